@@ -1,0 +1,477 @@
+// Brackets stacked from pieces around tall contents, delimited groups (a
+// bracket pair around contents, with optional limits or a bar over it) and
+// matrix blocks (a grid of cells).
+#include "equation/layoutparts.h"
+#include "equation/options/uvoeoptions.h"
+#include "equation/uvoedrawing.h"
+#include "foundation/fontresolver.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace UvoESymbolPieces;
+
+namespace UvoEDraw {
+
+namespace {
+
+bool doubleStruck(const QString &bracket)
+{
+    return bracket == QLatin1String("[|") || bracket == QLatin1String("|]");
+}
+
+// "|[" and "]|" are one-sided bars drawn as "|".
+QString plainText(const QString &bracket)
+{
+    if (bracket == QLatin1String("|[") || bracket == QLatin1String("]|"))
+        return QStringLiteral("|");
+    return bracket;
+}
+
+// The font in which pieces are measured and drawn, at the given font's size.
+QFont pieceFont(const QFont &font)
+{
+    QFont f = font;
+    f.setFamilies(QStringList{UvoFontResolver::pieceFamily()});
+    return f;
+}
+
+QString pieceText(int code)
+{
+    return QString(UvoFontResolver::symbolChar(code));
+}
+
+} // namespace
+
+bool bracketPieces(const QString &bracket, BracketPieces *pieces)
+{
+    BracketPieces p;
+    const QChar first = bracket.isEmpty() ? QChar() : bracket.at(0);
+    if (bracket == QLatin1String("(")) {
+        p = {ParenOpenBottom, ParenOpenExtension, ParenOpenExtension, ParenOpenTop, 2};
+    } else if (bracket == QLatin1String(")")) {
+        p = {ParenCloseBottom, ParenCloseExtension, ParenCloseExtension, ParenCloseTop, 2};
+    } else if (bracket == QLatin1String("[") || bracket == QLatin1String("[|")) {
+        p = {BracketOpenBottom, BracketOpenExtension, BracketOpenExtension, BracketOpenTop, 2};
+    } else if (bracket == QLatin1String("]") || bracket == QLatin1String("|]")) {
+        p = {BracketCloseBottom, BracketCloseExtension, BracketCloseExtension, BracketCloseTop, 2};
+    } else if (bracket == QLatin1String("{")) {
+        p = {BraceOpenBottom, BraceOpenMiddle, BraceOpenExtension, BraceOpenTop, 3};
+    } else if (bracket == QLatin1String("}")) {
+        p = {BraceCloseBottom, BraceCloseMiddle, BraceOpenExtension, BraceCloseTop, 3};
+    } else if (first.unicode() == Integral) {
+        p = {IntegralBottom, IntegralExtension, IntegralExtension, IntegralTop, 2};
+    } else if (bracket == QLatin1String("|") || bracket == QLatin1String("|[")
+               || bracket == QLatin1String("]|")) {
+        p = {BraceOpenExtension, BraceOpenExtension, BraceOpenExtension, BraceOpenExtension, 2};
+    } else {
+        return false;
+    }
+    if (pieces)
+        *pieces = p;
+    return true;
+}
+
+UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const UvoEBox &enclosed,
+                            const QFont &font)
+{
+    UvoEBox result;
+    if (!painter)
+        return result;
+    const int H = enclosed.height;
+    const int D = enclosed.descent;
+    const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
+    if (1.2 * f.height() >= H && !doubleStruck(bracket)) {
+        const QSize s = f.size(Qt::TextSingleLine, plainText(bracket));
+        result.width = bracket.isEmpty() ? 0 : s.width();
+        result.height = bracket.isEmpty() ? 0 : s.height();
+        result.descent = D;
+        return result;
+    }
+    const int od = f.descent();
+    const int n = f.height() > 0 ? H / f.height() : 0;
+    const int k = qMax(n, 2) - 2;
+    const int p = 2 * int(std::ceil(k / 2.0)) + 3;
+    QFont resized = pieceFont(font);
+    resized.setPointSizeF(qMax(MinimumPointSize, double(int(H / (0.75 * p)))));
+    painter->setFont(UvoFontResolver::installedFont(resized));
+    const QFontMetrics m = painter->fontMetrics();
+    BracketPieces pieces;
+    if (doubleStruck(bracket))
+        result.width = m.averageCharWidth();
+    else if (bracketPieces(bracket, &pieces))
+        result.width = m.horizontalAdvance(pieceText(pieces.bottom));
+    result.height = H + od;
+    result.descent = od / 2 + D;
+    return result;
+}
+
+void fitFontAscent(QPainter *painter, int target)
+{
+    if (!painter)
+        return;
+    QFont f = painter->font();
+    if (f.pointSizeF() <= 0)
+        f.setPointSizeF(qMax(MinimumPointSize, QFontInfo(f).pointSizeF()));
+    auto ascent = [&]() { return painter->fontMetrics().ascent(); };
+    auto apply = [&](double size) {
+        f.setPointSizeF(size);
+        f.setWeight(QFont::Black);
+        painter->setFont(f);
+    };
+    if (ascent() > target) {
+        // Shrink while the ascent is too large, but never below the smallest
+        // size: a target of 0 or less would otherwise never be met.
+        while (ascent() > 0 && ascent() > target
+               && f.pointSizeF() - 0.25 >= MinimumPointSize)
+            apply(f.pointSizeF() - 0.25);
+        apply(f.pointSizeF() + 0.25);
+    } else {
+        for (int i = 0; i < 10 && ascent() < target; ++i)
+            apply(f.pointSizeF() + 0.25);
+    }
+}
+
+bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
+                         const UvoEBox &enclosed, const QFont &font, const QColor &color)
+{
+    Q_UNUSED(color); // pieces use the painter's pen, the token's style colour
+    if (!painter)
+        return false;
+    const int H = enclosed.height;
+    const int D = enclosed.descent;
+    QFont symbol = font;
+    symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
+    symbol.setWeight(QFont::Bold);
+    painter->setFont(UvoFontResolver::installedFont(symbol));
+    const QFontMetrics m = painter->fontMetrics();
+    const UvoEBox size = stretchyBracketSize(painter, bracket, enclosed, symbol);
+
+    if (1.2 * m.height() >= H && !doubleStruck(bracket)) {
+        bracket = plainText(bracket);
+        return false;
+    }
+
+    BracketPieces pieces;
+    const bool known = bracketPieces(bracket, &pieces);
+    const int n = int(std::ceil(qMax(m.ascent() > 0 ? double(H) / m.ascent() : 0.0,
+                                     double(pieces.least))));
+    const int step = n > 0 ? H / n : H;
+    fitFontAscent(painter, step);
+    const QFontMetrics m2 = painter->fontMetrics();
+
+    if (doubleStruck(bracket)) {
+        const double a = m2.averageCharWidth();
+        const double yb = y + D;
+        const double yt = y + D - H;
+        if (bracket == QLatin1String("[|")) {
+            painter->drawLine(QPointF(x + a, yb), QPointF(x, yb));
+            painter->drawLine(QPointF(x, yb), QPointF(x, yt));
+            painter->drawLine(QPointF(x, yt), QPointF(x + a, yt));
+            painter->drawLine(QPointF(x + a / 2, yt), QPointF(x + a / 2, yb));
+        } else {
+            painter->drawLine(QPointF(x, yb), QPointF(x + a, yb));
+            painter->drawLine(QPointF(x + a, yb), QPointF(x + a, yt));
+            painter->drawLine(QPointF(x + a, yt), QPointF(x, yt));
+            painter->drawLine(QPointF(x + a / 2, yt), QPointF(x + a / 2, yb));
+        }
+        return true;
+    }
+    if (!known)
+        return true; // nothing to stack: the bracket stays invisible
+
+    const int xo = int(0.25 * m2.horizontalAdvance(pieceText(pieces.bottom)));
+    const int base = y + size.descent - m2.descent();
+    const int middleAt = int(std::ceil(n / 2.0)) - 1;
+    const bool brace = bracket == QLatin1String("{") || bracket == QLatin1String("}");
+    for (int k = 0; k < n; ++k) {
+        int code = pieces.extension;
+        if (k == 0)
+            code = pieces.bottom;
+        else if (k == n - 1)
+            code = pieces.top;
+        else if (brace && k == middleAt)
+            code = pieces.middle;
+        painter->drawText(QPoint(x + xo, base - k * step), pieceText(code));
+    }
+    return true;
+}
+
+} // namespace UvoEDraw
+
+// ------------------------------------------------------------ delimited groups
+
+namespace {
+
+struct BracketTexts
+{
+    QString left, right;
+};
+
+BracketTexts splitBrackets(const QString &text)
+{
+    BracketTexts b;
+    const int comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        b.left = text;
+        return b;
+    }
+    b.left = text.left(comma);
+    b.right = text.mid(comma + 1);
+    if (b.left == QLatin1String("#"))
+        b.left.clear();
+    if (b.right == QLatin1String("#"))
+        b.right.clear();
+    return b;
+}
+
+} // namespace
+
+UvoEBox UvoELayoutParts::measureDelimited(UvoEToken &token, QPainter *painter,
+                                          const UvoEOptions *options, UvoETokenFactory *factory,
+                                          const QList<UvoERunStyle> *runStyles)
+{
+    const UvoEBox c = token.childList.layout(painter, options, factory, runStyles);
+    UvoEBox box = c;
+    box.yOffset = 0;
+    box.raise = 0;
+    if (token.text.isEmpty())
+        return box;
+    const BracketTexts br = splitBrackets(token.text);
+    if (token.secondList.count() == 2) {
+        const UvoEBox S = token.secondList.at(0)->measure(painter, 0, UvoEBox(), options, factory,
+                                                          runStyles);
+        const UvoEBox T = token.secondList.at(1)->measure(painter, 0, UvoEBox(), options, factory,
+                                                          runStyles);
+        box.width = int(1.2 * qMax(S.width, T.width) + box.width);
+        const int q = int(1.2 * (S.height + T.height) - box.height);
+        if (q > 0) {
+            box.height += q;
+            box.descent = int(0.25 * q + box.descent);
+        }
+    }
+    box.width += UvoEDraw::stretchyBracketSize(painter, br.left, box, options->Font).width;
+    const UvoEBox r = UvoEDraw::stretchyBracketSize(painter, br.right, box, options->Font);
+    box.width = int(0.8333 * r.width + box.width);
+    if (r.width > 0) {
+        box.height = r.height;
+        box.descent = r.descent;
+    }
+    return box;
+}
+
+void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x, int y,
+                                     UvoEOptions *options, UvoETokenFactory *factory,
+                                     const QList<UvoERunStyle> *runStyles,
+                                     UvoEStrikeState *strike)
+{
+    const UvoEBox c = token.childList.box;
+    const int d = token.box.descent;
+    const int H = token.box.height;
+
+    // A piecewise definition (a brace with nothing on the right) shows its
+    // cells left-aligned; the caller's options are left as they are.
+    UvoEOptions piecewise;
+    UvoEOptions *inner = options;
+    if (token.text == QLatin1String("{,#")) {
+        piecewise = *options;
+        piecewise.MatrixAlign = 0;
+        inner = &piecewise;
+    }
+
+    BracketTexts br = splitBrackets(token.text);
+    const bool limits = token.secondList.count() == 2;
+    const QColor colour = options->FontColor;
+
+    int xo = 0;
+    UvoEBox Lb = UvoEDraw::stretchyBracketSize(painter, br.left, c, options->Font);
+    if (UvoEDraw::drawStretchyBracket(painter, x, y, br.left, c, options->Font, colour)) {
+        xo = Lb.width;
+    } else if (!limits) {
+        token.applyStyle(painter, options, runStyles);
+        painter->drawText(QPoint(x, y), br.left);
+        xo = painter->fontMetrics().size(Qt::TextSingleLine, br.left).width();
+        if (br.left.isEmpty())
+            xo = 0;
+    } else {
+        UvoEBox tall = c;
+        tall.height = int(1.5 * c.height);
+        token.applyStyle(painter, options, runStyles);
+        if (!UvoEDraw::drawStretchyBracket(painter, x, y, br.left, tall, options->Font, colour)) {
+            token.applyStyle(painter, options, runStyles);
+            painter->drawText(QPoint(x, y), br.left);
+        }
+        Lb = UvoEDraw::stretchyBracketSize(painter, br.left, tall, options->Font);
+        xo = Lb.width;
+    }
+
+    token.childList.paint(painter, x + xo, y, inner, factory, runStyles, strike);
+    xo += c.width;
+
+    token.applyStyle(painter, options, runStyles);
+    if (!UvoEDraw::drawStretchyBracket(painter, x + xo, y, br.right, c, options->Font, colour)) {
+        token.applyStyle(painter, options, runStyles);
+        painter->drawText(QPoint(x + xo, y), br.right);
+    }
+    xo += UvoEDraw::stretchyBracketSize(painter, br.right, c, options->Font).width;
+
+    if (limits) {
+        UvoEToken *upper = token.secondList.at(0);
+        UvoEToken *lower = token.secondList.at(1);
+        upper->paint(painter, x + xo, int(y + Lb.descent - Lb.height + 0.5 * upper->box.height),
+                     false, options, factory, runStyles, strike);
+        lower->paint(painter, x + xo, y + Lb.descent, false, options, factory, runStyles, strike);
+    }
+
+    if (token.variant == 4) {
+        token.applyStyle(painter, options, runStyles);
+        painter->drawLine(x, y + d - H, x + xo, y + d - H);
+    }
+}
+
+// ---------------------------------------------------------------- matrix blocks
+
+namespace {
+
+bool isColumnEnd(const UvoEToken *t)
+{
+    return t->kind == TK_SPACE || t->kind == TK_HARDSPACE;
+}
+
+constexpr int kCap = UvoEToken::MatrixCapacity;
+
+} // namespace
+
+UvoEBox UvoELayoutParts::measureMatrixBlock(UvoEToken &token, QPainter *painter, int x,
+                                            const UvoEOptions *options,
+                                            UvoETokenFactory *factory,
+                                            const QList<UvoERunStyle> *runStyles)
+{
+    token.childList.layout(painter, options, factory, runStyles);
+    int h[kCap] = {}, rd[kCap] = {}, e[kCap] = {};
+    for (int k = 0; k < kCap; ++k) {
+        token.rowBaseline[k] = 0;
+        token.columnWidth[k] = 0;
+        token.columnX[k] = 0;
+    }
+    const int dpi = painter->device() ? painter->device()->logicalDpiX() : 96;
+    const double hs = options->MatrixHorizontalSpacing * dpi / 2540.0;
+    const double vs = options->MatrixVerticalSpacing * dpi / 2540.0;
+
+    // Cells past the twentieth row or column have no place in the tables:
+    // they are measured but take no part in the grid (and are not drawn).
+    int c = 0, r = 0;
+    bool afterSeparator = false;
+    UvoEBox previous;
+    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
+        const UvoEBox cell = t->measure(painter, x, previous, options, factory, runStyles);
+        previous = cell;
+        if (isColumnEnd(t)) {
+            if (afterSeparator) {
+                if (c - 1 >= 0 && c - 1 < kCap)
+                    e[c - 1] += 1;
+            } else {
+                ++c;
+                r = 0;
+            }
+            afterSeparator = true;
+            continue;
+        }
+        afterSeparator = false;
+        if (c < kCap && r < kCap) {
+            h[r] = qMax(h[r], cell.height);
+            rd[r] = qMax(rd[r], cell.descent);
+            token.columnWidth[c] = qMax(token.columnWidth[c], cell.width);
+        }
+        ++r;
+    }
+
+    int mx = 0;
+    for (int k = 0; k < kCap; ++k)
+        mx = qMax(mx, rd[k]);
+    c = 0;
+    r = 0;
+    afterSeparator = false;
+    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
+        if (isColumnEnd(t)) {
+            if (!afterSeparator) {
+                ++c;
+                r = 0;
+            }
+            afterSeparator = true;
+            continue;
+        }
+        afterSeparator = false;
+        if (c < kCap && r < kCap)
+            t->box.descent += mx - rd[r];
+        ++r;
+    }
+
+    int W = int(0.5 * hs * e[0] + token.columnWidth[0]);
+    for (int k = 1; k < kCap; ++k) {
+        if (token.columnWidth[k] > 0)
+            W = int(W + token.columnWidth[k] + hs + 0.5 * hs * e[k]);
+    }
+    int Ht = h[0];
+    for (int k = 1; k < kCap; ++k) {
+        if (h[k] > 0)
+            Ht = int(Ht + h[k] + vs);
+    }
+    for (int k = 1; k < kCap; ++k) {
+        if (h[k] != 0)
+            h[k] = int(h[k] + vs);
+    }
+    for (int k = 1; k < kCap; ++k)
+        h[k] += h[k - 1];
+    for (int k = 0; k < kCap; ++k)
+        token.rowBaseline[k] = h[k] - rd[k];
+    token.columnX[0] = 0;
+    for (int k = 1; k < kCap; ++k)
+        token.columnX[k] = token.columnX[k - 1]
+            + int(token.columnWidth[k - 1] + hs + 0.5 * hs * e[k - 1]);
+
+    UvoEBox box;
+    box.width = W;
+    box.height = Ht;
+    box.descent = int(0.5 * Ht);
+    return box;
+}
+
+void UvoELayoutParts::paintMatrixBlock(UvoEToken &token, QPainter *painter, int x, int y,
+                                       UvoEOptions *options, UvoETokenFactory *factory,
+                                       const QList<UvoERunStyle> *runStyles,
+                                       UvoEStrikeState *strike)
+{
+    const int d = token.box.descent;
+    const int H = token.box.height;
+    int c = 0, r = 0;
+    bool afterSeparator = false;
+    bool first = true;
+    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
+        const bool isFirst = first;
+        first = false;
+        if (isColumnEnd(t)) {
+            if (!afterSeparator) {
+                ++c;
+                r = 0;
+            }
+            afterSeparator = true;
+            continue;
+        }
+        afterSeparator = false;
+        if (c < kCap && r < kCap) {
+            int o = 0;
+            if (options->MatrixAlign == 1)
+                o = (token.columnWidth[c] - t->box.width) / 2;
+            else if (options->MatrixAlign == 2)
+                o = token.columnWidth[c] - t->box.width;
+            t->paint(painter, x + token.columnX[c] + o, y + d - H + token.rowBaseline[r], isFirst,
+                     options, factory, runStyles, strike);
+        }
+        ++r;
+    }
+}

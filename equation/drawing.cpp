@@ -1,0 +1,207 @@
+// Radical signs, the long-division bracket and the marks drawn over or under
+// a box (accents, vector marks, arrows and arcs).
+#include "equation/options/uvoeoptions.h"
+#include "equation/uvoedrawing.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace UvoEDraw {
+
+namespace {
+
+constexpr double kRadicalSlope = 0.46799365;
+
+QFontMetrics currentMetrics(QPainter *painter)
+{
+    return painter->fontMetrics();
+}
+
+// A triangular arrow head with its tip at (tipX, y), its back at backX.
+void drawHead(QPainter *painter, double tipX, double y, double backX, int halfHeight, int style)
+{
+    const QPointF tip(tipX, y);
+    const QPointF a(backX, y + halfHeight);
+    const QPointF b(backX, y - halfHeight);
+    if (style == 0) {
+        const QPointF pts[3] = {tip, a, b};
+        painter->drawPolygon(pts, 3, Qt::OddEvenFill);
+    } else if (style == 1) {
+        painter->drawLine(a, tip);
+        painter->drawLine(b, tip);
+    }
+}
+
+} // namespace
+
+UvoEBox radicalSize(QPainter *painter, int w, int h)
+{
+    UvoEBox b;
+    if (!painter)
+        return b;
+    const QFontMetrics F = currentMetrics(painter);
+    b.width = int(kRadicalSlope * h + w);
+    b.height = h + F.descent();
+    return b;
+}
+
+int drawRadical(QPainter *painter, int x, int bottom, int w, int H)
+{
+    if (!painter)
+        return 0;
+    const QFontMetrics F = currentMetrics(painter);
+    const double m = F.descent() / 2;
+    const double Y = bottom;
+    const QPointF pts[5] = {
+        QPointF(x, Y - 0.25 * H - m),
+        QPointF(x + 0.04166667 * H, Y - 0.29166667 * H - m),
+        QPointF(x + 0.29166667 * H, Y - 0.04166667 * H - m),
+        QPointF(x + 0.304158019 * H, Y - 0.112508647 * H - m),
+        QPointF(x + 0.08333333 * H, Y - 0.33333333 * H - m),
+    };
+    painter->drawPolygon(pts, 5, Qt::OddEvenFill);
+    const int T = int(Y - m - H);
+    const QPointF top(x + kRadicalSlope * H, T);
+    painter->drawLine(pts[3], top);
+    painter->drawLine(top, QPointF(top.x() + w, T));
+    return int(kRadicalSlope * H);
+}
+
+UvoEBox divisionBracketSize(QPainter *painter, const UvoEBox &dividend, int fallbackHeight)
+{
+    UvoEBox b;
+    if (!painter)
+        return b;
+    const QFontMetrics F = currentMetrics(painter);
+    const int h = dividend.height != 0 ? dividend.height : fallbackHeight;
+    b.width = int(0.5 * h + dividend.width);
+    b.height = h + F.descent();
+    return b;
+}
+
+int drawDivisionBracket(QPainter *painter, int left, int y, const UvoEBox &dividend,
+                        int fallbackHeight)
+{
+    if (!painter)
+        return 0;
+    const int g = dividend.height != 0 ? dividend.height : fallbackHeight;
+    const int x1 = int(left - 0.25 * g);
+    const int top = y + dividend.descent - g;
+    const int right = x1 - int(-0.5 * g) - 1;
+    const int bottom = y + dividend.descent - 1;
+    const QRect r(QPoint(x1, top), QPoint(right, bottom));
+    painter->drawArc(r, -90 * 16, 180 * 16);
+    painter->drawLine(left, top, int(left + dividend.width + 0.33 * g), top);
+    return int(0.33 * g);
+}
+
+UvoEBox decorationSize(QPainter *painter, const QString &mark, const UvoEBox &box,
+                       const UvoEOptions *options, bool flag)
+{
+    UvoEBox b;
+    if (!painter || !options)
+        return b;
+    const QFontMetrics F = currentMetrics(painter);
+    const int D = F.descent();
+    const int E = int(1.33 * D);
+    int extra = D;
+    if (mark == QLatin1String("^^")) {
+        extra = D + F.ascent() / 2;
+    } else if (mark == QLatin1String("AB")) {
+        extra = options->DoubleCaps != 0 ? qMax(extra, E) : 0;
+    } else if (mark == QLatin1String("IVRIGHT") || mark == QLatin1String("IVLEFT")
+               || mark == QLatin1String("IVBOTH") || mark == QLatin1String("arc")) {
+        extra = qMax(extra, E);
+    } else if (mark == QLatin1String("LC")) {
+        switch (options->DisplayVect) {
+        case 0:
+        case 1:
+            extra = 0;
+            break;
+        case 2:
+            extra = flag ? int(D * 1.5) : int(D * 0.5);
+            break;
+        case 3:
+            extra = qMax(extra, E);
+            break;
+        default:
+            break;
+        }
+    }
+    b.width = qMax(box.width, F.averageCharWidth());
+    b.height = box.height + extra;
+    return b;
+}
+
+void drawDecoration(QPainter *painter, int x, int y, const QString &mark, const UvoEBox &box,
+                    const UvoEOptions *options, bool flag)
+{
+    if (!painter || !options)
+        return;
+    const QFontMetrics F = currentMetrics(painter);
+    const int D = F.descent();
+    const int E = int(1.33 * D);
+    const int e = E / 2;
+    const int w = box.width;
+    const int top = y + box.descent - box.height;
+
+    if (mark == QLatin1String("_")) {
+        const int t = flag ? top + D : top;
+        painter->drawLine(x, t, x + w, t);
+    } else if (mark == QLatin1String("AB")) {
+        const int Y = top + e;
+        const int style = options->DoubleCaps;
+        if (style >= 1 && style <= 3)
+            painter->drawLine(x, Y, x + w, Y);
+        if (style == 1 || style == 3)
+            drawHead(painter, x + w, Y, x + w - E, e, options->ArrowHeadStyle);
+        if (style == 3)
+            drawHead(painter, x, Y, x + E, e, options->ArrowHeadStyle);
+    } else if (mark == QLatin1String("IVRIGHT") || mark == QLatin1String("IVLEFT")
+               || mark == QLatin1String("IVBOTH")) {
+        const int Y = top - e;
+        painter->drawLine(x, Y, x + w, Y);
+        if (mark != QLatin1String("IVLEFT"))
+            drawHead(painter, x + w, Y, x + w - E, e, options->ArrowHeadStyle);
+        if (mark != QLatin1String("IVRIGHT"))
+            drawHead(painter, x, Y, x + E, e, options->ArrowHeadStyle);
+    } else if (mark == QLatin1String("arc")) {
+        painter->drawArc(QRect(x + 1, top - E + 1, w, 2 * E), 0, 180 * 16);
+    } else if (mark == QLatin1String(":")) {
+        const int wd = F.horizontalAdvance(QLatin1Char('.'));
+        painter->drawText(QPoint(x + w / 2 - wd / 2, top), QStringLiteral("."));
+    } else if (mark == QLatin1String("::")) {
+        const int wd = F.horizontalAdvance(QLatin1Char('.'));
+        const int a = F.averageCharWidth();
+        painter->drawText(QPoint(x + w / 2 - a / 3 - wd / 2, top), QStringLiteral("."));
+        painter->drawText(QPoint(x + a / 3 + w / 2 - wd / 2, top), QStringLiteral("."));
+    } else if (mark == QLatin1String("^^")) {
+        const int wc = F.horizontalAdvance(QLatin1Char('^'));
+        painter->drawText(QPoint(x + w / 2 - wc / 2, top + D), QStringLiteral("^"));
+    } else if (mark == QLatin1String("LC")) {
+        switch (options->DisplayVect) {
+        case 1: {
+            const int P = flag ? 4 * D : 2 * D;
+            painter->drawLine(x, y + P / 3, x + F.averageCharWidth(), y + P / 3);
+            break;
+        }
+        case 2: {
+            const int wt = F.horizontalAdvance(QLatin1Char('~'));
+            const int ty = flag ? int(y + 3.5 * D) : int(y + 2.5 * D);
+            painter->drawText(QPoint(x + w / 2 - wt / 2, ty), QStringLiteral("~"));
+            break;
+        }
+        case 3: {
+            const int Yb = top + E;
+            painter->drawLine(x, Yb, x + w, Yb);
+            drawHead(painter, x + w, Yb, x + w - E, e, 0);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace UvoEDraw

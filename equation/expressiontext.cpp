@@ -1,0 +1,655 @@
+// Expression texts written from a parsed equation: the evaluator's text and
+// the equation text with the slider constants replaced by their values.
+#include "equation/expressiontext.h"
+
+#include <QList>
+#include <QLocale>
+#include <QStringView>
+
+#include "equation/uvoeengine.h"
+#include "foundation/constantvalues.h"
+#include "foundation/numbertext.h"
+
+namespace {
+
+QString listSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";");
+}
+
+QString decimalPoint()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+// The pairs (previous kind, this kind) between which the evaluator text gets
+// an explicit "*".
+bool isImplicitProduct(int previous, int current)
+{
+    const bool operandBefore = previous == TK_NUMBER || previous == TK_LETTERS
+        || previous == TK_DELIMITED || previous == TK_GREEK || previous == TK_POWER;
+    const bool operandAfter = current == TK_NUMBER || current == TK_LETTERS
+        || current == TK_DELIMITED || current == TK_GREEK;
+    if (operandBefore && operandAfter)
+        return true;
+    return previous == TK_FRACTION && (current == TK_LETTERS || current == TK_GREEK);
+}
+
+// A signed operand written right after "^" or "/" is kept in brackets, so
+// that neither the tokenizer nor the minus-as-product rewrite can split it
+// from its sign ("2^-3" is written "2^(-3)").
+QString bracketSigned(const QString &operand)
+{
+    const QString t = operand.trimmed();
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return QLatin1Char('(') + operand + QLatin1Char(')');
+    return operand;
+}
+
+// The operand written without one pair of brackets that encloses all of it.
+QString withoutOuterBrackets(QString text)
+{
+    text = text.trimmed();
+    while (text.size() >= 2 && text.startsWith(QLatin1Char('('))
+           && UvoExpressionText::matchingClose(text, 0) == text.size() - 1)
+        text = text.mid(1, text.size() - 2).trimmed();
+    return text;
+}
+
+// What the evaluator computes for "arc" before a function applied to an
+// argument: the inverse of sin, cos, tan (and of sec, cosec, cot through the
+// reciprocal). Anything else has no value: "(0/0)".
+QString arcText(const QString &operand)
+{
+    const QString inner = withoutOuterBrackets(operand);
+    struct Inverse
+    {
+        const char *name;
+        const char *before;
+        const char *after;
+    };
+    static const Inverse inverses[] = {
+        {"cosec", "(asin(1/", "))"}, {"csc", "(asin(1/", "))"}, {"sec", "(acos(1/", "))"},
+        {"cot", "(atan(1/", "))"},   {"sin", "(asin", ")"},     {"cos", "(acos", ")"},
+        {"tan", "(atan", ")"}};
+    for (const Inverse &inverse : inverses) {
+        const QString name = QLatin1String(inverse.name);
+        if (!inner.startsWith(name) || inner.size() <= name.size()
+            || inner.at(name.size()) != QLatin1Char('('))
+            continue;
+        QString argument = inner.mid(name.size());
+        if (UvoExpressionText::matchingClose(argument, 0) != argument.size() - 1)
+            continue;
+        return QLatin1String(inverse.before) + argument + QLatin1String(inverse.after);
+    }
+    return QStringLiteral("(0/0)");
+}
+
+// nPr = n!/(n-r)! and nCr = n!/(r!(n-r)!) in the factorial the evaluator
+// has; without both numbers the text has no value.
+QString permutationText(bool combination, const QString &n, const QString &r)
+{
+    if (n.trimmed().isEmpty() || r.trimmed().isEmpty())
+        return QStringLiteral("(0/0)");
+    const QString nFactorial = QStringLiteral("((") + n + QStringLiteral(")!)");
+    const QString differenceFactorial =
+        QStringLiteral("(((") + n + QStringLiteral(")-(") + r + QStringLiteral("))!)");
+    if (!combination)
+        return QLatin1Char('(') + nFactorial + QLatin1Char('/') + differenceFactorial
+            + QLatin1Char(')');
+    return QLatin1Char('(') + nFactorial + QStringLiteral("/(((") + r + QStringLiteral(")!)*")
+        + differenceFactorial + QStringLiteral("))");
+}
+
+} // namespace
+
+// ---- evaluator text ----
+
+QString UvoETokenList::toEvaluatorExpression(bool topLevel) const
+{
+    QString result;
+    int previous = TK_EMPTY;
+    for (const UvoEToken *token : tokens) {
+        if (!token)
+            continue;
+        if (token->kind == TK_SPACE || token->kind == TK_HARDSPACE)
+            continue;
+        if (isImplicitProduct(previous, token->kind))
+            result += QLatin1Char('*');
+        result += token->toEvaluatorExpression(topLevel);
+        previous = token->kind;
+    }
+    return result;
+}
+
+QString UvoEToken::toEvaluatorExpression(bool topLevel) const
+{
+    auto l0 = [this] { return childList.toEvaluatorExpression(false); };
+    auto l1 = [this] { return secondList.toEvaluatorExpression(false); };
+    switch (kind) {
+    case TK_EMPTY:
+    case TK_SPACE:
+    case TK_HARDSPACE:
+    case TK_TAB:
+    case TK_MATRIXBLOCK:
+    case TK_ALIGN:
+        return QString();
+    case TK_NUMBER:
+    case TK_FUNCTION:
+    case TK_UNIT:
+    case TK_RAW:
+    case TK_LETTERS:
+    case TK_VECTOR:
+    case TK_BOLDVECTOR:
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_WHOLEPART:
+        return text;
+    case TK_POWER:
+        return QLatin1Char('^') + bracketSigned(l0());
+    case TK_INVFUNCTION:
+        return QStringLiteral("arc") + text.left(3);
+    case TK_SQRT:
+        return QStringLiteral("sqrt") + l0();
+    case TK_ROOT: {
+        QString index = l1();
+        if (index.isEmpty() || index == QLatin1String("()"))
+            index = QStringLiteral("(2)");
+        return l0() + QStringLiteral("^((1)/") + index + QLatin1Char(')');
+    }
+    case TK_ROOTBASE:
+        return QStringLiteral("TK_ROOTBASE");
+    case TK_BIGOP: {
+        QString result = text;
+        if (!childList.isEmpty()) {
+            result += QLatin1Char('(') + l0();
+            if (!secondList.isEmpty() && text != QLatin1String("lim"))
+                result += QLatin1Char(',') + l1();
+            result += QLatin1Char(')');
+        }
+        return result;
+    }
+    case TK_SEPARATOR:
+        return listSeparator();
+    case TK_SYMBOL:
+    case TK_DEGREE:
+    case TK_CHECK:
+    case TK_LOGIC:
+    case TK_NUMBERSET:
+    case TK_SCRIPTSYMBOL:
+    case TK_CIRCLED:
+        return secondText;
+    case TK_RELATION:
+        return topLevel ? text : secondText;
+    case TK_GREEK:
+        return text == QLatin1String("p") ? QString(QChar(0x03C0)) : text;
+    case TK_MODIFIER:
+        return QStringLiteral("TK_MODIFIER");
+    case TK_PLUS:
+        return QStringLiteral("+");
+    case TK_MINUS:
+        return QStringLiteral("-");
+    case TK_DIVIDE:
+        return QStringLiteral("/");
+    case TK_TIMES:
+        return QStringLiteral("*");
+    case TK_TEXT:
+    case TK_SPACEDCOLON:
+        return topLevel ? QString() : QLatin1Char('"') + text + QLatin1Char('"');
+    case TK_OPEN:
+        return QStringLiteral("(");
+    case TK_CLOSE:
+        return QStringLiteral(")");
+    case TK_SUBSCRIPT:
+        return QLatin1Char('\\') + l0();
+    case TK_EQUALS:
+        return QStringLiteral("=");
+    case TK_DELIMITED:
+        if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+            return QStringLiteral("(abs(") + l0() + QStringLiteral("))");
+        if (text == QLatin1String("[|,|]"))
+            return QStringLiteral("(gint(") + l0() + QStringLiteral("))");
+        return QLatin1Char('(') + l0() + QLatin1Char(')');
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (childList.isEmpty())
+            return QString();
+        return QLatin1Char('(') + l0() + QLatin1Char('/') + bracketSigned(l1()) + QLatin1Char(')');
+    case TK_MATRIX:
+        return QLatin1Char('(') + l0() + QLatin1Char(')');
+    case TK_GREATER:
+        return QStringLiteral(">");
+    case TK_LESS:
+        return QStringLiteral("<");
+    case TK_BAR:
+        return QStringLiteral("|");
+    case TK_ARC:
+        return arcText(l0());
+    case TK_LONGDIV:
+        return l0() + QLatin1Char('/') + bracketSigned(l1());
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        return permutationText(kind == TK_COMBINATION, l1(), l0());
+    default:
+        return QStringLiteral("TK_CONFUSED");
+    }
+}
+
+QString UvoEEngine::toEvaluatorExpression(bool minusAsProduct)
+{
+    QString text = root.toEvaluatorExpression(true);
+    text = UvoExpressionText::rewriteTrigPowers(text);
+    text = UvoExpressionText::rewriteLogBase(text);
+    if (minusAsProduct)
+        text = UvoExpressionText::minusAsProduct(text);
+    return text;
+}
+
+// ---- equation text ----
+
+QString UvoETokenList::toExpression(bool omitTimes) const
+{
+    QString result;
+    int previous = TK_EMPTY;
+    for (const UvoEToken *token : tokens) {
+        if (!token || token->kind == TK_HARDSPACE)
+            continue;
+        if (previous == TK_NUMBER && token->kind == TK_NUMBER)
+            result += QLatin1Char('*');
+        if (!(omitTimes && token->kind == TK_TIMES))
+            result += token->toExpression(omitTimes);
+        previous = token->kind;
+    }
+    return result;
+}
+
+QString UvoEToken::toExpression(bool omitTimes) const
+{
+    auto l0 = [this, omitTimes] { return childList.toExpression(omitTimes); };
+    auto l1 = [this, omitTimes] { return secondList.toExpression(omitTimes); };
+    switch (kind) {
+    case TK_EMPTY:
+    case TK_HARDSPACE:
+    case TK_TAB:
+    case TK_MATRIXBLOCK:
+    case TK_ALIGN:
+        return QString();
+    case TK_NUMBER: {
+        QString result = text;
+        result.replace(QLatin1Char('.'), decimalPoint());
+        return result;
+    }
+    case TK_FUNCTION:
+    case TK_UNIT:
+    case TK_RAW:
+    case TK_LETTERS:
+    case TK_VECTOR:
+    case TK_BOLDVECTOR:
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_WHOLEPART:
+        return text;
+    case TK_POWER:
+        return QStringLiteral("^(") + l0() + QLatin1Char(')');
+    case TK_INVFUNCTION:
+        return QStringLiteral("arc") + text.left(3);
+    case TK_SQRT:
+        return QStringLiteral("sqrt(") + l0() + QLatin1Char(')');
+    case TK_ROOT: {
+        QString index = l1();
+        if (index.isEmpty() || index == QLatin1String("()"))
+            index = QStringLiteral("(2)");
+        return QLatin1Char('(') + l0() + QStringLiteral(")^((1)/(") + index + QStringLiteral("))");
+    }
+    case TK_ROOTBASE:
+        return QStringLiteral("TK_ROOTBASE");
+    case TK_BIGOP: {
+        QString result = text;
+        if (!childList.isEmpty()) {
+            result += QLatin1Char('(') + l0();
+            if (!secondList.isEmpty() && text != QLatin1String("lim"))
+                result += listSeparator() + l1();
+            result += QLatin1Char(')');
+        }
+        if (!thirdList.isEmpty())
+            result += thirdList.toExpression(omitTimes);
+        return result;
+    }
+    case TK_SEPARATOR:
+        return listSeparator();
+    case TK_SYMBOL:
+    case TK_DEGREE:
+    case TK_CHECK:
+    case TK_LOGIC:
+    case TK_NUMBERSET:
+    case TK_SCRIPTSYMBOL:
+    case TK_CIRCLED:
+    case TK_RELATION:
+        return secondText;
+    case TK_GREEK:
+        if (text == QLatin1String("p"))
+            return QStringLiteral("pi");
+        if (text == QLatin1String("q"))
+            return QStringLiteral("th");
+        return text;
+    case TK_MODIFIER:
+        return QStringLiteral("TK_MODIFIER");
+    case TK_PLUS:
+        return QStringLiteral("+");
+    case TK_MINUS:
+        return QStringLiteral("-");
+    case TK_DIVIDE:
+        return QStringLiteral("/");
+    case TK_TIMES:
+        return QStringLiteral("*");
+    case TK_TEXT:
+    case TK_SPACEDCOLON:
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    case TK_SPACE:
+        return QStringLiteral(" ");
+    case TK_OPEN:
+        return QStringLiteral("(");
+    case TK_CLOSE:
+        return QStringLiteral(")");
+    case TK_SUBSCRIPT:
+        return QLatin1Char('\\') + l0();
+    case TK_EQUALS:
+        return QStringLiteral("=");
+    case TK_DELIMITED:
+        if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+            return QStringLiteral("|[") + l0() + QStringLiteral("]|");
+        if (text == QLatin1String("[|,|]"))
+            return QStringLiteral("[|") + l0() + QStringLiteral("|]");
+        if (text == QLatin1String(",") || text.isEmpty())
+            return l0();
+        return text.left(1) + l0() + text.right(1);
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (childList.isEmpty())
+            return QString();
+        return QLatin1Char('(') + l0() + QStringLiteral(")/(") + l1() + QLatin1Char(')');
+    case TK_MATRIX:
+        return QLatin1Char('(') + l0() + QLatin1Char(')');
+    case TK_GREATER:
+        return QStringLiteral(">");
+    case TK_LESS:
+        return QStringLiteral("<");
+    case TK_BAR:
+        return QStringLiteral("|");
+    case TK_ARC:
+        return arcText(l0());
+    case TK_LONGDIV:
+        return l0() + QLatin1Char('/') + bracketSigned(l1());
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        return permutationText(kind == TK_COMBINATION, l1(), l0());
+    default:
+        return QStringLiteral("TK_CONFUSED");
+    }
+}
+
+QString UvoEEngine::toExpression(bool omitTimes)
+{
+    QString text = root.toExpression(omitTimes);
+    if (options.evaluatorCommands)
+        text.remove(QLatin1Char('\\'));
+    return text;
+}
+
+// ---- constant substitution ----
+
+bool UvoETokenList::substituteConstants(const UvoConstantValues *constants,
+                                        UvoETokenFactory *factory)
+{
+    bool substituted = false;
+    for (int i = 0; i < tokens.size(); ++i) {
+        UvoEToken *token = tokens.at(i);
+        if (!token)
+            continue;
+        if (constants && factory && token->kind == TK_LETTERS && !token->text.isEmpty()) {
+            const QChar letter = token->text.at(0);
+            const char16_t code = letter.unicode();
+            if (code == u'a' || code == u'b' || code == u'c' || code == u'd' || code == u'm') {
+                double value = constants->constantValue(letter);
+                // The sign of a negative value folds into a "+" or "-" before
+                // it ("x+a" gives "x-2" and "x-a" gives "x+2"); elsewhere the
+                // value is kept in brackets ("2a" gives "2*(-2)", "a^2"
+                // gives "(-2)^2").
+                int before = i - 1;
+                while (before >= 0 && (kindAt(before) == TK_SPACE || kindAt(before) == TK_HARDSPACE))
+                    --before;
+                int after = i + 1;
+                while (after < tokens.size()
+                       && (kindAt(after) == TK_SPACE || kindAt(after) == TK_HARDSPACE))
+                    ++after;
+                bool bracket = false;
+                if (value < 0) {
+                    if (kindAt(before) == TK_PLUS) {
+                        tokens.at(before)->set(TK_MINUS, QStringLiteral("-"), QString(), 0);
+                        value = -value;
+                    } else if (kindAt(before) == TK_MINUS) {
+                        tokens.at(before)->set(TK_PLUS, QStringLiteral("+"), QString(), 0);
+                        value = -value;
+                    } else {
+                        bracket = before >= 0 || kindAt(after) == TK_POWER;
+                    }
+                }
+                UvoEToken *number = factory->create(TK_NUMBER);
+                const QString digits = formatNumber(value, -1);
+                number->text = bracket ? QLatin1Char('(') + digits + QLatin1Char(')') : digits;
+                number->needsLayout = true;
+                tokens[i] = number;
+                token = number;
+                substituted = true;
+            }
+        }
+        if (!token->childList.isEmpty())
+            token->childList.substituteConstants(constants, factory);
+        if (!token->secondList.isEmpty())
+            token->secondList.substituteConstants(constants, factory);
+        if (!token->thirdList.isEmpty())
+            token->thirdList.substituteConstants(constants, factory);
+    }
+    return substituted;
+}
+
+QString equationTextToExpression(const QString &text, const UvoConstantValues *constants, int mode)
+{
+    if (!constants)
+        return text;
+    UvoEOptions options(mode);
+    options.firstRawTextPass = true; // quoted runs stay literal text
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
+    const bool substituted = engine.root.substituteConstants(constants, &engine.factory);
+    return engine.toExpression(!substituted);
+}
+
+// ---- rewrites of the written evaluator text ----
+
+int UvoExpressionText::matchingClose(const QString &text, int p)
+{
+    if (p < 0 || p >= text.size())
+        return -1;
+    if (text.at(p) != QLatin1Char('('))
+        return p;
+    int depth = 0;
+    for (int i = p + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth == 0)
+                return i;
+            --depth;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+bool isOpen(const QString &text, int p)
+{
+    return p >= 0 && p < text.size() && text.at(p) == QLatin1Char('(');
+}
+
+} // namespace
+
+QString UvoExpressionText::rewriteTrigPowers(const QString &input)
+{
+    static const QString sixes[] = {QStringLiteral("(sin^("), QStringLiteral("(cos^("),
+                                    QStringLiteral("(tan^("), QStringLiteral("(cot^("),
+                                    QStringLiteral("(sec^(")};
+    static const QString cosec = QStringLiteral("(cosec^(");
+    QString text = input;
+    for (int i = 0; i < text.size(); ++i) {
+        int e = -1;
+        for (const QString &six : sixes) {
+            if (QStringView(text).mid(i).startsWith(six)) {
+                e = i + 4;
+                break;
+            }
+        }
+        if (e < 0 && QStringView(text).mid(i).startsWith(cosec))
+            e = i + 6;
+        if (e < 0 || matchingClose(text, i) < 0)
+            continue;
+        const int v = matchingClose(text, e + 1);
+        // The argument group must open right after the "*" that follows the
+        // exponent; anything else is left alone.
+        if (v < 0 || !isOpen(text, v + 2))
+            continue;
+        const int w = matchingClose(text, v + 2);
+        if (w < 0)
+            continue;
+        text = text.left(i) + QLatin1Char('(') + text.mid(i, e - i) + text.mid(v + 2, w - (v + 2))
+            + QStringLiteral("))") + text.mid(e, v - e) + text.mid(w);
+    }
+    return text;
+}
+
+QString UvoExpressionText::rewriteLogBase(const QString &input)
+{
+    static const QString key = QStringLiteral("(log\\(");
+    QString text = input;
+    for (int i = 0; i < text.size(); ++i) {
+        if (!QStringView(text).mid(i).startsWith(key) || matchingClose(text, i) < 0)
+            continue;
+        const int u = matchingClose(text, i + 5);
+        if (u < 0 || !isOpen(text, u + 1))
+            continue;
+        const int v = matchingClose(text, u + 1);
+        if (v < 0)
+            continue;
+        text = text.left(i) + text.mid(i, 4) + text.mid(u + 1, v - (u + 1))
+            + QStringLiteral("))/(log(") + text.mid(i + 6, u - (i + 6)) + text.mid(v);
+    }
+    return text;
+}
+
+namespace {
+
+bool isNameChar(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('\\') || c == QLatin1Char('_');
+}
+
+bool isNumberChar(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('.');
+}
+
+// End (one past) of the operand that starts at j: a number, a bracket group
+// or a name with the bracket groups of its arguments, then any factorial
+// marks and powers that bind to it. -1 when no operand starts at j. The depth
+// bounds the recursion through chains of signed powers.
+int operandEnd(const QString &text, int j, int depth = 0)
+{
+    const int n = text.size();
+    while (j < n && text.at(j) == QLatin1Char(' '))
+        ++j;
+    if (j >= n || depth > 200)
+        return -1;
+    int k = j;
+    const QChar c = text.at(j);
+    if (c == QLatin1Char('(')) {
+        const int m = UvoExpressionText::matchingClose(text, j);
+        if (m < 0)
+            return -1;
+        k = m + 1;
+    } else if (isNumberChar(c)) {
+        while (k < n && isNumberChar(text.at(k)))
+            ++k;
+    } else if (isNameChar(c)) {
+        while (k < n && isNameChar(text.at(k)))
+            ++k;
+        while (k < n && text.at(k) == QLatin1Char('(')) {
+            const int m = UvoExpressionText::matchingClose(text, k);
+            if (m < 0)
+                return -1;
+            k = m + 1;
+        }
+    } else {
+        return -1;
+    }
+    while (k < n && text.at(k) == QLatin1Char('!'))
+        ++k;
+    if (k < n && text.at(k) == QLatin1Char('^')) {
+        int e = k + 1;
+        while (e < n && (text.at(e) == QLatin1Char('-') || text.at(e) == QLatin1Char('+')
+                         || text.at(e) == QLatin1Char(' ')))
+            ++e;
+        const int end = operandEnd(text, e, depth + 1);
+        if (end > 0)
+            k = end;
+    }
+    return k;
+}
+
+QChar lastNonSpace(const QString &text)
+{
+    for (int i = text.size() - 1; i >= 0; --i) {
+        if (text.at(i) != QLatin1Char(' '))
+            return text.at(i);
+    }
+    return QChar();
+}
+
+} // namespace
+
+QString UvoExpressionText::minusAsProduct(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    QList<int> closeAt; // input positions before which a ")" is written
+    const int n = text.size();
+    for (int i = 0; i <= n; ++i) {
+        while (!closeAt.isEmpty() && closeAt.last() <= i) {
+            out += QLatin1Char(')');
+            closeAt.removeLast();
+        }
+        if (i == n)
+            break;
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('-')) {
+            out += c;
+            continue;
+        }
+        const QChar before = lastNonSpace(out);
+        if (before == QLatin1Char('^') || before == QLatin1Char('/')) {
+            const int end = operandEnd(text, i + 1);
+            if (end > i + 1) {
+                out += QStringLiteral("(-1*");
+                closeAt.append(end);
+                continue;
+            }
+        }
+        out += QStringLiteral("-1*");
+    }
+    return out;
+}

@@ -1,0 +1,485 @@
+// Layout and measuring of tokens and token lists: every token and list gets
+// its box (width, height, descent, and for some kinds an offset or a raise)
+// from the font metrics of the style it is drawn in.
+#include "equation/layoutparts.h"
+#include "equation/options/uvoeoptions.h"
+#include "equation/uvoedrawing.h"
+#include "equation/uvoeengine.h"
+#include "equation/uvoetoken.h"
+#include "foundation/fontresolver.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace {
+
+bool painterActive(QPainter *painter)
+{
+    return painter && painter->isActive() && painter->paintEngine()
+        && painter->paintEngine()->isActive();
+}
+
+QSize textSize(const QFontMetrics &m, const QString &text)
+{
+    return m.size(Qt::TextSingleLine, text);
+}
+
+// A box of width 0 stands for an empty argument: an average character wide
+// and a line high.
+UvoEBox replaceEmpty(UvoEBox box, const QFontMetrics &F)
+{
+    if (box.width == 0) {
+        box.width = F.averageCharWidth();
+        box.height = F.height();
+    }
+    return box;
+}
+
+// The eighteen letters without an ascender, over which an accent sits lower.
+bool lowLetter(QChar c)
+{
+    static const QString letters = QStringLiteral("acegijmnoqrsuvwxyz");
+    return letters.contains(c);
+}
+
+} // namespace
+
+QFontMetrics UvoELayoutParts::baseMetrics(QPainter *painter, const UvoEOptions *options)
+{
+    QFont base = options ? options->Font : QFont();
+    if (base.family() == QLatin1String("Cambria Math"))
+        base.setFamilies(QStringList{QStringLiteral("Cambria")});
+    const QFont installed = UvoFontResolver::installedFont(base);
+    if (painter && painter->device())
+        return QFontMetrics(installed, painter->device());
+    return QFontMetrics(installed);
+}
+
+// ---------------------------------------------------------------- the engine
+
+UvoEBox UvoEEngine::size(QPainter *painter, const UvoEOptions *options)
+{
+    if (layoutDirty && painterActive(painter) && options) {
+        cachedBox = root.layout(painter, options, &factory, &runStyles);
+        layoutDirty = false;
+    }
+    return cachedBox;
+}
+
+UvoEBox UvoEEngine::sizeUnchecked(QPainter *painter, const UvoEOptions *options)
+{
+    if (!layoutDirty || !options)
+        return cachedBox;
+    if (painterActive(painter)) {
+        cachedBox = root.layout(painter, options, &factory, &runStyles);
+    } else {
+        // Without a device to measure on, measure at screen resolution.
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter own(&scratch);
+        cachedBox = root.layout(&own, options, &factory, &runStyles);
+    }
+    layoutDirty = false;
+    return cachedBox;
+}
+
+// ----------------------------------------------------------------- the lists
+
+UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
+                              UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles)
+{
+    if (!needsLayout || !painter || !options)
+        return box;
+    const QFontMetrics base = UvoELayoutParts::baseMetrics(painter, options);
+    maxAscent = 0;
+    maxDescent = 0;
+    minDescent = 10000000;
+    box = UvoEBox();
+    box.descent = base.descent();
+    UvoEBox previous;
+    for (UvoEToken *t : std::as_const(tokens)) {
+        const UvoEBox b = t->measure(painter, box.width, previous, options, factory, runStyles);
+        box.width += b.width;
+        const int ascent = qMax(box.height - box.descent, b.height - b.descent);
+        maxAscent = ascent;
+        maxDescent = qMax(maxDescent, b.descent);
+        minDescent = qMin(minDescent, b.descent);
+        box.height = ascent + maxDescent;
+        box.descent = maxDescent;
+        previous = b;
+    }
+    needsLayout = false;
+    return box;
+}
+
+UvoEBox UvoETokenList::layoutAccentBase(QPainter *painter, const UvoEOptions *options,
+                                        UvoETokenFactory *factory,
+                                        const QList<UvoERunStyle> *runStyles)
+{
+    if (!needsLayout)
+        return box;
+    if (tokens.size() != 1 || tokens.first()->kind != TK_LETTERS)
+        return layout(painter, options, factory, runStyles);
+    UvoEToken *letter = tokens.first();
+    box = letter->measure(painter, 0, UvoEBox(), options, factory, runStyles);
+    if (!letter->text.isEmpty() && lowLetter(letter->text.at(0)))
+        box.height = int(0.75 * box.height);
+    needsLayout = false;
+    return box;
+}
+
+void UvoETokenList::setTokenPositions()
+{
+    int x = 0;
+    for (UvoEToken *t : std::as_const(tokens)) {
+        t->xInList = x;
+        x += t->box.width;
+    }
+}
+
+void UvoETokenList::raisePowersAfterGroups(const UvoEOptions *options)
+{
+    for (UvoEToken *t : std::as_const(tokens)) {
+        if (!t->childList.isEmpty())
+            t->childList.raisePowersAfterGroups(options);
+        if (!t->secondList.isEmpty())
+            t->secondList.raisePowersAfterGroups(options);
+    }
+    for (int i = 1; i < tokens.size(); ++i) {
+        const UvoEToken *p = tokens.at(i - 1);
+        UvoEToken *t = tokens.at(i);
+        if (p->kind == TK_DELIMITED && t->kind == TK_POWER && t->box.height < p->box.height)
+            t->box.yOffset = int(p->box.height - 0.8 * t->box.height - p->box.descent + box.descent);
+    }
+}
+
+// ---------------------------------------------------------------- the tokens
+
+UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
+                           const UvoEOptions *options, UvoETokenFactory *factory,
+                           const QList<UvoERunStyle> *runStyles)
+{
+    if (!needsLayout || !painter || !options)
+        return box;
+    applyStyle(painter, options, runStyles);
+    const QFontMetrics F = painter->fontMetrics();
+    const QFontMetrics &M = F; // "Cambria Math" and "Cambria" resolve to one installed family
+    const QFontMetrics B = UvoELayoutParts::baseMetrics(painter, options);
+    UvoEBox b;
+
+    auto lay = [&](UvoETokenList &list) { return list.layout(painter, options, factory, runStyles); };
+    // Re-applies the token's style after its lists have changed the painter's font.
+    auto restyle = [&]() { applyStyle(painter, options, runStyles); };
+
+    switch (kind) {
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_LETTERS:
+    case TK_WHOLEPART:
+    case TK_CHECK:
+    case TK_LOGIC:
+    case TK_NUMBERSET:
+    case TK_SCRIPTSYMBOL:
+    case TK_SPACEDCOLON:
+    case TK_CIRCLED:
+        b.width = textSize(F, text).width();
+        b.height = textSize(M, text).height();
+        b.descent = M.descent();
+        break;
+
+    case TK_NUMBER: {
+        QString shown = text;
+        if (shown.startsWith(QLatin1Char('-')) && options->NegativeNumberStyle == 1)
+            shown = QString(QChar(8211)) + shown.mid(1);
+        const QSize s = textSize(F, shown);
+        b.width = s.width();
+        b.height = s.height();
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_POWER: {
+        const UvoEBox c0 = lay(childList);
+        b.width = c0.width;
+        b.raise = int((previous.height - previous.descent) - 0.3 * F.height() + c0.descent
+                      - F.descent());
+        b.height = int(previous.height - 0.3 * F.height() - F.descent() + c0.height);
+        b.descent = previous.descent;
+        break;
+    }
+
+    case TK_SUBSCRIPT: {
+        const UvoEBox c0 = lay(childList);
+        b.width = c0.width;
+        b.raise = -previous.descent;
+        b.height = c0.height + previous.descent + c0.descent;
+        b.descent = c0.descent + previous.descent;
+        break;
+    }
+
+    case TK_INVFUNCTION: {
+        const QSize s = textSize(F, text.left(3));
+        b.width = s.width();
+        b.height = s.height();
+        // The "-1" script is rebuilt at every measure.
+        childList.tokens.clear();
+        if (factory) {
+            UvoEToken *minusOne = factory->create(TK_NUMBER);
+            minusOne->set(TK_NUMBER, QStringLiteral("-1"), QString(), 0);
+            childList.tokens.append(minusOne);
+            childList.applyPowerLevels(powerLevel + 1, *options);
+        }
+        childList.needsLayout = true;
+        const UvoEBox c0 = lay(childList);
+        b.width += c0.width;
+        const int k = int(0.3 * b.height);
+        b.height += k;
+        b.descent = F.descent() - k;
+        break;
+    }
+
+    case TK_SQRT: {
+        const UvoEBox c0 = lay(childList);
+        b = c0;
+        b.yOffset = 0;
+        b.raise = 0;
+        if (c0.width == 0) {
+            const double p = options->GeneralPen.widthPoints();
+            b.width = F.averageCharWidth();
+            b.height = int(F.height() + 2 * p);
+            b.descent = int(p + c0.descent);
+        }
+        restyle();
+        const UvoEBox r = UvoEDraw::radicalSize(painter, b.width, b.height);
+        b.width = r.width;
+        b.height = r.height;
+        break;
+    }
+
+    case TK_ROOT: {
+        const UvoEBox c0 = lay(childList);
+        const UvoEBox c1 = lay(secondList);
+        restyle();
+        const UvoEBox r = UvoEDraw::radicalSize(painter, c0.width, c0.height);
+        b.width = r.width + c1.width;
+        b.height = qMax(r.height, c1.height + r.height / 3);
+        b.descent = c0.descent;
+        break;
+    }
+
+    case TK_BIGOP:
+        b = UvoELayoutParts::measureBigOperator(*this, painter, F, options, factory, runStyles);
+        break;
+
+    case TK_RELATION:
+    case TK_PLUS:
+    case TK_EQUALS:
+    case TK_GREATER:
+    case TK_LESS: {
+        b.width = textSize(F, text).width();
+        if (options->operatorSpacing)
+            b.width = x != 0 ? 2 * b.width : int(1.5 * b.width);
+        b.height = textSize(M, text).height();
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_MINUS: {
+        const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
+        const QSize s = textSize(F, shown);
+        b.width = 2 * s.width();
+        b.height = s.height();
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_TIMES: {
+        if (options->MultiplyStyle == 0)
+            text = QString(QChar(215));
+        else if (options->MultiplyStyle == 1)
+            text = QString(QChar(183));
+        else
+            text = QStringLiteral("*");
+        b.width = 2 * textSize(F, text).width();
+        b.height = textSize(M, text).height();
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_TEXT: {
+        text.remove(QLatin1Char('"'));
+        const QSize s = textSize(F, text);
+        b.width = s.width();
+        b.height = s.height();
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_MODIFIER: {
+        const UvoEBox base = replaceEmpty(
+            childList.layoutAccentBase(painter, options, factory, runStyles), F);
+        restyle();
+        const UvoEBox d = UvoEDraw::decorationSize(painter, text, base, options,
+                                                   hasDescender(text));
+        b.width = d.width;
+        b.height = d.height;
+        b.descent = base.descent;
+        break;
+    }
+
+    case TK_BOLDVECTOR: {
+        const QSize s = textSize(F, text);
+        UvoEBox base;
+        base.width = s.width();
+        base.height = s.height();
+        base = replaceEmpty(base, F);
+        const bool descender = hasDescender(text);
+        b.descent = int(1.5 * B.descent());
+        if (descender && options->DisplayVect == 2)
+            b.descent = int(1.5 * F.descent() + b.descent);
+        const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("LC"), base, options,
+                                                   descender);
+        b.width = d.width;
+        b.height = d.height;
+        break;
+    }
+
+    case TK_VECTOR: {
+        const QSize s = textSize(F, text);
+        UvoEBox base;
+        base.width = s.width();
+        base.height = s.height();
+        base = replaceEmpty(base, F);
+        const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("AB"), base, options,
+                                                   false);
+        b.width = d.width;
+        b.height = d.height;
+        b.descent = B.descent();
+        break;
+    }
+
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_ARC: {
+        const UvoEBox base = replaceEmpty(lay(childList), F);
+        restyle();
+        const UvoEBox d = UvoEDraw::decorationSize(
+            painter, kind == TK_ARC ? QStringLiteral("arc") : QStringLiteral("IVLEFT"), base,
+            options, false);
+        b.width = d.width;
+        b.height = d.height;
+        b.descent = base.descent;
+        break;
+    }
+
+    case TK_DELIMITED:
+        b = UvoELayoutParts::measureDelimited(*this, painter, options, factory, runStyles);
+        break;
+
+    case TK_MATRIXBLOCK:
+        b = UvoELayoutParts::measureMatrixBlock(*this, painter, x, options, factory, runStyles);
+        break;
+
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+    case TK_MATRIX: {
+        const UvoEBox c0 = lay(childList);
+        UvoEBox c1 = lay(secondList);
+        if (c1.height == 0) {
+            c1.width = F.averageCharWidth();
+            c1.height = F.height();
+        }
+        b.width = qMax(c0.width, c1.width);
+        if (kind == TK_SMALLFRACTION) {
+            const int g = options->FractionGap;
+            b.height = int(c0.height + c1.height + 0.6 * g);
+            aux = int(c1.height + 0.3 * g);
+            b.descent = int(0.8 * c1.height);
+        } else {
+            const int g = UvoEDraw::FractionBarGap;
+            b.height = c0.height + 2 * g + c1.height;
+            if (kind == TK_FRACTION) {
+                b.descent = int(0.8 * c1.height);
+            } else {
+                aux = g + c1.height;
+                b.descent = int(F.descent() + 0.5 * c1.height);
+            }
+        }
+        break;
+    }
+
+    case TK_DEGREE: {
+        text = QString(QChar(176));
+        const QSize s = textSize(F, text);
+        b.width = s.width();
+        b.height = s.height();
+        b.descent = 0;
+        break;
+    }
+
+    case TK_TAB:
+        if (options->TabWidth > 0)
+            b.width = options->TabWidth - (x % options->TabWidth);
+        break;
+
+    case TK_LONGDIV: {
+        const UvoEBox c0 = lay(childList);
+        const UvoEBox c1 = lay(secondList);
+        restyle();
+        const UvoEBox d = UvoEDraw::divisionBracketSize(painter, c0, F.height());
+        b.width = d.width + c1.width;
+        b.height = d.height;
+        b.descent = c0.descent;
+        break;
+    }
+
+    case TK_PERMUTATION:
+    case TK_COMBINATION: {
+        const UvoEBox c0 = lay(childList);
+        const UvoEBox c1 = lay(secondList);
+        const QSize letter = textSize(F, kind == TK_PERMUTATION ? QStringLiteral("P")
+                                                                : QStringLiteral("C"));
+        switch (options->PermCombStyle) {
+        case 0:
+            b.width = qMax(c0.width, c1.width) + letter.width();
+            b.height = letter.height() + 2 * F.descent();
+            break;
+        case 1:
+        case 2:
+            b.width = c0.width + c1.width + letter.width();
+            b.height = letter.height() + F.descent();
+            break;
+        default:
+            b.width = letter.width();
+            b.height = letter.height() + F.descent();
+            break;
+        }
+        b.descent = 2 * B.descent();
+        break;
+    }
+
+    case TK_ALIGN:
+        b.width = aux;
+        b.height = textSize(F, QStringLiteral("1")).height();
+        b.descent = B.descent();
+        break;
+
+    default:
+        // TK_EMPTY, TK_DIVIDE, TK_HARDSPACE, TK_BAR, TK_CONFUSED and kinds no
+        // token carries: nothing to show.
+        break;
+    }
+
+    box = b;
+    needsLayout = false;
+    return box;
+}

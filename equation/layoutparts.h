@@ -1,0 +1,38 @@
+#pragma once
+// Measuring and painting of the token kinds that have a file of their own:
+// big operators, delimited groups and matrix blocks. Called from the
+// measuring and painting dispatch of UvoEToken.
+#include "equation/uvoetoken.h"
+
+class QFontMetrics;
+class QPainter;
+class UvoEOptions;
+
+namespace UvoELayoutParts {
+
+// Metrics of the options' base font on the painter's device ("Cambria Math"
+// measured as "Cambria").
+QFontMetrics baseMetrics(QPainter *painter, const UvoEOptions *options);
+
+// F is the metrics of the token's own style, taken before its lists are
+// laid out.
+UvoEBox measureBigOperator(UvoEToken &token, QPainter *painter, const QFontMetrics &F,
+                           const UvoEOptions *options, UvoETokenFactory *factory,
+                           const QList<UvoERunStyle> *runStyles);
+void paintBigOperator(UvoEToken &token, QPainter *painter, int x, int y, UvoEOptions *options,
+                      UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles,
+                      UvoEStrikeState *strike);
+
+UvoEBox measureDelimited(UvoEToken &token, QPainter *painter, const UvoEOptions *options,
+                         UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles);
+void paintDelimited(UvoEToken &token, QPainter *painter, int x, int y, UvoEOptions *options,
+                    UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles,
+                    UvoEStrikeState *strike);
+
+UvoEBox measureMatrixBlock(UvoEToken &token, QPainter *painter, int x, const UvoEOptions *options,
+                           UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles);
+void paintMatrixBlock(UvoEToken &token, QPainter *painter, int x, int y, UvoEOptions *options,
+                      UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles,
+                      UvoEStrikeState *strike);
+
+} // namespace UvoELayoutParts

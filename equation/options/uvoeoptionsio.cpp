@@ -1,0 +1,772 @@
+// Settings and stream forms of the equation options record.
+#include "equation/options/uvoeoptions.h"
+
+#include "foundation/fontweight.h"
+#include "foundation/programstate.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPen>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const QString RecordTag = QStringLiteral("UvoEOptions");
+
+// The document loader reads the current tagged layout (or no document is
+// being read at all).
+bool readingCurrentFormat()
+{
+    return documentGeneration == 0 || documentGeneration >= 5;
+}
+
+QString closingTag()
+{
+    return QLatin1Char('/') + RecordTag + QLatin1Char('/');
+}
+
+// ---- settings ----
+
+class SettingsReader
+{
+public:
+    explicit SettingsReader(QSettings &settings) : m_settings(settings) {}
+
+    void integer(const char *key, int &member, int deflt, int low, int high)
+    {
+        // Read wide so that a number beyond the int range is clamped, not wrapped.
+        bool ok = false;
+        const qint64 v = m_settings.value(QLatin1String(key), deflt).toLongLong(&ok);
+        member = int(std::clamp<qint64>(ok ? v : 0, low, high));
+    }
+    void real(const char *key, double &member, double deflt)
+    {
+        double v = m_settings.value(QLatin1String(key), deflt).toDouble();
+        if (std::isnan(v))
+            v = 0.0;
+        member = std::clamp(v, 0.0, 1.0);
+    }
+    void flag(const char *key, bool &member, bool deflt)
+    {
+        member = m_settings.value(QLatin1String(key), deflt).toBool();
+    }
+    void text(const char *key, QString &member, const QString &deflt)
+    {
+        member = m_settings.value(QLatin1String(key), deflt).toString();
+    }
+    void colour(const char *key, QColor &member)
+    {
+        member = m_settings.value(QLatin1String(key), QColor(QStringLiteral("black"))).value<QColor>();
+    }
+
+    QSettings &m_settings;
+};
+
+// ---- stream reading: every item is read into a temporary and assigned only
+// when the stream delivered it ----
+
+template <typename T>
+bool get(QDataStream &stream, T &member)
+{
+    T value{};
+    stream >> value;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    member = value;
+    return true;
+}
+
+bool getInt(QDataStream &stream, int &member)
+{
+    qint32 v = 0;
+    stream >> v;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    member = v;
+    return true;
+}
+
+// Qt's pen reader reserves memory for whatever dash and gradient-stop counts
+// it finds before reading them, so a damaged stream could ask for gigabytes.
+// This walks the pen's layout ahead of the reader (without consuming it) and
+// says whether those counts fit in the bytes that follow. Texture brushes,
+// which would decode an embedded picture, are refused: no pen of this record
+// carries one.
+class PeekCursor
+{
+public:
+    PeekCursor(const QByteArray &bytes, bool bigEndian) : m_bytes(bytes), m_big(bigEndian) {}
+    bool skip(qint64 n)
+    {
+        if (n < 0 || n > m_bytes.size() - m_pos)
+            return false;
+        m_pos += n;
+        return true;
+    }
+    bool number(int size, quint64 &value)
+    {
+        if (size > m_bytes.size() - m_pos)
+            return false;
+        value = 0;
+        for (int i = 0; i < size; ++i) {
+            const quint64 byte = quint8(m_bytes.at(m_pos + (m_big ? i : size - 1 - i)));
+            value = value << 8 | byte;
+        }
+        m_pos += size;
+        return true;
+    }
+    qint64 remaining() const { return m_bytes.size() - m_pos; }
+
+private:
+    const QByteArray &m_bytes;
+    qint64 m_pos = 0;
+    bool m_big;
+};
+
+bool penSizesFit(QDataStream &stream)
+{
+    QIODevice *device = stream.device();
+    if (!device || stream.status() != QDataStream::Ok)
+        return false;
+    const QByteArray ahead = device->peek(1 << 20);
+    PeekCursor c(ahead, stream.byteOrder() == QDataStream::BigEndian);
+    const int v = stream.version();
+    const int real = stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
+    const int colour = 11;
+    if (v < 7)
+        return true; // the oldest pen layout holds no counts
+    quint64 value = 0;
+    if (!c.skip(v < QDataStream::Qt_4_3 ? 1 : 3) || !c.skip(real)) // style, cosmetic, width
+        return false;
+    if (!c.number(1, value) || !c.skip(colour)) // brush style and colour
+        return false;
+    const int brushStyle = int(value);
+    if (brushStyle == Qt::TexturePattern)
+        return false;
+    if (brushStyle == Qt::LinearGradientPattern || brushStyle == Qt::RadialGradientPattern
+        || brushStyle == Qt::ConicalGradientPattern) {
+        if (!c.number(4, value))
+            return false;
+        const int type = int(value);
+        if (v >= QDataStream::Qt_4_3 && !c.skip(8))
+            return false;
+        if (v >= QDataStream::Qt_4_5 && !c.skip(4))
+            return false;
+        if (!c.number(4, value) || value > quint64(c.remaining() / (real + colour))
+            || !c.skip(qint64(value) * (real + colour)))
+            return false;
+        qint64 points = 0;
+        switch (type) {
+        case 0: points = 4 * real; break;
+        case 1: points = (v >= QDataStream::Qt_6_0 ? 6 : 5) * real; break;
+        case 2: points = 3 * real; break;
+        default: return false;
+        }
+        if (!c.skip(points))
+            return false;
+    }
+    if (v >= QDataStream::Qt_4_3 && !c.skip(9 * real)) // brush transform
+        return false;
+    if (!c.skip(real)) // miter limit
+        return false;
+    return c.number(4, value) && value <= quint64(c.remaining() / real);
+}
+
+bool getPen(QDataStream &stream, QPen &pen)
+{
+    if (!penSizesFit(stream)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return get(stream, pen);
+}
+
+bool getPen(QDataStream &stream, UvoPen &pen)
+{
+    if (!penSizesFit(stream)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    return get(stream, pen);
+}
+
+// ---- readers of the older untagged layout (raw little-endian values) ----
+
+bool readRaw(QDataStream &stream, char *buffer, int length)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (stream.readRawData(buffer, length) != length) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    return true;
+}
+
+bool rawInt32(QDataStream &stream, int &member)
+{
+    unsigned char b[4];
+    if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
+        return false;
+    member = qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    return true;
+}
+
+bool rawUInt16(QDataStream &stream, quint16 &value)
+{
+    unsigned char b[2];
+    if (!readRaw(stream, reinterpret_cast<char *>(b), 2))
+        return false;
+    value = quint16(b[0] | b[1] << 8);
+    return true;
+}
+
+bool rawBool(QDataStream &stream, bool &member)
+{
+    char b = 0;
+    if (!readRaw(stream, &b, 1))
+        return false;
+    member = b != 0;
+    return true;
+}
+
+bool rawDouble(QDataStream &stream, double &member)
+{
+    unsigned char b[8];
+    if (!readRaw(stream, reinterpret_cast<char *>(b), 8))
+        return false;
+    quint64 bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | b[i];
+    double v;
+    static_assert(sizeof v == sizeof bits);
+    std::memcpy(&v, &bits, sizeof v);
+    member = v;
+    return true;
+}
+
+bool skipRaw(QDataStream &stream, int count)
+{
+    char buffer[64];
+    while (count > 0) {
+        const int n = std::min(count, int(sizeof buffer));
+        if (!readRaw(stream, buffer, n))
+            return false;
+        count -= n;
+    }
+    return true;
+}
+
+// Length prefix of an 8-bit text: one byte, 0xFF then a 16-bit word (0xFFFE
+// announces the length again), 0xFFFF then a 32-bit word, 0xFFFFFFFF then a
+// 64-bit one.
+bool legacyStringLength(QDataStream &stream, quint64 &length)
+{
+    for (int markers = 0; markers < 64; ++markers) {
+        unsigned char first = 0;
+        if (!readRaw(stream, reinterpret_cast<char *>(&first), 1))
+            return false;
+        if (first < 0xFF) {
+            length = first;
+            return true;
+        }
+        quint16 word = 0;
+        if (!rawUInt16(stream, word))
+            return false;
+        if (word == 0xFFFE)
+            continue;
+        if (word != 0xFFFF) {
+            length = word;
+            return true;
+        }
+        unsigned char b[4];
+        if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
+            return false;
+        const quint32 dword = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+        if (dword != 0xFFFFFFFFu) {
+            length = dword;
+            return true;
+        }
+        unsigned char q[8];
+        if (!readRaw(stream, reinterpret_cast<char *>(q), 8))
+            return false;
+        quint64 v = 0;
+        for (int i = 7; i >= 0; --i)
+            v = v << 8 | q[i];
+        length = v;
+        return true;
+    }
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+bool legacyString(QDataStream &stream, QString &member)
+{
+    quint64 length = 0;
+    if (!legacyStringLength(stream, length))
+        return false;
+    if (length >= 10000) {
+        // Too long to be one of this record's texts: passed over, read as empty.
+        QIODevice *device = stream.device();
+        if (!device || device->isSequential() || quint64(device->size() - device->pos()) < length) {
+            stream.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        device->seek(device->pos() + qint64(length));
+        member.clear();
+        return true;
+    }
+    QByteArray bytes(int(length), '\0');
+    if (!readRaw(stream, bytes.data(), int(length)))
+        return false;
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0)
+        bytes.truncate(zero);
+    member = QString::fromLatin1(bytes);
+    return true;
+}
+
+bool legacyColour(QDataStream &stream, QColor &member)
+{
+    unsigned char b[4];
+    if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
+        return false;
+    member = QColor(b[0], b[1], b[2]);
+    return true;
+}
+
+bool legacyFont(QDataStream &stream, QFont &font, QColor &colour)
+{
+    int weight = 0;
+    unsigned char flags[4];
+    char face[33] = {};
+    int height = 0;
+    unsigned char rgb[4];
+    if (!skipRaw(stream, 4) || !rawInt32(stream, weight)
+        || !readRaw(stream, reinterpret_cast<char *>(flags), 4)
+        || !readRaw(stream, face, 32) || !readRaw(stream, reinterpret_cast<char *>(rgb), 4)
+        || !rawInt32(stream, height))
+        return false;
+    QFont f(QString::fromLatin1(face));
+    f.setWeight(fontWeightFromLegacy(weight <= 400 ? 50 : 75));
+    f.setItalic(qint8(flags[0]) > 0);
+    f.setUnderline(qint8(flags[1]) > 0);
+    f.setStrikeOut(qint8(flags[2]) > 0);
+    double factor = QSettings().value(QStringLiteral("UvoOldTextConvert"), 1.0).toDouble();
+    if (!(factor > 0.0) || !std::isfinite(factor))
+        factor = 1.0;
+    const double points = height / (47.0 / factor);
+    if (points > 0.0 && points < 10000.0)
+        f.setPointSizeF(points);
+    font = f;
+    colour = QColor(rgb[0], rgb[1], rgb[2]);
+    return true;
+}
+
+// Pen of the older layout: 4 bytes skipped, style, colour, width in 1/47 px.
+bool legacyPen(QDataStream &stream, UvoPen &member)
+{
+    int style = 0;
+    QColor colour;
+    double width = 0.0;
+    if (!skipRaw(stream, 4) || !rawInt32(stream, style) || !legacyColour(stream, colour)
+        || !rawDouble(stream, width))
+        return false;
+    QPen pen(colour);
+    switch (style) {
+    case 65537: pen.setStyle(Qt::DashLine); break;
+    case 65538: pen.setStyle(Qt::DotLine); break;
+    case 65539: pen.setStyle(Qt::DashDotLine); break;
+    case 65540: pen.setStyle(Qt::DashDotDotLine); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    double pixels = width / 47.0;
+    if (!std::isfinite(pixels) || pixels < 0.0)
+        pixels = 0.0;
+    pen.setWidthF(std::min(pixels, 1000.0));
+    member = pen;
+    return true;
+}
+
+} // namespace
+
+void UvoEOptions::readSettings(const QString &group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    SettingsReader r(settings);
+    const QString times = QStringLiteral("Times New Roman");
+
+    r.real("PowerRaise", PowerRaise, 0.6);
+    r.integer("FractionGap", FractionGap, 3, 0, 5);
+    r.integer("SqrtGap", SqrtGap, 6, 0, 10);
+    r.integer("BoxGap", BoxGap, 5, 0, 8);
+    r.integer("SqrtThickness1", SqrtThickness1, 30, 0, 150);
+    r.integer("SqrtThickness2", SqrtThickness2, 90, 0, 300);
+    r.integer("MultiplyStyle", MultiplyStyle, 0, 0, 2);
+    r.integer("FracLevelMax", FracLevelMax, 4, 0, 10);
+    r.integer("PowerLevelMax", PowerLevelMax, 2, 0, 10);
+    r.real("FracLevelRatio", FracLevelRatio, 0.3);
+    r.real("PowerLevelRatio", PowerLevelRatio, 0.3);
+    r.integer("VectorArrowSize", VectorArrowSize, 5, 0, 50);
+    {
+        UvoPen deflt;
+        deflt = QPen(QColor(Qt::black), 0, Qt::SolidLine);
+        deflt.setWidthPoints(0.75);
+        GeneralPen = settings.value(QStringLiteral("GeneralPen"), QPen(deflt)).value<QPen>();
+    }
+    r.integer("IntegralStyle", IntegralStyle, 0, 0, 1);
+    r.integer("PermCombStyle", PermCombStyle, 2, 0, 2);
+    r.flag("UnitsBold", UnitsBold, false);
+    r.flag("UnitsItalic", UnitsItalic, false);
+    r.flag("QuoteBold", QuoteBold, false);
+    r.flag("QuoteItalic", QuoteItalic, false);
+    r.text("UnitsFont", UnitsFont, times);
+    r.text("QuoteFont", QuoteFont, times);
+    r.text("FunctionFont", FunctionFont, times);
+    r.text("VectorFont", VectorFont, times);
+    r.colour("GreekColor", GreekColor);
+    r.colour("VariableColor", VariableColor);
+    r.colour("FunctionColor", FunctionColor);
+    r.colour("UnitColor", UnitColor);
+    r.colour("QuoteColor", QuoteColor);
+    r.colour("VectorColor", VectorColor);
+    r.flag("redTicks", redTicks, false);
+    r.flag("ShrinkNonAlgebraicFractions", ShrinkNonAlgebraicFractions, ShrinkNonAlgebraicFractions);
+    r.flag("ExpandSubtract", ExpandSubtract, true);
+    r.integer("NegativeNumberStyle", NegativeNumberStyle, 0, 0, 2);
+    r.integer("MatrixVerticalSpacing", MatrixVerticalSpacing, 10, 0, 150);
+    r.integer("MatrixHorizontalSpacing", MatrixHorizontalSpacing, 500, 0, 1000);
+    r.integer("MatrixAlign", MatrixAlign, 1, 0, 2);
+    r.flag("UseWordFont", UseWordFont, false);
+    r.flag("useStandardFont", useStandardFont, false);
+    r.flag("useStandardFontSize", useStandardFontSize, false);
+    r.flag("FunctionsItalic", FunctionsItalic, false);
+    r.flag("FunctionsBold", FunctionsBold, false);
+    r.flag("VariablesItalic", VariablesItalic, true);
+    r.flag("VariablesBold", VariablesBold, false);
+    r.flag("GreekItalic", GreekItalic, false);
+    r.flag("GreekBold", GreekBold, false);
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const QString key = QStringLiteral("Letters_") + QLatin1Char(c);
+        setLetterFlag(QLatin1Char(c), settings.value(key, false).toBool());
+    }
+    r.flag("UsePhiVariant", UsePhiVariant, false);
+    r.flag("UseSigmaVariant", UseSigmaVariant, false);
+    r.flag("UseThetaVariant", UseThetaVariant, false);
+    r.flag("UseUpsilonVariant", UseUpsilonVariant, false);
+    r.flag("UsePiVariant", UsePiVariant, false);
+    Font = settings.value(QStringLiteral("Font"), QFont(times, 12)).value<QFont>();
+    r.integer("TabWidth", TabWidth, 80, 0, 80);
+    r.integer("VerticalSpacing", VerticalSpacing, 1000, 0, 5000);
+    r.integer("LowerCase", LowerCase, LowerCase, 0, 2);
+    r.integer("DisplayVect", DisplayVect, DisplayVect, 0, 3);
+    r.integer("DoubleCaps", DoubleCaps, DoubleCaps, 0, 3);
+    r.flag("DetectColumnVectors", DetectColumnVectors, DetectColumnVectors);
+    r.text("UnitsList", UnitsList, UnitsList);
+    r.text("MacroList", MacroList, MacroList);
+    r.flag("RaiseDecimal", RaiseDecimal, false);
+    r.flag("RuzIzezovoruZirir", RuzIzezovoruZirir, true);
+    r.flag("UseIndicatedVectors", UseIndicatedVectors, UseIndicatedVectors);
+    r.flag("UseAutomaticVectors", UseAutomaticVectors, UseAutomaticVectors);
+    r.flag("UseWingdings", UseWingdings, UseWingdings);
+    r.flag("WipeBackground", WipeBackground, WipeBackground);
+    r.integer("VerticalAlignStyle", VerticalAlignStyle, 0, 0, 1);
+    r.flag("AlignEquals", AlignEquals, true);
+    r.flag("UseOneFont", UseOneFont, UseOneFont);
+    r.integer("ArrowHeadStyle", ArrowHeadStyle, 0, 0, 1);
+    r.colour("FontColor", FontColor);
+    r.flag("ThickVinculum", ThickVinculum, true);
+    r.text("logicAnd", logicAnd, QStringLiteral("8226"));
+    r.text("logicOr", logicOr, QStringLiteral("8744"));
+    r.text("logicImplies", logicImplies, QStringLiteral("8835"));
+    r.text("logicNot", logicNot, QStringLiteral("126"));
+    r.text("logicQed", logicQed, QStringLiteral("8756"));
+    r.text("logicIff", logicIff, QStringLiteral("8801"));
+    r.text("logicNor", logicNor, QStringLiteral("8711"));
+
+    settings.endGroup();
+}
+
+void UvoEOptions::writeSettings(const QString &group) const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    auto put = [&settings](const char *key, const QVariant &value) {
+        settings.setValue(QLatin1String(key), value);
+    };
+    put("PowerRaise", PowerRaise);
+    put("FractionGap", FractionGap);
+    put("SqrtGap", SqrtGap);
+    put("BoxGap", BoxGap);
+    put("SqrtThickness1", SqrtThickness1);
+    put("SqrtThickness2", SqrtThickness2);
+    put("MultiplyStyle", MultiplyStyle);
+    put("FracLevelMax", FracLevelMax);
+    put("PowerLevelMax", PowerLevelMax);
+    put("FracLevelRatio", FracLevelRatio);
+    put("PowerLevelRatio", PowerLevelRatio);
+    put("VectorArrowSize", VectorArrowSize);
+    put("GeneralPen", QPen(GeneralPen));
+    put("IntegralStyle", IntegralStyle);
+    put("PermCombStyle", PermCombStyle);
+    put("UnitsBold", UnitsBold);
+    put("UnitsItalic", UnitsItalic);
+    put("QuoteBold", QuoteBold);
+    put("QuoteItalic", QuoteItalic);
+    put("UnitsFont", UnitsFont);
+    put("QuoteFont", QuoteFont);
+    put("FunctionFont", FunctionFont);
+    put("VectorFont", VectorFont);
+    put("GreekColor", GreekColor);
+    put("VariableColor", VariableColor);
+    put("FunctionColor", FunctionColor);
+    put("UnitColor", UnitColor);
+    put("QuoteColor", QuoteColor);
+    put("VectorColor", VectorColor);
+    put("redTicks", redTicks);
+    put("ShrinkNonAlgebraicFractions", ShrinkNonAlgebraicFractions);
+    put("ExpandSubtract", ExpandSubtract);
+    put("NegativeNumberStyle", NegativeNumberStyle);
+    put("MatrixVerticalSpacing", MatrixVerticalSpacing);
+    put("MatrixHorizontalSpacing", MatrixHorizontalSpacing);
+    put("MatrixAlign", MatrixAlign);
+    put("UseWordFont", UseWordFont);
+    put("useStandardFont", useStandardFont);
+    put("useStandardFontSize", useStandardFontSize);
+    put("FunctionsItalic", FunctionsItalic);
+    put("FunctionsBold", FunctionsBold);
+    put("VariablesItalic", VariablesItalic);
+    put("VariablesBold", VariablesBold);
+    put("GreekItalic", GreekItalic);
+    put("GreekBold", GreekBold);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        settings.setValue(QStringLiteral("Letters_") + QLatin1Char(c), letterFlag(QLatin1Char(c)));
+    put("UsePhiVariant", UsePhiVariant);
+    put("UseSigmaVariant", UseSigmaVariant);
+    put("UseThetaVariant", UseThetaVariant);
+    put("UseUpsilonVariant", UseUpsilonVariant);
+    put("UsePiVariant", UsePiVariant);
+    put("Font", Font);
+    put("TabWidth", TabWidth);
+    put("VerticalSpacing", VerticalSpacing);
+    put("LowerCase", LowerCase);
+    put("DisplayVect", DisplayVect);
+    put("DoubleCaps", DoubleCaps);
+    put("DetectColumnVectors", DetectColumnVectors);
+    put("UnitsList", UnitsList);
+    put("MacroList", MacroList);
+    put("RaiseDecimal", RaiseDecimal);
+    put("RuzIzezovoruZirir", RuzIzezovoruZirir);
+    put("UseIndicatedVectors", UseIndicatedVectors);
+    put("UseAutomaticVectors", UseAutomaticVectors);
+    put("UseWingdings", UseWingdings);
+    put("WipeBackground", WipeBackground);
+    put("VerticalAlignStyle", VerticalAlignStyle);
+    put("AlignEquals", AlignEquals);
+    put("UseOneFont", UseOneFont);
+    put("ArrowHeadStyle", ArrowHeadStyle);
+    put("FontColor", FontColor);
+    put("ThickVinculum", ThickVinculum);
+    put("logicAnd", logicAnd);
+    put("logicOr", logicOr);
+    put("logicImplies", logicImplies);
+    put("logicNot", logicNot);
+    put("logicQed", logicQed);
+    put("logicIff", logicIff);
+    put("logicNor", logicNor);
+    settings.endGroup();
+    settings.sync();
+}
+
+bool UvoEOptions::read(QDataStream &s)
+{
+    if (!readingCurrentFormat())
+        return false;
+    QString tag;
+    if (!get(s, tag) || tag != RecordTag)
+        return false;
+    qint8 signedVersion = 0;
+    if (!get(s, signedVersion))
+        return false;
+    const int version = quint8(signedVersion);
+    if (version < 5)
+        return false;
+
+    // 1.
+    if (!getInt(s, LowerCase) || !getInt(s, DisplayVect) || !getInt(s, DoubleCaps)
+        || !getInt(s, TabWidth) || !getInt(s, VerticalSpacing))
+        return false;
+    // 2.
+    if (!get(s, RaiseDecimal) || !get(s, DetectColumnVectors) || !get(s, FunctionsItalic)
+        || !get(s, FunctionsBold) || !get(s, VariablesItalic) || !get(s, VariablesBold)
+        || !get(s, GreekItalic) || !get(s, GreekBold))
+        return false;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        bool on = false;
+        if (!get(s, on))
+            return false;
+        setLetterFlag(QLatin1Char(c), on);
+    }
+    // 3. and 4.
+    if (!get(s, Font) || !get(s, UsePhiVariant) || !get(s, UseSigmaVariant)
+        || !get(s, UseThetaVariant) || !get(s, UseUpsilonVariant))
+        return false;
+    // 5.
+    if (!get(s, PowerRaise) || !getInt(s, FractionGap) || !getInt(s, SqrtGap)
+        || !getInt(s, SqrtThickness1) || !getInt(s, SqrtThickness2) || !getInt(s, MultiplyStyle)
+        || !getInt(s, FracLevelMax) || !getInt(s, PowerLevelMax) || !get(s, FracLevelRatio)
+        || !get(s, PowerLevelRatio) || !getInt(s, VectorArrowSize))
+        return false;
+    // 6.
+    if (version >= 7) {
+        if (!getPen(s, GeneralPen))
+            return false;
+    } else {
+        QPen pen;
+        if (!getPen(s, pen))
+            return false;
+        GeneralPen = pen;
+    }
+    // 7.
+    if (!getInt(s, IntegralStyle) || !get(s, RuzIzezovoruZirir) || !get(s, UseIndicatedVectors)
+        || !get(s, UseAutomaticVectors) || !get(s, UseOneFont) || !get(s, UnitsBold)
+        || !get(s, UnitsItalic) || !get(s, QuoteBold) || !get(s, QuoteItalic))
+        return false;
+    // 8.
+    if (!get(s, UnitsFont) || !get(s, QuoteFont) || !get(s, FunctionFont) || !get(s, VectorFont)
+        || !get(s, GreekColor) || !get(s, VariableColor) || !get(s, FunctionColor)
+        || !get(s, UnitColor) || !get(s, QuoteColor) || !get(s, VectorColor)
+        || !get(s, UnitsList) || !get(s, MacroList))
+        return false;
+    // 9.
+    if (!get(s, ShrinkNonAlgebraicFractions) || !get(s, ExpandSubtract)
+        || !getInt(s, NegativeNumberStyle) || !getInt(s, MatrixVerticalSpacing)
+        || !getInt(s, MatrixHorizontalSpacing) || !getInt(s, MatrixAlign) || !get(s, UseWordFont))
+        return false;
+    // 10.
+    if (!getInt(s, BoxGap))
+        return false;
+    if (version < 7)
+        BoxGap = 5;
+    if (!getInt(s, PermCombStyle) || !get(s, UseWingdings) || !getInt(s, VerticalAlignStyle)
+        || !get(s, WipeBackground) || !get(s, AlignEquals) || !getInt(s, ArrowHeadStyle))
+        return false;
+    if (version != 5) {
+        if (!get(s, useStandardFont) || !get(s, useStandardFontSize))
+            return false;
+    }
+    // 11.
+    if (version >= 8) {
+        if (!get(s, logicAnd) || !get(s, logicOr) || !get(s, logicImplies) || !get(s, logicNot)
+            || !get(s, logicQed) || !get(s, logicIff) || !get(s, logicNor))
+            return false;
+    }
+    QString closing;
+    return get(s, closing) && closing == closingTag();
+}
+
+bool UvoEOptions::readLegacy(QDataStream &s)
+{
+    if (readingCurrentFormat())
+        return false;
+    QString tag;
+    if (!legacyString(s, tag) || tag != RecordTag)
+        return false;
+    quint16 version = 0;
+    if (!rawUInt16(s, version) || version == 0)
+        return false;
+
+    if (!rawInt32(s, LowerCase) || !rawInt32(s, DisplayVect) || !rawInt32(s, DoubleCaps)
+        || !rawInt32(s, TabWidth) || !rawInt32(s, VerticalSpacing))
+        return false;
+    if (!rawBool(s, RaiseDecimal) || !rawBool(s, DetectColumnVectors) || !rawBool(s, FunctionsItalic)
+        || !rawBool(s, FunctionsBold) || !rawBool(s, VariablesItalic) || !rawBool(s, VariablesBold)
+        || !rawBool(s, GreekItalic) || !rawBool(s, GreekBold))
+        return false;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        bool on = false;
+        if (!rawBool(s, on))
+            return false;
+        setLetterFlag(QLatin1Char(c), on);
+    }
+    if (!legacyFont(s, Font, FontColor))
+        return false;
+    if (!rawBool(s, UsePhiVariant) || !rawBool(s, UseSigmaVariant) || !rawBool(s, UseThetaVariant)
+        || !rawBool(s, UseUpsilonVariant))
+        return false;
+    if (!rawDouble(s, PowerRaise) || !rawInt32(s, FractionGap) || !rawInt32(s, SqrtGap)
+        || !rawInt32(s, SqrtThickness1) || !rawInt32(s, SqrtThickness2)
+        || !rawInt32(s, MultiplyStyle) || !rawInt32(s, FracLevelMax) || !rawInt32(s, PowerLevelMax)
+        || !rawDouble(s, FracLevelRatio) || !rawDouble(s, PowerLevelRatio)
+        || !rawInt32(s, VectorArrowSize))
+        return false;
+    if (!legacyPen(s, GeneralPen))
+        return false;
+    if (!rawInt32(s, IntegralStyle) || !rawBool(s, RuzIzezovoruZirir)
+        || !rawBool(s, UseIndicatedVectors) || !rawBool(s, UseAutomaticVectors)
+        || !rawBool(s, UseOneFont) || !rawBool(s, UnitsBold) || !rawBool(s, UnitsItalic)
+        || !rawBool(s, QuoteBold) || !rawBool(s, QuoteItalic))
+        return false;
+    if (!legacyString(s, UnitsFont) || !legacyString(s, QuoteFont) || !legacyString(s, FunctionFont)
+        || !legacyString(s, VectorFont) || !legacyColour(s, GreekColor)
+        || !legacyColour(s, VariableColor) || !legacyColour(s, FunctionColor)
+        || !legacyColour(s, UnitColor) || !legacyColour(s, QuoteColor)
+        || !legacyColour(s, VectorColor) || !legacyString(s, UnitsList)
+        || !legacyString(s, MacroList))
+        return false;
+    if (!rawBool(s, ShrinkNonAlgebraicFractions) || !rawBool(s, ExpandSubtract)
+        || !rawInt32(s, NegativeNumberStyle) || !rawInt32(s, MatrixVerticalSpacing)
+        || !rawInt32(s, MatrixHorizontalSpacing) || !rawInt32(s, MatrixAlign)
+        || !rawBool(s, UseWordFont))
+        return false;
+    if (version >= 2) {
+        if (!rawInt32(s, BoxGap))
+            return false;
+        BoxGap = 5;
+        if (!rawInt32(s, PermCombStyle) || !rawBool(s, UseWingdings)
+            || !rawInt32(s, VerticalAlignStyle) || !rawBool(s, WipeBackground))
+            return false;
+    }
+    if (version >= 3 && !rawBool(s, AlignEquals))
+        return false;
+    if (version >= 4 && !rawInt32(s, ArrowHeadStyle))
+        return false;
+    if (version >= 6 && (!rawBool(s, useStandardFont) || !rawBool(s, useStandardFontSize)))
+        return false;
+    QString closing;
+    return legacyString(s, closing) && closing == closingTag();
+}
+
+void UvoEOptions::write(QDataStream &s) const
+{
+    s << RecordTag << qint8(StreamVersion);
+    s << qint32(LowerCase) << qint32(DisplayVect) << qint32(DoubleCaps) << qint32(TabWidth)
+      << qint32(VerticalSpacing);
+    s << RaiseDecimal << DetectColumnVectors << FunctionsItalic << FunctionsBold
+      << VariablesItalic << VariablesBold << GreekItalic << GreekBold;
+    for (char c = 'a'; c <= 'z'; ++c)
+        s << letterFlag(QLatin1Char(c));
+    s << Font;
+    s << UsePhiVariant << UseSigmaVariant << UseThetaVariant << UseUpsilonVariant;
+    s << PowerRaise << qint32(FractionGap) << qint32(SqrtGap) << qint32(SqrtThickness1)
+      << qint32(SqrtThickness2) << qint32(MultiplyStyle) << qint32(FracLevelMax)
+      << qint32(PowerLevelMax) << FracLevelRatio << PowerLevelRatio << qint32(VectorArrowSize);
+    s << GeneralPen;
+    s << qint32(IntegralStyle) << RuzIzezovoruZirir << UseIndicatedVectors << UseAutomaticVectors
+      << UseOneFont << UnitsBold << UnitsItalic << QuoteBold << QuoteItalic;
+    s << UnitsFont << QuoteFont << FunctionFont << VectorFont << GreekColor << VariableColor
+      << FunctionColor << UnitColor << QuoteColor << VectorColor << UnitsList << MacroList;
+    s << ShrinkNonAlgebraicFractions << ExpandSubtract << qint32(NegativeNumberStyle)
+      << qint32(MatrixVerticalSpacing) << qint32(MatrixHorizontalSpacing) << qint32(MatrixAlign)
+      << UseWordFont;
+    s << qint32(BoxGap) << qint32(PermCombStyle) << UseWingdings << qint32(VerticalAlignStyle)
+      << WipeBackground << AlignEquals << qint32(ArrowHeadStyle) << useStandardFont
+      << useStandardFontSize;
+    s << logicAnd << logicOr << logicImplies << logicNot << logicQed << logicIff << logicNor;
+    s << closingTag();
+}

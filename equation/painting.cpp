@@ -1,0 +1,390 @@
+// Painting of a laid-out equation: the engine places the equation by its
+// alignment settings and optionally wipes its box; each list draws its
+// tokens left to right and each token draws itself by kind.
+#include "equation/layoutparts.h"
+#include "equation/options/uvoeoptions.h"
+#include "equation/uvoedrawing.h"
+#include "equation/uvoeengine.h"
+#include "equation/uvoetoken.h"
+
+#include <QFontMetrics>
+#include <QPaintEngine>
+#include <QPainter>
+
+namespace {
+
+bool painterActive(QPainter *painter)
+{
+    return painter && painter->isActive() && painter->paintEngine()
+        && painter->paintEngine()->isActive();
+}
+
+// The run style's font has strike-out set; an index outside the run styles
+// counts as unstyled.
+bool struckRun(const UvoEToken *t, const QList<UvoERunStyle> *runStyles)
+{
+    return runStyles && t->runStyleIndex >= 0 && t->runStyleIndex < runStyles->size()
+        && runStyles->at(t->runStyleIndex).font.strikeOut();
+}
+
+void drawStrike(QPainter *painter, UvoEStrikeState *strike)
+{
+    painter->drawLine(strike->rect.topLeft(), strike->rect.bottomRight());
+    strike->rect = QRectF(-1, -1, 0, 0);
+    strike->active = false;
+}
+
+UvoEBox orReplaced(UvoEBox box, const QFontMetrics &F)
+{
+    if (box.width == 0) {
+        box.width = F.averageCharWidth();
+        box.height = F.height();
+    }
+    return box;
+}
+
+} // namespace
+
+void UvoEEngine::paint(QPainter *painter, int x, int y, UvoEOptions *options)
+{
+    if (!painter || !options)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBackgroundMode(options->WipeBackground ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (!painterActive(painter)) {
+        opaqueBackground = options->WipeBackground;
+        painter->setBackgroundMode(Qt::TransparentMode);
+        return;
+    }
+    const UvoEBox b = root.layout(painter, options, &factory, &runStyles);
+    int dy = 0;
+    switch (verticalAlignment) {
+    case 32:
+        dy = b.height - b.descent;
+        break;
+    case 64:
+        dy = -b.descent;
+        break;
+    case 128:
+        dy = int(0.5 * b.height - b.descent);
+        break;
+    default:
+        break;
+    }
+    int dx = 0;
+    if (horizontalAlignment == 2)
+        dx = -b.width;
+    else if (horizontalAlignment == 4)
+        dx = int(-0.5 * b.width);
+
+    opaqueBackground = painter->backgroundMode() == Qt::OpaqueMode;
+    painter->setBackgroundMode(Qt::TransparentMode);
+    const QColor background = painter->background().color();
+    root.raisePowersAfterGroups(options);
+
+    if (opaqueBackground) {
+        UvoPen pen(background);
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidthPoints(0.25);
+        painter->setPen(pen);
+        painter->setBrush(QBrush(background, Qt::SolidPattern));
+        // Exactly the equation's box, whatever the pen or antialiasing would add.
+        painter->fillRect(QRect(x + dx, y + dy + b.descent - b.height, b.width, b.height),
+                          background);
+    }
+
+    UvoEStrikeState strike;
+    root.paint(painter, x + dx, y + dy, options, &factory, &runStyles, &strike);
+    if (strike.active)
+        drawStrike(painter, &strike);
+}
+
+void UvoETokenList::paint(QPainter *painter, int x, int y, UvoEOptions *options,
+                          UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles,
+                          UvoEStrikeState *strike)
+{
+    if (!painterActive(painter) || !options)
+        return;
+    int xo = 0;
+    for (int i = 0; i < tokens.size(); ++i) {
+        UvoEToken *t = tokens.at(i);
+        const int tx = x + xo;
+        const int ty = y + t->box.yOffset;
+        t->paint(painter, tx, ty, i == 0, options, factory, runStyles, strike);
+        const UvoEBox b = t->box;
+        if (strike) {
+            const bool struck = struckRun(t, runStyles);
+            const QRectF r(tx, ty - b.height + b.descent, b.width, b.height);
+            if (!strike->active) {
+                if (t->kind != TK_DELIMITED && struck) {
+                    strike->active = true;
+                    strike->rect = r;
+                }
+            } else {
+                if (struck)
+                    strike->rect = strike->rect.united(r);
+                if (!struck)
+                    drawStrike(painter, strike);
+            }
+        }
+        xo += b.width;
+    }
+}
+
+UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOptions *options,
+                         UvoETokenFactory *factory, const QList<UvoERunStyle> *runStyles,
+                         UvoEStrikeState *strike)
+{
+    if (!painter || !options)
+        return box;
+    applyStyle(painter, options, runStyles);
+    const QFontMetrics F = painter->fontMetrics();
+    const int d = box.descent;
+    const int H = box.height;
+    const int W = box.width;
+    auto paintList = [&](UvoETokenList &list, int px, int py) {
+        list.paint(painter, px, py, options, factory, runStyles, strike);
+    };
+    auto restyle = [&]() { applyStyle(painter, options, runStyles); };
+
+    switch (kind) {
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_TEXT:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_LETTERS:
+    case TK_WHOLEPART:
+    case TK_CHECK:
+    case TK_LOGIC:
+    case TK_NUMBERSET:
+    case TK_SCRIPTSYMBOL:
+    case TK_SPACEDCOLON:
+    case TK_CIRCLED:
+        painter->drawText(QPoint(x, y), kind == TK_LETTERS ? letterText(text) : text);
+        break;
+
+    case TK_NUMBER: {
+        if (options->RaiseDecimal) {
+            const int dot = text.indexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                text[dot] = QChar(183);
+        }
+        if (text.startsWith(QLatin1Char('-')) && options->NegativeNumberStyle == 1) {
+            painter->drawText(QPoint(x, y), QString(QChar(8211)) + text.mid(1));
+        } else if (text.startsWith(QLatin1Char('-')) && options->NegativeNumberStyle == 2) {
+            const QSize minus = F.size(Qt::TextSingleLine, QStringLiteral("-"));
+            painter->drawText(QPoint(x, y + F.ascent() - minus.height()), QStringLiteral("-"));
+            painter->drawText(QPoint(x + minus.width(), y), text.mid(1));
+        } else {
+            painter->drawText(QPoint(x, y), text);
+        }
+        break;
+    }
+
+    case TK_POWER:
+    case TK_SUBSCRIPT:
+        paintList(childList, x, y - box.raise);
+        break;
+
+    case TK_INVFUNCTION: {
+        const QString head = text.left(3);
+        painter->drawText(QPoint(x, y), head);
+        paintList(childList, x + F.horizontalAdvance(head),
+                  int(y - F.ascent() * options->PowerRaise * 1.1));
+        break;
+    }
+
+    case TK_SQRT: {
+        const UvoEBox c0 = childList.box;
+        int w = c0.width, h = c0.height;
+        if (c0.width == 0) {
+            w = F.averageCharWidth();
+            h = F.height();
+        }
+        const int s = UvoEDraw::drawRadical(painter, x, y + d, w, h);
+        paintList(childList, x + s, y);
+        break;
+    }
+
+    case TK_ROOT: {
+        const UvoEBox c0 = childList.box;
+        const UvoEBox c1 = secondList.box;
+        paintList(secondList, x, y - c0.height / 3);
+        const int k = int(c1.height * 0.46799365);
+        const int o = int(c1.width - 0.75 * k);
+        restyle();
+        const int s = UvoEDraw::drawRadical(painter, x + o, y + d, c0.width, c0.height);
+        paintList(childList, x + o + s, y);
+        break;
+    }
+
+    case TK_BIGOP:
+        UvoELayoutParts::paintBigOperator(*this, painter, x, y, options, factory, runStyles,
+                                          strike);
+        break;
+
+    case TK_RELATION:
+    case TK_PLUS:
+    case TK_TIMES:
+    case TK_EQUALS:
+    case TK_GREATER:
+    case TK_LESS:
+        drawOperatorGlyph(painter, x, y, first, options);
+        break;
+
+    case TK_MINUS:
+        drawMinusGlyph(painter, x, y, options);
+        break;
+
+    case TK_MODIFIER: {
+        const UvoEBox base = orReplaced(childList.box, F);
+        UvoEDraw::drawDecoration(painter, x, y, text, base, options, hasDescender(text));
+        paintList(childList, x, y);
+        break;
+    }
+
+    case TK_BOLDVECTOR: {
+        const QSize s = F.size(Qt::TextSingleLine, text);
+        UvoEBox base;
+        base.width = s.width();
+        base.height = s.height();
+        base = orReplaced(base, F);
+        const int w0 = s.width();
+        base.width = qMax(w0, F.averageCharWidth());
+        base.descent = 0;
+        UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
+                                 hasDescender(text));
+        painter->drawText(QPoint(x + (F.averageCharWidth() - w0) / 2, y), text);
+        break;
+    }
+
+    case TK_VECTOR: {
+        const QSize s = F.size(Qt::TextSingleLine, text);
+        UvoEBox base;
+        base.width = s.width();
+        base.height = s.height();
+        base = orReplaced(base, F);
+        base.descent = 0;
+        UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("AB"), base, options, false);
+        painter->drawText(QPoint(x, y), text);
+        break;
+    }
+
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_ARC: {
+        const UvoEBox base = orReplaced(childList.box, F);
+        QString mark = QStringLiteral("arc");
+        if (kind == TK_ARROWRIGHT)
+            mark = QStringLiteral("IVRIGHT");
+        else if (kind == TK_ARROWLEFT)
+            mark = QStringLiteral("IVLEFT");
+        else if (kind == TK_ARROWBOTH)
+            mark = QStringLiteral("IVBOTH");
+        UvoEDraw::drawDecoration(painter, x, y, mark, base, options, false);
+        paintList(childList, x, y);
+        break;
+    }
+
+    case TK_DELIMITED:
+        UvoELayoutParts::paintDelimited(*this, painter, x, y, options, factory, runStyles, strike);
+        break;
+
+    case TK_MATRIXBLOCK:
+        UvoELayoutParts::paintMatrixBlock(*this, painter, x, y, options, factory, runStyles,
+                                          strike);
+        break;
+
+    case TK_FRACTION:
+    case TK_MATRIX: {
+        // One gap for layout and painting; the caller's options are not written.
+        const int g = UvoEDraw::FractionBarGap;
+        const UvoEBox c0 = childList.box;
+        UvoEBox c1 = secondList.box;
+        if (c1.height == 0)
+            c1 = c0;
+        paintList(childList, x + (W - c0.width) / 2, y + d - c1.height - c0.descent - 2 * g);
+        paintList(secondList, x + (W - c1.width) / 2, y + d - c1.descent);
+        if (kind == TK_FRACTION) {
+            restyle();
+            const int yb = y + d - g - c1.height;
+            painter->drawLine(x, yb, x + W, yb);
+        }
+        break;
+    }
+
+    case TK_SMALLFRACTION: {
+        const int g = options->FractionGap;
+        const UvoEBox c0 = childList.box;
+        UvoEBox c1 = secondList.box;
+        if (c1.height == 0)
+            c1 = c0;
+        paintList(childList, x + (W - c0.width) / 2,
+                  int(y - c1.height - 0.3 * g + d - c0.descent));
+        paintList(secondList, x + (W - c1.width) / 2, y + d - c1.descent);
+        restyle();
+        painter->drawLine(x, y - c0.descent, x + W, y - c0.descent);
+        break;
+    }
+
+    case TK_DEGREE:
+        painter->drawText(QPoint(x, y - F.descent()), text);
+        break;
+
+    case TK_LONGDIV: {
+        const UvoEBox c0 = childList.box;
+        const UvoEBox c1 = secondList.box;
+        paintList(secondList, x, y);
+        restyle();
+        const int o = UvoEDraw::drawDivisionBracket(painter, x + c1.width, y, c0, F.height());
+        paintList(childList, x + c1.width + o, y);
+        break;
+    }
+
+    case TK_PERMUTATION:
+    case TK_COMBINATION: {
+        const QString letter = kind == TK_PERMUTATION ? QStringLiteral("P") : QStringLiteral("C");
+        const int wl = F.horizontalAdvance(letter);
+        const UvoEBox c0 = childList.box;
+        const UvoEBox c1 = secondList.box;
+        switch (options->PermCombStyle) {
+        case 0:
+            painter->drawText(QPoint(x, y), letter);
+            paintList(secondList, x + wl, y + d - H + c0.height - c0.descent);
+            paintList(childList, x + wl, y + d - c0.descent);
+            break;
+        case 1:
+            paintList(secondList, x, y + d - c0.descent);
+            restyle();
+            painter->drawText(QPoint(x + c1.width, y), letter);
+            paintList(childList, x + c1.width + wl, y + d - c0.descent);
+            break;
+        case 2:
+            paintList(secondList, x, y + d - H + c0.height - c0.descent);
+            restyle();
+            painter->drawText(QPoint(x + c1.width, y), letter);
+            paintList(childList, x + c1.width + wl, y + d - c0.descent);
+            break;
+        default:
+            paintList(childList, x, y + d - c0.descent);
+            break;
+        }
+        break;
+    }
+
+    default:
+        // TK_EMPTY, TK_DIVIDE, TK_HARDSPACE, TK_TAB, TK_BAR, TK_ALIGN,
+        // TK_CONFUSED: nothing to draw.
+        break;
+    }
+
+    paintedRect = QRect(QPoint(x, y), QPoint(x + box.width - 1, y + box.height - 1));
+    return box;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Size and drawing helpers shared by the layout and painting of equation
+// tokens: radical signs, the long-division bracket, accents and vector marks,
+// and the brackets and integral signs stacked from pieces.
+//
+// All sizes are device pixels of the painter's device. Functions that read
+// "the painter's current font" measure with the font the caller has put on
+// the painter (a token's style, see UvoEToken::applyStyle).
+#include "equation/uvoetoken.h"
+
+class QColor;
+class QFont;
+class QPainter;
+class QString;
+class UvoEOptions;
+
+namespace UvoEDraw {
+
+// Smallest point size the stacked-piece fitting shrinks a font to.
+inline constexpr double MinimumPointSize = 1.0;
+// Gap in pixels between a fraction's bar and its denominator (the numerator
+// keeps twice that above the denominator); layout and painting share it.
+inline constexpr int FractionBarGap = 2;
+
+// ---- radicals ----
+// Width (int)(0.46799365 h + w) and height h + descent of the current font.
+UvoEBox radicalSize(QPainter *painter, int w, int h);
+// Draws the radical sign whose bottom is at `bottom` around a radicand of
+// width w and height h; returns the sign's width (int)(0.46799365 h).
+int drawRadical(QPainter *painter, int x, int bottom, int w, int h);
+
+// ---- long division ----
+UvoEBox divisionBracketSize(QPainter *painter, const UvoEBox &dividend, int fallbackHeight);
+// Draws the bracket with its left edge at `left` on the baseline y; returns
+// the room it takes before the dividend.
+int drawDivisionBracket(QPainter *painter, int left, int y, const UvoEBox &dividend,
+                        int fallbackHeight);
+
+// ---- accents, vector marks, arrows and arcs over a box ----
+// Width and height of the box widened and heightened for the mark (the
+// descent is left to the caller).
+UvoEBox decorationSize(QPainter *painter, const QString &mark, const UvoEBox &box,
+                       const UvoEOptions *options, bool flag);
+void drawDecoration(QPainter *painter, int x, int y, const QString &mark, const UvoEBox &box,
+                    const UvoEOptions *options, bool flag);
+
+// ---- brackets and the integral stacked from pieces ----
+// The pieces of a bracket text (Symbol-font codes) and the least number of
+// pieces in a stack; false for a text that has no pieces.
+struct BracketPieces
+{
+    int bottom = 0, middle = 0, extension = 0, top = 0;
+    int least = 2;
+};
+bool bracketPieces(const QString &bracket, BracketPieces *pieces);
+
+// Size of the bracket around a box of height H and descent D in the font;
+// leaves the painter's font changed when the bracket is stretched.
+UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const UvoEBox &enclosed,
+                            const QFont &font);
+// Draws the bracket stacked from pieces at the baseline point (x, y);
+// false when the plain character is tall enough (the caller draws it as
+// text; "|[" and "]|" are then rewritten to "|").
+bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
+                         const UvoEBox &enclosed, const QFont &font, const QColor &color);
+// Resizes the painter's font in quarter points until its ascent meets the
+// target; never below MinimumPointSize.
+void fitFontAscent(QPainter *painter, int target);
+
+} // namespace UvoEDraw

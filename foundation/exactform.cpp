@@ -1,0 +1,212 @@
+#include "foundation/exactform.h"
+
+#include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kE = 2.718281828459045;
+constexpr double kTolerance = 1e-5;
+constexpr int kLargestRadicand = 32767;
+
+const int kDenominators[] = {
+    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 18, 20, 24, 25, 27, 30, 32, 33, 36, 40, 45, 50,
+    60, 70, 75, 80, 90, 100, 150, 180, 200, 250, 300, 360, 400, 500, 600, 700, 720, 750, 800,
+    900, 1000,
+    11, 13, 14, 17, 19, 21, 22, 23, 26, 28, 29, 31, 34, 35, 37, 38, 39,
+    41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52, 53, 54, 55, 56, 57, 58, 59,
+    61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79,
+    81, 82, 83, 84, 85, 86, 87, 88, 89, 91, 92, 93, 94, 95, 96, 97, 98, 99,
+    110, 120, 125, 130, 140, 160, 170, 180, 190,
+};
+
+// The first 100 primes (2 to 541).
+const int *firstPrimes()
+{
+    static int primes[100];
+    static bool filled = false;
+    if (!filled) {
+        int count = 0;
+        for (int n = 2; count < 100; ++n) {
+            bool prime = true;
+            for (int i = 0; i < count && primes[i] * primes[i] <= n; ++i) {
+                if (n % primes[i] == 0) {
+                    prime = false;
+                    break;
+                }
+            }
+            if (prime)
+                primes[count++] = n;
+        }
+        filled = true;
+    }
+    return primes;
+}
+
+struct ExactForm
+{
+    int numerator = 0;
+    int denominator = 0;
+    bool pi = false;
+    bool e = false;
+    int radicand = 1;
+};
+
+// sqrt(n / d) as coefficient * sqrt(radicand) / denominator; false when the
+// radicand does not fit.
+bool rootForm(int n, int d, ExactForm *form)
+{
+    qint64 radicand;
+    qint64 denominator;
+    const double root = std::sqrt(double(d));
+    const double rounded = std::round(root);
+    if (std::fabs(root - rounded) <= 1e-8) {
+        denominator = qint64(rounded);
+        radicand = n;
+    } else {
+        radicand = qint64(n) * d;
+        denominator = d;
+    }
+    qint64 coefficient = 1;
+    const int *primes = firstPrimes();
+    for (int i = 0; i < 100 && radicand > 1;) {
+        const qint64 sq = qint64(primes[i]) * primes[i];
+        if (radicand < sq)
+            break;
+        if (radicand % sq == 0) {
+            radicand /= sq;
+            coefficient *= primes[i];
+        } else {
+            ++i;
+        }
+    }
+    if (radicand > kLargestRadicand || radicand < 0)
+        return false;
+    form->numerator = radicand == 0 ? 0 : int(coefficient);
+    form->denominator = int(denominator);
+    form->pi = false;
+    form->e = false;
+    form->radicand = int(radicand);
+    return true;
+}
+
+bool fractionForm(double a, ExactForm *form)
+{
+    int n = 0, d = 0;
+    if (!findSimpleFraction(a, kTolerance, &n, &d))
+        return false;
+    *form = ExactForm{n, d, false, false, 1};
+    return true;
+}
+
+bool squaredForm(double a2, ExactForm *form)
+{
+    int n = 0, d = 0;
+    if (!findSimpleFraction(a2, kTolerance, &n, &d))
+        return false;
+    return rootForm(n, d, form);
+}
+
+QString formText(const ExactForm &f)
+{
+    QString t;
+    const bool bracket = f.denominator != 1;
+    if (bracket)
+        t += QLatin1Char('(');
+    const bool factorFollows = f.radicand > 1 || f.pi || f.e;
+    if (!(f.numerator == 1 && factorFollows))
+        t += formatNumber(f.numerator);
+    if (f.radicand > 1) {
+        int rest = f.radicand;
+        const int *primes = firstPrimes();
+        for (int i = 0; i < 100 && rest >= primes[i]; ++i) {
+            if (rest % primes[i] == 0) {
+                t += QLatin1String("sr(") + formatNumber(primes[i]) + QLatin1Char(')');
+                rest /= primes[i];
+            }
+        }
+        if (rest > 1) // a prime factor beyond the table
+            t += QLatin1String("sr(") + formatNumber(rest) + QLatin1Char(')');
+    }
+    if (f.pi)
+        t += QLatin1String("pi");
+    if (f.e)
+        t += QLatin1Char('e');
+    if (bracket)
+        t += QLatin1String(")/") + formatNumber(f.denominator);
+    return t;
+}
+
+} // namespace
+
+bool findSimpleFraction(double a, double tolerance, int *numerator, int *denominator)
+{
+    for (int d : kDenominators) {
+        const int n = roundToInt(d * a);
+        if (std::fabs(n - d * a) <= tolerance) {
+            if (numerator)
+                *numerator = n;
+            if (denominator)
+                *denominator = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString exactValueText(double x, int decimals, bool exact)
+{
+    if (std::fabs(x) <= 0.001)
+        return QStringLiteral("0");
+    if (!exact || !std::isfinite(x))
+        return formatNumber(x, decimals);
+    const double a = std::fabs(x);
+    ExactForm form;
+    bool found = fractionForm(a, &form) || squaredForm(a * a, &form);
+    if (!found && fractionForm(a / kPi, &form)) {
+        form.pi = true;
+        found = true;
+    }
+    if (!found && squaredForm(a * a / kPi / kPi, &form)) {
+        form.pi = true;
+        found = true;
+    }
+    if (!found && fractionForm(a / kE, &form)) {
+        form.e = true;
+        found = true;
+    }
+    if (!found && squaredForm(a * a / kE / kE, &form)) {
+        form.e = true;
+        found = true;
+    }
+    if (!found || form.numerator == 0)
+        return formatNumber(x, decimals);
+    if (x < 0)
+        form.numerator = -form.numerator;
+    return formText(form);
+}
+
+QString angleText(double radians, int angleSystem, int decimals)
+{
+    switch (angleSystem) {
+    case 0:
+        return formatNumber(radians * 57.29577951, decimals) + QChar(0x00B0);
+    case 1: {
+        const double deg = roundTo(radians * 57.29577951, decimals);
+        if (std::fabs(deg * 4 - roundToInt(deg * 4)) <= 1e-5) {
+            UvoValueText v(formatNumber(deg * 8, 0) + QLatin1String("pi/1440"));
+            v.add(QStringLiteral("0"));
+            return v.displayText();
+        }
+        return formatNumber(roundTo(radians, decimals)) + QLatin1String("^(rad)");
+    }
+    case 2:
+        return formatNumber(radians * 63.66197724, decimals) + QLatin1String("^g");
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "foundation/uvopen.h"
+#include "foundation/uvopoint.h"
+
+#include <QBrush>
+
+class QPainter;
+
+// Draws a point symbol centred on a screen point: 0 nothing, 1 plus, 2 dot,
+// 3 filled circle, 4 cross, 5 square, 6 diamond, 7 dot, 8 plus and cross,
+// 9 white circle, 10 ring, above 10 dot. Size 5 is one unit: a size-10
+// plus has arms of 7 pixels. Outlines are always solid and 0.75 point wide
+// in the pen's colour; fills are solid in the brush's colour.
+class UvoPointMark1
+{
+public:
+    UvoPointMark1() = default;
+    virtual ~UvoPointMark1() = default;
+
+    // Draws nothing unless 0 < x < 50000 and 0 < y < 50000.
+    void draw(QPainter *painter, const UvoPoint &centre, int style, double size);
+
+    UvoPen pen;
+    QBrush brush;
+    double extent = -1.0; // kept for the owners' records; not used here
+};

@@ -1,0 +1,97 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+class QPointF;
+class UvoPoint;
+
+// Angle systems of the plane.
+enum UvoAngleSystem { UvoDegrees = 0, UvoRadians = 1, UvoGradians = 2 };
+
+// Angle units in one radian: 57.29577951 (degrees), 1 (radians) or
+// 63.66197724 (gradians). These short decimals are deliberate: computed
+// angles and stored documents depend on them. Any other system reads as
+// degrees.
+constexpr double angleUnitsPerRadian(int angleSystem)
+{
+    return angleSystem == UvoRadians ? 1.0
+         : angleSystem == UvoGradians ? 63.66197724
+                                      : 57.29577951;
+}
+
+// What one axis of the plane shows, as the function model reads it.
+struct UvoAxisView
+{
+    double minimum = -10.0;
+    double maximum = 10.0;
+    double majorStep = 1.0;          // the current numeric major step
+    QString minimumText;             // as the user typed them ("2pi", "-10")
+    QString maximumText;
+    QString majorStepText;
+    bool logarithmic = false;        // logarithmic scale (read for the x axis)
+    bool signedLogarithmic = false;  // signed-logarithmic scale and its limits:
+    double positiveLowerExponent = 0.0;  // log10 of the smallest positive value shown
+    double positiveUpperExponent = 0.0;  // log10 of the largest positive value shown
+    double negativeLowerExponent = 0.0;  // log10 of the smallest magnitude of the negative part
+    double negativeUpperExponent = 0.0;  // log10 of the largest magnitude of the negative part
+};
+
+// The coordinate plane as the function model sees it: its angle system and
+// the mapping between world coordinates and screen pixels. The function
+// model samples, draws and hit-tests through this interface; the plane
+// implements it.
+class UvoPlaneMapping
+{
+public:
+    virtual ~UvoPlaneMapping() = default;
+
+    // 0 degrees, 1 radians, 2 gradians; any other stored value reads as 0.
+    virtual int angleSystem() const = 0;
+    // Angle units per radian of this plane's angle system.
+    double angleUnitsPerRadian() const { return ::angleUnitsPerRadian(angleSystem()); }
+
+    // World point to screen pixels, each coordinate through its own axis
+    // (linear or logarithmic as the axis is set up); no clamping.
+    virtual UvoPoint worldToScreen(const UvoPoint &world) const = 0;
+    // With polar set the point is (radius, angle), or (angle, radius) when
+    // swapped is also set, the angle in the plane's angle unit, converted to
+    // (r cos, r sin) and mapped as by worldToScreen(). With swapped set and
+    // polar clear, x maps through the y axis and y through the x axis. With
+    // both clear it equals worldToScreen().
+    virtual UvoPoint worldToScreenPolar(const UvoPoint &world, bool polar, bool swapped) const = 0;
+    // The inverse of worldToScreenPolar() with the same two flags.
+    virtual UvoPoint screenToWorld(const QPointF &screen, bool polar, bool swapped) const = 0;
+
+    // True when x lies in [x minimum, x maximum] and y in [y minimum,
+    // y maximum], ends included; false when the plane lacks an axis.
+    virtual bool contains(const UvoPoint &world) const = 0;
+    // The x axis minimum.
+    virtual double xMin() const = 0;
+
+    // Each coordinate rounded to the nearest multiple of its axis's major
+    // step / n; unchanged when n is not positive or the step is 0.
+    virtual UvoPoint snapToGrid(const UvoPoint &world, int n) const = 0;
+    // (x major step / n, y major step / n).
+    virtual UvoPoint snapStep(int n) const = 0;
+
+    // Edges of the plot in pixels: the screen y of (0, y maximum), of
+    // (0, y minimum), the screen x of (x minimum, 0), of (x maximum, 0).
+    virtual int screenTop() const = 0;
+    virtual int screenBottom() const = 0;
+    virtual int screenLeft() const = 0;
+    virtual int screenRight() const = 0;
+
+    // The axes' limits and major steps as typed. The plane must have both axes.
+    virtual QString xMinimumText() const = 0;
+    virtual QString xMaximumText() const = 0;
+    virtual QString xMajorStepText() const = 0;
+    virtual QString yMinimumText() const = 0;
+    virtual QString yMaximumText() const = 0;
+    virtual QString yMajorStepText() const = 0;
+
+    // What the function model reads of the two axes and the plot rectangle
+    // (pixels).
+    virtual UvoAxisView xAxisView() const = 0;
+    virtual UvoAxisView yAxisView() const = 0;
+    virtual QRect plotRect() const = 0;
+};

@@ -1,0 +1,553 @@
+#include "function/uvoalgebrabridge.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// A constant added to probe equations so that they always have both a real
+// and an imaginary part; it does not change the part asked for.
+const QString probeConstant = QStringLiteral("1.23456789554157785447845");
+
+// The commands that the bridge itself sends.
+bool isBridgeCommand(const QString &text)
+{
+    static const QRegularExpression commands(
+        QStringLiteral("^(clear all|simplify|fraction|real|imaginary|solve [A-Za-z_][A-Za-z0-9_]*)$"));
+    return commands.match(text).hasMatch();
+}
+
+// Names of the evaluator's vocabulary that may reach the library.
+const QSet<QString> &acceptedNames()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("pi"), QStringLiteral("pi#"), QStringLiteral("e#"), QStringLiteral("i#"),
+        QStringLiteral("sign"), QStringLiteral("answer"), QStringLiteral("y_real"),
+        QStringLiteral("y_imag"), QStringLiteral("sqrt"), QStringLiteral("sin"),
+        QStringLiteral("cos"), QStringLiteral("tan"), QStringLiteral("asin"),
+        QStringLiteral("acos"), QStringLiteral("atan"), QStringLiteral("abs"),
+        QStringLiteral("gint"), QStringLiteral("exp"), QStringLiteral("ln"),
+        QStringLiteral("log"), QStringLiteral("cosh"), QStringLiteral("sinh"),
+        QStringLiteral("tanh"), QStringLiteral("sec"), QStringLiteral("cosec"),
+        QStringLiteral("cot"), QStringLiteral("cis"), QStringLiteral("sgn"),
+        QStringLiteral("normal"),
+    };
+    return names;
+}
+
+// Writes the library's names of e, i and pi in the exchange notation.
+QString toExchangeNotation(const QString &text)
+{
+    static const QRegularExpression constants(
+        QStringLiteral("(?<![A-Za-z0-9_#])(pi|e|i)(?![A-Za-z0-9_#])"));
+    // Numbers in exponent notation ("9.5e+14") become powers of ten, so
+    // that their "e" is not read as the constant.
+    static const QRegularExpression exponent(QStringLiteral("([0-9.])e([+-]?[0-9]+)"));
+    QString out = text;
+    out.replace(exponent, QStringLiteral("\\1*10^(\\2)"));
+    out.replace(constants, QStringLiteral("\\1#"));
+    return out;
+}
+
+QString removeBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+UvoAlgebraBridge::UvoAlgebraBridge()
+    : m_program(QStringLiteral("mathomatic")), m_arguments(defaultArguments()),
+      m_commandBuffer(bufferSize, '\0')
+{
+}
+
+UvoAlgebraBridge::~UvoAlgebraBridge()
+{
+    stopProcess();
+}
+
+UvoAlgebraBridge &UvoAlgebraBridge::instance()
+{
+    static UvoAlgebraBridge bridge;
+    return bridge;
+}
+
+QStringList UvoAlgebraBridge::defaultArguments()
+{
+    return {QStringLiteral("-q"), QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("-s"),
+            QStringLiteral("4")};
+}
+
+void UvoAlgebraBridge::setProgram(const QString &program, const QStringList &arguments)
+{
+    stopProcess();
+    m_program = program;
+    m_arguments = arguments;
+}
+
+bool UvoAlgebraBridge::isAvailable()
+{
+    return ensureStarted();
+}
+
+void UvoAlgebraBridge::stopProcess()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->write("quit\n");
+        m_process->closeWriteChannel();
+        if (!m_process->waitForFinished(300)) {
+            m_process->kill();
+            m_process->waitForFinished(1000);
+        }
+    }
+    delete m_process;
+    m_process = nullptr;
+}
+
+bool UvoAlgebraBridge::ensureStarted()
+{
+    if (m_process && m_process->state() == QProcess::Running)
+        return true;
+    stopProcess();
+    if (m_program.isEmpty())
+        return false;
+    m_process = new QProcess;
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process->start(m_program, m_arguments);
+    if (!m_process->waitForStarted(3000)) {
+        stopProcess();
+        return false;
+    }
+    // One-line answers, and no automatic solving or calculating of entered
+    // texts: a lone variable is entered, not solved for.
+    QStringList output;
+    if (!exchange("set no display2d", output) || !exchange("set no auto", output)) {
+        stopProcess();
+        return false;
+    }
+    return true;
+}
+
+// Sends one line followed by an echo marker and collects the output lines up
+// to the marker. False when the process is gone or the wait runs out; the
+// process is then stopped, since its state is no longer known.
+bool UvoAlgebraBridge::exchange(const QByteArray &line, QStringList &output)
+{
+    output.clear();
+    if (!m_process || m_process->state() != QProcess::Running)
+        return false;
+    const QByteArray marker = "UvoEndOfAnswer" + QByteArray::number(++m_serial);
+    m_process->write(line + "\necho " + marker + "\n");
+    QDeadlineTimer deadline(m_timeout);
+    QByteArray pending;
+    while (true) {
+        while (m_process->canReadLine()) {
+            QByteArray l = m_process->readLine();
+            while (l.endsWith('\n') || l.endsWith('\r'))
+                l.chop(1);
+            if (l == marker)
+                return true;
+            if (output.size() < 200)
+                output.append(QString::fromLatin1(l));
+        }
+        if (deadline.hasExpired() || m_process->state() != QProcess::Running) {
+            stopProcess();
+            return false;
+        }
+        const int left = int(qMin<qint64>(deadline.remainingTime(), m_timeout));
+        if (!m_process->waitForReadyRead(qMax(1, left))) {
+            if (m_process->state() != QProcess::Running || deadline.hasExpired()) {
+                stopProcess();
+                return false;
+            }
+        }
+    }
+}
+
+bool UvoAlgebraBridge::isAcceptedExpression(const QString &text)
+{
+    if (text.trimmed().isEmpty() || text.size() >= bufferSize)
+        return false;
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_#. +\\-*/^()=!,]*$"));
+    if (!allowed.match(text).hasMatch())
+        return false;
+    static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*#?|#"));
+    auto it = name.globalMatch(text);
+    while (it.hasNext()) {
+        const QString n = it.next().captured();
+        if (n == QLatin1String("#"))
+            return false;
+        if (n.size() == 1 && n.at(0).isLetter())
+            continue;
+        if (acceptedNames().contains(n))
+            continue;
+        static const QRegularExpression signN(QStringLiteral("^sign[0-9]+$"));
+        if (signN.match(n).hasMatch())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool UvoAlgebraBridge::run(const QString &command, QString &answer, bool stripBlanks)
+{
+    m_answer.clear();
+    answer.clear();
+    const bool isCommand = isBridgeCommand(command);
+    if (!isCommand && !isAcceptedExpression(command)) {
+        m_answer = command.size() >= bufferSize ? QStringLiteral("Expression too large.")
+                                                : QStringLiteral("Unrecognized character.");
+        answer = m_answer;
+        return false;
+    }
+    // Every character fits in 8 bits here; the write is bounded by the
+    // buffer and zero-terminated.
+    const QByteArray bytes = command.toLatin1();
+    const int n = int(qMin<qsizetype>(bytes.size(), bufferSize - 1));
+    std::copy_n(bytes.constData(), n, m_commandBuffer.data());
+    m_commandBuffer[n] = '\0';
+
+    if (!ensureStarted()) {
+        m_answer = QStringLiteral("Algebra program not available.");
+        answer = m_answer;
+        return false;
+    }
+    QStringList output;
+    if (!exchange(QByteArray(m_commandBuffer.constData(), n), output)) {
+        m_answer = QStringLiteral("Algebra program did not answer.");
+        answer = m_answer;
+        return false;
+    }
+
+    static const QRegularExpression resultLine(QStringLiteral("^#[0-9]+: (.*)$"));
+    QString result;
+    bool found = false;
+    for (const QString &l : output) {
+        const auto m = resultLine.match(l);
+        if (m.hasMatch()) {
+            result = m.captured(1);
+            found = true;
+        }
+    }
+    bool ok = found;
+    if (found) {
+        result = toExchangeNotation(result.trimmed());
+        if (!result.contains(QLatin1Char('=')))
+            result = QStringLiteral("answer = ") + result;
+        m_answer = result;
+    } else if (isCommand && command == QLatin1String("clear all") && output.isEmpty()) {
+        ok = true;
+    } else {
+        QStringList messages;
+        for (const QString &l : output)
+            if (!l.trimmed().isEmpty())
+                messages.append(l.trimmed());
+        m_answer = messages.isEmpty() ? QStringLiteral("Unknown error.") : messages.join(QLatin1Char(' '));
+    }
+    answer = stripBlanks ? removeBlanks(m_answer) : m_answer;
+    return ok;
+}
+
+bool UvoAlgebraBridge::clearAll()
+{
+    QString ignored;
+    return run(QStringLiteral("clear all"), ignored, false);
+}
+
+bool UvoAlgebraBridge::solve(const QString &expression, const QString &variable, QString &answer)
+{
+    clearAll();
+    if (!run(expression, answer, false))
+        return false;
+    return run(QStringLiteral("solve ") + variable, answer, true);
+}
+
+bool UvoAlgebraBridge::simplify(const QString &expression, QString &answer)
+{
+    clearAll();
+    if (!run(expression, answer, false))
+        return false;
+    return run(QStringLiteral("simplify"), answer, true);
+}
+
+int UvoAlgebraBridge::matchingBracket(const QString &text, int position)
+{
+    if (position < 0 || position >= text.size())
+        return -1;
+    int count = 0;
+    if (text.at(position) == QLatin1Char('(')) {
+        for (int i = position; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('('))
+                ++count;
+            else if (text.at(i) == QLatin1Char(')'))
+                --count;
+            if (count == 0)
+                return i;
+        }
+    } else if (text.at(position) == QLatin1Char(')')) {
+        for (int i = position; i >= 0; --i) {
+            if (text.at(i) == QLatin1Char(')'))
+                ++count;
+            else if (text.at(i) == QLatin1Char('('))
+                --count;
+            if (count == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+int UvoAlgebraBridge::relationPosition(const QString &text)
+{
+    static const QChar order[] = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'),
+                                  QLatin1Char('<')};
+    for (QChar c : order) {
+        const int p = text.indexOf(c);
+        if (p < 0)
+            continue;
+        // ">=" and "<=" are one operator.
+        if (c == QLatin1Char('=') && p > 0
+            && (text.at(p - 1) == QLatin1Char('>') || text.at(p - 1) == QLatin1Char('<')))
+            return p - 1;
+        return p;
+    }
+    return -1;
+}
+
+int UvoAlgebraBridge::relationLength(const QString &text)
+{
+    const int p = relationPosition(text);
+    if (p < 0)
+        return 0;
+    if ((text.at(p) == QLatin1Char('>') || text.at(p) == QLatin1Char('<')) && p + 1 < text.size()
+        && text.at(p + 1) == QLatin1Char('='))
+        return 2;
+    return 1;
+}
+
+QString UvoAlgebraBridge::leftSide(const QString &text)
+{
+    const int p = relationPosition(text);
+    return p < 0 ? text : text.left(p);
+}
+
+QString UvoAlgebraBridge::rightSide(const QString &text)
+{
+    const int p = relationPosition(text);
+    return p < 0 ? QString() : text.mid(p + relationLength(text));
+}
+
+QString UvoAlgebraBridge::subExpression(const QString &text, int position, bool forward)
+{
+    if (position < 0 || position >= text.size())
+        return QString();
+    if (forward) {
+        if (text.at(position) == QLatin1Char('(')) {
+            const int m = matchingBracket(text, position);
+            if (m < 0)
+                return text.mid(position + 1);
+            return text.mid(position + 1, m - position - 1);
+        }
+        return text.mid(position);
+    }
+    if (text.at(position) == QLatin1Char(')')) {
+        const int m = matchingBracket(text, position);
+        if (m < 0)
+            return text.left(position);
+        return text.mid(m + 1, position - m - 1);
+    }
+    return text.left(position + 1);
+}
+
+bool UvoAlgebraBridge::splitPower(const QString &text, QString &exponent, QString &base)
+{
+    const int p = text.indexOf(QLatin1Char('^'));
+    if (p < 0) {
+        exponent = QStringLiteral("1");
+        base = text;
+        return false;
+    }
+    exponent = subExpression(text, p + 1, true);
+    base = subExpression(text, p - 1, false);
+    return true;
+}
+
+void UvoAlgebraBridge::sqrtToPower(QString &text)
+{
+    // An unmatched root bracket ends the rewriting: the rest is left as it is.
+    while (true) {
+        const int p = text.indexOf(QLatin1String("sqrt("));
+        if (p < 0)
+            return;
+        const int open = p + 4;
+        const int close = matchingBracket(text, open);
+        if (close < 0)
+            return;
+        const QString inner = text.mid(open + 1, close - open - 1);
+        text.replace(p, close - p + 1, QLatin1Char('(') + inner + QStringLiteral(")^0.5"));
+    }
+}
+
+bool UvoAlgebraBridge::stripOuterBrackets(const QString &text, QString &denominator)
+{
+    QString copy = text;
+    while (copy.startsWith(QLatin1Char('(')) && matchingBracket(copy, 0) == copy.size() - 1)
+        copy = copy.mid(1, copy.size() - 2);
+    const int slash = copy.indexOf(QLatin1Char('/'));
+    if (slash > 0 && slash + 1 < copy.size() && copy.at(slash - 1) == QLatin1Char(')')
+        && matchingBracket(copy, slash - 1) == 0 && copy.at(slash + 1) == QLatin1Char('(')
+        && matchingBracket(copy, slash + 1) == copy.size() - 1) {
+        denominator = copy.mid(slash + 1);
+        return true;
+    }
+    denominator = copy;
+    return false;
+}
+
+QString UvoAlgebraBridge::imaginaryUnitToOne(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("(?<![A-Za-z0-9_#])i#?(?![A-Za-z0-9_#])"));
+    QString out = text;
+    out.replace(unit, QStringLiteral("1"));
+    return out;
+}
+
+bool UvoAlgebraBridge::toFraction(const QString &text, QString &denominator)
+{
+    clearAll();
+    if (stripOuterBrackets(text, denominator))
+        return true;
+    QString answer;
+    if (!run(text, answer, false))
+        return false;
+    if (!run(QStringLiteral("fraction"), answer, true))
+        return false;
+    if (answer.startsWith(QLatin1String("answer=")))
+        answer.remove(0, 7);
+    QString d;
+    if (stripOuterBrackets(answer, d) && (d.contains(QLatin1Char('x')) || d.contains(QLatin1Char('y')))) {
+        denominator = d;
+        return true;
+    }
+    return false;
+}
+
+bool UvoAlgebraBridge::imaginaryProbe(const QString &equation, QString &part, const QString &partName)
+{
+    clearAll();
+    QString answer;
+    if (run(equation + QStringLiteral("+") + probeConstant, answer, false)
+        && run(QStringLiteral("imaginary"), answer, true)) {
+        answer.replace(partName, QStringLiteral("y"));
+        part = imaginaryUnitToOne(answer);
+        return true;
+    }
+    part = QStringLiteral("0");
+    return false;
+}
+
+bool UvoAlgebraBridge::realProbe(const QString &equation, QString &part, const QString &partName)
+{
+    clearAll();
+    QString answer;
+    if (run(equation + QStringLiteral("+") + probeConstant + QStringLiteral("*i#"), answer, false)
+        && run(QStringLiteral("real"), answer, true)) {
+        answer.replace(partName, QStringLiteral("y"));
+        part = answer;
+        return true;
+    }
+    part = QStringLiteral("0");
+    return false;
+}
+
+bool UvoAlgebraBridge::complexToCartesian(const QString &text, QString &result)
+{
+    const int p = text.indexOf(QLatin1String("abs("));
+    if (p < 0)
+        return false;
+    const int r = relationPosition(text);
+    if (r < 0)
+        return false;
+    const bool modulusOnLeft = r > p;
+    QString inner = subExpression(text, p + 3, true);
+    if (!inner.contains(QLatin1Char('z')))
+        return false;
+    inner += QStringLiteral("=0");
+
+    QString w;
+    if (!solve(inner, QStringLiteral("z"), w))
+        return false;
+    if (!run(QStringLiteral("simplify"), w, true))
+        return false;
+
+    QString im;
+    clearAll();
+    QString answer;
+    if (run(w + QStringLiteral("+") + probeConstant, answer, false)
+        && run(QStringLiteral("imaginary"), answer, true))
+        im = rightSide(imaginaryUnitToOne(answer));
+    else
+        im = QStringLiteral("0");
+    QString re;
+    clearAll();
+    if (run(w + QStringLiteral("+") + probeConstant + QStringLiteral("*i#"), answer, false)
+        && run(QStringLiteral("real"), answer, true))
+        re = rightSide(answer);
+    else
+        re = QStringLiteral("0");
+
+    const int m = matchingBracket(text, p + 3);
+    if (m < 0)
+        return false;
+    QString out = text.left(p) + QStringLiteral("(x-(") + re + QStringLiteral("))^(2)+(y-(") + im
+                  + QStringLiteral("))^(2)") + text.mid(m + 1);
+
+    const int rel = relationPosition(out);
+    const int relLength = relationLength(out);
+    QString s = modulusOnLeft ? rightSide(out) : leftSide(out);
+    s = QLatin1Char('(') + s + QStringLiteral(")*(") + s + QLatin1Char(')');
+    QString squared;
+    if (!simplify(s, squared))
+        return false;
+    squared.remove(QStringLiteral("answer="));
+    if (modulusOnLeft)
+        result = out.left(rel + relLength) + squared;
+    else
+        result = squared + out.mid(rel);
+    return true;
+}
+
+bool UvoAlgebraBridge::solveForY(const QString &relation, QString &realPart, QString &imaginaryPart,
+                                 QString &shiftRealPart, QString &shiftImaginaryPart,
+                                 QString &exponent)
+{
+    QString t = relation;
+    sqrtToPower(t);
+    const QString left = leftSide(t);
+    const QString right = rightSide(t);
+    QString base;
+    splitPower(left, exponent, base);
+
+    QString q;
+    if (solve(base + QStringLiteral("= 0"), QStringLiteral("y"), q)
+        && run(QStringLiteral("simplify"), q, true)) {
+        const QString solution = q;
+        imaginaryProbe(solution, shiftImaginaryPart, QStringLiteral("y_imag"));
+        realProbe(solution, shiftRealPart, QStringLiteral("y_real"));
+    }
+
+    if (!solve(QStringLiteral("y=") + right, QStringLiteral("y"), q))
+        return false;
+    if (!run(QStringLiteral("simplify"), q, true))
+        return false;
+    const QString solution = q;
+    imaginaryProbe(solution, imaginaryPart, QStringLiteral("y_imag"));
+    realProbe(solution, realPart, QStringLiteral("y_real"));
+    return true;
+}

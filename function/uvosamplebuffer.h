@@ -1,0 +1,26 @@
+#pragma once
+#include "foundation/uvopoint.h"
+
+#include <QVector>
+#include <QtGlobal>
+
+// One sampled point of a compiled section.
+struct UvoCurveSample
+{
+    UvoPoint point;               // (parameter, value) while a polar or x-of-y section is sampled
+    double slope = 0.0;
+    double secondDerivative = 0.0;
+    bool visible = false;         // inside the view (and the function's range)
+    bool broken = false;          // the curve is interrupted here
+    bool jump = false;            // the interruption is a jump
+    qint16 elementKind = 0;       // 0 ordinary; vector kinds use 4, 0 and 1
+    double parameter = 0.0;       // t or angle of a parametric or polar sample
+};
+
+// The samples of one compiled section.
+struct UvoSampleBuffer
+{
+    QVector<UvoCurveSample> samples;
+    bool primary = true;          // made by the sampler, not by a solution trace
+    int sectionIndex = -1;        // the compiled section the buffer belongs to
+};

@@ -1,0 +1,73 @@
+#pragma once
+// Helpers shared by the readers and writers of the plane option records:
+// settings values with defaults and limits, and the raw items of the oldest
+// document layouts. Used only inside the plane option records.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <QDataStream>
+
+class QPen;
+class QSettings;
+class UvoAxisOptions;
+class UvoGridOptions;
+class UvoPen;
+
+namespace PlaneOptionsIo {
+
+// The font every notation and scale starts from: "Times New Roman" 12.
+QFont standardFont();
+// A solid pen of a colour and a width in points.
+UvoPen solidPen(const QColor &color, double points);
+
+// Settings values. A missing key gives the default; a value that does not
+// convert reads as 0 (numbers, before the limits) or false.
+bool readBool(const QSettings &settings, const QString &key, bool fallback);
+int readInt(const QSettings &settings, const QString &key, int fallback, int low, int high);
+double readReal(const QSettings &settings, const QString &key, double fallback, double low, double high);
+QString readText(const QSettings &settings, const QString &key, const QString &fallback);
+QFont readFont(const QSettings &settings, const QString &key, const QFont &fallback);
+QColor readColor(const QSettings &settings, const QString &key, const QColor &fallback);
+// The pen is assigned from the stored QPen (width to the nearest quarter
+// point); a missing or unreadable value gives the fallback.
+void readPen(const QSettings &settings, const QString &key, const UvoPen &fallback, UvoPen &pen);
+void writePen(QSettings &settings, const QString &key, const UvoPen &pen);
+
+// A finite value limited to low..high; anything else gives the fallback.
+double saneReal(double value, double fallback, double low, double high);
+
+// Raw items of the oldest layouts.
+int rawInt16(QDataStream &in);
+int rawInt32(QDataStream &in);
+bool rawBool(QDataStream &in);
+double rawDouble(QDataStream &in);
+QString legacyString(QDataStream &in);
+QColor legacyColor(QDataStream &in);
+void legacyPen(QDataStream &in, UvoPen &pen);
+void legacyFont(QDataStream &in, QFont &font, QColor &color);
+
+// Pens from a document stream. Qt's own pen reader reserves memory for as
+// many dash and gradient entries as the stream claims; a damaged count would
+// ask for gigabytes. These readers look ahead first and read the pen only
+// when every count fits in the bytes that remain (and the brush is not a
+// texture, which no record holds); otherwise nothing is read and the stream
+// is marked corrupt (or past its end).
+void streamPen(QDataStream &in, UvoPen &pen);
+// A plain QPen (older record versions) into a UvoPen.
+void plainPen(QDataStream &in, UvoPen &pen);
+// The look-ahead itself: Ok when a QPen can be read safely at the present
+// position of a document stream. Streams of another version than the
+// document one, or on a sequential device, are not examined.
+QDataStream::Status penLookAhead(QDataStream &in);
+
+// Sizes read from documents are kept to what drawing can take.
+inline constexpr int MaxRecordSize = 1000;
+
+// Numbers read from a document are kept to what layout and drawing can
+// take: styles to their ranges, sizes to 0..MaxRecordSize, the polar ray
+// count to 0..72, reals to finite values in their ranges.
+void keepInBounds(UvoAxisOptions &axis);
+void keepInBounds(UvoGridOptions &grid);
+
+} // namespace PlaneOptionsIo

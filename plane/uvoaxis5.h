@@ -1,0 +1,133 @@
+#pragma once
+// One axis of the coordinate plane: its range, tick steps, mapping between
+// values and screen points, its layout between two screen points and its
+// drawing. The plane owns its axes and reaches them by pointer.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include "foundation/uvopoint.h"
+#include "plane/uvoaxisoptions.h"
+
+class QPainter;
+class QPen;
+
+// Boxes that a plane layout fills: the axis strips, number strips, arrows,
+// notations (5 to 14), the origin mark (2) and the plot (15).
+struct UvoLayoutBoxes
+{
+    static constexpr int Count = 17;
+    QRect rect[Count];
+    QRect &operator[](int i) { return rect[i]; }
+    const QRect &operator[](int i) const { return rect[i]; }
+};
+
+// Powers of ten the logarithmic scales label, indexed -1 (1e-7) to 17
+// (the 1e19 end marker). Indices outside are held at the nearest end.
+double decadeValue(int index);
+QString decadeText(int index);
+
+class UvoAxis5
+{
+public:
+    UvoAxis5();
+    virtual ~UvoAxis5();
+
+    // ---- virtual operations ----
+    virtual UvoAxis5 &copyFrom(const UvoAxis5 &other);
+    // Full layout from start to end (screen pixels); returns the label band.
+    virtual int layoutScale(UvoPoint start, UvoPoint end, QPainter *painter,
+                            const UvoAxisOptions &record, UvoLayoutBoxes *boxes);
+    // Range preparation only, so that mapping queries work before a layout.
+    virtual void setupFromOptions(const UvoAxisOptions &record);
+    virtual void orientLabels();
+    virtual int measureVertical(QPainter *painter, const UvoAxisOptions &record, int length);
+    virtual int measureHorizontal(QPainter *painter, const UvoAxisOptions &record, int length);
+    virtual void drawGridLines(QPainter *painter, const QPen &minorPen, const QPen &majorPen,
+                               UvoPoint a, UvoPoint b);
+    virtual void drawScale(QPainter *painter, bool noNumbers, bool lineOnly);
+    virtual void placeNotations(UvoLayoutBoxes *boxes);
+    virtual void measureNotations(QPainter *painter);
+
+    // ---- mapping ----
+    UvoPoint valueToPoint(double value) const;
+    double valueToFraction(double value) const;
+    double pointToValue(double x, double y) const;
+    double unitLength() const;
+    double scaleMeasure(QPainter *painter) const;
+    void fitToScaleMeasurement(QPainter *painter, double measurement, bool keepRectangle,
+                               int &shift, int &crossingShift);
+    void chooseScaleSteps(bool degrees);
+    void drawBreakMarks(QPainter *painter, const QPen &pen);
+    void drawNotations(QPainter *painter);
+
+    // Most steps any tick, number, label or grid loop takes.
+    static constexpr int MaxSteps = 200;
+    // Most lines one grid loop draws.
+    static constexpr int MaxGridLines = 1000;
+    // Most positions one tick pass looks at.
+    static constexpr int MaxPasses = 10000;
+
+    // ---- state ----
+    UvoAxisOptions options;
+    UvoPoint startPoint, endPoint;
+    UvoPoint lineStart, lineEnd;
+    UvoPoint breakPoint;
+    UvoPoint direction, normal, labelNormal;
+    double textMin = 0, textMax = 0;
+    double scaleMin = 0, scaleMax = 0;
+    double stepMin = 0, stepMax = 0;
+    double signedMin = 0;
+    bool logScale = false;
+    bool broken = false;
+    int scaleKind = 2;
+    QString majorStepText, minorStepText;
+    QString maxText, minText;
+    double minorStepValue = 0;
+    int firstMinorIndex = 0, lastMinorIndex = 0;
+    int posHighDecade = -1, posLowDecade = -1, negHighDecade = -1, negLowDecade = -1;
+    double posLowExponent = 1.0, posHighExponent = 1.0, negLowExponent = 1.0, negHighExponent = 1.0;
+    UvoPoint gridStartOffset, gridEndOffset;
+    double gridStartFraction = 0, gridEndFraction = 0;
+    int breakType = 0;
+    bool showZeroLabel = false;
+    bool bothEndsNonZero = false;
+    bool shiftZeroLabel = false;
+    int tickLength = 0, arrowLength = 0, standardGap = 0, scaleGap = 0;
+    int arrowRatioWhole = 0;
+    int numberWidth = -1, numberHeight = -1;
+    int maxNumberWidth = -1, minNumberWidth = -1;
+    QSize endNotationSize{-1, -1}, midNotationSize{-1, -1};
+    int notationDistance = 0;
+    QRect midNotationBox;
+    int band = 0;
+
+protected:
+    // Fraction of a value along the line; off is -1 or 1 for values beyond
+    // the start or the end of the scale.
+    double fractionOf(double value, int &off) const;
+    // Range steps of the layout shared by setupFromOptions and layoutScale.
+    void takeRecord(const UvoAxisOptions &record);
+    bool readLimits(); // returns the degree cue
+    void limitRange();
+    void decideBreak();
+    void includeZero(bool needAnchor);
+    void findDecades();
+    void roundToSteps(double &gridStart, double &gridEnd);
+    void expandForArrows();
+    void findExponents();
+    void setDirection();
+    void measureNumbers(QPainter *painter);
+    void writeAxisBoxes(UvoLayoutBoxes *boxes);
+    void setGridExtent(double gridStart, double gridEnd);
+    // The notation text the end shows now (the alternative one in the
+    // alternative-notation mode).
+    QString endNotationText() const;
+    // Whether a step value at fraction f lies inside the grid extent.
+    bool insideGridClip(double fraction, double slack) const;
+    // Number text of a value as the scale writes it.
+    QString numberText(const QString &valueText) const;
+    void tickVectors(UvoPoint &plus, UvoPoint &minus) const;
+
+    double gridStartValue = 0, gridEndValue = 0;
+};

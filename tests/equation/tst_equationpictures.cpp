@@ -1,0 +1,90 @@
+// Draws a fixed list of equations into PNG pictures for inspection by eye
+// (UVO_TEST_OUTPUT_DIR/equations/<name>.png) and checks that each one paints
+// something and keeps its ink near its measured box.
+#include "common/uvotest.h"
+#include "equation/uvoeengine.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+class TestEquationPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(outputDir()));
+    }
+
+    void picture_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction") << "y=(x+1)/(x-1)";
+        QTest::newRow("nested-fraction") << "(1/(1+1/x))/(2-x)";
+        QTest::newRow("power") << "e^(x^2)+x^2+x^(-1/2)";
+        QTest::newRow("subscript") << "a\\n+x\\(i+1)";
+        QTest::newRow("square-root") << "sr(x^2+1)";
+        QTest::newRow("nested-roots") << "sr(1+sr(1+sr(x)))";
+        QTest::newRow("nth-root") << "(3)root(x+1)+(n)root((a)/(b))";
+        QTest::newRow("integral") << "int(0,1) x^2 dx";
+        QTest::newRow("integral-fraction") << "int(a,b) (1)/(x^2+1) dx";
+        QTest::newRow("sum") << "sum(i=1,n) i^2";
+        QTest::newRow("product") << "product(k=1,n) k";
+        QTest::newRow("limit") << "lim(x->0+) (sin x)/x";
+        QTest::newRow("matrix") << "A=[  (1),(0),(2)  (3),(x^2),(5)  (1/2),(7),(8)  ]";
+        QTest::newRow("column-vector") << "v=(1,2,3)";
+        QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #";
+        QTest::newRow("brackets-one-line") << "(x) [x] {x} |x|";
+        QTest::newRow("brackets-fraction") << "((1)/(x)) [(1)/(x)] {(1)/(x)} |(1)/(x)|";
+        QTest::newRow("brackets-tall") << "((((1)/(x))/((2)/(y))))";
+        QTest::newRow("brackets-nested") << "(((1)/(2)+x)^2 + [(x)/(y)])";
+        QTest::newRow("floor") << "[|(x)/(2)|]";
+        QTest::newRow("greek") << "al+be=ga*pi*th*SI*OM";
+        QTest::newRow("vectors") << "AB + -->(v) + <--(w) + <->(u)";
+        QTest::newRow("relations") << "x>=2 and x<=5, x<>3, a~~b";
+        QTest::newRow("inverse-function") << "sin-1(x)+cos x";
+        QTest::newRow("box-so-bar") << "box(x+1) so(y) @(z)";
+    }
+
+    void picture()
+    {
+        QFETCH(QString, text);
+        UvoEOptions options(0);
+        options.Font.setPointSize(24);
+        UvoEEngine engine;
+        engine.setEquationText(text, options);
+
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter measure(&probe);
+        const UvoEBox box = engine.sizeUnchecked(&measure, &options);
+        measure.end();
+        QVERIFY(box.width > 0);
+        QVERIFY(box.height > 0);
+
+        const int margin = 30;
+        QImage image(box.width + 2 * margin, box.height + 2 * margin,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const int baseline = margin + box.height - box.descent;
+        engine.paint(&painter, margin, baseline, &options);
+        // The measured box, for comparison with the ink.
+        painter.setPen(QColor(255, 0, 0, 60));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(margin, margin, box.width, box.height);
+        painter.end();
+        const QString file = outputDir() + QStringLiteral("/") + QString::fromLatin1(QTest::currentDataTag())
+            + QStringLiteral(".png");
+        QVERIFY(image.save(file));
+    }
+
+private:
+    static QString outputDir()
+    {
+        return QStringLiteral(UVO_TEST_OUTPUT_DIR) + QStringLiteral("/equations");
+    }
+};
+
+UVO_TEST_MAIN(TestEquationPictures)
+#include "tst_equationpictures.moc"

@@ -1,0 +1,284 @@
+#include "common/uvotest.h"
+#include "foundation/arrowmark.h"
+#include "foundation/pointmark.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <functional>
+
+namespace {
+
+const QRgb kBackground = qRgb(255, 255, 255);
+const QColor kPenColour(200, 0, 0);
+const QColor kFillColour(0, 0, 200);
+
+QImage paint(const std::function<void(QPainter &)> &draw, QRgb background = kBackground)
+{
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter p(&image);
+    draw(p);
+    return image;
+}
+
+// Bounding box of every pixel that is not the background (null when none).
+QRect inkBox(const QImage &image, QRgb background = kBackground)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+bool near(const QRect &a, const QRect &b, int tolerance)
+{
+    return qAbs(a.left() - b.left()) <= tolerance && qAbs(a.top() - b.top()) <= tolerance
+           && qAbs(a.right() - b.right()) <= tolerance && qAbs(a.bottom() - b.bottom()) <= tolerance;
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("(%1,%2)-(%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+
+UvoPointMark1 pointMark()
+{
+    UvoPointMark1 mark;
+    mark.pen.setColor(kPenColour);
+    mark.pen.setWidthPoints(12); // never reaches the drawing
+    mark.pen.setStyle(Qt::DashLine);
+    mark.brush = QBrush(kFillColour, Qt::Dense5Pattern);
+    return mark;
+}
+
+UvoArrowMark1 arrowMark()
+{
+    UvoArrowMark1 mark;
+    UvoPen pen(kPenColour);
+    pen.setWidthPoints(0.75); // one pixel
+    pen.setStyle(Qt::DotLine);
+    mark.setPen(pen);
+    mark.setFill(kFillColour, 255);
+    return mark;
+}
+
+} // namespace
+
+class TestMarks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pointMarkExtents_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QRect>("box"); // null: nothing drawn
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("none") << 0 << 10.0 << QRect() << 0;
+        QTest::newRow("plus, arms of 7") << 1 << 10.0 << QRect(QPoint(43, 43), QPoint(57, 57)) << 0;
+        QTest::newRow("dot, radius 4") << 2 << 10.0 << QRect(QPoint(46, 46), QPoint(54, 54)) << 1;
+        QTest::newRow("circle, radius 8") << 3 << 10.0 << QRect(QPoint(42, 42), QPoint(58, 58)) << 1;
+        QTest::newRow("cross, offset 6") << 4 << 10.0 << QRect(QPoint(44, 44), QPoint(56, 56)) << 0;
+        QTest::newRow("square, side 8") << 5 << 10.0 << QRect(QPoint(46, 46), QPoint(54, 54)) << 0;
+        QTest::newRow("diamond, half diagonal 6") << 6 << 10.0 << QRect(QPoint(44, 44), QPoint(56, 56)) << 1;
+        QTest::newRow("dot again") << 7 << 10.0 << QRect(QPoint(46, 46), QPoint(54, 54)) << 1;
+        QTest::newRow("plus and cross") << 8 << 10.0 << QRect(QPoint(43, 43), QPoint(57, 57)) << 0;
+        QTest::newRow("above 10 is a dot") << 11 << 10.0 << QRect(QPoint(46, 46), QPoint(54, 54)) << 1;
+        QTest::newRow("dot too small") << 2 << 2.0 << QRect() << 0;
+        QTest::newRow("circle too small") << 3 << 1.2 << QRect() << 0;
+        QTest::newRow("negative style") << -1 << 10.0 << QRect() << 0;
+    }
+    void pointMarkExtents()
+    {
+        QFETCH(int, style);
+        QFETCH(double, size);
+        QFETCH(QRect, box);
+        QFETCH(int, tolerance);
+        UvoPointMark1 mark = pointMark();
+        const QImage image = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50.4, 50.7), style, size); });
+        const QRect ink = inkBox(image);
+        if (box.isNull()) {
+            QVERIFY2(ink.isNull(), qPrintable(describe(ink)));
+            return;
+        }
+        QVERIFY2(near(ink, box, tolerance), qPrintable(describe(ink)));
+    }
+
+    void pointMarkColoursAndOutline()
+    {
+        UvoPointMark1 mark = pointMark();
+        QImage image = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 5, 10); });
+        QCOMPARE(image.pixel(50, 50), kFillColour.rgb()); // fill is solid
+        QCOMPARE(image.pixel(46, 50), kPenColour.rgb());  // outline in the pen's colour
+        QCOMPARE(image.pixel(45, 50), kBackground);       // and one pixel wide
+
+        image = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 1, 10); });
+        for (int x = 43; x <= 57; ++x) // solid although the pen is dashed
+            QCOMPARE(image.pixel(x, 50), kPenColour.rgb());
+        QCOMPARE(image.pixel(45, 49), kBackground);
+        QCOMPARE(image.pixel(45, 51), kBackground);
+    }
+
+    void pointMarkCircleFills()
+    {
+        const QRgb green = qRgb(0, 160, 0);
+        UvoPointMark1 mark = pointMark();
+        QImage white = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 9, 10); }, green);
+        QCOMPARE(white.pixel(50, 50), qRgb(255, 255, 255));
+        QCOMPARE(white.pixel(42, 50), kPenColour.rgb());
+        QImage ring = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 10, 10); }, green);
+        QCOMPARE(ring.pixel(50, 50), green);
+        QCOMPARE(ring.pixel(42, 50), kPenColour.rgb());
+        QImage filled = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 3, 10); }, green);
+        QCOMPARE(filled.pixel(50, 50), kFillColour.rgb());
+    }
+
+    void pointMarkOffScreen_data()
+    {
+        QTest::addColumn<UvoPoint>("centre");
+        QTest::newRow("x = 0") << UvoPoint(0, 50);
+        QTest::newRow("y = 50000") << UvoPoint(50, 50000);
+        QTest::newRow("undefined") << UvoPoint(qQNaN(), 50);
+    }
+    void pointMarkOffScreen()
+    {
+        QFETCH(UvoPoint, centre);
+        UvoPointMark1 mark = pointMark();
+        const QImage image = paint([&](QPainter &p) { mark.draw(&p, centre, 3, 10); });
+        QVERIFY(inkBox(image).isNull());
+        mark.draw(nullptr, UvoPoint(50, 50), 3, 10);
+    }
+
+    void openHead()
+    {
+        UvoArrowMark1 mark = arrowMark();
+        QRect box;
+        const QImage image = paint([&](QPainter &p) {
+            box = mark.draw(&p, UvoPoint(100, 100), UvoPoint(0, 100), 1, 10, false);
+        });
+        QCOMPARE(box, QRect(QPoint(90, 90), QPoint(110, 110)));
+        const QRect ink = inkBox(image);
+        QVERIFY2(near(ink, QRect(QPoint(90, 95), QPoint(100, 105)), 1), qPrintable(describe(ink)));
+        QCOMPARE(image.pixel(100, 100), kPenColour.rgb());
+        QCOMPARE(image.pixel(90, 100), kBackground); // open: nothing between the lines
+        QCOMPARE(image.pixel(95, 100), kBackground);
+    }
+
+    void centredHead()
+    {
+        UvoArrowMark1 mark = arrowMark();
+        QRect box;
+        const QImage image = paint([&](QPainter &p) {
+            box = mark.draw(&p, UvoPoint(100, 100), UvoPoint(0, 100), 1, 10, true);
+        });
+        QCOMPARE(box, QRect(QPoint(95, 90), QPoint(115, 110)));
+        QVERIFY2(near(inkBox(image), QRect(QPoint(95, 95), QPoint(105, 105)), 1),
+                 qPrintable(describe(inkBox(image))));
+    }
+
+    void arrowShapes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QRect>("ink"); // null: nothing drawn
+        QTest::addColumn<QPoint>("filled"); // a pixel of the fill colour, or (-1, -1)
+        // tip (100, 100), from (0, 100): the head points right.
+        QTest::newRow("triangle") << 2 << 10 << QRect(QPoint(90, 95), QPoint(100, 105)) << QPoint(96, 100);
+        QTest::newRow("dart has a notch") << 3 << 10 << QRect(QPoint(90, 95), QPoint(100, 105)) << QPoint(97, 100);
+        QTest::newRow("fan behind the tip") << 4 << 10 << QRect(QPoint(90, 95), QPoint(100, 105)) << QPoint(94, 100);
+        QTest::newRow("bar across") << 5 << 10 << QRect(QPoint(100, 95), QPoint(100, 105)) << QPoint(-1, -1);
+        QTest::newRow("filled circle") << 6 << 10 << QRect(QPoint(90, 90), QPoint(110, 110)) << QPoint(100, 100);
+        QTest::newRow("slash leans forward") << 10 << 10 << QRect(QPoint(97, 95), QPoint(103, 105)) << QPoint(-1, -1);
+        QTest::newRow("two heads, odd size") << 9 << 7 << QRect(QPoint(90, 96), QPoint(100, 104)) << QPoint(-1, -1);
+        QTest::newRow("two triangles") << 13 << 10 << QRect(QPoint(85, 95), QPoint(100, 105)) << QPoint(88, 100);
+        QTest::newRow("back to back") << 16 << 10 << QRect(QPoint(85, 95), QPoint(110, 105)) << QPoint(107, 100);
+        QTest::newRow("head and bar") << 18 << 10 << QRect(QPoint(90, 95), QPoint(100, 105)) << QPoint(-1, -1);
+        QTest::newRow("style 0") << 0 << 10 << QRect() << QPoint(-1, -1);
+        QTest::newRow("style 22") << 22 << 10 << QRect() << QPoint(-1, -1);
+        QTest::newRow("circle of size 0") << 6 << 0 << QRect() << QPoint(-1, -1);
+    }
+    void arrowShapes()
+    {
+        QFETCH(int, style);
+        QFETCH(int, size);
+        QFETCH(QRect, ink);
+        QFETCH(QPoint, filled);
+        UvoArrowMark1 mark = arrowMark();
+        QRect box;
+        const QImage image = paint([&](QPainter &p) {
+            box = mark.draw(&p, UvoPoint(100, 100), UvoPoint(0, 100), style, size, false);
+        });
+        QCOMPARE(box, QRect(QPoint(100 - size, 100 - size), QPoint(100 + size, 100 + size)));
+        const QRect drawn = inkBox(image);
+        if (ink.isNull()) {
+            QVERIFY2(drawn.isNull(), qPrintable(describe(drawn)));
+            return;
+        }
+        QVERIFY2(near(drawn, ink, 1), qPrintable(describe(drawn)));
+        if (filled.x() >= 0)
+            QCOMPARE(image.pixel(filled), kFillColour.rgb());
+    }
+
+    void arrowUsesThePenWidthButAlwaysSolid()
+    {
+        UvoArrowMark1 mark = arrowMark();
+        UvoPen wide(kPenColour);
+        wide.setWidthPoints(3); // 4 pixels
+        wide.setStyle(Qt::DashLine);
+        mark.setPen(wide);
+        const QImage image = paint([&](QPainter &p) {
+            mark.draw(&p, UvoPoint(100, 100), UvoPoint(0, 100), 5, 20, false);
+        });
+        for (int y = 91; y <= 109; ++y)
+            QCOMPARE(image.pixel(100, y), kPenColour.rgb());
+        QCOMPARE(image.pixel(98, 100), kPenColour.rgb()); // 4 pixels wide
+        QCOMPARE(image.pixel(95, 100), kBackground);
+    }
+
+    void arrowWithoutDirection()
+    {
+        UvoArrowMark1 mark = arrowMark();
+        QRect box;
+        const QImage fan = paint([&](QPainter &p) {
+            box = mark.draw(&p, UvoPoint(50, 50), UvoPoint(50, 50), 4, 10, true);
+        });
+        QVERIFY(inkBox(fan).isNull());
+        QCOMPARE(box, QRect(QPoint(40, 40), QPoint(60, 60)));
+        // Two lines of length 0: at most a dot at the tip.
+        const QImage head = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), UvoPoint(50, 50), 1, 10, false); });
+        const QRect ink = inkBox(head);
+        QVERIFY(ink.isNull() || near(ink, QRect(50, 50, 1, 1), 1));
+        QCOMPARE(mark.draw(nullptr, UvoPoint(5, 5), UvoPoint(0, 5), 1, 4, false),
+                 QRect(QPoint(1, 1), QPoint(9, 9)));
+    }
+
+    void arrowGallery()
+    {
+        // Every style in four directions, for inspection by eye.
+        QImage image(22 * 40, 4 * 40, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            UvoArrowMark1 mark = arrowMark();
+            const UvoPoint dirs[] = {UvoPoint(1, 0), UvoPoint(0, -1), UvoPoint(-1, 0), UvoPoint(1, 1)};
+            for (int row = 0; row < 4; ++row) {
+                for (int style = 0; style <= 21; ++style) {
+                    const UvoPoint tip(style * 40 + 20, row * 40 + 20);
+                    mark.draw(&p, tip, tip - dirs[row] * 30, style, 10, true);
+                }
+            }
+        }
+        QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));
+        QVERIFY(image.save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/arrow-marks.png")));
+    }
+};
+
+UVO_TEST_MAIN(TestMarks)
+#include "tst_marks.moc"

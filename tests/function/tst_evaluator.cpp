@@ -1,0 +1,326 @@
+#include "common/uvotest.h"
+#include "execnotation.h"
+#include "foundation/undefinedvalues.h"
+#include "function/evaluator.h"
+#include "function/planemapping.h"
+#include "function/postfixcompiler.h"
+#include "function/tokenizer.h"
+#include "function/uvoconstantset.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+// Tokenizes and compiles an expression; sign placeholders become the given
+// sign first.
+UvoExecArray compiled(const QString &expression, int sign = 0)
+{
+    UvoExecArray code;
+    UvoTokenizer::tokenize(expression, code);
+    if (sign != 0)
+        while (code.indexOf(UvoOp::Sign) >= 0)
+            code.resolveSign(sign);
+    if (!UvoPostfixCompiler::infixToPostfix(code))
+        qWarning("cannot compile %s", qPrintable(expression));
+    return code;
+}
+
+bool close(double actual, double expected, double relative = 1e-12)
+{
+    return std::fabs(actual - expected) <= relative * std::max(1.0, std::fabs(expected));
+}
+
+} // namespace
+
+class TstEvaluator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void expressions_data();
+    void expressions();
+    void postfixSteps_data();
+    void postfixSteps();
+    void lnTwoExactly();
+    void nullArray();
+    void angleSystems();
+    void constantsReadLive();
+    void valueStackIsBounded();
+    void factorialFunction();
+    void derivatives();
+    void quadratic();
+};
+
+void TstEvaluator::expressions_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<double>("expected");
+
+    const QString pi = QString(QChar(0x03C0));
+    // Every name of the function table (cis is expanded before evaluation
+    // and has a compiler test of its own).
+    QTest::newRow("normal") << "normal(x)" << 0.5 << 0 << std::exp(-0.125) / std::sqrt(2 * Pi);
+    QTest::newRow("cosec") << "cosec(x)" << 1.0 << 0 << 1 / std::sin(1.0);
+    for (int i = 0; i <= 9; ++i) {
+        const int s = i % 2 ? 1 : -1;
+        QTest::addRow("sign%d", i) << QStringLiteral("sqrt(x)*sign%1").arg(i) << 2.0 << s
+                                   << s * std::sqrt(2.0);
+    }
+    QTest::newRow("log base") << "log\\(2,x)" << 100.0 << 0 << 2.0;
+    QTest::newRow("gint") << "gint(x)" << -2.5 << 0 << -3.0;
+    QTest::newRow("sqrt") << "sqrt(x)" << 2.0 << 0 << std::sqrt(2.0);
+    QTest::newRow("sign") << "1+sign*x" << 3.0 << -1 << -2.0;
+    QTest::newRow("cosh") << "cosh(x)" << 1.5 << 0 << std::cosh(1.5);
+    QTest::newRow("sinh") << "sinh(x)" << -1.5 << 0 << std::sinh(-1.5);
+    QTest::newRow("tanh") << "tanh(x)" << 0.7 << 0 << std::tanh(0.7);
+    QTest::newRow("asin") << "asin(x)" << 0.5 << 0 << std::asin(0.5);
+    QTest::newRow("acos") << "acos(x)" << 0.5 << 0 << std::acos(0.5);
+    QTest::newRow("atan") << "atan(x)" << 2.0 << 0 << std::atan(2.0);
+    QTest::newRow("arcsin") << "arcsin(x)" << -0.3 << 0 << std::asin(-0.3);
+    QTest::newRow("arccos") << "arccos(x)" << -0.3 << 0 << std::acos(-0.3);
+    QTest::newRow("arctan") << "arctan(x)" << -4.0 << 0 << std::atan(-4.0);
+    QTest::newRow("sin") << "sin(x)" << 1.2 << 0 << std::sin(1.2);
+    QTest::newRow("cos") << "cos(x)" << 1.2 << 0 << std::cos(1.2);
+    QTest::newRow("tan") << "tan(x)" << 1.2 << 0 << std::tan(1.2);
+    QTest::newRow("abs") << "abs(x)" << -3.0 << 0 << 3.0;
+    QTest::newRow("sgn") << "sgn(x)" << -0.2 << 0 << -1.0;
+    QTest::newRow("exp") << "exp(x)" << 1.5 << 0 << std::exp(1.5);
+    QTest::newRow("log") << "log(x)" << 1000.0 << 0 << 3.0;
+    QTest::newRow("sec") << "sec(x)" << 0.4 << 0 << 1 / std::cos(0.4);
+    QTest::newRow("cot") << "cot(x)" << 0.4 << 0 << std::cos(0.4) / std::sin(0.4);
+    QTest::newRow("sr") << "sr(x)" << 9.0 << 0 << 3.0;
+    QTest::newRow("ln") << "ln(x)" << 10.0 << 0 << std::log(10.0);
+
+    // Powers and roots of negative numbers.
+    QTest::newRow("cube root of -8") << "(-8)^(1/3)" << 0.0 << 0 << -2.0;
+    QTest::newRow("(-8)^(2/3)") << "(-8)^(2/3)" << 0.0 << 0 << 4.0;
+    QTest::newRow("fifth root of -32") << "(-32)^(1/5)" << 0.0 << 0 << -2.0;
+    QTest::newRow("(-32)^(3/5)") << "(-32)^(3/5)" << 0.0 << 0 << -8.0;
+    QTest::newRow("(-27)^(-1/3)") << "(-27)^(-1/3)" << 0.0 << 0 << -1.0 / 3.0;
+    QTest::newRow("odd power of x") << "x^3" << -2.0 << 0 << -8.0;
+    QTest::newRow("even power of x") << "x^4" << -2.0 << 0 << 16.0;
+    QTest::newRow("square of x") << "x^2" << -3.0 << 0 << 9.0;
+    QTest::newRow("negative power") << "x^-2" << 2.0 << 0 << 0.25;
+    QTest::newRow("root of 2") << "2^0.5" << 0.0 << 0 << std::sqrt(2.0);
+    QTest::newRow("zero to zero") << "0^0" << 0.0 << 0 << 1.0;
+    QTest::newRow("x to zero") << "x^0" << -5.0 << 0 << 1.0;
+    QTest::newRow("even root of negative") << "(-4)^0.5" << 0.0 << 0 << UvoNoValue;
+    QTest::newRow("sqrt of negative") << "sqrt(x)" << -4.0 << 0 << UvoFailedStep;
+
+    // Precedence and the token rules.
+    QTest::newRow("2+3*4") << "2+3*4" << 0.0 << 0 << 14.0;
+    QTest::newRow("2^3^2") << "2^3^2" << 0.0 << 0 << 512.0;
+    QTest::newRow("-x^2") << "-x^2" << 3.0 << 0 << -9.0;
+    QTest::newRow("2--3") << "2--3" << 0.0 << 0 << 5.0;
+    QTest::newRow("x--x") << "x--x" << 4.0 << 0 << 8.0;
+    QTest::newRow("x!+1") << "x!+1" << 4.0 << 0 << 25.0;
+    QTest::newRow("quotients left to right") << "10/4/5" << 0.0 << 0 << 0.5;
+    QTest::newRow("bracket product") << "(1+2)(3+4)" << 0.0 << 0 << 21.0;
+
+    // Nested functions and constants.
+    QTest::newRow("sin(cos(x))") << "sin(cos(x))" << 0.8 << 0 << std::sin(std::cos(0.8));
+    QTest::newRow("ln(abs(sin x)+1)") << "ln(abs(sin(x))+1)" << -2.0 << 0
+                                      << std::log(std::fabs(std::sin(-2.0)) + 1);
+    QTest::newRow("sqrt(1+tan^2)") << "sqrt(1+tan(x)^2)" << 0.3 << 0
+                                   << std::sqrt(1 + std::tan(0.3) * std::tan(0.3));
+    QTest::newRow("gaussian") << "exp(-x^2/2)" << 1.3 << 0 << std::exp(-1.3 * 1.3 / 2);
+    QTest::newRow("pi e") << pi + QStringLiteral("*e") << 0.0 << 0 << Pi * 2.718281828459045;
+    QTest::newRow("sin(pi/6)") << QStringLiteral("sin(%1/6)").arg(pi) << 0.0 << 0 << 0.5;
+    QTest::newRow("polynomial") << "2x^3-3x^2+x-7" << 1.7 << 0
+                                << 2 * std::pow(1.7, 3) - 3 * 1.7 * 1.7 + 1.7 - 7;
+}
+
+void TstEvaluator::expressions()
+{
+    QFETCH(QString, expression);
+    QFETCH(double, x);
+    QFETCH(int, sign);
+    QFETCH(double, expected);
+    const UvoExecArray code = compiled(expression, sign);
+    QVERIFY(!code.isEmpty());
+    const double value = UvoEvaluator::evaluate(&code, x, UvoNoValue, nullptr, 1.0);
+    QVERIFY2(close(value, expected),
+             qPrintable(QStringLiteral("%1 gives %2, expected %3")
+                            .arg(expression)
+                            .arg(value, 0, 'g', 17)
+                            .arg(expected, 0, 'g', 17)));
+}
+
+void TstEvaluator::postfixSteps_data()
+{
+    QTest::addColumn<QString>("postfix");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("1/0") << "[1],[0],17" << UvoFailedStep;
+    QTest::newRow("1/not available") << "[1],[1000000000001.1],17" << UvoFailedStep;
+    QTest::newRow("ln 0") << "[0],32" << UvoFailedStep;
+    QTest::newRow("sqrt -1") << "[-1],35" << UvoFailedStep;
+    QTest::newRow("asin 1") << "[1],24" << Pi / 2;
+    QTest::newRow("asin -1") << "[-1],24" << -Pi / 2;
+    QTest::newRow("acos 1") << "[1],25" << 0.0;
+    QTest::newRow("acos -1") << "[-1],25" << Pi;
+    QTest::newRow("asin beyond 1") << "[1.0000001],24" << UvoFailedStep;
+    QTest::newRow("tan at its asymptote") << QStringLiteral("[%1],23").arg(Pi / 2, 0, 'g', 17)
+                                          << UvoFailedStep;
+    QTest::newRow("cube root of -8") << "[-8],[1],[3],17,20" << -2.0;
+    QTest::newRow("sqrt of -4 as a power") << "[-4],[0.5],20" << UvoNoValue;
+    QTest::newRow("0^-1") << "[0],[-1],20" << UvoFailedStep;
+    QTest::newRow("0^0") << "[0],[0],20" << 1.0;
+    QTest::newRow("(-3)^2") << "[-3],[2],20" << 9.0;
+    QTest::newRow("0!") << "[0],61" << 1.0;
+    QTest::newRow("5!") << "[5],61" << 120.0;
+    QTest::newRow("3.7!") << "[3.7],61" << 6.0;
+    QTest::newRow("(-1)!") << "[-1],61" << UvoNoValue;
+    QTest::newRow("100000!") << "[100000],61" << UvoNoValue;
+    QTest::newRow("no value propagates through +") << "[-4],[0.5],20,[1],18" << UvoNoValue;
+    QTest::newRow("no value propagates through *") << "[2],[-4],[0.5],20,16" << UvoNoValue;
+    QTest::newRow("no value propagates through /") << "[-4],[0.5],20,[2],17" << UvoNoValue;
+    QTest::newRow("no value propagates through exp") << "[-4],[0.5],20,31" << UvoNoValue;
+    QTest::newRow("no value propagates through gint") << "[-4],[0.5],20,28" << UvoNoValue;
+    QTest::newRow("sine of no value fails") << "[-4],[0.5],20,21" << UvoFailedStep;
+    QTest::newRow("tanh of a large argument") << "[1000],38" << 1.0;
+    QTest::newRow("tanh of a large negative argument") << "[-1000],38" << -1.0;
+    QTest::newRow("sinh beyond its bound") << "[201],37" << UvoFailedStep;
+    QTest::newRow("exp beyond doubles") << "[1000],31" << UvoNoValue;
+    QTest::newRow("missing operand reads 0") << "7,[2],18" << 2.0;
+    QTest::newRow("leftover values") << "[1],[2]" << 2.0;
+    QTest::newRow("markers take no part") << "[1],43,3,4,29,30,46,59,[2],18" << 3.0;
+    QTest::newRow("stops at opcode 0") << "[1],0,[2]" << 1.0;
+    QTest::newRow("a failed step wins") << "[1],[0],17,[0],16" << UvoFailedStep;
+}
+
+void TstEvaluator::postfixSteps()
+{
+    QFETCH(QString, postfix);
+    QFETCH(double, expected);
+    const UvoExecArray code = execFromNotation(postfix);
+    const double value = UvoEvaluator::evaluate(&code, 0.0, UvoNoValue, nullptr, 1.0);
+    QVERIFY2(close(value, expected, 1e-14),
+             qPrintable(QStringLiteral("%1 gives %2").arg(postfix).arg(value, 0, 'g', 17)));
+}
+
+void TstEvaluator::lnTwoExactly()
+{
+    const UvoExecArray code = compiled(QStringLiteral("ln(2)"));
+    QCOMPARE(execNotation(code), QStringLiteral("[2],32"));
+    QCOMPARE(UvoEvaluator::evaluate(&code, 0.0, UvoNoValue, nullptr, 1.0), 0.6931471805599453);
+    const UvoExecArray sum = compiled(QStringLiteral("2+3*4"));
+    QCOMPARE(UvoEvaluator::evaluate(&sum, 0.0, UvoNoValue, nullptr, 1.0), 14.0);
+}
+
+void TstEvaluator::nullArray()
+{
+    QCOMPARE(UvoEvaluator::evaluate(nullptr, 1.0, 2.0, nullptr, 1.0), 0.0);
+    const UvoEvaluator evaluator;
+    QCOMPARE(evaluator.evaluate(nullptr, 1.0), 0.0);
+}
+
+void TstEvaluator::angleSystems()
+{
+    const UvoEvaluator degrees(nullptr, angleUnitsPerRadian(UvoDegrees));
+    const UvoExecArray sine = execFromNotation(QStringLiteral("[90],21"));
+    QVERIFY(close(degrees.evaluate(&sine, 0.0), 1.0));
+    // The short factor 57.29577951 makes atan(1) slightly less than 45.
+    const UvoExecArray arctangent = execFromNotation(QStringLiteral("[1],26"));
+    const double angle = degrees.evaluate(&arctangent, 0.0);
+    QVERIFY(close(angle, std::atan(1.0) * 57.29577951));
+    QVERIFY(angle != 45.0 && std::fabs(angle - 45.0) < 1e-8);
+    const UvoExecArray arcsine = execFromNotation(QStringLiteral("[1],24"));
+    QVERIFY(close(degrees.evaluate(&arcsine, 0.0), Pi / 2 * 57.29577951));
+
+    const UvoEvaluator gradians(nullptr, angleUnitsPerRadian(UvoGradians));
+    const UvoExecArray cosine = compiled(QStringLiteral("cos(x)"));
+    QVERIFY(close(gradians.evaluate(&cosine, 100.0), std::cos(100.0 / 63.66197724)));
+    QVERIFY(std::fabs(gradians.evaluate(&cosine, 100.0)) < 1e-8);
+
+    // The hyperbolic functions ignore the angle system.
+    const UvoExecArray cosh = compiled(QStringLiteral("cosh(x)"));
+    QVERIFY(close(degrees.evaluate(&cosh, 1.0), std::cosh(1.0)));
+}
+
+void TstEvaluator::constantsReadLive()
+{
+    UvoConstantSet constants;
+    constants.constant(0)->value = 2.0;
+    constants.constant(4)->value = -3.0;
+    const UvoExecArray code = compiled(QStringLiteral("a*x+m"));
+    const UvoEvaluator evaluator(&constants);
+    QCOMPARE(evaluator.evaluate(&code, 5.0), 7.0);
+    constants.constant(0)->value = 10.0; // a slider moves: no recompile needed
+    QCOMPARE(evaluator.evaluate(&code, 5.0), 47.0);
+    const UvoExecArray bcd = compiled(QStringLiteral("b+c+d"));
+    QCOMPARE(evaluator.evaluate(&bcd, 0.0), 3.0);
+}
+
+void TstEvaluator::valueStackIsBounded()
+{
+    // 199 values fit: the top one is the result.
+    UvoExecArray fits;
+    for (int i = 1; i <= UvoEvaluator::stackSize; ++i)
+        fits.append(UvoOp::Number, i);
+    QCOMPARE(UvoEvaluator::evaluate(&fits, 0.0, 0.0, nullptr, 1.0), 199.0);
+
+    // One more fails instead of writing past the stack.
+    UvoExecArray tooMany = fits;
+    tooMany.append(UvoOp::X);
+    QCOMPARE(UvoEvaluator::evaluate(&tooMany, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
+
+    // Many more, followed by operators that pop them all.
+    UvoExecArray deep;
+    for (int i = 0; i < 1000; ++i)
+        deep.append(UvoOp::Number, 1.0);
+    for (int i = 0; i < 999; ++i)
+        deep.append(UvoOp::Add);
+    QCOMPARE(UvoEvaluator::evaluate(&deep, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
+}
+
+void TstEvaluator::factorialFunction()
+{
+    QCOMPARE(factorial(0), 1.0);
+    QCOMPARE(factorial(1), 1.0);
+    QCOMPARE(factorial(12), 479001600.0);
+    QCOMPARE(factorial(20), 2432902008176640000.0); // beyond 32 bits, still exact
+    QVERIFY(std::isfinite(factorial(170)));
+    QCOMPARE(factorial(171), UvoNoValue);
+    QCOMPARE(factorial(100000), UvoNoValue); // no recursion, no overflow
+    QCOMPARE(factorial(-1), UvoNoValue);
+}
+
+void TstEvaluator::derivatives()
+{
+    const UvoEvaluator evaluator;
+    const UvoExecArray square = compiled(QStringLiteral("x^2"));
+    QVERIFY(std::fabs(evaluator.derivativeAt(&square, 3.0) - 6.0) < 1e-3);
+    const UvoExecArray cube = compiled(QStringLiteral("x^3"));
+    const double h = 1e-3;
+    QVERIFY(std::fabs(evaluator.secondDerivativeAt(&cube, 2.0, h, 2 * h, h * h) - 12.0) < 0.01);
+    QCOMPARE(evaluator.secondDerivativeAt(&cube, 2.0, h, 2 * h, 0.0), UvoFailedStep);
+
+    // Where the function has no value the derivative has none either,
+    // instead of a difference of marks.
+    const UvoExecArray root = compiled(QStringLiteral("sqrt(x)"));
+    QCOMPARE(evaluator.derivativeAt(&root, -1.0), UvoFailedStep);
+    QCOMPARE(evaluator.derivativeAt(&root, 0.0), UvoFailedStep); // x - step is negative
+    QCOMPARE(evaluator.secondDerivativeAt(&root, -1.0, h, 2 * h, h * h), UvoFailedStep);
+}
+
+void TstEvaluator::quadratic()
+{
+    UvoQuadratic q;
+    q.fitThroughPoints(0, 1, 1, 3, 2, 7);
+    QVERIFY(close(q.a, 1.0) && close(q.b, 1.0) && close(q.c, 1.0));
+    QVERIFY(close(q.valueAt(3.0), 13.0));
+
+    q.fitThroughPoints(1, 1, 1, 2, 3, 4); // two equal abscissas
+    QCOMPARE(q.a, 0.0);
+    QCOMPARE(q.b, 0.0);
+    QCOMPARE(q.c, 0.0);
+}
+
+UVO_TEST_MAIN(TstEvaluator)
+#include "tst_evaluator.moc"

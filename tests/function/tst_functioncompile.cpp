@@ -1,0 +1,382 @@
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "function/tokenizer.h"
+#include "function/uvoalgebrabridge.h"
+#include "function/uvofunction5.h"
+#include "stubplane.h"
+
+#include <cmath>
+
+namespace {
+
+// The value of section i at x (a function of one variable).
+double valueAt(UvoFunction5 &f, int section, double x)
+{
+    f.selectSection(section, false);
+    return f.evaluate(x, UvoNoValue).y;
+}
+
+UvoFunction5 compiled(const QString &text, UvoPlaneMapping *plane = nullptr)
+{
+    UvoFunction5 f(plane);
+    f.options.equationText = text;
+    f.compile();
+    return f;
+}
+
+// Expected values written as "x:value" pairs per section, sections
+// separated by "|": "4:2|4:-2".
+bool valuesMatch(UvoFunction5 &f, const QString &expected, QString &why)
+{
+    if (expected.isEmpty())
+        return true;
+    const QStringList sections = expected.split('|');
+    for (int s = 0; s < sections.size(); ++s) {
+        for (const QString &pair : sections.at(s).split(' ', Qt::SkipEmptyParts)) {
+            const double x = pair.section(':', 0, 0).toDouble();
+            const double want = pair.section(':', 1, 1).toDouble();
+            const double got = valueAt(f, s, x);
+            if (std::abs(got - want) > 1e-9) {
+                why = QString("section %1 at %2: %3, expected %4").arg(s).arg(x).arg(got).arg(want);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Compiling typed functions into sections, kinds, relations and ranges.
+class TestFunctionCompile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { UvoAlgebraBridge::instance().setProgram("mathomatic"); }
+    void cleanupTestCase() { UvoAlgebraBridge::instance().setProgram("mathomatic"); }
+
+    void kinds_data();
+    void kinds();
+    void parametricSectionsFollowTyping();
+    void complexNumber();
+    void denominator();
+    void solvedUnderDecimalComma();
+    void withoutAlgebraProgram();
+    void ranges_data();
+    void ranges();
+    void pairsKeepTheirOrder();
+    void tokenRewrites();
+    void copiesPointIntoThemselves();
+    void selectSection();
+    void usesConstant();
+};
+
+void TestFunctionCompile::kinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<bool>("signBranches");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("y of x") << "y=x^2" << 1 << 1 << 43 << false << "3:9 -2:4";
+    QTest::newRow("bare expression") << "x^2+1" << 1 << 1 << 43 << false << "2:5";
+    QTest::newRow("plus-minus") << QString("y=\u00b1sqrt(x)") << 1 << 2 << 43 << true << "4:2|4:-2";
+    QTest::newRow("solved circle") << "x^2+y^2=1" << 1 << 2 << 43 << true << "0.6:0.8|0.6:-0.8";
+    QTest::newRow("solved for y") << "x*y=2" << 1 << 1 << 43 << false << "4:0.5";
+    QTest::newRow("inequality") << "y>x" << 1 << 1 << 49 << false << "";
+    QTest::newRow("inequality typed as two characters") << "y>=x+1" << 1 << 1 << 50 << false
+                                                        << "2:3";
+    QTest::newRow("x of y") << "x=y^2+1" << 2 << 1 << 43 << false << "3:10";
+    QTest::newRow("polar") << "r=2sin(q)" << 3 << 1 << 43 << false << "0:0";
+    QTest::newRow("points") << "(1,2)" << 6 << 1 << 43 << false << "";
+    QTest::newRow("polar points") << "p(2,30)" << 7 << 1 << 43 << false << "";
+    QTest::newRow("slope field") << "y'=x*y" << 11 << 1 << 43 << false << "";
+    QTest::newRow("implicit, not solvable") << "sin(x)+sin(y)=1" << 8 << 1 << 43 << false << "";
+    QTest::newRow("y on both sides, solved for x") << "y=x+y" << 2 << 1 << 43 << false << "5:0";
+    QTest::newRow("mixed variables") << "x+y+t=1" << 12 << 1 << 43 << false << "";
+    QTest::newRow("four signs unsolved") << QString("y=\u00b1x\u00b1x\u00b1x\u00b1x") << 12 << 0
+                                         << 43 << false << "";
+    QTest::newRow("three signs") << QString("y=\u00b1x\u00b1x\u00b1x") << 1 << 8 << 43 << true
+                                 << "1:3|1:1|1:1|1:-1|1:1|1:-1|1:-1|1:-3";
+    QTest::newRow("domain in brackets") << "y=x^2[0,1]" << 1 << 1 << 43 << false << "";
+    QTest::newRow("domain in parentheses") << "y=x^2(0,1)" << 1 << 1 << 43 << false << "";
+    QTest::newRow("two intervals") << "y=x[0,1][2,3]" << 12 << 0 << 43 << false << "";
+}
+
+void TestFunctionCompile::kinds()
+{
+    QFETCH(QString, text);
+    UvoFunction5 f = compiled(text);
+    QTEST(f.kind(), "kind");
+    QTEST(int(f.sections.size()), "sections");
+    QTEST(f.relation, "relation");
+    QTEST(f.signBranches, "signBranches");
+    QFETCH(int, kind);
+    if (kind != 12)
+        QVERIFY(f.compiled);
+    QFETCH(QString, values);
+    QString why;
+    QVERIFY2(valuesMatch(f, values, why), qPrintable(why));
+}
+
+void TestFunctionCompile::parametricSectionsFollowTyping()
+{
+    UvoFunction5 f = compiled("x=cos(t);y=sin(t)");
+    QCOMPARE(f.kind(), 5);
+    QCOMPARE(int(f.sections.size()), 2);
+    QVERIFY(f.sections[0].enabled);
+    QVERIFY(!f.sections[1].enabled);
+    QCOMPARE(f.currentCode, &f.sections[0]);
+    QString why;
+    QVERIFY2(valuesMatch(f, "0:1 3.141592653589793:-1|1.5707963267948966:1", why), qPrintable(why));
+    // Parametric curves with an angle function run once round the circle;
+    // radians without a plane.
+    QCOMPARE(f.rangeStart(), 0.0);
+    QCOMPARE(f.rangeEnd(), 6.2832);
+    QCOMPARE(f.startKind(), 0);
+
+    UvoFunction5 g = compiled("y=sin(t);x=cos(t)");
+    QCOMPARE(g.kind(), 5);
+    QVERIFY2(valuesMatch(g, "1.5707963267948966:1|0:1", why), qPrintable(why));
+
+    UvoFunction5 h = compiled("x=t;y=t^2;0<t<3");
+    QCOMPARE(h.kind(), 5);
+    QCOMPARE(h.rangeStart(), 0.0);
+    QCOMPARE(h.rangeEnd(), 3.0);
+    QVERIFY2(valuesMatch(h, "2:2|2:4", why), qPrintable(why));
+}
+
+void TestFunctionCompile::complexNumber()
+{
+    UvoFunction5 f = compiled("z=3+4i");
+    QCOMPARE(f.kind(), 9);
+    QVERIFY(f.compiled);
+    QCOMPARE(int(f.sections.size()), 5);
+    QVERIFY(f.sections[0].enabled);
+    for (int i = 1; i < 5; ++i)
+        QVERIFY(!f.sections[i].enabled);
+    QCOMPARE(f.currentCode, nullptr);
+    // Exponent, real part, imaginary part, shift real part, shift imaginary part.
+    QString why;
+    QVERIFY2(valuesMatch(f, "0:1|0:3|0:4|0:0|0:0", why), qPrintable(why));
+
+    // Polar form: the argument is read in the plane's angle unit, and the
+    // library gets its numbers with a decimal point whatever the locale.
+    StubPlane degrees(UvoDegrees);
+    for (const char *locale : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(locale));
+        UvoFunction5 p = compiled("z=2*(cis(30))", &degrees);
+        QCOMPARE(p.kind(), 10);
+        QVERIFY2(p.compiled, locale);
+        QCOMPARE(valueAt(p, 0, 0), 1.0);
+        QVERIFY(std::abs(valueAt(p, 1, 0) - std::sqrt(3.0)) < 1e-7);
+        QVERIFY(std::abs(valueAt(p, 2, 0) - 1.0) < 1e-7);
+    }
+    QLocale::setDefault(QLocale::c());
+
+    UvoFunction5 roots = compiled("z^3=8");
+    QVERIFY(roots.compiled);
+    QVERIFY2(valuesMatch(roots, "0:3|0:8|0:0", why), qPrintable(why));
+}
+
+void TestFunctionCompile::denominator()
+{
+    // The right side already has the form (numerator)/(denominator): its
+    // denominator is compiled without asking the library.
+    UvoAlgebraBridge::instance().setProgram(QString());
+    UvoFunction5 f = compiled("y=(x^2-1)/(x-1)");
+    QCOMPARE(f.kind(), 1);
+    QVERIFY(!f.denominatorCode.isEmpty());
+    f.currentCode = &f.denominatorCode;
+    QCOMPARE(f.evaluate(3, UvoNoValue).y, 2.0);
+
+    UvoAlgebraBridge::instance().setProgram("mathomatic");
+    UvoFunction5 g = compiled("y=(x+1)/(x^2-1)+1/x");
+    QVERIFY(!g.denominatorCode.isEmpty());
+    g.currentCode = &g.denominatorCode;
+    QCOMPARE(g.evaluate(3, UvoNoValue).y, 6.0);
+    QVERIFY(compiled("y=x^2").denominatorCode.isEmpty());
+    // Sign branches have no denominator.
+    QVERIFY(compiled("x^2+y^2=1").denominatorCode.isEmpty());
+}
+
+void TestFunctionCompile::solvedUnderDecimalComma()
+{
+    QLocale::setDefault(QLocale("de_DE"));
+    UvoFunction5 f = compiled("x^2+y^2=2,25");
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(f.kind(), 1);
+    QCOMPARE(int(f.sections.size()), 2);
+    QString why;
+    QVERIFY2(valuesMatch(f, "0:1.5|0:-1.5", why), qPrintable(why));
+}
+
+void TestFunctionCompile::withoutAlgebraProgram()
+{
+    UvoAlgebraBridge::instance().setProgram(QString());
+    // A relation that cannot be solved is drawn as an implicit relation.
+    UvoFunction5 f = compiled("x^2+y^2=1");
+    QCOMPARE(f.kind(), 8);
+    QVERIFY(f.compiled);
+    QVERIFY(!f.signBranches);
+    f.currentCode = &f.leftSide;
+    QCOMPARE(f.evaluate(1, 2).y, 5.0);
+    // A complex number needs the library.
+    QVERIFY(!compiled("z=3+4i").compiled);
+    // Explicit functions need nothing of it.
+    QVERIFY(compiled("y=x^2").compiled);
+}
+
+void TestFunctionCompile::ranges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<QString>("startText");
+    QTest::addColumn<QString>("endText");
+    QTest::addColumn<int>("startKind");
+    QTest::addColumn<int>("endKind");
+    QTest::newRow("y of x") << "y=x" << 1 << -100000.0 << 100000.0 << "-100000" << "100000" << 1 << 1;
+    QTest::newRow("polar degrees") << "r=q" << 0 << 0.0 << 360.0 << "0" << "360" << 0 << 0;
+    QTest::newRow("polar radians") << "r=q" << 1 << 0.0 << 6.2832 << "0" << "2pi" << 0 << 0;
+    QTest::newRow("polar gradians") << "r=q" << 2 << 0.0 << 400.0 << "0" << "" << 0 << 0;
+    QTest::newRow("angle of r") << "q=r" << 0 << 0.0 << 10.0 << "0" << "10" << 0 << 0;
+    QTest::newRow("parametric") << "x=t;y=t^2" << 0 << 0.0 << 20.0 << "0" << "20" << 0 << 0;
+    QTest::newRow("parametric trig") << "x=cos(t);y=t" << 0 << 0.0 << 360.0 << "0" << "360" << 0 << 0;
+    QTest::newRow("interval") << "y=x[0,5)" << 0 << 0.0 << 5.0 << "0" << "5" << 6 << 7;
+    QTest::newRow("domain in parentheses") << "y=x^2(0,1)" << 0 << 0.0 << 1.0 << "0" << "1" << 7 << 7;
+    QTest::newRow("reversed interval") << "y=x[5,1]" << 0 << 1.0 << 5.0 << "1" << "5" << 6 << 6;
+    QTest::newRow("polar interval") << "r=q[0,90]" << 0 << 0.0 << 90.0 << "0" << "90" << 0 << 0;
+}
+
+void TestFunctionCompile::ranges()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    StubPlane plane(angleSystem);
+    UvoFunction5 f = compiled(text, &plane);
+    QTEST(f.rangeStart(), "start");
+    QTEST(f.rangeEnd(), "end");
+    QTEST(f.domain.startText, "startText");
+    QTEST(f.domain.endText, "endText");
+    QTEST(f.startKind(), "startKind");
+    QTEST(f.endKind(), "endKind");
+}
+
+void TestFunctionCompile::pairsKeepTheirOrder()
+{
+    UvoFunction5 f;
+    const UvoDomain pair = f.applyPair("(5,1)");
+    QCOMPARE(pair.start, 5.0);
+    QCOMPARE(pair.end, 1.0);
+    QCOMPARE(f.rangeStart(), 5.0);
+    const UvoDomain domain = f.applyDomain("(5,1)");
+    QCOMPARE(domain.start, 1.0);
+    QCOMPARE(domain.end, 5.0);
+    QVERIFY(!f.applyDomain("x<y").valid);
+    QVERIFY(!f.domain.valid);
+}
+
+void TestFunctionCompile::tokenRewrites()
+{
+    UvoFunction5 f;
+    UvoExecArray a;
+    UvoTokenizer::tokenize("f*(x)=x^2", a);
+    f.replaceFunctionNotation(a);
+    QCOMPARE(a.text(), QString("y=x^2"));
+    UvoTokenizer::tokenize("t=f*(x)", a);
+    f.replaceFunctionNotation(a);
+    QCOMPARE(a.text(), QString("t=f*(x)"));
+
+    UvoTokenizer::tokenize("r=2*sin(q)", a);
+    f.classifyVariables(a);
+    QCOMPARE(a.text(), QString("y=2*sin(x)"));
+    QVERIFY(f.components.polarForm);
+    QCOMPARE(f.findRelation(a), 1);
+    QVERIFY(f.components.explicitForm && f.components.valid);
+
+    f.components.clearFlags();
+    UvoTokenizer::tokenize("s>x", a);
+    QCOMPARE(f.findRelation(a), 1);
+    QVERIFY(!f.components.valid);
+    QCOMPARE(f.relation, 49);
+
+    f.components.clearFlags();
+    UvoTokenizer::tokenize("z=3+4*i", a);
+    f.classifyVariables(a);
+    QCOMPARE(a.text(), QString("y=3+4*i"));
+    QVERIFY(f.components.complexForm && f.components.valid && !f.components.polarForm);
+}
+
+void TestFunctionCompile::copiesPointIntoThemselves()
+{
+    UvoFunction5 f = compiled(QString("y=\u00b1sqrt(x)"));
+    f.sampledSections.resize(2);
+    f.sections[0].sampleBufferIndex = 1;
+    f.usesTrig = true;
+    f.selectSection(0, true);
+
+    UvoFunction5 copy(f);
+    QVERIFY(copy.compiled);
+    QCOMPARE(copy.currentCode, &copy.sections[0]);
+    QCOMPARE(copy.currentSamples, &copy.sampledSections[1]);
+    QVERIFY(copy.usesTrig);
+    QCOMPARE(copy.evaluate(4, UvoNoValue).y, 2.0);
+
+    UvoFunction5 target;
+    target.usesTrig = false;
+    target = f;
+    QCOMPARE(target.currentCode, &target.sections[0]);
+    QVERIFY(!target.usesTrig);
+    QCOMPARE(int(target.sections.size()), 2);
+    QCOMPARE(target.sections[0].sampleBufferIndex, 1);
+
+    // A first section without a sample buffer leaves no current buffer.
+    f.sections[0].sampleBufferIndex = 7;
+    target = f;
+    QCOMPARE(target.currentSamples, nullptr);
+}
+
+void TestFunctionCompile::selectSection()
+{
+    UvoFunction5 f = compiled(QString("y=\u00b1x"));
+    f.sampledSections.resize(1);
+    f.sections[1].sampleBufferIndex = 0;
+    f.selectSection(1, true);
+    QCOMPARE(f.currentCode, &f.sections[1]);
+    QCOMPARE(f.currentSamples, &f.sampledSections[0]);
+    // A valid section whose buffer index is out of range keeps the buffer.
+    f.selectSection(0, true);
+    QCOMPARE(f.currentSection, 0);
+    QCOMPARE(f.currentSamples, &f.sampledSections[0]);
+    f.selectSection(5, true);
+    QCOMPARE(f.currentCode, nullptr);
+    QCOMPARE(f.currentSamples, nullptr);
+    QCOMPARE(f.evaluate(1, UvoNoValue).y, 0.0);
+
+    UvoFunction5 fresh;
+    QCOMPARE(fresh.kind(), 0);
+    QVERIFY(fresh.sections.empty());
+    QCOMPARE(fresh.currentCode, nullptr);
+    QCOMPARE(fresh.evaluate(2, UvoNoValue).y, 0.0);
+}
+
+void TestFunctionCompile::usesConstant()
+{
+    UvoFunction5 f = compiled("y=a*x");
+    QVERIFY(f.usesA);
+    QVERIFY(f.usesConstant(7));
+    QVERIFY(!f.usesConstant(8));
+    f.options.pointStepText = "b";
+    QVERIFY(f.usesConstant(8));
+    UvoFunction5 g = compiled("y=x");
+    QVERIFY(!g.usesConstant(0));
+    g.options.pointStepText = "m/2";
+    QVERIFY(g.usesConstant(0));
+}
+
+UVO_TEST_MAIN(TestFunctionCompile)
+#include "tst_functioncompile.moc"

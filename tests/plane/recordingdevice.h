@@ -1,0 +1,115 @@
+#pragma once
+// A paint device that records what is painted on it: lines (in device
+// coordinates, with their pen), texts with their positions, and ellipses.
+// Lets the axis and plane tests check what was drawn without reading pixels
+// of glyphs.
+#include <QLineF>
+#include <QList>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
+#include <QRectF>
+#include <QTextItem>
+#include <QTransform>
+
+struct RecordedLine
+{
+    QLineF line;
+    QPen pen;
+};
+
+struct RecordedText
+{
+    QString text;
+    QPointF at; // baseline start, device coordinates
+    QTransform transform;
+};
+
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyTransform)
+            transform = state.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawLines(const QLineF *l, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lines.append({transform.map(l[i]), pen});
+    }
+    void drawLines(const QLine *l, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            lines.append({transform.map(QLineF(l[i])), pen});
+    }
+    void drawEllipse(const QRectF &r) override { ellipses.append(transform.mapRect(r)); }
+    void drawEllipse(const QRect &r) override { ellipses.append(transform.mapRect(QRectF(r))); }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++polygons; }
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override { ++polygons; }
+    void drawRects(const QRectF *, int count) override { rects += count; }
+    void drawRects(const QRect *, int count) override { rects += count; }
+    void drawPath(const QPainterPath &) override { ++paths; }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        texts.append({item.text(), transform.map(p), transform});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QPen pen;
+    QTransform transform;
+    QList<RecordedLine> lines;
+    QList<RecordedText> texts;
+    QList<QRectF> ellipses;
+    int polygons = 0;
+    int rects = 0;
+    int paths = 0;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    RecordingDevice(int width = 1000, int height = 800) : w(width), h(height) {}
+    ~RecordingDevice() override = default;
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+    QStringList textList() const
+    {
+        QStringList list;
+        for (const RecordedText &t : engine.texts)
+            list << t.text;
+        return list;
+    }
+
+    mutable RecordingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return w;
+        case PdmHeight: return h;
+        case PdmWidthMM: return w * 254 / 960;
+        case PdmHeightMM: return h * 254 / 960;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int w, h;
+};

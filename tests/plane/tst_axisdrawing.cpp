@@ -1,0 +1,435 @@
+// Axis drawing, recorded on a paint device: ticks, numbers, exact multiples,
+// degree signs, tick sides, line-only and number-free drawing, logarithmic
+// decades, the 200-step bound, grid lines, and the category label axis.
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+
+#include "common/uvotest.h"
+#include "foundation/fontresolver.h"
+#include "plane/uvoaxis5.h"
+#include "plane/uvolabelaxis2.h"
+#include "recordingdevice.h"
+
+namespace {
+
+UvoAxisOptions axisRecord(const QString &min, const QString &max)
+{
+    UvoAxisOptions record;
+    record.setDefaults(QStringLiteral("Plane-x"));
+    record.AxisType = 1;
+    record.Min = min;
+    record.Max = max;
+    return record;
+}
+
+constexpr double AxisY = 300;
+
+// Lays out a horizontal axis from x = 20 to x = 980 at AxisY and draws it
+// on a recording device.
+struct DrawnAxis
+{
+    explicit DrawnAxis(const UvoAxisOptions &record, bool noNumbers = false, bool lineOnly = false,
+                       bool showZero = false, UvoAxis5 *useAxis = nullptr)
+        : axis(useAxis ? useAxis : new UvoAxis5)
+    {
+        {
+            QPainter layoutPainter(&device);
+            UvoLayoutBoxes boxes;
+            axis->layoutScale(UvoPoint(20, AxisY), UvoPoint(980, AxisY), &layoutPainter, record, &boxes);
+        }
+        axis->showZeroLabel = showZero;
+        QPainter painter(&device);
+        axis->drawScale(&painter, noNumbers, lineOnly);
+    }
+
+    // Values of the ticks across the line of the given full length.
+    QList<double> tickValues(double tickLength) const
+    {
+        QList<double> values;
+        for (const RecordedLine &l : device.engine.lines) {
+            const QLineF &line = l.line;
+            if (qAbs(line.x1() - line.x2()) > 1e-6 || qAbs(line.length() - tickLength) > 1e-6)
+                continue;
+            values << std::round(axis->pointToValue(line.x1(), line.y1()) * 1e6) / 1e6;
+        }
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+
+    QStringList texts() const { return device.textList(); }
+
+    RecordingDevice device;
+    QScopedPointer<UvoAxis5> axis;
+};
+
+} // namespace
+
+class TestAxisDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ticksAndNumbers_data();
+    void ticksAndNumbers();
+    void exactMultiplesOfPi();
+    void degreeScaleNumbersEndInDegreeSign();
+    void numbersBelowHorizontalAxis();
+    void zeroLabelMovedAside();
+    void tickSide_data();
+    void tickSide();
+    void lineOnlyDrawsThinLine();
+    void noNumbersKeepsTicksAndArrows();
+    void logarithmicDecades();
+    void atMost200Ticks();
+    void zeroMajorStepEnds();
+    void gridLines();
+    void gridLinesStopAtTheirBound();
+    void labelModes_data();
+    void labelModes();
+    void labelTicks_data();
+    void labelTicks();
+    void labelAxisIgnoresNoNumbers();
+    void labelGridLines();
+};
+
+void TestAxisDrawing::ticksAndNumbers_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QList<double>>("minor");
+    QTest::addColumn<QList<double>>("major");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("-2..2") << "-2" << "2" << QList<double>{-1.5, -0.5, 0.5, 1.5}
+                           << QList<double>{-2, -1, 0, 1, 2} << QStringList{"-2", "-1", "1", "2"};
+    // An end at 0: no major tick at 0.
+    QTest::newRow("0..4") << "0" << "4" << QList<double>{0.5, 1.5, 2.5, 3.5} << QList<double>{1, 2, 3, 4}
+                          << QStringList{"1", "2", "3", "4"};
+}
+
+void TestAxisDrawing::ticksAndNumbers()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    UvoAxisOptions record = axisRecord(min, max);
+    record.AutoMajor = record.AutoMinor = false;
+    record.Major = QStringLiteral("1");
+    record.Minor = QStringLiteral("0.5");
+    DrawnAxis drawn(record);
+    const int tick = drawn.axis->tickLength;
+    QTEST(drawn.tickValues(tick), "minor");
+    QTEST(drawn.tickValues(2 * tick), "major");
+    QStringList numbers = drawn.texts();
+    numbers.removeAll(QStringLiteral("x")); // the end notation
+    QTEST(numbers, "numbers");
+}
+
+void TestAxisDrawing::exactMultiplesOfPi()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("2pi"));
+    record.AutoMajor = false;
+    record.Major = QStringLiteral("pi/2");
+    DrawnAxis drawn(record);
+    QStringList numbers = drawn.texts();
+    numbers.removeAll(QStringLiteral("x"));
+    const QString pi(QChar(0x03C0));
+    QCOMPARE(numbers, QStringList({pi + "/2", pi, "3" + pi + "/2", "2" + pi}));
+}
+
+void TestAxisDrawing::degreeScaleNumbersEndInDegreeSign()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("360"));
+    record.DetectAngleCues = true;
+    DrawnAxis drawn(record);
+    QStringList numbers = drawn.texts();
+    numbers.removeAll(QStringLiteral("x"));
+    QCOMPARE(numbers.size(), 6); // 60 .. 360
+    for (const QString &n : numbers)
+        QVERIFY2(n.endsWith(QChar(0x00B0)), qPrintable(n));
+    QCOMPARE(numbers.first(), QString("60") + QChar(0x00B0));
+}
+
+void TestAxisDrawing::numbersBelowHorizontalAxis()
+{
+    DrawnAxis drawn(axisRecord(QStringLiteral("-10"), QStringLiteral("10")));
+    for (const RecordedText &t : drawn.device.engine.texts) {
+        if (t.text == QLatin1String("x"))
+            continue;
+        QVERIFY2(t.at.y() > AxisY + drawn.axis->tickLength, qPrintable(t.text));
+        // Centred under its tick.
+        const double value = t.text.toDouble();
+        const QFontMetricsF metrics(UvoFontResolver::installedFont(drawn.axis->options.ScaleFont), &drawn.device);
+        const double centre = t.at.x() + metrics.horizontalAdvance(t.text) / 2;
+        QVERIFY(qAbs(centre - drawn.axis->valueToPoint(value).x) < 2);
+    }
+}
+
+void TestAxisDrawing::zeroLabelMovedAside()
+{
+    UvoAxis5 *axis = new UvoAxis5;
+    axis->shiftZeroLabel = true;
+    DrawnAxis drawn(axisRecord(QStringLiteral("-10"), QStringLiteral("10")), false, false, true, axis);
+    const double zeroX = drawn.axis->valueToPoint(0).x;
+    bool found = false;
+    for (const RecordedText &t : drawn.device.engine.texts) {
+        if (t.text == QLatin1String("0")) {
+            found = true;
+            QVERIFY(t.at.x() < zeroX - 1); // left of the origin, not centred on it
+        }
+    }
+    QVERIFY(found);
+}
+
+void TestAxisDrawing::tickSide_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("crossing") << 0 << true << true;
+    QTest::newRow("label side only") << 1 << true << false;
+    QTest::newRow("other side only") << 2 << false << true;
+}
+
+void TestAxisDrawing::tickSide()
+{
+    QFETCH(int, style);
+    UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
+    record.TickStyle = style;
+    record.ShowAxis = false;
+    DrawnAxis drawn(record);
+    bool below = false, above = false;
+    for (const RecordedLine &l : drawn.device.engine.lines) {
+        below = below || qMax(l.line.y1(), l.line.y2()) > AxisY + 0.5;
+        above = above || qMin(l.line.y1(), l.line.y2()) < AxisY - 0.5;
+    }
+    QTEST(below, "below");
+    QTEST(above, "above");
+}
+
+void TestAxisDrawing::lineOnlyDrawsThinLine()
+{
+    DrawnAxis drawn(axisRecord(QStringLiteral("-10"), QStringLiteral("10")), false, true);
+    QCOMPARE(drawn.device.engine.lines.size(), 1);
+    QCOMPARE(drawn.device.engine.lines.first().pen.color(), QColor(QStringLiteral("snow")));
+    QVERIFY(drawn.texts().isEmpty());
+    QCOMPARE(drawn.device.engine.polygons + drawn.device.engine.paths, 0); // no arrows
+}
+
+void TestAxisDrawing::noNumbersKeepsTicksAndArrows()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
+    DrawnAxis plain(record, true);
+    QVERIFY(plain.texts().isEmpty());
+    QVERIFY(plain.tickValues(2 * plain.axis->tickLength).size() > 3);
+    DrawnAxis full(record);
+    QVERIFY(!full.texts().isEmpty());
+    // The same lines either way (arrows included).
+    QCOMPARE(plain.device.engine.lines.size(), full.device.engine.lines.size());
+    QCOMPARE(plain.device.engine.polygons + plain.device.engine.paths,
+             full.device.engine.polygons + full.device.engine.paths);
+}
+
+void TestAxisDrawing::logarithmicDecades()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("1"), QStringLiteral("1000"));
+    record.LogScale = true;
+    DrawnAxis drawn(record);
+    QStringList numbers = drawn.texts();
+    numbers.removeAll(QStringLiteral("x"));
+    QCOMPARE(numbers, QStringList({"10", "100", "1000"}));
+    const QList<double> decades = drawn.tickValues(2 * drawn.axis->tickLength);
+    QCOMPARE(decades.size(), 4); // 1, 10, 100, 1000
+    QVERIFY(qAbs(decades.at(3) - 1000) < 1e-3);
+    for (const RecordedText &t : drawn.device.engine.texts)
+        QVERIFY(t.at.y() > AxisY);
+}
+
+void TestAxisDrawing::atMost200Ticks()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000"));
+    record.AutoMajor = record.AutoMinor = false;
+    record.Major = QStringLiteral("1000");
+    record.Minor = QStringLiteral("1");
+    DrawnAxis drawn(record);
+    QCOMPARE(drawn.tickValues(drawn.axis->tickLength).size(), 200);
+    QCOMPARE(drawn.tickValues(drawn.axis->tickLength).last(), 200.0);
+
+    // Many major steps: at most 200 steps, the first at 0 (without a number).
+    record.Major = QStringLiteral("1");
+    DrawnAxis numbers(record);
+    QStringList texts = numbers.texts();
+    texts.removeAll(QStringLiteral("x"));
+    QCOMPARE(texts.size(), 199);
+    QCOMPARE(texts.last(), QStringLiteral("199"));
+}
+
+void TestAxisDrawing::zeroMajorStepEnds()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
+    record.AutoMajor = false;
+    record.Major = QStringLiteral("0");
+    DrawnAxis drawn(record);
+    QVERIFY(drawn.tickValues(2 * drawn.axis->tickLength).isEmpty());
+    QCOMPARE(drawn.tickValues(drawn.axis->tickLength).size(), 21); // every minor step, ends included
+    // Without major lines every minor line is drawn (0 lies on the axis).
+    RecordingDevice grid;
+    {
+        QPainter painter(&grid);
+        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 100));
+    }
+    QCOMPARE(grid.engine.lines.size(), 20);
+}
+
+void TestAxisDrawing::gridLines()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-2"), QStringLiteral("2"));
+    record.AutoMajor = record.AutoMinor = false;
+    record.Major = QStringLiteral("1");
+    record.Minor = QStringLiteral("0.5");
+    DrawnAxis drawn(record);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
+    }
+    QList<double> minor, major;
+    for (const RecordedLine &l : device.engine.lines) {
+        QCOMPARE(l.line.y1(), AxisY - 100);
+        QCOMPARE(l.line.y2(), AxisY + 50);
+        const double v = std::round(drawn.axis->pointToValue(l.line.x1(), 0) * 1e6) / 1e6;
+        (l.pen.color() == QColor(Qt::gray) ? minor : major) << v;
+    }
+    QCOMPARE(minor, QList<double>({-1.5, -0.5, 0.5, 1.5}));
+    QCOMPARE(major, QList<double>({-2, -1, 0, 1, 2}));
+
+    // A fixed minor step of 0 draws no minor lines.
+    record.Minor = QStringLiteral("0");
+    DrawnAxis noMinor(record);
+    RecordingDevice device2;
+    {
+        QPainter painter(&device2);
+        noMinor.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
+    }
+    for (const RecordedLine &l : device2.engine.lines)
+        QCOMPARE(l.pen.color(), QColor(Qt::black));
+}
+
+void TestAxisDrawing::gridLinesStopAtTheirBound()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000000"));
+    record.AutoMajor = record.AutoMinor = false;
+    record.Major = QStringLiteral("0.001");
+    record.Minor = QStringLiteral("0.0001");
+    DrawnAxis drawn(record);
+    RecordingDevice device;
+    QPainter painter(&device);
+    drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
+    QVERIFY(device.engine.lines.size() <= 2 * UvoAxis5::MaxGridLines);
+}
+
+void TestAxisDrawing::labelModes_data()
+{
+    QTest::addColumn<double>("slotPerWidth"); // slot spacing / widest label
+    QTest::addColumn<int>("mode");
+    QTest::newRow("upright") << 2.0 << 0;
+    QTest::newRow("turned -60") << 0.7 << 1;
+    QTest::newRow("turned 270") << 0.2 << 2;
+}
+
+void TestAxisDrawing::labelModes()
+{
+    QFETCH(double, slotPerWidth);
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("3"));
+    record.labels = QStringList{QStringLiteral("Apples"), QStringLiteral("Pears"), QStringLiteral("Plums")};
+    RecordingDevice device;
+    QPainter painter(&device);
+    UvoLabelAxis2 probe;
+    probe.options.ScaleFont = record.ScaleFont;
+    probe.labelTexts = record.labels;
+    const int widest = probe.maxLabelSize(&painter).width();
+    QVERIFY(widest > 0);
+    // The notation and gap take room at the end; leave it outside the slots.
+    record.NotateEnd.clear();
+    record.StandardGap = 0;
+    const double length = 3 * widest * slotPerWidth;
+    UvoLabelAxis2 axis;
+    UvoLayoutBoxes boxes;
+    const int band = axis.layoutScale(UvoPoint(20, AxisY), UvoPoint(20 + length, AxisY), &painter, record, &boxes);
+    QTEST(axis.labelMode, "mode");
+    QCOMPARE(axis.scaleMax, 3.0);
+    if (axis.labelMode == 1)
+        QCOMPARE(band, int(widest * 0.94 + record.AxisPipSize + record.StandardGap));
+    axis.drawScale(&painter, false, false);
+    QStringList drawn = device.textList();
+    QCOMPARE(drawn, record.labels);
+    const QList<RecordedText> &texts = device.engine.texts;
+    if (axis.labelMode == 0) {
+        // Upright, centred under each slot.
+        const QFontMetricsF metrics(UvoFontResolver::installedFont(record.ScaleFont), &device);
+        for (int i = 0; i < 3; ++i) {
+            const double centre = texts.at(i).at.x() + metrics.horizontalAdvance(texts.at(i).text) / 2;
+            QVERIFY(qAbs(centre - axis.valueToPoint(i + 0.5).x) < 2);
+            QVERIFY(texts.at(i).at.y() > AxisY);
+            QVERIFY(texts.at(i).transform.isIdentity() || !texts.at(i).transform.isRotating());
+        }
+    } else {
+        QVERIFY(texts.first().transform.isRotating());
+    }
+}
+
+void TestAxisDrawing::labelTicks_data()
+{
+    QTest::addColumn<bool>("atTicks");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("between labels") << false << QList<double>{1, 2, 3};
+    QTest::newRow("under labels") << true << QList<double>{0.5, 1.5, 2.5, 3.5};
+}
+
+void TestAxisDrawing::labelTicks()
+{
+    QFETCH(bool, atTicks);
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("4"));
+    record.labels = QStringList{"A", "B", "C", "D"};
+    record.LabelTickLocation = atTicks;
+    record.ShowPositiveArrow = false; // no end tick
+    DrawnAxis drawn(record, false, false, false, new UvoLabelAxis2);
+    QTEST(drawn.tickValues(drawn.axis->tickLength), "ticks");
+    QCOMPARE(drawn.texts(), QStringList({"A", "B", "C", "D", "x"}));
+}
+
+void TestAxisDrawing::labelAxisIgnoresNoNumbers()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("2"));
+    record.labels = QStringList{"Red", "Blue"};
+    DrawnAxis drawn(record, true, false, false, new UvoLabelAxis2);
+    QCOMPARE(drawn.texts(), QStringList({"Red", "Blue", "x"}));
+    // The end tick at n stands in for the arrow.
+    QVERIFY(drawn.tickValues(2 * drawn.axis->tickLength).contains(2.0));
+}
+
+void TestAxisDrawing::labelGridLines()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("3"));
+    record.labels = QStringList{"A", "B", "C"};
+    record.AutoMajor = record.AutoMinor = false;
+    record.Major = QStringLiteral("1");
+    record.Minor = QStringLiteral("1");
+    record.LabelTickLocation = true;
+    DrawnAxis drawn(record, false, false, false, new UvoLabelAxis2);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 0));
+    }
+    QList<double> values;
+    for (const RecordedLine &l : device.engine.lines)
+        values << std::round(drawn.axis->pointToValue(l.line.x1(), 0) * 1e6) / 1e6;
+    std::sort(values.begin(), values.end());
+    // Through the slot centres, none at 0 and none beyond the last slot.
+    QCOMPARE(values, QList<double>({0.5, 1.5, 2.5}));
+}
+
+UVO_TEST_MAIN(TestAxisDrawing)
+#include "tst_axisdrawing.moc"
