@@ -12,6 +12,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 using namespace UvoESymbolPieces;
 
@@ -46,6 +48,8 @@ QString pieceText(int code)
 }
 
 } // namespace
+
+static void fitFontAscentUncached(QPainter *painter, int target);
 
 bool bracketPieces(const QString &bracket, BracketPieces *pieces)
 {
@@ -114,6 +118,37 @@ void fitFontAscent(QPainter *painter, int target)
 {
     if (!painter)
         return;
+    // Every repaint fits the same fonts to the same heights: the fitted
+    // font is remembered per font, target and resolution.
+    struct Key
+    {
+        QFont font;
+        int target;
+        int dpi;
+        bool operator==(const Key &o) const
+        {
+            return target == o.target && dpi == o.dpi && font == o.font;
+        }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key &k) const { return qHash(k.font) ^ size_t(k.target * 31 + k.dpi); }
+    };
+    static std::unordered_map<Key, QFont, KeyHash> fitted;
+    const Key key{painter->font(), target, painter->device() ? painter->device()->logicalDpiY() : 0};
+    const auto known = fitted.find(key);
+    if (known != fitted.end()) {
+        painter->setFont(known->second);
+        return;
+    }
+    if (fitted.size() > 512)
+        fitted.clear();
+    fitFontAscentUncached(painter, target);
+    fitted.emplace(key, painter->font());
+}
+
+static void fitFontAscentUncached(QPainter *painter, int target)
+{
     QFont f = painter->font();
     if (f.pointSizeF() <= 0)
         f.setPointSizeF(qMax(MinimumPointSize, QFontInfo(f).pointSizeF()));
@@ -158,6 +193,8 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
 
     BracketPieces pieces;
     const bool known = bracketPieces(bracket, &pieces);
+    if (!known && !doubleStruck(bracket))
+        return true; // nothing to stack: the bracket stays invisible
     const int n = int(std::ceil(qMax(m.ascent() > 0 ? double(H) / m.ascent() : 0.0,
                                      double(pieces.least))));
     const int step = n > 0 ? H / n : H;
@@ -181,9 +218,6 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
         }
         return true;
     }
-    if (!known)
-        return true; // nothing to stack: the bracket stays invisible
-
     const int xo = int(0.25 * m2.horizontalAdvance(pieceText(pieces.bottom)));
     const int base = y + size.descent - m2.descent();
     const int middleAt = int(std::ceil(n / 2.0)) - 1;
@@ -275,12 +309,12 @@ void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x,
 
     // A piecewise definition (a brace with nothing on the right) shows its
     // cells left-aligned; the caller's options are left as they are.
-    UvoEOptions piecewise;
+    std::optional<UvoEOptions> piecewise;
     UvoEOptions *inner = options;
     if (token.text == QLatin1String("{,#")) {
-        piecewise = *options;
-        piecewise.MatrixAlign = 0;
-        inner = &piecewise;
+        piecewise.emplace(*options);
+        piecewise->MatrixAlign = 0;
+        inner = &*piecewise;
     }
 
     BracketTexts br = splitBrackets(token.text);

@@ -12,10 +12,40 @@
 
 namespace {
 
+// Trees nested deeper than this (thousands of nested powers or roots) are
+// not written out: the text then has no value, and the writers' recursion
+// stays far from the end of the stack.
+constexpr int MaxNesting = 200;
+thread_local int nesting = 0;
+
+class NestingGuard
+{
+public:
+    NestingGuard() : m_ok(++nesting <= MaxNesting) {}
+    ~NestingGuard() { --nesting; }
+    NestingGuard(const NestingGuard &) = delete;
+    NestingGuard &operator=(const NestingGuard &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok;
+};
+
+const QString NoValue = QStringLiteral("(0/0)");
+
 QString listSeparator()
 {
     const QString point = QLocale().decimalPoint();
     return point == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(";");
+}
+
+// Literal text between double quotes. The parse keeps the quote marks in the
+// token's text; they are not doubled.
+QString quoted(const QString &text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        return text;
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QString decimalPoint()
@@ -84,7 +114,7 @@ QString arcText(const QString &operand)
             continue;
         return QLatin1String(inverse.before) + argument + QLatin1String(inverse.after);
     }
-    return QStringLiteral("(0/0)");
+    return NoValue;
 }
 
 // nPr = n!/(n-r)! and nCr = n!/(r!(n-r)!) in the factorial the evaluator
@@ -92,7 +122,7 @@ QString arcText(const QString &operand)
 QString permutationText(bool combination, const QString &n, const QString &r)
 {
     if (n.trimmed().isEmpty() || r.trimmed().isEmpty())
-        return QStringLiteral("(0/0)");
+        return NoValue;
     const QString nFactorial = QStringLiteral("((") + n + QStringLiteral(")!)");
     const QString differenceFactorial =
         QStringLiteral("(((") + n + QStringLiteral(")-(") + r + QStringLiteral("))!)");
@@ -109,6 +139,9 @@ QString permutationText(bool combination, const QString &n, const QString &r)
 
 QString UvoETokenList::toEvaluatorExpression(bool topLevel) const
 {
+    const NestingGuard guard;
+    if (!guard.ok())
+        return NoValue;
     QString result;
     int previous = TK_EMPTY;
     for (const UvoEToken *token : tokens) {
@@ -198,7 +231,7 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
         return QStringLiteral("*");
     case TK_TEXT:
     case TK_SPACEDCOLON:
-        return topLevel ? QString() : QLatin1Char('"') + text + QLatin1Char('"');
+        return topLevel ? QString() : quoted(text);
     case TK_OPEN:
         return QStringLiteral("(");
     case TK_CLOSE:
@@ -252,6 +285,9 @@ QString UvoEEngine::toEvaluatorExpression(bool minusAsProduct)
 
 QString UvoETokenList::toExpression(bool omitTimes) const
 {
+    const NestingGuard guard;
+    if (!guard.ok())
+        return NoValue;
     QString result;
     int previous = TK_EMPTY;
     for (const UvoEToken *token : tokens) {
@@ -348,7 +384,7 @@ QString UvoEToken::toExpression(bool omitTimes) const
         return QStringLiteral("*");
     case TK_TEXT:
     case TK_SPACEDCOLON:
-        return QLatin1Char('"') + text + QLatin1Char('"');
+        return quoted(text);
     case TK_SPACE:
         return QStringLiteral(" ");
     case TK_OPEN:
@@ -405,6 +441,9 @@ QString UvoEEngine::toExpression(bool omitTimes)
 bool UvoETokenList::substituteConstants(const UvoConstantValues *constants,
                                         UvoETokenFactory *factory)
 {
+    const NestingGuard guard;
+    if (!guard.ok())
+        return false;
     bool substituted = false;
     for (int i = 0; i < tokens.size(); ++i) {
         UvoEToken *token = tokens.at(i);

@@ -91,6 +91,13 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
 {
     if (!needsLayout || !painter || !options)
         return box;
+    static int depth = 0; // GUI thread only
+    const UvoELayoutParts::DepthGuard guard(depth);
+    if (guard.tooDeep()) {
+        box = UvoEBox();
+        needsLayout = false;
+        return box;
+    }
     const QFontMetrics base = UvoELayoutParts::baseMetrics(painter, options);
     maxAscent = 0;
     maxDescent = 0;
@@ -140,6 +147,10 @@ void UvoETokenList::setTokenPositions()
 
 void UvoETokenList::raisePowersAfterGroups(const UvoEOptions *options)
 {
+    static int depth = 0; // GUI thread only
+    const UvoELayoutParts::DepthGuard guard(depth);
+    if (guard.tooDeep())
+        return;
     for (UvoEToken *t : std::as_const(tokens)) {
         if (!t->childList.isEmpty())
             t->childList.raisePowersAfterGroups(options);
@@ -229,10 +240,17 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         const QSize s = textSize(F, text.left(3));
         b.width = s.width();
         b.height = s.height();
-        // The "-1" script is rebuilt at every measure.
+        // The "-1" script is rebuilt at every measure; the one an earlier
+        // measure made is taken again, so that repeated layouts do not fill
+        // the factory with new tokens.
+        UvoEToken *minusOne = nullptr;
+        if (childList.count() == 1 && childList.at(0)->kind == TK_NUMBER
+            && childList.at(0)->text == QLatin1String("-1"))
+            minusOne = childList.at(0);
         childList.tokens.clear();
-        if (factory) {
-            UvoEToken *minusOne = factory->create(TK_NUMBER);
+        if (!minusOne && factory)
+            minusOne = factory->create(TK_NUMBER);
+        if (minusOne) {
             minusOne->set(TK_NUMBER, QStringLiteral("-1"), QString(), 0);
             childList.tokens.append(minusOne);
             childList.applyPowerLevels(powerLevel + 1, *options);

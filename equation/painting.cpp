@@ -49,13 +49,13 @@ void UvoEEngine::paint(QPainter *painter, int x, int y, UvoEOptions *options)
 {
     if (!painter || !options)
         return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setBackgroundMode(options->WipeBackground ? Qt::OpaqueMode : Qt::TransparentMode);
     if (!painterActive(painter)) {
+        // Nothing can be measured or drawn; an inactive painter keeps no modes.
         opaqueBackground = options->WipeBackground;
-        painter->setBackgroundMode(Qt::TransparentMode);
         return;
     }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBackgroundMode(options->WipeBackground ? Qt::OpaqueMode : Qt::TransparentMode);
     const UvoEBox b = root.layout(painter, options, &factory, &runStyles);
     int dy = 0;
     switch (verticalAlignment) {
@@ -104,6 +104,10 @@ void UvoETokenList::paint(QPainter *painter, int x, int y, UvoEOptions *options,
                           UvoEStrikeState *strike)
 {
     if (!painterActive(painter) || !options)
+        return;
+    static int depth = 0; // GUI thread only
+    const UvoELayoutParts::DepthGuard guard(depth);
+    if (guard.tooDeep())
         return;
     int xo = 0;
     for (int i = 0; i < tokens.size(); ++i) {

@@ -441,7 +441,6 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
                 const int sign = op->childList.kindAt(last);
                 if (sign == TK_PLUS || sign == TK_MINUS) {
                     UvoEToken *raised = factory->create(TK_POWER);
-                    raised->text = QStringLiteral("^");
                     raised->childList.appendNew(sign, factory);
                     raised->childList.tokens.last()->text = op->childList.textAt(last);
                     op->childList.tokens[last] = raised;
@@ -456,7 +455,9 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
         if ((name == QLatin1String("box") || name == QLatin1String("so"))
             && op->childList.isEmpty())
             op->childList.tokens.prepend(newSpace(factory));
-        if (takesBody && !tookLimits) {
+        // A body once taken stays: an operator inside another operator's
+        // limits is visited again when those limits are processed.
+        if (takesBody && !tookLimits && op->thirdList.isEmpty()) {
             int start = c + 1;
             if (kindAt(start) == TK_SPACE)
                 ++start;
@@ -470,7 +471,6 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
                 else if (k == TK_CLOSE && depth-- == 0)
                     break;
             }
-            op->thirdList.tokens.clear();
             moveRange(start, end - 1, op->thirdList);
         }
     }

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Trees nested deeper than this are left without runs below that depth.
+constexpr int MaxNesting = 200;
+thread_local int nesting = 0;
+
 // The run of the first free occurrence of the fragment in the source, or -1
 // when there is none; the occurrence's characters are marked used. The
 // result is the number of runs when the position lies past the last run.
@@ -38,10 +42,14 @@ int findInSource(const QString &fragment, const QString &source, QBitArray &used
 void UvoETokenList::mapRunStyles(const QString &source, QBitArray &usedPositions,
                                  const QStringList &runTexts, int &currentRun)
 {
+    if (nesting >= MaxNesting)
+        return;
+    ++nesting;
     for (UvoEToken *token : tokens) {
         if (token)
             token->mapRunStyle(source, usedPositions, runTexts, currentRun);
     }
+    --nesting;
 }
 
 void UvoEToken::mapRunStyle(const QString &source, QBitArray &usedPositions,

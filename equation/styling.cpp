@@ -71,11 +71,19 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
         scaleFont(base, 1.0 - power * options->PowerLevelRatio);
     }
 
-    QFont math = base;
-    setFamily(math, kMathFamily);
-    QFont variable = base;
-    if (options->VariablesItalic && beginsWithCambria(base.family()))
-        setFamily(variable, kVariableFamily);
+    // The math font (base in "Cambria Math") and the variable font (base, in
+    // "Times New Roman" for italic variables in a Cambria base).
+    auto math = [&base]() {
+        QFont f = base;
+        setFamily(f, kMathFamily);
+        return f;
+    };
+    auto variable = [&base, options]() {
+        QFont f = base;
+        if (options->VariablesItalic && beginsWithCambria(base.family()))
+            setFamily(f, kVariableFamily);
+        return f;
+    };
 
     const bool ownStyles = !options->UseOneFont;
     QFont font = base;
@@ -110,11 +118,11 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
         break;
     case TK_SYMBOL:
     case TK_RELATION:
-        font = math;
+        font = math();
         font.setWeight(QFont::Bold);
         break;
     case TK_GREEK:
-        font = math;
+        font = math();
         if (options->GreekBold)
             font.setWeight(QFont::Bold);
         if (options->GreekItalic)
@@ -123,12 +131,12 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
             colour = options->GreekColor;
         break;
     case TK_TIMES:
-        font = math;
+        font = math();
         if (options->MultiplyStyle == 1 && !hasRun)
             font.setWeight(QFont::Bold);
         break;
     case TK_LETTERS:
-        font = variable;
+        font = variable();
         if (options->VariablesBold)
             font.setWeight(QFont::Bold);
         if (options->VariablesItalic)
@@ -145,7 +153,7 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
         scaleFont(font, 1.45);
         break;
     case TK_CHECK:
-        font = math;
+        font = math();
         if (options->redTicks)
             colour = QColor(QStringLiteral("red"));
         break;
@@ -153,7 +161,7 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
     case TK_NUMBERSET:
     case TK_SCRIPTSYMBOL:
     case TK_CIRCLED:
-        font = math;
+        font = math();
         break;
     default:
         break;
@@ -170,10 +178,14 @@ void UvoEToken::applyStyle(QPainter *painter, const UvoEOptions *options,
     const QPair<QFont, QColor> style = styledFont(options, runStyles, true);
     // usesCambria is a cache of the requested family, kept in step with the
     // style that was last applied.
-    const_cast<UvoEToken *>(this)->usesCambria = beginsWithCambria(style.first.family());
+    usesCambria = beginsWithCambria(style.first.family());
 
-    UvoPen pen = options->GeneralPen;
-    pen.setWidthPoints(pointSizeOf(style.first) * (options->ThickVinculum ? 0.125 : 0.0625));
+    // The general pen with its width in points scaled to the font; only the
+    // QPen reaches the painter, so its width is set directly from the points
+    // as the pen's own setter would set it.
+    QPen pen = options->GeneralPen;
+    const double points = pointSizeOf(style.first) * (options->ThickVinculum ? 0.125 : 0.0625);
+    pen.setWidthF(points / 72.0 * options->GeneralPen.resolution());
     pen.setColor(style.second);
     painter->setPen(pen);
     painter->setFont(UvoFontResolver::installedFont(style.first));

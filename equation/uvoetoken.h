@@ -273,7 +273,7 @@ public:
     double powerLevel = 0.0;
     QRect paintedRect;
     bool needsLayout = true;
-    bool usesCambria = false;
+    mutable bool usesCambria = false; // set while styling, which is const
     int rowBaseline[MatrixCapacity] = {};
     int columnWidth[MatrixCapacity] = {};
     int columnX[MatrixCapacity] = {};

@@ -77,7 +77,9 @@ const char16_t kPieces[] = {
 
 } // namespace
 
-QString UvoFontResolver::installedFamily(const QString &requested)
+namespace {
+
+QString resolveFamily(const QString &requested)
 {
     const FamilyRule *rule = ruleFor(requested);
     if (!rule)
@@ -94,12 +96,40 @@ QString UvoFontResolver::installedFamily(const QString &requested)
     return last ? QString::fromLatin1(last) : requested;
 }
 
+} // namespace
+
+QString UvoFontResolver::installedFamily(const QString &requested)
+{
+    // Painting asks for every token's font: answers are kept per exact name
+    // once a GUI application can answer what is installed.
+    if (!guiAvailable())
+        return resolveFamily(requested);
+    static QHash<QString, QString> answers;
+    auto it = answers.constFind(requested);
+    if (it != answers.constEnd())
+        return it.value();
+    const QString family = resolveFamily(requested);
+    answers.insert(requested, family);
+    return family;
+}
+
 QFont UvoFontResolver::installedFont(const QFont &requested)
 {
+    // The same installed QFont is handed out for the same request, so that
+    // Qt's font engine, once found for it, is found again without a search.
+    static QHash<QFont, QFont> known;
+    auto it = known.constFind(requested);
+    if (it != known.constEnd())
+        return it.value();
     QFont f(requested);
     const QString family = installedFamily(requested.family());
     if (family != requested.family())
         f.setFamilies(QStringList{family});
+    if (guiAvailable()) {
+        if (known.size() > 512)
+            known.clear();
+        known.insert(requested, f);
+    }
     return f;
 }
 

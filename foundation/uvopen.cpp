@@ -1,4 +1,5 @@
 #include "foundation/uvopen.h"
+#include "foundation/streamguard.h"
 
 #include "foundation/numbertext.h"
 
@@ -157,7 +158,9 @@ QDataStream &operator>>(QDataStream &s, UvoPen &pen)
     QPen qpen;
     double points = 0.0;
     QString text;
-    s >> qpen >> points >> text;
+    if (!readCheckedPen(s, qpen))
+        return s;
+    s >> points >> text;
     pen.QPen::operator=(qpen);
     pen.m_widthPoints = points;
     pen.m_widthText = text;

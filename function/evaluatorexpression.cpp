@@ -1,6 +1,5 @@
 #include "function/evaluatorexpression.h"
 
-#ifdef UVO_FUNCTION_HAS_ENGINE
 #include "equation/options/uvoeoptions.h"
 #include "equation/uvoeengine.h"
 
@@ -12,13 +11,3 @@ QString evaluatorExpression(const QString &typed, bool minusAsProduct)
     engine.setEquationText(typed, evaluatorOptions);
     return engine.toEvaluatorExpression(minusAsProduct);
 }
-#else
-// Without the equation engine the text is taken as already written in the
-// evaluator's syntax.
-QString evaluatorExpression(const QString &typed, bool)
-{
-    QString t = typed;
-    t.remove(QLatin1Char(' '));
-    return t;
-}
-#endif

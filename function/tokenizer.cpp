@@ -3,7 +3,11 @@
 #include "function/uvoexec.h"
 
 #include <QLocale>
+
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 const UvoFunctionName functionNameTable[functionNameCount] = {
     {"NORMAL", 'a', UvoOp::Normal, false},
@@ -96,14 +100,14 @@ public:
     Scanner(UvoExecArray &out, UvoTokenUse *use) : m_out(out), m_use(use) {}
 
     void feed(char16_t c);
-    void finish() { flush(Boundary, 0); }
+    void finish() { flush(Boundary); }
 
 private:
     void put(int opcode, double value = 0.0) { m_out.append(opcode, value); }
     void putToken(const QString &text) { put(UvoTokenizer::tokenOpcode(text, m_use)); }
     void putNumber();
     // Emits the pending text ahead of a character of class next.
-    void flush(Class next, char16_t c);
+    void flush(Class next);
     void start(Class cls, char16_t c)
     {
         m_pending = QChar(c);
@@ -128,7 +132,7 @@ void Scanner::putNumber()
         put(UvoOp::End); // "." or "1.2.3": unreadable
 }
 
-void Scanner::flush(Class next, char16_t c)
+void Scanner::flush(Class next)
 {
     switch (m_class) {
     case Digit:
@@ -142,14 +146,8 @@ void Scanner::flush(Class next, char16_t c)
     case Letter:
     case Other:
     case Operator:
+    case Relation: // ">=" and "<=" are one token; other runs are unknown
         putToken(m_pending);
-        break;
-    case Relation:
-        if (m_pending.size() == 2 && m_pending.at(1) == QLatin1Char('=')
-            && (m_pending.at(0) == QLatin1Char('>') || m_pending.at(0) == QLatin1Char('<')))
-            put(m_pending.at(0) == QLatin1Char('>') ? UvoOp::GreaterEqual : UvoOp::LessEqual);
-        else
-            putToken(m_pending);
         break;
     case OpenBracket:
         put(UvoOp::Open);
@@ -173,7 +171,6 @@ void Scanner::flush(Class next, char16_t c)
     case Boundary:
         break;
     }
-    Q_UNUSED(c);
     m_pending.clear();
     m_class = Boundary;
 }
@@ -198,7 +195,7 @@ void Scanner::feed(char16_t c)
             m_class = Digit;
             return;
         }
-        flush(h, c);
+        flush(h);
         start(h, c);
         return;
     }
@@ -215,7 +212,7 @@ void Scanner::feed(char16_t c)
             return;
         }
         if (m_class == Letter) { // two letters in a row are a product
-            flush(Letter, c);
+            flush(Letter);
             put(UvoOp::Multiply);
             start(Letter, c);
             return;
@@ -240,7 +237,7 @@ void Scanner::feed(char16_t c)
         const bool binary = m_class == Digit || m_class == Letter || m_class == Other
                             || m_class == CloseBracket
                             || (m_class == Operator && m_pending == QLatin1String("!"));
-        flush(Minus, c);
+        flush(Minus);
         start(Minus, c);
         m_binaryMinus = binary;
         m_negative = !binary;
@@ -249,8 +246,107 @@ void Scanner::feed(char16_t c)
     default:
         break;
     }
-    flush(h, c);
+    flush(h);
     start(h, c);
+}
+
+// A negated exponent that is not a plain number ("e^-x", "2^-sin(x)") is
+// put in brackets, so that the negation stays inside the exponent instead
+// of multiplying the power: "E^-X" becomes "E^(-X)". The exponent is one
+// operand (a bracket group, a letter, a function code with its bracket
+// group, or a number) with its factorials and any further powers, which
+// bind tighter. Linear in the length of the text.
+void bracketNegatedExponents(QString &t)
+{
+    if (!t.contains(QLatin1String("^-")))
+        return;
+    const int n = int(t.size());
+    auto at = [&t, n](int i) { return i < n ? t.at(i).unicode() : char16_t(0); };
+
+    // The index past the matching ")" of every "(" (-1 when never closed),
+    // and the index past the run of number characters at every position.
+    std::vector<int> pastGroup(size_t(n), -1);
+    std::vector<int> pastDigits(size_t(n) + 1, 0);
+    {
+        std::vector<int> open;
+        for (int i = 0; i < n; ++i) {
+            if (at(i) == u'(') {
+                open.push_back(i);
+            } else if (at(i) == u')' && !open.empty()) {
+                pastGroup[size_t(open.back())] = i + 1;
+                open.pop_back();
+            }
+        }
+        pastDigits[size_t(n)] = n;
+        for (int i = n - 1; i >= 0; --i)
+            pastDigits[size_t(i)] = classOf(at(i)) == Digit ? pastDigits[size_t(i) + 1] : i;
+    }
+    auto pastOperand = [&](int p) {
+        const char16_t c = at(p);
+        if (p >= n)
+            return -1;
+        if (c == u'(')
+            return pastGroup[size_t(p)];
+        if (classOf(c) == Letter)
+            return p + 1;
+        if (c >= u'a' && c <= u'z')
+            return at(p + 1) == u'(' ? pastGroup[size_t(p) + 1] : p + 1;
+        if (classOf(c) == Digit)
+            return pastDigits[size_t(p)];
+        return -1;
+    };
+    // pastExponent[p]: the end of the exponent starting at p, or -1. It
+    // depends only on positions to its right, so one pass from the right
+    // fills it.
+    std::vector<int> pastExponent(size_t(n) + 1, -1);
+    for (int p = n - 1; p >= 0; --p) {
+        int e = pastOperand(p);
+        if (e < 0)
+            continue;
+        while (at(e) == u'!')
+            ++e;
+        if (at(e) == u'^') {
+            int q = e + 1;
+            while (at(q) == u'-')
+                ++q;
+            if (q < n && pastExponent[size_t(q)] > 0)
+                e = pastExponent[size_t(q)];
+        }
+        pastExponent[size_t(p)] = e;
+    }
+
+    // Brackets to insert: "(" before the minus signs, ")" after the exponent.
+    std::vector<std::pair<int, char16_t>> inserts;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (at(i) != u'^' || at(i + 1) != u'-')
+            continue;
+        int p = i + 1;
+        while (at(p) == u'-')
+            ++p;
+        if (p >= n || classOf(at(p)) == Digit || pastExponent[size_t(p)] < 0)
+            continue; // a negative number reads as one already
+        inserts.emplace_back(i + 1, u'(');
+        inserts.emplace_back(pastExponent[size_t(p)], u')');
+    }
+    if (inserts.empty())
+        return;
+    std::stable_sort(inserts.begin(), inserts.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString result;
+    result.reserve(n + qsizetype(inserts.size()));
+    size_t k = 0;
+    for (int i = 0; i <= n; ++i) {
+        // At one position closing brackets come before opening ones.
+        for (size_t j = k; j < inserts.size() && inserts[j].first == i; ++j)
+            if (inserts[j].second == u')')
+                result += QChar(u')');
+        for (; k < inserts.size() && inserts[k].first == i; ++k)
+            if (inserts[k].second == u'(')
+                result += QChar(u'(');
+        if (i < n)
+            result += t.at(i);
+    }
+    t = result;
 }
 
 } // namespace
@@ -322,6 +418,9 @@ int tokenOpcode(const QString &token, UvoTokenUse *use)
 QString prepareText(const QString &expression)
 {
     QString text = expression;
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul); // a NUL ends the text
     const QString point = QLocale().decimalPoint();
     if (point != QLatin1String(".")) {
         text.replace(point, QStringLiteral("."));
@@ -332,6 +431,8 @@ QString prepareText(const QString &expression)
         text.replace(QLatin1String(row.name), QString(QLatin1Char(row.code)));
     text.replace(QChar(SmallPi), QLatin1Char('P'));
     text.replace(QChar(CapitalPi), QLatin1Char('P'));
+    text.remove(QLatin1Char(' '));
+    bracketNegatedExponents(text);
     return text;
 }
 
@@ -341,12 +442,7 @@ void tokenize(const QString &expression, UvoExecArray &out, UvoTokenUse *use)
     const QString text = prepareText(expression);
     Scanner scanner(out, use);
     for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c == 0)
-            break; // a NUL ends the text
-        if (c == u' ')
-            continue;
-        scanner.feed(c);
+        scanner.feed(ch.unicode());
     }
     scanner.finish();
 }

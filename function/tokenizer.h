@@ -41,8 +41,10 @@ int tokenOpcode(const QString &token, UvoTokenUse *use = nullptr);
 // opcode 0, which the postfix compiler refuses. Spaces are ignored.
 void tokenize(const QString &expression, UvoExecArray &out, UvoTokenUse *use = nullptr);
 
-// The text with the locale step, the upper-casing and the function-name
-// replacements applied: what tokenize() scans.
+// The text as tokenize() scans it: cut at a NUL, with the locale step, the
+// upper-casing and the function-name replacements applied, spaces removed,
+// and a negated exponent that is not a plain number put in brackets
+// ("E^-X" becomes "E^(-X)").
 QString prepareText(const QString &expression);
 
 } // namespace UvoTokenizer

@@ -48,6 +48,11 @@ QString toExchangeNotation(const QString &text)
     QString out = text;
     out.replace(exponent, QStringLiteral("\\1*10^(\\2)"));
     out.replace(constants, QStringLiteral("\\1#"));
+    // Every sign variable is a placeholder of its own, resolved in the order
+    // of the text: their numbers carry nothing, and a long session would
+    // otherwise reach names such as "sign12".
+    static const QRegularExpression numberedSign(QStringLiteral("(?<![A-Za-z0-9_#])sign[0-9]+(?![A-Za-z0-9_#])"));
+    out.replace(numberedSign, QStringLiteral("sign"));
     return out;
 }
 

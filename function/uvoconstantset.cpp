@@ -6,6 +6,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+
 namespace {
 
 const QString ConstantTag = QStringLiteral("UvoConstant");
@@ -256,11 +258,13 @@ void UvoConstantSet::read(QDataStream &s)
     s >> t >> down >> fade >> sp >> r >> bnc >> grd >> family >> animated;
     if (s.status() != QDataStream::Ok)
         return;
-    tick = t;
+    // A range or step outside what the panel can set is brought back into
+    // bounds, so that animation steps cannot overflow.
+    range = std::clamp(int(r), 0, maximumRange);
+    tick = std::clamp(int(t), -range - 1, range + 1);
     countingDown = down;
     fadeFactor = fade;
     speed = sp;
-    range = r;
     bounce = bnc;
     graded = grd;
     // A selection that names no constant selects none.

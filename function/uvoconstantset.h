@@ -63,6 +63,8 @@ class UvoConstantSet : public QObject, public UvoConstantValues
     Q_OBJECT
 public:
     static constexpr int constantCount = 5;
+    // The largest range a document can set.
+    static constexpr int maximumRange = 1000000;
 
     UvoConstantSet();
     ~UvoConstantSet() override;

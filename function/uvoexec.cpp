@@ -9,6 +9,7 @@ QString UvoExec::text() const
 {
     using namespace UvoOp;
     switch (opcode) {
+    case End: return QStringLiteral("?"); // stays unknown when the text is read again
     case X: return QStringLiteral("x");
     case Y: return QStringLiteral("y");
     case Z: return QStringLiteral("z");

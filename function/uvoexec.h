@@ -56,7 +56,9 @@ struct UvoExec
     UvoExec(int op, double v = 0.0) : opcode(op), value(v) {}
 
     // The instruction as expression text ("sin", "+", a number with up to 8
-    // decimals, "" for instructions without a text).
+    // decimals, "" for instructions without a text). An unknown token
+    // (opcode 0) writes "?", which the tokenizer again reads as unknown, so
+    // a text rebuilt from instructions still fails to compile.
     QString text() const;
 
     bool operator==(const UvoExec &o) const { return opcode == o.opcode && value == o.value; }
@@ -69,14 +71,16 @@ class UvoExecArray
 public:
     UvoExecArray() = default;
     UvoExecArray(std::initializer_list<UvoExec> list) : instructions(list) {}
-    UvoExecArray(const UvoExecArray &) = default; // copies all three fields
-    // Assignment copies the instructions only: sampleBufferIndex and enabled
-    // keep their values.
-    UvoExecArray &operator=(const UvoExecArray &other)
-    {
-        instructions = other.instructions;
-        return *this;
-    }
+    // Copying and assignment take all three fields, so that arrays keep
+    // their own fields when containers shift them.
+    UvoExecArray(const UvoExecArray &) = default;
+    UvoExecArray(UvoExecArray &&) noexcept = default;
+    UvoExecArray &operator=(const UvoExecArray &) = default;
+    UvoExecArray &operator=(UvoExecArray &&) noexcept = default;
+
+    // Takes the other array's instructions only: sampleBufferIndex and
+    // enabled keep their values.
+    void assignInstructions(const UvoExecArray &other) { instructions = other.instructions; }
 
     int sampleBufferIndex = -1; // sample buffer of the function holding this section's samples
     bool enabled = true;        // samplers skip a section whose flag is clear

@@ -16,6 +16,10 @@
 
 class UvoConstantSet;
 class UvoPlaneMapping;
+// Sampling and drawing.
+class QPainter;
+struct UvoCurveMark;
+struct UvoImplicitGrid;
 
 // One graphed function or relation of a graph page: its texts and style, the
 // split of its text into components, its compiled sections, the samples
@@ -149,6 +153,173 @@ public:
     int endKind() const { return domain.endKind; }
     bool hasHole() const { return domain.excludesValue; }
     double holeValue() const { return domain.excludedValue; }
+
+    // ===== Sampling, implicit tracing, drawing and decorations ============
+    // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
+    // decorations.cpp and relationdrawing.cpp.
+
+    // --- Sampling --------------------------------------------------------
+    // Recalculation after compile: drawn range, samples of every section,
+    // points of interest, cartesian samples. The argument is not used.
+    void replot(int unused = 0);
+    // Drops points of interest and samples and samples every section again.
+    void resample();
+    // Picks the sampler of the function kind for the current section.
+    void sampleSection();
+    // Appends an empty buffer for the current section and makes it current.
+    void newSampleBuffer();
+    void sampleExplicit();
+    void sampleExplicitOfY();
+    void samplePolar();
+    void sampleParametric();
+    void sampleComplexRoots();
+    void sampleSlopeField();
+    void sampleVectors(bool polar);
+    // The parameter values of an explicit section along the x (or y) axis.
+    void fillParameterGrid(UvoSampleBuffer &buffer, double start, double end, bool alongX);
+    void refineSamples();
+    void refineViewEdges();
+    void refineJumps();
+    // Polar and x-of-y samples become plane points.
+    void toCartesianSamples();
+    void computeDrawnRange(int unused = 0);
+    // Draws one member per step of the family constant of the page's
+    // constant set (or the function once when none is selected), then puts
+    // the constant back to its base value.
+    void drawFamily(QPainter *painter, QVector<UvoCurveMark> *marks, int unused, double fade,
+                    bool graded, double scale, bool hairline);
+    // Points mode: step = |point step| (1 when 0); value to its multiple.
+    void roundToPointStep(double *value, double *step) const;
+    // The absolute point step typed for points mode; 1 when it reads as 0.
+    double pointStep() const;
+
+    // --- Implicit relations (150 by 150 cells) ---------------------------
+    static constexpr int implicitCells = 150;
+    void sampleImplicit(double xLow, double xHigh, double yLow, double yHigh);
+    void traceImplicitCell(double x, double y, int entrySide, bool otherWay);
+    void cellCornerValues(double x0, double x1, double y0, double y1);
+    bool cellEdgeCrossings(double x0, double x1, double y0, double y1, int entrySide);
+    double bisectCellEdgeX(double xa, double da, double xb, double db, double y);
+    double bisectCellEdgeY(double ya, double da, double yb, double db, double x);
+    // left side minus right side at (x, y).
+    double relationDifference(double x, double y);
+    // Scratch state of one scan; null outside sampleImplicit.
+    UvoImplicitGrid *implicitGrid = nullptr;
+
+    // --- Drawing ---------------------------------------------------------
+    // Marks (end circles, jump connectors) are appended to marks for the
+    // page to draw after all functions; marks may be null.
+    void draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
+              double scale, bool hairline);
+    void drawSection(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
+                     bool firstBuffer, double scale, bool hairline);
+    void drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, UvoPen *pen, int alpha,
+                   double widthPoints, double scale);
+    void drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count, double scale);
+    // 1 the value at the jump belongs to the right part, 0 to the left,
+    // -1 undecided.
+    int jumpSide(const UvoCurveSample &left, const UvoCurveSample &right);
+    bool jumpSideAt(const UvoCurveSample &left, const UvoCurveSample &right, double fraction);
+    static bool matchesFraction(double value, double fraction);
+
+    // --- Decorations -----------------------------------------------------
+    void drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint q, bool towardsLow,
+                               int alpha, double widthPoints, double scale);
+    void drawOutOfRangeArrows(QPainter *painter, int alpha, double widthPoints, double scale);
+    void drawFirstDerivative(QPainter *painter, double scale);
+    void drawSecondDerivative(QPainter *painter, double scale);
+    void drawDiscontinuitiesAndAsymptotes(QPainter *painter, UvoPen *pen, int alpha, double scale);
+
+    // --- Relations, points and vectors, complex numbers, slope fields ----
+    void drawImplicit(QPainter *painter, UvoPen *pen, int alpha, double widthPoints, double scale);
+    void drawVectors(QPainter *painter, UvoPen *pen, int alpha, double widthPoints, double scale,
+                     bool polar);
+    void drawComplexPoints(QPainter *painter, UvoPen *pen, int alpha, double widthPoints,
+                           double scale);
+    void drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, double widthPoints,
+                        double scale);
+
+    // --- Points of interest, called by replot and resample ---------------
+    // Defined with the points-of-interest code.
+    void findPointDiscontinuities();
+    void classifyDiscontinuities();
+    void findAllPointsOfInterest();
+    void finishPointsOfInterest();
+    // ===== end of sampling and drawing ===================================
+
+    // ===== Points of interest, point queries, hit testing, table texts ====
+    // Defined in pointsofinterest.cpp, intersections.cpp, hittest.cpp and
+    // tablevalues.cpp.
+
+    // --- Points of interest ----------------------------------------------
+    // The finder of the current section (with its sample buffer): producers
+    // by kind, then refinement of every point they added.
+    void findPointsOfInterest();
+    void findCurvePointsOfInterest();
+    void addSamplePoints();
+    void addComplexPoints();
+    void addSlopePoints();
+    // Move the point at index onto the curve feature; a refinement that does
+    // not converge turns the point into type 5 (none found).
+    void refineIntercept(int index, double target);
+    void refineTurningPoint(int index, double target);
+    void refineInflection(int index, double target);
+    void refineAsymptote(int index);
+    // True when no vertical asymptote lies within d of x.
+    bool farFromVerticalAsymptotes(double x, double d) const;
+    // Appends a point while the list holds fewer than
+    // UvoPointOfInterest::maximumPerFunction; returns its index, or -1 when
+    // the list is full.
+    int addPointOfInterest(double x, double y, int type, bool fixed = false);
+
+    // --- Intersections, curve points, tracing and snapping ----------------
+    // The intersection with other near (startX, startY); y is UvoFailedStep
+    // when none is found within 100 of the start.
+    UvoPoint intersectWith(UvoFunction5 &other, double startX, double startY);
+    // x near start with f(x) = target, or UvoNoValue.
+    double solveForValue(double start, double target) const;
+    // The point of a table of values for the parameter t.
+    UvoPoint pointAt(double t);
+    UvoPoint curvePoint(double a, double b, double c);
+    UvoPoint explicitPoint(double x) const;
+    UvoPoint polarPoint(double p) const;
+    UvoPoint parametricPointAt(double t);
+    UvoPoint closestPointInSection(double a, double b, double c, int section);
+    void snapToCurve(UvoPoint *point, double c, int bufferIndex);
+    // Mode 0 the curve, 1 the first and 2 the second derivative curve;
+    // returns the number of samples of the buffer (0 for a bad index).
+    int snapToSamples(UvoPoint *point, int bufferIndex, int mode);
+    double traceStep() const;
+    // The value at x of an explicit function, or UvoNotAvailable.
+    double yAt(double x) const;
+    bool satisfiesRelation(double x, double y, bool asWritten) const;
+    // Appends the solution curve of a slope field through (x0, y0).
+    void traceSolution(double x0, double y0, double *px, double *py);
+
+    // --- Hit testing (squared pixel distance below 10) --------------------
+    bool hitTest(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
+                 double *parameter);
+    bool hitTestCurve(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
+                      double *parameter);
+    double curveDistance(QPointF mouse, UvoPoint *work, UvoPoint *screen, double *parameter);
+    bool hitTestDerivatives(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
+                            double *parameter);
+    bool hitTestSamples(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
+                        double *parameter);
+    bool hitTestComplex(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
+                        double *parameter);
+    // Appends copies (with fn = functionIndex) of the points of interest near
+    // the page pixel (x, y); the list takes at most 200.
+    virtual void pointsOfInterestNear(double x, double y, QVector<UvoPointOfInterest> *list,
+                                      int functionIndex) const;
+    virtual double worldXToPixel(double x) const;
+    virtual double worldYToPixel(double y) const;
+
+    // --- Default texts of a table of values -------------------------------
+    QString tableStartText();
+    QString tableStepText() const;
+    int tableRowCount();
+    // ===== end of points of interest and point queries ====================
 
 private:
     void initialise(UvoPlaneMapping *p);

@@ -38,7 +38,8 @@ enum : int {
 };
 }
 
-// One piece of a function's text.
+// One component of a function's text: an expression, a bracketed item or an
+// operator between items.
 class UvoFunctionComponent
 {
 public:

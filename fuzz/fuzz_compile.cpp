@@ -5,14 +5,16 @@
 #include "function/uvoalgebrabridge.h"
 #include "function/uvofunction5.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    // The equation engine's options hold fonts: a GUI application is needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     UvoAlgebraBridge::instance().setTimeout(1000);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "equation/uvoeengine.h"
 #include "foundation/fontresolver.h"
 
 QString axisDisplayText(const QString &text)
@@ -17,7 +18,7 @@ namespace {
 
 QFont scaledFont(const QFont &font, double scale)
 {
-    QFont f = UvoFontResolver::installedFont(font);
+    QFont f = font;
     if (scale > 0 && std::fabs(scale - 1.0) > 1e-9) {
         if (f.pointSizeF() > 0)
             f.setPointSizeF(f.pointSizeF() * scale);
@@ -27,31 +28,53 @@ QFont scaledFont(const QFont &font, double scale)
     return f;
 }
 
-// Plain-text form of keystroke texts the scale produces ("3pi/2" and the
-// like): pi is shown as the Greek letter.
-QString plainForm(const QString &text, bool equation)
+// One engine per equation mode, kept for the life of the program: an engine
+// parses again only when its text or options change, and loads its keyword
+// tables once. Axis texts are set on the GUI thread only.
+struct TypesetEngine
 {
-    QString shown = axisDisplayText(text);
-    if (equation)
-        shown.replace(QStringLiteral("pi"), QString(QChar(0x03C0)));
-    return shown;
+    explicit TypesetEngine(int mode) : options(mode) {}
+    UvoEEngine engine;
+    UvoEOptions options;
+};
+
+TypesetEngine &engineFor(int mode)
+{
+    static TypesetEngine numbers(4);
+    static TypesetEngine notations(0);
+    return mode == 4 ? numbers : notations;
 }
 
-} // namespace
-
-QSize axisText(QPainter *painter, const QString &text, const UvoAxisTextStyle &style,
-               const QPointF *paintAt)
+QSize typeset(QPainter *painter, const QString &text, const UvoAxisTextStyle &style, const QPointF *paintAt)
 {
-    if (text.isEmpty() || !painter)
-        return QSize(0, 0);
-    const QString shown = plainForm(text, style.equation);
-    const QFont font = scaledFont(style.font, style.scale);
-    const QFontMetricsF metrics(font, painter->device());
+    TypesetEngine &typesetter = engineFor(style.equationMode);
+    UvoEOptions &options = typesetter.options;
+    options.Font = scaledFont(style.font, style.scale);
+    options.FontColor = style.color.isValid() ? style.color : QColor(Qt::black);
+    options.WipeBackground = style.blankUnder;
+    UvoEEngine &engine = typesetter.engine;
+    engine.setEquationText(text, options);
+    engine.horizontalAlignment = style.horizontalAlignment;
+    engine.verticalAlignment = style.verticalAlignment;
+    const UvoEBox box = engine.size(painter, &options);
+    if (paintAt) {
+        painter->save();
+        engine.paint(painter, int(paintAt->x()), int(paintAt->y()), &options);
+        painter->restore();
+    }
+    return QSize(box.width, box.height);
+}
+
+QSize plainText(QPainter *painter, const QString &text, const UvoAxisTextStyle &style, const QPointF *paintAt)
+{
+    const QString shown = axisDisplayText(text);
+    const QFont font = scaledFont(UvoFontResolver::installedFont(style.font), style.scale);
+    const QFontMetricsF metrics = painter->device() ? QFontMetricsF(font, painter->device()) : QFontMetricsF(font);
     const double width = metrics.horizontalAdvance(shown);
     const double ascent = metrics.ascent();
     const double height = metrics.height();
     const QSize size(int(std::ceil(width)), int(std::ceil(height)));
-    if (!paintAt)
+    if (!paintAt || !painter->isActive())
         return size;
 
     double left = paintAt->x();
@@ -75,4 +98,15 @@ QSize axisText(QPainter *painter, const QString &text, const UvoAxisTextStyle &s
     painter->drawText(QPointF(left, top + ascent), shown);
     painter->restore();
     return size;
+}
+
+} // namespace
+
+QSize axisText(QPainter *painter, const QString &text, const UvoAxisTextStyle &style, const QPointF *paintAt)
+{
+    if (text.isEmpty() || !painter)
+        return QSize(0, 0);
+    if (style.equation && painter->isActive())
+        return typeset(painter, text, style, paintAt);
+    return plainText(painter, text, style, paintAt);
 }

@@ -56,10 +56,7 @@ void legacyFont(QDataStream &in, QFont &font, QColor &color);
 void streamPen(QDataStream &in, UvoPen &pen);
 // A plain QPen (older record versions) into a UvoPen.
 void plainPen(QDataStream &in, UvoPen &pen);
-// The look-ahead itself: Ok when a QPen can be read safely at the present
-// position of a document stream. Streams of another version than the
-// document one, or on a sequential device, are not examined.
-QDataStream::Status penLookAhead(QDataStream &in);
+
 
 // Sizes read from documents are kept to what drawing can take.
 inline constexpr int MaxRecordSize = 1000;

@@ -347,6 +347,24 @@ void UvoAxis5::fitToScaleMeasurement(QPainter *painter, double measurement, bool
                 scaleMin = c * scaleMin - (c - 1) * scaleMax;
                 stepMin = c * stepMin - (c - 1) * scaleMax;
             }
+            // The steps, the grid and the clip follow the new range.
+            chooseScaleSteps(false);
+            double gridStart = stepMin, gridEnd = stepMax;
+            minorStepValue = valueTextToDouble(minorStepText, nullptr);
+            const double s = textToNumber(minorStepText, false);
+            if (s > 0 && std::isfinite(s) && !logScale) {
+                // Whole steps inside the widened range.
+                const double first = std::ceil(stepMin / s - 1e-9);
+                const double last = std::floor(stepMax / s + 1e-9);
+                firstMinorIndex = boundedInt(first);
+                lastMinorIndex = boundedInt(last);
+                gridStart = first * s;
+                gridEnd = last * s;
+            }
+            gridStartValue = gridStart;
+            gridEndValue = gridEnd;
+            setGridExtent(gridStart, gridEnd);
+            return;
         } else {
             gridStartOffset = scaledVector(gridStartOffset, 1.0 / c);
             gridEndOffset = scaledVector(gridEndOffset, 1.0 / c);
@@ -695,11 +713,13 @@ void UvoAxis5::measureNotations(QPainter *painter)
     UvoAxisTextStyle endStyle;
     endStyle.font = options.NotateEndFont;
     endStyle.equation = options.NotateEndEqn;
+    endStyle.equationMode = 0;
     endStyle.scale = options.NotateEndEqn ? options.scaleFactor : 1.0;
     endNotationSize = axisText(painter, endNotationText(), endStyle);
     UvoAxisTextStyle midStyle;
     midStyle.font = options.NotateMidFont;
     midStyle.equation = options.NotateMidEqn;
+    midStyle.equationMode = 0;
     midStyle.scale = options.NotateMidEqn ? options.scaleFactor : 1.0;
     midNotationSize = axisText(painter, options.NotateMid, midStyle);
     if (endNotationSize.width() == 0)
@@ -800,9 +820,9 @@ void UvoAxis5::placeNotations(UvoLayoutBoxes *boxes)
         const double midY = lineStart.y + (lineEnd.y - lineStart.y) / 2;
         const int boxW = options.NotateMidEqn ? midW : midH;
         const int boxH = options.NotateMidEqn ? midH : midW;
-        const int right = int(startPoint.x) - tickLength - numberWidth;
+        const int right = int(startPoint.x) - tickLength - scaleGap - numberWidth;
         midBox = QRect(right - boxW, int(midY - boxH / 2.0), boxW, boxH);
-        notationDistance = tickLength + (options.NotateMidEqn ? numberHeight : numberWidth);
+        notationDistance = tickLength + scaleGap + (options.NotateMidEqn ? numberHeight : numberWidth);
     }
     midNotationBox = midBox;
     if (boxes) {
@@ -930,6 +950,101 @@ QString UvoAxis5::numberText(const QString &valueText) const
     return text;
 }
 
+QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
+{
+    QList<UvoScaleMark> marks;
+    // Numbers sit on the label normal's side, reversed for a horizontal
+    // axis without numberSide. On a vertical axis the numbers stand on the
+    // side their alignment reads from: right of the line with numberSide
+    // set, else left.
+    UvoPoint numberNormal = labelNormal;
+    if (!options.vertical) {
+        if (!options.numberSide)
+            numberNormal = scaledVector(numberNormal, -1);
+    } else if ((options.numberSide && numberNormal.x < 0) || (!options.numberSide && numberNormal.x > 0)) {
+        numberNormal = scaledVector(numberNormal, -1);
+    }
+    const UvoPoint numberOffset = vectorWithLength(numberNormal, tickLength + scaleGap);
+    auto add = [&](double v, bool tick, const QString &text, bool shiftAside) {
+        if (!tick && text.isEmpty())
+            return;
+        UvoScaleMark mark;
+        mark.value = v;
+        mark.point = valueToPoint(v);
+        mark.tick = tick;
+        mark.text = text;
+        const UvoPoint anchor = mark.point + numberOffset;
+        mark.anchor = UvoPoint(int(anchor.x), int(anchor.y));
+        mark.shiftAside = shiftAside;
+        marks.append(mark);
+    };
+
+    if (!logScale) {
+        const double major = textToNumber(majorStepText, false);
+        if (!(major > 0))
+            return marks;
+        const double first = std::ceil(stepMin / major);
+        // Exact multiples of the step text ("pi/2" steps print as multiples
+        // of pi); huge steps are written numerically.
+        const bool exact = major < 1e15 && std::fabs(first) < 1e9;
+        UvoValueText value;
+        if (exact) {
+            value.setText(majorStepText);
+            value.multiply(int(first) - 1);
+        }
+        const double limit = stepMax + std::fabs(stepMax) * 1e-6;
+        double i = first;
+        for (int n = 0; n < MaxSteps; ++n, i += 1) {
+            const double v = i * major;
+            if (exact)
+                value.add(majorStepText);
+            if (v > limit)
+                break;
+            if (!insideGridClip(valueToFraction(v), 0))
+                continue;
+            const bool atZero = i == 0;
+            const bool tick = options.ShowTicks && (!atZero || bothEndsNonZero);
+            QString text;
+            if (options.ShowScale && (!atZero || showZeroLabel) && !noNumbers) {
+                text = exact ? value.text : formatNumber(v, 8);
+                if (options.absoluteNumbers && v < 0) {
+                    if (exact) {
+                        UvoValueText positive;
+                        positive.setText(text);
+                        positive.multiply(-1);
+                        text = positive.text;
+                    } else {
+                        text = formatNumber(-v, 8);
+                    }
+                }
+                text = numberText(text);
+            }
+            add(v, tick, text, atZero && shiftZeroLabel);
+        }
+        return marks;
+    }
+
+    // Decades.
+    const double zeroFraction = valueToFraction(0);
+    auto decade = [&](double v, const QString &text) {
+        const UvoPoint p = valueToPoint(v);
+        const bool numbered =
+            options.ShowScale && !noNumbers && p.x != -1 && valueToFraction(v) != zeroFraction;
+        add(v, options.ShowTicks, numbered ? text : QString(), false);
+    };
+    if (posHighDecade >= 0) {
+        const int from = posLowDecade <= 0 ? posLowDecade : posLowDecade - 1;
+        for (int j = qMax(from, FirstDecade); j <= posHighDecade - 1; ++j)
+            decade(decadeValue(j), decadeText(j));
+    }
+    if (negLowDecade >= 0) {
+        const int from = negLowDecade == 0 ? 0 : negLowDecade - 1;
+        for (int j = qMax(from, FirstDecade); j <= negHighDecade - 1; ++j)
+            decade(-decadeValue(j), QLatin1Char('-') + decadeText(j));
+    }
+    return marks;
+}
+
 void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
 {
     if (!painter)
@@ -975,29 +1090,10 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
         segment(lineStart, lineEnd);
     }
 
-    // Numbers sit on the label normal's side, reversed for these two cases.
-    // On a vertical axis the numbers stand on the side their alignment
-    // reads from: right of the line with numberSide set, else left.
-    UvoPoint numberNormal = labelNormal;
-    if (!options.vertical) {
-        if (!options.numberSide)
-            numberNormal = scaledVector(numberNormal, -1);
-    } else if ((options.numberSide && numberNormal.x < 0) || (!options.numberSide && numberNormal.x > 0)) {
-        numberNormal = scaledVector(numberNormal, -1);
-    }
-    const UvoPoint numberOffset = vectorWithLength(numberNormal, tickLength + scaleGap);
-    auto drawNumber = [&](UvoPoint at, const QString &text, bool shiftAside) {
-        const UvoPoint anchor = at + numberOffset;
-        QPointF p(int(anchor.x), int(anchor.y));
-        if (shiftAside)
-            p.rx() -= axisText(painter, text, numberStyle).width();
-        axisText(painter, text, numberStyle, &p);
-    };
-
-    if (!logScale) {
+    if (!logScale && !lineOnly && options.ShowTicks) {
         const double minor = textToNumber(minorStepText, false);
         const double major = textToNumber(majorStepText, false);
-        if (minor > 0 && options.ShowTicks && !lineOnly) {
+        if (minor > 0) {
             painter->setPen(minorPen);
             double i = std::ceil(stepMin / minor);
             if (stepMin < 0)
@@ -1009,6 +1105,8 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
                 const double v = i * minor;
                 if (v > stepMax)
                     break;
+                if (v < stepMin - 1e-9 * qMax(1.0, std::fabs(stepMin)))
+                    continue; // below the stepped range: no position on the line
                 if (!insideGridClip(valueToFraction(v), 0) || nearMultiple(v, major))
                     continue;
                 const UvoPoint p = valueToPoint(v);
@@ -1016,91 +1114,43 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
                 ++drawn;
             }
         }
-        if (major > 0 && !lineOnly) {
-            const double first = std::ceil(stepMin / major);
-            // Exact multiples of the step text ("pi/2" steps print as
-            // multiples of pi); huge steps are written numerically.
-            const bool exact = major < 1e15 && std::fabs(first) < 1e9;
-            UvoValueText value;
-            if (exact) {
-                value.setText(majorStepText);
-                value.multiply(int(first) - 1);
-            }
-            const double limit = stepMax + std::fabs(stepMax) * 1e-6;
-            double i = first;
-            for (int n = 0; n < MaxSteps; ++n, i += 1) {
-                const double v = i * major;
-                if (exact)
-                    value.add(majorStepText);
-                if (v > limit)
-                    break;
-                if (!insideGridClip(valueToFraction(v), 0))
-                    continue;
-                const UvoPoint p = valueToPoint(v);
-                const bool atZero = i == 0;
-                if (options.ShowTicks && (!atZero || bothEndsNonZero)) {
-                    painter->setPen(majorPen);
-                    segment(p + tickMinus, p + tickPlus);
-                }
-                if (options.ShowScale && (!atZero || showZeroLabel) && !noNumbers) {
-                    QString text = exact ? value.text : formatNumber(v, 8);
-                    if (options.absoluteNumbers && v < 0) {
-                        if (exact) {
-                            UvoValueText positive;
-                            positive.setText(text);
-                            positive.multiply(-1);
-                            text = positive.text;
-                        } else {
-                            text = formatNumber(-v, 8);
-                        }
-                    }
-                    drawNumber(p, numberText(text), atZero && shiftZeroLabel);
-                }
-            }
-        }
-    } else if (!lineOnly) {
+    } else if (logScale && !lineOnly && options.ShowTicks) {
         // Minor ticks at k times each decade.
-        if (options.ShowTicks) {
-            painter->setPen(minorPen);
-            if (posLowDecade >= 0) {
-                for (int j = qMax(posLowDecade - 1, FirstDecade); j <= posHighDecade - 1; ++j) {
-                    const double d = decadeValue(j), next = decadeValue(j + 1);
-                    for (int k = 1; k < 10 && k * d < next && k * d <= stepMax; ++k) {
-                        const UvoPoint p = valueToPoint(k * d);
-                        segment(p + halfMinus, p + halfPlus);
-                    }
+        painter->setPen(minorPen);
+        if (posLowDecade >= 0) {
+            for (int j = qMax(posLowDecade - 1, FirstDecade); j <= posHighDecade - 1; ++j) {
+                const double d = decadeValue(j), next = decadeValue(j + 1);
+                for (int k = 1; k < 10 && k * d < next && k * d <= stepMax; ++k) {
+                    const UvoPoint p = valueToPoint(k * d);
+                    segment(p + halfMinus, p + halfPlus);
                 }
             }
-            if (negLowDecade >= 0) {
-                for (int j = qMax(negLowDecade - 1, FirstDecade); j <= negHighDecade - 1; ++j) {
-                    const double d = decadeValue(j), next = decadeValue(j + 1);
-                    for (int k = 1; k < 10 && k * d < next && k * d <= std::fabs(stepMin); ++k) {
-                        const UvoPoint p = valueToPoint(-k * d);
-                        segment(p + halfMinus, p + halfPlus);
-                    }
-                }
-            }
-        }
-        // Decade ticks and numbers.
-        const double zeroFraction = valueToFraction(0);
-        auto decade = [&](double v, const QString &text) {
-            const UvoPoint p = valueToPoint(v);
-            if (options.ShowTicks) {
-                painter->setPen(majorPen);
-                segment(p + tickMinus, p + tickPlus);
-            }
-            if (options.ShowScale && !noNumbers && p.x != -1 && valueToFraction(v) != zeroFraction)
-                drawNumber(p, text, false);
-        };
-        if (posHighDecade >= 0) {
-            const int from = posLowDecade <= 0 ? posLowDecade : posLowDecade - 1;
-            for (int j = qMax(from, FirstDecade); j <= posHighDecade - 1; ++j)
-                decade(decadeValue(j), decadeText(j));
         }
         if (negLowDecade >= 0) {
-            const int from = negLowDecade == 0 ? 0 : negLowDecade - 1;
-            for (int j = qMax(from, FirstDecade); j <= negHighDecade - 1; ++j)
-                decade(-decadeValue(j), QLatin1Char('-') + decadeText(j));
+            for (int j = qMax(negLowDecade - 1, FirstDecade); j <= negHighDecade - 1; ++j) {
+                const double d = decadeValue(j), next = decadeValue(j + 1);
+                for (int k = 1; k < 10 && k * d < next && k * d <= std::fabs(stepMin); ++k) {
+                    const UvoPoint p = valueToPoint(-k * d);
+                    segment(p + halfMinus, p + halfPlus);
+                }
+            }
+        }
+    }
+
+    // Major ticks (or decade ticks) and the numbers.
+    if (!lineOnly) {
+        const QList<UvoScaleMark> marks = scaleMarks(noNumbers);
+        for (const UvoScaleMark &mark : marks) {
+            if (mark.tick) {
+                painter->setPen(majorPen);
+                segment(mark.point + tickMinus, mark.point + tickPlus);
+            }
+            if (!mark.text.isEmpty()) {
+                QPointF at(mark.anchor.x, mark.anchor.y);
+                if (mark.shiftAside)
+                    at.rx() -= axisText(painter, mark.text, numberStyle).width();
+                axisText(painter, mark.text, numberStyle, &at);
+            }
         }
     }
 
@@ -1134,6 +1184,7 @@ void UvoAxis5::drawNotations(QPainter *painter)
         style.font = options.NotateEndFont;
         style.color = options.NotateEndFontColor;
         style.equation = options.NotateEndEqn;
+        style.equationMode = 0;
         style.scale = options.NotateEndEqn ? options.scaleFactor : 1.0;
         const QSize size = axisText(painter, endText, style);
         const UvoPoint side = options.vertical ? vectorWithLength(normal, size.width() / 2.0)
@@ -1154,6 +1205,7 @@ void UvoAxis5::drawNotations(QPainter *painter)
         style.font = options.NotateMidFont;
         style.color = options.NotateMidFontColor;
         style.equation = options.NotateMidEqn;
+        style.equationMode = 0;
         style.scale = options.NotateMidEqn ? options.scaleFactor : 1.0;
         const QString text = options.NotateMid;
         if (!options.NotateMidEqn) {

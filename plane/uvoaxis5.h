@@ -2,6 +2,7 @@
 // One axis of the coordinate plane: its range, tick steps, mapping between
 // values and screen points, its layout between two screen points and its
 // drawing. The plane owns its axes and reaches them by pointer.
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -11,6 +12,17 @@
 
 class QPainter;
 class QPen;
+
+// One major step of a scale as the axis draws it: the tick and the number.
+struct UvoScaleMark
+{
+    double value = 0;
+    UvoPoint point;          // on the line
+    bool tick = false;       // a full tick stands here
+    QString text;            // the number as keystroke text; empty: none
+    UvoPoint anchor;         // where the number is placed (its alignment point)
+    bool shiftAside = false; // the number is moved left by its own width
+};
 
 // Boxes that a plane layout fills: the axis strips, number strips, arrows,
 // notations (5 to 14), the origin mark (2) and the plot (15).
@@ -60,6 +72,9 @@ public:
     void chooseScaleSteps(bool degrees);
     void drawBreakMarks(QPainter *painter, const QPen &pen);
     void drawNotations(QPainter *painter);
+    // The major ticks and numbers (decades on a logarithmic scale) that
+    // drawScale draws, in drawing order.
+    QList<UvoScaleMark> scaleMarks(bool noNumbers) const;
 
     // Most steps any tick, number, label or grid loop takes.
     static constexpr int MaxSteps = 200;

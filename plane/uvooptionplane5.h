@@ -23,6 +23,10 @@ public:
         Originy = 3,      // the y axis writes 0 at the origin
         OriginOffset = 4  // the x axis writes 0, moved aside by its own size
     };
+
+    // A new record holds defined numbers and flags but empty texts and
+    // Qt's default fonts: its owner calls setDefaults (or copies or reads a
+    // record) before use.
     UvoOptionPlane5() = default;
     virtual ~UvoOptionPlane5() = default;
     UvoOptionPlane5(const UvoOptionPlane5 &) = default;

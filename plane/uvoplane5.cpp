@@ -18,7 +18,7 @@ namespace {
 // Most circles of one kind a polar grid draws, and most dots along one
 // direction of a dotted grid.
 constexpr int MaxPolarCircles = 1000;
-constexpr int MaxDotsPerRow = 500;
+constexpr int MaxDotsPerRow = 200;
 
 double stepValue(const QString &text)
 {

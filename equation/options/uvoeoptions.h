@@ -16,7 +16,7 @@
 
 class QDataStream;
 
-class UvoEOptions
+class UvoEOptions final
 {
 public:
     UvoEOptions();

@@ -1,8 +1,8 @@
 // Settings and stream forms of the equation options record.
 #include "equation/options/uvoeoptions.h"
 
-#include "foundation/fontweight.h"
 #include "foundation/programstate.h"
+#include "foundation/recordstream.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -194,201 +193,85 @@ bool getPen(QDataStream &stream, UvoPen &pen)
     return get(stream, pen);
 }
 
-// ---- readers of the older untagged layout (raw little-endian values) ----
-
-bool readRaw(QDataStream &stream, char *buffer, int length)
-{
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    if (stream.readRawData(buffer, length) != length) {
-        stream.setStatus(QDataStream::ReadPastEnd);
-        return false;
-    }
-    return true;
-}
+// ---- items of the older untagged layout, through the shared readers; each
+// is assigned only when the stream delivered it ----
 
 bool rawInt32(QDataStream &stream, int &member)
 {
-    unsigned char b[4];
-    if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
+    qint32 v = 0;
+    if (stream.status() != QDataStream::Ok || !readRawInt32(stream, v))
         return false;
-    member = qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+    member = v;
     return true;
 }
 
 bool rawUInt16(QDataStream &stream, quint16 &value)
 {
-    unsigned char b[2];
-    if (!readRaw(stream, reinterpret_cast<char *>(b), 2))
+    qint16 v = 0;
+    if (stream.status() != QDataStream::Ok || !readRawInt16(stream, v))
         return false;
-    value = quint16(b[0] | b[1] << 8);
+    value = quint16(v);
     return true;
 }
 
 bool rawBool(QDataStream &stream, bool &member)
 {
-    char b = 0;
-    if (!readRaw(stream, &b, 1))
+    bool v = false;
+    if (stream.status() != QDataStream::Ok || !readRawBool(stream, v))
         return false;
-    member = b != 0;
+    member = v;
     return true;
 }
 
 bool rawDouble(QDataStream &stream, double &member)
 {
-    unsigned char b[8];
-    if (!readRaw(stream, reinterpret_cast<char *>(b), 8))
+    double v = 0.0;
+    if (stream.status() != QDataStream::Ok || !readRawDouble(stream, v)
+        || stream.status() != QDataStream::Ok)
         return false;
-    quint64 bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | b[i];
-    double v;
-    static_assert(sizeof v == sizeof bits);
-    std::memcpy(&v, &bits, sizeof v);
     member = v;
     return true;
 }
 
-bool skipRaw(QDataStream &stream, int count)
+template <typename T, typename Reader>
+bool legacyItem(QDataStream &stream, T &member, Reader reader)
 {
-    char buffer[64];
-    while (count > 0) {
-        const int n = std::min(count, int(sizeof buffer));
-        if (!readRaw(stream, buffer, n))
-            return false;
-        count -= n;
-    }
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    T value{};
+    reader(stream, value);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    member = value;
     return true;
-}
-
-// Length prefix of an 8-bit text: one byte, 0xFF then a 16-bit word (0xFFFE
-// announces the length again), 0xFFFF then a 32-bit word, 0xFFFFFFFF then a
-// 64-bit one.
-bool legacyStringLength(QDataStream &stream, quint64 &length)
-{
-    for (int markers = 0; markers < 64; ++markers) {
-        unsigned char first = 0;
-        if (!readRaw(stream, reinterpret_cast<char *>(&first), 1))
-            return false;
-        if (first < 0xFF) {
-            length = first;
-            return true;
-        }
-        quint16 word = 0;
-        if (!rawUInt16(stream, word))
-            return false;
-        if (word == 0xFFFE)
-            continue;
-        if (word != 0xFFFF) {
-            length = word;
-            return true;
-        }
-        unsigned char b[4];
-        if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
-            return false;
-        const quint32 dword = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
-        if (dword != 0xFFFFFFFFu) {
-            length = dword;
-            return true;
-        }
-        unsigned char q[8];
-        if (!readRaw(stream, reinterpret_cast<char *>(q), 8))
-            return false;
-        quint64 v = 0;
-        for (int i = 7; i >= 0; --i)
-            v = v << 8 | q[i];
-        length = v;
-        return true;
-    }
-    stream.setStatus(QDataStream::ReadCorruptData);
-    return false;
 }
 
 bool legacyString(QDataStream &stream, QString &member)
 {
-    quint64 length = 0;
-    if (!legacyStringLength(stream, length))
-        return false;
-    if (length >= 10000) {
-        // Too long to be one of this record's texts: passed over, read as empty.
-        QIODevice *device = stream.device();
-        if (!device || device->isSequential() || quint64(device->size() - device->pos()) < length) {
-            stream.setStatus(QDataStream::ReadPastEnd);
-            return false;
-        }
-        device->seek(device->pos() + qint64(length));
-        member.clear();
-        return true;
-    }
-    QByteArray bytes(int(length), '\0');
-    if (!readRaw(stream, bytes.data(), int(length)))
-        return false;
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    member = QString::fromLatin1(bytes);
-    return true;
+    return legacyItem(stream, member, [](QDataStream &s, QString &v) { readLegacyString(s, v); });
 }
 
 bool legacyColour(QDataStream &stream, QColor &member)
 {
-    unsigned char b[4];
-    if (!readRaw(stream, reinterpret_cast<char *>(b), 4))
-        return false;
-    member = QColor(b[0], b[1], b[2]);
-    return true;
+    return legacyItem(stream, member, [](QDataStream &s, QColor &v) { readLegacyColor(s, v); });
+}
+
+bool legacyPen(QDataStream &stream, UvoPen &member)
+{
+    return legacyItem(stream, member, [](QDataStream &s, UvoPen &v) { readLegacyPen(s, v); });
 }
 
 bool legacyFont(QDataStream &stream, QFont &font, QColor &colour)
 {
-    int weight = 0;
-    unsigned char flags[4];
-    char face[33] = {};
-    int height = 0;
-    unsigned char rgb[4];
-    if (!skipRaw(stream, 4) || !rawInt32(stream, weight)
-        || !readRaw(stream, reinterpret_cast<char *>(flags), 4)
-        || !readRaw(stream, face, 32) || !readRaw(stream, reinterpret_cast<char *>(rgb), 4)
-        || !rawInt32(stream, height))
+    if (stream.status() != QDataStream::Ok)
         return false;
-    QFont f(QString::fromLatin1(face));
-    f.setWeight(fontWeightFromLegacy(weight <= 400 ? 50 : 75));
-    f.setItalic(qint8(flags[0]) > 0);
-    f.setUnderline(qint8(flags[1]) > 0);
-    f.setStrikeOut(qint8(flags[2]) > 0);
-    double factor = QSettings().value(QStringLiteral("UvoOldTextConvert"), 1.0).toDouble();
-    if (!(factor > 0.0) || !std::isfinite(factor))
-        factor = 1.0;
-    const double points = height / (47.0 / factor);
-    if (points > 0.0 && points < 10000.0)
-        f.setPointSizeF(points);
+    QFont f;
+    QColor c;
+    readLegacyFont(stream, f, c);
+    if (stream.status() != QDataStream::Ok)
+        return false;
     font = f;
-    colour = QColor(rgb[0], rgb[1], rgb[2]);
-    return true;
-}
-
-// Pen of the older layout: 4 bytes skipped, style, colour, width in 1/47 px.
-bool legacyPen(QDataStream &stream, UvoPen &member)
-{
-    int style = 0;
-    QColor colour;
-    double width = 0.0;
-    if (!skipRaw(stream, 4) || !rawInt32(stream, style) || !legacyColour(stream, colour)
-        || !rawDouble(stream, width))
-        return false;
-    QPen pen(colour);
-    switch (style) {
-    case 65537: pen.setStyle(Qt::DashLine); break;
-    case 65538: pen.setStyle(Qt::DotLine); break;
-    case 65539: pen.setStyle(Qt::DashDotLine); break;
-    case 65540: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
-    }
-    double pixels = width / 47.0;
-    if (!std::isfinite(pixels) || pixels < 0.0)
-        pixels = 0.0;
-    pen.setWidthF(std::min(pixels, 1000.0));
-    member = pen;
+    colour = c;
     return true;
 }
 

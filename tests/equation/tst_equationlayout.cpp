@@ -163,7 +163,7 @@ private slots:
         o.operatorSpacing = padded;
         UvoETokenFactory f;
         UvoEToken *eq = makeToken(f, TK_EQUALS, QStringLiteral("="));
-        const int glyph = styledMetrics(eq, o, &c.image).horizontalAdvance(QStringLiteral("="));
+        const int glyph = styledMetrics(eq, o, &c.image).size(Qt::TextSingleLine, QStringLiteral("=")).width();
         QCOMPARE(eq->measure(&c.painter, x, UvoEBox(), &o, &f, nullptr).width, int(factor * glyph));
     }
 
@@ -188,7 +188,7 @@ private slots:
         UvoEToken *times = findKind(e.root, TK_TIMES);
         QVERIFY(times);
         QCOMPARE(times->text, shown);
-        const int glyph = styledMetrics(times, o, &c.image).horizontalAdvance(shown);
+        const int glyph = styledMetrics(times, o, &c.image).size(Qt::TextSingleLine, shown).width();
         QCOMPARE(times->box.width, 2 * glyph);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->text, QStringLiteral("ab c"));
         QCOMPARE(text->box.width,
-                 styledMetrics(text, o, &c.image).horizontalAdvance(QStringLiteral("ab c")));
+                 styledMetrics(text, o, &c.image).size(Qt::TextSingleLine, QStringLiteral("ab c")).width());
     }
 
     void inverseFunctionScriptIsRebuiltEachMeasure()
@@ -218,6 +218,12 @@ private slots:
         QCOMPARE(inv->childList.count(), 1);
         QCOMPARE(inv->childList.at(0)->text, QStringLiteral("-1"));
         QCOMPARE(second.width, first.width);
+        const int tokens = f.count();
+        for (int i = 0; i < 5; ++i) { // repeated layouts do not grow the tree's storage
+            inv->needsLayout = true;
+            inv->measure(&c.painter, 0, UvoEBox(), &o, &f, nullptr);
+        }
+        QCOMPARE(f.count(), tokens);
         // The "-1" is one script level smaller than the name.
         QVERIFY(inv->childList.at(0)->powerLevel > inv->powerLevel);
 

@@ -87,6 +87,8 @@ private slots:
     void reparseOnlyWhenParseChanges();
     void keywordTablesFollowTheOptions();
     void markersAreRemovedFromTypedText();
+    void macroExpandsOnce();
+    void styledParse();
     void keywordLists_data();
     void keywordLists();
     void keywordTableKeepsItsSize();
@@ -116,6 +118,8 @@ void TestEquationParse::trees_data()
     QTest::newRow("greek") << 0 << "pi r" << QString("GREEK:%1 SPACE LETTERS:r").arg(QChar(960));
     QTest::newRow("plus-minus key") << 0 << "x+-y" << QString("LETTERS:x RAW:%1 LETTERS:y").arg(QChar(177));
     QTest::newRow("empty") << 0 << "" << "";
+    QTest::newRow("whole-word key") << 0 << "(1) x" << QString("CIRCLED:%1 SPACE LETTERS:x").arg(QChar(9312));
+    QTest::newRow("whole-word key inside a word") << 0 << "x(1)" << "LETTERS:x DELIMITED:(,){NUMBER:1}";
 
     // Negative numbers
     QTest::newRow("leading minus joins") << 0 << "-2+x" << "NUMBER:-2 PLUS:+ LETTERS:x";
@@ -247,7 +251,7 @@ void TestEquationParse::bigOperatorLimitsAndBody()
                             "LETTERS:d LETTERS:x"));
     // One-sided limit: the trailing sign is raised.
     QCOMPARE(parse(QStringLiteral("lim(x->0+)"), 0),
-             QString("BIGOP:lim{LETTERS:x RELATION:%1 NUMBER:0 POWER:^{PLUS:+}}").arg(QChar(8594)));
+             QString("BIGOP:lim{LETTERS:x RELATION:%1 NUMBER:0 POWER{PLUS:+}}").arg(QChar(8594)));
 }
 
 void TestEquationParse::letterVectors_data()
@@ -353,6 +357,42 @@ void TestEquationParse::markersAreRemovedFromTypedText()
     QCOMPARE(engine.source, QStringLiteral("sin"));
     QCOMPARE(dumpList(engine.root), QStringLiteral("DELIMITED:,{FUNCTION:sin DELIMITED:,{SPACE}}"));
     QVERIFY(!engine.setEquationText(QStringLiteral("sin"), UvoEOptions(0)));
+}
+
+void TestEquationParse::macroExpandsOnce()
+{
+    UvoEOptions options(0);
+    options.MacroList = QStringLiteral("zz%zz+1%");
+    UvoEEngine engine;
+    engine.setEquationText(QStringLiteral("zz"), options);
+    QCOMPARE(dumpList(engine.root), QStringLiteral("LETTERS:z LETTERS:z PLUS:+ NUMBER:1"));
+}
+
+void TestEquationParse::styledParse()
+{
+    const UvoEOptions options(0);
+    const QList<UvoERunStyle> two = {{QFont(), Qt::red}, {QFont(), Qt::blue}};
+    UvoEEngine engine;
+    QVERIFY(engine.setStyledEquationText(QStringLiteral("x+x"), {"x+", "x"}, two, &options));
+    QCOMPARE(engine.root.count(), 3);
+    QCOMPARE(engine.root.at(0)->runStyleIndex, 0);
+    QCOMPARE(engine.root.at(1)->runStyleIndex, 0);
+    QCOMPARE(engine.root.at(2)->runStyleIndex, 1);
+
+    // The same text with new styles: nothing changes.
+    const QList<UvoERunStyle> three = two + QList<UvoERunStyle>{{QFont(), Qt::green}};
+    QVERIFY(!engine.setStyledEquationText(QStringLiteral("x+x"), {"x", "+", "x"}, three, &options));
+    QCOMPARE(engine.runStyles.size(), 2);
+    QVERIFY(engine.setStyledEquationText(QStringLiteral("x+y"), {"x+", "y"}, two, &options));
+
+    // A keyword inside quotes is literal text and keeps its run, while the
+    // same keyword outside quotes is found where its replacement stands.
+    QVERIFY(engine.setStyledEquationText(QStringLiteral("\"pi\"+pi"), {"\"pi\"+", "pi"}, two,
+                                         &options));
+    QCOMPARE(dumpList(engine.root), QString("TEXT:\"pi\" PLUS:+ GREEK:%1").arg(QChar(960)));
+    QCOMPARE(engine.root.at(0)->runStyleIndex, 0);
+    QCOMPARE(engine.root.at(1)->runStyleIndex, 0);
+    QCOMPARE(engine.root.at(2)->runStyleIndex, 1);
 }
 
 void TestEquationParse::keywordLists_data()

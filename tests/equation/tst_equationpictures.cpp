@@ -21,7 +21,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("fraction") << "y=(x+1)/(x-1)";
-        QTest::newRow("nested-fraction") << "(1/(1+1/x))/(2-x)";
+        QTest::newRow("nested-fraction") << "1/(1+1/(1+x))";
         QTest::newRow("power") << "e^(x^2)+x^2+x^(-1/2)";
         QTest::newRow("subscript") << "a\\n+x\\(i+1)";
         QTest::newRow("square-root") << "sr(x^2+1)";
@@ -37,12 +37,16 @@ private slots:
         QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #";
         QTest::newRow("brackets-one-line") << "(x) [x] {x} |x|";
         QTest::newRow("brackets-fraction") << "((1)/(x)) [(1)/(x)] {(1)/(x)} |(1)/(x)|";
-        QTest::newRow("brackets-tall") << "((((1)/(x))/((2)/(y))))";
+        QTest::newRow("brackets-every-height")
+            << "(x) (1,2) [1,2,3] {1,2,3,4} |1,2,3,4,5| [|1,2,3,4,5,6|]";
+        QTest::newRow("typical") << "f(x)=(sr(x^2+1))/(2pi)+al*sin(th x)-x^3";
         QTest::newRow("brackets-nested") << "(((1)/(2)+x)^2 + [(x)/(y)])";
         QTest::newRow("floor") << "[|(x)/(2)|]";
         QTest::newRow("greek") << "al+be=ga*pi*th*SI*OM";
         QTest::newRow("vectors") << "AB + -->(v) + <--(w) + <->(u)";
-        QTest::newRow("relations") << "x>=2 and x<=5, x<>3, a~~b";
+        QTest::newRow("letter-vectors") << "r=2i+3j-k";
+        QTest::newRow("accents") << "x^^+y:+z::+a_";
+        QTest::newRow("relations") << "x>=2 and x<=5 x<>3 a~~b x->y";
         QTest::newRow("inverse-function") << "sin-1(x)+cos x";
         QTest::newRow("box-so-bar") << "box(x+1) so(y) @(z)";
     }
@@ -69,6 +73,22 @@ private slots:
         QPainter painter(&image);
         const int baseline = margin + box.height - box.descent;
         engine.paint(&painter, margin, baseline, &options);
+        // Ink stays near the measured box (some marks, such as the integral
+        // sign and the limits of sums, are placed slightly outside it).
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 160)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect measured(margin, margin, box.width, box.height);
+        QVERIFY(!ink.isEmpty());
+        const int slack = 6;
+        QVERIFY2(measured.adjusted(-slack, -slack, slack, slack).contains(ink),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside box %5x%6")
+                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                .arg(box.width).arg(box.height)));
         // The measured box, for comparison with the ink.
         painter.setPen(QColor(255, 0, 0, 60));
         painter.setBrush(Qt::NoBrush);

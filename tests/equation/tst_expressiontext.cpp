@@ -72,6 +72,7 @@ private slots:
     void substitutionWithoutConstantsKeepsText();
     void substitutionFollowsLocale();
     void styledRuns();
+    void deepNestingHasNoValue();
 };
 
 void TestExpressionText::cleanup()
@@ -188,7 +189,7 @@ void TestExpressionText::constantSubstitution_data()
     QTest::newRow("times kept") << "a*x" << 3.0 << "3*x";
     QTest::newRow("no constant letter") << "2*x" << 3.0 << "2x";
     QTest::newRow("fraction of a value") << "2a" << 0.25 << "2*0.25";
-    QTest::newRow("quoted letter stays") << "\"a\"+a" << 3.0 << "\"\"a\"\"+3";
+    QTest::newRow("quoted letter stays") << "\"a\"+a" << 3.0 << "\"a\"+3";
 }
 
 void TestExpressionText::constantSubstitution()
@@ -268,6 +269,21 @@ void TestExpressionText::styledRuns()
         QString numerator = fraction->childList.toExpression(false);
         QCOMPARE(numerator, QStringLiteral("2"));
     }
+}
+
+void TestExpressionText::deepNestingHasNoValue()
+{
+    // Thousands of nested powers: the texts say "no value" below a depth
+    // instead of recursing without end.
+    const QString equation = QStringLiteral("2^").repeated(1500) + QLatin1Char('x');
+    UvoEEngine engine;
+    engine.setEquationText(equation, UvoEOptions(5));
+    QVERIFY(engine.toEvaluatorExpression(true).contains(QLatin1String("(0/0)")));
+    const TestConstants constants(3.0);
+    QVERIFY(equationTextToExpression(equation, &constants, 5).contains(QLatin1String("(0/0)")));
+    UvoEEngine styled;
+    styled.setStyledEquationText(equation, {equation}, QList<UvoERunStyle>(1), &engine.options);
+    QCOMPARE(styled.root.at(0)->runStyleIndex, 0);
 }
 
 UVO_TEST_MAIN(TestExpressionText)

@@ -157,6 +157,8 @@ void TestAlgebraBridge::solveAndSimplify()
     QVERIFY(!bridge.solve("x^2+y^2=1", "s", answer));
     QVERIFY(bridge.solve("x^2+y^2=1", "y", answer));
     QCOMPARE(answer, QString("y=((1-x^2)^(1/2))*sign"));
+    QVERIFY(bridge.solve("((y^2-1)^2-1)^2=x", "y", answer));
+    QCOMPARE(answer, QString("y=(((((((x^(1/2))*sign)+1)^(1/2))*sign)+1)^(1/2))*sign"));
     QVERIFY(bridge.solve("x*y=1", "y", answer));
     QCOMPARE(answer, QString("y=1/x"));
     QVERIFY(bridge.simplify("x+x+pi#", answer));

@@ -30,7 +30,7 @@ private slots:
     void timerDrivesSteps();
     void copyValues();
     void recordRoundTrip();
-    void recordWithBadSelectionSelectsNothing();
+    void recordWithFieldsOutOfBounds();
     void truncatedRecordLeavesFields();
     void generationFourRaw();
     void generationThreeSkipped();
@@ -305,11 +305,13 @@ void TstConstantSet::recordRoundTrip()
     QVERIFY(!target.timer().isActive());
 }
 
-void TstConstantSet::recordWithBadSelectionSelectsNothing()
+void TstConstantSet::recordWithFieldsOutOfBounds()
 {
     UvoConstantSet source;
     source.familyIndex = 12;
     source.animatedIndex = 40000;
+    source.range = -7;
+    source.tick = 2147483647;
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -323,6 +325,8 @@ void TstConstantSet::recordWithBadSelectionSelectsNothing()
     QCOMPARE(target.familyIndex, -1);
     QCOMPARE(target.animatedIndex, -1);
     QCOMPARE(target.selectedRangeText(), QStringLiteral("No Constant Selected"));
+    QCOMPARE(target.range, 0);
+    QCOMPARE(target.tick, 1);
     target.animateTimer();
 }
 

@@ -6,6 +6,7 @@
 #include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
+#include "stubplane.h"
 
 #include <cmath>
 
@@ -118,6 +119,9 @@ void TstEvaluator::expressions_data()
     QTest::newRow("2--3") << "2--3" << 0.0 << 0 << 5.0;
     QTest::newRow("x--x") << "x--x" << 4.0 << 0 << 8.0;
     QTest::newRow("x!+1") << "x!+1" << 4.0 << 0 << 25.0;
+    QTest::newRow("e^-x") << "e^-x" << 2.0 << 0 << std::exp(-2.0);
+    QTest::newRow("2^-x^2") << "2^-x^2" << 1.5 << 0 << std::pow(2.0, -2.25);
+    QTest::newRow("2^-1*x") << "2^-1*x" << 6.0 << 0 << 3.0;
     QTest::newRow("quotients left to right") << "10/4/5" << 0.0 << 0 << 0.5;
     QTest::newRow("bracket product") << "(1+2)(3+4)" << 0.0 << 0 << 21.0;
 
@@ -222,6 +226,11 @@ void TstEvaluator::nullArray()
 
 void TstEvaluator::angleSystems()
 {
+    // The short factors, through the plane's angle system.
+    QCOMPARE(StubPlane(UvoDegrees).angleUnitsPerRadian(), 57.29577951);
+    QCOMPARE(StubPlane(UvoRadians).angleUnitsPerRadian(), 1.0);
+    QCOMPARE(StubPlane(UvoGradians).angleUnitsPerRadian(), 63.66197724);
+
     const UvoEvaluator degrees(nullptr, angleUnitsPerRadian(UvoDegrees));
     const UvoExecArray sine = execFromNotation(QStringLiteral("[90],21"));
     QVERIFY(close(degrees.evaluate(&sine, 0.0), 1.0));

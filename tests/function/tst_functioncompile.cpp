@@ -60,6 +60,7 @@ private slots:
     void kinds();
     void parametricSectionsFollowTyping();
     void complexNumber();
+    void modulusRelation();
     void denominator();
     void solvedUnderDecimalComma();
     void withoutAlgebraProgram();
@@ -98,10 +99,18 @@ void TestFunctionCompile::kinds_data()
     QTest::newRow("mixed variables") << "x+y+t=1" << 12 << 1 << 43 << false << "";
     QTest::newRow("four signs unsolved") << QString("y=\u00b1x\u00b1x\u00b1x\u00b1x") << 12 << 0
                                          << 43 << false << "";
+    QTest::newRow("four signs solved") << "(((y^2-1)^2-1)^2-1)^2=x" << 8 << 1 << 43 << false << "";
+    QTest::newRow("three signs solved") << "((y^2-1)^2-1)^2=x" << 1 << 8 << 43 << true
+                                        << "0:1.4142135623730951|0:1.4142135623730951|0:0";
     QTest::newRow("three signs") << QString("y=\u00b1x\u00b1x\u00b1x") << 1 << 8 << 43 << true
                                  << "1:3|1:1|1:1|1:-1|1:1|1:-1|1:-1|1:-3";
     QTest::newRow("domain in brackets") << "y=x^2[0,1]" << 1 << 1 << 43 << false << "";
     QTest::newRow("domain in parentheses") << "y=x^2(0,1)" << 1 << 1 << 43 << false << "";
+    // Keystroke forms that the equation engine rewrites first.
+    QTest::newRow("typed plus-minus") << "y=+-sqrt(x)" << 1 << 2 << 43 << true << "9:3|9:-3";
+    QTest::newRow("function notation") << "f(x)=x^2+1" << 1 << 1 << 43 << false << "2:5";
+    QTest::newRow("typed theta") << "r=2sin th" << 3 << 1 << 43 << false << "1.5707963267948966:2";
+    QTest::newRow("typed greater or equal") << "y>=x" << 1 << 1 << 50 << false << "1:1";
     QTest::newRow("two intervals") << "y=x[0,1][2,3]" << 12 << 0 << 43 << false << "";
 }
 
@@ -179,6 +188,23 @@ void TestFunctionCompile::complexNumber()
     UvoFunction5 roots = compiled("z^3=8");
     QVERIFY(roots.compiled);
     QVERIFY2(valuesMatch(roots, "0:3|0:8|0:0", why), qPrintable(why));
+}
+
+void TestFunctionCompile::modulusRelation()
+{
+    // |z-3|<2 becomes a disc about (3, 0) with radius 2.
+    UvoFunction5 f = compiled("|z-3|<2");
+    QVERIFY(f.convertedFromComplex);
+    QVERIFY(f.compiled);
+    QCOMPARE(f.compiledRelation, 51);
+    f.currentCode = &f.leftSide;
+    QCOMPARE(f.evaluate(3, 0).y, 0.0);
+    QCOMPARE(f.evaluate(5, 0).y, 4.0);
+    f.currentCode = &f.rightSide;
+    QCOMPARE(f.evaluate(0, 0).y, 4.0);
+
+    UvoFunction5 plain = compiled("y<x+1");
+    QVERIFY(!plain.convertedFromComplex);
 }
 
 void TestFunctionCompile::denominator()

@@ -1,5 +1,7 @@
 #include "common/uvotest.h"
 #include "foundation/recordstream.h"
+#include "function/functionrecord.h"
+#include "function/uvofunction5.h"
 #include "function/uvooptionfunction4.h"
 
 #include <QBuffer>
@@ -131,6 +133,8 @@ private slots:
     void legacyRawVersion3();
     void legacyRawVersion7();
     void legacyV3Layout();
+    void functionRecordIsItsOptions();
+    void oldestFunctionRecord();
 };
 
 void TstOptionFunction4::constructedWithFirstPaletteColour()
@@ -476,6 +480,79 @@ void TstOptionFunction4::legacyV3Layout()
     QVERIFY(o.showFunctionArrows && !o.vAsym && !o.showHigh);
     QCOMPARE(o.endCircleSize, 5);
     QCOMPARE(o.pen.style(), Qt::DotLine);
+}
+
+void TstOptionFunction4::functionRecordIsItsOptions()
+{
+    UvoFunction5 source;
+    source.options = unusualOptions();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        prepareRecordStream(out);
+        out << source;
+    }
+    QCOMPARE(bytes, written(unusualOptions()).left(bytes.size()));
+    QDataStream in(bytes);
+    prepareRecordStream(in);
+    UvoFunction5 target;
+    in >> target;
+    compareOptions(target.options, source.options);
+}
+
+void TstOptionFunction4::oldestFunctionRecord()
+{
+    RawWriter w;
+    w.text("UvoFunctionData3");
+    w.int16(3);
+    w.text("y=sin(x)");
+    w.text("skipped");
+    w.text("UvoOptionFunction3");
+    w.int16(3);
+    for (int i = 0; i < 5; ++i)
+        w.flag(i == 1);
+    w.out << quint8(1) << quint8(2) << quint8(3) << quint8(0);
+    w.int32(0);
+    w.int32(0);
+    w.out << qint32(0) << qint32(65537) << quint8(9) << quint8(8) << quint8(7) << quint8(0) << 94.0;
+    w.int32(200);
+    w.text("x");
+    w.int16(0);
+    for (int i = 0; i < 4; ++i)
+        w.int32(0);
+    w.text("x");
+    w.int32(60);
+    w.text("/UvoOptionFunction3/");
+    w.flag(true);
+    w.flag(true);
+    w.flag(false);
+    w.int32(5);
+    w.flag(false);
+    w.text("/UvoFunctionData3/");
+    w.out << quint8(0xEF);
+
+    QDataStream in(w.bytes);
+    UvoFunction5 f;
+    readFunctionData3(in, f);
+    quint8 marker = 0;
+    in >> marker;
+    QCOMPARE(marker, quint8(0xEF));
+    QCOMPARE(f.options.equationText, QStringLiteral("y=sin(x)"));
+    QVERIFY(f.options.hAsym && !f.options.vAsym);
+    QCOMPARE(f.options.pen.style(), Qt::DashLine);
+    QCOMPARE(f.options.endCircleSize, 10);
+    QCOMPARE(f.options.pointDiscontinuitySize, 3);
+    QVERIFY(f.options.showFirstDerivative && f.options.showSecondDerivative);
+
+    // Another tag or an older version reads nothing more.
+    RawWriter other;
+    other.text("UvoFunctionData3");
+    other.int16(2);
+    other.text("y=1");
+    QDataStream old(other.bytes);
+    UvoFunction5 g;
+    readFunctionData3(old, g);
+    QVERIFY(g.options.equationText.isEmpty());
 }
 
 UVO_TEST_MAIN(TstOptionFunction4)

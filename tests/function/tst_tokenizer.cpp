@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <vector>
+
 class TstTokenizer : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ private slots:
     void unknownTextRefusedByCompiler_data();
     void unknownTextRefusedByCompiler();
     void arrayEditing();
-    void assignmentKeepsSectionFields();
+    void assignmentAndSectionFields();
     void instructionTexts();
 };
 
@@ -42,6 +44,12 @@ void TstTokenizer::tokens_data()
     QTest::newRow("double negation") << "--3" << "[3]";
     QTest::newRow("minus negative letter") << "x--x" << "1,19,[-1],16,1";
     QTest::newRow("times negative function") << "x*-sin(x)" << "1,16,[-1],16,21,29,1,30";
+    QTest::newRow("negated letter exponent") << "e^-x" << "45,20,29,[-1],16,1,30";
+    QTest::newRow("negated function exponent") << "2^-sin(x)!"
+                                               << "[2],20,29,[-1],16,21,29,1,30,61,30";
+    QTest::newRow("negated power tower") << "2^-x^2" << "[2],20,29,[-1],16,1,20,[2],30";
+    QTest::newRow("negated bracket exponent") << "2^-(x+1)*y"
+                                              << "[2],20,29,[-1],16,29,1,18,[1],30,30,16,2";
     QTest::newRow("sine") << "SIN(X)" << "21,29,1,30";
     QTest::newRow("arcsine") << "ARCSIN(X)" << "24,29,1,30";
     QTest::newRow("lower case input") << "sqrt(x)" << "35,29,1,30";
@@ -137,6 +145,11 @@ void TstTokenizer::unknownTextRefusedByCompiler()
     UvoExecArray code;
     UvoTokenizer::tokenize(expression, code);
     QVERIFY2(code.indexOf(UvoOp::End) >= 0, qPrintable(execNotation(code)));
+    // A text rebuilt from the tokens is refused the same way.
+    UvoExecArray again;
+    UvoTokenizer::tokenize(code.text(), again);
+    QVERIFY(!UvoPostfixCompiler::infixToPostfix(again));
+
     QVERIFY(!UvoPostfixCompiler::infixToPostfix(code));
     QVERIFY(code.isEmpty());
 }
@@ -187,7 +200,7 @@ void TstTokenizer::arrayEditing()
     QCOMPARE(UvoExecArray().lastOpcode(), 0);
 }
 
-void TstTokenizer::assignmentKeepsSectionFields()
+void TstTokenizer::assignmentAndSectionFields()
 {
     UvoExecArray source = execFromNotation(QStringLiteral("1,[2],16"));
     source.sampleBufferIndex = 4;
@@ -195,14 +208,21 @@ void TstTokenizer::assignmentKeepsSectionFields()
 
     UvoExecArray target;
     target.sampleBufferIndex = 1;
-    target = source;
+    target.assignInstructions(source);
     QCOMPARE(execNotation(target), QStringLiteral("1,[2],16"));
     QCOMPARE(target.sampleBufferIndex, 1);
     QVERIFY(target.enabled);
 
-    const UvoExecArray copy(source);
-    QCOMPARE(copy.sampleBufferIndex, 4);
-    QVERIFY(!copy.enabled);
+    // Containers shift arrays by assignment: each keeps its own fields.
+    std::vector<UvoExecArray> sections(1, source);
+    sections.reserve(4);
+    UvoExecArray first = execFromNotation(QStringLiteral("2"));
+    sections.insert(sections.begin(), first);
+    QCOMPARE(sections[0].sampleBufferIndex, -1);
+    QVERIFY(sections[0].enabled);
+    QCOMPARE(execNotation(sections[0]), QStringLiteral("2"));
+    QCOMPARE(sections[1].sampleBufferIndex, 4);
+    QVERIFY(!sections[1].enabled);
 }
 
 void TstTokenizer::instructionTexts()

@@ -61,6 +61,16 @@ struct DrawnAxis
 
     QStringList texts() const { return device.textList(); }
 
+    // The numbers of the scale as keystroke texts, in drawing order.
+    QStringList numbers(bool noNumbers = false) const
+    {
+        QStringList list;
+        for (const UvoScaleMark &mark : axis->scaleMarks(noNumbers))
+            if (!mark.text.isEmpty())
+                list << mark.text;
+        return list;
+    }
+
     RecordingDevice device;
     QScopedPointer<UvoAxis5> axis;
 };
@@ -81,6 +91,7 @@ private slots:
     void tickSide_data();
     void tickSide();
     void lineOnlyDrawsThinLine();
+    void notationsPlainOrTypeset();
     void noNumbersKeepsTicksAndArrows();
     void logarithmicDecades();
     void atMost200Ticks();
@@ -107,6 +118,9 @@ void TestAxisDrawing::ticksAndNumbers_data()
     // An end at 0: no major tick at 0.
     QTest::newRow("0..4") << "0" << "4" << QList<double>{0.5, 1.5, 2.5, 3.5} << QList<double>{1, 2, 3, 4}
                           << QStringList{"1", "2", "3", "4"};
+    // A broken negative range keeps its last step (-8) and nothing below -10.
+    QTest::newRow("-10..-8") << "-10" << "-8" << QList<double>{-9.5, -8.5} << QList<double>{-10, -9, -8}
+                             << QStringList{"-10", "-9", "-8"};
 }
 
 void TestAxisDrawing::ticksAndNumbers()
@@ -117,13 +131,12 @@ void TestAxisDrawing::ticksAndNumbers()
     record.AutoMajor = record.AutoMinor = false;
     record.Major = QStringLiteral("1");
     record.Minor = QStringLiteral("0.5");
+    record.BreakType = 3; // no break mark, whose cross stroke looks like a tick
     DrawnAxis drawn(record);
     const int tick = drawn.axis->tickLength;
     QTEST(drawn.tickValues(tick), "minor");
     QTEST(drawn.tickValues(2 * tick), "major");
-    QStringList numbers = drawn.texts();
-    numbers.removeAll(QStringLiteral("x")); // the end notation
-    QTEST(numbers, "numbers");
+    QTEST(drawn.numbers(), "numbers");
 }
 
 void TestAxisDrawing::exactMultiplesOfPi()
@@ -132,10 +145,7 @@ void TestAxisDrawing::exactMultiplesOfPi()
     record.AutoMajor = false;
     record.Major = QStringLiteral("pi/2");
     DrawnAxis drawn(record);
-    QStringList numbers = drawn.texts();
-    numbers.removeAll(QStringLiteral("x"));
-    const QString pi(QChar(0x03C0));
-    QCOMPARE(numbers, QStringList({pi + "/2", pi, "3" + pi + "/2", "2" + pi}));
+    QCOMPARE(drawn.numbers(), QStringList({"pi/2", "pi", "3pi/2", "2pi"}));
 }
 
 void TestAxisDrawing::degreeScaleNumbersEndInDegreeSign()
@@ -143,26 +153,30 @@ void TestAxisDrawing::degreeScaleNumbersEndInDegreeSign()
     UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("360"));
     record.DetectAngleCues = true;
     DrawnAxis drawn(record);
-    QStringList numbers = drawn.texts();
-    numbers.removeAll(QStringLiteral("x"));
+    const QStringList numbers = drawn.numbers();
     QCOMPARE(numbers.size(), 6); // 60 .. 360
     for (const QString &n : numbers)
-        QVERIFY2(n.endsWith(QChar(0x00B0)), qPrintable(n));
-    QCOMPARE(numbers.first(), QString("60") + QChar(0x00B0));
+        QVERIFY2(n.endsWith(QChar(96)), qPrintable(n)); // shown as a degree sign
+    QCOMPARE(numbers.first(), QStringLiteral("60`"));
+    // What reaches the painter is the degree sign.
+    QCOMPARE(drawn.device.textList().join(QString()).count(QChar(0x00B0)), 6);
 }
 
 void TestAxisDrawing::numbersBelowHorizontalAxis()
 {
     DrawnAxis drawn(axisRecord(QStringLiteral("-10"), QStringLiteral("10")));
+    const UvoAxis5 &axis = *drawn.axis;
+    const QList<UvoScaleMark> marks = axis.scaleMarks(false);
+    QCOMPARE(marks.size(), 5);
+    for (const UvoScaleMark &mark : marks) {
+        // Anchored below the tick, scaleGap beyond its end, centred on it.
+        QCOMPARE(mark.anchor.x, double(int(mark.point.x)));
+        QCOMPARE(mark.anchor.y, AxisY + axis.tickLength + axis.scaleGap);
+    }
     for (const RecordedText &t : drawn.device.engine.texts) {
         if (t.text == QLatin1String("x"))
             continue;
-        QVERIFY2(t.at.y() > AxisY + drawn.axis->tickLength, qPrintable(t.text));
-        // Centred under its tick.
-        const double value = t.text.toDouble();
-        const QFontMetricsF metrics(UvoFontResolver::installedFont(drawn.axis->options.ScaleFont), &drawn.device);
-        const double centre = t.at.x() + metrics.horizontalAdvance(t.text) / 2;
-        QVERIFY(qAbs(centre - drawn.axis->valueToPoint(value).x) < 2);
+        QVERIFY2(t.at.y() > AxisY + axis.tickLength, qPrintable(t.text));
     }
 }
 
@@ -217,6 +231,23 @@ void TestAxisDrawing::lineOnlyDrawsThinLine()
     QCOMPARE(drawn.device.engine.polygons + drawn.device.engine.paths, 0); // no arrows
 }
 
+void TestAxisDrawing::notationsPlainOrTypeset()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
+    record.NotateEnd = QStringLiteral("th");
+    record.NotateMid = QStringLiteral("angle 90`");
+    DrawnAxis plain(record);
+    QVERIFY(plain.texts().contains(QStringLiteral("th")));
+    QVERIFY(plain.texts().contains(QString("angle 90") + QChar(0x00B0)));
+    // As an equation the end notation is typeset: "th" is the Greek theta.
+    record.NotateEndEqn = true;
+    DrawnAxis typeset(record);
+    QVERIFY(!typeset.texts().contains(QStringLiteral("th")));
+    QVERIFY(typeset.texts().join(QString()).contains(QChar(0x03B8)));
+    // The notation takes its room at the end of the line either way.
+    QCOMPARE(typeset.axis->lineEnd.x, 980.0 - record.StandardGap - typeset.axis->endNotationSize.width());
+}
+
 void TestAxisDrawing::noNumbersKeepsTicksAndArrows()
 {
     UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
@@ -236,9 +267,7 @@ void TestAxisDrawing::logarithmicDecades()
     UvoAxisOptions record = axisRecord(QStringLiteral("1"), QStringLiteral("1000"));
     record.LogScale = true;
     DrawnAxis drawn(record);
-    QStringList numbers = drawn.texts();
-    numbers.removeAll(QStringLiteral("x"));
-    QCOMPARE(numbers, QStringList({"10", "100", "1000"}));
+    QCOMPARE(drawn.numbers(), QStringList({"10", "100", "1000"}));
     const QList<double> decades = drawn.tickValues(2 * drawn.axis->tickLength);
     QCOMPARE(decades.size(), 4); // 1, 10, 100, 1000
     QVERIFY(qAbs(decades.at(3) - 1000) < 1e-3);
@@ -259,8 +288,7 @@ void TestAxisDrawing::atMost200Ticks()
     // Many major steps: at most 200 steps, the first at 0 (without a number).
     record.Major = QStringLiteral("1");
     DrawnAxis numbers(record);
-    QStringList texts = numbers.texts();
-    texts.removeAll(QStringLiteral("x"));
+    const QStringList texts = numbers.numbers();
     QCOMPARE(texts.size(), 199);
     QCOMPARE(texts.last(), QStringLiteral("199"));
 }

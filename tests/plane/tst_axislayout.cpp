@@ -46,6 +46,7 @@ private slots:
     void tinyLogarithmicRangesStayInsideTheDecadeTable_data();
     void tinyLogarithmicRangesStayInsideTheDecadeTable();
     void brokenScaleMovesLineStart();
+    void sizesFollowScaleFactor();
     void reversedDirectionExchangesEnds();
     void orientationFromGeometry_data();
     void orientationFromGeometry();
@@ -192,6 +193,25 @@ void TestAxisLayout::brokenScaleMovesLineStart()
     QVERIFY(axis.broken);
     QCOMPARE(axis.lineStart.x, 10.0 + 6 * record.BreakWidth * 2);
     QCOMPARE(axis.breakPoint.x, 10.0);
+}
+
+void TestAxisLayout::sizesFollowScaleFactor()
+{
+    Canvas canvas;
+    UvoLayoutBoxes boxes;
+    UvoAxisOptions record = axisRecord(QStringLiteral("-10"), QStringLiteral("10"));
+    UvoAxis5 normal;
+    normal.layoutScale(UvoPoint(10, 300), UvoPoint(900, 300), &canvas.painter, record, &boxes);
+    record.scaleFactor = 2.5;
+    UvoAxis5 large;
+    large.layoutScale(UvoPoint(10, 300), UvoPoint(900, 300), &canvas.painter, record, &boxes);
+    QCOMPARE(large.tickLength, int(record.AxisPipSize * 2.5));
+    QCOMPARE(large.arrowLength, int(record.ArrowSize * 2.5));
+    QCOMPARE(large.standardGap, int(record.StandardGap * 2.5));
+    QCOMPARE(large.scaleGap, int(record.ScaleGap * 2.5));
+    // The numbers grow with the scale.
+    QVERIFY(large.numberHeight > 2 * normal.numberHeight);
+    QVERIFY(large.numberWidth > 2 * normal.numberWidth);
 }
 
 void TestAxisLayout::reversedDirectionExchangesEnds()

@@ -103,6 +103,8 @@ private slots:
     void dotsWithDegenerateSteps_data();
     void dotsWithDegenerateSteps();
     void polarDotsStayOffAxes();
+    void extremeRangesEnd_data();
+    void extremeRangesEnd();
     void originStyleDecidesZeroLabels_data();
     void originStyleDecidesZeroLabels();
     void originCircleAndLinesOnly();
@@ -591,6 +593,38 @@ void TestPlane::polarDotsStayOffAxes()
     // A major dot on the 45-degree ray at radius 5.
     const UvoPoint p = laid.plane.worldToScreen(UvoPoint(5 * std::cos(M_PI / 4), 5 * std::sin(M_PI / 4)));
     QCOMPARE(laid.image.pixel(int(p.x), int(p.y)) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
+}
+
+void TestPlane::extremeRangesEnd_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("log");
+    QTest::newRow("huge") << "-1E300" << "1E300" << false;
+    QTest::newRow("tiny") << "0" << "1E-300" << false;
+    QTest::newRow("far from zero") << "1E15" << "1.0000000001E15" << false;
+    QTest::newRow("huge logarithmic") << "-1E300" << "1E300" << true;
+    QTest::newRow("tiny logarithmic") << "0" << "1E-300" << true;
+}
+
+void TestPlane::extremeRangesEnd()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, log);
+    UvoOptionPlane5 options = defaultOptions();
+    for (UvoAxisOptions *axis : {&options.x, &options.y}) {
+        setRange(*axis, min, max);
+        axis->LogScale = log;
+    }
+    // Every grid form, every axis part: each loop ends.
+    for (int form = 0; form < 4; ++form) {
+        options.grid.ShowGridDots = form & 1;
+        options.grid.UsePolarGrid = form & 2;
+        LaidOutPlane laid(options);
+        laid.drawAll();
+        QVERIFY(laid.plane.xAxis->scaleMax > laid.plane.xAxis->scaleMin);
+    }
 }
 
 void TestPlane::originStyleDecidesZeroLabels_data()

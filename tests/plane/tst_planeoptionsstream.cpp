@@ -45,6 +45,11 @@ UvoOptionPlane5 sampleOptions()
     p.x.Use24HourTime = true;
     p.x.MajorTickPen.setColor(Qt::darkGreen);
     p.grid.MinorDotSize = 2;
+    p.s.AxisPen.setDashPattern({3.5, 7.25});
+    QLinearGradient gradient(0, 0, 1, 1);
+    gradient.setColorAt(0.0, QColor(1, 2, 3));
+    gradient.setColorAt(0.75, QColor(4, 5, 6));
+    p.grid.xGridMinorPen.setBrush(gradient);
     p.grid.ShowGridDots = true;
     p.y.ArrowRatio = 2.5;
     p.y.ArrowSize = 14;
@@ -346,6 +351,8 @@ private slots:
     void truncatedRecordLeavesOptions();
     void documentNumbersKeptInBounds();
     void damagedBytesAreSurvived();
+    void absurdPenCountsAreRefused_data();
+    void absurdPenCountsAreRefused();
     void planeGeneration4();
     void planeGeneration4Refused_data();
     void planeGeneration4Refused();
@@ -642,6 +649,49 @@ void TestPlaneOptionsStream::damagedBytesAreSurvived()
             QVERIFY(read.KeyZoomRatio >= 1.01 && read.KeyZoomRatio <= 10.0);
         }
     }
+}
+
+void TestPlaneOptionsStream::absurdPenCountsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray record = toBytes(sampleOptions());
+
+    // The dash pattern {3.5, 7.25} of the s axis pen follows its count.
+    QByteArray dashes = record;
+    const qsizetype dashAt = dashes.indexOf(streamed(3.5) + streamed(7.25));
+    QVERIFY(dashAt > 4);
+    dashes.replace(dashAt - 4, 4, streamed(quint32(0xFFFFFF00)));
+    QTest::newRow("dash count") << dashes;
+
+    // The gradient stops of the minor x grid pen follow their count.
+    QByteArray stops = record;
+    const qsizetype stopAt = stops.indexOf(streamed(0.0) + streamed(QColor(1, 2, 3)));
+    QVERIFY(stopAt > 4);
+    stops.replace(stopAt - 4, 4, streamed(quint32(0xFFFFFF00)));
+    QTest::newRow("gradient stop count") << stops;
+
+    // A texture brush, which no record holds, carries an image of its own.
+    UvoOptionPlane5 textured = sampleOptions();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    textured.ShowOriginPen.setBrush(QBrush(image));
+    QTest::newRow("texture brush") << toBytes(textured);
+}
+
+void TestPlaneOptionsStream::absurdPenCountsAreRefused()
+{
+    // Qt's own pen reader would reserve memory for every claimed entry.
+    QFETCH(QByteArray, bytes);
+    bytes += streamed(Sentinel);
+    UvoOptionPlane5 read;
+    read.setDefaults(0, QStringLiteral("Plane"));
+    const QByteArray before = toBytes(read);
+    QDataStream in(bytes);
+    prepareRecordStream(in);
+    qint32 after = 0;
+    in >> read >> after;
+    QCOMPARE(toBytes(read), before);
+    QCOMPARE(after, Sentinel);
 }
 
 void TestPlaneOptionsStream::planeGeneration4()

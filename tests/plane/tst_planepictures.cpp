@@ -51,6 +51,15 @@ void TestPlanePictures::render_data()
 
     QTest::newRow("linear") << Setup([](UvoOptionPlane5 &) {}) << QSize(700, 500);
     QTest::newRow("linear-square") << Setup([](UvoOptionPlane5 &o) { o.setAxesSquare(); }) << QSize(700, 500);
+    QTest::newRow("square-widened") << Setup([](UvoOptionPlane5 &o) {
+        o.setAxesSquare();
+        o.RectBias = true;
+    }) << QSize(700, 500);
+    QTest::newRow("fixed-measurement") << Setup([](UvoOptionPlane5 &o) {
+        o.ScaleRestriction = 2;
+        o.xScaleMeasurement = 300;
+        o.yScaleMeasurement = 500;
+    }) << QSize(700, 500);
     QTest::newRow("log") << Setup([](UvoOptionPlane5 &o) {
         o.x.LogScale = true;
         o.x.Min = QStringLiteral("0");
@@ -133,6 +142,11 @@ void TestPlanePictures::render_data()
         o.x.Max = QStringLiteral("10");
         o.s.Max = QStringLiteral("100");
     }) << QSize(700, 500);
+    QTest::newRow("drawing-scale-2") << Setup([](UvoOptionPlane5 &o) {
+        o.scaleFactor = 2;
+        o.x.NotateEndEqn = true;
+        o.x.NotateEnd = QStringLiteral("th");
+    }) << QSize(1400, 1000);
     QTest::newRow("small") << Setup([](UvoOptionPlane5 &) {}) << QSize(220, 160);
 }
 

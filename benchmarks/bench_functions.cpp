@@ -1,0 +1,166 @@
+// Sampling, implicit tracing and drawing of functions on a 1000 by 700
+// plane: the work a page recalculation and repaint does for its curves.
+// The implicit trace is measured beside the bare evaluation of its grid's
+// nodes, so the ratio between the two is read from one run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "function/uvoconstantset.h"
+#include "function/uvocurvemark.h"
+#include "function/uvofunction5.h"
+#include "plane/uvoplane5.h"
+
+namespace {
+
+const QRect PageRect(0, 0, 1000, 700);
+
+// A default plane laid out on an image, and functions compiled on it.
+struct Page
+{
+    Page() : image(PageRect.size(), QImage::Format_ARGB32_Premultiplied)
+    {
+        options.setDefaults(0, QStringLiteral("Plane"));
+        options.setAxesSquare();
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
+    }
+    UvoFunction5 function(const QString &text)
+    {
+        UvoFunction5 f(&plane);
+        f.options.constants = &constants;
+        f.options.equationText = text;
+        f.compile();
+        return f;
+    }
+    UvoOptionPlane5 options;
+    QImage image;
+    UvoPlane5 plane;
+    UvoLayoutBoxes boxes;
+    UvoConstantSet constants;
+};
+
+// x^2 + y^2 = 16 as a relation of two sides.
+void setCircle(UvoFunction5 &f)
+{
+    using namespace UvoOp;
+    f.leftSide = UvoExecArray{UvoExec(X), UvoExec(Number, 2), UvoExec(Power), UvoExec(Y),
+                              UvoExec(Number, 2), UvoExec(Power), UvoExec(Add)};
+    f.rightSide = UvoExecArray{UvoExec(Number, 16)};
+}
+
+void sampleExplicit(benchmark::State &state)
+{
+    Page page;
+    UvoFunction5 f = page.function(QStringLiteral("y=x*sin(x)+1/(x-2)"));
+    for (auto _ : state) {
+        f.sampledSections.clear();
+        f.selectSection(0, false);
+        f.sampleSection();
+        benchmark::DoNotOptimize(f.sampledSections.front().samples.data());
+    }
+    state.counters["samples"] = double(f.sampledSections.front().samples.size());
+}
+BENCHMARK(sampleExplicit)->Unit(benchmark::kMicrosecond);
+
+void traceImplicit(benchmark::State &state)
+{
+    Page page;
+    UvoFunction5 f = page.function(QStringLiteral("sin(xy)=0.5"));
+    setCircle(f);
+    const UvoAxisView xv = page.plane.xAxisView(), yv = page.plane.yAxisView();
+    for (auto _ : state) {
+        f.sampledSections.clear();
+        f.currentSection = 0;
+        f.sampleImplicit(xv.minimum, xv.maximum, yv.minimum, yv.maximum);
+        benchmark::DoNotOptimize(f.sampledSections.front().samples.data());
+    }
+    state.counters["samples"] = double(f.sampledSections.front().samples.size());
+}
+BENCHMARK(traceImplicit)->Unit(benchmark::kMicrosecond);
+
+// The same relation evaluated once at every node of the 150 by 150 grid.
+void bareGridEvaluations(benchmark::State &state)
+{
+    Page page;
+    UvoFunction5 f = page.function(QStringLiteral("sin(xy)=0.5"));
+    setCircle(f);
+    const UvoAxisView xv = page.plane.xAxisView(), yv = page.plane.yAxisView();
+    const int n = UvoFunction5::implicitCells;
+    const double w = (xv.maximum - xv.minimum) / n, h = (yv.maximum - yv.minimum) / n;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int r = 0; r <= n; ++r)
+            for (int c = 0; c <= n; ++c)
+                sum += f.relationDifference(xv.minimum + c * w, yv.minimum + r * h);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(bareGridEvaluations)->Unit(benchmark::kMicrosecond);
+
+const QStringList TenFunctions = {
+    QStringLiteral("y=x^2-4"),          QStringLiteral("y=sin(x)"),
+    QStringLiteral("y=1/(x-1)"),        QStringLiteral("y=gint(x)"),
+    QStringLiteral("y=sqrt(x)"),        QStringLiteral("r=5sin(3th)"),
+    QStringLiteral("x=8cos(t);y=5sin(t)"), QStringLiteral("sin(xy)=0.5"),
+    QStringLiteral("y<x+1"),            QStringLiteral("y'=x-y"),
+};
+
+void drawTenFunctions(benchmark::State &state)
+{
+    Page page;
+    std::vector<UvoFunction5> functions;
+    for (const QString &text : TenFunctions) {
+        functions.push_back(page.function(text));
+        functions.back().replot(0);
+    }
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        marks.clear();
+        for (UvoFunction5 &f : functions)
+            f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+        for (const UvoCurveMark &m : std::as_const(marks))
+            m.draw(&painter, 1.0);
+    }
+}
+BENCHMARK(drawTenFunctions)->Unit(benchmark::kMillisecond);
+
+void replotAndDrawTenFunctions(benchmark::State &state)
+{
+    Page page;
+    std::vector<UvoFunction5> functions;
+    for (const QString &text : TenFunctions)
+        functions.push_back(page.function(text));
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        marks.clear();
+        for (UvoFunction5 &f : functions) {
+            f.replot(0);
+            f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+        }
+        for (const UvoCurveMark &m : std::as_const(marks))
+            m.draw(&painter, 1.0);
+    }
+}
+BENCHMARK(replotAndDrawTenFunctions)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,236 @@
+// Drawing of a function from its sample buffers through the plane's
+// mapping: the pass over the buffers, the pen of a pass, the dispatch by
+// function kind, sampled curves with their gaps, jumps, end circles and end
+// arrows, and the plotted-as-points style.
+#include "function/uvofunction5.h"
+
+#include "foundation/numbertext.h"
+#include "foundation/pointmark.h"
+#include "foundation/undefinedvalues.h"
+#include "function/planemapping.h"
+#include "function/uvocurvemark.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+void UvoFunction5::draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
+                        double scale, bool hairline)
+{
+    if (!compiled || !painter || !plane)
+        return;
+    for (size_t i = 0; i < sampledSections.size(); ++i) {
+        currentSamples = &sampledSections[i];
+        currentSection = currentSamples->sectionIndex;
+        currentCode = currentSection >= 0 && currentSection < int(sections.size())
+                          ? &sections[size_t(currentSection)]
+                          : nullptr;
+        if (!hairline) {
+            drawFirstDerivative(painter, scale);
+            drawSecondDerivative(painter, scale);
+        }
+        drawSection(painter, marks, alpha, widthPoints, i == 0, scale, hairline);
+    }
+    currentSamples = nullptr;
+}
+
+void UvoFunction5::drawSection(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha,
+                               double widthPoints, bool firstBuffer, double scale, bool hairline)
+{
+    if (!compiled || !options.visible || !currentSamples || currentSamples->samples.isEmpty())
+        return;
+    UvoPen pen = options.pen;
+    setPenAlpha(pen, alpha);
+    pen.setWidthPoints(widthPoints);
+    if (hairline) {
+        pen.setWidthPoints(0.01);
+        pen.setColor(QColor(QStringLiteral("snow")));
+    }
+    const int k = kind();
+    // Traced relations put arrows at the ends of their branches themselves.
+    if (!hairline && k != UvoFunctionKind::SlopeField && k != UvoFunctionKind::Implicit)
+        drawOutOfRangeArrows(painter, alpha, widthPoints, scale);
+    switch (k) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+    case UvoFunctionKind::Parametric:
+        drawCurve(painter, marks, &pen, alpha, widthPoints, scale);
+        drawDiscontinuitiesAndAsymptotes(painter, &pen, alpha, scale);
+        break;
+    case UvoFunctionKind::Points:
+        drawVectors(painter, &pen, alpha, widthPoints, scale, false);
+        break;
+    case UvoFunctionKind::PolarPoints:
+        drawVectors(painter, &pen, alpha, widthPoints, scale, true);
+        break;
+    case UvoFunctionKind::Implicit:
+        drawImplicit(painter, &pen, alpha, widthPoints, scale);
+        drawDiscontinuitiesAndAsymptotes(painter, &pen, alpha, scale);
+        break;
+    case UvoFunctionKind::Complex:
+    case UvoFunctionKind::ComplexPolar:
+        drawComplexPoints(painter, &pen, alpha, widthPoints, scale);
+        break;
+    case UvoFunctionKind::SlopeField:
+        if (firstBuffer)
+            drawSlopeField(painter, &pen, 150, widthPoints, scale);
+        else
+            drawCurve(painter, marks, &pen, alpha, widthPoints, scale);
+        break;
+    default:
+        break;
+    }
+}
+
+void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, UvoPen *pen, int alpha,
+                             double widthPoints, double scale)
+{
+    if (!currentSamples || currentSamples->samples.isEmpty())
+        return;
+    UvoPen circlePen;
+    configurePen(circlePen, Qt::SolidLine, 1.0, options.pen.color(), alpha);
+    const UvoPen connectorPen = options.pen;
+    if (relation == UvoOp::Greater || relation == UvoOp::Less)
+        pen->setStyle(Qt::DashLine);
+
+    auto addMark = [&](int kind, const UvoPoint &from, const UvoPoint &to, const UvoPen &markPen) {
+        if (!marks)
+            return;
+        UvoCurveMark m;
+        m.kind = kind;
+        m.from = from;
+        m.to = to;
+        m.size = options.endCircleSize;
+        m.pen = markPen;
+        marks->append(m);
+    };
+
+    const QVector<UvoCurveSample> &samples = currentSamples->samples;
+    bool inGap = samples.first().broken;
+    int n = 0;
+    // A full buffer is drawn and continued from its last point.
+    auto append = [&](const UvoPoint &screen) {
+        if (n == polylineCapacity) {
+            drawPolylineBuffer(painter, pen, n, scale);
+            polyline[0] = polyline[size_t(n - 1)];
+            n = 1;
+        }
+        polyline[size_t(n++)] = screen.toPointF();
+    };
+    for (int i = 0; i < samples.size(); ++i) {
+        const UvoCurveSample &s = samples[i];
+        if (inGap) {
+            if (!s.broken && plane->contains(s.point)) {
+                append(plane->worldToScreen(s.point));
+                inGap = false;
+            }
+        } else if (s.broken) {
+            inGap = true;
+            drawPolylineBuffer(painter, pen, n, scale);
+            if (!s.jump) {
+                n = 0;
+                continue;
+            }
+            bool leftOpen;
+            const int side = i > 0 ? jumpSide(samples[i - 1], s) : -1;
+            if (side == 1)
+                leftOpen = true;
+            else if (side == 0)
+                leftOpen = false;
+            else
+                leftOpen = i > 0 && samples[i - 1].point.y < s.point.y;
+            bool rightOpen = !leftOpen;
+            if (usesSign)
+                leftOpen = rightOpen = true;
+            const UvoPoint right = plane->worldToScreen(s.point);
+            // Without a collected point there is no left end to mark or join.
+            if (n >= 1) {
+                const UvoPoint left(polyline[size_t(n - 1)]);
+                addMark(UvoCurveMark::Segment, left, right, connectorPen);
+                addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, left,
+                        UvoPoint(), circlePen);
+            }
+            addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, right, UvoPoint(),
+                    circlePen);
+            polyline[0] = right.toPointF();
+            n = 1;
+        } else if (s.visible) {
+            append(plane->worldToScreen(s.point));
+        }
+    }
+    if (n >= 1)
+        drawPolylineBuffer(painter, pen, n, scale);
+
+    const int k = kind();
+    if (k == UvoFunctionKind::Implicit || k == UvoFunctionKind::SlopeField)
+        return;
+    const bool ofY = components.isXOfY();
+    for (int end = 0; end < 2; ++end) {
+        const bool atStart = end == 0;
+        const int endKind = atStart ? domain.startKind : domain.endKind;
+        const double x0 = atStart ? drawnStart : drawnEnd;
+        const bool show = atStart ? options.showLow : options.showHigh;
+        if (endKind == UvoEndKind::Plain) {
+            if (options.showFunctionArrows && !options.plotAsPoints && currentCode) {
+                const double v = evaluate(x0, UvoNoValue).y;
+                const UvoPoint p = ofY ? UvoPoint(v, x0) : UvoPoint(x0, v);
+                drawContinuationArrow(painter, p, UvoPoint(0, 0), atStart, alpha, widthPoints, scale);
+            }
+        } else if ((endKind == UvoEndKind::Closed || endKind == UvoEndKind::Open) && show && currentCode) {
+            const UvoPoint p(x0, evaluate(x0, UvoNoValue).y);
+            const UvoPoint screen = plane->worldToScreenPolar(p, components.hasSecondFormFlag(), ofY);
+            addMark(endKind == UvoEndKind::Closed ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle,
+                    screen, UvoPoint(), circlePen);
+        }
+    }
+}
+
+void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count, double)
+{
+    if (!painter || count <= 0)
+        return;
+    count = std::min(count, polylineCapacity);
+    painter->setPen(*pen);
+    if (!options.plotAsPoints) {
+        painter->drawPolyline(polyline.data(), count);
+        return;
+    }
+    UvoPointMark1 mark;
+    mark.pen = *pen;
+    QColor fill = pen->color();
+    fill.setAlpha(255);
+    mark.brush = QBrush(fill, Qt::SolidPattern);
+    for (int i = 0; i < count; ++i)
+        mark.draw(painter, UvoPoint(polyline[size_t(i)]), options.pointStyle, options.pointSize);
+}
+
+int UvoFunction5::jumpSide(const UvoCurveSample &left, const UvoCurveSample &right)
+{
+    const double mid = (left.point.x + right.point.x) * 0.5;
+    const double d = mid - roundToInt(mid);
+    if (std::fabs(d) <= 0.001) {
+        const double y = evaluate(std::floor(left.point.x) + 1.0, UvoNoValue).y;
+        return std::fabs(y - right.point.y) < std::fabs(y - left.point.y) ? 1 : 0;
+    }
+    const double q = mid - std::floor(mid);
+    for (double c : {0.5, 0.33333333333, 0.66666666666})
+        if (std::fabs(q - c) <= 0.001)
+            return jumpSideAt(left, right, c) ? 1 : 0;
+    for (double c : {0.25, 0.75, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9})
+        if (matchesFraction(q, c))
+            return jumpSideAt(left, right, c) ? 1 : 0;
+    return -1;
+}
+
+bool UvoFunction5::jumpSideAt(const UvoCurveSample &left, const UvoCurveSample &right, double fraction)
+{
+    const double y = evaluate(std::floor(left.point.x) + fraction, UvoNoValue).y;
+    return std::fabs(y - right.point.y) < std::fabs(y - left.point.y);
+}
+
+bool UvoFunction5::matchesFraction(double value, double fraction)
+{
+    return std::fabs(std::fabs(value) - fraction) <= 0.001;
+}

@@ -1,0 +1,752 @@
+// Sampling of a function over the view: the recalculation driver, the
+// samplers of every function kind, the clean-up passes at the view's edges
+// and at jumps, the cartesian post-pass, the drawn range and the family of
+// curves over a slider constant.
+#include "function/uvofunction5.h"
+
+#include "equation/expressiontext.h"
+#include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+#include "function/planemapping.h"
+#include "function/tokenizer.h"
+#include "function/uvoconstantset.h"
+#include "function/uvocurvemark.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Steps of the explicit grid, of parametric and of polar curves.
+constexpr int explicitSteps = 500;
+constexpr int parametricSteps = 1600;
+constexpr int polarSteps = 1599;
+// Samples of a parametric or polar section in points mode, where a tiny
+// typed step would otherwise ask for any number of samples.
+constexpr int pointsModeSampleLimit = 16000;
+// Roots drawn of a complex number: more are not told apart on a screen.
+constexpr int complexRootLimit = 1000;
+// Columns and rows of a slope field.
+constexpr int slopeFieldLineLimit = 1000;
+
+bool insideRange(double v, double low, double high)
+{
+    return v >= low && v <= high; // false for NaN
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Driver
+
+void UvoFunction5::replot(int)
+{
+    computeDrawnRange(0);
+    resample();
+    findAllPointsOfInterest();
+    for (int i = 0; i < int(sections.size()); ++i) {
+        currentSamples = nullptr;
+        selectSection(i, true);
+        toCartesianSamples();
+    }
+    currentSamples = nullptr;
+    selectSection(0, true);
+    if (sections.empty())
+        currentSection = 0;
+    finishPointsOfInterest();
+}
+
+void UvoFunction5::resample()
+{
+    pointsOfInterest.clear();
+    sampledSections.clear();
+    currentSamples = nullptr;
+    // Buffer indexes of the previous pass would name the new buffers.
+    for (UvoExecArray &s : sections)
+        s.sampleBufferIndex = -1;
+    findPointDiscontinuities();
+    if (sections.empty()) {
+        currentCode = nullptr;
+        sampleSection();
+    } else {
+        for (int i = 0; i < int(sections.size()); ++i) {
+            currentSamples = nullptr;
+            selectSection(i, true);
+            sampleSection();
+        }
+    }
+    currentSamples = nullptr;
+    selectSection(0, true);
+    classifyDiscontinuities();
+}
+
+void UvoFunction5::sampleSection()
+{
+    if (!compiled || !currentCode || !plane)
+        return;
+    const bool hasCode = !currentCode->isEmpty();
+    switch (kind()) {
+    case UvoFunctionKind::Explicit:
+        if (hasCode) {
+            sampleExplicit();
+            refineSamples();
+        }
+        break;
+    case UvoFunctionKind::XOfY:
+        if (hasCode) {
+            sampleExplicitOfY();
+            refineSamples();
+        }
+        break;
+    case UvoFunctionKind::Parametric:
+        if (hasCode)
+            sampleParametric();
+        break;
+    case UvoFunctionKind::Points:
+        sampleVectors(false);
+        break;
+    case UvoFunctionKind::PolarPoints:
+        sampleVectors(true);
+        break;
+    case UvoFunctionKind::Implicit:
+        if (hasCode) {
+            const UvoAxisView xv = plane->xAxisView();
+            const UvoAxisView yv = plane->yAxisView();
+            sampleImplicit(std::max(xv.minimum, rangeStart()), std::min(xv.maximum, rangeEnd()),
+                           yv.minimum, yv.maximum);
+        }
+        break;
+    case UvoFunctionKind::Complex:
+    case UvoFunctionKind::ComplexPolar:
+        if (hasCode)
+            sampleComplexRoots();
+        break;
+    case UvoFunctionKind::SlopeField:
+        if (hasCode)
+            sampleSlopeField();
+        break;
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+        if (hasCode) {
+            samplePolar();
+            refineSamples();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UvoFunction5::newSampleBuffer()
+{
+    UvoSampleBuffer buffer;
+    buffer.samples.reserve(600);
+    buffer.primary = true;
+    buffer.sectionIndex = currentSection;
+    sampledSections.push_back(std::move(buffer));
+    currentSamples = &sampledSections.back();
+    if (currentSection >= 0 && currentSection < int(sections.size()))
+        sections[size_t(currentSection)].sampleBufferIndex = int(sampledSections.size()) - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Points mode
+
+double UvoFunction5::pointStep() const
+{
+    const QString text = equationTextToExpression(options.pointStepText, options.constants, 5);
+    double step = std::fabs(textToNumber(text, true));
+    if (step == 0.0 || !std::isfinite(step))
+        step = 1.0;
+    return step;
+}
+
+void UvoFunction5::roundToPointStep(double *value, double *step) const
+{
+    *step = pointStep();
+    *value = roundTo(*value / *step, 0) * *step;
+}
+
+// ---------------------------------------------------------------------------
+// Explicit grid
+
+void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, double end, bool alongX)
+{
+    const UvoAxisView axis = alongX ? plane->xAxisView() : plane->yAxisView();
+    const bool pointsMode = options.plotAsPoints;
+    const bool logScale = axis.logarithmic || axis.signedLogarithmic;
+    buffer.samples.clear();
+    auto add = [&](double v) {
+        UvoCurveSample s;
+        s.point = UvoPoint(v, 0.0);
+        s.parameter = v;
+        buffer.samples.append(s);
+    };
+
+    double low, high, step;
+    if (!logScale) {
+        low = std::max(start, axis.minimum);
+        high = std::min(end, axis.maximum);
+        step = (high - low) / explicitSteps;
+    } else {
+        // The range is compared with the axis in exponents: a range bound is
+        // turned into the exponent of its magnitude first.
+        low = start > 0.0 ? std::max(std::log10(start), axis.positiveLowerExponent)
+                          : axis.positiveLowerExponent;
+        high = end > 0.0 ? std::min(std::log10(end), axis.positiveUpperExponent)
+                         : axis.positiveLowerExponent - 1.0; // no positive part
+        const bool negativePart = axis.signedLogarithmic
+                                  && axis.negativeUpperExponent != axis.positiveLowerExponent
+                                  && start < 0.0;
+        step = (high - low) / (negativePart ? explicitSteps / 2 : explicitSteps);
+        if (negativePart) {
+            // Magnitudes m with -m in [start, end].
+            const double nHigh = std::min(axis.negativeUpperExponent, std::log10(-start));
+            const double nLow = end < 0.0 ? std::max(axis.negativeLowerExponent, std::log10(-end))
+                                          : axis.negativeLowerExponent;
+            double nStep = (nHigh - nLow) / (explicitSteps / 2);
+            if (pointsMode) {
+                double c = nHigh;
+                roundToPointStep(&c, &nStep);
+            }
+            if (nStep > 0.0) {
+                for (double c = nHigh; c >= nLow && buffer.samples.size() <= explicitSteps; c -= nStep) {
+                    if (!pointsMode && std::fabs(c) < 1e-8)
+                        c -= nStep / 10.0;
+                    add(-std::pow(10.0, c));
+                }
+            }
+        }
+    }
+    if (pointsMode)
+        roundToPointStep(&low, &step);
+
+    double e = low;
+    if (step > 0.0 && std::isfinite(step)) {
+        while (e <= high && buffer.samples.size() <= explicitSteps) {
+            add(logScale ? std::pow(10.0, e) : e);
+            e += step;
+            if (!pointsMode && std::fabs(e) < 1e-8)
+                e += step / 10.0;
+        }
+    }
+    if (e != high)
+        add(logScale ? std::pow(10.0, e) : e);
+}
+
+// ---------------------------------------------------------------------------
+// Samplers
+
+void UvoFunction5::sampleExplicit()
+{
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    fillParameterGrid(b, rangeStart(), rangeEnd(), true);
+    const UvoAxisView xv = plane->xAxisView();
+    const UvoAxisView yv = plane->yAxisView();
+    const int n = b.samples.size();
+    for (int i = 0; i < n; ++i) {
+        UvoCurveSample &s = b.samples[i];
+        const double x = s.point.x;
+        s.point.y = evaluate(x, UvoNoValue).y;
+        if (i > 0) {
+            const UvoCurveSample &p = b.samples[i - 1];
+            s.slope = (s.point.y - p.point.y) / (x - p.point.x);
+        }
+        s.visible = true;
+        s.broken = s.jump = false;
+        if (!insideRange(s.point.y, yv.minimum, yv.maximum) || !insideRange(x, xv.minimum, xv.maximum)
+            || !insideRange(x, rangeStart(), rangeEnd())) {
+            s.broken = true;
+            s.visible = false;
+        }
+    }
+    if (n > 1)
+        b.samples[0].slope = b.samples[1].slope;
+}
+
+void UvoFunction5::sampleExplicitOfY()
+{
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    fillParameterGrid(b, rangeStart(), rangeEnd(), false);
+    const UvoAxisView xv = plane->xAxisView();
+    const UvoAxisView yv = plane->yAxisView();
+    const int n = b.samples.size();
+    for (int i = 0; i < n; ++i) {
+        UvoCurveSample &s = b.samples[i];
+        const double p = s.point.x; // the parameter runs along the y axis
+        s.point.y = evaluate(p, UvoNoValue).y;
+        if (i > 0) {
+            const UvoCurveSample &q = b.samples[i - 1];
+            s.slope = (p - q.point.x) / (s.point.y - q.point.y);
+        }
+        s.visible = true;
+        s.broken = s.jump = false;
+        if (!insideRange(s.point.y, xv.minimum, xv.maximum) || !insideRange(p, yv.minimum, yv.maximum)
+            || !insideRange(p, rangeStart(), rangeEnd())) {
+            s.broken = true;
+            s.visible = false;
+        }
+    }
+    if (n > 1)
+        b.samples[0].slope = b.samples[1].slope;
+}
+
+void UvoFunction5::sampleParametric()
+{
+    if (!currentCode || !currentCode->enabled)
+        return;
+    const int section = currentSection;
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    double start = rangeStart();
+    double dt = (rangeEnd() - start) / parametricSteps;
+    int count = parametricSteps;
+    if (options.plotAsPoints) {
+        roundToPointStep(&start, &dt);
+        const double c = (rangeEnd() - start) / dt;
+        count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
+    }
+    b.samples.resize(count + 4);
+    for (int i = 0; i < count + 4; ++i) {
+        UvoCurveSample &s = b.samples[i];
+        const double t = start + i * dt;
+        s.point = UvoPoint(evaluate(t, UvoNoValue).y, 0.0);
+        s.parameter = t;
+        s.slope = 0.0;
+        s.broken = false;
+        s.elementKind = 0;
+    }
+    const bool hasSecond = section + 1 < int(sections.size());
+    if (hasSecond)
+        selectSection(section + 1, false);
+    for (UvoCurveSample &s : b.samples) {
+        s.point.y = hasSecond ? evaluate(s.parameter, UvoNoValue).y : UvoFailedStep;
+        s.visible = plane->contains(s.point);
+        // A curve that leaves the view is interrupted there, never joined
+        // across the outside.
+        s.broken = !s.visible;
+    }
+    selectSection(section, false);
+}
+
+void UvoFunction5::samplePolar()
+{
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    const double k = 1.0 / angleUnitsPerRadian();
+    const bool angleOfRadius = kind() == UvoFunctionKind::PolarAngle;
+    double start = rangeStart();
+    double step = (rangeEnd() - start) / polarSteps;
+    int count = polarSteps;
+    if (options.plotAsPoints) {
+        roundToPointStep(&start, &step);
+        const double c = (rangeEnd() - start) / step + 1.0;
+        count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
+    }
+    b.samples.resize(count + 4);
+    for (int i = 0; i < count + 4; ++i) {
+        UvoCurveSample &s = b.samples[i];
+        const double p = start + i * step;
+        const double v = evaluate(p, UvoNoValue).y;
+        s.point = UvoPoint(p, v);
+        s.parameter = p;
+        s.slope = 0.0;
+        s.visible = true;
+        s.broken = s.jump = false;
+        const UvoPoint onPlane = angleOfRadius ? UvoPoint(p * std::cos(k * v), p * std::sin(k * v))
+                                               : UvoPoint(v * std::cos(k * p), v * std::sin(k * p));
+        if (!plane->contains(onPlane)) {
+            s.broken = true;
+            s.visible = false;
+        }
+    }
+}
+
+void UvoFunction5::sampleComplexRoots()
+{
+    if (!currentCode || !currentCode->enabled)
+        return;
+    const int section = currentSection;
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    const double n = evaluate(0.0, UvoNoValue).y;
+    double part[4] = {0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
+        if (section + 1 + i >= int(sections.size()))
+            break;
+        selectSection(section + 1 + i, false);
+        part[i] = evaluate(0.0, UvoNoValue).y;
+    }
+    selectSection(section, false);
+    const double a = part[0], bb = part[1], c = part[2], d = part[3];
+    auto add = [&](double x, double y) {
+        UvoCurveSample s;
+        s.point = UvoPoint(x, y);
+        s.visible = true;
+        b.samples.append(s);
+    };
+    if (std::fabs(n - 1.0) <= 1e-8) {
+        add(a + c, bb + d);
+        return;
+    }
+    // A zero, negative or undefined exponent has no roots to draw; a huge
+    // one is drawn with at most complexRootLimit of them.
+    if (!(n > 0.0) || !std::isfinite(n))
+        return;
+    const double m = std::sqrt(a * a + bb * bb);
+    const double angle = std::fabs(a) <= 1e-8 && std::fabs(bb) <= 1e-8 ? 1000.0 : std::atan2(bb, a);
+    const double radius = std::pow(m, 1.0 / n);
+    for (int k = 0; k < n && k < complexRootLimit; ++k) {
+        const double ak = k * 6.283185307 / n + angle / n;
+        add(radius * std::cos(ak) + c, radius * std::sin(ak) + d);
+    }
+}
+
+void UvoFunction5::sampleSlopeField()
+{
+    if (!currentCode || !currentCode->enabled)
+        return;
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    const double x0 = textToNumber(plane->xMinimumText(), true);
+    const double x1 = textToNumber(plane->xMaximumText(), true);
+    const double y0 = textToNumber(plane->yMinimumText(), true);
+    const double y1 = textToNumber(plane->yMaximumText(), true);
+    const double xStep = plane->xAxisView().majorStep / 2.0;
+    const double yStep = plane->yAxisView().majorStep / 2.0;
+    // A zero or undefined step would never reach the far edge.
+    if (!(xStep > 0.0) || !(yStep > 0.0) || !std::isfinite(xStep) || !std::isfinite(yStep))
+        return;
+    selectSection(0, false);
+    const double xTolerance = xStep * 1e-9, yTolerance = yStep * 1e-9;
+    for (int row = 0; row < slopeFieldLineLimit; ++row) {
+        const double y = y0 + row * yStep;
+        if (!(y <= y1 + yTolerance))
+            break;
+        for (int column = 0; column < slopeFieldLineLimit; ++column) {
+            const double x = x0 + column * xStep;
+            if (!(x <= x1 + xTolerance))
+                break;
+            UvoCurveSample s;
+            s.point = UvoPoint(x, y);
+            s.slope = evaluate(x, y).y;
+            s.visible = true;
+            b.samples.append(s);
+        }
+    }
+}
+
+void UvoFunction5::sampleVectors(bool polar)
+{
+    using namespace UvoComponentKind;
+    newSampleBuffer();
+    UvoSampleBuffer &b = *currentSamples;
+    const double k = 1.0 / angleUnitsPerRadian();
+    enum { Plain = 1, Add = 18, Subtract = 19 };
+    int state = Plain;
+    double scale = 1.0;
+    UvoPoint p;
+    auto add = [&](int elementKind) {
+        UvoCurveSample s;
+        s.point = p;
+        s.visible = true;
+        s.elementKind = qint16(elementKind);
+        b.samples.append(s);
+    };
+    auto readVector = [&](const QString &text) {
+        const UvoDomain pair = applyPair(text);
+        UvoPoint v(pair.start * scale, pair.end * scale);
+        if (polar)
+            v = UvoPoint(v.x * std::cos(k * v.y), v.x * std::sin(k * v.y));
+        return v;
+    };
+    auto constantValue = [&](int opcode, double fallback) {
+        if (!options.constants)
+            return opcode >= UvoOp::ConstA && opcode <= UvoOp::ConstM ? 1.0 : fallback;
+        static const char letters[] = "abcdm";
+        if (opcode >= UvoOp::ConstA && opcode <= UvoOp::ConstM)
+            return options.constants->constantValue(QLatin1Char(letters[opcode - UvoOp::ConstA]));
+        return fallback;
+    };
+    // applyPair stores its result as the function's domain: keep the domain.
+    const UvoDomain keptDomain = domain;
+    for (int i = 0; i < components.count(); ++i) {
+        const UvoFunctionComponent c = components.componentAt(i);
+        const QString text = c.text;
+        if (c.kind == Operator) {
+            if (text.trimmed() == QLatin1String("+"))
+                state = Add;
+            else if (text.trimmed() == QLatin1String("-"))
+                state = Subtract;
+            scale = 1.0;
+        } else if (c.kind == Vector) {
+            const UvoPoint v = readVector(text);
+            if (state == Plain)
+                p = v;
+            else if (state == Add)
+                p = p + v;
+            else if (state == Subtract)
+                p = p - v;
+            if (state == Plain || state == Add || state == Subtract) {
+                add(4);
+                state = Plain;
+            }
+        } else if (c.kind == Pair) {
+            p = readVector(text);
+            if (state == Add) {
+                add(1);
+                state = Plain;
+            } else {
+                add(0);
+            }
+        } else if (c.kind == Text) {
+            UvoExecArray tokens;
+            UvoTokenizer::tokenize(text, tokens, nullptr);
+            const int first = tokens.opcodeAt(0);
+            if (first >= UvoOp::ConstA && first <= UvoOp::ConstM)
+                scale = constantValue(first, 1.0);
+            else if (first == UvoOp::Number)
+                scale = tokens.valueAt(0);
+            else if (first == UvoOp::Add)
+                state = Add;
+            else if (first == UvoOp::Subtract)
+                state = Subtract;
+            if (tokens.size() > 1) {
+                const int second = tokens.opcodeAt(1);
+                if (second >= UvoOp::ConstA && second <= UvoOp::ConstM)
+                    scale = constantValue(second, 1.0);
+                else if (second == UvoOp::Number)
+                    scale = tokens.valueAt(1);
+            }
+        }
+    }
+    domain = keptDomain;
+}
+
+// ---------------------------------------------------------------------------
+// Clean-up
+
+void UvoFunction5::refineSamples()
+{
+    if (!currentSamples || currentSamples->samples.isEmpty())
+        return;
+    refineViewEdges();
+    refineJumps();
+}
+
+void UvoFunction5::refineViewEdges()
+{
+    UvoSampleBuffer &b = *currentSamples;
+    const int k = kind();
+    const bool explicitKind = k == UvoFunctionKind::Explicit || k == UvoFunctionKind::XOfY;
+    if (!options.plotAsPoints && explicitKind) {
+        // The limits the value is compared with: y for y = f(x), x for x = f(y).
+        const UvoAxisView valueAxis = k == UvoFunctionKind::Explicit ? plane->yAxisView()
+                                                                     : plane->xAxisView();
+        auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
+        for (int i = 1; i < b.samples.size(); ++i) {
+            UvoCurveSample &prev = b.samples[i - 1];
+            UvoCurveSample &cur = b.samples[i];
+            if (prev.visible == cur.visible)
+                continue;
+            const double h = (cur.point.x - prev.point.x) / 100.0;
+            sampleStep = h;
+            if (!(h > 0.0))
+                continue;
+            const double x0 = prev.point.x, x1 = cur.point.x;
+            if (!cur.visible) {
+                // The curve leaves the view: the last sample inside moves
+                // onto the edge.
+                for (int j = 0; j < 101; ++j) {
+                    const double a = x0 + j * h;
+                    if (!(a < x1))
+                        break;
+                    if (!within(evaluate(a, UvoNoValue).y)) {
+                        if (j > 0)
+                            prev.point = UvoPoint(a - h, evaluate(a - h, UvoNoValue).y);
+                        break;
+                    }
+                }
+            } else {
+                for (int j = 0; j < 101; ++j) {
+                    const double a = x0 + j * h;
+                    if (!(a < x1))
+                        break;
+                    const double v = evaluate(a, UvoNoValue).y;
+                    if (within(v)) {
+                        cur.point = UvoPoint(a, v);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (b.samples.size() >= 3)
+        sampleStep = b.samples[2].point.x - b.samples[1].point.x;
+}
+
+void UvoFunction5::refineJumps()
+{
+    const int k = kind();
+    if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY)
+        return;
+    UvoSampleBuffer &b = *currentSamples;
+    const int n = b.samples.size();
+    if (n < 3)
+        return;
+    for (int i = 1; i <= n - 2; ++i) {
+        UvoCurveSample &cur = b.samples[i];
+        if (!cur.visible || cur.broken)
+            continue;
+        // Slopes next to an undefined stretch are no jump of the curve.
+        auto defined = [&](int j) {
+            const double y = b.samples[j].point.y;
+            return std::isfinite(y) && !isUndefinedValue(y);
+        };
+        if (!defined(i - 1) || !defined(i + 1) || (i >= 2 && !defined(i - 2)))
+            continue;
+        const double g = b.samples[i - 1].slope;
+        const double h = cur.slope;
+        const double f = b.samples[i + 1].slope;
+        // The tolerance is a magnitude, so that falling jumps are found as
+        // well as rising ones.
+        const double tolerance = std::fabs(h) / 100.0;
+        if (!(std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance))
+            continue;
+        UvoCurveSample &prev = b.samples[i - 1];
+        const double x0 = prev.point.x, x1 = cur.point.x;
+        const double step = (x1 - x0) / 100.0;
+        double yPrev = prev.point.y;
+        bool split = false;
+        if (step > 0.0) {
+            for (int j = 1; j < 100; ++j) {
+                const double x = x0 + j * step;
+                const double y = evaluate(x, UvoNoValue).y;
+                if (std::fabs(y - yPrev) <= 0.01) {
+                    yPrev = y;
+                    continue;
+                }
+                prev.point = UvoPoint(x - step, yPrev);
+                cur.point = UvoPoint(x, y);
+                split = true;
+                break;
+            }
+        }
+        if (!split)
+            prev.point = UvoPoint(x1 - step, yPrev);
+        cur.broken = true;
+        cur.jump = true;
+    }
+}
+
+void UvoFunction5::toCartesianSamples()
+{
+    if (!currentSamples)
+        return;
+    const int k = kind();
+    const double f = 1.0 / angleUnitsPerRadian();
+    for (UvoCurveSample &s : currentSamples->samples) {
+        const UvoPoint p = s.point;
+        if (k == UvoFunctionKind::XOfY)
+            s.point = UvoPoint(p.y, p.x);
+        else if (k == UvoFunctionKind::Polar)
+            s.point = UvoPoint(p.y * std::cos(f * p.x), p.y * std::sin(f * p.x));
+        else if (k == UvoFunctionKind::PolarAngle)
+            s.point = UvoPoint(p.x * std::cos(f * p.y), p.x * std::sin(f * p.y));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Drawn range
+
+void UvoFunction5::computeDrawnRange(int)
+{
+    const int k = kind();
+    if (!compiled || !plane || k == UvoFunctionKind::Points || k == UvoFunctionKind::PolarPoints)
+        return;
+    const bool polar = components.hasSecondFormFlag();
+    const bool ofY = components.isXOfY();
+    const UvoAxisView along = ofY ? plane->yAxisView() : plane->xAxisView();
+    const UvoAxisView values = ofY ? plane->xAxisView() : plane->yAxisView();
+    auto offView = [&](double at) {
+        const double v = evaluate(at, UvoNoValue).y;
+        return !insideRange(v, values.minimum, values.maximum);
+    };
+    if (domain.start >= domain.end)
+        domain.end = domain.start + 0.01;
+    if (!(along.minimum > domain.start) || polar) {
+        drawnStart = domain.start;
+        if (domain.startKind != 0 && offView(domain.start))
+            domain.startKind = UvoEndKind::Plain;
+    } else {
+        drawnStart = along.minimum;
+        if (domain.startKind != 0)
+            domain.startKind = UvoEndKind::Plain;
+    }
+    if (!(along.maximum < domain.end) || polar) {
+        drawnEnd = domain.end;
+        if (domain.endKind != 0 && offView(domain.end))
+            domain.endKind = UvoEndKind::Plain;
+    } else {
+        drawnEnd = along.maximum;
+        if (domain.endKind != 0)
+            domain.endKind = UvoEndKind::Plain;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Family of curves
+
+void UvoFunction5::drawFamily(QPainter *painter, QVector<UvoCurveMark> *marks, int, double fade,
+                              bool graded, double scale, bool hairline)
+{
+    UvoConstantSet *set = options.constants;
+    UvoConstant *constant = set ? set->constant(set->familyIndex) : nullptr;
+    const double width = options.pen.widthPoints();
+    if (!constant) {
+        draw(painter, marks, 255, width, scale, hairline);
+        return;
+    }
+    const double delta = constant->delta();
+    const double base = constant->base;
+    const double lo = base - set->range * delta;
+    const double hi = base + set->range * delta;
+    const double steps = (hi - lo) / (2.0 * delta);
+    // At most 1000 members on each side: every member is a full resample.
+    const int n = std::isfinite(steps) ? int(std::lround(std::clamp(steps, -1000.0, 1000.0))) : 0;
+    // Every section's samples become plane points, as after a replot.
+    auto resampleMember = [&]() {
+        resample();
+        for (int i = 0; i < int(sections.size()); ++i) {
+            currentSamples = nullptr;
+            selectSection(i, true);
+            toCartesianSamples();
+        }
+        currentSamples = nullptr;
+        selectSection(0, true);
+    };
+    if (n < 1) {
+        constant->value = lo;
+        resampleMember();
+        draw(painter, marks, 255, width, scale, hairline);
+    } else {
+        // Members by index, so that rounding never drops the last one.
+        for (int i = 0; i <= 2 * n; ++i) {
+            const int fromBase = n - i;
+            constant->value = lo + i * delta;
+            resampleMember();
+            double factor = 1.0;
+            int alpha = 255;
+            if (graded) {
+                const double w = std::pow(fade, std::abs(fromBase));
+                factor = 0.7 * w + 0.3;
+                alpha = int(200 * w + 55);
+            }
+            draw(painter, marks, alpha, width * factor, scale, hairline);
+        }
+    }
+    constant->value = base;
+    resampleMember();
+}

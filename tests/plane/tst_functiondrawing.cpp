@@ -1,0 +1,512 @@
+// Drawing of functions on a real plane, recorded by a paint device or read
+// back from the pixels of an image: gaps and jumps, end circles and arrows,
+// pens of relations, points mode, decorations, relations, vectors and
+// slope fields, and families of curves.
+#include <QtTest>
+
+#include <cmath>
+
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "functionfixture.h"
+
+namespace {
+
+UvoCurveSample sample(double x, double y, bool visible, bool broken, bool jump = false)
+{
+    UvoCurveSample s;
+    s.point = UvoPoint(x, y);
+    s.visible = visible;
+    s.broken = broken;
+    s.jump = jump;
+    return s;
+}
+
+// Records one drawing pass of the function.
+struct Recorded
+{
+    explicit Recorded(UvoFunction5 &f, bool hairline = false, int alpha = 255)
+    {
+        QPainter painter(&device);
+        f.draw(&painter, &marks, alpha, f.options.pen.widthPoints(), 1.0, hairline);
+    }
+    const QList<DrawnPolyline> &polylines() const { return device.engine.polylines; }
+    CurveRecorder device;
+    QVector<UvoCurveMark> marks;
+};
+
+using namespace UvoOp;
+
+} // namespace
+
+class TestFunctionDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void curveLeavingViewIsTwoPolylines();
+    void asymptoteIsNotJoined();
+    void stepFunctionEnds();
+    void signFunctionEndsOpen();
+    void jumpWithoutLeftEnd();
+    void strictRelationsDashed_data();
+    void strictRelationsDashed();
+    void rangeEndCircles();
+    void pointsModeDrawsMarks();
+    void hairlinePen();
+    void longBranchIsDrawnWhole();
+
+    void continuationArrowBand_data();
+    void continuationArrowBand();
+    void arrowsAtBufferEnds();
+    void derivativeSkipsUndefinedSamples();
+    void asymptoteLines();
+
+    void vectorsAndConstructionLines();
+    void slopeFieldSegments();
+    void familyMembers();
+    void curveMarkDrawing();
+};
+
+void TestFunctionDrawing::curveLeavingViewIsTwoPolylines()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x^2-20");
+    Recorded r(f);
+    QCOMPARE(r.polylines().size(), 2);
+    const double top = fp.screen(0, fp.plane.yAxisView().maximum).y;
+    for (const DrawnPolyline &p : r.polylines())
+        for (const QPointF &q : p.points)
+            QVERIFY(q.y() >= top - 1);
+}
+
+void TestFunctionDrawing::asymptoteIsNotJoined()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=1/x", Qt::red);
+    f.options.vAsym = false;
+    fp.draw(f);
+    // No red pixel on the column of x = 0 between y = -5 and 5.
+    const UvoPoint a = fp.screen(0, 5), b = fp.screen(0, -5);
+    QCOMPARE(fp.countColour(Qt::red, QRect(QPoint(int(a.x) - 1, int(a.y)), QPoint(int(a.x) + 1, int(b.y)))), 0);
+    // The branches are drawn.
+    const UvoPoint c = fp.screen(1, 1);
+    QVERIFY(fp.countColour(Qt::red, QRect(int(c.x) - 3, int(c.y) - 3, 7, 7)) > 0);
+}
+
+void TestFunctionDrawing::stepFunctionEnds()
+{
+    FunctionPlane fp(viewOptions("-3", "3", "-4", "4"));
+    UvoFunction5 f = fp.function("y=gint(x)");
+    Recorded r(f);
+    int jumps = 0;
+    for (int i = 0; i + 2 < r.marks.size(); ++i) {
+        const UvoCurveMark &m = r.marks[i];
+        if (m.kind != UvoCurveMark::Segment)
+            continue;
+        ++jumps;
+        // The left end (at the lower value) is open, the right end filled.
+        QCOMPARE(r.marks[i + 1].kind, int(UvoCurveMark::OpenCircle));
+        QCOMPARE(r.marks[i + 2].kind, int(UvoCurveMark::FilledCircle));
+        QCOMPARE(r.marks[i + 1].from, m.from);
+        QCOMPARE(r.marks[i + 2].from, m.to);
+        const UvoPoint left = fp.plane.screenToWorld(m.from.toPointF(), false, false);
+        const UvoPoint right = fp.plane.screenToWorld(m.to.toPointF(), false, false);
+        QVERIFY(std::fabs(right.x - std::round(right.x)) < 0.01);
+        QVERIFY(std::fabs(right.y - std::round(right.x)) < 0.01);
+        QVERIFY(std::fabs(left.y - (std::round(right.x) - 1)) < 0.01);
+    }
+    // Jumps at -3 .. 3 inside the laid-out view (which reaches a little
+    // beyond the typed limits).
+    QVERIFY2(jumps >= 6, qPrintable(QString::number(jumps)));
+    // The pieces are separate polylines.
+    QVERIFY(r.polylines().size() >= jumps);
+
+    // A falling step function gets its marks too.
+    UvoFunction5 g = fp.function("y=-gint(x)");
+    Recorded rg(g);
+    int falling = 0;
+    for (const UvoCurveMark &m : rg.marks)
+        falling += m.kind == UvoCurveMark::Segment ? 1 : 0;
+    QCOMPARE(falling, jumps);
+}
+
+void TestFunctionDrawing::signFunctionEndsOpen()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=sgn(x)");
+    QVERIFY(f.usesSign);
+    Recorded r(f);
+    QCOMPARE(r.marks.size(), 3);
+    QCOMPARE(r.marks[0].kind, int(UvoCurveMark::Segment));
+    QCOMPARE(r.marks[1].kind, int(UvoCurveMark::OpenCircle));
+    QCOMPARE(r.marks[2].kind, int(UvoCurveMark::OpenCircle));
+}
+
+void TestFunctionDrawing::jumpWithoutLeftEnd()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=gint(x)");
+    // A jump met before any point was collected.
+    f.sampledSections.front().samples = {sample(0.5, 20, false, false), sample(1, 1, true, true, true),
+                                         sample(1.5, 1, true, false)};
+    Recorded r(f);
+    QCOMPARE(r.marks.size(), 1);
+    QCOMPARE(r.marks[0].kind, int(UvoCurveMark::FilledCircle));
+    QCOMPARE(r.marks[0].from, fp.screen(1, 1));
+    QCOMPARE(r.polylines().size(), 1);
+    QCOMPARE(r.polylines().first().points.size(), 2);
+}
+
+void TestFunctionDrawing::strictRelationsDashed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("dashed");
+    QTest::newRow("<") << "y<x" << true;
+    QTest::newRow(">") << "y>x^2" << true;
+    QTest::newRow("<=") << "y<=x" << false;
+    QTest::newRow(">=") << "y>=x" << false;
+    QTest::newRow("=") << "y=x" << false;
+    QTest::newRow("relation <") << "sin(xy)<0.5" << true;
+    QTest::newRow("relation =") << "sin(xy)=0.5" << false;
+}
+
+void TestFunctionDrawing::strictRelationsDashed()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, dashed);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    Recorded r(f);
+    QVERIFY(!r.polylines().isEmpty());
+    for (const DrawnPolyline &p : r.polylines())
+        QCOMPARE(p.pen.style() == Qt::DashLine, dashed);
+}
+
+void TestFunctionDrawing::rangeEndCircles()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x;[0,2)");
+    Recorded r(f);
+    QCOMPARE(r.marks.size(), 2);
+    QCOMPARE(r.marks[0].kind, int(UvoCurveMark::FilledCircle));
+    QCOMPARE(r.marks[0].from, fp.screen(0, 0));
+    QCOMPARE(r.marks[1].kind, int(UvoCurveMark::OpenCircle));
+    QCOMPARE(r.marks[1].from, fp.screen(2, 2));
+    QCOMPARE(r.marks[1].size, f.options.endCircleSize);
+
+    f.options.showLow = false;
+    Recorded hidden(f);
+    QCOMPARE(hidden.marks.size(), 1);
+    QCOMPARE(hidden.marks[0].kind, int(UvoCurveMark::OpenCircle));
+}
+
+void TestFunctionDrawing::pointsModeDrawsMarks()
+{
+    FunctionPlane fp;
+    UvoFunction5 f(&fp.plane);
+    f.options.constants = &fp.constants;
+    f.options.equationText = "y=x/2";
+    f.options.plotAsPoints = true;
+    f.options.pointStyle = 3;
+    f.options.pointStepText = "1";
+    f.compile();
+    f.replot(0);
+    Recorded r(f);
+    QVERIFY(r.polylines().isEmpty());
+    // One filled circle per whole x in the view.
+    const int expected = int(std::floor(fp.plane.xAxisView().maximum)) * 2 + 1;
+    QVERIFY2(std::abs(r.device.engine.ellipses.size() - expected) <= 1,
+             qPrintable(QString::number(r.device.engine.ellipses.size())));
+    // No continuation arrows in points mode.
+    QVERIFY(r.device.engine.polygons.isEmpty());
+}
+
+void TestFunctionDrawing::hairlinePen()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x");
+    Recorded r(f, true);
+    QVERIFY(!r.polylines().isEmpty());
+    const QPen pen = r.polylines().first().pen;
+    QCOMPARE(pen.color().rgb(), QColor("snow").rgb());
+    QVERIFY(pen.widthF() < 0.02);
+    // The pass's alpha shows on the pen otherwise.
+    Recorded faded(f, false, 100);
+    QCOMPARE(faded.polylines().first().pen.color().alpha(), 100);
+}
+
+void TestFunctionDrawing::longBranchIsDrawnWhole()
+{
+    UvoOptionPlane5 o = viewOptions("-10", "10", "-10", "10");
+    o.AngleSystem = 1;
+    FunctionPlane fp(o);
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    f.options.showFunctionArrows = false;
+    // y = 9.9 sin(5x): one branch crossing thousands of cells.
+    f.leftSide = UvoExecArray{UvoExec(Y)};
+    f.rightSide = UvoExecArray{UvoExec(Number, 9.9), UvoExec(Number, 5), UvoExec(X), UvoExec(Multiply),
+                               UvoExec(Sin), UvoExec(Multiply)};
+    f.sampledSections.clear();
+    f.currentSection = 0;
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    f.sampleImplicit(xv.minimum, xv.maximum, yv.minimum, yv.maximum);
+    const QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
+    int longest = 0, run = 0;
+    for (const UvoCurveSample &s : samples) {
+        run = s.broken ? 1 : run + 1;
+        longest = std::max(longest, run);
+    }
+    QVERIFY2(longest > 2 * UvoFunction5::polylineCapacity, qPrintable(QString::number(longest)));
+    Recorded r(f);
+    int points = 0;
+    for (const DrawnPolyline &p : r.polylines()) {
+        QVERIFY(p.points.size() <= UvoFunction5::polylineCapacity);
+        points += p.points.size();
+    }
+    QVERIFY(points >= samples.size());
+    // The last sample is drawn.
+    const QPointF last = fp.plane.worldToScreen(samples.last().point).toPointF();
+    QCOMPARE(r.polylines().last().points.last(), last);
+}
+
+// ---------------------------------------------------------------------------
+// Decorations
+
+void TestFunctionDrawing::continuationArrowBand_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("drawn");
+    // View from 2 to 10 in x and y: the band is the outer tenth of each side.
+    QTest::newRow("centre") << 6.0 << 6.0 << false;
+    QTest::newRow("left band") << 2.3 << 6.0 << true;
+    QTest::newRow("right band") << 9.9 << 6.0 << true;
+    QTest::newRow("bottom band") << 6.0 << 2.2 << true;
+    QTest::newRow("top band") << 6.0 << 9.8 << true;
+    QTest::newRow("just inside the band") << 3.0 << 6.0 << false;
+    QTest::newRow("outside the view") << 1.0 << 6.0 << false;
+}
+
+void TestFunctionDrawing::continuationArrowBand()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, drawn);
+    FunctionPlane fp(viewOptions("2", "10", "2", "10"));
+    UvoFunction5 f = fp.function("y=x");
+    const UvoAxisView xv = fp.plane.xAxisView();
+    // The typed limits are kept apart from the laid-out view: scale the
+    // probe into the view as laid out.
+    const double sx = xv.minimum + (x - 2) / 8 * (xv.maximum - xv.minimum);
+    const UvoAxisView yv = fp.plane.yAxisView();
+    const double sy = yv.minimum + (y - 2) / 8 * (yv.maximum - yv.minimum);
+    CurveRecorder device;
+    QPainter painter(&device);
+    f.drawContinuationArrow(&painter, UvoPoint(sx, sy), UvoPoint(0, 0), true, 255, 1.0, 1.0);
+    painter.end();
+    QCOMPARE(device.engine.polygons.size(), drawn ? 1 : 0);
+}
+
+void TestFunctionDrawing::arrowsAtBufferEnds()
+{
+    UvoOptionPlane5 o = viewOptions("1", "1000", "1", "1000");
+    o.x.LogScale = true;
+    FunctionPlane fp(o);
+    UvoFunction5 f = fp.function("y=x");
+    QVERIFY(fp.plane.xAxisView().logarithmic);
+    const UvoAxisView xv = fp.plane.xAxisView();
+    const double right = xv.maximum * 0.99;
+    // Back in view at the last sample, and out of view after the first one:
+    // neither has the neighbour on its far side.
+    for (const QVector<UvoCurveSample> &buffer :
+         {QVector<UvoCurveSample>{sample(right * 1.5, 0, false, true), sample(right, 500, true, false)},
+          QVector<UvoCurveSample>{sample(right, 500, true, false), sample(right * 1.5, 0, false, true)}}) {
+        f.sampledSections.front().samples = buffer;
+        f.currentSamples = &f.sampledSections.front();
+        CurveRecorder device;
+        QPainter painter(&device);
+        f.drawOutOfRangeArrows(&painter, 255, 1.0, 1.0);
+        painter.end();
+        QCOMPARE(device.engine.polygons.size(), 1);
+    }
+}
+
+void TestFunctionDrawing::derivativeSkipsUndefinedSamples()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=sqrt(x)");
+    f.options.showFirstDerivative = true;
+    f.options.firstDerivPen.setColor(Qt::blue);
+    // The failed-step samples left of 0 and the slope next to them.
+    QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
+    for (UvoCurveSample &s : samples)
+        if (s.point.x < 0)
+            s.slope = 0.5;
+    Recorded r(f);
+    int derivativePoints = 0;
+    const double zero = fp.screen(0, 0).x;
+    for (const DrawnPolyline &p : r.polylines()) {
+        if (p.pen.color() != QColor(Qt::blue))
+            continue;
+        for (const QPointF &q : p.points) {
+            QVERIFY2(q.x() > zero - 1, qPrintable(QString::number(q.x())));
+            ++derivativePoints;
+        }
+    }
+    QVERIFY(derivativePoints > 50);
+}
+
+void TestFunctionDrawing::asymptoteLines()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x");
+    f.pointsOfInterest.clear();
+    auto add = [&](int type, double x, double y, double slope) {
+        UvoPointOfInterest p;
+        p.type = type;
+        p.setPosition(x, y);
+        p.parameter = slope;
+        f.pointsOfInterest.append(p);
+    };
+    add(UvoPoiType::VerticalAsymptote, 1, 0, 0);
+    add(UvoPoiType::ObliqueAsymptote, 0, 3, 0); // y = 3: left and right edges only
+    auto dashedLines = [&](bool vAsym, bool hAsym) {
+        f.options.vAsym = vAsym;
+        f.options.hAsym = hAsym;
+        Recorded r(f);
+        QList<QLineF> lines;
+        for (const DrawnLine &l : r.device.engine.lines)
+            if (l.pen.style() == Qt::DashLine)
+                lines << l.line;
+        return lines;
+    };
+    const QList<QLineF> both = dashedLines(true, true);
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(both[0].x1(), fp.screen(1, 0).x);
+    QCOMPARE(both[0].y1(), double(fp.plane.screenTop()));
+    QCOMPARE(both[0].y2(), double(fp.plane.screenBottom()));
+    QCOMPARE(both[1].y1(), fp.screen(0, 3).y);
+    QCOMPARE(both[1].x1(), fp.screen(fp.plane.xAxisView().minimum, 0).x);
+    QCOMPARE(both[1].x2(), fp.screen(fp.plane.xAxisView().maximum, 0).x);
+    QCOMPARE(dashedLines(false, true).size(), 1);
+    QCOMPARE(dashedLines(true, false).size(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Relations, vectors, slope fields, families
+
+void TestFunctionDrawing::vectorsAndConstructionLines()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("(1,2)+<3,4>");
+    Recorded plain(f);
+    // The vector's shaft and a triangle head.
+    QCOMPARE(plain.device.engine.lines.size(), 1);
+    QCOMPARE(plain.device.engine.lines[0].line.p2(), fp.screen(4, 6).toPointF());
+    QCOMPARE(plain.device.engine.polygons.size(), 1);
+
+    f.options.showConstructionLines = true;
+    Recorded construction(f);
+    int dashed = 0;
+    for (const DrawnLine &l : construction.device.engine.lines)
+        dashed += l.pen.style() == Qt::DashLine ? 1 : 0;
+    QCOMPARE(dashed, 2);
+
+    // A polar point at 90 degrees: an arc of a quarter turn and a radius.
+    UvoFunction5 p = fp.function("p(5,90)");
+    QCOMPARE(p.kind(), int(UvoFunctionKind::PolarPoints));
+    p.options.showConstructionLines = true;
+    Recorded polar(p);
+    QCOMPARE(polar.device.engine.paths, 1);
+    QCOMPARE(polar.device.engine.lines.size(), 1);
+}
+
+void TestFunctionDrawing::slopeFieldSegments()
+{
+    FunctionPlane fp(viewOptions("-10", "10", "-10", "10"), QSize(800, 800));
+    UvoFunction5 f = fp.function("y'=x*y");
+    Recorded r(f);
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    const QRect plot = fp.plane.plotRect().normalized();
+    const int nx = int((xv.maximum - xv.minimum) / xv.majorStep);
+    const int ny = int((yv.maximum - yv.minimum) / yv.majorStep);
+    const int half = int(0.8 * std::min(plot.width() / (4 * nx), plot.height() / (4 * ny)));
+    QVERIFY(half > 3);
+    QCOMPARE(r.device.engine.lines.size(), f.sampledSections.front().samples.size());
+    for (const DrawnLine &l : r.device.engine.lines) {
+        QVERIFY2(std::fabs(l.line.length() - 2 * half) < 0.01, qPrintable(QString::number(l.line.length())));
+        QCOMPARE(l.pen.color().alpha(), 150);
+    }
+}
+
+void TestFunctionDrawing::familyMembers()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=ax");
+    UvoConstant *a = fp.constants.constant(0);
+    a->base = a->value = 1.0;
+    a->setDelta(1.0);
+    fp.constants.range = 5;
+    fp.constants.familyIndex = 0;
+    CurveRecorder device;
+    QPainter painter(&device);
+    QVector<UvoCurveMark> marks;
+    f.drawFamily(&painter, &marks, 0, 0.5, true, 1.0, false);
+    painter.end();
+    // One line per member (y = a x is one polyline inside the view).
+    const QList<DrawnPolyline> &lines = device.engine.polylines;
+    QCOMPARE(lines.size(), 11);
+    // Slopes -4 .. 6; the member at the base is drawn at full alpha and
+    // width, the others fade on both sides.
+    for (int i = 0; i < 11; ++i) {
+        const QPolygonF &p = lines[i].points;
+        const UvoPoint w0 = fp.plane.screenToWorld(p.first(), false, false);
+        const UvoPoint w1 = fp.plane.screenToWorld(p.last(), false, false);
+        QVERIFY(std::fabs((w1.y - w0.y) / (w1.x - w0.x) - (i - 4)) < 0.05);
+    }
+    QCOMPARE(lines[5].pen.color().alpha(), 255);
+    QVERIFY(lines[4].pen.color().alpha() < 255);
+    QCOMPARE(lines[4].pen.color().alpha(), lines[6].pen.color().alpha());
+    QVERIFY(lines[0].pen.widthF() < lines[5].pen.widthF());
+    // The constant is back at its base and the samples follow it.
+    QCOMPARE(a->value, 1.0);
+    QCOMPARE(f.sampledSections.front().samples[100].point.y, f.sampledSections.front().samples[100].point.x);
+}
+
+void TestFunctionDrawing::curveMarkDrawing()
+{
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    UvoCurveMark open;
+    open.kind = UvoCurveMark::OpenCircle;
+    open.from = UvoPoint(15, 15);
+    open.size = 5;
+    open.pen = UvoPen(QColor(Qt::red));
+    UvoCurveMark filled = open;
+    filled.kind = UvoCurveMark::FilledCircle;
+    filled.from = UvoPoint(45, 15);
+    open.draw(&painter, 2.0);
+    filled.draw(&painter, 2.0);
+    UvoCurveMark segment = open;
+    segment.kind = UvoCurveMark::Segment;
+    segment.from = UvoPoint(5, 50);
+    segment.to = UvoPoint(55, 50);
+    segment.draw(&painter, 1.0);
+    painter.end();
+    // Open circles are white inside, filled ones red; radius scale * size.
+    QCOMPARE(image.pixelColor(15, 15), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(45, 15).red(), 255);
+    QVERIFY(image.pixelColor(45, 15).green() < 50);
+    QVERIFY(image.pixelColor(45, 15 + 8).green() < 100);
+    QCOMPARE(image.pixelColor(45, 15 + 13), QColor(Qt::white));
+    // The segment is dotted: red and white pixels along it.
+    int red = 0;
+    for (int x = 5; x <= 55; ++x)
+        red += image.pixelColor(x, 50).green() < 128 ? 1 : 0;
+    QVERIFY(red > 10 && red < 45);
+}
+
+UVO_TEST_MAIN(TestFunctionDrawing)
+#include "tst_functiondrawing.moc"

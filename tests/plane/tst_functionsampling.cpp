@@ -1,0 +1,434 @@
+// Sampling of functions on a real plane: sample counts and positions of
+// every kind, the clean-up at jumps, the drawn range, and implicit
+// relations traced over the 150 by 150 grid.
+#include <QtTest>
+
+#include <cmath>
+
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "functionfixture.h"
+
+namespace {
+
+int countIf(const UvoSampleBuffer &b, bool (*test)(const UvoCurveSample &))
+{
+    int n = 0;
+    for (const UvoCurveSample &s : b.samples)
+        n += test(s) ? 1 : 0;
+    return n;
+}
+
+// The traced branches of an implicit buffer: each starts at a broken sample.
+QList<QList<UvoPoint>> branches(const UvoSampleBuffer &b)
+{
+    QList<QList<UvoPoint>> list;
+    for (const UvoCurveSample &s : b.samples) {
+        if (s.broken || list.isEmpty())
+            list.append(QList<UvoPoint>());
+        list.last().append(s.point);
+    }
+    return list;
+}
+
+// Sets a relation's two sides to postfix code and traces it over the view.
+void traceRelation(UvoFunction5 &f, const UvoExecArray &left, const UvoExecArray &right,
+                   double low = -10, double high = 10)
+{
+    f.leftSide = left;
+    f.rightSide = right;
+    f.sampledSections.clear();
+    f.currentSection = 0;
+    f.sampleImplicit(low, high, low, high);
+}
+
+using namespace UvoOp;
+
+} // namespace
+
+class TestFunctionSampling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void explicitGridAvoidsZero();
+    void parametricAndPolarCounts();
+    void xOfYSamplesAreExchanged();
+    void jumpsAreFoundBothWays_data();
+    void jumpsAreFoundBothWays();
+    void undefinedStretchIsNoJump();
+    void drawnRangeClipsToView();
+    void complexRoots_data();
+    void complexRoots();
+    void slopeFieldGrid();
+    void slopeFieldWithoutStep();
+    void vectorSum();
+    void pointsModeIsBounded();
+
+    void circleTracesClosed();
+    void relationWithoutPoints();
+    void poleIsNoCrossing();
+    void interiorCurveFollowedBothWays();
+    void branchReachesLastRowAndColumn();
+};
+
+void TestFunctionSampling::explicitGridAvoidsZero()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=1/x");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Explicit));
+    QCOMPARE(int(f.sampledSections.size()), 1);
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QVERIFY(b.samples.size() <= 502);
+    QVERIFY(b.samples.size() >= 500);
+    for (const UvoCurveSample &s : b.samples)
+        QVERIFY2(std::fabs(s.point.x) > 1e-6, qPrintable(QString::number(s.point.x)));
+    // The two branches are never joined: a sample on each side of 0 next to
+    // each other is broken on the right (the values are far outside the view).
+    for (int i = 1; i < b.samples.size(); ++i)
+        if (b.samples[i - 1].point.x < 0 && b.samples[i].point.x > 0)
+            QVERIFY(b.samples[i].broken || b.samples[i - 1].broken);
+    // Ascending x over the view.
+    for (int i = 1; i < b.samples.size(); ++i)
+        QVERIFY(b.samples[i].point.x > b.samples[i - 1].point.x);
+}
+
+void TestFunctionSampling::parametricAndPolarCounts()
+{
+    FunctionPlane fp;
+    UvoFunction5 p = fp.function("x=t;y=t^2;[0,1]");
+    QCOMPARE(p.kind(), int(UvoFunctionKind::Parametric));
+    const UvoSampleBuffer &pb = p.sampledSections.front();
+    QCOMPARE(pb.samples.size(), 1604);
+    QCOMPARE(pb.samples.last().parameter, 1603.0 / 1600.0);
+    QCOMPARE(pb.samples[800].point.x, 0.5);
+    QCOMPARE(pb.samples[800].point.y, 0.25);
+
+    // r = 2 over [0, 360] degrees: cartesian points on the circle.
+    UvoFunction5 r = fp.function("r=2");
+    QCOMPARE(r.kind(), int(UvoFunctionKind::Polar));
+    const UvoSampleBuffer &rb = r.sampledSections.front();
+    QCOMPARE(rb.samples.size(), 1603);
+    for (const UvoCurveSample &s : rb.samples)
+        QVERIFY(std::fabs(s.point.length() - 2.0) < 1e-9);
+    const UvoCurveSample &quarter = rb.samples[400]; // parameter 90 degrees (step 360/1599)
+    QVERIFY(quarter.parameter > 89.9 && quarter.parameter < 90.1);
+    QVERIFY(quarter.point.y > 1.99);
+}
+
+void TestFunctionSampling::xOfYSamplesAreExchanged()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("x=y^2");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::XOfY));
+    int visible = 0;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples) {
+        if (!s.visible)
+            continue;
+        QVERIFY(std::fabs(s.point.x - s.point.y * s.point.y) < 1e-9);
+        ++visible;
+    }
+    QVERIFY(visible > 100);
+    // Before the post-pass a sample holds (y, x) and its slope is dy/dx of
+    // the plane curve, 1 / (2y) within the difference quotient's error.
+    f.resample();
+    int checked = 0;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples) {
+        if (s.visible && std::fabs(s.point.x) > 1.0) {
+            QVERIFY(std::fabs(s.slope - 1.0 / (2 * s.point.x)) < 0.05);
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100);
+}
+
+void TestFunctionSampling::jumpsAreFoundBothWays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("jumps");
+    // Integers strictly inside the view -11.25..11.25 whose jump lands
+    // inside it (rising: both ends within -11..11).
+    QTest::newRow("rising") << "y=gint(x)" << 22;
+    QTest::newRow("falling") << "y=-gint(x)" << 22;
+    QTest::newRow("falling, shifted") << "y=5-gint(x/2)" << 10;
+}
+
+void TestFunctionSampling::jumpsAreFoundBothWays()
+{
+    QFETCH(QString, text);
+    QFETCH(int, jumps);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    const int found = countIf(b, [](const UvoCurveSample &s) { return s.jump; });
+    QVERIFY2(std::abs(found - jumps) <= 1, qPrintable(QString::number(found)));
+    // Each jump sits at its integer: the sample before it moved close to it.
+    for (int i = 1; i < b.samples.size(); ++i) {
+        if (!b.samples[i].jump)
+            continue;
+        QVERIFY(b.samples[i].broken);
+        const double gap = b.samples[i].point.x - b.samples[i - 1].point.x;
+        QVERIFY2(gap < 0.002, qPrintable(QString::number(gap)));
+    }
+}
+
+void TestFunctionSampling::undefinedStretchIsNoJump()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=sqrt(x)");
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QCOMPARE(countIf(b, [](const UvoCurveSample &s) { return s.jump; }), 0);
+    for (const UvoCurveSample &s : b.samples)
+        if (s.point.x < -0.05)
+            QVERIFY(!s.visible && s.broken);
+}
+
+void TestFunctionSampling::drawnRangeClipsToView()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x;[-20,2)");
+    QCOMPARE(f.drawnStart, fp.plane.xAxisView().minimum);
+    QCOMPARE(f.startKind(), int(UvoEndKind::Plain));
+    QCOMPARE(f.drawnEnd, 2.0);
+    QCOMPARE(f.endKind(), int(UvoEndKind::Open));
+    for (const UvoCurveSample &s : f.sampledSections.front().samples)
+        if (s.visible)
+            QVERIFY(s.point.x <= 2.0);
+
+    // A closed end whose value lies above the view becomes a plain end.
+    UvoFunction5 g = fp.function("y=x^3;[0,5]");
+    QCOMPARE(g.startKind(), int(UvoEndKind::Closed));
+    QCOMPARE(g.endKind(), int(UvoEndKind::Plain));
+}
+
+void TestFunctionSampling::complexRoots_data()
+{
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1.0 << 1;
+    QTest::newRow("three") << 3.0 << 3;
+    QTest::newRow("zero") << 0.0 << 0;
+    QTest::newRow("negative") << -2.0 << 0;
+    QTest::newRow("huge") << 1e12 << 1000;
+    QTest::newRow("undefined") << double(UvoFailedStep) << 1000;
+}
+
+void TestFunctionSampling::complexRoots()
+{
+    QFETCH(double, exponent);
+    QFETCH(int, count);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("z^3=1");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Complex));
+    QCOMPARE(f.sampledSections.front().samples.size(), 3);
+    f.sections[0] = UvoExecArray{UvoExec(Number, exponent)};
+    f.resample();
+    QCOMPARE(f.sampledSections.front().samples.size(), count);
+    if (count == 3) {
+        for (const UvoCurveSample &s : f.sampledSections.front().samples)
+            QVERIFY(std::fabs(s.point.length() - 1.0) < 1e-9);
+    }
+    // Drawing them is bounded too.
+    QImage image(200, 200, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    f.draw(&painter, nullptr, 255, 1.0, 1.0, false);
+}
+
+void TestFunctionSampling::slopeFieldGrid()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y'=x-y");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::SlopeField));
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    // -10..10 in half steps on each axis.
+    QCOMPARE(b.samples.size(), 41 * 41);
+    QCOMPARE(b.samples[1].point.x, -9.5);
+    QCOMPARE(b.samples[41].point.y, -9.5);
+    for (const UvoCurveSample &s : b.samples)
+        QCOMPARE(s.slope, s.point.x - s.point.y);
+}
+
+// A plane whose axes report no major step.
+class StepLessPlane : public UvoPlane5
+{
+public:
+    UvoAxisView xAxisView() const override
+    {
+        UvoAxisView v = UvoPlane5::xAxisView();
+        v.majorStep = 0;
+        return v;
+    }
+    UvoAxisView yAxisView() const override
+    {
+        UvoAxisView v = UvoPlane5::yAxisView();
+        v.majorStep = 0;
+        return v;
+    }
+};
+
+void TestFunctionSampling::slopeFieldWithoutStep()
+{
+    FunctionPlane fp;
+    StepLessPlane plane;
+    plane.copyFrom(fp.plane);
+    UvoFunction5 f(&plane);
+    f.options.equationText = "y'=x";
+    f.compile();
+    f.replot(0);
+    QCOMPARE(int(f.sampledSections.size()), 1);
+    QVERIFY(f.sampledSections.front().samples.isEmpty());
+
+    // Drawing a field on a plane without steps: one grid line, no division by 0.
+    UvoFunction5 g = fp.function("y'=x");
+    g.plane = &plane;
+    CurveRecorder device;
+    QPainter painter(&device);
+    g.draw(&painter, nullptr, 255, 1.0, 1.0, false);
+    QCOMPARE(device.engine.lines.size(), 41 * 41);
+}
+
+void TestFunctionSampling::vectorSum()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("(1,2)+<3,4>");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Points));
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QCOMPARE(b.samples.size(), 2);
+    QCOMPARE(b.samples[0].elementKind, qint16(0));
+    QCOMPARE(b.samples[0].point, UvoPoint(1, 2));
+    QCOMPARE(b.samples[1].elementKind, qint16(4));
+    QCOMPARE(b.samples[1].point, UvoPoint(4, 6));
+}
+
+void TestFunctionSampling::pointsModeIsBounded()
+{
+    FunctionPlane fp;
+    UvoFunction5 f(&fp.plane);
+    f.options.constants = &fp.constants;
+    f.options.equationText = "x=t;y=sin(t)";
+    f.options.plotAsPoints = true;
+    f.options.pointStepText = "0.00001";
+    f.compile();
+    f.replot(0);
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QVERIFY(b.samples.size() > UvoFunction5::polylineCapacity);
+    QVERIFY(b.samples.size() <= 16004);
+    // Every collected point is drawn, past the polyline's capacity too.
+    CurveRecorder device;
+    QPainter painter(&device);
+    f.draw(&painter, nullptr, 255, 1.0, 1.0, false);
+    painter.end();
+    QVERIFY(device.engine.ellipses.size() + device.engine.polygons.size() >= 16000 / 4);
+}
+
+// ---------------------------------------------------------------------------
+// Implicit relations
+
+void TestFunctionSampling::circleTracesClosed()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Implicit));
+    // x^2 + y^2 = 4
+    traceRelation(f, UvoExecArray{UvoExec(X), UvoExec(Number, 2), UvoExec(Power), UvoExec(Y),
+                                  UvoExec(Number, 2), UvoExec(Power), UvoExec(Add)},
+                  UvoExecArray{UvoExec(Number, 4)});
+    const QList<QList<UvoPoint>> traces = branches(f.sampledSections.front());
+    QVERIFY(!traces.isEmpty());
+    const QList<UvoPoint> &circle = traces.first();
+    QVERIFY(circle.size() > 50);
+    for (const UvoPoint &p : circle)
+        QVERIFY2(std::fabs(p.length() - 2.0) < 0.02, qPrintable(QString::number(p.length())));
+    QCOMPARE(circle.last(), circle.first());
+    // The whole circle: points in every quadrant.
+    int quadrants = 0;
+    for (auto [sx, sy] : {std::pair{1, 1}, {-1, 1}, {-1, -1}, {1, -1}})
+        for (const UvoPoint &p : circle)
+            if (p.x * sx > 1 && p.y * sy > 1) {
+                ++quadrants;
+                break;
+            }
+    QCOMPARE(quadrants, 4);
+}
+
+void TestFunctionSampling::relationWithoutPoints()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    traceRelation(f, UvoExecArray{UvoExec(X), UvoExec(Number, 2), UvoExec(Power), UvoExec(Y),
+                                  UvoExec(Number, 2), UvoExec(Power), UvoExec(Add)},
+                  UvoExecArray{UvoExec(Number, -1)});
+    QVERIFY(f.sampledSections.front().samples.isEmpty());
+    // An empty view traces nothing either.
+    f.sampledSections.clear();
+    f.sampleImplicit(1, 1, -1, 1);
+    QVERIFY(f.sampledSections.front().samples.isEmpty());
+}
+
+void TestFunctionSampling::poleIsNoCrossing()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    // 1/x = y: the sign change of 1/x - y across x = 0 is a pole.
+    traceRelation(f, UvoExecArray{UvoExec(Number, 1), UvoExec(X), UvoExec(Divide)}, UvoExecArray{UvoExec(Y)});
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QVERIFY(!b.samples.isEmpty());
+    for (const UvoCurveSample &s : b.samples) {
+        QVERIFY2(std::fabs(s.point.x) > 0.05, qPrintable(QString::number(s.point.x)));
+        QVERIFY(std::fabs(s.point.x * s.point.y - 1.0) < 0.2);
+    }
+}
+
+void TestFunctionSampling::interiorCurveFollowedBothWays()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    // (x - 3)^2 + (y - 3)^2 = 0.25: a small circle inside the view.
+    traceRelation(f,
+                  UvoExecArray{UvoExec(X), UvoExec(Number, 3), UvoExec(Subtract), UvoExec(Number, 2),
+                               UvoExec(Power), UvoExec(Y), UvoExec(Number, 3), UvoExec(Subtract),
+                               UvoExec(Number, 2), UvoExec(Power), UvoExec(Add)},
+                  UvoExecArray{UvoExec(Number, 0.25)});
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QVERIFY(b.samples.size() > 20);
+    for (const UvoCurveSample &s : b.samples)
+        QVERIFY(std::fabs((s.point - UvoPoint(3, 3)).length() - 0.5) < 0.02);
+    const QList<QList<UvoPoint>> traces = branches(b);
+    QCOMPARE(traces.first().last(), traces.first().first());
+
+    // An open curve through the interior (a parabola arc that stays inside
+    // the scanned square) is followed both ways from its first cell.
+    f.sampledSections.clear();
+    f.leftSide = UvoExecArray{UvoExec(Y)};
+    f.rightSide = UvoExecArray{UvoExec(X), UvoExec(Number, 2), UvoExec(Power)};
+    f.sampleImplicit(-1, 1, -0.5, 2);
+    const UvoSampleBuffer &arc = f.sampledSections.front();
+    double low = 10, high = -10;
+    for (const UvoCurveSample &s : arc.samples) {
+        low = std::min(low, s.point.x);
+        high = std::max(high, s.point.x);
+    }
+    QVERIFY(low < -0.98 && high > 0.98);
+}
+
+void TestFunctionSampling::branchReachesLastRowAndColumn()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("sin(xy)=0.5");
+    // The line y = x - 0.01 runs from the bottom-left corner to the top-right
+    // one: one branch from the border pass covers the whole diagonal, the
+    // last row and column included.
+    traceRelation(f, UvoExecArray{UvoExec(Y)},
+                  UvoExecArray{UvoExec(X), UvoExec(Number, 0.01), UvoExec(Subtract)});
+    const QList<QList<UvoPoint>> traces = branches(f.sampledSections.front());
+    QVERIFY(!traces.isEmpty());
+    const QList<UvoPoint> &line = traces.first();
+    double top = -10;
+    for (const UvoPoint &p : line)
+        top = std::max(top, p.y);
+    QVERIFY2(top > 9.98, qPrintable(QString::number(top)));
+    QVERIFY(line.first().y < -9.9);
+}
+
+UVO_TEST_MAIN(TestFunctionSampling)
+#include "tst_functionsampling.moc"
