@@ -70,7 +70,7 @@ double bisectMixed(const UvoFunction5 &e, const UvoFunction5 &w, double a, doubl
 // ---------------------------------------------------------------------------
 // Intersections and values
 
-UvoPoint UvoFunction5::intersectWith(UvoFunction5 &other, double a, double b)
+UvoPoint UvoFunction5::intersectWith(const UvoFunction5 &other, double a, double b)
 {
     UvoPoint result(UvoNoValue, UvoNoValue);
     selectSection(0, false);

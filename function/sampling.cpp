@@ -155,8 +155,14 @@ void UvoFunction5::newSampleBuffer()
 double UvoFunction5::pointStep() const
 {
     const QString text = equationTextToExpression(options.pointStepText, options.constants, 5);
-    double step = std::fabs(textToNumber(text, true));
-    if (step == 0.0 || !std::isfinite(step))
+    double value = textToNumber(text, true);
+    // The converted text writes fractions and pi in a form the number
+    // reader does not take ("(π)/(4)"); the typed text ("pi/4") it does.
+    if (isUndefinedValue(value))
+        value = textToNumber(options.pointStepText, true);
+    double step = std::fabs(value);
+    // An unreadable step reads as 1, like a zero one.
+    if (step == 0.0 || !std::isfinite(step) || isUndefinedValue(step))
         step = 1.0;
     return step;
 }

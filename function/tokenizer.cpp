@@ -287,7 +287,7 @@ void bracketNegatedExponents(QString &t)
             return -1;
         if (c == u'(')
             return pastGroup[size_t(p)];
-        if (classOf(c) == Letter)
+        if (classOf(c) == Letter || c == u'Q' || c == Theta || c == CapitalTheta)
             return p + 1;
         if (c >= u'a' && c <= u'z')
             return at(p + 1) == u'(' ? pastGroup[size_t(p) + 1] : p + 1;

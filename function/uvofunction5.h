@@ -190,7 +190,8 @@ public:
                     bool graded, double scale, bool hairline);
     // Points mode: step = |point step| (1 when 0); value to its multiple.
     void roundToPointStep(double *value, double *step) const;
-    // The absolute point step typed for points mode; 1 when it reads as 0.
+    // The absolute point step typed for points mode; 1 when it reads as 0
+    // or cannot be read.
     double pointStep() const;
 
     // --- Implicit relations (150 by 150 cells) ---------------------------
@@ -275,7 +276,7 @@ public:
     // --- Intersections, curve points, tracing and snapping ----------------
     // The intersection with other near (startX, startY); y is UvoFailedStep
     // when none is found within 100 of the start.
-    UvoPoint intersectWith(UvoFunction5 &other, double startX, double startY);
+    UvoPoint intersectWith(const UvoFunction5 &other, double startX, double startY);
     // x near start with f(x) = target, or UvoNoValue.
     double solveForValue(double start, double target) const;
     // The point of a table of values for the parameter t.

@@ -3,6 +3,7 @@
 
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
+#include "foundation/streamguard.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -89,107 +90,19 @@ bool getInt(QDataStream &stream, int &member)
     return true;
 }
 
-// Qt's pen reader reserves memory for whatever dash and gradient-stop counts
-// it finds before reading them, so a damaged stream could ask for gigabytes.
-// This walks the pen's layout ahead of the reader (without consuming it) and
-// says whether those counts fit in the bytes that follow. Texture brushes,
-// which would decode an embedded picture, are refused: no pen of this record
-// carries one.
-class PeekCursor
-{
-public:
-    PeekCursor(const QByteArray &bytes, bool bigEndian) : m_bytes(bytes), m_big(bigEndian) {}
-    bool skip(qint64 n)
-    {
-        if (n < 0 || n > m_bytes.size() - m_pos)
-            return false;
-        m_pos += n;
-        return true;
-    }
-    bool number(int size, quint64 &value)
-    {
-        if (size > m_bytes.size() - m_pos)
-            return false;
-        value = 0;
-        for (int i = 0; i < size; ++i) {
-            const quint64 byte = quint8(m_bytes.at(m_pos + (m_big ? i : size - 1 - i)));
-            value = value << 8 | byte;
-        }
-        m_pos += size;
-        return true;
-    }
-    qint64 remaining() const { return m_bytes.size() - m_pos; }
-
-private:
-    const QByteArray &m_bytes;
-    qint64 m_pos = 0;
-    bool m_big;
-};
-
-bool penSizesFit(QDataStream &stream)
-{
-    QIODevice *device = stream.device();
-    if (!device || stream.status() != QDataStream::Ok)
-        return false;
-    const QByteArray ahead = device->peek(1 << 20);
-    PeekCursor c(ahead, stream.byteOrder() == QDataStream::BigEndian);
-    const int v = stream.version();
-    const int real = stream.floatingPointPrecision() == QDataStream::DoublePrecision ? 8 : 4;
-    const int colour = 11;
-    if (v < 7)
-        return true; // the oldest pen layout holds no counts
-    quint64 value = 0;
-    if (!c.skip(v < QDataStream::Qt_4_3 ? 1 : 3) || !c.skip(real)) // style, cosmetic, width
-        return false;
-    if (!c.number(1, value) || !c.skip(colour)) // brush style and colour
-        return false;
-    const int brushStyle = int(value);
-    if (brushStyle == Qt::TexturePattern)
-        return false;
-    if (brushStyle == Qt::LinearGradientPattern || brushStyle == Qt::RadialGradientPattern
-        || brushStyle == Qt::ConicalGradientPattern) {
-        if (!c.number(4, value))
-            return false;
-        const int type = int(value);
-        if (v >= QDataStream::Qt_4_3 && !c.skip(8))
-            return false;
-        if (v >= QDataStream::Qt_4_5 && !c.skip(4))
-            return false;
-        if (!c.number(4, value) || value > quint64(c.remaining() / (real + colour))
-            || !c.skip(qint64(value) * (real + colour)))
-            return false;
-        qint64 points = 0;
-        switch (type) {
-        case 0: points = 4 * real; break;
-        case 1: points = (v >= QDataStream::Qt_6_0 ? 6 : 5) * real; break;
-        case 2: points = 3 * real; break;
-        default: return false;
-        }
-        if (!c.skip(points))
-            return false;
-    }
-    if (v >= QDataStream::Qt_4_3 && !c.skip(9 * real)) // brush transform
-        return false;
-    if (!c.skip(real)) // miter limit
-        return false;
-    return c.number(4, value) && value <= quint64(c.remaining() / real);
-}
-
+// Pens go through the checked readers, which refuse damaged dash and
+// gradient counts before Qt would reserve memory for them.
 bool getPen(QDataStream &stream, QPen &pen)
 {
-    if (!penSizesFit(stream)) {
-        stream.setStatus(QDataStream::ReadCorruptData);
+    QPen value;
+    if (!readCheckedPen(stream, value))
         return false;
-    }
-    return get(stream, pen);
+    pen = value;
+    return true;
 }
 
 bool getPen(QDataStream &stream, UvoPen &pen)
 {
-    if (!penSizesFit(stream)) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
     return get(stream, pen);
 }
 

@@ -47,6 +47,7 @@ void TstTokenizer::tokens_data()
     QTest::newRow("negated letter exponent") << "e^-x" << "45,20,29,[-1],16,1,30";
     QTest::newRow("negated function exponent") << "2^-sin(x)!"
                                                << "[2],20,29,[-1],16,21,29,1,30,61,30";
+    QTest::newRow("negated angle exponent") << "2^-q" << "[2],20,29,[-1],16,6,30";
     QTest::newRow("negated power tower") << "2^-x^2" << "[2],20,29,[-1],16,1,20,[2],30";
     QTest::newRow("negated bracket exponent") << "2^-(x+1)*y"
                                               << "[2],20,29,[-1],16,29,1,18,[1],30,30,16,2";

@@ -44,11 +44,14 @@ class TestFunctionDrawing : public QObject
     Q_OBJECT
 
 private slots:
+    void curveLeavingViewIsTwoPolylines_data();
     void curveLeavingViewIsTwoPolylines();
     void asymptoteIsNotJoined();
     void stepFunctionEnds();
     void signFunctionEndsOpen();
     void jumpWithoutLeftEnd();
+    void jumpSide_data();
+    void jumpSide();
     void strictRelationsDashed_data();
     void strictRelationsDashed();
     void rangeEndCircles();
@@ -59,6 +62,8 @@ private slots:
     void continuationArrowBand_data();
     void continuationArrowBand();
     void arrowsAtBufferEnds();
+    void outOfRangeArrows_data();
+    void outOfRangeArrows();
     void derivativeSkipsUndefinedSamples();
     void asymptoteLines();
 
@@ -66,18 +71,38 @@ private slots:
     void slopeFieldSegments();
     void familyMembers();
     void curveMarkDrawing();
+    void oddInputsDrawSafely_data();
+    void oddInputsDrawSafely();
 };
+
+void TestFunctionDrawing::curveLeavingViewIsTwoPolylines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("explicit") << "y=x^2-20" << 2;
+    // An ellipse taller than the view leaves it at the top and the bottom.
+    QTest::newRow("parametric") << "x=5sin(t);y=15cos(t)" << 2;
+    // Four petals whose tips lie outside: joined at the origin, cut at the tips.
+    QTest::newRow("polar") << "r=15cos(2th)" << 4;
+}
 
 void TestFunctionDrawing::curveLeavingViewIsTwoPolylines()
 {
+    QFETCH(QString, text);
+    QFETCH(int, parts);
     FunctionPlane fp;
-    UvoFunction5 f = fp.function("y=x^2-20");
+    UvoFunction5 f = fp.function(text);
     Recorded r(f);
-    QCOMPARE(r.polylines().size(), 2);
-    const double top = fp.screen(0, fp.plane.yAxisView().maximum).y;
+    QCOMPARE(r.polylines().size(), parts);
+    // No segment runs along the outside: every one is short.
+    const QRectF view(fp.screen(fp.plane.xAxisView().minimum, fp.plane.yAxisView().maximum).toPointF(),
+                      fp.screen(fp.plane.xAxisView().maximum, fp.plane.yAxisView().minimum).toPointF());
     for (const DrawnPolyline &p : r.polylines())
-        for (const QPointF &q : p.points)
-            QVERIFY(q.y() >= top - 1);
+        for (int i = 0; i < p.points.size(); ++i) {
+            QVERIFY(view.adjusted(-1, -1, 1, 1).contains(p.points[i]));
+            if (i > 0)
+                QVERIFY(QLineF(p.points[i - 1], p.points[i]).length() < 40);
+        }
 }
 
 void TestFunctionDrawing::asymptoteIsNotJoined()
@@ -119,7 +144,7 @@ void TestFunctionDrawing::stepFunctionEnds()
     // Jumps at -3 .. 3 inside the laid-out view (which reaches a little
     // beyond the typed limits).
     QVERIFY2(jumps >= 6, qPrintable(QString::number(jumps)));
-    // The pieces are separate polylines.
+    // The steps are separate polylines.
     QVERIFY(r.polylines().size() >= jumps);
 
     // A falling step function gets its marks too.
@@ -156,6 +181,36 @@ void TestFunctionDrawing::jumpWithoutLeftEnd()
     QCOMPARE(r.marks[0].from, fp.screen(1, 1));
     QCOMPARE(r.polylines().size(), 1);
     QCOMPARE(r.polylines().first().points.size(), 2);
+}
+
+void TestFunctionDrawing::jumpSide_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");     // where the jump lies
+    QTest::addColumn<double>("below"); // value left of it
+    QTest::addColumn<double>("above"); // value right of it
+    QTest::addColumn<int>("side");
+    // Floor-like steps: the value at the jump belongs to the right part;
+    // ceiling-like ones to the left part.
+    QTest::newRow("integer, floor") << "y=gint(x)" << 2.0 << 1.0 << 2.0 << 1;
+    QTest::newRow("integer, ceiling") << "y=-gint(-x)" << 2.0 << 2.0 << 3.0 << 0;
+    QTest::newRow("2.75, floor") << "y=(gint(4x))/4" << 2.75 << 2.5 << 2.75 << 1;
+    QTest::newRow("2.75, ceiling") << "y=-(gint(-4x))/4" << 2.75 << 2.75 << 3.0 << 0;
+    QTest::newRow("one third, ceiling") << "y=-(gint(-3x))/3" << 1.0 + 1.0 / 3 << 4.0 / 3 << 5.0 / 3 << 0;
+    QTest::newRow("no listed fraction") << "y=gint(x-0.13)" << 2.13 << 1.0 << 2.0 << -1;
+}
+
+void TestFunctionDrawing::jumpSide()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, below);
+    QFETCH(double, above);
+    QFETCH(int, side);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    QCOMPARE(f.jumpSide(sample(x - 0.00045, below, true, false), sample(x + 0.00005, above, true, true, true)),
+             side);
 }
 
 void TestFunctionDrawing::strictRelationsDashed_data()
@@ -332,17 +387,58 @@ void TestFunctionDrawing::arrowsAtBufferEnds()
     }
 }
 
+void TestFunctionDrawing::outOfRangeArrows_data()
+{
+    QTest::addColumn<QVector<UvoCurveSample>>("samples");
+    QTest::addColumn<int>("arrows");
+    // Near the right edge of the view -11.25 .. 11.25.
+    QTest::newRow("leaves and comes back")
+        << QVector<UvoCurveSample>{sample(10.2, 9, true, false), sample(10.4, 10, true, false),
+                                   sample(10.6, 30, false, true), sample(10.8, 10, true, false),
+                                   sample(11, 9, true, false)}
+        << 2;
+    QTest::newRow("jump") << QVector<UvoCurveSample>{sample(10.2, 1, true, false), sample(10.4, 1, true, false),
+                                                     sample(10.5, 2, true, true, true), sample(10.6, 2, true, false),
+                                                     sample(10.8, 2, true, false)}
+                          << 0;
+    QTest::newRow("undefined stretch")
+        << QVector<UvoCurveSample>{sample(10.2, 1, true, false), sample(10.4, 1, true, false),
+                                   sample(10.6, UvoFailedStep, false, true), sample(10.8, 2, true, false),
+                                   sample(11, 2, true, false)}
+        << 0;
+}
+
+void TestFunctionDrawing::outOfRangeArrows()
+{
+    QFETCH(QVector<UvoCurveSample>, samples);
+    QFETCH(int, arrows);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x");
+    f.sampledSections.front().samples = samples;
+    f.currentSamples = &f.sampledSections.front();
+    CurveRecorder device;
+    QPainter painter(&device);
+    f.drawOutOfRangeArrows(&painter, 255, 1.0, 1.0);
+    painter.end();
+    QCOMPARE(device.engine.polygons.size(), arrows);
+}
+
 void TestFunctionDrawing::derivativeSkipsUndefinedSamples()
 {
     FunctionPlane fp;
-    UvoFunction5 f = fp.function("y=sqrt(x)");
+    // Defined left of 0, failed steps right of it.
+    UvoFunction5 f = fp.function("y=sqrt(-x)");
     f.options.showFirstDerivative = true;
     f.options.firstDerivPen.setColor(Qt::blue);
-    // The failed-step samples left of 0 and the slope next to them.
+    // Slopes of the failed samples that would lie inside the view.
     QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
+    int failed = 0;
     for (UvoCurveSample &s : samples)
-        if (s.point.x < 0)
+        if (s.point.x > 0 && isUndefinedValue(s.point.y)) {
             s.slope = 0.5;
+            ++failed;
+        }
+    QVERIFY(failed > 100);
     Recorded r(f);
     int derivativePoints = 0;
     const double zero = fp.screen(0, 0).x;
@@ -350,7 +446,7 @@ void TestFunctionDrawing::derivativeSkipsUndefinedSamples()
         if (p.pen.color() != QColor(Qt::blue))
             continue;
         for (const QPointF &q : p.points) {
-            QVERIFY2(q.x() > zero - 1, qPrintable(QString::number(q.x())));
+            QVERIFY2(q.x() < zero + 1, qPrintable(QString::number(q.x())));
             ++derivativePoints;
         }
     }
@@ -506,6 +602,32 @@ void TestFunctionDrawing::curveMarkDrawing()
     for (int x = 5; x <= 55; ++x)
         red += image.pixelColor(x, 50).green() < 128 ? 1 : 0;
     QVERIFY(red > 10 && red < 45);
+}
+
+void TestFunctionDrawing::oddInputsDrawSafely_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"y=1/0", "y=", "r=1/0", "z^0=1", "z^100000=1", "y'=1/0", "y=x;[5,1]",
+                             "x=t;y=t;[1,1]", "r=th;[0,1e9]", "y=x;[-1e300,1e300]", "x=y;[3,3]",
+                             "y=tan(x)*1e308", "sin(xy)=1/0"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestFunctionDrawing::oddInputsDrawSafely()
+{
+    QFETCH(QString, text);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    f.options.showFirstDerivative = f.options.showSecondDerivative = true;
+    QVector<UvoCurveMark> marks;
+    fp.draw(f, &marks);
+    // Every point drawn or marked lies at a finite position.
+    Recorded r(f);
+    for (const DrawnPolyline &p : r.polylines())
+        for (const QPointF &q : p.points)
+            QVERIFY(std::isfinite(q.x()) && std::isfinite(q.y()));
+    for (const UvoCurveMark &m : std::as_const(r.marks))
+        QVERIFY(std::isfinite(m.from.x) && std::isfinite(m.from.y));
 }
 
 UVO_TEST_MAIN(TestFunctionDrawing)

@@ -65,6 +65,11 @@ void TestFunctionPictures::render_data()
     QTest::newRow("polar-roses") << Graph{{"r=8sin(3th)", "r=6cos(2th)", "r=th/60"}, square};
     QTest::newRow("parametric") << Graph{{"x=8cos(t);y=5sin(t)", "x=6sin(2t);y=6sin(3t)", "x=t/30;y=8sin(t);[0,720]"}, square};
     QTest::newRow("implicit") << Graph{{"x^2+4y^2=36", "sin(xy)=0.5", "x^3+y^3=6xy", "y^2=x^3-4x"}, square};
+    QTest::newRow("implicit-traced") << Graph{{"x^4+y^4-8xy=40", "sin(x)+sin(y)=1", "cos(xy)=y/5"},
+                                              [](UvoOptionPlane5 &o) {
+                                                  o.AngleSystem = 1;
+                                                  o.setAxesSquare();
+                                              }};
     QTest::newRow("inequalities") << Graph{{"y<x^2-3", "y>=2x+1", "y<-x", "sin(xy)<0.5"}, square};
     QTest::newRow("steps") << Graph{{"y=gint(x)", "y=-gint(x/2)+4", "y=sgn(x)-5", "y=x;[-8,-2)"}, square};
     QTest::newRow("slope-field") << Graph{{"y'=x-y", "y'=y/3"}, square};

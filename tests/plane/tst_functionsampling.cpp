@@ -64,6 +64,8 @@ private slots:
     void slopeFieldWithoutStep();
     void vectorSum();
     void pointsModeIsBounded();
+    void pointStep_data();
+    void pointStep();
 
     void circleTracesClosed();
     void relationWithoutPoints();
@@ -318,7 +320,47 @@ void TestFunctionSampling::pointsModeIsBounded()
     QPainter painter(&device);
     f.draw(&painter, nullptr, 255, 1.0, 1.0, false);
     painter.end();
-    QVERIFY(device.engine.ellipses.size() + device.engine.polygons.size() >= 16000 / 4);
+    int visible = 0;
+    UvoPoint last;
+    for (const UvoCurveSample &s : b.samples)
+        if (s.visible) {
+            ++visible;
+            last = s.point;
+        }
+    QVERIFY(visible > UvoFunction5::polylineCapacity);
+    QVERIFY(device.engine.ellipses.size() >= visible);
+    const QPointF centre = fp.plane.worldToScreen(last).toPointF();
+    QVERIFY(QLineF(device.engine.ellipses.last().center(), centre).length() < 1.0);
+}
+
+void TestFunctionSampling::pointStep_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("step");
+    QTest::newRow("plain") << "0.5" << 0.5;
+    QTest::newRow("negative") << "-2" << 2.0;
+    QTest::newRow("zero") << "0" << 1.0;
+    QTest::newRow("unreadable") << "?" << 1.0;
+    QTest::newRow("empty") << "" << 1.0;
+    QTest::newRow("pi") << "pi/4" << 0.785398;
+    QTest::newRow("fraction") << "1/2" << 0.5;
+    QTest::newRow("constant") << "b" << 3.0;
+}
+
+void TestFunctionSampling::pointStep()
+{
+    QFETCH(QString, text);
+    QFETCH(double, step);
+    FunctionPlane fp;
+    fp.constants.constant(1)->value = 3.0;
+    UvoFunction5 f = fp.function("y=x");
+    f.options.pointStepText = text;
+    QVERIFY(std::fabs(f.pointStep() - step) < 1e-6);
+    // Points mode starts the grid on a multiple of the step.
+    double value = 1.3, s = 0;
+    f.roundToPointStep(&value, &s);
+    QVERIFY(std::fabs(s - step) < 1e-6);
+    QVERIFY(std::fabs(value / s - std::round(value / s)) < 1e-9);
 }
 
 // ---------------------------------------------------------------------------
