@@ -29,6 +29,11 @@ void hide(UvoEToken *t)
     }
 }
 
+bool isMinusSign(const UvoEToken *t)
+{
+    return t && (t->kind == TK_MINUS || (t->kind == TK_RAW && t->text == QLatin1String("-")));
+}
+
 void insertSynthetic(UvoETokenList &list, int i, int kind, UvoETokenFactory *factory)
 {
     UvoEToken *t = factory->create(kind);
@@ -84,6 +89,10 @@ void UvoEEngine::groupScripts()
         }
         insertSynthetic(root, a + 1, TK_OPEN, &factory);
         int k = a + 2;
+        // A signed script ("2^-3") keeps its sign: the minus goes into the
+        // script when an operand follows it.
+        if (isMinusSign(root.at(k)) && isOneOf(root.kindAt(k + 1), {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTERS}))
+            ++k;
         while (k < root.count()) {
             const int rk = root.kindAt(k);
             if (isOneOf(rk, {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTERS})
@@ -167,7 +176,9 @@ void UvoETokenList::groupOperands(int kind, UvoETokenFactory *factory)
             if (s >= 0) {
                 hide(at(s));
                 insertSynthetic(*this, s, TK_OPEN, factory);
-                outerStart = s;
+                // Operators inside the bracketed left operand ("(a/b)/c")
+                // are still to be grouped: go on from just inside it.
+                outerStart = b;
             } else {
                 // A closer without partner: everything before the operator
                 // is the left operand; operators inside it are still visited.

@@ -86,7 +86,11 @@ bool UvoEEngine::setEquationText(const QString &rawText, const UvoEOptions &newO
     raw->text = text;
     root.tokens.append(raw);
 
-    runPasses();
+    // The passes and the tree walks recurse once per nesting level; a text
+    // far longer than any equation (thousands of nested brackets) would run
+    // them out of stack, so it stays one unparsed run.
+    if (text.size() <= MaximumParsedLength)
+        runPasses();
 
     root.setFractionLevels(0, options);
     root.applyPowerLevels(0.0, options);

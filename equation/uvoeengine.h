@@ -17,6 +17,9 @@ class QPainter;
 class UvoEEngine
 {
 public:
+    // Longer texts are kept as one unparsed run of text.
+    static constexpr int MaximumParsedLength = 3000;
+
     UvoEEngine();
     UvoEEngine(const UvoEEngine &other);
     UvoEEngine &operator=(const UvoEEngine &other);

@@ -99,7 +99,22 @@ private slots:
     void engineCopyOwnsItsTree();
     void malformedInputGivesATree_data();
     void malformedInputGivesATree();
+    void overlongTextStaysOneRun();
 };
+
+void TestEquationParse::overlongTextStaysOneRun()
+{
+    // Tens of thousands of nested roots would exhaust the stack of the
+    // recursive passes; such a text is kept as one run instead.
+    UvoEEngine engine;
+    engine.setEquationText(QStringLiteral("sr(").repeated(20000) + QLatin1Char('x'), UvoEOptions(5));
+    QCOMPARE(engine.root.count(), 1);
+    QCOMPARE(engine.root.at(0)->kind, int(TK_RAW));
+    // Up to the limit the text is parsed as usual.
+    engine.setEquationText(QStringLiteral("sr(").repeated(900) + QLatin1Char('x'), UvoEOptions(5));
+    QCOMPARE(engine.root.count(), 1);
+    QVERIFY(engine.root.at(0)->kind != TK_RAW);
+}
 
 void TestEquationParse::trees_data()
 {
@@ -137,8 +152,14 @@ void TestEquationParse::trees_data()
     QTest::newRow("power of a bracket") << 0 << "x^(2+y)"
                                         << "LETTERS:x POWER{DELIMITED:,{NUMBER:2 PLUS:+ LETTERS:y}}";
     QTest::newRow("power at the end") << 0 << "x^" << "LETTERS:x POWER";
-    QTest::newRow("power then minus")
-        << 0 << "e^-2" << "LETTERS:e POWER{DELIMITED:,{SPACE}} MINUS:- NUMBER:2";
+    QTest::newRow("signed exponent keeps its sign")
+        << 0 << "e^-2" << "LETTERS:e POWER{DELIMITED:,{NUMBER:-2}}";
+    QTest::newRow("signed letter exponent") << 5 << "2^-x" << "NUMBER:2 POWER{DELIMITED:,{MINUS:- LETTERS:x}}";
+    QTest::newRow("lone minus after power") << 0 << "e^-" << "LETTERS:e POWER{DELIMITED:,{SPACE}} MINUS:-";
+    QTest::newRow("fraction over a bracketed fraction")
+        << 5 << "(a/b)/c"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{DELIMITED:,{FRACTION:/{DELIMITED:,{LETTERS:a}|DELIMITED:,{LETTERS:b}}}}"
+           "|DELIMITED:,{LETTERS:c}}}";
     QTest::newRow("x2") << 0 << "x2" << "LETTERS:x POWER{DELIMITED:,{NUMBER:2}}";
     QTest::newRow("log2 x") << 0 << "log2 x"
                             << "DELIMITED:,{FUNCTION:log SUBSCRIPT{DELIMITED:,{NUMBER:2}} "

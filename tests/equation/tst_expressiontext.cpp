@@ -275,7 +275,7 @@ void TestExpressionText::deepNestingHasNoValue()
 {
     // Thousands of nested powers: the texts say "no value" below a depth
     // instead of recursing without end.
-    const QString equation = QStringLiteral("2^").repeated(1500) + QLatin1Char('x');
+    const QString equation = QStringLiteral("2^").repeated(1400) + QLatin1Char('x');
     UvoEEngine engine;
     engine.setEquationText(equation, UvoEOptions(5));
     QVERIFY(engine.toEvaluatorExpression(true).contains(QLatin1String("(0/0)")));

@@ -111,6 +111,8 @@ void TestFunctionCompile::kinds_data()
     QTest::newRow("function notation") << "f(x)=x^2+1" << 1 << 1 << 43 << false << "2:5";
     QTest::newRow("typed theta") << "r=2sin th" << 3 << 1 << 43 << false << "1.5707963267948966:2";
     QTest::newRow("typed greater or equal") << "y>=x" << 1 << 1 << 50 << false << "1:1";
+    QTest::newRow("signed exponent") << "y=2^-x" << 1 << 1 << 43 << false << "3:0.125 -1:2";
+    QTest::newRow("fraction over a bracketed fraction") << "y=(x/2)/4" << 1 << 1 << 43 << false << "16:2";
     QTest::newRow("two intervals") << "y=x[0,1][2,3]" << 12 << 0 << 43 << false << "";
 }
 
