@@ -156,3 +156,54 @@ QString braced(const QString &text)
 }
 
 } // namespace UvoExport
+
+namespace UvoExport {
+
+QStringList columnRowTexts(const UvoEToken &column,
+                           const std::function<QString(const UvoETokenList &)> &list)
+{
+    QStringList rows;
+    for (const UvoEToken *r = &column; r && !r->childList.isEmpty(); r = r->secondList.at(0))
+        rows << list(r->childList);
+    return rows;
+}
+
+QList<QStringList> matrixCellTexts(const UvoEToken &matrix,
+                                   const std::function<QString(const UvoEToken &)> &cell,
+                                   const QString &missing)
+{
+    const MatrixGrid grid = matrixGrid(matrix.childList);
+    QList<QStringList> rows;
+    for (int r = 0; r < grid.rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.columns.size(); ++c) {
+            const UvoEToken *token = grid.cell(r, c);
+            cells << (token ? cell(*token) : missing);
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+QString bracketGroupText(const UvoEToken &group, const GroupMarkup &markup, const ListText &list)
+{
+    const QString &text = group.text;
+    auto side = [&markup](QChar c, const char *invisible) {
+        return isInvisibleBracket(c) ? QLatin1String(invisible) : markup.bracket(QString(c));
+    };
+    QString out;
+    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+        out = list(group.childList, QLatin1String(markup.absoluteOpen), QLatin1String(markup.absoluteClose));
+    else if (text == QLatin1String("[|,|]"))
+        out = list(group.childList, QLatin1String(markup.doubleOpen), QLatin1String(markup.doubleClose));
+    else if (text == QLatin1String(",") || text.isEmpty())
+        out = list(group.childList, QLatin1String(markup.plainOpen), QLatin1String(markup.plainClose));
+    else
+        out = list(group.childList, side(text.front(), markup.invisibleOpen),
+                   side(text.back(), markup.invisibleClose));
+    if (group.variant == 4)
+        return QLatin1String(markup.overlineOpen) + out + QLatin1String(markup.overlineClose);
+    return out;
+}
+
+} // namespace UvoExport

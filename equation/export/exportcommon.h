@@ -5,6 +5,9 @@
 // grid of a matrix block.
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "equation/uvoetoken.h"
 
@@ -104,5 +107,37 @@ extern const GreekName GreekNames[34];
 // or one balanced {...} group already, else wrapped in braces. Characters
 // after a backslash and inside double quotes do not count as braces.
 QString braced(const QString &text);
+
+} // namespace UvoExport
+
+namespace UvoExport {
+
+// A child list written with a prefix and a suffix by one writer.
+using ListText = std::function<QString(const UvoETokenList &, const QString &, const QString &)>;
+
+// The written rows of a column group: the token itself is the first row,
+// the first token of each row's second list the next.
+QStringList columnRowTexts(const UvoEToken &column,
+                           const std::function<QString(const UvoETokenList &)> &list);
+
+// The written cells of a matrix block, row by row; a cell a short column
+// lacks is written as `missing`.
+QList<QStringList> matrixCellTexts(const UvoEToken &matrix,
+                                   const std::function<QString(const UvoEToken &)> &cell,
+                                   const QString &missing);
+
+// How a plain-text formula language writes bracket groups.
+struct GroupMarkup
+{
+    const char *absoluteOpen, *absoluteClose;  // |x|
+    const char *doubleOpen, *doubleClose;      // [[x]]
+    const char *plainOpen, *plainClose;        // an invisible group
+    const char *overlineOpen, *overlineClose;  // an overlined group
+    QString (*bracket)(const QString &);       // one visible bracket character
+    const char *invisibleOpen, *invisibleClose; // a missing bracket
+};
+
+// A bracket group (TK_DELIMITED) in that language.
+QString bracketGroupText(const UvoEToken &group, const GroupMarkup &markup, const ListText &list);
 
 } // namespace UvoExport

@@ -41,57 +41,41 @@ const QHash<QString, QString> &latexSymbols()
     return table;
 }
 
-// Opening and closing delimiters; a missing bracket becomes the invisible
-// "." delimiter on its side.
-QString openDelimiter(QChar c)
-{
-    return isInvisibleBracket(c) ? QStringLiteral("{\\left.") : UvoEToken::bracketToLatex(QString(c));
-}
-
-QString closeDelimiter(QChar c)
-{
-    return isInvisibleBracket(c) ? QStringLiteral("\\right.}") : UvoEToken::bracketToLatex(QString(c));
-}
-
 QString bracketGroup(const UvoEToken &t, const UvoEOptions *options)
 {
-    const QString &text = t.text;
-    QString group;
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-        group = t.childList.toLatex(QStringLiteral("{\\left | "), QStringLiteral(" \\right |}"), options);
-    else if (text == QLatin1String("[|,|]"))
-        group = t.childList.toLatex(QStringLiteral("{\\lbrack\\!\\lbrack "), QStringLiteral(" \\rbrack\\!\\rbrack}"), options);
-    else if (text == QLatin1String(",") || text.isEmpty())
-        group = u'{' + latex(t.childList, options) + u'}';
-    else
-        group = t.childList.toLatex(openDelimiter(text.front()), closeDelimiter(text.back()), options);
-    return t.variant == 4 ? QLatin1String("\\overline{") + group + u'}' : group;
+    static const GroupMarkup markup{"{\\left | ", " \\right |}",
+                                    "{\\lbrack\\!\\lbrack ", " \\rbrack\\!\\rbrack}",
+                                    "{", "}",
+                                    "\\overline{", "}",
+                                    &UvoEToken::bracketToLatex,
+                                    "{\\left.", "\\right.}"};
+    return bracketGroupText(t, markup, [options](const UvoETokenList &l, const QString &p, const QString &q) {
+                                 return l.toLatex(p, q, options);
+                             });
+}
+
+QString matrixText(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    for (const QStringList &cells : rows)
+        lines << cells.join(u'&');
+    return QLatin1String("\\begin{matrix}") + lines.join(QLatin1String("\\\\\n")) + QLatin1String("\n\\end{matrix}");
 }
 
 QString columnGroup(const UvoEToken &t, const UvoEOptions *options)
 {
     if (t.childList.isEmpty())
         return QString();
-    QStringList rows;
-    for (const UvoEToken *r = &t; r && !r->childList.isEmpty(); r = r->secondList.at(0))
-        rows << latex(r->childList, options);
-    return QLatin1String("\\begin{matrix}") + rows.join(QLatin1String("\\\\\n")) + QLatin1String("\n\\end{matrix}");
+    QList<QStringList> rows;
+    for (const QString &row : columnRowTexts(t, [options](const UvoETokenList &l) { return latex(l, options); }))
+        rows << QStringList{row};
+    return matrixText(rows);
 }
 
 QString matrixBlock(const UvoEToken &t, const UvoEOptions *options)
 {
-    const MatrixGrid grid = matrixGrid(t.childList);
-    QStringList rows;
-    for (int r = 0; r < grid.rows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.columns.size(); ++c) {
-            bool consumed = false;
-            const UvoEToken *cell = grid.cell(r, c);
-            cells << (cell ? cell->toLatex(QString(), &consumed, options) : QString());
-        }
-        rows << cells.join(u'&');
-    }
-    return QLatin1String("\\begin{matrix}") + rows.join(QLatin1String("\\\\\n")) + QLatin1String("\n\\end{matrix}");
+    return matrixText(matrixCellTexts(
+        t, [options](const UvoEToken &cell) { return cell.toLatex(QString(), nullptr, options); }, QString()));
 }
 
 QString naryOperator(const UvoEToken &t, const char *sign, const UvoEOptions *options)

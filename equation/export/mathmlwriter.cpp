@@ -71,32 +71,35 @@ QString bracketGroup(const UvoEToken &t, const UvoEOptions *options)
     return t.variant == 4 ? overAccent(group, QStringLiteral("-")) : group;
 }
 
+QString table(const QList<QStringList> &rows)
+{
+    QString out = QStringLiteral("<mml:mtable>");
+    for (const QStringList &cells : rows) {
+        out += QLatin1String("<mml:mtr>");
+        for (const QString &cell : cells)
+            out += QLatin1String("<mml:mtd>") + cell + QLatin1String("</mml:mtd>");
+        out += QLatin1String("</mml:mtr>");
+    }
+    return out + QLatin1String("</mml:mtable>");
+}
+
 QString columnGroup(const UvoEToken &t, const UvoEOptions *options)
 {
     if (t.childList.isEmpty())
         return QString();
-    QString out = QStringLiteral("<mml:mtable>");
-    for (const UvoEToken *r = &t; r && !r->childList.isEmpty(); r = r->secondList.at(0))
-        out += QLatin1String("<mml:mtr><mml:mtd>") + row(r->childList, options)
-               + QLatin1String("</mml:mtd></mml:mtr>");
-    return out + QLatin1String("</mml:mtable>");
+    QList<QStringList> rows;
+    for (const QString &row : columnRowTexts(t, [options](const UvoETokenList &l) { return row(l, options); }))
+        rows << QStringList{row};
+    return table(rows);
 }
 
 QString matrixBlock(const UvoEToken &t, const UvoEOptions *options)
 {
-    const MatrixGrid grid = matrixGrid(t.childList);
-    QString out = QStringLiteral("<mml:mrow><mml:mtable>");
-    for (int r = 0; r < grid.rows; ++r) {
-        out += QLatin1String("<mml:mtr>");
-        for (int c = 0; c < grid.columns.size(); ++c) {
-            bool consumed = false;
-            const UvoEToken *cell = grid.cell(r, c);
-            out += QLatin1String("<mml:mtd>") + (cell ? cell->toMathML(QString(), &consumed, options) : QString())
-                   + QLatin1String("</mml:mtd>");
-        }
-        out += QLatin1String("</mml:mtr>");
-    }
-    return out + QLatin1String("</mml:mtable></mml:mrow>");
+    return RowOpen
+           + table(matrixCellTexts(
+               t, [options](const UvoEToken &cell) { return cell.toMathML(QString(), nullptr, options); },
+               QString()))
+           + RowClose;
 }
 
 QString namedStructure(const UvoEToken &t, const UvoEOptions *options)

@@ -41,55 +41,36 @@ const QHash<QString, QString> &starMathSymbols()
     return table;
 }
 
-// A missing bracket becomes StarMath's invisible "none" delimiter.
-QString openDelimiter(QChar c)
-{
-    return isInvisibleBracket(c) ? QStringLiteral("{left none ") : UvoEToken::bracketToStarMath(QString(c));
-}
-
-QString closeDelimiter(QChar c)
-{
-    return isInvisibleBracket(c) ? QStringLiteral(" right none}") : UvoEToken::bracketToStarMath(QString(c));
-}
-
 QString bracketGroup(const UvoEToken &t, const UvoEOptions *options)
 {
-    const QString &text = t.text;
-    QString group;
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-        group = t.childList.toStarMath(QStringLiteral("{lline "), QStringLiteral(" rline}"), options);
-    else if (text == QLatin1String("[|,|]"))
-        group = t.childList.toStarMath(QStringLiteral("{ldbracket "), QStringLiteral(" rdbracket}"), options);
-    else if (text == QLatin1String(",") || text.isEmpty())
-        group = u'{' + starMath(t.childList, options) + u'}';
-    else
-        group = t.childList.toStarMath(openDelimiter(text.front()), closeDelimiter(text.back()), options);
-    return t.variant == 4 ? QLatin1String(" overline{") + group + u'}' : group;
+    // A missing bracket becomes StarMath's invisible "none" delimiter.
+    static const GroupMarkup markup{"{lline ", " rline}",
+                                    "{ldbracket ", " rdbracket}",
+                                    "{", "}",
+                                    " overline{", "}",
+                                    &UvoEToken::bracketToStarMath,
+                                    "{left none ", " right none}"};
+    return bracketGroupText(t, markup, [options](const UvoETokenList &l, const QString &p, const QString &q) {
+                                 return l.toStarMath(p, q, options);
+                             });
 }
 
 QString columnGroup(const UvoEToken &t, const UvoEOptions *options)
 {
     if (t.childList.isEmpty())
         return QString();
-    QStringList rows;
-    for (const UvoEToken *r = &t; r && !r->childList.isEmpty(); r = r->secondList.at(0))
-        rows << starMath(r->childList, options);
+    const QStringList rows = columnRowTexts(t, [options](const UvoETokenList &l) { return starMath(l, options); });
     return QLatin1String("stack {") + rows.join(QLatin1String(" # ")) + QLatin1String(" }");
 }
 
 QString matrixBlock(const UvoEToken &t, const UvoEOptions *options)
 {
-    const MatrixGrid grid = matrixGrid(t.childList);
     QStringList rows;
-    for (int r = 0; r < grid.rows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.columns.size(); ++c) {
-            bool consumed = false;
-            const UvoEToken *cell = grid.cell(r, c);
-            cells << (cell ? cell->toStarMath(QString(), &consumed, options) : QStringLiteral("{}"));
-        }
-        rows << cells.join(u'#');
-    }
+    const auto cells = matrixCellTexts(
+        t, [options](const UvoEToken &cell) { return cell.toStarMath(QString(), nullptr, options); },
+        QStringLiteral("{}"));
+    for (const QStringList &row : cells)
+        rows << row.join(u'#');
     return QLatin1String(" matrix {") + rows.join(QLatin1String("##")) + u'}';
 }
 
