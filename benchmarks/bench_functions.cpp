@@ -2,20 +2,16 @@
 // plane: the work a page recalculation and repaint does for its curves.
 // The implicit trace is measured beside the bare evaluation of its grid's
 // nodes, so the ratio between the two is read from one run.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "benchcommon.h"
 #include "function/uvoconstantset.h"
 #include "function/uvocurvemark.h"
 #include "function/uvofunction5.h"
 #include "plane/uvoplane5.h"
 
 namespace {
-
-const QRect PageRect(0, 0, 1000, 700);
 
 // A default plane laid out on an image, and functions compiled on it.
 struct Page
@@ -153,14 +149,4 @@ BENCHMARK(replotAndDrawTenFunctions)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+UVO_BENCHMARK_MAIN()

@@ -1,81 +1,65 @@
 // Laying out and drawing a default plane (grid, axes, numbers, notations) at
 // 1000 by 700 pixels on an image, the work a page repaint does for its plane.
-#include <benchmark/benchmark.h>
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "benchcommon.h"
 #include "plane/uvoplane5.h"
 
 namespace {
 
-UvoOptionPlane5 defaultOptions()
+// A default plane and the image it is laid out and drawn on.
+struct PlanePage
 {
-    UvoOptionPlane5 options;
-    options.setDefaults(0, QStringLiteral("Plane"));
-    return options;
-}
+    PlanePage() : image(PageRect.size(), QImage::Format_ARGB32_Premultiplied), painter(&image)
+    {
+        options.setDefaults(0, QStringLiteral("Plane"));
+    }
+    void layout() { plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes); }
+    void draw()
+    {
+        image.fill(Qt::white);
+        plane.drawBackgroundAndGrid(&painter);
+        plane.drawAxes(&painter, false, false);
+    }
 
-const QRect PageRect(0, 0, 1000, 700);
+    UvoOptionPlane5 options;
+    QImage image;
+    QPainter painter;
+    UvoPlane5 plane;
+    UvoLayoutBoxes boxes;
+};
 
 void planeLayout(benchmark::State &state)
 {
-    const UvoOptionPlane5 options = defaultOptions();
-    QImage image(PageRect.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    UvoPlane5 plane;
-    UvoLayoutBoxes boxes;
+    PlanePage page;
     for (auto _ : state) {
-        plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
-        benchmark::DoNotOptimize(plane.origin);
+        page.layout();
+        benchmark::DoNotOptimize(page.plane.origin);
     }
 }
 BENCHMARK(planeLayout)->Unit(benchmark::kMicrosecond);
 
 void planeDraw(benchmark::State &state)
 {
-    const UvoOptionPlane5 options = defaultOptions();
-    QImage image(PageRect.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    UvoPlane5 plane;
-    UvoLayoutBoxes boxes;
-    plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        plane.drawBackgroundAndGrid(&painter);
-        plane.drawAxes(&painter, false, false);
-    }
+    PlanePage page;
+    page.layout();
+    for (auto _ : state)
+        page.draw();
 }
 BENCHMARK(planeDraw)->Unit(benchmark::kMicrosecond);
 
 void planeLayoutAndDraw(benchmark::State &state)
 {
-    const UvoOptionPlane5 options = defaultOptions();
-    QImage image(PageRect.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    UvoPlane5 plane;
-    UvoLayoutBoxes boxes;
+    PlanePage page;
+    page.painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
-        image.fill(Qt::white);
-        plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
-        plane.drawBackgroundAndGrid(&painter);
-        plane.drawAxes(&painter, false, false);
+        page.layout();
+        page.draw();
     }
 }
 BENCHMARK(planeLayoutAndDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+UVO_BENCHMARK_MAIN()

@@ -28,11 +28,6 @@ QString integralGlyph()
     return QString(QChar(UvoESymbolPieces::Integral));
 }
 
-QSize sizeOf(const QFontMetrics &m, const QString &text)
-{
-    return m.size(Qt::TextSingleLine, text);
-}
-
 } // namespace
 
 UvoEBox UvoELayoutParts::measureBigOperator(UvoEToken &token, QPainter *painter,
@@ -76,35 +71,35 @@ UvoEBox UvoELayoutParts::measureBigOperator(UvoEToken &token, QPainter *painter,
         b.width += c2.width;
         b.height = qMax(b.height, c2.height);
     } else if (isSumLike(t)) {
-        const QSize g = sizeOf(F, glyphOf(t));
-        b.width = qMax(g.width(), qMax(c0.width, c1.width));
+        const UvoEBox g = textBox(F, glyphOf(t));
+        b.width = qMax(g.width, qMax(c0.width, c1.width));
         b.descent = F.descent() + c0.height;
-        b.height = int(c1.height + c0.height + g.height() - 1.5 * F.descent());
+        b.height = int(c1.height + c0.height + g.height - 1.5 * F.descent());
         token.operatorBox = b;
         b.width += c2.width;
         b.height = qMax(b.height, c2.height);
     } else if (t == QLatin1String("lim")) {
-        const QSize l = sizeOf(F, QStringLiteral("lim"));
-        b.width = qMax(l.width(), c0.width);
+        const UvoEBox l = textBox(F, QStringLiteral("lim"));
+        b.width = qMax(l.width, c0.width);
         b.descent = F.descent() + c0.height - c0.descent;
-        b.height = l.height();
+        b.height = l.height;
         if (c0.height > 0)
             b.height += c0.height - F.descent();
     } else if (t == QLatin1String("box")) {
         const int g = options->BoxGap;
-        const QSize two = sizeOf(F, QStringLiteral("2"));
-        b.width = qMax(two.width(), c0.width) + 2 * g;
+        const UvoEBox two = textBox(F, QStringLiteral("2"));
+        b.width = qMax(two.width, c0.width) + 2 * g;
         b.descent = int(0.5 * g + c0.descent);
-        b.height = qMax(c0.height, two.height()) + 2 * g;
+        b.height = qMax(c0.height, two.height) + 2 * g;
     } else if (t == QLatin1String("so")) {
-        const QSize two = sizeOf(F, QStringLiteral("2"));
-        b.width = qMax(two.width(), c0.width);
+        const UvoEBox two = textBox(F, QStringLiteral("2"));
+        b.width = qMax(two.width, c0.width);
         b.descent = c0.descent;
-        b.height = qMax(c0.height, two.height());
+        b.height = qMax(c0.height, two.height);
     } else { // "@"
-        const QSize two = sizeOf(F, QStringLiteral("2"));
-        b.width = int(0.25 * two.width() + c0.width);
-        const int m = qMax(two.height(), c0.height);
+        const UvoEBox two = textBox(F, QStringLiteral("2"));
+        b.width = int(0.25 * two.width + c0.width);
+        const int m = qMax(two.height, c0.height);
         b.descent = int(0.6 * m);
         b.height = int(1.6 * m);
     }
@@ -152,23 +147,23 @@ void UvoELayoutParts::paintBigOperator(UvoEToken &token, QPainter *painter, int 
         paintList(token.thirdList, x + token.operatorBox.width, y);
     } else if (isSumLike(t)) {
         const QString glyph = glyphOf(t);
-        const QSize g = sizeOf(F, glyph);
-        const int M = qMax(qMax(c0.width, c1.width), g.width());
-        painter->drawText(QPoint(x + int(0.5 * (M - g.width())), y + F.descent()), glyph);
+        const UvoEBox g = textBox(F, glyph);
+        const int M = qMax(qMax(c0.width, c1.width), g.width);
+        painter->drawText(QPoint(x + int(0.5 * (M - g.width)), y + F.descent()), glyph);
         paintList(token.childList, x + int(0.5 * (M - c0.width)),
                   y + F.descent() + c0.height - c0.descent);
         paintList(token.secondList, x + int(0.5 * (M - c1.width)),
-                  int(y - g.height() + 2.5 * F.descent()));
+                  int(y - g.height + 2.5 * F.descent()));
         paintList(token.thirdList, x + token.operatorBox.width, y);
     } else if (t == QLatin1String("lim")) {
-        const QSize l = sizeOf(F, QStringLiteral("lim"));
-        const int M = qMax(l.width(), c0.width);
-        painter->drawText(QPoint(x + int(0.5 * (M - l.width())), y), QStringLiteral("lim"));
+        const UvoEBox l = textBox(F, QStringLiteral("lim"));
+        const int M = qMax(l.width, c0.width);
+        painter->drawText(QPoint(x + int(0.5 * (M - l.width)), y), QStringLiteral("lim"));
         paintList(token.childList, x + int(0.5 * (M - c0.width)), y + c0.height - c0.descent);
     } else if (t == QLatin1String("box") || t == QLatin1String("so")) {
-        const QSize two = sizeOf(F, QStringLiteral("2"));
-        const int W = qMax(two.width(), c0.width);
-        const int Hc = qMax(two.height(), c0.height);
+        const UvoEBox two = textBox(F, QStringLiteral("2"));
+        const int W = qMax(two.width, c0.width);
+        const int Hc = qMax(two.height, c0.height);
         if (t == QLatin1String("box")) {
             const int g = options->BoxGap;
             paintList(token.childList, x + g, y);
@@ -186,9 +181,9 @@ void UvoELayoutParts::paintBigOperator(UvoEToken &token, QPainter *painter, int 
             painter->drawLine(x + W, y + c0.descent, x, y + c0.descent - Hc);
         }
     } else if (t == QLatin1String("@")) {
-        const QSize two = sizeOf(F, QStringLiteral("2"));
-        const int m = int(qMax(double(c0.height), 1.6 * two.height()));
+        const UvoEBox two = textBox(F, QStringLiteral("2"));
+        const int m = int(qMax(double(c0.height), 1.6 * two.height));
         painter->drawLine(x, y + d, x, y + d - m);
-        paintList(token.childList, int(x + 0.25 * two.width()), y + d - c0.descent);
+        paintList(token.childList, int(x + 0.25 * two.width), y + d - c0.descent);
     }
 }

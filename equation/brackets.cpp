@@ -184,12 +184,13 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
     symbol.setWeight(QFont::Bold);
     painter->setFont(UvoFontResolver::installedFont(symbol));
     const QFontMetrics m = painter->fontMetrics();
-    const UvoEBox size = stretchyBracketSize(painter, bracket, enclosed, symbol);
-
     if (1.2 * m.height() >= H && !doubleStruck(bracket)) {
         bracket = plainText(bracket);
         return false;
     }
+    // Measuring a tall bracket leaves the painter on the resized piece font
+    // that the stacking below starts from.
+    const UvoEBox size = stretchyBracketSize(painter, bracket, enclosed, symbol);
 
     BracketPieces pieces;
     const bool known = bracketPieces(bracket, &pieces);
@@ -320,25 +321,32 @@ void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x,
     BracketTexts br = splitBrackets(token.text);
     const bool limits = token.secondList.count() == 2;
     const QColor colour = options->FontColor;
+    // A bracket too short to stack from pieces is drawn as text in the
+    // token's style.
+    auto drawBracket = [&](int bx, QString &bracket, const UvoEBox &enclosed) {
+        token.applyStyle(painter, options, runStyles);
+        if (!UvoEDraw::drawStretchyBracket(painter, bx, y, bracket, enclosed, options->Font, colour)) {
+            token.applyStyle(painter, options, runStyles);
+            painter->drawText(QPoint(bx, y), bracket);
+        }
+    };
 
+    // The left bracket's size places the contents after a stacked bracket
+    // and the limits; a bracket drawn as text advances by its text.
     int xo = 0;
-    UvoEBox Lb = UvoEDraw::stretchyBracketSize(painter, br.left, c, options->Font);
+    UvoEBox Lb;
     if (UvoEDraw::drawStretchyBracket(painter, x, y, br.left, c, options->Font, colour)) {
+        Lb = UvoEDraw::stretchyBracketSize(painter, br.left, c, options->Font);
         xo = Lb.width;
     } else if (!limits) {
         token.applyStyle(painter, options, runStyles);
         painter->drawText(QPoint(x, y), br.left);
-        xo = painter->fontMetrics().size(Qt::TextSingleLine, br.left).width();
-        if (br.left.isEmpty())
-            xo = 0;
+        if (!br.left.isEmpty())
+            xo = painter->fontMetrics().size(Qt::TextSingleLine, br.left).width();
     } else {
         UvoEBox tall = c;
         tall.height = int(1.5 * c.height);
-        token.applyStyle(painter, options, runStyles);
-        if (!UvoEDraw::drawStretchyBracket(painter, x, y, br.left, tall, options->Font, colour)) {
-            token.applyStyle(painter, options, runStyles);
-            painter->drawText(QPoint(x, y), br.left);
-        }
+        drawBracket(x, br.left, tall);
         Lb = UvoEDraw::stretchyBracketSize(painter, br.left, tall, options->Font);
         xo = Lb.width;
     }
@@ -346,11 +354,7 @@ void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x,
     token.childList.paint(painter, x + xo, y, inner, factory, runStyles, strike);
     xo += c.width;
 
-    token.applyStyle(painter, options, runStyles);
-    if (!UvoEDraw::drawStretchyBracket(painter, x + xo, y, br.right, c, options->Font, colour)) {
-        token.applyStyle(painter, options, runStyles);
-        painter->drawText(QPoint(x + xo, y), br.right);
-    }
+    drawBracket(x + xo, br.right, c);
     xo += UvoEDraw::stretchyBracketSize(painter, br.right, c, options->Font).width;
 
     if (limits) {
@@ -377,6 +381,33 @@ bool isColumnEnd(const UvoEToken *t)
 }
 
 constexpr int kCap = UvoEToken::MatrixCapacity;
+
+// Calls cell(t, column, row, first) for every cell of the block that has a
+// place in the tables; a space ends a column (and a run of spaces ends one
+// column only).
+template<typename Cell>
+void forEachCell(const UvoEToken &token, Cell cell)
+{
+    int c = 0, r = 0;
+    bool afterSeparator = false;
+    bool first = true;
+    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
+        const bool isFirst = first;
+        first = false;
+        if (isColumnEnd(t)) {
+            if (!afterSeparator) {
+                ++c;
+                r = 0;
+            }
+            afterSeparator = true;
+            continue;
+        }
+        afterSeparator = false;
+        if (c < kCap && r < kCap)
+            cell(t, c, r, isFirst);
+        ++r;
+    }
+}
 
 } // namespace
 
@@ -427,23 +458,7 @@ UvoEBox UvoELayoutParts::measureMatrixBlock(UvoEToken &token, QPainter *painter,
     int mx = 0;
     for (int k = 0; k < kCap; ++k)
         mx = qMax(mx, rd[k]);
-    c = 0;
-    r = 0;
-    afterSeparator = false;
-    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
-        if (isColumnEnd(t)) {
-            if (!afterSeparator) {
-                ++c;
-                r = 0;
-            }
-            afterSeparator = true;
-            continue;
-        }
-        afterSeparator = false;
-        if (c < kCap && r < kCap)
-            t->box.descent += mx - rd[r];
-        ++r;
-    }
+    forEachCell(token, [&](UvoEToken *t, int, int row, bool) { t->box.descent += mx - rd[row]; });
 
     int W = int(0.5 * hs * e[0] + token.columnWidth[0]);
     for (int k = 1; k < kCap; ++k) {
@@ -482,30 +497,13 @@ void UvoELayoutParts::paintMatrixBlock(UvoEToken &token, QPainter *painter, int 
 {
     const int d = token.box.descent;
     const int H = token.box.height;
-    int c = 0, r = 0;
-    bool afterSeparator = false;
-    bool first = true;
-    for (UvoEToken *t : std::as_const(token.childList.tokens)) {
-        const bool isFirst = first;
-        first = false;
-        if (isColumnEnd(t)) {
-            if (!afterSeparator) {
-                ++c;
-                r = 0;
-            }
-            afterSeparator = true;
-            continue;
-        }
-        afterSeparator = false;
-        if (c < kCap && r < kCap) {
-            int o = 0;
-            if (options->MatrixAlign == 1)
-                o = (token.columnWidth[c] - t->box.width) / 2;
-            else if (options->MatrixAlign == 2)
-                o = token.columnWidth[c] - t->box.width;
-            t->paint(painter, x + token.columnX[c] + o, y + d - H + token.rowBaseline[r], isFirst,
-                     options, factory, runStyles, strike);
-        }
-        ++r;
-    }
+    forEachCell(token, [&](UvoEToken *t, int c, int r, bool first) {
+        int o = 0;
+        if (options->MatrixAlign == 1)
+            o = (token.columnWidth[c] - t->box.width) / 2;
+        else if (options->MatrixAlign == 2)
+            o = token.columnWidth[c] - t->box.width;
+        t->paint(painter, x + token.columnX[c] + o, y + d - H + token.rowBaseline[r], first, options,
+                 factory, runStyles, strike);
+    });
 }

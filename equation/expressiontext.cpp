@@ -12,24 +12,9 @@
 
 namespace {
 
-// Trees nested deeper than this (thousands of nested powers or roots) are
-// not written out: the text then has no value, and the writers' recursion
-// stays far from the end of the stack.
-constexpr int MaxNesting = 200;
+// The nesting of the writers' walks. A tree nested too deeply (thousands of
+// nested powers or roots) is not written out: the text then has no value.
 thread_local int nesting = 0;
-
-class NestingGuard
-{
-public:
-    NestingGuard() : m_ok(++nesting <= MaxNesting) {}
-    ~NestingGuard() { --nesting; }
-    NestingGuard(const NestingGuard &) = delete;
-    NestingGuard &operator=(const NestingGuard &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    bool m_ok;
-};
 
 const QString NoValue = QStringLiteral("(0/0)");
 
@@ -83,7 +68,7 @@ QString withoutOuterBrackets(QString text)
 {
     text = text.trimmed();
     while (text.size() >= 2 && text.startsWith(QLatin1Char('('))
-           && UvoExpressionText::matchingClose(text, 0) == text.size() - 1)
+           && matchingParenthesis(text, 0) == text.size() - 1)
         text = text.mid(1, text.size() - 2).trimmed();
     return text;
 }
@@ -110,7 +95,7 @@ QString arcText(const QString &operand)
             || inner.at(name.size()) != QLatin1Char('('))
             continue;
         QString argument = inner.mid(name.size());
-        if (UvoExpressionText::matchingClose(argument, 0) != argument.size() - 1)
+        if (matchingParenthesis(argument, 0) != argument.size() - 1)
             continue;
         return QLatin1String(inverse.before) + argument + QLatin1String(inverse.after);
     }
@@ -133,35 +118,19 @@ QString permutationText(bool combination, const QString &n, const QString &r)
         + differenceFactorial + QStringLiteral("))");
 }
 
-} // namespace
-
-// ---- evaluator text ----
-
-QString UvoETokenList::toEvaluatorExpression(bool topLevel) const
+// A root's index as written, "(2)" when none was typed.
+QString rootIndex(const QString &written)
 {
-    const NestingGuard guard;
-    if (!guard.ok())
-        return NoValue;
-    QString result;
-    int previous = TK_EMPTY;
-    for (const UvoEToken *token : tokens) {
-        if (!token)
-            continue;
-        if (token->kind == TK_SPACE || token->kind == TK_HARDSPACE)
-            continue;
-        if (isImplicitProduct(previous, token->kind))
-            result += QLatin1Char('*');
-        result += token->toEvaluatorExpression(topLevel);
-        previous = token->kind;
-    }
-    return result;
+    return written.isEmpty() || written == QLatin1String("()") ? QStringLiteral("(2)") : written;
 }
 
-QString UvoEToken::toEvaluatorExpression(bool topLevel) const
+// The text both writers give every kind they write alike; each writer
+// handles its own kinds before it comes here. `write` writes one of the
+// token's lists.
+template<typename Write>
+QString commonText(const UvoEToken &token, Write write)
 {
-    auto l0 = [this] { return childList.toEvaluatorExpression(false); };
-    auto l1 = [this] { return secondList.toEvaluatorExpression(false); };
-    switch (kind) {
+    switch (token.kind) {
     case TK_EMPTY:
     case TK_SPACE:
     case TK_HARDSPACE:
@@ -180,31 +149,11 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
     case TK_ARROWLEFT:
     case TK_ARROWBOTH:
     case TK_WHOLEPART:
-        return text;
-    case TK_POWER:
-        return QLatin1Char('^') + bracketSigned(l0());
+        return token.text;
     case TK_INVFUNCTION:
-        return QStringLiteral("arc") + text.left(3);
-    case TK_SQRT:
-        return QStringLiteral("sqrt") + l0();
-    case TK_ROOT: {
-        QString index = l1();
-        if (index.isEmpty() || index == QLatin1String("()"))
-            index = QStringLiteral("(2)");
-        return l0() + QStringLiteral("^((1)/") + index + QLatin1Char(')');
-    }
+        return QStringLiteral("arc") + token.text.left(3);
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
-    case TK_BIGOP: {
-        QString result = text;
-        if (!childList.isEmpty()) {
-            result += QLatin1Char('(') + l0();
-            if (!secondList.isEmpty() && text != QLatin1String("lim"))
-                result += QLatin1Char(',') + l1();
-            result += QLatin1Char(')');
-        }
-        return result;
-    }
     case TK_SEPARATOR:
         return listSeparator();
     case TK_SYMBOL:
@@ -214,11 +163,8 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
     case TK_NUMBERSET:
     case TK_SCRIPTSYMBOL:
     case TK_CIRCLED:
-        return secondText;
     case TK_RELATION:
-        return topLevel ? text : secondText;
-    case TK_GREEK:
-        return text == QLatin1String("p") ? QString(QChar(0x03C0)) : text;
+        return token.secondText;
     case TK_MODIFIER:
         return QStringLiteral("TK_MODIFIER");
     case TK_PLUS:
@@ -231,28 +177,17 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
         return QStringLiteral("*");
     case TK_TEXT:
     case TK_SPACEDCOLON:
-        return topLevel ? QString() : quoted(text);
+        return quoted(token.text);
     case TK_OPEN:
         return QStringLiteral("(");
     case TK_CLOSE:
         return QStringLiteral(")");
     case TK_SUBSCRIPT:
-        return QLatin1Char('\\') + l0();
+        return QLatin1Char('\\') + write(token.childList);
     case TK_EQUALS:
         return QStringLiteral("=");
-    case TK_DELIMITED:
-        if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-            return QStringLiteral("(abs(") + l0() + QStringLiteral("))");
-        if (text == QLatin1String("[|,|]"))
-            return QStringLiteral("(gint(") + l0() + QStringLiteral("))");
-        return QLatin1Char('(') + l0() + QLatin1Char(')');
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-        if (childList.isEmpty())
-            return QString();
-        return QLatin1Char('(') + l0() + QLatin1Char('/') + bracketSigned(l1()) + QLatin1Char(')');
     case TK_MATRIX:
-        return QLatin1Char('(') + l0() + QLatin1Char(')');
+        return QLatin1Char('(') + write(token.childList) + QLatin1Char(')');
     case TK_GREATER:
         return QStringLiteral(">");
     case TK_LESS:
@@ -260,14 +195,84 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
     case TK_BAR:
         return QStringLiteral("|");
     case TK_ARC:
-        return arcText(l0());
+        return arcText(write(token.childList));
     case TK_LONGDIV:
-        return l0() + QLatin1Char('/') + bracketSigned(l1());
+        return write(token.childList) + QLatin1Char('/') + bracketSigned(write(token.secondList));
     case TK_PERMUTATION:
     case TK_COMBINATION:
-        return permutationText(kind == TK_COMBINATION, l1(), l0());
+        return permutationText(token.kind == TK_COMBINATION, write(token.secondList),
+                               write(token.childList));
     default:
         return QStringLiteral("TK_CONFUSED");
+    }
+}
+
+} // namespace
+
+// ---- evaluator text ----
+
+QString UvoETokenList::toEvaluatorExpression(bool topLevel) const
+{
+    const UvoEDepthGuard guard(nesting);
+    if (guard.tooDeep())
+        return NoValue;
+    QString result;
+    int previous = TK_EMPTY;
+    for (const UvoEToken *token : tokens) {
+        if (!token)
+            continue;
+        if (token->kind == TK_SPACE || token->kind == TK_HARDSPACE)
+            continue;
+        if (isImplicitProduct(previous, token->kind))
+            result += QLatin1Char('*');
+        result += token->toEvaluatorExpression(topLevel);
+        previous = token->kind;
+    }
+    return result;
+}
+
+QString UvoEToken::toEvaluatorExpression(bool topLevel) const
+{
+    auto write = [](const UvoETokenList &list) { return list.toEvaluatorExpression(false); };
+    switch (kind) {
+    case TK_POWER:
+        return QLatin1Char('^') + bracketSigned(write(childList));
+    case TK_SQRT:
+        return QStringLiteral("sqrt") + write(childList);
+    case TK_ROOT:
+        return write(childList) + QStringLiteral("^((1)/") + rootIndex(write(secondList))
+            + QLatin1Char(')');
+    case TK_BIGOP: {
+        QString result = text;
+        if (!childList.isEmpty()) {
+            result += QLatin1Char('(') + write(childList);
+            if (!secondList.isEmpty() && text != QLatin1String("lim"))
+                result += QLatin1Char(',') + write(secondList);
+            result += QLatin1Char(')');
+        }
+        return result;
+    }
+    case TK_RELATION:
+        return topLevel ? text : secondText;
+    case TK_GREEK:
+        return text == QLatin1String("p") ? QString(QChar(0x03C0)) : text;
+    case TK_TEXT:
+    case TK_SPACEDCOLON:
+        return topLevel ? QString() : quoted(text);
+    case TK_DELIMITED:
+        if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+            return QStringLiteral("(abs(") + write(childList) + QStringLiteral("))");
+        if (text == QLatin1String("[|,|]"))
+            return QStringLiteral("(gint(") + write(childList) + QStringLiteral("))");
+        return QLatin1Char('(') + write(childList) + QLatin1Char(')');
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (childList.isEmpty())
+            return QString();
+        return QLatin1Char('(') + write(childList) + QLatin1Char('/')
+            + bracketSigned(write(secondList)) + QLatin1Char(')');
+    default:
+        return commonText(*this, write);
     }
 }
 
@@ -285,8 +290,8 @@ QString UvoEEngine::toEvaluatorExpression(bool minusAsProduct)
 
 QString UvoETokenList::toExpression(bool omitTimes) const
 {
-    const NestingGuard guard;
-    if (!guard.ok())
+    const UvoEDepthGuard guard(nesting);
+    if (guard.tooDeep())
         return NoValue;
     QString result;
     int previous = TK_EMPTY;
@@ -304,127 +309,56 @@ QString UvoETokenList::toExpression(bool omitTimes) const
 
 QString UvoEToken::toExpression(bool omitTimes) const
 {
-    auto l0 = [this, omitTimes] { return childList.toExpression(omitTimes); };
-    auto l1 = [this, omitTimes] { return secondList.toExpression(omitTimes); };
+    auto write = [omitTimes](const UvoETokenList &list) { return list.toExpression(omitTimes); };
     switch (kind) {
-    case TK_EMPTY:
-    case TK_HARDSPACE:
-    case TK_TAB:
-    case TK_MATRIXBLOCK:
-    case TK_ALIGN:
-        return QString();
     case TK_NUMBER: {
         QString result = text;
         result.replace(QLatin1Char('.'), decimalPoint());
         return result;
     }
-    case TK_FUNCTION:
-    case TK_UNIT:
-    case TK_RAW:
-    case TK_LETTERS:
-    case TK_VECTOR:
-    case TK_BOLDVECTOR:
-    case TK_ARROWRIGHT:
-    case TK_ARROWLEFT:
-    case TK_ARROWBOTH:
-    case TK_WHOLEPART:
-        return text;
     case TK_POWER:
-        return QStringLiteral("^(") + l0() + QLatin1Char(')');
-    case TK_INVFUNCTION:
-        return QStringLiteral("arc") + text.left(3);
+        return QStringLiteral("^(") + write(childList) + QLatin1Char(')');
     case TK_SQRT:
-        return QStringLiteral("sqrt(") + l0() + QLatin1Char(')');
-    case TK_ROOT: {
-        QString index = l1();
-        if (index.isEmpty() || index == QLatin1String("()"))
-            index = QStringLiteral("(2)");
-        return QLatin1Char('(') + l0() + QStringLiteral(")^((1)/(") + index + QStringLiteral("))");
-    }
-    case TK_ROOTBASE:
-        return QStringLiteral("TK_ROOTBASE");
+        return QStringLiteral("sqrt(") + write(childList) + QLatin1Char(')');
+    case TK_ROOT:
+        return QLatin1Char('(') + write(childList) + QStringLiteral(")^((1)/(")
+            + rootIndex(write(secondList)) + QStringLiteral("))");
     case TK_BIGOP: {
         QString result = text;
         if (!childList.isEmpty()) {
-            result += QLatin1Char('(') + l0();
+            result += QLatin1Char('(') + write(childList);
             if (!secondList.isEmpty() && text != QLatin1String("lim"))
-                result += listSeparator() + l1();
+                result += listSeparator() + write(secondList);
             result += QLatin1Char(')');
         }
         if (!thirdList.isEmpty())
-            result += thirdList.toExpression(omitTimes);
+            result += write(thirdList);
         return result;
     }
-    case TK_SEPARATOR:
-        return listSeparator();
-    case TK_SYMBOL:
-    case TK_DEGREE:
-    case TK_CHECK:
-    case TK_LOGIC:
-    case TK_NUMBERSET:
-    case TK_SCRIPTSYMBOL:
-    case TK_CIRCLED:
-    case TK_RELATION:
-        return secondText;
     case TK_GREEK:
         if (text == QLatin1String("p"))
             return QStringLiteral("pi");
         if (text == QLatin1String("q"))
             return QStringLiteral("th");
         return text;
-    case TK_MODIFIER:
-        return QStringLiteral("TK_MODIFIER");
-    case TK_PLUS:
-        return QStringLiteral("+");
-    case TK_MINUS:
-        return QStringLiteral("-");
-    case TK_DIVIDE:
-        return QStringLiteral("/");
-    case TK_TIMES:
-        return QStringLiteral("*");
-    case TK_TEXT:
-    case TK_SPACEDCOLON:
-        return quoted(text);
     case TK_SPACE:
         return QStringLiteral(" ");
-    case TK_OPEN:
-        return QStringLiteral("(");
-    case TK_CLOSE:
-        return QStringLiteral(")");
-    case TK_SUBSCRIPT:
-        return QLatin1Char('\\') + l0();
-    case TK_EQUALS:
-        return QStringLiteral("=");
     case TK_DELIMITED:
         if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-            return QStringLiteral("|[") + l0() + QStringLiteral("]|");
+            return QStringLiteral("|[") + write(childList) + QStringLiteral("]|");
         if (text == QLatin1String("[|,|]"))
-            return QStringLiteral("[|") + l0() + QStringLiteral("|]");
+            return QStringLiteral("[|") + write(childList) + QStringLiteral("|]");
         if (text == QLatin1String(",") || text.isEmpty())
-            return l0();
-        return text.left(1) + l0() + text.right(1);
+            return write(childList);
+        return text.left(1) + write(childList) + text.right(1);
     case TK_FRACTION:
     case TK_SMALLFRACTION:
         if (childList.isEmpty())
             return QString();
-        return QLatin1Char('(') + l0() + QStringLiteral(")/(") + l1() + QLatin1Char(')');
-    case TK_MATRIX:
-        return QLatin1Char('(') + l0() + QLatin1Char(')');
-    case TK_GREATER:
-        return QStringLiteral(">");
-    case TK_LESS:
-        return QStringLiteral("<");
-    case TK_BAR:
-        return QStringLiteral("|");
-    case TK_ARC:
-        return arcText(l0());
-    case TK_LONGDIV:
-        return l0() + QLatin1Char('/') + bracketSigned(l1());
-    case TK_PERMUTATION:
-    case TK_COMBINATION:
-        return permutationText(kind == TK_COMBINATION, l1(), l0());
+        return QLatin1Char('(') + write(childList) + QStringLiteral(")/(") + write(secondList)
+            + QLatin1Char(')');
     default:
-        return QStringLiteral("TK_CONFUSED");
+        return commonText(*this, write);
     }
 }
 
@@ -441,8 +375,8 @@ QString UvoEEngine::toExpression(bool omitTimes)
 bool UvoETokenList::substituteConstants(const UvoConstantValues *constants,
                                         UvoETokenFactory *factory)
 {
-    const NestingGuard guard;
-    if (!guard.ok())
+    const UvoEDepthGuard guard(nesting);
+    if (guard.tooDeep())
         return false;
     bool substituted = false;
     for (int i = 0; i < tokens.size(); ++i) {
@@ -510,26 +444,6 @@ QString equationTextToExpression(const QString &text, const UvoConstantValues *c
 
 // ---- rewrites of the written evaluator text ----
 
-int UvoExpressionText::matchingClose(const QString &text, int p)
-{
-    if (p < 0 || p >= text.size())
-        return -1;
-    if (text.at(p) != QLatin1Char('('))
-        return p;
-    int depth = 0;
-    for (int i = p + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            if (depth == 0)
-                return i;
-            --depth;
-        }
-    }
-    return -1;
-}
-
 namespace {
 
 bool isOpen(const QString &text, int p)
@@ -556,14 +470,14 @@ QString UvoExpressionText::rewriteTrigPowers(const QString &input)
         }
         if (e < 0 && QStringView(text).mid(i).startsWith(cosec))
             e = i + 6;
-        if (e < 0 || matchingClose(text, i) < 0)
+        if (e < 0 || matchingParenthesis(text, i) < 0)
             continue;
-        const int v = matchingClose(text, e + 1);
+        const int v = matchingParenthesis(text, e + 1);
         // The argument group must open right after the "*" that follows the
         // exponent; anything else is left alone.
         if (v < 0 || !isOpen(text, v + 2))
             continue;
-        const int w = matchingClose(text, v + 2);
+        const int w = matchingParenthesis(text, v + 2);
         if (w < 0)
             continue;
         text = text.left(i) + QLatin1Char('(') + text.mid(i, e - i) + text.mid(v + 2, w - (v + 2))
@@ -577,12 +491,12 @@ QString UvoExpressionText::rewriteLogBase(const QString &input)
     static const QString key = QStringLiteral("(log\\(");
     QString text = input;
     for (int i = 0; i < text.size(); ++i) {
-        if (!QStringView(text).mid(i).startsWith(key) || matchingClose(text, i) < 0)
+        if (!QStringView(text).mid(i).startsWith(key) || matchingParenthesis(text, i) < 0)
             continue;
-        const int u = matchingClose(text, i + 5);
+        const int u = matchingParenthesis(text, i + 5);
         if (u < 0 || !isOpen(text, u + 1))
             continue;
-        const int v = matchingClose(text, u + 1);
+        const int v = matchingParenthesis(text, u + 1);
         if (v < 0)
             continue;
         text = text.left(i) + text.mid(i, 4) + text.mid(u + 1, v - (u + 1))
@@ -617,7 +531,7 @@ int operandEnd(const QString &text, int j, int depth = 0)
     int k = j;
     const QChar c = text.at(j);
     if (c == QLatin1Char('(')) {
-        const int m = UvoExpressionText::matchingClose(text, j);
+        const int m = matchingParenthesis(text, j);
         if (m < 0)
             return -1;
         k = m + 1;
@@ -628,7 +542,7 @@ int operandEnd(const QString &text, int j, int depth = 0)
         while (k < n && isNameChar(text.at(k)))
             ++k;
         while (k < n && text.at(k) == QLatin1Char('(')) {
-            const int m = UvoExpressionText::matchingClose(text, k);
+            const int m = matchingParenthesis(text, k);
             if (m < 0)
                 return -1;
             k = m + 1;

@@ -27,8 +27,4 @@ QString rewriteLogBase(const QString &text);
 // "2^(-1*3)" and "x/-2" gives "x/(-1*2)", so the text keeps its value.
 QString minusAsProduct(const QString &text);
 
-// Position of the ")" that closes the "(" at p; p itself when the character
-// at p is not "("; -1 when p is outside the text or nothing closes it.
-int matchingClose(const QString &text, int p);
-
 } // namespace UvoExpressionText

@@ -13,29 +13,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+using UvoELayoutParts::painterActive;
+using UvoELayoutParts::replaceEmpty;
+using UvoELayoutParts::textBox;
+
 namespace {
-
-bool painterActive(QPainter *painter)
-{
-    return painter && painter->isActive() && painter->paintEngine()
-        && painter->paintEngine()->isActive();
-}
-
-QSize textSize(const QFontMetrics &m, const QString &text)
-{
-    return m.size(Qt::TextSingleLine, text);
-}
-
-// A box of width 0 stands for an empty argument: an average character wide
-// and a line high.
-UvoEBox replaceEmpty(UvoEBox box, const QFontMetrics &F)
-{
-    if (box.width == 0) {
-        box.width = F.averageCharWidth();
-        box.height = F.height();
-    }
-    return box;
-}
 
 // The eighteen letters without an ascender, over which an accent sits lower.
 bool lowLetter(QChar c)
@@ -45,6 +27,30 @@ bool lowLetter(QChar c)
 }
 
 } // namespace
+
+bool UvoELayoutParts::painterActive(QPainter *painter)
+{
+    return painter && painter->isActive() && painter->paintEngine()
+        && painter->paintEngine()->isActive();
+}
+
+UvoEBox UvoELayoutParts::textBox(const QFontMetrics &m, const QString &text)
+{
+    const QSize s = m.size(Qt::TextSingleLine, text);
+    UvoEBox box;
+    box.width = s.width();
+    box.height = s.height();
+    return box;
+}
+
+UvoEBox UvoELayoutParts::replaceEmpty(UvoEBox box, const QFontMetrics &m)
+{
+    if (box.width == 0) {
+        box.width = m.averageCharWidth();
+        box.height = m.height();
+    }
+    return box;
+}
 
 QFontMetrics UvoELayoutParts::baseMetrics(QPainter *painter, const UvoEOptions *options)
 {
@@ -92,8 +98,8 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
     if (!needsLayout || !painter || !options)
         return box;
     static int depth = 0; // GUI thread only
-    const UvoELayoutParts::DepthGuard guard(depth);
-    if (guard.tooDeep()) {
+    const UvoEDepthGuard guard(depth);
+    if (guard.tooDeep()) { // too deep to lay out: measures as empty
         box = UvoEBox();
         needsLayout = false;
         return box;
@@ -148,7 +154,7 @@ void UvoETokenList::setTokenPositions()
 void UvoETokenList::raisePowersAfterGroups(const UvoEOptions *options)
 {
     static int depth = 0; // GUI thread only
-    const UvoELayoutParts::DepthGuard guard(depth);
+    const UvoEDepthGuard guard(depth);
     if (guard.tooDeep())
         return;
     for (UvoEToken *t : std::as_const(tokens)) {
@@ -175,8 +181,8 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         return box;
     applyStyle(painter, options, runStyles);
     const QFontMetrics F = painter->fontMetrics();
-    const QFontMetrics &M = F; // "Cambria Math" and "Cambria" resolve to one installed family
-    const QFontMetrics B = UvoELayoutParts::baseMetrics(painter, options);
+    // Only some kinds sit on the base font's descent: it is measured for those.
+    auto baseDescent = [&] { return UvoELayoutParts::baseMetrics(painter, options).descent(); };
     UvoEBox b;
 
     auto lay = [&](UvoETokenList &list) { return list.layout(painter, options, factory, runStyles); };
@@ -201,19 +207,16 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_SCRIPTSYMBOL:
     case TK_SPACEDCOLON:
     case TK_CIRCLED:
-        b.width = textSize(F, text).width();
-        b.height = textSize(M, text).height();
-        b.descent = M.descent();
+        b = textBox(F, text);
+        b.descent = F.descent();
         break;
 
     case TK_NUMBER: {
         QString shown = text;
         if (shown.startsWith(QLatin1Char('-')) && options->NegativeNumberStyle == 1)
             shown = QString(QChar(8211)) + shown.mid(1);
-        const QSize s = textSize(F, shown);
-        b.width = s.width();
-        b.height = s.height();
-        b.descent = B.descent();
+        b = textBox(F, shown);
+        b.descent = baseDescent();
         break;
     }
 
@@ -237,9 +240,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     }
 
     case TK_INVFUNCTION: {
-        const QSize s = textSize(F, text.left(3));
-        b.width = s.width();
-        b.height = s.height();
+        b = textBox(F, text.left(3));
         // The "-1" script is rebuilt at every measure; the one an earlier
         // measure made is taken again, so that repeated layouts do not fill
         // the factory with new tokens.
@@ -302,20 +303,18 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_EQUALS:
     case TK_GREATER:
     case TK_LESS: {
-        b.width = textSize(F, text).width();
+        b = textBox(F, text);
         if (options->operatorSpacing)
             b.width = x != 0 ? 2 * b.width : int(1.5 * b.width);
-        b.height = textSize(M, text).height();
-        b.descent = B.descent();
+        b.descent = baseDescent();
         break;
     }
 
     case TK_MINUS: {
         const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
-        const QSize s = textSize(F, shown);
-        b.width = 2 * s.width();
-        b.height = s.height();
-        b.descent = B.descent();
+        b = textBox(F, shown);
+        b.width *= 2;
+        b.descent = baseDescent();
         break;
     }
 
@@ -326,18 +325,16 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             text = QString(QChar(183));
         else
             text = QStringLiteral("*");
-        b.width = 2 * textSize(F, text).width();
-        b.height = textSize(M, text).height();
-        b.descent = B.descent();
+        b = textBox(F, text);
+        b.width *= 2;
+        b.descent = baseDescent();
         break;
     }
 
     case TK_TEXT: {
         text.remove(QLatin1Char('"'));
-        const QSize s = textSize(F, text);
-        b.width = s.width();
-        b.height = s.height();
-        b.descent = B.descent();
+        b = textBox(F, text);
+        b.descent = baseDescent();
         break;
     }
 
@@ -354,13 +351,9 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     }
 
     case TK_BOLDVECTOR: {
-        const QSize s = textSize(F, text);
-        UvoEBox base;
-        base.width = s.width();
-        base.height = s.height();
-        base = replaceEmpty(base, F);
+        const UvoEBox base = replaceEmpty(textBox(F, text), F);
         const bool descender = hasDescender(text);
-        b.descent = int(1.5 * B.descent());
+        b.descent = int(1.5 * baseDescent());
         if (descender && options->DisplayVect == 2)
             b.descent = int(1.5 * F.descent() + b.descent);
         const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("LC"), base, options,
@@ -371,16 +364,12 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     }
 
     case TK_VECTOR: {
-        const QSize s = textSize(F, text);
-        UvoEBox base;
-        base.width = s.width();
-        base.height = s.height();
-        base = replaceEmpty(base, F);
+        const UvoEBox base = replaceEmpty(textBox(F, text), F);
         const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("AB"), base, options,
                                                    false);
         b.width = d.width;
         b.height = d.height;
-        b.descent = B.descent();
+        b.descent = baseDescent();
         break;
     }
 
@@ -412,7 +401,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_MATRIX: {
         const UvoEBox c0 = lay(childList);
         UvoEBox c1 = lay(secondList);
-        if (c1.height == 0) {
+        if (c1.height == 0) { // an empty denominator keeps a character's place
             c1.width = F.averageCharWidth();
             c1.height = F.height();
         }
@@ -437,9 +426,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
 
     case TK_DEGREE: {
         text = QString(QChar(176));
-        const QSize s = textSize(F, text);
-        b.width = s.width();
-        b.height = s.height();
+        b = textBox(F, text);
         b.descent = 0;
         break;
     }
@@ -464,31 +451,31 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_COMBINATION: {
         const UvoEBox c0 = lay(childList);
         const UvoEBox c1 = lay(secondList);
-        const QSize letter = textSize(F, kind == TK_PERMUTATION ? QStringLiteral("P")
-                                                                : QStringLiteral("C"));
+        const UvoEBox letter =
+            textBox(F, kind == TK_PERMUTATION ? QStringLiteral("P") : QStringLiteral("C"));
         switch (options->PermCombStyle) {
         case 0:
-            b.width = qMax(c0.width, c1.width) + letter.width();
-            b.height = letter.height() + 2 * F.descent();
+            b.width = qMax(c0.width, c1.width) + letter.width;
+            b.height = letter.height + 2 * F.descent();
             break;
         case 1:
         case 2:
-            b.width = c0.width + c1.width + letter.width();
-            b.height = letter.height() + F.descent();
+            b.width = c0.width + c1.width + letter.width;
+            b.height = letter.height + F.descent();
             break;
         default:
-            b.width = letter.width();
-            b.height = letter.height() + F.descent();
+            b.width = letter.width;
+            b.height = letter.height + F.descent();
             break;
         }
-        b.descent = 2 * B.descent();
+        b.descent = 2 * baseDescent();
         break;
     }
 
     case TK_ALIGN:
         b.width = aux;
-        b.height = textSize(F, QStringLiteral("1")).height();
-        b.descent = B.descent();
+        b.height = textBox(F, QStringLiteral("1")).height;
+        b.descent = baseDescent();
         break;
 
     default:

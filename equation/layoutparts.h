@@ -10,28 +10,20 @@ class UvoEOptions;
 
 namespace UvoELayoutParts {
 
-// How deeply token lists may nest before layout and painting stop going
-// further: a pathological text (thousands of nested roots) would otherwise
-// exhaust the stack. Lists deeper than this measure as empty and draw nothing.
-inline constexpr int MaximumDepth = 200;
-
-// Counts the nesting of one recursive walk for as long as it lives.
-class DepthGuard
-{
-public:
-    explicit DepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
-    ~DepthGuard() { --m_depth; }
-    DepthGuard(const DepthGuard &) = delete;
-    DepthGuard &operator=(const DepthGuard &) = delete;
-    bool tooDeep() const { return m_depth > MaximumDepth; }
-
-private:
-    int &m_depth;
-};
-
 // Metrics of the options' base font on the painter's device ("Cambria Math"
 // measured as "Cambria").
 QFontMetrics baseMetrics(QPainter *painter, const UvoEOptions *options);
+
+// The painter exists and paints on an active engine: only then can anything
+// be measured on its device or drawn.
+bool painterActive(QPainter *painter);
+
+// Width and height of the text set on one line in the metrics' font.
+UvoEBox textBox(const QFontMetrics &m, const QString &text);
+
+// A box of width 0 stands for an empty argument: it is given an average
+// character's width and a line's height.
+UvoEBox replaceEmpty(UvoEBox box, const QFontMetrics &m);
 
 // F is the metrics of the token's own style, taken before its lists are
 // laid out.

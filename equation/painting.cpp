@@ -11,13 +11,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 
-namespace {
+using UvoELayoutParts::painterActive;
+using UvoELayoutParts::replaceEmpty;
+using UvoELayoutParts::textBox;
 
-bool painterActive(QPainter *painter)
-{
-    return painter && painter->isActive() && painter->paintEngine()
-        && painter->paintEngine()->isActive();
-}
+namespace {
 
 // The run style's font has strike-out set; an index outside the run styles
 // counts as unstyled.
@@ -32,15 +30,6 @@ void drawStrike(QPainter *painter, UvoEStrikeState *strike)
     painter->drawLine(strike->rect.topLeft(), strike->rect.bottomRight());
     strike->rect = QRectF(-1, -1, 0, 0);
     strike->active = false;
-}
-
-UvoEBox orReplaced(UvoEBox box, const QFontMetrics &F)
-{
-    if (box.width == 0) {
-        box.width = F.averageCharWidth();
-        box.height = F.height();
-    }
-    return box;
 }
 
 } // namespace
@@ -106,7 +95,7 @@ void UvoETokenList::paint(QPainter *painter, int x, int y, UvoEOptions *options,
     if (!painterActive(painter) || !options)
         return;
     static int depth = 0; // GUI thread only
-    const UvoELayoutParts::DepthGuard guard(depth);
+    const UvoEDepthGuard guard(depth);
     if (guard.tooDeep())
         return;
     int xo = 0;
@@ -127,7 +116,7 @@ void UvoETokenList::paint(QPainter *painter, int x, int y, UvoEOptions *options,
             } else {
                 if (struck)
                     strike->rect = strike->rect.united(r);
-                if (!struck)
+                else
                     drawStrike(painter, strike);
             }
         }
@@ -170,7 +159,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_SCRIPTSYMBOL:
     case TK_SPACEDCOLON:
     case TK_CIRCLED:
-        painter->drawText(QPoint(x, y), kind == TK_LETTERS ? letterText(text) : text);
+        painter->drawText(QPoint(x, y), text);
         break;
 
     case TK_NUMBER: {
@@ -205,13 +194,8 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     }
 
     case TK_SQRT: {
-        const UvoEBox c0 = childList.box;
-        int w = c0.width, h = c0.height;
-        if (c0.width == 0) {
-            w = F.averageCharWidth();
-            h = F.height();
-        }
-        const int s = UvoEDraw::drawRadical(painter, x, y + d, w, h);
+        const UvoEBox radicand = replaceEmpty(childList.box, F);
+        const int s = UvoEDraw::drawRadical(painter, x, y + d, radicand.width, radicand.height);
         paintList(childList, x + s, y);
         break;
     }
@@ -247,19 +231,16 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         break;
 
     case TK_MODIFIER: {
-        const UvoEBox base = orReplaced(childList.box, F);
+        const UvoEBox base = replaceEmpty(childList.box, F);
         UvoEDraw::drawDecoration(painter, x, y, text, base, options, hasDescender(text));
         paintList(childList, x, y);
         break;
     }
 
     case TK_BOLDVECTOR: {
-        const QSize s = F.size(Qt::TextSingleLine, text);
-        UvoEBox base;
-        base.width = s.width();
-        base.height = s.height();
-        base = orReplaced(base, F);
-        const int w0 = s.width();
+        const UvoEBox plain = textBox(F, text);
+        const int w0 = plain.width;
+        UvoEBox base = replaceEmpty(plain, F);
         base.width = qMax(w0, F.averageCharWidth());
         base.descent = 0;
         UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
@@ -269,11 +250,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     }
 
     case TK_VECTOR: {
-        const QSize s = F.size(Qt::TextSingleLine, text);
-        UvoEBox base;
-        base.width = s.width();
-        base.height = s.height();
-        base = orReplaced(base, F);
+        UvoEBox base = replaceEmpty(textBox(F, text), F);
         base.descent = 0;
         UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("AB"), base, options, false);
         painter->drawText(QPoint(x, y), text);
@@ -284,7 +261,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_ARROWLEFT:
     case TK_ARROWBOTH:
     case TK_ARC: {
-        const UvoEBox base = orReplaced(childList.box, F);
+        const UvoEBox base = replaceEmpty(childList.box, F);
         QString mark = QStringLiteral("arc");
         if (kind == TK_ARROWRIGHT)
             mark = QStringLiteral("IVRIGHT");

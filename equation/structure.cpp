@@ -4,14 +4,21 @@
 
 namespace {
 
-void processLists(UvoEToken *t, void (UvoETokenList::*pass)(UvoETokenFactory *),
-                  UvoETokenFactory *factory)
+// Runs the pass over each of the token's lists that holds anything.
+template<typename Pass>
+void processLists(UvoEToken *t, Pass pass)
 {
     if (!t)
         return;
     for (UvoETokenList *list : {&t->childList, &t->secondList, &t->thirdList})
         if (!list->isEmpty())
-            (list->*pass)(factory);
+            pass(*list);
+}
+
+void processLists(UvoEToken *t, void (UvoETokenList::*pass)(UvoETokenFactory *),
+                  UvoETokenFactory *factory)
+{
+    processLists(t, [&](UvoETokenList &list) { (list.*pass)(factory); });
 }
 
 bool isCapital(const UvoEToken *t)
@@ -159,8 +166,7 @@ void UvoETokenList::markLetterVectors(const UvoEOptions &options)
                 else if (seenEquals)
                     vectorial = false;
             }
-            for (UvoETokenList *list : {&t->childList, &t->secondList, &t->thirdList})
-                list->markLetterVectors(options);
+            processLists(t, [&](UvoETokenList &list) { list.markLetterVectors(options); });
         }
         if (unitVector && vectorial)
             for (UvoEToken *t : std::as_const(tokens))
@@ -170,10 +176,18 @@ void UvoETokenList::markLetterVectors(const UvoEOptions &options)
         for (UvoEToken *t : std::as_const(tokens)) {
             if (t->kind == TK_LETTERS && isLowerLetter(t->text) && options.letterFlag(t->text.at(0)))
                 t->set(TK_BOLDVECTOR, t->text, QString(), 0);
-            for (UvoETokenList *list : {&t->childList, &t->secondList, &t->thirdList})
-                list->markLetterVectors(options);
+            processLists(t, [&](UvoETokenList &list) { list.markLetterVectors(options); });
         }
     }
+}
+
+void UvoETokenList::wrapOperandAfter(int i, UvoEToken *made, bool hide)
+{
+    const int e = operandEnd(*this, i + 1);
+    if (hide)
+        hideOperand(i + 1, e);
+    moveRange(i + 1, e, made->childList);
+    tokens[i] = made;
 }
 
 void UvoETokenList::buildPowers(UvoETokenFactory *factory)
@@ -181,11 +195,8 @@ void UvoETokenList::buildPowers(UvoETokenFactory *factory)
     if (!factory)
         return;
     for (int i = count() - 1; i >= 0; --i) {
-        if (kindAt(i) != TK_POWER)
-            continue;
-        UvoEToken *power = factory->create(TK_POWER);
-        moveRange(i + 1, operandEnd(*this, i + 1), power->childList);
-        tokens[i] = power;
+        if (kindAt(i) == TK_POWER)
+            wrapOperandAfter(i, factory->create(TK_POWER), false);
     }
 }
 
@@ -197,117 +208,79 @@ void UvoETokenList::buildSubscripts(UvoETokenFactory *factory)
         if (i >= count())
             continue;
         processLists(tokens.at(i), &UvoETokenList::buildSubscripts, factory);
-        if (kindAt(i) != TK_SUBSCRIPT)
-            continue;
-        UvoEToken *sub = factory->create(TK_SUBSCRIPT);
-        moveRange(i + 1, operandEnd(*this, i + 1), sub->childList);
-        tokens[i] = sub;
+        if (kindAt(i) == TK_SUBSCRIPT)
+            wrapOperandAfter(i, factory->create(TK_SUBSCRIPT), false);
     }
 }
 
 void UvoETokenList::buildSquareRoots(UvoETokenFactory *factory)
 {
+    buildPrefixed(factory, TK_SQRT, true);
+}
+
+void UvoETokenList::buildPrefixOperator(UvoETokenFactory *factory, int kind)
+{
+    buildPrefixed(factory, kind, false);
+}
+
+void UvoETokenList::buildPrefixed(UvoETokenFactory *factory, int kind, bool keepText)
+{
     if (!factory)
         return;
     for (int i = count() - 1; i >= 0; --i) {
         if (i >= count())
             continue;
         UvoEToken *old = tokens.at(i);
-        processLists(old, &UvoETokenList::buildSquareRoots, factory);
-        if (old->kind != TK_SQRT)
+        processLists(old, [&](UvoETokenList &list) { list.buildPrefixed(factory, kind, keepText); });
+        if (old->kind != kind)
             continue;
-        UvoEToken *root = factory->create(TK_SQRT);
-        root->text = old->text;
+        UvoEToken *op = factory->create(kind);
+        if (keepText)
+            op->text = old->text;
         dropSpacesBeforeOperand(*this, i);
-        const int e = operandEnd(*this, i + 1);
-        hideOperand(i + 1, e);
-        moveRange(i + 1, e, root->childList);
-        tokens[i] = root;
+        wrapOperandAfter(i, op, true);
     }
 }
 
 void UvoETokenList::buildRoots(UvoETokenFactory *factory)
 {
-    if (!factory)
-        return;
-    for (int i = count() - 1; i >= 0; --i) {
-        if (i >= count())
-            continue;
-        UvoEToken *old = tokens.at(i);
-        processLists(old, &UvoETokenList::buildRoots, factory);
-        if (old->kind != TK_ROOT)
-            continue;
-        UvoEToken *root = factory->create(TK_ROOT);
-        root->text = old->text;
-        const int e = operandEnd(*this, i + 1);
-        hideOperand(i + 1, e);
-        moveRange(i + 1, e, root->childList);
-        tokens[i] = root;
-        root->secondList.tokens.clear();
-        const int s = bracketRunStart(*this, i - 1);
-        if (s < 0)
-            continue;
-        hideOperand(s, i - 1);
-        moveRange(s, i - 1, root->secondList);
-        i = s; // the loop goes on before the index
-    }
-}
-
-void UvoETokenList::buildPrefixOperator(UvoETokenFactory *factory, int kind)
-{
-    if (!factory)
-        return;
-    for (int i = count() - 1; i >= 0; --i) {
-        if (i >= count())
-            continue;
-        UvoEToken *old = tokens.at(i);
-        for (UvoETokenList *list : {&old->childList, &old->secondList, &old->thirdList})
-            if (!list->isEmpty())
-                list->buildPrefixOperator(factory, kind);
-        if (old->kind != kind)
-            continue;
-        UvoEToken *op = factory->create(kind);
-        dropSpacesBeforeOperand(*this, i);
-        const int e = operandEnd(*this, i + 1);
-        hideOperand(i + 1, e);
-        moveRange(i + 1, e, op->childList);
-        tokens[i] = op;
-    }
+    buildInfixed(factory, TK_ROOT, false);
 }
 
 void UvoETokenList::buildInfixOperator(UvoETokenFactory *factory, int kind)
 {
+    buildInfixed(factory, kind, true);
+}
+
+void UvoETokenList::buildInfixed(UvoETokenFactory *factory, int kind, bool fillEmpty)
+{
     if (!factory)
         return;
     for (int i = count() - 1; i >= 0; --i) {
         if (i >= count())
             continue;
         UvoEToken *old = tokens.at(i);
-        for (UvoETokenList *list : {&old->childList, &old->secondList, &old->thirdList})
-            if (!list->isEmpty())
-                list->buildInfixOperator(factory, kind);
+        processLists(old, [&](UvoETokenList &list) { list.buildInfixed(factory, kind, fillEmpty); });
         if (old->kind != kind)
             continue;
         UvoEToken *op = factory->create(kind);
         op->text = old->text;
-        const int e = operandEnd(*this, i + 1);
-        hideOperand(i + 1, e);
-        moveRange(i + 1, e, op->childList);
-        tokens[i] = op;
-        op->secondList.tokens.clear();
+        wrapOperandAfter(i, op, true);
+        // The left operand is the bracket run that ends just before.
         const int s = bracketRunStart(*this, i - 1);
-        const bool hasLeft = s >= 0 && i != 0;
-        if (hasLeft) {
+        if (s >= 0) {
             hideOperand(s, i - 1);
             moveRange(s, i - 1, op->secondList);
         }
-        if (op->childList.count() == 2 && op->childList.kindAt(0) == TK_OPEN
-            && op->childList.kindAt(1) == TK_CLOSE)
-            op->childList.tokens.insert(1, newSpace(factory));
-        if (op->secondList.isEmpty())
-            op->secondList.tokens.append(newSpace(factory));
-        if (hasLeft)
-            i = s;
+        if (fillEmpty) {
+            if (op->childList.count() == 2 && op->childList.kindAt(0) == TK_OPEN
+                && op->childList.kindAt(1) == TK_CLOSE)
+                op->childList.tokens.insert(1, newSpace(factory));
+            if (op->secondList.isEmpty())
+                op->secondList.tokens.append(newSpace(factory));
+        }
+        if (s >= 0)
+            i = s; // the loop goes on before the left operand
     }
 }
 
@@ -322,9 +295,7 @@ void UvoETokenList::buildFractionsAndStacks(int kind, UvoETokenFactory *factory)
             break;
         UvoEToken *t = tokens.at(i);
         if (t->kind != kind) {
-            for (UvoETokenList *list : {&t->childList, &t->secondList, &t->thirdList})
-                if (!list->isEmpty())
-                    list->buildFractionsAndStacks(kind, factory);
+            processLists(t, [&](UvoETokenList &list) { list.buildFractionsAndStacks(kind, factory); });
             continue;
         }
         // Operands: ( (left) op (right) ). Where the grouping passes could
@@ -446,9 +417,7 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
                     op->childList.tokens[last] = raised;
                 }
             }
-            for (UvoETokenList *list : {&op->childList, &op->secondList, &op->thirdList})
-                if (!list->isEmpty())
-                    list->buildBigOperators(factory);
+            processLists(op, &UvoETokenList::buildBigOperators, factory);
             const int removeEnd = v >= 0 ? v : count() - 1;
             tokens.remove(c + 1, removeEnd - c);
         }

@@ -9,8 +9,7 @@
 
 namespace {
 
-// Trees nested deeper than this are left without runs below that depth.
-constexpr int MaxNesting = 200;
+// The nesting of the walk; tokens nested too deeply are left without runs.
 thread_local int nesting = 0;
 
 // The run of the first free occurrence of the fragment in the source, or -1
@@ -42,14 +41,13 @@ int findInSource(const QString &fragment, const QString &source, QBitArray &used
 void UvoETokenList::mapRunStyles(const QString &source, QBitArray &usedPositions,
                                  const QStringList &runTexts, int &currentRun)
 {
-    if (nesting >= MaxNesting)
+    const UvoEDepthGuard guard(nesting);
+    if (guard.tooDeep())
         return;
-    ++nesting;
     for (UvoEToken *token : tokens) {
         if (token)
             token->mapRunStyle(source, usedPositions, runTexts, currentRun);
     }
-    --nesting;
 }
 
 void UvoEToken::mapRunStyle(const QString &source, QBitArray &usedPositions,

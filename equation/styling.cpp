@@ -47,6 +47,22 @@ void setFamily(QFont &font, const QString &family)
     font.setFamilies(QStringList{family});
 }
 
+void emphasise(QFont &font, bool bold, bool italic)
+{
+    if (bold)
+        font.setWeight(QFont::Bold);
+    if (italic)
+        font.setItalic(true);
+}
+
+// A kind's own family (where one is named) and colour.
+void useOwnStyle(QFont &font, QColor &colour, const QString &family, const QColor &ownColour)
+{
+    if (!family.isEmpty())
+        setFamily(font, family);
+    colour = ownColour;
+}
+
 } // namespace
 
 QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
@@ -89,15 +105,9 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
     QFont font = base;
     switch (kind) {
     case TK_FUNCTION:
-        if (options->FunctionsBold)
-            font.setWeight(QFont::Bold);
-        if (options->FunctionsItalic)
-            font.setItalic(true);
-        if (ownStyles && !hasRun) {
-            if (!options->FunctionFont.isEmpty())
-                setFamily(font, options->FunctionFont);
-            colour = options->FunctionColor;
-        }
+        emphasise(font, options->FunctionsBold, options->FunctionsItalic);
+        if (ownStyles && !hasRun)
+            useOwnStyle(font, colour, options->FunctionFont, options->FunctionColor);
         break;
     case TK_BIGOP:
         if (shrink
@@ -106,15 +116,9 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
             scaleFont(font, 3.0);
         break;
     case TK_UNIT:
-        if (options->UnitsBold)
-            font.setWeight(QFont::Bold);
-        if (options->UnitsItalic)
-            font.setItalic(true);
-        if (ownStyles && !hasRun) {
-            if (!options->UnitsFont.isEmpty())
-                setFamily(font, options->UnitsFont);
-            colour = options->UnitColor;
-        }
+        emphasise(font, options->UnitsBold, options->UnitsItalic);
+        if (ownStyles && !hasRun)
+            useOwnStyle(font, colour, options->UnitsFont, options->UnitColor);
         break;
     case TK_SYMBOL:
     case TK_RELATION:
@@ -123,10 +127,7 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
         break;
     case TK_GREEK:
         font = math();
-        if (options->GreekBold)
-            font.setWeight(QFont::Bold);
-        if (options->GreekItalic)
-            font.setItalic(true);
+        emphasise(font, options->GreekBold, options->GreekItalic);
         if (ownStyles)
             colour = options->GreekColor;
         break;
@@ -137,10 +138,7 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
         break;
     case TK_LETTERS:
         font = variable();
-        if (options->VariablesBold)
-            font.setWeight(QFont::Bold);
-        if (options->VariablesItalic)
-            font.setItalic(true);
+        emphasise(font, options->VariablesBold, options->VariablesItalic);
         if (ownStyles && !hasRun)
             colour = options->VariableColor;
         break;

@@ -60,13 +60,7 @@ void UvoEEngine::copyFrom(const UvoEEngine &other)
     // The tree is copied into this engine's own factory.
     root.tokens.clear();
     factory.clear();
-    root.box = other.root.box;
-    root.needsLayout = other.root.needsLayout;
-    root.maxAscent = other.root.maxAscent;
-    root.maxDescent = other.root.maxDescent;
-    root.minDescent = other.root.minDescent;
-    for (const UvoEToken *t : other.root.tokens)
-        root.tokens.append(factory.clone(t));
+    factory.cloneList(other.root, root);
 }
 
 bool UvoEEngine::setEquationText(const QString &rawText, const UvoEOptions &newOptions)

@@ -25,6 +25,26 @@ QString uvoETokenKindName(int kind)
 
 // ---------------------------------------------------------------- token list
 
+namespace {
+
+// From the bracket at i, walking in steps of `step`, the index of the token
+// that balances it: `same` (the kind at i) nests one level deeper, `partner`
+// closes one level. -1 when nothing balances it.
+int balancingIndex(const QList<UvoEToken *> &tokens, int i, int step, int same, int partner)
+{
+    int depth = 0;
+    for (int j = i; j >= 0 && j < tokens.size(); j += step) {
+        const int k = tokens.at(j)->kind;
+        if (k == same)
+            ++depth;
+        else if (k == partner && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+} // namespace
+
 UvoEToken *UvoETokenList::at(int i) const
 {
     return i >= 0 && i < count() ? tokens.at(i) : nullptr;
@@ -48,30 +68,14 @@ int UvoETokenList::matchingClose(int i) const
         return -1;
     if (tokens.at(i)->kind != TK_OPEN)
         return i;
-    int depth = 0;
-    for (int j = i; j < count(); ++j) {
-        const int k = tokens.at(j)->kind;
-        if (k == TK_OPEN)
-            ++depth;
-        else if (k == TK_CLOSE && --depth == 0)
-            return j;
-    }
-    return -1;
+    return balancingIndex(tokens, i, 1, TK_OPEN, TK_CLOSE);
 }
 
 int UvoETokenList::matchingOpen(int i) const
 {
     if (i < 0 || i >= count() || tokens.at(i)->kind != TK_CLOSE)
         return -1;
-    int depth = 0;
-    for (int j = i; j >= 0; --j) {
-        const int k = tokens.at(j)->kind;
-        if (k == TK_CLOSE)
-            ++depth;
-        else if (k == TK_OPEN && --depth == 0)
-            return j;
-    }
-    return -1;
+    return balancingIndex(tokens, i, -1, TK_CLOSE, TK_OPEN);
 }
 
 QPair<int, int> UvoETokenList::innermostPair(int start) const
@@ -238,48 +242,39 @@ void UvoEToken::changeKind(int from, int to)
 void UvoEToken::applyPowerLevel(double level, const UvoEOptions &options)
 {
     powerLevel = level;
-    double c = level, s = level, third = level;
-    bool visitSecond = true, visitThird = false;
+    // The levels of the first and second list; a big operator's body stays
+    // on the operator's own level.
+    double c = level, s = level;
     switch (kind) {
     case TK_POWER:
-        c = level + 1;
-        s = level + 1;
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        c = s = level + 1;
         break;
     case TK_ROOT:
+    case TK_DELIMITED:
         s = level + 1;
         break;
     case TK_BIGOP:
-        visitThird = true;
         if (text == QLatin1String("@")) {
             c = level + 1.25;
             s = level + 1;
         } else if (text == QLatin1String("box") || text == QLatin1String("so")) {
             s = level + 1;
         } else {
-            c = level + 1;
-            s = level + 1;
+            c = s = level + 1;
         }
         break;
     case TK_SUBSCRIPT:
-        c = level + 1.5;
-        s = level + 1.5;
-        break;
-    case TK_DELIMITED:
-        s = level + 1;
-        break;
-    case TK_PERMUTATION:
-    case TK_COMBINATION:
-        c = level + 1;
-        s = level + 1;
+        c = s = level + 1.5;
         break;
     default:
         break;
     }
     childList.applyPowerLevels(c, options);
-    if (visitSecond)
-        secondList.applyPowerLevels(s, options);
-    if (visitThird)
-        thirdList.applyPowerLevels(third, options);
+    secondList.applyPowerLevels(s, options);
+    if (kind == TK_BIGOP)
+        thirdList.applyPowerLevels(level, options);
 }
 
 int UvoEToken::matrixRows() const
@@ -391,18 +386,21 @@ UvoEToken *UvoETokenFactory::clone(const UvoEToken *token)
         t->columnX[i] = token->columnX[i];
     }
     t->runStyleIndex = token->runStyleIndex;
-    const UvoETokenList *from[] = {&token->childList, &token->secondList, &token->thirdList};
-    UvoETokenList *to[] = {&t->childList, &t->secondList, &t->thirdList};
-    for (int l = 0; l < 3; ++l) {
-        to[l]->box = from[l]->box;
-        to[l]->needsLayout = from[l]->needsLayout;
-        to[l]->maxAscent = from[l]->maxAscent;
-        to[l]->maxDescent = from[l]->maxDescent;
-        to[l]->minDescent = from[l]->minDescent;
-        for (const UvoEToken *child : from[l]->tokens)
-            to[l]->tokens.append(clone(child));
-    }
+    cloneList(token->childList, t->childList);
+    cloneList(token->secondList, t->secondList);
+    cloneList(token->thirdList, t->thirdList);
     return t;
+}
+
+void UvoETokenFactory::cloneList(const UvoETokenList &from, UvoETokenList &to)
+{
+    to.box = from.box;
+    to.needsLayout = from.needsLayout;
+    to.maxAscent = from.maxAscent;
+    to.maxDescent = from.maxDescent;
+    to.minDescent = from.minDescent;
+    for (const UvoEToken *child : from.tokens)
+        to.tokens.append(clone(child));
 }
 
 void UvoETokenFactory::clear()

@@ -147,6 +147,25 @@ inline constexpr int BraceOpen = 123, BraceOpenTop = 236, BraceOpenMiddle = 237,
 inline constexpr int BraceClose = 125, BraceCloseTop = 252, BraceCloseMiddle = 253, BraceCloseBottom = 254;
 } // namespace UvoESymbolPieces
 
+// How deeply the recursive walks over a tree (layout, painting, the written
+// texts, the run styles) may go: a pathological text (thousands of nested
+// roots) would otherwise exhaust the stack. Each walk gives up below it.
+inline constexpr int UvoEMaximumDepth = 200;
+
+// Counts the nesting of one recursive walk for as long as it lives.
+class UvoEDepthGuard
+{
+public:
+    explicit UvoEDepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~UvoEDepthGuard() { --m_depth; }
+    UvoEDepthGuard(const UvoEDepthGuard &) = delete;
+    UvoEDepthGuard &operator=(const UvoEDepthGuard &) = delete;
+    bool tooDeep() const { return m_depth > UvoEMaximumDepth; }
+
+private:
+    int &m_depth;
+};
+
 // An ordered list of token pointers with its layout cache. All indices count
 // from 0; accessors answer null, 0, "" or -1 outside the list.
 class UvoETokenList
@@ -252,6 +271,15 @@ public:
 private:
     void moveRange(int from, int to, UvoETokenList &target);
     void hideOperand(int from, int to);
+    // Puts `made` at i in place of the token there, with the operand after
+    // i (its outer brackets hidden when asked) moved into its childList.
+    void wrapOperandAfter(int i, UvoEToken *made, bool hide);
+    // Builds every token of the kind that takes the operand after it (the
+    // square root keeps the typed name).
+    void buildPrefixed(UvoETokenFactory *factory, int kind, bool keepText);
+    // Builds every token of the kind that takes the operand after it and
+    // the bracket run before it; empty operands get a space when asked.
+    void buildInfixed(UvoETokenFactory *factory, int kind, bool fillEmpty);
 };
 
 // One node of the equation tree.
@@ -289,7 +317,6 @@ public:
     UvoEToken *matrixEntry(int row) const;
     UvoEAlignPoint alignmentEntry(int value) const;
     static bool hasDescender(const QString &letter);
-    static QString letterText(const QString &text) { return text; }
     // The first character of text, moved right by a quarter of the box width
     // when operators are padded and the token is not first in its list.
     void drawOperatorGlyph(QPainter *painter, int x, int y, bool first,
@@ -360,6 +387,9 @@ public:
     UvoEToken *create(int kind);
     // A deep copy of the token and its three lists, owned by this factory.
     UvoEToken *clone(const UvoEToken *token);
+    // Appends deep copies of from's tokens to `to` and copies from's layout
+    // cache into it.
+    void cloneList(const UvoETokenList &from, UvoETokenList &to);
     // Deletes every token.
     void clear();
     int count() const { return int(m_tokens.size()); }

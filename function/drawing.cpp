@@ -197,13 +197,19 @@ void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count,
         painter->drawPolyline(polyline.data(), count);
         return;
     }
-    UvoPointMark1 mark;
-    mark.pen = *pen;
-    QColor fill = pen->color();
-    fill.setAlpha(255);
-    mark.brush = QBrush(fill, Qt::SolidPattern);
+    UvoPointMark1 mark = solidPointMark(*pen);
     for (int i = 0; i < count; ++i)
         mark.draw(painter, UvoPoint(polyline[size_t(i)]), options.pointStyle, options.pointSize);
+}
+
+UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)
+{
+    UvoPointMark1 mark;
+    mark.pen = pen;
+    QColor fill = pen.color();
+    fill.setAlpha(255);
+    mark.brush = QBrush(fill, Qt::SolidPattern);
+    return mark;
 }
 
 int UvoFunction5::jumpSide(const UvoCurveSample &left, const UvoCurveSample &right)

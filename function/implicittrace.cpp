@@ -236,13 +236,13 @@ bool UvoFunction5::cellEdgeCrossings(double x0, double x1, double y0, double y1,
         }
     };
     if (crosses(0, 2))
-        choose(UvoPoint(bisectCellEdgeX(x0, d[0], x1, d[2], y0), y0), 1);
+        choose(UvoPoint(bisectCellEdge(x0, d[0], x1, y0, true), y0), 1);
     if (crosses(1, 3))
-        choose(UvoPoint(bisectCellEdgeX(x0, d[1], x1, d[3], y1), y1), 2);
+        choose(UvoPoint(bisectCellEdge(x0, d[1], x1, y1, true), y1), 2);
     if (crosses(0, 1))
-        choose(UvoPoint(x0, bisectCellEdgeY(y0, d[0], y1, d[1], x0)), 3);
+        choose(UvoPoint(x0, bisectCellEdge(y0, d[0], y1, x0, false)), 3);
     if (crosses(2, 3)) {
-        const UvoPoint p(x1, bisectCellEdgeY(y0, d[2], y1, d[3], x1));
+        const UvoPoint p(x1, bisectCellEdge(y0, d[2], y1, x1, false));
         if ((entrySide == 4 || entrySide == 0) && !found) {
             g.entryPoint = p;
             g.entrySide = 4;
@@ -266,35 +266,17 @@ bool UvoFunction5::cellEdgeCrossings(double x0, double x1, double y0, double y1,
     return found;
 }
 
-double UvoFunction5::bisectCellEdgeX(double xa, double da, double xb, double db, double y)
+double UvoFunction5::bisectCellEdge(double a, double da, double b, double across, bool alongX)
 {
-    Q_UNUSED(db);
-    double m = xa;
+    double m = a;
     for (int i = 0; i < 6; ++i) {
-        m = (xa + xb) * 0.5;
-        const double dm = relationDifference(m, y);
+        m = (a + b) * 0.5;
+        const double dm = alongX ? relationDifference(m, across) : relationDifference(across, m);
         if ((dm >= 0.0) == (da >= 0.0)) {
-            xa = m;
+            a = m;
             da = dm;
         } else {
-            xb = m;
-        }
-    }
-    return m;
-}
-
-double UvoFunction5::bisectCellEdgeY(double ya, double da, double yb, double db, double x)
-{
-    Q_UNUSED(db);
-    double m = ya;
-    for (int i = 0; i < 6; ++i) {
-        m = (ya + yb) * 0.5;
-        const double dm = relationDifference(x, m);
-        if ((dm >= 0.0) == (da >= 0.0)) {
-            ya = m;
-            da = dm;
-        } else {
-            yb = m;
+            b = m;
         }
     }
     return m;

@@ -68,10 +68,11 @@ public:
     // The x axis minimum.
     virtual double xMin() const = 0;
 
-    // Each coordinate rounded to the nearest multiple of its axis's major
-    // step / n; unchanged when n is not positive or the step is 0.
+    // Each coordinate rounded to the nearest multiple of its axis's minor
+    // step / n; unchanged when n is not positive, the step is 0 or the
+    // coordinate lies more than 2e9 such steps out.
     virtual UvoPoint snapToGrid(const UvoPoint &world, int n) const = 0;
-    // (x major step / n, y major step / n).
+    // (x minor step / n, y minor step / n); (0, 0) when n is not positive.
     virtual UvoPoint snapStep(int n) const = 0;
 
     // Edges of the plot in pixels: the screen y of (0, y maximum), of

@@ -58,13 +58,7 @@ bool UvoFunction5::farFromVerticalAsymptotes(double x, double d) const
 
 void UvoFunction5::findAllPointsOfInterest()
 {
-    for (int i = 0; i < int(sections.size()); ++i) {
-        currentSamples = nullptr;
-        selectSection(i, true);
-        findPointsOfInterest();
-    }
-    currentSamples = nullptr;
-    selectSection(0, true);
+    forEachSection(&UvoFunction5::findPointsOfInterest);
 }
 
 void UvoFunction5::findPointsOfInterest()
@@ -82,11 +76,9 @@ void UvoFunction5::findPointsOfInterest()
         break;
     case UvoFunctionKind::Points:
     case UvoFunctionKind::PolarPoints:
-        addSamplePoints();
-        break;
     case UvoFunctionKind::Complex:
     case UvoFunctionKind::ComplexPolar:
-        addComplexPoints();
+        addSamplePoints();
         break;
     case UvoFunctionKind::SlopeField:
         addSlopePoints();
@@ -288,19 +280,13 @@ void UvoFunction5::addSamplePoints()
 {
     if (!currentSamples)
         return;
-    const int type = kind() == UvoFunctionKind::PolarPoints ? UvoPoiType::VectorPoint
-                                                            : UvoPoiType::PointOnPlane;
-    for (const UvoCurveSample &s : currentSamples->samples)
-        if (addPointOfInterest(s.point.x, s.point.y, type) < 0)
-            break;
-}
-
-void UvoFunction5::addComplexPoints()
-{
-    if (!currentSamples)
-        return;
-    const int type = kind() == UvoFunctionKind::ComplexPolar ? UvoPoiType::ComplexPolarPoint
-                                                             : UvoPoiType::ComplexPoint;
+    int type = UvoPoiType::PointOnPlane;
+    switch (kind()) {
+    case UvoFunctionKind::PolarPoints: type = UvoPoiType::VectorPoint; break;
+    case UvoFunctionKind::Complex: type = UvoPoiType::ComplexPoint; break;
+    case UvoFunctionKind::ComplexPolar: type = UvoPoiType::ComplexPolarPoint; break;
+    default: break;
+    }
     for (const UvoCurveSample &s : currentSamples->samples)
         if (addPointOfInterest(s.point.x, s.point.y, type) < 0)
             break;

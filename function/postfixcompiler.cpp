@@ -207,7 +207,7 @@ void expandCis(UvoExecArray &tokens, const UvoConstantValues *constants,
                 const int op = tokens.opcodeAt(j);
                 const bool partOfModulus = op == UvoOp::Number || op == UvoOp::Multiply
                                            || op == UvoOp::Divide
-                                           || (op >= UvoOp::ConstA && op <= UvoOp::ConstM);
+                                           || UvoOp::isConstant(op);
                 if (!partOfModulus)
                     break;
                 --j;

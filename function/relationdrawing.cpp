@@ -85,11 +85,7 @@ void UvoFunction5::drawVectors(QPainter *painter, UvoPen *pen, int alpha, double
 {
     if (!currentSamples || !plane || !painter)
         return;
-    UvoPointMark1 point;
-    point.pen = *pen;
-    QColor solid = pen->color();
-    solid.setAlpha(255);
-    point.brush = QBrush(solid, Qt::SolidPattern);
+    UvoPointMark1 point = solidPointMark(*pen);
     UvoArrowMark1 arrow;
     arrow.setPen(*pen);
     arrow.setFill(pen->color(), alpha);
@@ -150,11 +146,7 @@ void UvoFunction5::drawComplexPoints(QPainter *painter, UvoPen *pen, int, double
     if (!currentSamples || !plane || !painter)
         return;
     painter->setPen(*pen);
-    UvoPointMark1 point;
-    point.pen = *pen;
-    QColor solid = pen->color();
-    solid.setAlpha(255);
-    point.brush = QBrush(solid, Qt::SolidPattern);
+    UvoPointMark1 point = solidPointMark(*pen);
     const UvoPoint o = plane->worldToScreen(UvoPoint(0, 0));
     for (const UvoCurveSample &s : std::as_const(currentSamples->samples)) {
         const UvoPoint at = plane->worldToScreen(s.point);

@@ -34,6 +34,12 @@ bool insideRange(double v, double low, double high)
     return v >= low && v <= high; // false for NaN
 }
 
+// The plane point of a radius and an angle; k turns the angle into radians.
+UvoPoint fromPolar(double radius, double angle, double k)
+{
+    return UvoPoint(radius * std::cos(k * angle), radius * std::sin(k * angle));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -44,13 +50,7 @@ void UvoFunction5::replot(int)
     computeDrawnRange(0);
     resample();
     findAllPointsOfInterest();
-    for (int i = 0; i < int(sections.size()); ++i) {
-        currentSamples = nullptr;
-        selectSection(i, true);
-        toCartesianSamples();
-    }
-    currentSamples = nullptr;
-    selectSection(0, true);
+    allSamplesToCartesian();
     if (sections.empty())
         currentSection = 0;
     finishPointsOfInterest();
@@ -68,16 +68,20 @@ void UvoFunction5::resample()
     if (sections.empty()) {
         currentCode = nullptr;
         sampleSection();
-    } else {
-        for (int i = 0; i < int(sections.size()); ++i) {
-            currentSamples = nullptr;
-            selectSection(i, true);
-            sampleSection();
-        }
+    }
+    forEachSection(&UvoFunction5::sampleSection);
+    classifyDiscontinuities();
+}
+
+void UvoFunction5::forEachSection(void (UvoFunction5::*step)())
+{
+    for (int i = 0; i < int(sections.size()); ++i) {
+        currentSamples = nullptr;
+        selectSection(i, true);
+        (this->*step)();
     }
     currentSamples = nullptr;
     selectSection(0, true);
-    classifyDiscontinuities();
 }
 
 void UvoFunction5::sampleSection()
@@ -85,16 +89,12 @@ void UvoFunction5::sampleSection()
     if (!compiled || !currentCode || !plane)
         return;
     const bool hasCode = !currentCode->isEmpty();
-    switch (kind()) {
+    const int k = kind();
+    switch (k) {
     case UvoFunctionKind::Explicit:
-        if (hasCode) {
-            sampleExplicit();
-            refineSamples();
-        }
-        break;
     case UvoFunctionKind::XOfY:
         if (hasCode) {
-            sampleExplicitOfY();
+            sampleExplicit(k == UvoFunctionKind::Explicit);
             refineSamples();
         }
         break;
@@ -243,54 +243,31 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
 // ---------------------------------------------------------------------------
 // Samplers
 
-void UvoFunction5::sampleExplicit()
+void UvoFunction5::sampleExplicit(bool alongX)
 {
     newSampleBuffer();
     UvoSampleBuffer &b = *currentSamples;
-    fillParameterGrid(b, rangeStart(), rangeEnd(), true);
-    const UvoAxisView xv = plane->xAxisView();
-    const UvoAxisView yv = plane->yAxisView();
+    fillParameterGrid(b, rangeStart(), rangeEnd(), alongX);
+    // The parameter runs along one axis (x for y = f(x), y for x = f(y)),
+    // the value along the other.
+    const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
+    const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     const int n = b.samples.size();
     for (int i = 0; i < n; ++i) {
         UvoCurveSample &s = b.samples[i];
-        const double x = s.point.x;
-        s.point.y = evaluate(x, UvoNoValue).y;
-        if (i > 0) {
-            const UvoCurveSample &p = b.samples[i - 1];
-            s.slope = (s.point.y - p.point.y) / (x - p.point.x);
-        }
-        s.visible = true;
-        s.broken = s.jump = false;
-        if (!insideRange(s.point.y, yv.minimum, yv.maximum) || !insideRange(x, xv.minimum, xv.maximum)
-            || !insideRange(x, rangeStart(), rangeEnd())) {
-            s.broken = true;
-            s.visible = false;
-        }
-    }
-    if (n > 1)
-        b.samples[0].slope = b.samples[1].slope;
-}
-
-void UvoFunction5::sampleExplicitOfY()
-{
-    newSampleBuffer();
-    UvoSampleBuffer &b = *currentSamples;
-    fillParameterGrid(b, rangeStart(), rangeEnd(), false);
-    const UvoAxisView xv = plane->xAxisView();
-    const UvoAxisView yv = plane->yAxisView();
-    const int n = b.samples.size();
-    for (int i = 0; i < n; ++i) {
-        UvoCurveSample &s = b.samples[i];
-        const double p = s.point.x; // the parameter runs along the y axis
+        const double p = s.point.x;
         s.point.y = evaluate(p, UvoNoValue).y;
         if (i > 0) {
+            // The slope on the plane, dy/dx.
             const UvoCurveSample &q = b.samples[i - 1];
-            s.slope = (p - q.point.x) / (s.point.y - q.point.y);
+            const double dp = p - q.point.x;
+            const double dv = s.point.y - q.point.y;
+            s.slope = alongX ? dv / dp : dp / dv;
         }
         s.visible = true;
         s.broken = s.jump = false;
-        if (!insideRange(s.point.y, xv.minimum, xv.maximum) || !insideRange(p, yv.minimum, yv.maximum)
-            || !insideRange(p, rangeStart(), rangeEnd())) {
+        if (!insideRange(s.point.y, values.minimum, values.maximum)
+            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())) {
             s.broken = true;
             s.visible = false;
         }
@@ -361,8 +338,7 @@ void UvoFunction5::samplePolar()
         s.slope = 0.0;
         s.visible = true;
         s.broken = s.jump = false;
-        const UvoPoint onPlane = angleOfRadius ? UvoPoint(p * std::cos(k * v), p * std::sin(k * v))
-                                               : UvoPoint(v * std::cos(k * p), v * std::sin(k * p));
+        const UvoPoint onPlane = angleOfRadius ? fromPolar(p, v, k) : fromPolar(v, p, k);
         if (!plane->contains(onPlane)) {
             s.broken = true;
             s.visible = false;
@@ -465,16 +441,14 @@ void UvoFunction5::sampleVectors(bool polar)
         const UvoDomain pair = applyPair(text);
         UvoPoint v(pair.start * scale, pair.end * scale);
         if (polar)
-            v = UvoPoint(v.x * std::cos(k * v.y), v.x * std::sin(k * v.y));
+            v = fromPolar(v.x, v.y, k);
         return v;
     };
-    auto constantValue = [&](int opcode, double fallback) {
-        if (!options.constants)
-            return opcode >= UvoOp::ConstA && opcode <= UvoOp::ConstM ? 1.0 : fallback;
-        static const char letters[] = "abcdm";
-        if (opcode >= UvoOp::ConstA && opcode <= UvoOp::ConstM)
-            return options.constants->constantValue(QLatin1Char(letters[opcode - UvoOp::ConstA]));
-        return fallback;
+    // A constant's value as a scale; 1 without the page's constants.
+    auto constantValue = [&](int opcode) {
+        return options.constants
+                   ? options.constants->constantValue(QLatin1Char(UvoOp::constantLetter(opcode)))
+                   : 1.0;
     };
     // applyPair stores its result as the function's domain: keep the domain.
     const UvoDomain keptDomain = domain;
@@ -511,8 +485,8 @@ void UvoFunction5::sampleVectors(bool polar)
             UvoExecArray tokens;
             UvoTokenizer::tokenize(text, tokens, nullptr);
             const int first = tokens.opcodeAt(0);
-            if (first >= UvoOp::ConstA && first <= UvoOp::ConstM)
-                scale = constantValue(first, 1.0);
+            if (UvoOp::isConstant(first))
+                scale = constantValue(first);
             else if (first == UvoOp::Number)
                 scale = tokens.valueAt(0);
             else if (first == UvoOp::Add)
@@ -521,8 +495,8 @@ void UvoFunction5::sampleVectors(bool polar)
                 state = Subtract;
             if (tokens.size() > 1) {
                 const int second = tokens.opcodeAt(1);
-                if (second >= UvoOp::ConstA && second <= UvoOp::ConstM)
-                    scale = constantValue(second, 1.0);
+                if (UvoOp::isConstant(second))
+                    scale = constantValue(second);
                 else if (second == UvoOp::Number)
                     scale = tokens.valueAt(1);
             }
@@ -658,9 +632,9 @@ void UvoFunction5::toCartesianSamples()
         if (k == UvoFunctionKind::XOfY)
             s.point = UvoPoint(p.y, p.x);
         else if (k == UvoFunctionKind::Polar)
-            s.point = UvoPoint(p.y * std::cos(f * p.x), p.y * std::sin(f * p.x));
+            s.point = fromPolar(p.y, p.x, f);
         else if (k == UvoFunctionKind::PolarAngle)
-            s.point = UvoPoint(p.x * std::cos(f * p.y), p.x * std::sin(f * p.y));
+            s.point = fromPolar(p.x, p.y, f);
     }
 }
 
@@ -725,13 +699,7 @@ void UvoFunction5::drawFamily(QPainter *painter, QVector<UvoCurveMark> *marks, i
     // Every section's samples become plane points, as after a replot.
     auto resampleMember = [&]() {
         resample();
-        for (int i = 0; i < int(sections.size()); ++i) {
-            currentSamples = nullptr;
-            selectSection(i, true);
-            toCartesianSamples();
-        }
-        currentSamples = nullptr;
-        selectSection(0, true);
+        allSamplesToCartesian();
     };
     if (n < 1) {
         constant->value = lo;

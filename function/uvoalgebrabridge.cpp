@@ -285,25 +285,20 @@ int UvoAlgebraBridge::matchingBracket(const QString &text, int position)
 {
     if (position < 0 || position >= text.size())
         return -1;
+    // Forwards from "(", backwards from ")".
+    const QChar own = text.at(position);
+    if (own != QLatin1Char('(') && own != QLatin1Char(')'))
+        return -1;
+    const QChar other = own == QLatin1Char('(') ? QLatin1Char(')') : QLatin1Char('(');
+    const int step = own == QLatin1Char('(') ? 1 : -1;
     int count = 0;
-    if (text.at(position) == QLatin1Char('(')) {
-        for (int i = position; i < text.size(); ++i) {
-            if (text.at(i) == QLatin1Char('('))
-                ++count;
-            else if (text.at(i) == QLatin1Char(')'))
-                --count;
-            if (count == 0)
-                return i;
-        }
-    } else if (text.at(position) == QLatin1Char(')')) {
-        for (int i = position; i >= 0; --i) {
-            if (text.at(i) == QLatin1Char(')'))
-                ++count;
-            else if (text.at(i) == QLatin1Char('('))
-                --count;
-            if (count == 0)
-                return i;
-        }
+    for (int i = position; i >= 0 && i < text.size(); i += step) {
+        if (text.at(i) == own)
+            ++count;
+        else if (text.at(i) == other)
+            --count;
+        if (count == 0)
+            return i;
     }
     return -1;
 }

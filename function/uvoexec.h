@@ -44,6 +44,18 @@ constexpr bool isRelation(int op)
 {
     return op == Equals || (op >= Greater && op <= LessEqual);
 }
+
+// True for the slider-constant opcodes a, b, c, d and m.
+constexpr bool isConstant(int op)
+{
+    return op >= ConstA && op <= ConstM;
+}
+
+// The letter of a slider-constant opcode (which isConstant must accept).
+constexpr char constantLetter(int op)
+{
+    return "abcdm"[op - ConstA];
+}
 } // namespace UvoOp
 
 // One instruction: an opcode and, for a number, its value.

@@ -7,19 +7,6 @@
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
 
-namespace {
-
-// A full copy of an array: instructions, sample buffer index and enabled
-// flag (the array's own assignment copies only the instructions).
-void copyArray(UvoExecArray &to, const UvoExecArray &from)
-{
-    to.instructions = from.instructions;
-    to.sampleBufferIndex = from.sampleBufferIndex;
-    to.enabled = from.enabled;
-}
-
-} // namespace
-
 UvoFunction5::UvoFunction5()
 {
     initialise(nullptr);
@@ -71,14 +58,13 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     pointsOfInterest = other.pointsOfInterest;
     polyline = other.polyline;
     sampleStep = other.sampleStep;
-    // Cleared first so that every section is copied whole.
-    sections.clear();
+    // Arrays are copied whole: instructions, sample buffer index and
+    // enabled flag.
     sections = other.sections;
-    copyArray(leftSide, other.leftSide);
-    copyArray(rightSide, other.rightSide);
-    sampledSections.clear();
+    leftSide = other.leftSide;
+    rightSide = other.rightSide;
     sampledSections = other.sampledSections;
-    copyArray(denominatorCode, other.denominatorCode);
+    denominatorCode = other.denominatorCode;
     domain = other.domain;
     drawnStart = other.drawnStart;
     drawnEnd = other.drawnEnd;

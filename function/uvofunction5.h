@@ -18,6 +18,7 @@ class UvoConstantSet;
 class UvoPlaneMapping;
 // Sampling and drawing.
 class QPainter;
+class UvoPointMark1;
 struct UvoCurveMark;
 struct UvoImplicitGrid;
 
@@ -168,8 +169,8 @@ public:
     void sampleSection();
     // Appends an empty buffer for the current section and makes it current.
     void newSampleBuffer();
-    void sampleExplicit();
-    void sampleExplicitOfY();
+    // y = f(x) along x, or x = f(y) along y.
+    void sampleExplicit(bool alongX);
     void samplePolar();
     void sampleParametric();
     void sampleComplexRoots();
@@ -200,8 +201,9 @@ public:
     void traceImplicitCell(double x, double y, int entrySide, bool otherWay);
     void cellCornerValues(double x0, double x1, double y0, double y1);
     bool cellEdgeCrossings(double x0, double x1, double y0, double y1, int entrySide);
-    double bisectCellEdgeX(double xa, double da, double xb, double db, double y);
-    double bisectCellEdgeY(double ya, double da, double yb, double db, double x);
+    // The crossing on a cell edge from a (difference da) to b, in six
+    // halvings; the edge runs along x at y = across, or along y at x = across.
+    double bisectCellEdge(double a, double da, double b, double across, bool alongX);
     // left side minus right side at (x, y).
     double relationDifference(double x, double y);
     // Scratch state of one scan; null outside sampleImplicit.
@@ -257,8 +259,8 @@ public:
     // by kind, then refinement of every point they added.
     void findPointsOfInterest();
     void findCurvePointsOfInterest();
+    // One point per sample of points, vectors and complex numbers.
     void addSamplePoints();
-    void addComplexPoints();
     void addSlopePoints();
     // Move the point at index onto the curve feature; a refinement that does
     // not converge turns the point into type 5 (none found).
@@ -330,4 +332,11 @@ private:
     UvoDomain applyRange(const QString &text, bool ordered);
     void compileComplex(QString t, bool cisForm, UvoExecArray &a);
     void appendSection(const UvoExecArray &code);
+    // Runs step once with every section current (with its samples), then
+    // makes section 0 current again.
+    void forEachSection(void (UvoFunction5::*step)());
+    // A point mark outlined with the pen and filled opaque in its colour.
+    static UvoPointMark1 solidPointMark(const UvoPen &pen);
+    // Every section's samples become plane points.
+    void allSamplesToCartesian() { forEachSection(&UvoFunction5::toCartesianSamples); }
 };

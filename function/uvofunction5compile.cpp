@@ -462,7 +462,8 @@ void UvoFunction5::compile()
     addImplicitLeftSide(a);
     classifyVariables(a);
     QString leftText, rightText;
-    compileRelation(a, leftText, rightText);
+    // Sides that cannot be compiled would evaluate as 0.
+    const bool sidesCompiled = compileRelation(a, leftText, rightText);
     t = a.text();
     const int k = kind();
     if (k == UvoFunctionKind::Complex || k == UvoFunctionKind::ComplexPolar) {
@@ -552,6 +553,7 @@ void UvoFunction5::compile()
         components.valid = true;
 
     // 11. Second part of a parametric curve.
+    bool secondPartCompiled = true;
     if (components.valid && (components.hasXOfT || components.hasYOfT)) {
         const bool xFirst = components.valid && components.hasXOfT;
         const QString second = components.find(SecondExpression, 1).text;
@@ -561,7 +563,7 @@ void UvoFunction5::compile()
         classifyVariables(a);
         const int r2 = findRelation(a);
         UvoExecArray x = after(a, r2);
-        infixToPostfix(x, components.isXOfY());
+        secondPartCompiled = infixToPostfix(x, components.isXOfY());
         if (xFirst) {
             x.enabled = false;
             appendSection(x);
@@ -571,13 +573,7 @@ void UvoFunction5::compile()
             if (sections.size() > 1)
                 sections[1].enabled = false;
         }
-        currentSection = 0;
-        currentCode = sections.empty() ? nullptr : &sections.front();
-        if (!sections.empty()) {
-            const int buffer = sections.front().sampleBufferIndex;
-            if (buffer >= 0 && buffer < int(sampledSections.size()))
-                currentSamples = &sampledSections[size_t(buffer)];
-        }
+        selectSection(0, true);
     }
 
     // 12. Range.
@@ -586,8 +582,9 @@ void UvoFunction5::compile()
             applyDomain(pair.text);
     applyDomain(components.find(Domain, 1).text);
 
-    // 13.
-    compiled = currentCode && !currentCode->isEmpty();
+    // 13. A section that failed to compile is empty; an empty section or
+    // relation side would be drawn as 0.
+    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled;
 }
 
 void UvoFunction5::compileComplex(QString t, bool cisForm, UvoExecArray &a)
@@ -609,13 +606,14 @@ void UvoFunction5::compileComplex(QString t, bool cisForm, UvoExecArray &a)
         return;
     }
     bool first = true;
+    bool allCompiled = true; // a part that failed would read as 0
     for (const QString &part : {exponent, re, im, shiftRe, shiftIm}) {
         UvoExecArray x;
         tokenize(fromLibraryNotation(part), x);
-        infixToPostfix(x, false);
+        allCompiled &= infixToPostfix(x, false);
         x.enabled = first;
         first = false;
         sections.push_back(x);
     }
-    compiled = true;
+    compiled = allCompiled;
 }

@@ -2,28 +2,6 @@
 
 #include <QLocale>
 
-UvoFunctionComponents &UvoFunctionComponents::operator=(const UvoFunctionComponents &other)
-{
-    if (this == &other)
-        return *this;
-    clear();
-    for (const UvoFunctionComponent &c : other.components)
-        components.append(c);
-    note = other.note;
-    note2 = other.note2;
-    otherVariableForm = other.otherVariableForm;
-    polarForm = other.polarForm;
-    hasXOfT = other.hasXOfT;
-    hasYOfT = other.hasYOfT;
-    explicitForm = other.explicitForm;
-    pointForm = other.pointForm;
-    valid = other.valid;
-    complexForm = other.complexForm;
-    slopeField = other.slopeField;
-    notPlottable = other.notPlottable;
-    return *this;
-}
-
 void UvoFunctionComponents::add(const QString &text, const QString &secondText, int kind)
 {
     if (text.isEmpty())

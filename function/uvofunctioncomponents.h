@@ -91,7 +91,7 @@ public:
     UvoFunctionComponents(const UvoFunctionComponents &other) = default;
     virtual ~UvoFunctionComponents() = default;
     // Copies the components, both texts and the ten flags.
-    virtual UvoFunctionComponents &operator=(const UvoFunctionComponents &other);
+    virtual UvoFunctionComponents &operator=(const UvoFunctionComponents &other) = default;
     // Removes all components; flags and texts stay.
     virtual void clear() { components.clear(); }
 

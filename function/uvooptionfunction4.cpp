@@ -28,6 +28,18 @@ QPen settingsPen(const QSettings &settings, const QString &key, const QPen &fall
     return fallback;
 }
 
+// The opening of an older record: the 8-bit tag and a raw version. False
+// when the tag is another record's (only the tag has then been read).
+bool readLegacyStart(QDataStream &s, qint16 &version)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    readRawInt16(s, version);
+    return true;
+}
+
 } // namespace
 
 UvoOptionFunction4::UvoOptionFunction4()
@@ -243,12 +255,9 @@ QDataStream &operator>>(QDataStream &s, UvoOptionFunction4 &o)
 
 void UvoOptionFunction4::readLegacyRaw(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return;
     qint16 version = 0;
-    readRawInt16(s, version);
+    if (!readLegacyStart(s, version))
+        return;
     qint32 v = 0;
     if (version >= 1) {
         readLegacyString(s, equationText);
@@ -294,12 +303,9 @@ void UvoOptionFunction4::readLegacyRaw(QDataStream &s)
 
 void UvoOptionFunction4::readLegacyV3(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return;
     qint16 version = 0;
-    readRawInt16(s, version);
+    if (!readLegacyStart(s, version))
+        return;
     if (version >= 3) {
         qint32 v = 0;
         qint16 h = 0;

@@ -189,4 +189,12 @@ void plainPen(QDataStream &in, UvoPen &pen)
         pen = plain;
 }
 
+void recordPen(QDataStream &in, UvoPen &pen, bool plain)
+{
+    if (plain)
+        plainPen(in, pen);
+    else
+        streamPen(in, pen);
+}
+
 } // namespace PlaneOptionsIo

@@ -47,6 +47,24 @@ QColor legacyColor(QDataStream &in);
 void legacyPen(QDataStream &in, UvoPen &pen);
 void legacyFont(QDataStream &in, QFont &font, QColor &color);
 
+// An int field read from a document stream as the qint32 it is stored as:
+// in >> asInt32(record.TickStyle). A stream that runs short gives 0.
+struct Int32Field
+{
+    int &field;
+};
+inline Int32Field asInt32(int &field)
+{
+    return {field};
+}
+inline QDataStream &operator>>(QDataStream &in, Int32Field target)
+{
+    qint32 value = 0;
+    in >> value;
+    target.field = value;
+    return in;
+}
+
 // Pens from a document stream. Qt's own pen reader reserves memory for as
 // many dash and gradient entries as the stream claims; a damaged count would
 // ask for gigabytes. These readers look ahead first and read the pen only
@@ -56,6 +74,8 @@ void legacyFont(QDataStream &in, QFont &font, QColor &color);
 void streamPen(QDataStream &in, UvoPen &pen);
 // A plain QPen (older record versions) into a UvoPen.
 void plainPen(QDataStream &in, UvoPen &pen);
+// A pen in the form of the record's version: plain or in its own form.
+void recordPen(QDataStream &in, UvoPen &pen, bool plain);
 
 
 // Sizes read from documents are kept to what drawing can take.

@@ -95,6 +95,28 @@ int firstDecadeAbove(double value, int from)
     return LastDecade;
 }
 
+// Calls step(j) for the decades a scale labels: from one below low (low
+// itself when it is 0 or below) to one below high.
+template <typename Step>
+void forEachLabelledDecade(int low, int high, Step step)
+{
+    for (int j = qMax(low <= 0 ? low : low - 1, FirstDecade); j <= high - 1; ++j)
+        step(j);
+}
+
+// Calls step(value) for the multiples firstMultiple..9 of each decade from
+// one below low to one below high that stay below the next decade and at
+// most at limit.
+template <typename Step>
+void forEachDecadeMultiple(int low, int high, int firstMultiple, double limit, Step step)
+{
+    for (int j = qMax(low - 1, FirstDecade); j <= high - 1; ++j) {
+        const double d = decadeValue(j), next = decadeValue(j + 1);
+        for (int k = firstMultiple; k < 10 && k * d < next && k * d <= limit; ++k)
+            step(k * d);
+    }
+}
+
 // Whole numbers taken from doubles are held inside the int range.
 int boundedInt(double v)
 {
@@ -103,10 +125,10 @@ int boundedInt(double v)
     return int(qBound(-1.0e9, v, 1.0e9));
 }
 
-bool isZeroText(const QString &text)
+} // namespace
+
+bool stepTextIsZero(const QString &text)
 {
-    // Whether a record's fixed step text reads as zero; an unreadable text
-    // does not count as zero.
     const double v = textToNumber(text, true);
     return v != UvoFailedStep && v == 0.0;
 }
@@ -118,8 +140,6 @@ bool nearMultiple(double v, double step)
     const double r = std::fabs(std::fmod(v, step));
     return r <= 1e-9 || std::fabs(step - r) <= 1e-9 * qMax(1.0, step);
 }
-
-} // namespace
 
 double decadeValue(int index)
 {
@@ -235,6 +255,17 @@ double UvoAxis5::valueToFraction(double v) const
     return off < 0 ? 0.0 : off > 0 ? 1.0 : t;
 }
 
+bool UvoAxis5::logSplit(double &total, double &zero) const
+{
+    const double n = negHighExponent - negLowExponent;
+    const double p = posHighExponent - posLowExponent;
+    total = n + p;
+    if (!(total > 0))
+        return false;
+    zero = n / total;
+    return true;
+}
+
 double UvoAxis5::fractionOf(double v, int &off) const
 {
     off = 0;
@@ -251,12 +282,9 @@ double UvoAxis5::fractionOf(double v, int &off) const
             return UvoFailedStep;
         return (v - scaleMin) / (scaleMax - scaleMin);
     }
-    const double n = negHighExponent - negLowExponent;
-    const double p = posHighExponent - posLowExponent;
-    const double total = n + p;
-    if (!(total > 0))
+    double total, z;
+    if (!logSplit(total, z))
         return 0.0;
-    const double z = n / total;
     if (std::fabs(v) <= 1e-8)
         return z;
     if (v > 0) {
@@ -292,12 +320,9 @@ double UvoAxis5::pointToValue(double x, double y) const
         return scaleMin + f * (scaleMax - scaleMin);
     // Inverse of the signed logarithmic mapping; beyond the ends it keeps
     // the slope of the nearer part.
-    const double n = negHighExponent - negLowExponent;
-    const double p = posHighExponent - posLowExponent;
-    const double total = n + p;
-    if (!(total > 0))
+    double total, z;
+    if (!logSplit(total, z))
         return 0.0;
-    const double z = n / total;
     if (f > z)
         return std::pow(10.0, posLowExponent + (f - z) * total);
     if (f < z)
@@ -579,7 +604,9 @@ void UvoAxis5::findDecades()
         posLowDecade = 1 + (signedMin / 10 < 1e-7 ? 0 : firstDecadeAbove(signedMin / 10, FirstDecade));
         negHighDecade = negLowDecade = -1;
     } else if (signedMin == 0) {
+        // No negative part: none may stay behind from an earlier layout.
         posLowDecade = posHighDecade - 4;
+        negHighDecade = negLowDecade = -1;
     } else {
         const int m = -scaleMin < 1e-6 ? 0 : firstDecadeAbove(-scaleMin, 1);
         negHighDecade = m;
@@ -677,16 +704,18 @@ void UvoAxis5::setupFromOptions(const UvoAxisOptions &record)
     const bool degreeCue = readLimits();
     limitRange();
     decideBreak();
-    includeZero(false);
+    settleSteps(false, degreeCue);
+    bothEndsNonZero = std::fabs(stepMax) > 1e-8 && std::fabs(stepMin) > 1e-8;
+}
+
+void UvoAxis5::settleSteps(bool needAnchor, bool degreeCue)
+{
+    includeZero(needAnchor);
     chooseScaleSteps(degreeCue);
     findDecades();
-    double gridStart = 0, gridEnd = 0;
-    roundToSteps(gridStart, gridEnd);
-    gridStartValue = gridStart;
-    gridEndValue = gridEnd;
+    roundToSteps(gridStartValue, gridEndValue);
     expandForArrows();
     findExponents();
-    bothEndsNonZero = std::fabs(stepMax) > 1e-8 && std::fabs(stepMin) > 1e-8;
 }
 
 // ======================================================================
@@ -706,22 +735,39 @@ QString UvoAxis5::endNotationText() const
     return options.useAltEndNotation ? options.NotateEndAlt : options.NotateEnd;
 }
 
+namespace {
+
+// A notation is typeset at the drawing scale when it is an equation, and
+// written in its own font otherwise.
+UvoAxisTextStyle notationStyle(const QFont &font, const QColor &color, bool equation, double scaleFactor)
+{
+    UvoAxisTextStyle style;
+    style.font = font;
+    style.color = color;
+    style.equation = equation;
+    style.equationMode = 0;
+    style.scale = equation ? scaleFactor : 1.0;
+    return style;
+}
+
+} // namespace
+
+UvoAxisTextStyle UvoAxis5::endNotationStyle() const
+{
+    return notationStyle(options.NotateEndFont, options.NotateEndFontColor, options.NotateEndEqn,
+                         options.scaleFactor);
+}
+
+UvoAxisTextStyle UvoAxis5::midNotationStyle() const
+{
+    return notationStyle(options.NotateMidFont, options.NotateMidFontColor, options.NotateMidEqn,
+                         options.scaleFactor);
+}
+
 void UvoAxis5::measureNotations(QPainter *painter)
 {
-    endNotationSize = QSize(0, 0);
-    midNotationSize = QSize(0, 0);
-    UvoAxisTextStyle endStyle;
-    endStyle.font = options.NotateEndFont;
-    endStyle.equation = options.NotateEndEqn;
-    endStyle.equationMode = 0;
-    endStyle.scale = options.NotateEndEqn ? options.scaleFactor : 1.0;
-    endNotationSize = axisText(painter, endNotationText(), endStyle);
-    UvoAxisTextStyle midStyle;
-    midStyle.font = options.NotateMidFont;
-    midStyle.equation = options.NotateMidEqn;
-    midStyle.equationMode = 0;
-    midStyle.scale = options.NotateMidEqn ? options.scaleFactor : 1.0;
-    midNotationSize = axisText(painter, options.NotateMid, midStyle);
+    endNotationSize = axisText(painter, endNotationText(), endNotationStyle());
+    midNotationSize = axisText(painter, options.NotateMid, midNotationStyle());
     if (endNotationSize.width() == 0)
         endNotationSize.setHeight(0);
     if (midNotationSize.width() == 0)
@@ -741,12 +787,7 @@ void UvoAxis5::measureNumbers(QPainter *painter)
     style.scale = options.scaleFactor;
     style.equation = true;
 
-    UvoValueText maxValue;
-    maxValue.setText(formatNumber(stepMax, 8));
-    maxValue.showAsTime = options.ShowAsTime;
-    maxValue.use24HourTime = options.Use24HourTime;
-    maxValue.showSeconds = options.ShowSeconds;
-    const QSize maxSize = axisText(painter, maxValue.displayText(), style);
+    const QSize maxSize = axisText(painter, shownValue(formatNumber(stepMax, 8)), style);
     numberWidth = maxSize.width();
     numberHeight = maxSize.height();
     maxNumberWidth = maxSize.width();
@@ -875,22 +916,14 @@ int UvoAxis5::layoutScale(UvoPoint start, UvoPoint end, QPainter *painter, const
             lineEnd = lineEnd - gap;
     }
     // 6. Range steps 7 to 12.
-    includeZero(true);
-    chooseScaleSteps(degreeCue);
-    findDecades();
-    double gridStart = 0, gridEnd = 0;
-    roundToSteps(gridStart, gridEnd);
-    gridStartValue = gridStart;
-    gridEndValue = gridEnd;
-    expandForArrows();
-    findExponents();
+    settleSteps(true, degreeCue);
     // 7. Numbers.
     measureNumbers(painter);
     // 8, 9. Boxes and notations.
     writeAxisBoxes(boxes);
     placeNotations(boxes);
     // 10. Grid extent.
-    setGridExtent(gridStart, gridEnd);
+    setGridExtent(gridStartValue, gridEndValue);
     // 11.
     bothEndsNonZero = std::fabs(stepMax) > 1e-8 && std::fabs(stepMin) > 1e-8;
     return band;
@@ -937,14 +970,24 @@ void UvoAxis5::tickVectors(UvoPoint &plus, UvoPoint &minus) const
         plus = UvoPoint(0, 0);
 }
 
-QString UvoAxis5::numberText(const QString &valueText) const
+int UvoAxis5::minorStepsPerMajor(double majorStep) const
+{
+    return majorStep > 0 ? qMax(1, int(std::lround(qMin(majorStep / minorStepValue, 1e9)))) : 0;
+}
+
+QString UvoAxis5::shownValue(const QString &valueText) const
 {
     UvoValueText shown;
     shown.setText(valueText);
     shown.showAsTime = options.ShowAsTime;
     shown.use24HourTime = options.Use24HourTime;
     shown.showSeconds = options.ShowSeconds;
-    QString text = shown.displayText();
+    return shown.displayText();
+}
+
+QString UvoAxis5::numberText(const QString &valueText) const
+{
+    QString text = shownValue(valueText);
     if (scaleKind == 1)
         text += QChar(96);
     return text;
@@ -1032,16 +1075,12 @@ QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
             options.ShowScale && !noNumbers && p.x != -1 && valueToFraction(v) != zeroFraction;
         add(v, options.ShowTicks, numbered ? text : QString(), false);
     };
-    if (posHighDecade >= 0) {
-        const int from = posLowDecade <= 0 ? posLowDecade : posLowDecade - 1;
-        for (int j = qMax(from, FirstDecade); j <= posHighDecade - 1; ++j)
-            decade(decadeValue(j), decadeText(j));
-    }
-    if (negLowDecade >= 0) {
-        const int from = negLowDecade == 0 ? 0 : negLowDecade - 1;
-        for (int j = qMax(from, FirstDecade); j <= negHighDecade - 1; ++j)
+    if (posHighDecade >= 0)
+        forEachLabelledDecade(posLowDecade, posHighDecade, [&](int j) { decade(decadeValue(j), decadeText(j)); });
+    if (negLowDecade >= 0)
+        forEachLabelledDecade(negLowDecade, negHighDecade, [&](int j) {
             decade(-decadeValue(j), QLatin1Char('-') + decadeText(j));
-    }
+        });
     return marks;
 }
 
@@ -1084,11 +1123,7 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
         painter->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
     };
 
-    if (options.ShowAxis) {
-        drawBreakMarks(painter, linePen);
-        painter->setPen(linePen);
-        segment(lineStart, lineEnd);
-    }
+    drawAxisLine(painter, linePen);
 
     if (!logScale && !lineOnly && options.ShowTicks) {
         const double minor = textToNumber(minorStepText, false);
@@ -1117,24 +1152,15 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
     } else if (logScale && !lineOnly && options.ShowTicks) {
         // Minor ticks at k times each decade.
         painter->setPen(minorPen);
-        if (posLowDecade >= 0) {
-            for (int j = qMax(posLowDecade - 1, FirstDecade); j <= posHighDecade - 1; ++j) {
-                const double d = decadeValue(j), next = decadeValue(j + 1);
-                for (int k = 1; k < 10 && k * d < next && k * d <= stepMax; ++k) {
-                    const UvoPoint p = valueToPoint(k * d);
-                    segment(p + halfMinus, p + halfPlus);
-                }
-            }
-        }
-        if (negLowDecade >= 0) {
-            for (int j = qMax(negLowDecade - 1, FirstDecade); j <= negHighDecade - 1; ++j) {
-                const double d = decadeValue(j), next = decadeValue(j + 1);
-                for (int k = 1; k < 10 && k * d < next && k * d <= std::fabs(stepMin); ++k) {
-                    const UvoPoint p = valueToPoint(-k * d);
-                    segment(p + halfMinus, p + halfPlus);
-                }
-            }
-        }
+        auto minorTick = [&](double v) {
+            const UvoPoint p = valueToPoint(v);
+            segment(p + halfMinus, p + halfPlus);
+        };
+        if (posLowDecade >= 0)
+            forEachDecadeMultiple(posLowDecade, posHighDecade, 1, stepMax, minorTick);
+        if (negLowDecade >= 0)
+            forEachDecadeMultiple(negLowDecade, negHighDecade, 1, std::fabs(stepMin),
+                                  [&](double v) { minorTick(-v); });
     }
 
     // Major ticks (or decade ticks) and the numbers.
@@ -1173,6 +1199,15 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
     painter->restore();
 }
 
+void UvoAxis5::drawAxisLine(QPainter *painter, const QPen &pen)
+{
+    if (!options.ShowAxis)
+        return;
+    drawBreakMarks(painter, pen);
+    painter->setPen(pen);
+    painter->drawLine(QPointF(lineStart.x, lineStart.y), QPointF(lineEnd.x, lineEnd.y));
+}
+
 void UvoAxis5::drawNotations(QPainter *painter)
 {
     if (!painter)
@@ -1180,12 +1215,7 @@ void UvoAxis5::drawNotations(QPainter *painter)
     // End notation.
     const QString endText = endNotationText();
     if (!endText.isEmpty()) {
-        UvoAxisTextStyle style;
-        style.font = options.NotateEndFont;
-        style.color = options.NotateEndFontColor;
-        style.equation = options.NotateEndEqn;
-        style.equationMode = 0;
-        style.scale = options.NotateEndEqn ? options.scaleFactor : 1.0;
+        const UvoAxisTextStyle style = endNotationStyle();
         const QSize size = axisText(painter, endText, style);
         const UvoPoint side = options.vertical ? vectorWithLength(normal, size.width() / 2.0)
                                                : vectorWithLength(normal, size.height() / 4.0);
@@ -1201,12 +1231,7 @@ void UvoAxis5::drawNotations(QPainter *painter)
     }
     // Mid notation.
     if (midNotationSize.height() > 0 && !options.NotateMid.isEmpty()) {
-        UvoAxisTextStyle style;
-        style.font = options.NotateMidFont;
-        style.color = options.NotateMidFontColor;
-        style.equation = options.NotateMidEqn;
-        style.equationMode = 0;
-        style.scale = options.NotateMidEqn ? options.scaleFactor : 1.0;
+        UvoAxisTextStyle style = midNotationStyle();
         const QString text = options.NotateMid;
         if (!options.NotateMidEqn) {
             if (!options.vertical) {
@@ -1240,8 +1265,8 @@ void UvoAxis5::drawGridLines(QPainter *painter, const QPen &minorPen, const QPen
     if (!painter)
         return;
     breakType = options.BreakType;
-    const bool minorOff = isZeroText(options.Minor);
-    const bool majorOff = isZeroText(options.Major);
+    const bool minorOff = stepTextIsZero(options.Minor);
+    const bool majorOff = stepTextIsZero(options.Major);
     painter->save();
     auto gridLine = [&](double v, double slack) {
         if (!insideGridClip(valueToFraction(v), slack))
@@ -1254,15 +1279,7 @@ void UvoAxis5::drawGridLines(QPainter *painter, const QPen &minorPen, const QPen
         const double majorStep = textToNumber(majorStepText, false);
         if (minorStepValue > 0 && !minorOff) {
             painter->setPen(minorPen);
-            // Minor lines give way to major lines; without major lines
-            // (a zero step) every minor line is drawn.
-            const int every = majorStep > 0 ? qMax(1, int(std::lround(qMin(majorStep / minorStepValue, 1e9)))) : 0;
-            int drawn = 0;
-            for (int i = firstMinorIndex; i <= lastMinorIndex && drawn < MaxGridLines; ++i, ++drawn) {
-                if (i == 0 || (every > 0 && i % every == 0))
-                    continue;
-                gridLine(i * minorStepValue, 1e-6);
-            }
+            forEachMinorGridValue(majorStep, [&](double v) { gridLine(v, 1e-6); });
         }
         if (majorStep > 0) {
             painter->setPen(majorPen);
@@ -1278,27 +1295,16 @@ void UvoAxis5::drawGridLines(QPainter *painter, const QPen &minorPen, const QPen
         if (!minorOff) {
             painter->setPen(minorPen);
             if (posLowDecade >= 0)
-                for (int j = qMax(posLowDecade - 1, FirstDecade); j <= posHighDecade - 1; ++j)
-                    for (int k = 2; k < 10 && k * decadeValue(j) < decadeValue(j + 1)
-                                    && k * decadeValue(j) <= stepMax; ++k)
-                        gridLine(k * decadeValue(j), 0);
+                forEachDecadeMultiple(posLowDecade, posHighDecade, 2, stepMax, [&](double v) { gridLine(v, 0); });
             if (negLowDecade >= 0)
-                for (int j = qMax(negLowDecade - 1, FirstDecade); j <= negHighDecade - 1; ++j)
-                    for (int k = 2; k < 10 && k * decadeValue(j) < decadeValue(j + 1)
-                                    && k * decadeValue(j) <= std::fabs(stepMin); ++k)
-                        gridLine(-k * decadeValue(j), 0);
+                forEachDecadeMultiple(negLowDecade, negHighDecade, 2, std::fabs(stepMin),
+                                      [&](double v) { gridLine(-v, 0); });
         }
         painter->setPen(majorPen);
-        if (posHighDecade >= 0 && (!majorOff || options.ShowZero)) {
-            const int from = posLowDecade <= 0 ? posLowDecade : posLowDecade - 1;
-            for (int j = qMax(from, FirstDecade); j <= posHighDecade - 1; ++j)
-                gridLine(decadeValue(j), 0);
-        }
-        if (negLowDecade >= 0 && !majorOff) {
-            const int from = negLowDecade == 0 ? 0 : negLowDecade - 1;
-            for (int j = qMax(from, FirstDecade); j <= negHighDecade - 1; ++j)
-                gridLine(-decadeValue(j), 0);
-        }
+        if (posHighDecade >= 0 && (!majorOff || options.ShowZero))
+            forEachLabelledDecade(posLowDecade, posHighDecade, [&](int j) { gridLine(decadeValue(j), 0); });
+        if (negLowDecade >= 0 && !majorOff)
+            forEachLabelledDecade(negLowDecade, negHighDecade, [&](int j) { gridLine(-decadeValue(j), 0); });
     }
     painter->restore();
 }

@@ -12,6 +12,7 @@
 
 class QPainter;
 class QPen;
+struct UvoAxisTextStyle;
 
 // One major step of a scale as the axis draws it: the tick and the number.
 struct UvoScaleMark
@@ -38,6 +39,12 @@ struct UvoLayoutBoxes
 // (the 1e19 end marker). Indices outside are held at the nearest end.
 double decadeValue(int index);
 QString decadeText(int index);
+
+// Whether a record's fixed step text reads as zero (an unreadable text does
+// not count as zero).
+bool stepTextIsZero(const QString &text);
+// Whether v lies within rounding of a multiple of a positive step.
+bool nearMultiple(double v, double step);
 
 class UvoAxis5
 {
@@ -71,6 +78,9 @@ public:
                                int &shift, int &crossingShift);
     void chooseScaleSteps(bool degrees);
     void drawBreakMarks(QPainter *painter, const QPen &pen);
+    // The line from lineStart to lineEnd with its break marks, when the
+    // axis is shown.
+    void drawAxisLine(QPainter *painter, const QPen &pen);
     void drawNotations(QPainter *painter);
     // The major ticks and numbers (decades on a logarithmic scale) that
     // drawScale draws, in drawing order.
@@ -121,6 +131,10 @@ protected:
     // Fraction of a value along the line; off is -1 or 1 for values beyond
     // the start or the end of the scale.
     double fractionOf(double value, int &off) const;
+    // The signed logarithmic scale's span in decades (total) and the
+    // fraction where its negative part ends (zero); false when the span is
+    // empty.
+    bool logSplit(double &total, double &zero) const;
     // Range steps of the layout shared by setupFromOptions and layoutScale.
     void takeRecord(const UvoAxisOptions &record);
     bool readLimits(); // returns the degree cue
@@ -131,6 +145,10 @@ protected:
     void roundToSteps(double &gridStart, double &gridEnd);
     void expandForArrows();
     void findExponents();
+    // Range steps from zero inclusion to the exponents: the steps, decades,
+    // rounded limits (the grid extent into gridStartValue and gridEndValue)
+    // and the room for arrows.
+    void settleSteps(bool needAnchor, bool degreeCue);
     void setDirection();
     void measureNumbers(QPainter *painter);
     void writeAxisBoxes(UvoLayoutBoxes *boxes);
@@ -138,11 +156,30 @@ protected:
     // The notation text the end shows now (the alternative one in the
     // alternative-notation mode).
     QString endNotationText() const;
+    UvoAxisTextStyle endNotationStyle() const;
+    UvoAxisTextStyle midNotationStyle() const;
     // Whether a step value at fraction f lies inside the grid extent.
     bool insideGridClip(double fraction, double slack) const;
+    // A value text as the scale shows it (as a clock time when asked).
+    QString shownValue(const QString &valueText) const;
     // Number text of a value as the scale writes it.
     QString numberText(const QString &valueText) const;
     void tickVectors(UvoPoint &plus, UvoPoint &minus) const;
+    // How many minor steps one major step spans; 0 without major lines.
+    int minorStepsPerMajor(double majorStep) const;
+    // Calls line(value) for each minor grid step from firstMinorIndex to
+    // lastMinorIndex (at most MaxGridLines of them, counted with the ones
+    // passed over) but 0 and those a major line covers: minor lines give way
+    // to major lines, and without major lines every minor line is drawn.
+    template <typename Line>
+    void forEachMinorGridValue(double majorStep, Line line) const
+    {
+        const int every = minorStepsPerMajor(majorStep);
+        int drawn = 0;
+        for (int i = firstMinorIndex; i <= lastMinorIndex && drawn < MaxGridLines; ++i, ++drawn)
+            if (i != 0 && (every == 0 || i % every != 0))
+                line(i * minorStepValue);
+    }
 
     double gridStartValue = 0, gridEndValue = 0;
 };

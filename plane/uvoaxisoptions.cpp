@@ -55,38 +55,21 @@ void setPens(UvoAxisOptions &a, double points)
 // own form or (oldest version) as plain QPens.
 void readFields(QDataStream &in, UvoAxisOptions &a, bool plainPens)
 {
-    qint32 tickStyle = 0, pipSize = 0, arrowSize = 0, arrowType = 0, breakType = 0;
-    qint32 breakWidth = 0, breakHeight = 0, standardGap = 0, scaleGap = 0, axisType = 0;
     in >> a.NotateEnd >> a.NotateMid >> a.NotateEndEqn >> a.NotateMidEqn
        >> a.NotateMidFont >> a.ScaleFont >> a.NotateEndFont
        >> a.AutoMin >> a.AutoMax >> a.Max >> a.Min >> a.AutoMajor >> a.AutoMinor
-       >> a.Major >> a.Minor >> tickStyle >> pipSize
+       >> a.Major >> a.Minor >> asInt32(a.TickStyle) >> asInt32(a.AxisPipSize)
        >> a.ShowNegativeArrow >> a.ShowPositiveArrow >> a.ExpandScaleForArrows
-       >> arrowSize >> a.ArrowRatio >> arrowType >> a.AllowBreakScale >> breakType
-       >> breakWidth >> breakHeight >> standardGap >> scaleGap
+       >> asInt32(a.ArrowSize) >> a.ArrowRatio >> asInt32(a.ArrowType) >> a.AllowBreakScale
+       >> asInt32(a.BreakType) >> asInt32(a.BreakWidth) >> asInt32(a.BreakHeight)
+       >> asInt32(a.StandardGap) >> asInt32(a.ScaleGap)
        >> a.LogScale >> a.ShowAxis >> a.ShowTicks >> a.ShowScale;
-    if (plainPens) {
-        plainPen(in, a.AxisPen);
-        plainPen(in, a.MinorTickPen);
-        plainPen(in, a.MajorTickPen);
-    } else {
-        streamPen(in, a.AxisPen);
-        streamPen(in, a.MinorTickPen);
-        streamPen(in, a.MajorTickPen);
-    }
-    in >> a.BlankUnderScale >> a.ShowZero >> a.RotateNotations >> a.RotateScale >> axisType
+    recordPen(in, a.AxisPen, plainPens);
+    recordPen(in, a.MinorTickPen, plainPens);
+    recordPen(in, a.MajorTickPen, plainPens);
+    in >> a.BlankUnderScale >> a.ShowZero >> a.RotateNotations >> a.RotateScale >> asInt32(a.AxisType)
        >> a.LabelTickLocation >> a.ShowTickAtZero >> a.LargeGrid >> a.ShowAsTime
        >> a.Use24HourTime >> a.ShowSeconds >> a.DetectAngleCues >> a.NotateEndAlt;
-    a.TickStyle = tickStyle;
-    a.AxisPipSize = pipSize;
-    a.ArrowSize = arrowSize;
-    a.ArrowType = arrowType;
-    a.BreakType = breakType;
-    a.BreakWidth = breakWidth;
-    a.BreakHeight = breakHeight;
-    a.StandardGap = standardGap;
-    a.ScaleGap = scaleGap;
-    a.AxisType = axisType;
 }
 
 } // namespace

@@ -135,25 +135,11 @@ QDataStream &operator>>(QDataStream &in, UvoGridOptions &g)
             in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
-    qint32 rays = 0, minorDot = 0, majorDot = 0, minorSize = 0, majorSize = 0;
-    in >> g.ShowGrid >> g.ShowGridDots >> g.UsePolarGrid >> rays;
-    if (version == 2) {
-        plainPen(in, g.xGridMajorPen);
-        plainPen(in, g.xGridMinorPen);
-        plainPen(in, g.yGridMajorPen);
-        plainPen(in, g.yGridMinorPen);
-    } else {
-        streamPen(in, g.xGridMajorPen);
-        streamPen(in, g.xGridMinorPen);
-        streamPen(in, g.yGridMajorPen);
-        streamPen(in, g.yGridMinorPen);
-    }
-    in >> minorDot >> majorDot >> g.MinorDotColor >> g.MajorDotColor >> minorSize >> majorSize;
-    g.PolarRays = rays;
-    g.MinorDot = minorDot;
-    g.MajorDot = majorDot;
-    g.MinorDotSize = minorSize;
-    g.MajorDotSize = majorSize;
+    in >> g.ShowGrid >> g.ShowGridDots >> g.UsePolarGrid >> asInt32(g.PolarRays);
+    for (UvoPen *pen : {&g.xGridMajorPen, &g.xGridMinorPen, &g.yGridMajorPen, &g.yGridMinorPen})
+        recordPen(in, *pen, version == 2);
+    in >> asInt32(g.MinorDot) >> asInt32(g.MajorDot) >> g.MinorDotColor >> g.MajorDotColor
+       >> asInt32(g.MinorDotSize) >> asInt32(g.MajorDotSize);
     keepInBounds(g);
     return in;
 }

@@ -100,20 +100,29 @@ int UvoLabelAxis2::layoutScale(UvoPoint start, UvoPoint end, QPainter *painter, 
     return result;
 }
 
-int UvoLabelAxis2::measureVertical(QPainter *painter, const UvoAxisOptions &record, int length)
+namespace {
+
+// The band of a fresh label axis laid out from (10, 10) along a line of the
+// given length (100 pixels without one), the slots' width depending on it.
+int measuredBand(QPainter *painter, const UvoAxisOptions &record, int length, bool vertical)
 {
-    const double l = length < 1 ? 100 : length + 10;
+    const double end = length < 1 ? 100 : length + 10;
     UvoLabelAxis2 axis;
     UvoLayoutBoxes boxes;
-    return axis.layoutScale(UvoPoint(10, l), UvoPoint(10, 10), painter, record, &boxes);
+    return vertical ? axis.layoutScale(UvoPoint(10, end), UvoPoint(10, 10), painter, record, &boxes)
+                    : axis.layoutScale(UvoPoint(10, 10), UvoPoint(end, 10), painter, record, &boxes);
+}
+
+} // namespace
+
+int UvoLabelAxis2::measureVertical(QPainter *painter, const UvoAxisOptions &record, int length)
+{
+    return measuredBand(painter, record, length, true);
 }
 
 int UvoLabelAxis2::measureHorizontal(QPainter *painter, const UvoAxisOptions &record, int length)
 {
-    const double l = length < 1 ? 100 : length + 10;
-    UvoLabelAxis2 axis;
-    UvoLayoutBoxes boxes;
-    return axis.layoutScale(UvoPoint(10, 10), UvoPoint(l, 10), painter, record, &boxes);
+    return measuredBand(painter, record, length, false);
 }
 
 void UvoLabelAxis2::drawGridLines(QPainter *painter, const QPen &minorPen, const QPen &majorPen, UvoPoint a,
@@ -139,13 +148,7 @@ void UvoLabelAxis2::drawGridLines(QPainter *painter, const QPen &minorPen, const
     };
     if (minorStepValue > 0 && minorRecord != 0) {
         painter->setPen(minorPen);
-        const int every = majorStep > 0 ? qMax(1, int(std::lround(qMin(majorStep / minorStepValue, 1e9)))) : 0;
-        int drawn = 0;
-        for (int i = firstMinorIndex; i <= lastMinorIndex && drawn < MaxGridLines; ++i, ++drawn) {
-            if (i == 0 || (every > 0 && i % every == 0))
-                continue;
-            gridLine(i * minorStepValue + shift);
-        }
+        forEachMinorGridValue(majorStep, [&](double v) { gridLine(v + shift); });
     }
     if (majorStep > 0 && majorRecord != 0) {
         painter->setPen(majorPen);
@@ -177,11 +180,7 @@ void UvoLabelAxis2::drawScale(QPainter *painter, bool, bool lineOnly)
         painter->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
     };
     // 2. Line.
-    if (options.ShowAxis) {
-        drawBreakMarks(painter, linePen);
-        painter->setPen(linePen);
-        segment(lineStart, lineEnd);
-    }
+    drawAxisLine(painter, linePen);
     // 3. Label placement.
     const UvoAxisTextStyle baseStyle = labelStyle(options);
     const int w = numberWidth, h = numberHeight;

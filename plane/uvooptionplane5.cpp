@@ -60,25 +60,13 @@ void applyKind(UvoOptionPlane5 &p, int kind)
 
 void readPlaneFields(QDataStream &in, UvoOptionPlane5 &p, bool plainPens)
 {
-    qint32 originStyle = 0, originRadius = 0, gap = 0, angleSystem = 0, restriction = 0;
-    in >> p.x >> p.y >> p.s >> p.grid >> originStyle >> originRadius;
-    if (plainPens)
-        plainPen(in, p.ShowOriginPen);
-    else
-        streamPen(in, p.ShowOriginPen);
-    in >> gap >> angleSystem >> restriction >> p.xScaleMeasurement >> p.yScaleMeasurement
-       >> p.RectBias >> p.KeyZoomRatio >> p.FillBackground >> p.BackgroundColor
-       >> p.UseSupplementaryAxis;
-    if (plainPens)
-        plainPen(in, p.TriGraph_GridPen);
-    else
-        streamPen(in, p.TriGraph_GridPen);
+    in >> p.x >> p.y >> p.s >> p.grid >> asInt32(p.ShowOriginStyle) >> asInt32(p.ShowOriginRadius);
+    recordPen(in, p.ShowOriginPen, plainPens);
+    in >> asInt32(p.StandardGap) >> asInt32(p.AngleSystem) >> asInt32(p.ScaleRestriction)
+       >> p.xScaleMeasurement >> p.yScaleMeasurement >> p.RectBias >> p.KeyZoomRatio
+       >> p.FillBackground >> p.BackgroundColor >> p.UseSupplementaryAxis;
+    recordPen(in, p.TriGraph_GridPen, plainPens);
     in >> p.TriGraph_A >> p.TriGraph_B >> p.TriGraph_C;
-    p.ShowOriginStyle = originStyle;
-    p.ShowOriginRadius = originRadius;
-    p.StandardGap = gap;
-    p.AngleSystem = angleSystem;
-    p.ScaleRestriction = restriction;
 }
 
 } // namespace

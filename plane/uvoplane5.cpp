@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <cmath>
+#include <optional>
 
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
@@ -25,20 +26,17 @@ double stepValue(const QString &text)
     return valueTextToDouble(text, nullptr);
 }
 
-// Whether a record's fixed step text reads as zero (an unreadable text does
-// not).
-bool recordStepIsZero(const QString &text)
+// A grid dot mark: a hairline outline in the colour, filled with it opaque.
+UvoPointMark1 dotMark(const QColor &colour)
 {
-    const double v = textToNumber(text, true);
-    return v != UvoFailedStep && v == 0.0;
-}
-
-bool nearMultipleOf(double v, double step)
-{
-    if (!(step > 0))
-        return false;
-    const double r = std::fabs(std::fmod(v, step));
-    return r <= 1e-9 || std::fabs(step - r) <= 1e-9 * std::max(1.0, step);
+    UvoPointMark1 mark;
+    UvoPen pen(colour);
+    pen.setWidthPoints(0.1);
+    mark.pen = pen;
+    QColor solid = colour;
+    solid.setAlpha(255);
+    mark.brush = QBrush(solid, Qt::SolidPattern);
+    return mark;
 }
 
 } // namespace
@@ -92,21 +90,15 @@ void UvoPlane5::copyFrom(const UvoPlane5 &other)
     labelsPresent = other.labelsPresent;
 }
 
-void UvoPlane5::applyOptions(const UvoOptionPlane5 *newOptions)
+void UvoPlane5::takeOptions(const UvoOptionPlane5 *newOptions)
 {
     if (newOptions && newOptions != &options)
         options.copyFrom(*newOptions);
-    if (xAxis)
-        xAxis->setupFromOptions(options.x);
-    if (yAxis)
-        yAxis->setupFromOptions(options.y);
 }
 
-bool UvoPlane5::setOptions(const UvoOptionPlane5 *newOptions)
+void UvoPlane5::prepareAxes()
 {
     labelsPresent = false;
-    if (newOptions && newOptions != &options)
-        options.copyFrom(*newOptions);
     ensureAxisKind(xAxis, xAxisKind, options.x);
     ensureAxisKind(yAxis, yAxisKind, options.y);
     if (options.UseSupplementaryAxis) {
@@ -117,14 +109,28 @@ bool UvoPlane5::setOptions(const UvoOptionPlane5 *newOptions)
     }
     if (labelsPresent)
         options.ScaleRestriction = 0;
+}
+
+void UvoPlane5::applyOptions(const UvoOptionPlane5 *newOptions)
+{
+    takeOptions(newOptions);
+    if (xAxis)
+        xAxis->setupFromOptions(options.x);
+    if (yAxis)
+        yAxis->setupFromOptions(options.y);
+}
+
+bool UvoPlane5::setOptions(const UvoOptionPlane5 *newOptions)
+{
+    takeOptions(newOptions);
+    prepareAxes();
     return false;
 }
 
 bool UvoPlane5::setOptionsAndLayout(QRect rect, const UvoOptionPlane5 *newOptions, QPainter *painter,
                                     UvoLayoutBoxes *boxes)
 {
-    if (newOptions && newOptions != &options)
-        options.copyFrom(*newOptions);
+    takeOptions(newOptions);
     return layout(rect, painter, boxes);
 }
 
@@ -139,12 +145,7 @@ bool UvoPlane5::setMarginsAndLayout(QRect rect, UvoPoint margin, const UvoOption
 {
     const int mx = int(std::fabs(margin.x));
     const int my = int(std::fabs(margin.y));
-    QRect inner;
-    inner.setLeft(rect.left() + mx);
-    inner.setTop(rect.top() - my);
-    inner.setRight(rect.right() - mx);
-    inner.setBottom(rect.bottom() + my);
-    const bool result = setOptionsAndLayout(inner, newOptions, painter, boxes);
+    const bool result = setOptionsAndLayout(rect.adjusted(mx, -my, -mx, my), newOptions, painter, boxes);
     plotRectangle = rect;
     return result;
 }
@@ -160,27 +161,24 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     const int left = rect.left(), top = rect.top(), right = rect.right(), bottom = rect.bottom();
     const int height = bottom - top + 1;
 
-    // 1. Axis kinds.
-    labelsPresent = false;
-    ensureAxisKind(xAxis, xAxisKind, options.x);
-    ensureAxisKind(yAxis, yAxisKind, options.y);
+    // 1. Axis kinds (a plane with category labels keeps no scale
+    // restriction).
+    prepareAxes();
     // 2.
     options.x.scaleFactor = options.scaleFactor;
     options.y.scaleFactor = options.scaleFactor;
     // 3, 4. Room for the vertical axes' labels.
     const int yMeasured = yAxis->measureVertical(painter, options.y, 0);
-    int sBand = 0;
-    if (options.UseSupplementaryAxis) {
-        delete sAxis;
-        sAxis = makeAxis(options.s);
-        if (!options.s.labels.isEmpty())
-            labelsPresent = true;
-        sBand = sAxis->measureVertical(painter, options.s, 0);
-    }
-    // 5.
+    const int sBand = options.UseSupplementaryAxis ? sAxis->measureVertical(painter, options.s, 0) : 0;
+    // 5. Each measurement lays a whole axis out: the band of the x axis'
+    // numbers is measured once, when first needed.
     const int width = right - left - yMeasured - sBand + 1;
-    if (labelsPresent)
-        options.ScaleRestriction = 0;
+    std::optional<int> xMeasured;
+    auto xNumberBand = [&] {
+        if (!xMeasured)
+            xMeasured = xAxis->measureHorizontal(painter, options.x, width);
+        return *xMeasured;
+    };
     // 6. Limits.
     auto limits = [](const UvoAxisOptions &record, double &low, double &high) {
         high = record.categoryCount();
@@ -196,22 +194,23 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // 7.
     plotRectangle = rect;
     // 8. The y axis, first at the left.
-    const int bottomEnd = yLow < 0 ? bottom - g : bottom - xAxis->measureHorizontal(painter, options.x, width);
-    const int topEnd = yHigh > 0 ? top + g : top + xAxis->measureHorizontal(painter, options.x, width);
-    const int yX = left + g + yAxis->measureVertical(painter, options.y, height);
+    const int bottomEnd = yLow < 0 ? bottom - g : bottom - xNumberBand();
+    const int topEnd = yHigh > 0 ? top + g : top + xNumberBand();
+    const int yBandAtHeight = yAxis->measureVertical(painter, options.y, height);
+    const int yX = left + g + yBandAtHeight;
     yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
     // 9. The supplementary axis keeps inside the rectangle as the y axis does.
     int sBottom = bottomEnd, sTop = topEnd;
     if (options.UseSupplementaryAxis) {
-        sBottom = sLow < 0 ? bottom - g : bottom - xAxis->measureHorizontal(painter, options.x, width);
-        sTop = sHigh > 0 ? top + g : top + xAxis->measureHorizontal(painter, options.x, width);
+        sBottom = sLow < 0 ? bottom - g : bottom - xNumberBand();
+        sTop = sHigh > 0 ? top + g : top + xNumberBand();
     }
     // 10.
     origin.y = yAxis->valueToPoint(0).y;
     // 11. The x axis at the origin's height.
     int xLeft = left + g, xRight = right - g;
     if (xLow >= 0) {
-        xLeft = left + g + yAxis->measureVertical(painter, options.y, height);
+        xLeft = left + g + yBandAtHeight;
         if (options.UseSupplementaryAxis && sAxis)
             xRight = right - g - sAxis->measureVertical(painter, options.s, height);
     }
@@ -304,8 +303,7 @@ bool UvoPlane5::layoutFrame(UvoPoint frameOrigin, UvoPoint xVector, UvoPoint yVe
     }
     if (!painter)
         return false;
-    if (newOptions && newOptions != &options)
-        options.copyFrom(*newOptions);
+    takeOptions(newOptions);
     options.x.scaleFactor = options.scaleFactor;
     options.y.scaleFactor = options.scaleFactor;
     UvoLayoutBoxes localBoxes;
@@ -533,25 +531,11 @@ void UvoPlane5::drawPolarGrid(QPainter *painter, bool dots)
     const double xMinor = stepValue(xAxis->minorStepText);
     const double radius = std::min(std::min(-yAxis->stepMin, yAxis->stepMax),
                                    std::min(-xAxis->stepMin, xAxis->stepMax));
-    const bool minorOff = recordStepIsZero(options.x.Minor);
-    const bool majorOff = recordStepIsZero(options.x.Major);
+    const bool minorOff = stepTextIsZero(options.x.Minor);
+    const bool majorOff = stepTextIsZero(options.x.Major);
     const int rays = std::max(0, grid.PolarRays);
     const double sf = options.scaleFactor;
     painter->save();
-
-    UvoPointMark1 minorMark, majorMark;
-    if (dots) {
-        auto prepare = [](UvoPointMark1 &mark, const QColor &colour) {
-            UvoPen pen(colour);
-            pen.setWidthPoints(0.1);
-            mark.pen = pen;
-            QColor solid = colour;
-            solid.setAlpha(255);
-            mark.brush = QBrush(solid, Qt::SolidPattern);
-        };
-        prepare(minorMark, grid.MinorDotColor);
-        prepare(majorMark, grid.MajorDotColor);
-    }
 
     auto circle = [&](double r) {
         const UvoPoint a = worldToScreen(UvoPoint(-r, r));
@@ -568,41 +552,35 @@ void UvoPlane5::drawPolarGrid(QPainter *painter, bool dots)
             mark.draw(painter, worldToScreen(UvoPoint(wx, wy)), style, size * sf);
         }
     };
-
-    // Minor circles (or rings of dots), skipping those on a major circle.
-    if (xMinor > 0 && xMinor <= radius && !minorOff) {
-        if (!dots) {
-            painter->setPen(grid.xGridMinorPen);
+    // Circles (or rings of dots) at the multiples of the step, skipping
+    // those on a multiple of skipStep when that is positive.
+    auto circles = [&](double step, double skipStep, const QPen &pen, const QColor &dotColour, int dotStyle,
+                       int dotSize) {
+        UvoPointMark1 mark;
+        if (dots) {
+            mark = dotMark(dotColour);
+        } else {
+            painter->setPen(pen);
             painter->setBrush(Qt::NoBrush);
         }
         for (int k = 1; k <= MaxPolarCircles; ++k) {
-            const double r = k * xMinor;
+            const double r = k * step;
             if (r > radius)
                 break;
-            if (xMajor > 0 && std::fabs(std::fmod(r, xMajor)) <= 1e-5)
+            if (skipStep > 0 && std::fabs(std::fmod(r, skipStep)) <= 1e-5)
                 continue;
             if (dots)
-                ringOfDots(r, minorMark, grid.MinorDot, grid.MinorDotSize);
+                ringOfDots(r, mark, dotStyle, dotSize);
             else
                 circle(r);
         }
-    }
-    // Major circles.
-    if (xMajor > 0 && xMajor <= radius && !majorOff) {
-        if (!dots) {
-            painter->setPen(grid.xGridMajorPen);
-            painter->setBrush(Qt::NoBrush);
-        }
-        for (int k = 1; k <= MaxPolarCircles; ++k) {
-            const double r = k * xMajor;
-            if (r > radius)
-                break;
-            if (dots)
-                ringOfDots(r, majorMark, grid.MajorDot, grid.MajorDotSize);
-            else
-                circle(r);
-        }
-    }
+    };
+
+    // Minor circles, skipping those on a major circle, then major circles.
+    if (xMinor > 0 && xMinor <= radius && !minorOff)
+        circles(xMinor, xMajor, grid.xGridMinorPen, grid.MinorDotColor, grid.MinorDot, grid.MinorDotSize);
+    if (xMajor > 0 && xMajor <= radius && !majorOff)
+        circles(xMajor, 0, grid.xGridMajorPen, grid.MajorDotColor, grid.MajorDot, grid.MajorDotSize);
     // Rays.
     if (!dots && rays > 0 && radius > 0) {
         painter->setPen(grid.xGridMajorPen);
@@ -625,29 +603,20 @@ void UvoPlane5::drawRectangularDots(QPainter *painter)
     const double yMinor = stepValue(yAxis->minorStepText);
     const double sf = options.scaleFactor;
     painter->save();
-    auto prepare = [](UvoPointMark1 &mark, const QColor &colour) {
-        UvoPen pen(colour);
-        pen.setWidthPoints(0.1);
-        mark.pen = pen;
-        QColor solid = colour;
-        solid.setAlpha(255);
-        mark.brush = QBrush(solid, Qt::SolidPattern);
-    };
     auto firstIndex = [](double from, double step) {
         return std::ceil(from / step);
     };
 
     if (xMinor > 0 && yMinor > 0) {
-        UvoPointMark1 mark;
-        prepare(mark, grid.MinorDotColor);
+        UvoPointMark1 mark = dotMark(grid.MinorDotColor);
         const int kx = int(xMajor / xMinor);
         const int ky = int(yMajor / yMinor);
         // A minor point lies on a major one when both indices are multiples
         // of the step ratios; a ratio of 0 (minor step above the major step)
         // is tested on the values themselves.
         auto onMajor = [&](double ix, double iy) {
-            const bool xOn = kx > 0 ? std::fmod(ix, kx) == 0 : nearMultipleOf(ix * xMinor, xMajor);
-            const bool yOn = ky > 0 ? std::fmod(iy, ky) == 0 : nearMultipleOf(iy * yMinor, yMajor);
+            const bool xOn = kx > 0 ? std::fmod(ix, kx) == 0 : nearMultiple(ix * xMinor, xMajor);
+            const bool yOn = ky > 0 ? std::fmod(iy, ky) == 0 : nearMultiple(iy * yMinor, yMajor);
             return xOn && yOn;
         };
         double ix = firstIndex(xAxis->stepMin, xMinor);
@@ -662,8 +631,7 @@ void UvoPlane5::drawRectangularDots(QPainter *painter)
         }
     }
     if (xMajor > 0 && yMajor > 0) {
-        UvoPointMark1 mark;
-        prepare(mark, grid.MajorDotColor);
+        UvoPointMark1 mark = dotMark(grid.MajorDotColor);
         double ix = firstIndex(xAxis->scaleMin, xMajor);
         for (int cx = 0; cx < MaxDotsPerRow && ix * xMajor <= xAxis->stepMax; ++cx, ix += 1) {
             double iy = firstIndex(yAxis->scaleMin, yMajor);

@@ -96,6 +96,12 @@ public:
     bool labelsPresent = false;
 
 private:
+    // Copies the options unless they are the plane's own (or none).
+    void takeOptions(const UvoOptionPlane5 *newOptions);
+    // Makes each axis of the kind its record asks for, a new supplementary
+    // axis when the options use one, and notes whether any axis shows
+    // category labels (which lifts the scale restriction).
+    void prepareAxes();
     // Makes the axis an ordinary or a label axis as the record asks.
     void ensureAxisKind(UvoAxis5 *&axis, int &kind, const UvoAxisOptions &record);
     UvoAxis5 *makeAxis(const UvoAxisOptions &record);

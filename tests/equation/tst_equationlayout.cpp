@@ -2,6 +2,7 @@
 // calls of the engine, and the font and colour each token is drawn in.
 #include "common/uvotest.h"
 #include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 #include "foundation/fontresolver.h"
 
 #include <QFontMetrics>
@@ -10,38 +11,12 @@
 
 namespace {
 
-struct Canvas
-{
-    QImage image{400, 300, QImage::Format_ARGB32_Premultiplied};
-    QPainter painter{&image};
-};
-
 // The metrics a token is measured with: its styled font on the device.
 QFontMetrics styledMetrics(const UvoEToken *t, const UvoEOptions &o, QPaintDevice *device,
                            const QList<UvoERunStyle> *runs = nullptr)
 {
     return QFontMetrics(UvoFontResolver::installedFont(t->styledFont(&o, runs, true).first),
                         device);
-}
-
-UvoEToken *makeToken(UvoETokenFactory &f, int kind, const QString &text)
-{
-    UvoEToken *t = f.create(kind);
-    t->set(kind, text, QString(), 0);
-    return t;
-}
-
-UvoEToken *findKind(const UvoETokenList &list, int kind)
-{
-    for (UvoEToken *t : list.tokens) {
-        if (t->kind == kind)
-            return t;
-        for (const UvoETokenList *l : {&t->childList, &t->secondList, &t->thirdList}) {
-            if (UvoEToken *found = findKind(*l, kind))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace

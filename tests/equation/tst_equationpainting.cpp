@@ -4,6 +4,7 @@
 #include "common/uvotest.h"
 #include "equation/uvoedrawing.h"
 #include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 #include "foundation/fontresolver.h"
 #include "recordingdevice.h"
 
@@ -12,17 +13,6 @@
 #include <QPainter>
 
 namespace {
-
-struct Canvas
-{
-    QImage image;
-    QPainter painter;
-    explicit Canvas(int w = 400, int h = 300) : image(w, h, QImage::Format_ARGB32_Premultiplied)
-    {
-        image.fill(Qt::white);
-        painter.begin(&image);
-    }
-};
 
 bool dark(QRgb p)
 {
@@ -50,26 +40,6 @@ int darkInRow(const QImage &img, int y)
     for (int x = 0; x < img.width(); ++x)
         n += dark(img.pixel(x, y)) ? 1 : 0;
     return n;
-}
-
-UvoEToken *findKind(const UvoETokenList &list, int kind)
-{
-    for (UvoEToken *t : list.tokens) {
-        if (t->kind == kind)
-            return t;
-        for (const UvoETokenList *l : {&t->childList, &t->secondList, &t->thirdList}) {
-            if (UvoEToken *found = findKind(*l, kind))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-UvoEToken *makeToken(UvoETokenFactory &f, int kind, const QString &text)
-{
-    UvoEToken *t = f.create(kind);
-    t->set(kind, text, QString(), 0);
-    return t;
 }
 
 QString piece(int code)
@@ -267,9 +237,7 @@ private slots:
         QPainter p(&device);
         UvoEOptions o(0);
         UvoEEngine e;
-        e.setEquationText(QStringLiteral("x^2"), o);
-        e.size(&p, &o);
-        e.paint(&p, 10, 100, &o);
+        layOutAndPaint(e, QStringLiteral("x^2"), &p, o, 10, 100);
         RecordedText base, script;
         for (const RecordedText &t : device.engine.texts) {
             if (t.text == QLatin1String("x"))
@@ -292,9 +260,7 @@ private slots:
         o.RaiseDecimal = true;
         o.NegativeNumberStyle = 2;
         UvoEEngine e;
-        e.setEquationText(QStringLiteral("-2.5"), o);
-        e.size(&p, &o);
-        e.paint(&p, 10, 100, &o);
+        layOutAndPaint(e, QStringLiteral("-2.5"), &p, o, 10, 100);
         UvoEToken *n = findKind(e.root, TK_NUMBER);
         QVERIFY(n);
         QCOMPARE(n->text, QString(QStringLiteral("-2")) + QChar(183) + QStringLiteral("5"));
@@ -441,12 +407,10 @@ private slots:
     {
         UvoEOptions o(0);
         o.MatrixAlign = 1;
-        UvoEEngine e;
-        e.setEquationText(QStringLiteral("{  (x^2+1),(x)  (x<0),(x>=0)  #"), o);
         RecordingDevice device;
         QPainter p(&device);
-        e.size(&p, &o);
-        e.paint(&p, 10, 100, &o);
+        UvoEEngine e;
+        layOutAndPaint(e, QStringLiteral("{  (x^2+1),(x)  (x<0),(x>=0)  #"), &p, o, 10, 100);
         QCOMPARE(o.MatrixAlign, 1);
         UvoEToken *block = findKind(e.root, TK_MATRIXBLOCK);
         QVERIFY(block);
@@ -459,9 +423,7 @@ private slots:
 
         // The same cells in a matrix are centred.
         UvoEEngine m;
-        m.setEquationText(QStringLiteral("[  (x^2+1),(x)  (x<0),(x>=0)  ]"), o);
-        m.size(&p, &o);
-        m.paint(&p, 10, 100, &o);
+        layOutAndPaint(m, QStringLiteral("[  (x^2+1),(x)  (x<0),(x>=0)  ]"), &p, o, 10, 100);
         UvoEToken *mb = findKind(m.root, TK_MATRIXBLOCK);
         QVERIFY(mb);
         QVERIFY(mb->childList.at(1)->paintedRect.left() > mb->childList.at(0)->paintedRect.left());
@@ -509,9 +471,7 @@ private slots:
         UvoEOptions o(0);
         o.IntegralStyle = style;
         UvoEEngine e;
-        e.setEquationText(QStringLiteral("int(0,100) x dx"), o);
-        e.size(&p, &o);
-        e.paint(&p, 50, 200, &o);
+        layOutAndPaint(e, QStringLiteral("int(0,100) x dx"), &p, o, 50, 200);
         UvoEToken *op = findKind(e.root, TK_BIGOP);
         QVERIFY(op);
         const QRect lower = op->childList.at(0)->paintedRect;
@@ -583,9 +543,7 @@ private slots:
         UvoEOptions o(0);
         o.BoxGap = gap;
         UvoEEngine e;
-        e.setEquationText(QStringLiteral("box(x+1)"), o);
-        e.size(&p, &o);
-        e.paint(&p, 50, 100, &o);
+        layOutAndPaint(e, QStringLiteral("box(x+1)"), &p, o, 50, 100);
         UvoEToken *op = findKind(e.root, TK_BIGOP);
         QVERIFY(op);
         const UvoEBox c0 = op->childList.box;

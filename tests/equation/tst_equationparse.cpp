@@ -511,6 +511,13 @@ void TestEquationParse::tokenListAccessors()
     QCOMPARE(list.matchingOpen(1), -1);
     QCOMPARE(list.matchingOpen(-1), -1);
     QCOMPARE(list.innermostPair(0), qMakePair(2, 4));
+    // Both directions step over a nested pair; a closer nothing opens has no partner.
+    UvoETokenList nested;
+    fill(nested, factory,
+         {{TK_CLOSE, ")"}, {TK_OPEN, "("}, {TK_OPEN, "("}, {TK_CLOSE, ")"}, {TK_CLOSE, ")"}});
+    QCOMPARE(nested.matchingClose(1), 4);
+    QCOMPARE(nested.matchingOpen(4), 1);
+    QCOMPARE(nested.matchingOpen(0), -1);
     QCOMPARE(list.at(-1), nullptr);
     QCOMPARE(list.kindAt(7), 0);
     QCOMPARE(list.textAt(7), QString());

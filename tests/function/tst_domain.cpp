@@ -4,7 +4,7 @@
 #include "function/tokenizer.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
-#include "stubplane.h"
+#include "viewplane.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void TestDomain::constantsAndAngles()
     UvoDomain d = parsed("(0,2a]", true, nullptr, &constants);
     QCOMPARE(d.end, 6.0);
     // In degrees, asin(1/2) is 30.
-    StubPlane degrees(UvoDegrees);
+    ViewPlane degrees(UvoDegrees);
     d = parsed("x<asin(0.5)", true, &degrees);
     QVERIFY(d.valid);
     QVERIFY(qAbs(d.end - 30.0) < 1e-6);

@@ -6,7 +6,7 @@
 #include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
-#include "stubplane.h"
+#include "viewplane.h"
 
 #include <cmath>
 
@@ -227,9 +227,9 @@ void TstEvaluator::nullArray()
 void TstEvaluator::angleSystems()
 {
     // The short factors, through the plane's angle system.
-    QCOMPARE(StubPlane(UvoDegrees).angleUnitsPerRadian(), 57.29577951);
-    QCOMPARE(StubPlane(UvoRadians).angleUnitsPerRadian(), 1.0);
-    QCOMPARE(StubPlane(UvoGradians).angleUnitsPerRadian(), 63.66197724);
+    QCOMPARE(ViewPlane(UvoDegrees).angleUnitsPerRadian(), 57.29577951);
+    QCOMPARE(ViewPlane(UvoRadians).angleUnitsPerRadian(), 1.0);
+    QCOMPARE(ViewPlane(UvoGradians).angleUnitsPerRadian(), 63.66197724);
 
     const UvoEvaluator degrees(nullptr, angleUnitsPerRadian(UvoDegrees));
     const UvoExecArray sine = execFromNotation(QStringLiteral("[90],21"));

@@ -3,7 +3,7 @@
 #include "function/tokenizer.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvofunction5.h"
-#include "stubplane.h"
+#include "testfunctions.h"
 
 #include <cmath>
 
@@ -14,14 +14,6 @@ double valueAt(UvoFunction5 &f, int section, double x)
 {
     f.selectSection(section, false);
     return f.evaluate(x, UvoNoValue).y;
-}
-
-UvoFunction5 compiled(const QString &text, UvoPlaneMapping *plane = nullptr)
-{
-    UvoFunction5 f(plane);
-    f.options.equationText = text;
-    f.compile();
-    return f;
 }
 
 // Expected values written as "x:value" pairs per section, sections
@@ -59,6 +51,8 @@ private slots:
     void kinds_data();
     void kinds();
     void parametricSectionsFollowTyping();
+    void unparsablePartIsNotDrawn_data();
+    void unparsablePartIsNotDrawn();
     void complexNumber();
     void modulusRelation();
     void denominator();
@@ -132,6 +126,29 @@ void TestFunctionCompile::kinds()
     QVERIFY2(valuesMatch(f, values, why), qPrintable(why));
 }
 
+void TestFunctionCompile::unparsablePartIsNotDrawn_data()
+{
+    // A part that does not compile would evaluate as 0 everywhere.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("explicit") << "y=x@";
+    QTest::newRow("first part of a curve") << "x=t@;y=sin(t)";
+    QTest::newRow("second part of a curve") << "x=cos(t);y=t@";
+    QTest::newRow("second part nested too deeply")
+        << "x=t;y=" + QString(300, '(') + "t" + QString(300, ')');
+    QTest::newRow("left side of a relation") << "sin(x@)+y=1";
+    QTest::newRow("right side of a relation") << "sin(x)+y=1@";
+    QTest::newRow("complex number") << "z=3+4i@";
+}
+
+void TestFunctionCompile::unparsablePartIsNotDrawn()
+{
+    QFETCH(QString, text);
+    ViewPlane plane;
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(!f.compiled);
+    QVERIFY(f.sampledSections.empty());
+}
+
 void TestFunctionCompile::parametricSectionsFollowTyping()
 {
     UvoFunction5 f = compiled("x=cos(t);y=sin(t)");
@@ -175,7 +192,7 @@ void TestFunctionCompile::complexNumber()
 
     // Polar form: the argument is read in the plane's angle unit, and the
     // library gets its numbers with a decimal point whatever the locale.
-    StubPlane degrees(UvoDegrees);
+    ViewPlane degrees(UvoDegrees);
     for (const char *locale : {"C", "de_DE"}) {
         QLocale::setDefault(QLocale(locale));
         UvoFunction5 p = compiled("z=2*(cis(30))", &degrees);
@@ -284,7 +301,7 @@ void TestFunctionCompile::ranges()
 {
     QFETCH(QString, text);
     QFETCH(int, angleSystem);
-    StubPlane plane(angleSystem);
+    ViewPlane plane(angleSystem);
     UvoFunction5 f = compiled(text, &plane);
     QTEST(f.rangeStart(), "start");
     QTEST(f.rangeEnd(), "end");

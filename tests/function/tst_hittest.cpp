@@ -1,19 +1,10 @@
 #include "common/uvotest.h"
 #include "function/uvofunction5.h"
-#include "viewplane.h"
+#include "testfunctions.h"
 
 #include <cmath>
 
 namespace {
-
-UvoFunction5 plotted(ViewPlane *plane, const QString &text)
-{
-    UvoFunction5 f(plane);
-    f.options.equationText = text;
-    f.compile();
-    f.replot(0);
-    return f;
-}
 
 bool near(const UvoPoint &p, double x, double y)
 {

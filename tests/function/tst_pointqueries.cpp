@@ -1,20 +1,11 @@
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "function/uvofunction5.h"
-#include "viewplane.h"
+#include "testfunctions.h"
 
 #include <cmath>
 
 namespace {
-
-UvoFunction5 plotted(ViewPlane *plane, const QString &text)
-{
-    UvoFunction5 f(plane);
-    f.options.equationText = text;
-    f.compile();
-    f.replot(0);
-    return f;
-}
 
 bool near(const UvoPoint &p, double x, double y, double tolerance)
 {
@@ -122,9 +113,7 @@ void TestPointQueries::yAt()
     QFETCH(double, x);
     QFETCH(double, expected);
     ViewPlane plane;
-    UvoFunction5 f(&plane);
-    f.options.equationText = text;
-    f.compile();
+    UvoFunction5 f = compiled(text, &plane);
     const double y = f.yAt(x);
     if (isUndefinedValue(expected))
         QCOMPARE(y, expected);
@@ -171,9 +160,7 @@ void TestPointQueries::satisfiesRelation()
     QFETCH(QPointF, point);
     QFETCH(bool, asWritten);
     ViewPlane plane(angleSystem);
-    UvoFunction5 f(&plane);
-    f.options.equationText = text;
-    f.compile();
+    UvoFunction5 f = compiled(text, &plane);
     QVERIFY(f.compiled);
     QTEST(f.satisfiesRelation(point.x(), point.y(), asWritten), "expected");
 }
@@ -233,9 +220,7 @@ void TestPointQueries::traceStep()
     QFETCH(int, angleSystem);
     QFETCH(double, expected);
     ViewPlane plane(angleSystem);
-    UvoFunction5 f(&plane);
-    f.options.equationText = text;
-    f.compile();
+    UvoFunction5 f = compiled(text, &plane);
     QCOMPARE(f.traceStep(), expected);
 }
 

@@ -1,21 +1,11 @@
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "function/uvofunction5.h"
-#include "viewplane.h"
+#include "testfunctions.h"
 
 #include <cmath>
 
 namespace {
-
-UvoFunction5 plotted(ViewPlane *plane, const QString &text, bool horizontalAsymptotes = false)
-{
-    UvoFunction5 f(plane);
-    f.options.equationText = text;
-    f.options.hAsym = horizontalAsymptotes;
-    f.compile();
-    f.replot(0);
-    return f;
-}
 
 QString dump(const UvoFunction5 &f)
 {
@@ -203,9 +193,7 @@ void TestPointsOfInterest::refinement()
     QFETCH(int, expectedType);
     QFETCH(double, expectedX);
     ViewPlane plane;
-    UvoFunction5 f(&plane);
-    f.options.equationText = text;
-    f.compile();
+    UvoFunction5 f = compiled(text, &plane);
     f.selectSection(0, false);
     f.secondStep1 = 4e-5;
     f.secondStep2 = 8e-5;

@@ -1,7 +1,7 @@
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
 #include "function/uvofunction5.h"
-#include "viewplane.h"
+#include "testfunctions.h"
 
 // Default start, step and row count of a table of values.
 class TestTableValues : public QObject
@@ -47,9 +47,7 @@ void TestTableValues::defaults()
     plane.y.minimum = -5;
     plane.y.maximum = 5;
     plane.y.majorStep = 0.5;
-    UvoFunction5 f(&plane);
-    f.options.equationText = text;
-    f.compile();
+    UvoFunction5 f = compiled(text, &plane);
     QVERIFY(f.compiled);
     QTEST(f.tableStartText(), "start");
     QTEST(f.tableStepText(), "step");

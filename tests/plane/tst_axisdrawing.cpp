@@ -7,23 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/fontresolver.h"
 #include "plane/uvoaxis5.h"
 #include "plane/uvolabelaxis2.h"
-#include "recordingdevice.h"
+#include "planefixture.h"
 
 namespace {
-
-UvoAxisOptions axisRecord(const QString &min, const QString &max)
-{
-    UvoAxisOptions record;
-    record.setDefaults(QStringLiteral("Plane-x"));
-    record.AxisType = 1;
-    record.Min = min;
-    record.Max = max;
-    return record;
-}
 
 constexpr double AxisY = 300;
 
@@ -45,6 +36,12 @@ struct DrawnAxis
         axis->drawScale(&painter, noNumbers, lineOnly);
     }
 
+    // The value where the line starts, rounded to 6 decimals.
+    double valueAt(const QLineF &line) const
+    {
+        return std::round(axis->pointToValue(line.x1(), line.y1()) * 1e6) / 1e6;
+    }
+
     // Values of the ticks across the line of the given full length.
     QList<double> tickValues(double tickLength) const
     {
@@ -53,10 +50,21 @@ struct DrawnAxis
             const QLineF &line = l.line;
             if (qAbs(line.x1() - line.x2()) > 1e-6 || qAbs(line.length() - tickLength) > 1e-6)
                 continue;
-            values << std::round(axis->pointToValue(line.x1(), line.y1()) * 1e6) / 1e6;
+            values << valueAt(line);
         }
         std::sort(values.begin(), values.end());
         return values;
+    }
+
+    // The grid lines of the axis, drawn from a to b off each step with
+    // grey minor and black major lines, on a device of their own.
+    QList<RecordedLine> gridLines(UvoPoint a, UvoPoint b) const
+    {
+        RecordingDevice grid;
+        QPainter painter(&grid);
+        axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), a, b);
+        painter.end();
+        return grid.engine.lines;
     }
 
     QStringList texts() const { return device.textList(); }
@@ -127,10 +135,7 @@ void TestAxisDrawing::ticksAndNumbers()
 {
     QFETCH(QString, min);
     QFETCH(QString, max);
-    UvoAxisOptions record = axisRecord(min, max);
-    record.AutoMajor = record.AutoMinor = false;
-    record.Major = QStringLiteral("1");
-    record.Minor = QStringLiteral("0.5");
+    UvoAxisOptions record = axisRecord(min, max, QStringLiteral("1"), QStringLiteral("0.5"));
     record.BreakType = 3; // no break mark, whose cross stroke looks like a tick
     DrawnAxis drawn(record);
     const int tick = drawn.axis->tickLength;
@@ -228,7 +233,7 @@ void TestAxisDrawing::lineOnlyDrawsThinLine()
     QCOMPARE(drawn.device.engine.lines.size(), 1);
     QCOMPARE(drawn.device.engine.lines.first().pen.color(), QColor(QStringLiteral("snow")));
     QVERIFY(drawn.texts().isEmpty());
-    QCOMPARE(drawn.device.engine.polygons + drawn.device.engine.paths, 0); // no arrows
+    QCOMPARE(drawn.device.engine.polygonCount() + drawn.device.engine.paths, 0); // no arrows
 }
 
 void TestAxisDrawing::notationsPlainOrTypeset()
@@ -258,8 +263,8 @@ void TestAxisDrawing::noNumbersKeepsTicksAndArrows()
     QVERIFY(!full.texts().isEmpty());
     // The same lines either way (arrows included).
     QCOMPARE(plain.device.engine.lines.size(), full.device.engine.lines.size());
-    QCOMPARE(plain.device.engine.polygons + plain.device.engine.paths,
-             full.device.engine.polygons + full.device.engine.paths);
+    QCOMPARE(plain.device.engine.polygonCount() + plain.device.engine.paths,
+             full.device.engine.polygonCount() + full.device.engine.paths);
 }
 
 void TestAxisDrawing::logarithmicDecades()
@@ -277,10 +282,8 @@ void TestAxisDrawing::logarithmicDecades()
 
 void TestAxisDrawing::atMost200Ticks()
 {
-    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000"));
-    record.AutoMajor = record.AutoMinor = false;
-    record.Major = QStringLiteral("1000");
-    record.Minor = QStringLiteral("1");
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("1000"),
+                                        QStringLiteral("1"));
     DrawnAxis drawn(record);
     QCOMPARE(drawn.tickValues(drawn.axis->tickLength).size(), 200);
     QCOMPARE(drawn.tickValues(drawn.axis->tickLength).last(), 200.0);
@@ -302,32 +305,19 @@ void TestAxisDrawing::zeroMajorStepEnds()
     QVERIFY(drawn.tickValues(2 * drawn.axis->tickLength).isEmpty());
     QCOMPARE(drawn.tickValues(drawn.axis->tickLength).size(), 21); // every minor step, ends included
     // Without major lines every minor line is drawn (0 lies on the axis).
-    RecordingDevice grid;
-    {
-        QPainter painter(&grid);
-        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 100));
-    }
-    QCOMPARE(grid.engine.lines.size(), 20);
+    QCOMPARE(drawn.gridLines(UvoPoint(0, -100), UvoPoint(0, 100)).size(), 20);
 }
 
 void TestAxisDrawing::gridLines()
 {
-    UvoAxisOptions record = axisRecord(QStringLiteral("-2"), QStringLiteral("2"));
-    record.AutoMajor = record.AutoMinor = false;
-    record.Major = QStringLiteral("1");
-    record.Minor = QStringLiteral("0.5");
+    UvoAxisOptions record = axisRecord(QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("1"),
+                                        QStringLiteral("0.5"));
     DrawnAxis drawn(record);
-    RecordingDevice device;
-    {
-        QPainter painter(&device);
-        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
-    }
     QList<double> minor, major;
-    for (const RecordedLine &l : device.engine.lines) {
+    for (const RecordedLine &l : drawn.gridLines(UvoPoint(0, -100), UvoPoint(0, 50))) {
         QCOMPARE(l.line.y1(), AxisY - 100);
         QCOMPARE(l.line.y2(), AxisY + 50);
-        const double v = std::round(drawn.axis->pointToValue(l.line.x1(), 0) * 1e6) / 1e6;
-        (l.pen.color() == QColor(Qt::gray) ? minor : major) << v;
+        (l.pen.color() == QColor(Qt::gray) ? minor : major) << drawn.valueAt(l.line);
     }
     QCOMPARE(minor, QList<double>({-1.5, -0.5, 0.5, 1.5}));
     QCOMPARE(major, QList<double>({-2, -1, 0, 1, 2}));
@@ -335,26 +325,16 @@ void TestAxisDrawing::gridLines()
     // A fixed minor step of 0 draws no minor lines.
     record.Minor = QStringLiteral("0");
     DrawnAxis noMinor(record);
-    RecordingDevice device2;
-    {
-        QPainter painter(&device2);
-        noMinor.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
-    }
-    for (const RecordedLine &l : device2.engine.lines)
+    for (const RecordedLine &l : noMinor.gridLines(UvoPoint(0, -100), UvoPoint(0, 50)))
         QCOMPARE(l.pen.color(), QColor(Qt::black));
 }
 
 void TestAxisDrawing::gridLinesStopAtTheirBound()
 {
-    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000000"));
-    record.AutoMajor = record.AutoMinor = false;
-    record.Major = QStringLiteral("0.001");
-    record.Minor = QStringLiteral("0.0001");
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("1000000"), QStringLiteral("0.001"),
+                                        QStringLiteral("0.0001"));
     DrawnAxis drawn(record);
-    RecordingDevice device;
-    QPainter painter(&device);
-    drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 50));
-    QVERIFY(device.engine.lines.size() <= 2 * UvoAxis5::MaxGridLines);
+    QVERIFY(drawn.gridLines(UvoPoint(0, -100), UvoPoint(0, 50)).size() <= 2 * UvoAxis5::MaxGridLines);
 }
 
 void TestAxisDrawing::labelModes_data()
@@ -439,21 +419,14 @@ void TestAxisDrawing::labelAxisIgnoresNoNumbers()
 
 void TestAxisDrawing::labelGridLines()
 {
-    UvoAxisOptions record = axisRecord(QStringLiteral("0"), QStringLiteral("3"));
+    UvoAxisOptions record =
+        axisRecord(QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"));
     record.labels = QStringList{"A", "B", "C"};
-    record.AutoMajor = record.AutoMinor = false;
-    record.Major = QStringLiteral("1");
-    record.Minor = QStringLiteral("1");
     record.LabelTickLocation = true;
     DrawnAxis drawn(record, false, false, false, new UvoLabelAxis2);
-    RecordingDevice device;
-    {
-        QPainter painter(&device);
-        drawn.axis->drawGridLines(&painter, QPen(Qt::gray), QPen(Qt::black), UvoPoint(0, -100), UvoPoint(0, 0));
-    }
     QList<double> values;
-    for (const RecordedLine &l : device.engine.lines)
-        values << std::round(drawn.axis->pointToValue(l.line.x1(), 0) * 1e6) / 1e6;
+    for (const RecordedLine &l : drawn.gridLines(UvoPoint(0, -100), UvoPoint(0, 0)))
+        values << drawn.valueAt(l.line);
     std::sort(values.begin(), values.end());
     // Through the slot centres, none at 0 and none beyond the last slot.
     QCOMPARE(values, QList<double>({0.5, 1.5, 2.5}));

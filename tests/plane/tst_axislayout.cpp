@@ -6,21 +6,12 @@
 #include <QtTest>
 #include <cmath>
 
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "plane/uvoaxis5.h"
-#include "recordingdevice.h"
+#include "planefixture.h"
 
 namespace {
-
-UvoAxisOptions axisRecord(const QString &min, const QString &max)
-{
-    UvoAxisOptions record;
-    record.setDefaults(QStringLiteral("Plane-x"));
-    record.AxisType = 1;
-    record.Min = min;
-    record.Max = max;
-    return record;
-}
 
 struct Canvas
 {
@@ -43,6 +34,7 @@ private slots:
     void rangePreparation();
     void degreeCueFromGraveAccent();
     void logarithmicExponents();
+    void relayoutForgetsTheNegativePart();
     void tinyLogarithmicRangesStayInsideTheDecadeTable_data();
     void tinyLogarithmicRangesStayInsideTheDecadeTable();
     void brokenScaleMovesLineStart();
@@ -149,6 +141,27 @@ void TestAxisLayout::logarithmicExponents()
     QCOMPARE(axis.posLowExponent, 0.0);
     QVERIFY(qAbs(axis.posHighExponent - 3.0) < 1e-12);
     QVERIFY(!axis.broken); // logarithmic scales are never broken
+}
+
+void TestAxisLayout::relayoutForgetsTheNegativePart()
+{
+    // An axis laid out again from 0 shows what a fresh one shows, whatever
+    // its range was before.
+    Canvas canvas;
+    UvoLayoutBoxes boxes;
+    UvoAxisOptions record = axisRecord(QStringLiteral("-1000"), QStringLiteral("1000"));
+    record.LogScale = true;
+    UvoAxis5 reused;
+    reused.layoutScale(UvoPoint(20, 300), UvoPoint(980, 300), &canvas.painter, record, &boxes);
+    QVERIFY(reused.negLowDecade >= 0);
+    record.Min = QStringLiteral("0");
+    reused.layoutScale(UvoPoint(20, 300), UvoPoint(980, 300), &canvas.painter, record, &boxes);
+    UvoAxis5 fresh;
+    fresh.layoutScale(UvoPoint(20, 300), UvoPoint(980, 300), &canvas.painter, record, &boxes);
+    QCOMPARE(reused.negLowDecade, -1);
+    QCOMPARE(reused.negHighDecade, -1);
+    QCOMPARE(reused.scaleMarks(false).size(), fresh.scaleMarks(false).size());
+    QCOMPARE(reused.minNumberWidth, fresh.minNumberWidth);
 }
 
 void TestAxisLayout::tinyLogarithmicRangesStayInsideTheDecadeTable_data()

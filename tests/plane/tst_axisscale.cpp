@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <cmath>
 
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "plane/uvoaxis5.h"
-#include "recordingdevice.h"
 
 namespace {
 

@@ -30,10 +30,23 @@ struct Recorded
         QPainter painter(&device);
         f.draw(&painter, &marks, alpha, f.options.pen.widthPoints(), 1.0, hairline);
     }
-    const QList<DrawnPolyline> &polylines() const { return device.engine.polylines; }
-    CurveRecorder device;
+    const QList<RecordedPolyline> &polylines() const { return device.engine.polylines; }
+    RecordingDevice device{1000, 700};
     QVector<UvoCurveMark> marks;
 };
+
+// Arrow heads that the function's out-of-range arrows paint for the
+// samples.
+int outOfRangeArrowCount(UvoFunction5 &f, const QVector<UvoCurveSample> &samples)
+{
+    f.sampledSections.front().samples = samples;
+    f.currentSamples = &f.sampledSections.front();
+    RecordingDevice device(1000, 700);
+    QPainter painter(&device);
+    f.drawOutOfRangeArrows(&painter, 255, 1.0, 1.0);
+    painter.end();
+    return int(device.engine.polygons.size());
+}
 
 using namespace UvoOp;
 
@@ -97,7 +110,7 @@ void TestFunctionDrawing::curveLeavingViewIsTwoPolylines()
     // No segment runs along the outside: every one is short.
     const QRectF view(fp.screen(fp.plane.xAxisView().minimum, fp.plane.yAxisView().maximum).toPointF(),
                       fp.screen(fp.plane.xAxisView().maximum, fp.plane.yAxisView().minimum).toPointF());
-    for (const DrawnPolyline &p : r.polylines())
+    for (const RecordedPolyline &p : r.polylines())
         for (int i = 0; i < p.points.size(); ++i) {
             QVERIFY(view.adjusted(-1, -1, 1, 1).contains(p.points[i]));
             if (i > 0)
@@ -234,7 +247,7 @@ void TestFunctionDrawing::strictRelationsDashed()
     UvoFunction5 f = fp.function(text);
     Recorded r(f);
     QVERIFY(!r.polylines().isEmpty());
-    for (const DrawnPolyline &p : r.polylines())
+    for (const RecordedPolyline &p : r.polylines())
         QCOMPARE(p.pen.style() == Qt::DashLine, dashed);
 }
 
@@ -315,7 +328,7 @@ void TestFunctionDrawing::longBranchIsDrawnWhole()
     QVERIFY2(longest > 2 * UvoFunction5::polylineCapacity, qPrintable(QString::number(longest)));
     Recorded r(f);
     int points = 0;
-    for (const DrawnPolyline &p : r.polylines()) {
+    for (const RecordedPolyline &p : r.polylines()) {
         QVERIFY(p.points.size() <= UvoFunction5::polylineCapacity);
         points += p.points.size();
     }
@@ -356,7 +369,7 @@ void TestFunctionDrawing::continuationArrowBand()
     const double sx = xv.minimum + (x - 2) / 8 * (xv.maximum - xv.minimum);
     const UvoAxisView yv = fp.plane.yAxisView();
     const double sy = yv.minimum + (y - 2) / 8 * (yv.maximum - yv.minimum);
-    CurveRecorder device;
+    RecordingDevice device(1000, 700);
     QPainter painter(&device);
     f.drawContinuationArrow(&painter, UvoPoint(sx, sy), UvoPoint(0, 0), true, 255, 1.0, 1.0);
     painter.end();
@@ -376,15 +389,8 @@ void TestFunctionDrawing::arrowsAtBufferEnds()
     // neither has the neighbour on its far side.
     for (const QVector<UvoCurveSample> &buffer :
          {QVector<UvoCurveSample>{sample(right * 1.5, 0, false, true), sample(right, 500, true, false)},
-          QVector<UvoCurveSample>{sample(right, 500, true, false), sample(right * 1.5, 0, false, true)}}) {
-        f.sampledSections.front().samples = buffer;
-        f.currentSamples = &f.sampledSections.front();
-        CurveRecorder device;
-        QPainter painter(&device);
-        f.drawOutOfRangeArrows(&painter, 255, 1.0, 1.0);
-        painter.end();
-        QCOMPARE(device.engine.polygons.size(), 1);
-    }
+          QVector<UvoCurveSample>{sample(right, 500, true, false), sample(right * 1.5, 0, false, true)}})
+        QCOMPARE(outOfRangeArrowCount(f, buffer), 1);
 }
 
 void TestFunctionDrawing::outOfRangeArrows_data()
@@ -414,13 +420,7 @@ void TestFunctionDrawing::outOfRangeArrows()
     QFETCH(int, arrows);
     FunctionPlane fp;
     UvoFunction5 f = fp.function("y=x");
-    f.sampledSections.front().samples = samples;
-    f.currentSamples = &f.sampledSections.front();
-    CurveRecorder device;
-    QPainter painter(&device);
-    f.drawOutOfRangeArrows(&painter, 255, 1.0, 1.0);
-    painter.end();
-    QCOMPARE(device.engine.polygons.size(), arrows);
+    QCOMPARE(outOfRangeArrowCount(f, samples), arrows);
 }
 
 void TestFunctionDrawing::derivativeSkipsUndefinedSamples()
@@ -442,7 +442,7 @@ void TestFunctionDrawing::derivativeSkipsUndefinedSamples()
     Recorded r(f);
     int derivativePoints = 0;
     const double zero = fp.screen(0, 0).x;
-    for (const DrawnPolyline &p : r.polylines()) {
+    for (const RecordedPolyline &p : r.polylines()) {
         if (p.pen.color() != QColor(Qt::blue))
             continue;
         for (const QPointF &q : p.points) {
@@ -472,7 +472,7 @@ void TestFunctionDrawing::asymptoteLines()
         f.options.hAsym = hAsym;
         Recorded r(f);
         QList<QLineF> lines;
-        for (const DrawnLine &l : r.device.engine.lines)
+        for (const RecordedLine &l : r.device.engine.lines)
             if (l.pen.style() == Qt::DashLine)
                 lines << l.line;
         return lines;
@@ -505,7 +505,7 @@ void TestFunctionDrawing::vectorsAndConstructionLines()
     f.options.showConstructionLines = true;
     Recorded construction(f);
     int dashed = 0;
-    for (const DrawnLine &l : construction.device.engine.lines)
+    for (const RecordedLine &l : construction.device.engine.lines)
         dashed += l.pen.style() == Qt::DashLine ? 1 : 0;
     QCOMPARE(dashed, 2);
 
@@ -530,7 +530,7 @@ void TestFunctionDrawing::slopeFieldSegments()
     const int half = int(0.8 * std::min(plot.width() / (4 * nx), plot.height() / (4 * ny)));
     QVERIFY(half > 3);
     QCOMPARE(r.device.engine.lines.size(), f.sampledSections.front().samples.size());
-    for (const DrawnLine &l : r.device.engine.lines) {
+    for (const RecordedLine &l : r.device.engine.lines) {
         QVERIFY2(std::fabs(l.line.length() - 2 * half) < 0.01, qPrintable(QString::number(l.line.length())));
         QCOMPARE(l.pen.color().alpha(), 150);
     }
@@ -545,13 +545,13 @@ void TestFunctionDrawing::familyMembers()
     a->setDelta(1.0);
     fp.constants.range = 5;
     fp.constants.familyIndex = 0;
-    CurveRecorder device;
+    RecordingDevice device(1000, 700);
     QPainter painter(&device);
     QVector<UvoCurveMark> marks;
     f.drawFamily(&painter, &marks, 0, 0.5, true, 1.0, false);
     painter.end();
     // One line per member (y = a x is one polyline inside the view).
-    const QList<DrawnPolyline> &lines = device.engine.polylines;
+    const QList<RecordedPolyline> &lines = device.engine.polylines;
     QCOMPARE(lines.size(), 11);
     // Slopes -4 .. 6; the member at the base is drawn at full alpha and
     // width, the others fade on both sides.
@@ -623,7 +623,7 @@ void TestFunctionDrawing::oddInputsDrawSafely()
     fp.draw(f, &marks);
     // Every point drawn or marked lies at a finite position.
     Recorded r(f);
-    for (const DrawnPolyline &p : r.polylines())
+    for (const RecordedPolyline &p : r.polylines())
         for (const QPointF &q : p.points)
             QVERIFY(std::isfinite(q.x()) && std::isfinite(q.y()));
     for (const UvoCurveMark &m : std::as_const(r.marks))

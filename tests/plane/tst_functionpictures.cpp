@@ -97,7 +97,7 @@ void TestFunctionPictures::render()
     UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
     graph.plane(options);
     FunctionPlane fp(options);
-    fp.drawPlane();
+    fp.drawAll();
     QVector<UvoCurveMark> marks;
     QList<QColor> colours;
     {

@@ -283,7 +283,7 @@ void TestFunctionSampling::slopeFieldWithoutStep()
     // Drawing a field on a plane without steps: one grid line, no division by 0.
     UvoFunction5 g = fp.function("y'=x");
     g.plane = &plane;
-    CurveRecorder device;
+    RecordingDevice device(1000, 700);
     QPainter painter(&device);
     g.draw(&painter, nullptr, 255, 1.0, 1.0, false);
     QCOMPARE(device.engine.lines.size(), 41 * 41);
@@ -316,7 +316,7 @@ void TestFunctionSampling::pointsModeIsBounded()
     QVERIFY(b.samples.size() > UvoFunction5::polylineCapacity);
     QVERIFY(b.samples.size() <= 16004);
     // Every collected point is drawn, past the polyline's capacity too.
-    CurveRecorder device;
+    RecordingDevice device(1000, 700);
     QPainter painter(&device);
     f.draw(&painter, nullptr, 255, 1.0, 1.0, false);
     painter.end();

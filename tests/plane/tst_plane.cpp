@@ -6,50 +6,20 @@
 #include <QtTest>
 #include <cmath>
 
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "plane/uvolabelaxis2.h"
 #include "plane/uvoplane5.h"
-#include "recordingdevice.h"
+#include "planefixture.h"
 
 namespace {
-
-UvoOptionPlane5 defaultOptions()
-{
-    UvoOptionPlane5 options;
-    options.setDefaults(0, QStringLiteral("Plane"));
-    return options;
-}
 
 void setRange(UvoAxisOptions &axis, const QString &min, const QString &max)
 {
     axis.Min = min;
     axis.Max = max;
 }
-
-const QRect PageRect(0, 0, 1000, 700);
-
-// A plane laid out in PageRect on a white image.
-struct LaidOutPlane
-{
-    explicit LaidOutPlane(const UvoOptionPlane5 &options)
-        : image(PageRect.size(), QImage::Format_ARGB32_Premultiplied)
-    {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        changed = plane.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
-    }
-    void drawAll(bool noNumbers = false)
-    {
-        QPainter painter(&image);
-        plane.drawBackgroundAndGrid(&painter);
-        plane.drawAxes(&painter, false, noNumbers);
-    }
-    QImage image;
-    UvoPlane5 plane;
-    UvoLayoutBoxes boxes;
-    bool changed = false;
-};
 
 bool near(const UvoPoint &a, const UvoPoint &b, double tolerance = 1e-6)
 {
@@ -122,7 +92,7 @@ void TestPlane::newPlaneHasNoAxes()
 
 void TestPlane::worldToScreenThroughBothAxes()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     UvoPlane5 &plane = laid.plane;
     const UvoPoint o = plane.worldToScreen(UvoPoint(0, 0));
     QVERIFY(near(o, plane.origin, 1));
@@ -155,7 +125,7 @@ void TestPlane::polarScreenToWorld()
     QFETCH(int, angleSystem);
     QFETCH(QPointF, world);
     QFETCH(QPointF, polar);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.AngleSystem = angleSystem;
     LaidOutPlane laid(options);
     const UvoPoint screen = laid.plane.worldToScreen(UvoPoint(world.x(), world.y()));
@@ -166,7 +136,7 @@ void TestPlane::polarScreenToWorld()
 
 void TestPlane::polarAndSwappedMapping()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     UvoPlane5 &plane = laid.plane;
     // (r, theta) = (2, 90 degrees) is the world point (0, 2).
     QVERIFY(near(plane.worldToScreenPolar(UvoPoint(2, 90), true, false), plane.worldToScreen(UvoPoint(0, 2)),
@@ -185,7 +155,7 @@ void TestPlane::polarAndSwappedMapping()
 
 void TestPlane::containsCountsEdges()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     UvoPlane5 &plane = laid.plane;
     const double xMax = plane.xAxis->scaleMax, yMin = plane.yAxis->scaleMin;
     QVERIFY(plane.contains(UvoPoint(xMax, yMin)));
@@ -211,7 +181,7 @@ void TestPlane::snapToGrid()
 {
     QFETCH(int, divisions);
     QFETCH(double, in);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.x.AutoMinor = options.y.AutoMinor = false;
     options.x.Minor = options.y.Minor = QStringLiteral("2");
     LaidOutPlane laid(options);
@@ -234,7 +204,7 @@ void TestPlane::angleSystemOutOfRangeIsDegrees()
 
 void TestPlane::labelsMakeLabelAxis()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.ScaleRestriction = 1;
     options.x.labels = QStringList{"A", "B", "C"};
     UvoPlane5 plane;
@@ -263,8 +233,8 @@ void TestPlane::labelsMakeLabelAxis()
 
 void TestPlane::applyOptionsPreparesMapping()
 {
-    LaidOutPlane laid(defaultOptions());
-    UvoOptionPlane5 options = defaultOptions();
+    LaidOutPlane laid(defaultPlaneOptions());
+    UvoOptionPlane5 options = defaultPlaneOptions();
     setRange(options.x, QStringLiteral("-4"), QStringLiteral("4"));
     laid.plane.applyOptions(&options);
     QCOMPARE(laid.plane.options.x.Max, QStringLiteral("4"));
@@ -274,7 +244,7 @@ void TestPlane::applyOptionsPreparesMapping()
 
 void TestPlane::copyFromCopiesLayout()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.y.labels = QStringList{"Low", "High"};
     LaidOutPlane laid(options);
     UvoPlane5 copy;
@@ -304,7 +274,7 @@ void TestPlane::layoutPlacesAxes()
     QFETCH(QString, xMax);
     QFETCH(QString, yMin);
     QFETCH(QString, yMax);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     setRange(options.x, xMin, xMax);
     setRange(options.y, yMin, yMax);
     LaidOutPlane laid(options);
@@ -335,7 +305,7 @@ void TestPlane::layoutPlacesAxes()
 
 void TestPlane::layoutReportsBandChanges()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     LaidOutPlane laid(options);
     QVERIFY(laid.changed);
     QImage image(PageRect.size(), QImage::Format_ARGB32);
@@ -348,7 +318,7 @@ void TestPlane::layoutReportsBandChanges()
 
 void TestPlane::layoutWithoutPainterChangesNothing()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     const UvoPoint before = laid.plane.worldToScreen(UvoPoint(1, 1));
     QVERIFY(!laid.plane.layout(QRect(0, 0, 300, 200), nullptr, &laid.boxes));
     QCOMPARE(laid.plane.plotRect(), PageRect);
@@ -360,7 +330,7 @@ void TestPlane::layoutWithoutPainterChangesNothing()
 
 void TestPlane::equalScales()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.ScaleRestriction = 1;
     LaidOutPlane laid(options); // 1000 by 700: x units are longer than y units at first
     UvoPlane5 &plane = laid.plane;
@@ -379,7 +349,7 @@ void TestPlane::equalScales()
 
 void TestPlane::fixedScaleMeasurement()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.ScaleRestriction = 2;
     options.xScaleMeasurement = 500; // 5 mm per unit
     options.yScaleMeasurement = 300;
@@ -394,7 +364,7 @@ void TestPlane::fixedScaleMeasurement()
 
 void TestPlane::marginsWidenTheRectangleVertically()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     QImage image(PageRect.size(), QImage::Format_ARGB32);
     QPainter painter(&image);
     UvoPlane5 plane;
@@ -423,7 +393,7 @@ void TestPlane::supplementaryAxisStaysInside()
 
 void TestPlane::layoutFrameAlongVectors()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.x.labels = QStringList{"A"};
     QImage image(PageRect.size(), QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -443,7 +413,7 @@ void TestPlane::layoutFrameAlongVectors()
 
 void TestPlane::edgesAndBoxes()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     UvoPlane5 &plane = laid.plane;
     QCOMPARE(plane.topEdge(), int(plane.yAxis->lineEnd.y));
     QCOMPARE(plane.bottomEdge(), int(plane.yAxis->lineStart.y));
@@ -459,7 +429,7 @@ void TestPlane::edgesAndBoxes()
 
 void TestPlane::gridOffHidesGridOnly()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.ShowGrid = false;
     options.FillBackground = true;
     options.BackgroundColor = QColor(250, 240, 200);
@@ -470,7 +440,7 @@ void TestPlane::gridOffHidesGridOnly()
         laid.plane.drawBackgroundAndGrid(&painter);
     }
     QVERIFY(device.engine.lines.isEmpty());
-    QVERIFY(device.engine.rects + device.engine.polygons + device.engine.paths > 0);
+    QVERIFY(device.engine.rects + device.engine.polygonCount() + device.engine.paths > 0);
     {
         QPainter painter(&laid.image);
         laid.plane.drawBackgroundAndGrid(&painter);
@@ -480,7 +450,7 @@ void TestPlane::gridOffHidesGridOnly()
 
 void TestPlane::polarGridFitsSmallerRange()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.UsePolarGrid = true;
     setRange(options.y, QStringLiteral("-5"), QStringLiteral("5"));
     LaidOutPlane laid(options);
@@ -500,7 +470,7 @@ void TestPlane::polarGridFitsSmallerRange()
 
 void TestPlane::polarGridWithoutMinorCircles()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.UsePolarGrid = true;
     options.x.Minor = QStringLiteral("0"); // fixed text 0, though AutoMinor is on
     LaidOutPlane laid(options);
@@ -525,7 +495,7 @@ void TestPlane::polarGridWithoutMinorCircles()
 
 void TestPlane::rectangularDotsAvoidAxes()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.ShowGridDots = true;
     options.grid.MinorDotColor = QColor(255, 0, 0);
     options.grid.MajorDotColor = QColor(0, 0, 255);
@@ -560,7 +530,7 @@ void TestPlane::dotsWithDegenerateSteps()
 {
     QFETCH(QString, major);
     QFETCH(QString, minor);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.ShowGridDots = true;
     for (UvoAxisOptions *axis : {&options.x, &options.y}) {
         axis->AutoMajor = axis->AutoMinor = false;
@@ -576,7 +546,7 @@ void TestPlane::dotsWithDegenerateSteps()
 
 void TestPlane::polarDotsStayOffAxes()
 {
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.grid.ShowGridDots = true;
     options.grid.UsePolarGrid = true;
     options.grid.PolarRays = 8;
@@ -612,7 +582,7 @@ void TestPlane::extremeRangesEnd()
     QFETCH(QString, min);
     QFETCH(QString, max);
     QFETCH(bool, log);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     for (UvoAxisOptions *axis : {&options.x, &options.y}) {
         setRange(*axis, min, max);
         axis->LogScale = log;
@@ -645,7 +615,7 @@ void TestPlane::originStyleDecidesZeroLabels()
 {
     QFETCH(int, style);
     QFETCH(bool, showYAxis);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     options.ShowOriginStyle = style;
     options.y.ShowAxis = showYAxis;
     LaidOutPlane laid(options);
@@ -664,7 +634,7 @@ void TestPlane::originStyleDecidesZeroLabels()
 
 void TestPlane::originCircleAndLinesOnly()
 {
-    LaidOutPlane laid(defaultOptions());
+    LaidOutPlane laid(defaultPlaneOptions());
     RecordingDevice device;
     {
         QPainter painter(&device);

@@ -7,28 +7,13 @@
 
 #include "foundation/recordstream.h"
 #include "plane/uvooptionplane5.h"
+#include "planefixture.h"
 
 namespace {
 
 const QString Prefix = QStringLiteral("PlaneTest-Axes");
 const QStringList Suffixes = {QString(), QStringLiteral("-x"), QStringLiteral("-y"),
                               QStringLiteral("-s"), QStringLiteral("-Grid")};
-
-QByteArray toBytes(const UvoOptionPlane5 &p)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepareRecordStream(out);
-    out << p;
-    return bytes;
-}
-
-UvoOptionPlane5 standardOptions()
-{
-    UvoOptionPlane5 p;
-    p.setDefaults(0, QStringLiteral("Plane"));
-    return p;
-}
 
 // The numeric fields that the limits table below reads back.
 double field(const UvoOptionPlane5 &p, const QString &suffix, const QString &key)
@@ -81,7 +66,7 @@ void TestPlaneOptionsSettings::init()
 
 void TestPlaneOptionsSettings::roundTrip()
 {
-    UvoOptionPlane5 source = standardOptions();
+    UvoOptionPlane5 source = defaultPlaneOptions();
     source.x.NotateEnd = QStringLiteral("t");
     source.x.NotateMidEqn = true;
     source.x.Max = QStringLiteral("2pi");
@@ -115,7 +100,7 @@ void TestPlaneOptionsSettings::roundTrip()
     QCOMPARE(settings.value(Prefix + QStringLiteral("/KeyZoomRatio")).toDouble(), 1.5);
     QCOMPARE(settings.value(Prefix + QStringLiteral("-x/Max")).toString(), QStringLiteral("2pi"));
 
-    UvoOptionPlane5 read = standardOptions();
+    UvoOptionPlane5 read = defaultPlaneOptions();
     read.readSettings(Prefix);
     QCOMPARE(read.x.ArrowRatio, 2.5);
     QVERIFY(!read.y.LabelTickLocation);
@@ -129,12 +114,12 @@ void TestPlaneOptionsSettings::roundTrip()
     QCOMPARE(read.KeyZoomRatio, 1.5);
     QCOMPARE(read.TriGraph_C, QStringLiteral("Gamma"));
     // Everything the settings hold comes back as it was written.
-    QCOMPARE(toBytes(read), toBytes(source));
+    QCOMPARE(streamed(read), streamed(source));
 }
 
 void TestPlaneOptionsSettings::missingKeysGiveDefaults()
 {
-    UvoOptionPlane5 p = standardOptions();
+    UvoOptionPlane5 p = defaultPlaneOptions();
     p.x.Max = QStringLiteral("42");
     p.x.NotateEnd = QStringLiteral("q");
     p.x.LabelTickLocation = false;
@@ -198,7 +183,7 @@ void TestPlaneOptionsSettings::limits()
         settings.setValue(Prefix + suffix + QLatin1Char('/') + key, stored);
         settings.sync();
     }
-    UvoOptionPlane5 p = standardOptions();
+    UvoOptionPlane5 p = defaultPlaneOptions();
     p.readSettings(Prefix);
     QTEST(field(p, suffix, key), "expected");
 }

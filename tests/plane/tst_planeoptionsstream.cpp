@@ -9,6 +9,7 @@
 
 #include "foundation/recordstream.h"
 #include "plane/uvooptionplane5.h"
+#include "planefixture.h"
 
 namespace {
 
@@ -79,23 +80,7 @@ UvoOptionPlane5 sampleOptions()
 
 QByteArray toBytes(const UvoOptionPlane5 &p, bool withSentinel = false)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepareRecordStream(out);
-    out << p;
-    if (withSentinel)
-        out << Sentinel;
-    return bytes;
-}
-
-template <typename T>
-QByteArray streamed(const T &value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepareRecordStream(out);
-    out << value;
-    return bytes;
+    return withSentinel ? streamed(p) + streamed(Sentinel) : streamed(p);
 }
 
 // Writer of the raw items of the oldest layouts (little-endian values,
@@ -351,8 +336,6 @@ private slots:
     void truncatedRecordLeavesOptions();
     void documentNumbersKeptInBounds();
     void damagedBytesAreSurvived();
-    void absurdPenCountsAreRefused_data();
-    void absurdPenCountsAreRefused();
     void planeGeneration4();
     void planeGeneration4Refused_data();
     void planeGeneration4Refused();
@@ -559,6 +542,28 @@ void TestPlaneOptionsStream::unreadableRecordsLeaveOptions_data()
     QByteArray damagedGrid = record;
     damagedGrid[35] = 3; // an x axis without fields: y is then read where the x fields are
     QTest::newRow("axis of a layout without fields") << damagedGrid;
+
+    // Pens whose counts Qt's own pen reader would take at their word,
+    // reserving memory for every claimed entry. The dash pattern {3.5, 7.25} of the s axis pen follows its count.
+    QByteArray dashes = record;
+    const qsizetype dashAt = dashes.indexOf(streamed(3.5) + streamed(7.25));
+    QVERIFY(dashAt > 4);
+    dashes.replace(dashAt - 4, 4, streamed(quint32(0xFFFFFF00)));
+    QTest::newRow("dash count") << dashes;
+
+    // The gradient stops of the minor x grid pen follow their count.
+    QByteArray stops = record;
+    const qsizetype stopAt = stops.indexOf(streamed(0.0) + streamed(QColor(1, 2, 3)));
+    QVERIFY(stopAt > 4);
+    stops.replace(stopAt - 4, 4, streamed(quint32(0xFFFFFF00)));
+    QTest::newRow("gradient stop count") << stops;
+
+    // A texture brush, which no record holds, carries an image of its own.
+    UvoOptionPlane5 textured = sampleOptions();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    textured.ShowOriginPen.setBrush(QBrush(image));
+    QTest::newRow("texture brush") << toBytes(textured);
 }
 
 void TestPlaneOptionsStream::unreadableRecordsLeaveOptions()
@@ -649,49 +654,6 @@ void TestPlaneOptionsStream::damagedBytesAreSurvived()
             QVERIFY(read.KeyZoomRatio >= 1.01 && read.KeyZoomRatio <= 10.0);
         }
     }
-}
-
-void TestPlaneOptionsStream::absurdPenCountsAreRefused_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray record = toBytes(sampleOptions());
-
-    // The dash pattern {3.5, 7.25} of the s axis pen follows its count.
-    QByteArray dashes = record;
-    const qsizetype dashAt = dashes.indexOf(streamed(3.5) + streamed(7.25));
-    QVERIFY(dashAt > 4);
-    dashes.replace(dashAt - 4, 4, streamed(quint32(0xFFFFFF00)));
-    QTest::newRow("dash count") << dashes;
-
-    // The gradient stops of the minor x grid pen follow their count.
-    QByteArray stops = record;
-    const qsizetype stopAt = stops.indexOf(streamed(0.0) + streamed(QColor(1, 2, 3)));
-    QVERIFY(stopAt > 4);
-    stops.replace(stopAt - 4, 4, streamed(quint32(0xFFFFFF00)));
-    QTest::newRow("gradient stop count") << stops;
-
-    // A texture brush, which no record holds, carries an image of its own.
-    UvoOptionPlane5 textured = sampleOptions();
-    QImage image(2, 2, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    textured.ShowOriginPen.setBrush(QBrush(image));
-    QTest::newRow("texture brush") << toBytes(textured);
-}
-
-void TestPlaneOptionsStream::absurdPenCountsAreRefused()
-{
-    // Qt's own pen reader would reserve memory for every claimed entry.
-    QFETCH(QByteArray, bytes);
-    bytes += streamed(Sentinel);
-    UvoOptionPlane5 read;
-    read.setDefaults(0, QStringLiteral("Plane"));
-    const QByteArray before = toBytes(read);
-    QDataStream in(bytes);
-    prepareRecordStream(in);
-    qint32 after = 0;
-    in >> read >> after;
-    QCOMPARE(toBytes(read), before);
-    QCOMPARE(after, Sentinel);
 }
 
 void TestPlaneOptionsStream::planeGeneration4()

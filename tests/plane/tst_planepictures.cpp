@@ -9,15 +9,9 @@
 
 #include "common/uvotest.h"
 #include "plane/uvoplane5.h"
+#include "planefixture.h"
 
 namespace {
-
-UvoOptionPlane5 defaultOptions()
-{
-    UvoOptionPlane5 options;
-    options.setDefaults(0, QStringLiteral("Plane"));
-    return options;
-}
 
 } // namespace
 
@@ -154,7 +148,7 @@ void TestPlanePictures::render()
 {
     QFETCH(Setup, setup);
     QFETCH(QSize, size);
-    UvoOptionPlane5 options = defaultOptions();
+    UvoOptionPlane5 options = defaultPlaneOptions();
     setup(options);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);

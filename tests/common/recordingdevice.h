@@ -1,20 +1,29 @@
 #pragma once
-// A paint device that records what is painted on it: lines (in device
-// coordinates, with their pen), texts with their positions, and ellipses.
-// Lets the axis and plane tests check what was drawn without reading pixels
-// of glyphs.
+// A paint device that records what is painted on it instead of drawing:
+// lines, polylines and polygons with their pens, texts with their positions,
+// ellipses, and counts of rectangles and paths. Everything is recorded in
+// device coordinates (the painter's transform applied). 96 dots per inch.
+// Lets tests check what was drawn without reading pixels of glyphs.
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
+#include <QStringList>
 #include <QTextItem>
 #include <QTransform>
 
 struct RecordedLine
 {
     QLineF line;
+    QPen pen;
+};
+
+struct RecordedPolyline
+{
+    QPolygonF points;
     QPen pen;
 };
 
@@ -25,6 +34,8 @@ struct RecordedText
     QTransform transform;
 };
 
+// Integer lines, polygons, ellipses and rectangles reach the floating-point
+// overloads through QPaintEngine's own conversions.
 class RecordingEngine : public QPaintEngine
 {
 public:
@@ -45,17 +56,18 @@ public:
         for (int i = 0; i < count; ++i)
             lines.append({transform.map(l[i]), pen});
     }
-    void drawLines(const QLine *l, int count) override
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
+        QPolygonF p;
         for (int i = 0; i < count; ++i)
-            lines.append({transform.map(QLineF(l[i])), pen});
+            p << transform.map(points[i]);
+        if (mode == PolylineMode)
+            polylines.append({p, pen});
+        else
+            polygons.append({p, pen});
     }
     void drawEllipse(const QRectF &r) override { ellipses.append(transform.mapRect(r)); }
-    void drawEllipse(const QRect &r) override { ellipses.append(transform.mapRect(QRectF(r))); }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { ++polygons; }
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override { ++polygons; }
     void drawRects(const QRectF *, int count) override { rects += count; }
-    void drawRects(const QRect *, int count) override { rects += count; }
     void drawPath(const QPainterPath &) override { ++paths; }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
@@ -63,12 +75,16 @@ public:
     }
     Type type() const override { return QPaintEngine::User; }
 
+    // Polylines and polygons together.
+    int polygonCount() const { return int(polylines.size() + polygons.size()); }
+
     QPen pen;
     QTransform transform;
     QList<RecordedLine> lines;
+    QList<RecordedPolyline> polylines;
+    QList<RecordedPolyline> polygons;
     QList<RecordedText> texts;
     QList<QRectF> ellipses;
-    int polygons = 0;
     int rects = 0;
     int paths = 0;
 };
