@@ -172,6 +172,19 @@ QDataStream &operator>>(QDataStream &s, UvoPen &pen)
     return s;
 }
 
+void readRecordPen(QDataStream &s, UvoPen &pen, bool plainQPen)
+{
+    if (s.status() != QDataStream::Ok)
+        return;
+    if (!plainQPen) {
+        s >> pen; // the pen reader checks the stream ahead
+        return;
+    }
+    QPen plain;
+    if (readCheckedPen(s, plain))
+        pen = plain;
+}
+
 void setPenAlpha(QPen &pen, int alpha)
 {
     QColor c = pen.color();

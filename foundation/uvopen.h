@@ -68,6 +68,10 @@ QDataStream &operator<<(QDataStream &s, const UvoPen &pen);
 // The same three items; a width outside 0..25 points is clamped to that
 // range (QPen width and width text then follow the clamped value).
 QDataStream &operator>>(QDataStream &s, UvoPen &pen);
+// A pen from a document record: a plain QPen (older record versions) or a
+// UvoPen in its own form. Nothing is read once the stream has failed, and a
+// pen whose counts do not fit the bytes left marks the stream corrupt.
+void readRecordPen(QDataStream &s, UvoPen &pen, bool plainQPen);
 
 // The pen's colour gets the alpha.
 void setPenAlpha(QPen &pen, int alpha);

@@ -2,6 +2,7 @@
 
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
+#include "foundation/streamguard.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -218,25 +219,17 @@ QDataStream &operator>>(QDataStream &s, UvoOptionFunction4 &o)
     UvoOptionFunction4 r(o);
     s >> r.equationText >> r.rightText;
     s >> r.vAsym >> r.hAsym >> r.showFunctionArrows >> r.showLow >> r.showHigh;
-    s >> r.brush;
-    auto readPen = [&s, version](UvoPen &pen) {
-        if (version == 9) {
-            s >> pen;
-        } else {
-            QPen plain;
-            s >> plain;
-            pen = plain;
-        }
-    };
-    readPen(r.pen);
+    readCheckedBrush(s, r.brush);
+    const bool plainPens = version == 8;
+    readRecordPen(s, r.pen, plainPens);
     qint32 endCircle, discontinuity, style, size;
     s >> endCircle >> discontinuity >> style >> size;
     r.endCircleSize = endCircle;
     r.pointDiscontinuitySize = discontinuity;
     r.pointStyle = style;
     r.pointSize = size;
-    readPen(r.firstDerivPen);
-    readPen(r.secondDerivPen);
+    readRecordPen(s, r.firstDerivPen, plainPens);
+    readRecordPen(s, r.secondDerivPen, plainPens);
     s >> r.visible >> r.showFirstDerivative >> r.showSecondDerivative >> r.plotAsPoints;
     s >> r.pointStepText;
     s >> r.showConstructionLines;

@@ -173,28 +173,4 @@ void legacyFont(QDataStream &in, QFont &font, QColor &color)
     readLegacyFont(in, font, color);
 }
 
-void streamPen(QDataStream &in, UvoPen &pen)
-{
-    if (in.status() != QDataStream::Ok)
-        return;
-    in >> pen; // the pen reader checks the stream ahead
-}
-
-void plainPen(QDataStream &in, UvoPen &pen)
-{
-    if (in.status() != QDataStream::Ok)
-        return;
-    QPen plain;
-    if (readCheckedPen(in, plain))
-        pen = plain;
-}
-
-void recordPen(QDataStream &in, UvoPen &pen, bool plain)
-{
-    if (plain)
-        plainPen(in, pen);
-    else
-        streamPen(in, pen);
-}
-
 } // namespace PlaneOptionsIo

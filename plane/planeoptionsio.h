@@ -65,19 +65,6 @@ inline QDataStream &operator>>(QDataStream &in, Int32Field target)
     return in;
 }
 
-// Pens from a document stream. Qt's own pen reader reserves memory for as
-// many dash and gradient entries as the stream claims; a damaged count would
-// ask for gigabytes. These readers look ahead first and read the pen only
-// when every count fits in the bytes that remain (and the brush is not a
-// texture, which no record holds); otherwise nothing is read and the stream
-// is marked corrupt (or past its end).
-void streamPen(QDataStream &in, UvoPen &pen);
-// A plain QPen (older record versions) into a UvoPen.
-void plainPen(QDataStream &in, UvoPen &pen);
-// A pen in the form of the record's version: plain or in its own form.
-void recordPen(QDataStream &in, UvoPen &pen, bool plain);
-
-
 // Sizes read from documents are kept to what drawing can take.
 inline constexpr int MaxRecordSize = 1000;
 

@@ -64,9 +64,9 @@ void readFields(QDataStream &in, UvoAxisOptions &a, bool plainPens)
        >> asInt32(a.BreakType) >> asInt32(a.BreakWidth) >> asInt32(a.BreakHeight)
        >> asInt32(a.StandardGap) >> asInt32(a.ScaleGap)
        >> a.LogScale >> a.ShowAxis >> a.ShowTicks >> a.ShowScale;
-    recordPen(in, a.AxisPen, plainPens);
-    recordPen(in, a.MinorTickPen, plainPens);
-    recordPen(in, a.MajorTickPen, plainPens);
+    readRecordPen(in, a.AxisPen, plainPens);
+    readRecordPen(in, a.MinorTickPen, plainPens);
+    readRecordPen(in, a.MajorTickPen, plainPens);
     in >> a.BlankUnderScale >> a.ShowZero >> a.RotateNotations >> a.RotateScale >> asInt32(a.AxisType)
        >> a.LabelTickLocation >> a.ShowTickAtZero >> a.LargeGrid >> a.ShowAsTime
        >> a.Use24HourTime >> a.ShowSeconds >> a.DetectAngleCues >> a.NotateEndAlt;

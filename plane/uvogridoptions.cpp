@@ -137,7 +137,7 @@ QDataStream &operator>>(QDataStream &in, UvoGridOptions &g)
     }
     in >> g.ShowGrid >> g.ShowGridDots >> g.UsePolarGrid >> asInt32(g.PolarRays);
     for (UvoPen *pen : {&g.xGridMajorPen, &g.xGridMinorPen, &g.yGridMajorPen, &g.yGridMinorPen})
-        recordPen(in, *pen, version == 2);
+        readRecordPen(in, *pen, version == 2);
     in >> asInt32(g.MinorDot) >> asInt32(g.MajorDot) >> g.MinorDotColor >> g.MajorDotColor
        >> asInt32(g.MinorDotSize) >> asInt32(g.MajorDotSize);
     keepInBounds(g);

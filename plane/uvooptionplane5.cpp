@@ -61,11 +61,11 @@ void applyKind(UvoOptionPlane5 &p, int kind)
 void readPlaneFields(QDataStream &in, UvoOptionPlane5 &p, bool plainPens)
 {
     in >> p.x >> p.y >> p.s >> p.grid >> asInt32(p.ShowOriginStyle) >> asInt32(p.ShowOriginRadius);
-    recordPen(in, p.ShowOriginPen, plainPens);
+    readRecordPen(in, p.ShowOriginPen, plainPens);
     in >> asInt32(p.StandardGap) >> asInt32(p.AngleSystem) >> asInt32(p.ScaleRestriction)
        >> p.xScaleMeasurement >> p.yScaleMeasurement >> p.RectBias >> p.KeyZoomRatio
        >> p.FillBackground >> p.BackgroundColor >> p.UseSupplementaryAxis;
-    recordPen(in, p.TriGraph_GridPen, plainPens);
+    readRecordPen(in, p.TriGraph_GridPen, plainPens);
     in >> p.TriGraph_A >> p.TriGraph_B >> p.TriGraph_C;
 }
 

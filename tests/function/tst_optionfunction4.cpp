@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QLinearGradient>
 #include <QSettings>
 
 namespace {
@@ -130,6 +131,8 @@ private slots:
     void unknownVersionSkipsToClosingTag();
     void otherTagLeavesRecord();
     void truncatedRecordLeavesRecord();
+    void damagedCountLeavesRecord_data();
+    void damagedCountLeavesRecord();
     void legacyRawVersion3();
     void legacyRawVersion7();
     void legacyV3Layout();
@@ -358,6 +361,57 @@ void TstOptionFunction4::truncatedRecordLeavesRecord()
     UvoOptionFunction4 o;
     in >> o;
     compareOptions(o, UvoOptionFunction4());
+}
+
+void TstOptionFunction4::damagedCountLeavesRecord_data()
+{
+    QTest::addColumn<qint8>("version");
+    QTest::addColumn<bool>("damageBrush");
+    QTest::newRow("plain pen") << qint8(8) << false;
+    QTest::newRow("own pen") << qint8(9) << false;
+    QTest::newRow("gradient brush") << qint8(9) << true;
+}
+
+// A dash or gradient-stop count damaged to two thousand million must not
+// make the reader reserve gigabytes: the record is left as it was and the
+// stream is marked corrupt.
+void TstOptionFunction4::damagedCountLeavesRecord()
+{
+    QFETCH(qint8, version);
+    QFETCH(bool, damageBrush);
+    QPen dashed(Qt::red, 2);
+    dashed.setDashPattern({3.0, 5.0});
+    QLinearGradient gradient(0, 0, 1, 1);
+    gradient.setColorAt(0.25, Qt::red);
+    gradient.setColorAt(1.0, Qt::blue);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        prepareRecordStream(out);
+        out << Tag << version << QStringLiteral("y=1") << QStringLiteral("1");
+        out << true << true << true << true << true;
+        out << (damageBrush ? QBrush(gradient) : QBrush(Qt::red));
+        if (version == 8)
+            out << dashed;
+        else
+            out << UvoPen(dashed);
+    }
+    QByteArray needle;
+    {
+        QDataStream n(&needle, QIODevice::WriteOnly);
+        prepareRecordStream(n);
+        n << quint32(2) << (damageBrush ? 0.25 : 3.0);
+    }
+    const qsizetype at = bytes.indexOf(needle);
+    QVERIFY(at > 0);
+    bytes[at] = char(0x7f);
+
+    QDataStream in(bytes);
+    prepareRecordStream(in);
+    UvoOptionFunction4 o = unusualOptions();
+    in >> o;
+    QVERIFY(in.status() != QDataStream::Ok);
+    compareOptions(o, unusualOptions());
 }
 
 void TstOptionFunction4::legacyRawVersion3()
