@@ -48,6 +48,8 @@ bool familyInstalled(const QString &family)
             break;
         }
     }
+    if (known.size() > 512)
+        known.clear();
     known.insert(key, found);
     return found;
 }
@@ -109,6 +111,8 @@ QString UvoFontResolver::installedFamily(const QString &requested)
     if (it != answers.constEnd())
         return it.value();
     const QString family = resolveFamily(requested);
+    if (answers.size() > 512) // names come from documents: keep the memory bounded
+        answers.clear();
     answers.insert(requested, family);
     return family;
 }
