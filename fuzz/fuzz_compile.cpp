@@ -4,17 +4,15 @@
 #include "foundation/undefinedvalues.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvofunction5.h"
+#include "fuzzcommon.h"
 
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The equation engine's options hold fonts: a GUI application is needed.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     UvoAlgebraBridge::instance().setTimeout(1000);
     return 0;
 }

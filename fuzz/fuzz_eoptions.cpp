@@ -2,10 +2,10 @@
 // record, as a document of the current and of an older layout would.
 #include "equation/options/uvoeoptions.h"
 #include "foundation/programstate.h"
+#include "fuzzcommon.h"
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +13,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Fonts are read from the stream, so a GUI application must exist.
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     return 0;
 }
 

@@ -4,8 +4,8 @@
 #include "equation/expressiontext.h"
 #include "equation/uvoeengine.h"
 #include "foundation/constantvalues.h"
+#include "fuzzcommon.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <cstddef>
@@ -26,8 +26,7 @@ public:
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // Arbitrary equation texts through the parse and every export writer:
 // MathML, LaTeX, StarMath and Office math, in each equation mode.
 #include "equation/uvoeengine.h"
+#include "fuzzcommon.h"
 
-#include <QGuiApplication>
 #include <QString>
 
 #include <cstddef>
@@ -10,8 +10,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     return 0;
 }
 

@@ -8,8 +8,8 @@
 #include "function/uvocurvemark.h"
 #include "function/uvofunction5.h"
 #include "plane/uvoplane5.h"
+#include "fuzzcommon.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -58,8 +58,7 @@ extern "C" const char *__lsan_default_suppressions()
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     UvoAlgebraBridge::instance().setTimeout(1000);
     return 0;
 }

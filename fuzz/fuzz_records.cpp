@@ -6,12 +6,12 @@
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 #include "plane/uvooptionplane5.h"
+#include "fuzzcommon.h"
 
 #include <QByteArray>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -52,8 +52,7 @@ void writeSeeds(const QString &folder)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    startOffscreenApplication(argc, argv);
     const QString seeds = qEnvironmentVariable("UVO_FUZZ_SEEDS");
     if (!seeds.isEmpty())
         writeSeeds(seeds);
