@@ -115,7 +115,12 @@ void UvoOptionGraph4::writeSettings(const QString &prefix) const
 
 void UvoOptionGraph4::readSettings(const QString &prefix)
 {
+    // The angle-cue switch of the x axis keeps its value unless the saved
+    // plane group holds one.
+    const bool angleCues = planeOptions.x.DetectAngleCues;
     planeOptions.readSettings(prefix + QStringLiteral("-Axes"));
+    if (!QSettings().contains(prefix + QStringLiteral("-Axes-x/DetectAngleCues")))
+        planeOptions.x.DetectAngleCues = angleCues;
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readSettings(functionGroup(prefix), i);
     derivativeOptions.readSettings(prefix + QStringLiteral("-Derivative"));
