@@ -34,7 +34,7 @@ UvoEBox UvoAETextString::measure(QPainter *painter)
     const QSize size = fm.size(Qt::TextExpandTabs, shownText, qMax(1, tabWidth));
     box = UvoEBox();
     box.width = size.width();
-    box.height = size.height();
+    box.height = shownText.isEmpty() ? fm.height() : size.height();
     box.descent = fm.descent();
     return box;
 }
