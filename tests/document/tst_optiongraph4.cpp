@@ -103,6 +103,7 @@ private slots:
         o.derivativeOptions.Pen.setWidthPoints(0.6);
         o.markedPointOptions.colour = Qt::magenta;
         o.tableOptions.decimalPlaces = 2;
+        o.poiDecimals.DPVAsym = 1;
         o.functionOptions[9].pen.setColor(Qt::cyan);
         o.planeOptions.x.DetectAngleCues = false;
         o.writeSettings(QStringLiteral("UvoG"));
@@ -115,6 +116,7 @@ private slots:
         QCOMPARE(r.derivativeOptions.Pen.widthPoints(), 0.5);
         QCOMPARE(r.markedPointOptions.colour, QColor(Qt::magenta));
         QCOMPARE(r.tableOptions.decimalPlaces, 2);
+        QCOMPARE(r.poiDecimals.DPVAsym, 1);
         QCOMPARE(r.functionOptions[9].pen.color(), QColor(Qt::cyan));
         QVERIFY(!r.planeOptions.x.DetectAngleCues);
     }
@@ -130,6 +132,7 @@ private slots:
         o.tableOptions.xHeading = "t";
         o.functionOptions[2].equationText = "y=x^2";
         o.planeOptions.x.Max = "42";
+        o.poiDecimals.DPInterSect = 9;
         RecordWriter w;
         w.out << o << QStringLiteral("next");
         QDataStream in(w.bytes);
@@ -146,6 +149,7 @@ private slots:
         QCOMPARE(r.tableOptions.xHeading, QStringLiteral("t"));
         QCOMPARE(r.functionOptions[2].equationText, QStringLiteral("y=x^2"));
         QCOMPARE(r.planeOptions.x.Max, QStringLiteral("42"));
+        QCOMPARE(r.poiDecimals.DPInterSect, 9);
     }
 
     void versionFiveLeavesExactValues()
