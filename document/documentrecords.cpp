@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include "annotations/uvoannotationlist.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
@@ -96,7 +97,8 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
         s << page.functions[i];
     s << page.options;
     s << *page.tangents << *page.integrals << *page.markedPoints << *page.tables;
-    // HOOK(ann): the annotation list record when the page has one.
+    if (page.annotations)
+        s << *page.annotations;
     s << page.windowGeometry << page.pageRect;
     if (page.ownsConstants && page.constants)
         page.constants->write(s);
@@ -126,7 +128,8 @@ QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
             }
             s >> page.options;
             s >> *page.tangents >> *page.integrals >> *page.markedPoints >> *page.tables;
-            // HOOK(ann): the annotation list record when the page has one.
+            if (page.annotations)
+                s >> *page.annotations;
             QRect geometry, rect;
             s >> geometry >> rect;
             if (s.status() == QDataStream::Ok) {
@@ -178,7 +181,8 @@ bool UvoGraphWidget::readFuncGraph4(QDataStream &s)
     tables->readLegacy(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacy when the page has a list.
+    if (annotations)
+        annotations->readLegacy(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }
@@ -192,7 +196,7 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
     if (tag != QLatin1String("UvoGraphData3") || version < 4 || s.status() != QDataStream::Ok)
         return false;
     readRawBool(s, showAllDerivatives);
-    options.readGraph3(s, annotationDefaults);
+    options.readGraph3(s, &annotationDefaults);
     functions.clear();
     for (int i = 0; i < 10 && s.status() == QDataStream::Ok; ++i) {
         UvoFunction5 scratch;
@@ -205,8 +209,8 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
     integrals->readOldest(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacyGAnnotationList when the page
-    // has a list.
+    if (annotations)
+        annotations->readLegacyGAnnotationList(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
+#include "annotations/uvoannotationlist.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -28,7 +29,8 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     setWindowTitle(tr("MirellWidget"));
     if (createUndoStack)
         UvoGraphicBase::createUndoStack();
-    // HOOK(ann): when createAnnotationList, annotations = new UvoAnnotationList.
+    if (createAnnotationList)
+        annotations = new UvoAnnotationList;
     // HOOK(page): the controller (MirlUiInterface) with &mode and
     // &selectedAnnotation, its movingFocus() to movingFocus(), its zoom.
     UvoGraphicBase::setZoom(zoom);
@@ -41,15 +43,18 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    // HOOK(ann): annotationDefaults from the settings group "Annotation",
-    // then its equation options' useStandardFont off.
+    annotationDefaults.setDefaults();
+    annotationDefaults.readSettings(QStringLiteral("Annotation"));
+    annotationDefaults.equationOptions.useStandardFont = false;
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 
 UvoGraphWidget::~UvoGraphWidget()
 {
     // HOOK(page): delete controller.
-    // HOOK(ann): delete annotations when ownsAnnotations.
+    if (ownsAnnotations)
+        delete annotations;
+    annotations = nullptr;
     delete tables;
     delete markedPoints;
     delete integrals;
@@ -93,7 +98,8 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
     viewChanged = other.viewChanged;
     dataChanged = other.dataChanged;
     pointsOfInterest = other.pointsOfInterest;
-    // HOOK(ann): when this page has an annotation list, copy the other's.
+    if (annotations && other.annotations)
+        annotations->copyFrom(*other.annotations);
 }
 
 void UvoGraphWidget::setOptions(const UvoOptionGraph4 *o)

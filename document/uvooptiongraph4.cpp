@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include "annotations/uvooptionsannotation.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -207,9 +208,8 @@ bool UvoOptionGraph4::readGraph3(QDataStream &s, UvoOptionsAnnotation *annotatio
     planeOptions.readOptionAxes2(s);
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readLegacyV3(s);
-    // HOOK(ann): the annotation style in its raw layout, read into
-    // `annotation` (a scratch record when null).
-    Q_UNUSED(annotation);
+    UvoOptionsAnnotation scratch;
+    (annotation ? annotation : &scratch)->readLegacy(s);
     derivativeOptions.readOldest(s);
     integralOptions.readOldest(s);
     readRawBool(s, FROnly);

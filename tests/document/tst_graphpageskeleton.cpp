@@ -16,6 +16,8 @@ class TstGraphPageSkeleton : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_graphpageskeleton")); }
     void init() { QSettings().clear(); }
 
     void construction()
