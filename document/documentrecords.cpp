@@ -109,7 +109,10 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
 QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
 {
     qint8 version = 0;
-    if (readRecordStart(s, PageTag, version)) {
+    const bool tagged = readRecordStart(s, PageTag, version);
+    if (!tagged && s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadCorruptData);  // not a page: nothing after it can be trusted
+    if (tagged) {
         if (quint8(version) >= PageVersion) {
             s >> page.showAllDerivatives;
             qint32 n = 0;
