@@ -131,5 +131,9 @@ public:
 
 private:
     void copyCommon(const UvoAnnotation &other);
+    // The 0.25 point pen of the dot mark, rebuilt when the anchor colour
+    // changes (building a pen from a width formats its width text).
+    UvoPen m_markPen;
+    QColor m_markColour;
     void readVersion4(QDataStream &stream);
 };
