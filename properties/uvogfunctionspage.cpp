@@ -1,6 +1,7 @@
 #include "properties/uvogfunctionspage.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,9 +106,11 @@ void UvoGFunctionsPage::setupUi()
     equationwidget = new QWidget(this);
     equationwidget->setObjectName(QStringLiteral("equationwidget"));
     equationwidget->setMinimumHeight(100);
+    equationwidget->setMinimumWidth(200);
     equationwidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    top->addWidget(functionEntry);
-    top->addWidget(equationwidget);
+    equationwidget->installEventFilter(this);
+    top->addWidget(functionEntry, 1);
+    top->addWidget(equationwidget, 1);
     page->addLayout(top);
 
     auto *columns = new QHBoxLayout;
@@ -331,7 +334,7 @@ void UvoGFunctionsPage::cursorPositionChanged()
     selectedFunction = line;
     updateWidgetsFromSelected(line);
     updateWidgetsFromShading();
-    repaint(previewRect);
+    equationwidget->repaint();
 }
 
 void UvoGFunctionsPage::functionsChanged()
@@ -340,16 +343,18 @@ void UvoGFunctionsPage::functionsChanged()
         setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
         lastText = functionTextOfPage(*graph);
     }
-    repaint(previewRect);
+    equationwidget->repaint();
 }
 
-void UvoGFunctionsPage::paintEvent(QPaintEvent *event)
+bool UvoGFunctionsPage::eventFilter(QObject *watched, QEvent *event)
 {
-    UvoPropertiesPage::paintEvent(event);
+    if (watched != equationwidget || event->type() != QEvent::Paint)
+        return UvoPropertiesPage::eventFilter(watched, event);
     previewRect = equationwidget->geometry();
-    if (!graph || selectedFunction < 0 || selectedFunction >= graph->functions.size())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintEquationPreview(&painter, previewRect, graph->functions[selectedFunction].options.equationText);
+    if (graph && selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
+        QPainter painter(equationwidget);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintEquationPreview(&painter, equationwidget->rect(), graph->functions[selectedFunction].options.equationText);
+    }
+    return false;
 }

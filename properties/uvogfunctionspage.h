@@ -43,7 +43,8 @@ private slots:
     void functionsChanged();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The preview is painted into its placeholder.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct PenControls

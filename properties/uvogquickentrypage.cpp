@@ -1,6 +1,7 @@
 #include "properties/uvogquickentrypage.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,9 +98,11 @@ void UvoGQuickEntryPage::setupUi()
     equationwidget = new QWidget(this);
     equationwidget->setObjectName(QStringLiteral("equationwidget"));
     equationwidget->setMinimumHeight(100);
+    equationwidget->setMinimumWidth(200);
     equationwidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    top->addWidget(functionEntry);
-    top->addWidget(equationwidget);
+    equationwidget->installEventFilter(this);
+    top->addWidget(functionEntry, 1);
+    top->addWidget(equationwidget, 1);
     page->addLayout(top);
 
     auto *columns = new QHBoxLayout;
@@ -123,6 +126,7 @@ void UvoGQuickEntryPage::setupUi()
     axeswidget->setMaximumSize(120, 120);
     axeswidget->setMinimumSize(120, 120);
     axeswidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    axeswidget->installEventFilter(this);
     axesGrid->addWidget(horizontalSlider, 0, 1);
     axesGrid->addWidget(verticalSlider, 1, 0);
     axesGrid->addWidget(axeswidget, 1, 1);
@@ -382,13 +386,13 @@ void UvoGQuickEntryPage::cursorPositionChanged()
     selectedFunction = line;
     updateWidgetsFromSelected(line);
     updateWidgetsFromShading();
-    repaint(previewRect);
+    equationwidget->repaint();
 }
 
 void UvoGQuickEntryPage::functionsChanged()
 {
     updateFunctionsFromText();
-    repaint(previewRect);
+    equationwidget->repaint();
 }
 
 void UvoGQuickEntryPage::horizontalslider(int value)
@@ -396,7 +400,7 @@ void UvoGQuickEntryPage::horizontalslider(int value)
     xRatio = sliderRatio(value);
     updateMinimums();
     update();
-    repaint(axesRect);
+    axeswidget->repaint();
 }
 
 void UvoGQuickEntryPage::verticalslider(int value)
@@ -404,7 +408,7 @@ void UvoGQuickEntryPage::verticalslider(int value)
     yRatio = sliderRatio(value);
     updateMinimums();
     update();
-    repaint(axesRect);
+    axeswidget->repaint();
 }
 
 void UvoGQuickEntryPage::xMaxChanged(const QString &val)
@@ -439,16 +443,29 @@ void UvoGQuickEntryPage::yMaxChanged(const QString &val)
     graph->SetAllChange(true);
 }
 
-void UvoGQuickEntryPage::paintEvent(QPaintEvent *event)
+bool UvoGQuickEntryPage::eventFilter(QObject *watched, QEvent *event)
 {
-    UvoPropertiesPage::paintEvent(event);
-    if (!graph)
-        return;
-    previewRect = equationwidget->geometry();
-    axesRect = QRect(axeswidget->mapTo(this, QPoint(0, 0)), axeswidget->size());
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    if (event->type() != QEvent::Paint || !graph)
+        return UvoPropertiesPage::eventFilter(watched, event);
+    if (watched == axeswidget) {
+        axesRect = QRect(axeswidget->mapTo(this, QPoint(0, 0)), axeswidget->size());
+        QPainter painter(axeswidget);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintAxesPreview(&painter, axeswidget->rect());
+    } else if (watched == equationwidget) {
+        previewRect = equationwidget->geometry();
+        if (selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
+            QPainter painter(equationwidget);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paintEquationPreview(&painter, equationwidget->rect(),
+                                 graph->functions[selectedFunction].options.equationText);
+        }
+    }
+    return false;
+}
 
+void UvoGQuickEntryPage::paintAxesPreview(QPainter *painter, const QRect &area)
+{
     UvoOptionPlane5 &options = previewOptions();
     options.copyFrom(graph->options.planeOptions);
     for (UvoAxisOptions *axis : {&options.x, &options.y}) {
@@ -472,11 +489,9 @@ void UvoGQuickEntryPage::paintEvent(QPaintEvent *event)
     options.grid.ShowGrid = false;
     options.ScaleRestriction = 0;
     UvoPlane5 &plane = previewPlane();
-    if (!axesRect.isEmpty() && plane.layoutPreview(axesRect, &options, &painter)) {
-        plane.fillBackground(&painter);
-        plane.drawAxes(&painter, false, true);
-    }
-
-    if (selectedFunction >= 0 && selectedFunction < graph->functions.size())
-        paintEquationPreview(&painter, previewRect, graph->functions[selectedFunction].options.equationText);
+    if (area.isEmpty())
+        return;
+    plane.layoutPreview(area, &options, painter);
+    plane.fillBackground(painter);
+    plane.drawAxes(painter, false, true);
 }

@@ -52,7 +52,9 @@ private slots:
     void yMaxChanged(const QString &val);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The previews are painted into their placeholders, above the group
+    // boxes that hold them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupUi();
@@ -61,6 +63,7 @@ private:
     void updateMinimums();
     void updateSliders();
     void applyPreset(void (*preset)(UvoGraphWidget &));
+    void paintAxesPreview(QPainter *painter, const QRect &area);
 
     QTextEdit *functionEntry = nullptr;
     QWidget *equationwidget = nullptr;
