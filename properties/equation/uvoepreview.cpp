@@ -68,6 +68,12 @@ QRect inkAroundAnchor(UvoEEngine &engine, UvoEOptions &options, const QPaintDevi
 
 void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &text)
 {
+    paintEquationFitted(painter, frame, text, UvoEOptions(0), FillRatio);
+}
+
+void paintEquationFitted(QPainter *painter, const QRect &frame, const QString &text,
+                         const UvoEOptions &startOptions, double fill)
+{
     if (!painter || !painter->isActive())
         return;
     const double frameWidth = frame.right() - frame.left() + 1;
@@ -75,7 +81,9 @@ void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &
     if (frameWidth <= 0 || frameHeight <= 0)
         return;
 
-    UvoEOptions options(0);
+    if (!(fill > 0.0 && fill <= 1.0))
+        return;
+    UvoEOptions options = startOptions;
     UvoEEngine engine;
     engine.setEquationText(text, options);
     const double baseSize = options.Font.pointSizeF();
@@ -87,7 +95,7 @@ void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &
     // measured again after each change, twice at most.
     double size = baseSize;
     for (int round = 0; round < 3; ++round) {
-        const double factor = FillRatio * qMin(frameWidth / ink.width(), frameHeight / ink.height());
+        const double factor = fill * qMin(frameWidth / ink.width(), frameHeight / ink.height());
         if (round > 0 && std::abs(factor - 1.0) < 0.01)
             break;
         const double next = size * factor;
