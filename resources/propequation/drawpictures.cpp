@@ -34,6 +34,26 @@ static void equation(const QString &name, int w, int h, const QString &text,
     image.save(root + "/Options/" + name + ".png");
 }
 
+// The multiplication sign of each style alone (cross, middle dot, star): the
+// buttons show them at the default icon size of 16 pixels.
+static void signPicture(const QString &name, int style)
+{
+    static const char16_t signs[3] = {u'\u00d7', u'\u22c5', u'*'};
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(style == 1 ? 22 : 16);
+    font.setBold(style == 1);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, QString(QChar(signs[style])));
+    p.end();
+    image.save(root + "/Options/" + name + ".png");
+}
+
 // A two-by-two matrix in brackets with the column gap marked a and the row
 // gap marked b.
 static void matrixPicture()
@@ -92,8 +112,7 @@ int main(int argc, char **argv)
             o.DisplayVect = i;
         });
     for (int i = 0; i < 3; ++i) {
-        equation(QStringLiteral("mult%1").arg(i + 1), 40, 16, QStringLiteral("2*3"),
-                 [i](UvoEOptions &o) { o.MultiplyStyle = i; });
+        signPicture(QStringLiteral("mult%1").arg(i + 1), i);
         equation(QStringLiteral("negStyle%1").arg(i + 1), 24, 24, QStringLiteral("-2"),
                  [i](UvoEOptions &o) { o.NegativeNumberStyle = i; });
         equation(QStringLiteral("CPStyle%1").arg(i + 1), 24, 24, QStringLiteral("5C2"),
