@@ -124,6 +124,8 @@ void UvoEOptionsFontPage::updateWidgets()
     ui.useStandard->setChecked(options->useStandardFont);
     ui.useStandardFontSize->setChecked(options->useStandardFontSize);
 
+    if (ui.FontName->fontFilters() != QFontComboBox::ScalableFonts)
+        ui.FontName->setFontFilters(QFontComboBox::ScalableFonts);
     // A family that is not installed (the records name Windows families)
     // is shown as the family that stands in for it.
     ui.FontName->setCurrentFont(UvoFontResolver::installedFont(options->Font));
@@ -132,7 +134,6 @@ void UvoEOptionsFontPage::updateWidgets()
     ui.FontSize->setEditText(fontSizeText(options->Font));
 
     ui.FontName->setEnabled(options->useStandardFont);
-    ui.FontName->setFontFilters(QFontComboBox::ScalableFonts);
     ui.FontSize->setEnabled(options->useStandardFontSize && options->useStandardFont);
     ui.useStandardFontSize->setEnabled(options->useStandardFont);
 }
