@@ -16,6 +16,11 @@ UvoFunction5 &UvoPageFunctions::at(int index) const
     return (*functions)[index];
 }
 
+bool UvoPageFunctions::isBoundary(int index) const
+{
+    return index >= 0 && index < count() && at(index).automaticBoundary;
+}
+
 bool UvoPageFunctions::isEquation(int index) const
 {
     return index >= 0 && index < count() && at(index).relation == UvoOp::Equals;

@@ -1,7 +1,7 @@
 #pragma once
 // The functions of one graph page as the page's searches see them: the
-// list, the plane they are sampled on and where the automatic boundary
-// half-planes begin. Crossings, shading regions and the point queries of
+// list and the plane they are sampled on; the automatic boundary
+// half-planes carry their flag. Crossings, shading regions and the point queries of
 // the page all work on this view, so they can be tried without a widget.
 #include <QStringList>
 #include <QVector>
@@ -14,14 +14,11 @@ struct UvoPageFunctions
 {
     QVector<UvoFunction5> *functions = nullptr;
     const UvoPlaneMapping *plane = nullptr;
-    // Index of the first automatic boundary function; the boundaries are
-    // always the last functions of the list. Equal to the count when the
-    // page has none.
-    int firstBoundary = 0;
 
     int count() const;
     UvoFunction5 &at(int index) const;
-    bool isBoundary(int index) const { return index >= firstBoundary && index < count(); }
+    // The function carries the automatic-boundary flag.
+    bool isBoundary(int index) const;
     bool isEquation(int index) const;
     bool isInequality(int index) const;
 };

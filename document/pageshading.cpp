@@ -121,8 +121,8 @@ bool UvoShading::pointSatisfiesPair(const UvoPoint &p, int fn, int pointFn, int 
         if (f.relation != UvoOp::Equals && f.compiled && !satisfies(fn, p, asWritten))
             return false;
     }
-    for (int i = page.firstBoundary; i < page.count(); ++i)
-        if (!satisfies(i, p, true))
+    for (int i = 0; i < page.count(); ++i)
+        if (page.isBoundary(i) && !satisfies(i, p, true))
             return false;
     return true;
 }
@@ -152,9 +152,9 @@ void UvoShading::shadeInequalities(int sense)
 {
     regions->clear();
     const bool simple = allSimpleCurves();
-    for (int i = 0; i < page.firstBoundary && i < page.count(); ++i) {
+    for (int i = 0; i < page.count(); ++i) {
         // Only relations shade: a plain curve has no side.
-        if (!page.at(i).compiled || !page.isInequality(i))
+        if (page.isBoundary(i) || !page.at(i).compiled || !page.isInequality(i))
             continue;
         if (settings.solid && simple && shadeHalfPlanePolygon(i, sense))
             continue;
@@ -205,8 +205,9 @@ bool UvoShading::shadeHalfPlanePolygon(int fn, int sense)
         }
     };
     mark(fn);
-    for (int b = page.firstBoundary; b < page.count(); ++b)
-        mark(b);
+    for (int b = 0; b < page.count(); ++b)
+        if (page.isBoundary(b))
+            mark(b);
     if (startF < 0)
         return true;
     return walkPolygons(Walk::HalfPlane, fn, asWritten, startF, startK);

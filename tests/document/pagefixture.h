@@ -40,10 +40,11 @@ struct PageFixture
             const int r = functions.last().relation;
             inequality = inequality || (r >= UvoOp::Greater && r <= UvoOp::LessEqual);
         }
-        firstBoundary = int(functions.size());
         if (inequality || forceBoundaries)
-            for (const QString &t : boundaryTexts(plane))
+            for (const QString &t : boundaryTexts(plane)) {
                 functions.append(make(t));
+                functions.last().automaticBoundary = true;
+            }
         UvoIntersectionSearch(view(), &crossings).findIntersections();
     }
 
@@ -52,13 +53,11 @@ struct PageFixture
         UvoPageFunctions v;
         v.functions = &functions;
         v.plane = &plane;
-        v.firstBoundary = firstBoundary;
         return v;
     }
 
     ViewPlane plane;
     UvoConstantSet constants;
     QVector<UvoFunction5> functions;
-    int firstBoundary = 0;
     QVector<UvoPointOfInterest> crossings;
 };
