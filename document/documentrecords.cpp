@@ -256,8 +256,6 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphCollection &collection)
 
 QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
 {
-    QIODevice *device = s.device();
-    const qint64 start = device ? device->pos() : 0;
     qint8 version = 0;
     if (readRecordStart(s, CollectionTag, version)) {
         documentFileVersion = 5;
@@ -295,7 +293,6 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     }
 
     // No collection record: one page of an older layout, found by its tag.
-    Q_UNUSED(start);
     if (!rewind(s))
         return s;
     UvoGraphWidget *page = collection.newDocumentPage();
