@@ -96,7 +96,7 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     const double x = valueTextToDouble(xText, constants);
     touchPoint = UvoPoint(x, valueAt(function, x));
     xLabel = constants ? fmt(x) : xText;
-    const QString e = function.expressionText(constants);
+    const QString e = m_expression.text(function, constants);
     if (style == 0) {
         slope = centralSlope(function, x);
         derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
