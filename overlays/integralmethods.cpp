@@ -321,6 +321,7 @@ void computeIntegralArea(int method, bool againstYAxis, double a, double b, int 
 {
     out.value = 0.0;
     out.area = 0.0;
+    out.polygons.clear();
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
     Runner run(sampler, out, againstYAxis, a, b, std::clamp(strips, 0, UvoMaximumStrips));

@@ -500,7 +500,8 @@ bool UvoTableOfValues::readLegacy(QDataStream &s)
     readLegacyString(s, increment);
     readRawInt32(s, rows);
     readRawBool(s, automatic);
-    options.readLegacy(s);
+    if (!options.readLegacy(s))
+        return false;
     worldAnchor.readRaw(s);
     readRawIntPair(s, ax, ay);
     anchor = QPoint(ax / 22, ay / -22);

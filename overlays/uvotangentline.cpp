@@ -203,7 +203,8 @@ bool UvoTangentLine::hitTest(UvoPointerPosition *position, UvoPlane5 *plane)
 
 bool UvoTangentLine::selectInRect(QRect rectangle)
 {
-    selected = rectangle.contains(touchScreenPoint.toPoint(), false);
+    const UvoPoint &p = touchScreenPoint;
+    selected = std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9 && rectangle.contains(p.toPoint(), false);
     return selected;
 }
 
