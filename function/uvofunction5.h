@@ -34,6 +34,9 @@ class UvoFunction5
 public:
     // Screen points of the drawing buffer.
     static constexpr int polylineCapacity = 1610;
+    // Longer function texts are kept but not compiled (the equation
+    // engine leaves texts of the same length unparsed).
+    static constexpr int MaximumCompiledLength = 3000;
 
     UvoFunction5();
     explicit UvoFunction5(UvoPlaneMapping *plane);
@@ -142,6 +145,9 @@ public:
     bool usesTrig = false;
     bool usesSign = false;
     bool convertedFromComplex = false;
+    // Set only on the four boundary half-planes that the graph page appends
+    // after its own functions while it shades inequalities; never saved.
+    bool automaticBoundary = false;
     int compiledRelation = UvoOp::Equals;
     double secondStep1 = 1e-6;
     double secondStep2 = 2e-6;
@@ -267,6 +273,9 @@ public:
     void refineIntercept(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);
+    // Whether the value grows without bound towards a refined vertical
+    // asymptote point from at least one side.
+    bool isPoleAt(const UvoPointOfInterest &p);
     void refineAsymptote(int index);
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;

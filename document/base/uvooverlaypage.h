@@ -8,6 +8,10 @@
 // and its option records) are handed out as pointers to their own classes,
 // declared here only by name: this library never looks inside them, the
 // libraries that define them use them in full.
+//
+// The names differ from the page's own members of the same meaning (the
+// page holds `plane`, `constants`, `undoStack`, `selectedTangent`, ...) so
+// that the page can implement this interface without clashes.
 #include <QVector>
 
 #include "document/base/uvobeep.h"
@@ -48,11 +52,11 @@ public:
 
     // ---- plane and constants ----
     // The page's plane; never null.
-    virtual UvoPlane5 *plane() = 0;
+    virtual UvoPlane5 *pagePlane() = 0;
     // The same plane as the function model's mapping.
     virtual UvoPlaneMapping *planeMapping() = 0;
     // The page's slider constants (a, b, c, d, m); never null.
-    virtual UvoConstantSet *constants() = 0;
+    virtual UvoConstantSet *pageConstants() = 0;
 
     // ---- defaults for new overlays (inside the page's options record) ----
     virtual UvoOptionDerivative *derivativeDefaults() = 0;
@@ -73,13 +77,13 @@ public:
     // Null for a page without annotations.
     virtual UvoAnnotationList *annotationList() = 0;
     // The page's default annotation style (loaded from "Annotation").
-    virtual UvoOptionsAnnotation *annotationDefaults() = 0;
+    virtual UvoOptionsAnnotation *defaultAnnotationOptions() = 0;
 
     // ---- selection: index in its list of the selected object, -1 none ----
-    virtual int selectedTangent() const = 0;
-    virtual int selectedIntegral() const = 0;
-    virtual int selectedMarkedPoint() const = 0;
-    virtual int selectedTable() const = 0;
+    virtual int selectedTangentIndex() const = 0;
+    virtual int selectedIntegralIndex() const = 0;
+    virtual int selectedMarkedPointIndex() const = 0;
+    virtual int selectedTableIndex() const = 0;
 
     // ---- view ----
     // Screen pixels per page pixel.
@@ -89,11 +93,16 @@ public:
 
     // ---- changes ----
     // The page's undo stack, or null for a page that does not edit.
-    virtual UvoUndoStack *undoStack() = 0;
+    virtual UvoUndoStack *pageUndoStack() = 0;
     // Marks everything for recompilation and recalculation at the next draw.
     virtual void setAllChange() = 0;
     // Schedules a repaint of the page.
     virtual void requestRepaint() = 0;
+
+    // Short names of pagePlane() and pageConstants() for callers that hold
+    // a UvoOverlayPage* (inside the page the members of these names win).
+    UvoPlane5 *plane() { return pagePlane(); }
+    UvoConstantSet *constants() { return pageConstants(); }
 
     // The audible signal of a refused command (through the beep hook).
     void beep() { uvoBeep(); }

@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include "common/uvotest.h"
@@ -155,6 +156,45 @@ private slots:
         QCOMPARE(engine.toLatex(), QStringLiteral("2\\times cm"));
     }
 
+    // Typed texts through the parse: symbols a raw token carries go through
+    // the symbol table, relations and minus signs are MathML operators.
+    void typedSymbols_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QStringList>("mathML");
+        QTest::newRow("plus or minus") << "x +- 1" << "{x}~\\pm~1" << QStringList{"<mml:mo>\u00B1</mml:mo>"};
+        QTest::newRow("minus or plus") << "x -+ 1" << "{x}~\\mp~1" << QStringList{"<mml:mo>\u2213</mml:mo>"};
+        QTest::newRow("plus or minus in a word") << "a+-b" << "{a}\\pm{b}" << QStringList{"<mml:mo>\u00B1</mml:mo>"};
+        QTest::newRow("relations") << "x >= 2 <= 3 <> 4"
+                                   << "{x}~\\geq~2~\\leq~3~\\neq~4"
+                                   << QStringList{"<mml:mo>\u2265</mml:mo>", "<mml:mo>\u2264</mml:mo>",
+                                                  "<mml:mo>\u2260</mml:mo>"};
+        QTest::newRow("arrow") << "x -> 2" << "{x}~\\to~2" << QStringList{"<mml:mo>\u2192</mml:mo>"};
+        QTest::newRow("minus") << "-x - 1" << "-{x}~-~1"
+                               << QStringList{"<mml:mrow><mml:mo>\u2212</mml:mo>", "<mml:mo>\u2212</mml:mo><mml:mi>\u00A0"};
+        QTest::newRow("segment over two capitals") << "AB" << "\\overrightarrow{AB}" << QStringList{"<mml:mover"};
+    }
+    void typedSymbols()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        QFETCH(QStringList, mathML);
+        UvoEEngine typed;
+        typed.setEquationText(text, UvoEOptions(0));
+        QCOMPARE(typed.toLatex(), latex);
+        const QString markup = typed.toMathML();
+        for (const QString &piece : mathML)
+            QVERIFY2(markup.contains(piece), qPrintable(markup));
+        QVERIFY2(!markup.contains(QStringLiteral("<mml:mo>-</mml:mo>")), qPrintable(markup));
+        // No relation or operator symbol is an identifier.
+        for (const QChar c : {QChar(0x2265), QChar(0x2264), QChar(0x2260), QChar(0x00B1), QChar(0x2213), QChar(0x2192)})
+            QVERIFY2(!markup.contains(QStringLiteral("<mml:mi>") + c), qPrintable(markup));
+        // Every non-ASCII character of the LaTeX text is gone into commands.
+        for (const QChar c : typed.toLatex())
+            QVERIFY2(c.unicode() < 128, qPrintable(typed.toLatex()));
+    }
+
     void latexSymbolTable()
     {
         QCOMPARE(UvoEToken::symbolToLatex(QStringLiteral("\u2264")), QStringLiteral("\\leq"));
@@ -223,7 +263,7 @@ private slots:
         QTest::newRow("specials escaped") << "specials" << "<mml:mtext>&quot;a&lt;&amp;b%{#}&quot;</mml:mtext>";
         QTest::newRow("column writes whole rows")
             << "column"
-            << "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:mo>-</mml:mo><mml:mn>2</mml:mn></mml:mrow>"
+            << "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:mo>\u2212</mml:mo><mml:mn>2</mml:mn></mml:mrow>"
                "</mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn>"
                "</mml:mrow></mml:mtd></mml:mtr></mml:mtable>";
         QTest::newRow("ragged matrix")
@@ -311,6 +351,58 @@ private slots:
         QVERIFY(!engine.toOfficeMath(0.0).contains(QStringLiteral("inf")));
         verifyXml();
         engine.runStyles.clear();
+    }
+
+    // Texts well inside the parse bound nest a thousand levels deep; the
+    // writers stop at their depth limit instead of running out of a 1 MB
+    // stack, and the XML they write stays well-formed.
+    void deepNestingIsBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("brackets") << QString(1000, u'(') + u'x';
+        QTest::newRow("closed brackets") << QString(900, u'(') + u'x' + QString(900, u')');
+        QTest::newRow("roots") << QStringLiteral("sqrt(").repeated(300) + u'x';
+        QTest::newRow("fractions") << QStringLiteral("1/(").repeated(500) + u'x';
+        QTest::newRow("powers") << QStringLiteral("x^(").repeated(500) + u'x';
+        QTest::newRow("absolute values") << QStringLiteral("|[").repeated(700) + u'x';
+    }
+    void deepNestingIsBounded()
+    {
+        QFETCH(QString, text);
+        for (int preset : {0, 5}) {
+            UvoEEngine deep;
+            deep.setEquationText(text, UvoEOptions(preset));
+            QString mathML, officeMath, latex, starMath;
+            QThread *thread = QThread::create([&] {
+                mathML = deep.toMathML();
+                officeMath = deep.toOfficeMath(1.0);
+                latex = deep.toLatex();
+                starMath = deep.toStarMath();
+            });
+            thread->setStackSize(1024 * 1024);
+            thread->start();
+            QVERIFY(thread->wait(60000));
+            delete thread;
+            QString error;
+            QVERIFY2(isWellFormed(mathML, &error), qPrintable(error.left(200)));
+            QVERIFY2(isWellFormed(officeMath, &error), qPrintable(error.left(200)));
+            QVERIFY(!latex.isEmpty());
+            QVERIFY(!starMath.isEmpty());
+        }
+    }
+
+    void handBuiltDepthIsBounded()
+    {
+        // Deeper than any parse gives: a chain of bracket groups.
+        UvoEToken *inner = letter("x");
+        for (int i = 0; i < 20000; ++i)
+            inner = with(tok(TK_DELIMITED, "(,)"), {inner});
+        setRoot({inner});
+        QString error;
+        QVERIFY2(isWellFormed(engine.toMathML(), &error), qPrintable(error.left(200)));
+        QVERIFY(engine.toLatex().startsWith(QStringLiteral("{\\left(")));
+        QVERIFY(engine.toStarMath().size() < 20000 * 4);
+        QVERIFY(isWellFormed(engine.toOfficeMath(1.0), &error));
     }
 
     // Nested structures stay well-formed in every writer.
