@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -188,6 +189,34 @@ private slots:
         child<QPushButton>(&dialog, "reset")->click();
         QCOMPARE(fileBytes(sandbox->fileName()), before);
         QVERIFY(doc.first->options.FRAgree);
+    }
+
+    void failedResetIsShownAndWritesNothing()
+    {
+        Document doc;
+        doc.collection.setZoom(2.5);
+        doc.first->options.FRAgree = true;
+        // A folder where the settings file should be: it cannot be written.
+        QVERIFY(QDir().mkpath(sandbox->fileName()));
+        UvoGraphPreferencesTree dialog(&doc.collection, doc.first, sandbox->fileName());
+        selectPage(&dialog, "Reset");
+        QString warning;
+        QTimer::singleShot(0, [&warning] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->button(QMessageBox::Ok)->click();
+            QTimer::singleShot(0, [&warning] {
+                auto *second = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(second);
+                warning = second->text();
+                second->accept();
+            });
+        });
+        child<QPushButton>(&dialog, "reset")->click();
+        QVERIFY(warning.contains("could not be reset"));
+        QCOMPARE(doc.first->zoom, 2.5);
+        QVERIFY(doc.first->options.FRAgree);
+        QVERIFY(QFileInfo(sandbox->fileName()).isDir());
     }
 
     void resetWithoutAGraph()
