@@ -3,13 +3,22 @@
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
+#include "annotations/uvoannotationlist.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, bool createAnnotationList,
                                double zoom, QWidget *parent)
     : UvoGraphicBase(parent), constants(constants), ownsAnnotations(createAnnotationList)
 {
     labelScratch.reserve(3000);
+    tangents = new UvoDerivativeList;
+    integrals = new UvoIntegralList;
+    markedPoints = new UvoMarkedPointList;
+    tables = new UvoTableOfValuesList;
     if (!this->constants) {
         this->constants = new UvoConstantSet;
         ownsConstants = true;
@@ -20,7 +29,8 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     setWindowTitle(tr("MirellWidget"));
     if (createUndoStack)
         UvoGraphicBase::createUndoStack();
-    // HOOK(ann): when createAnnotationList, annotations = new UvoAnnotationList.
+    if (createAnnotationList)
+        annotations = new UvoAnnotationList;
     // HOOK(page): the controller (MirlUiInterface) with &mode and
     // &selectedAnnotation, its movingFocus() to movingFocus(), its zoom.
     UvoGraphicBase::setZoom(zoom);
@@ -33,16 +43,22 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    // HOOK(ann): annotationDefaults from the settings group "Annotation",
-    // then its equation options' useStandardFont off.
+    annotationDefaults.setDefaults();
+    annotationDefaults.readSettings(QStringLiteral("Annotation"));
+    annotationDefaults.equationOptions.useStandardFont = false;
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 
 UvoGraphWidget::~UvoGraphWidget()
 {
     // HOOK(page): delete controller.
-    // HOOK(ann): delete annotations when ownsAnnotations.
-    // HOOK(ovl): delete the four lists.
+    if (ownsAnnotations)
+        delete annotations;
+    annotations = nullptr;
+    delete tables;
+    delete markedPoints;
+    delete integrals;
+    delete tangents;
     if (ownsConstants)
         delete constants;
     constants = nullptr;
@@ -69,7 +85,10 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
         labelRects[i] = other.labelRects[i];
     labelScratch = other.labelScratch;
     plane.copyFrom(other.plane);
-    // HOOK(ovl): each overlay list's copyFrom.
+    tangents->copyFrom(*other.tangents);
+    integrals->copyFrom(*other.integrals);
+    markedPoints->copyFrom(*other.markedPoints);
+    tables->copyFrom(*other.tables);
     nearPoints = other.nearPoints;
     pageRect = other.pageRect;
     // HOOK(page): shadeRegions.
@@ -79,7 +98,8 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
     viewChanged = other.viewChanged;
     dataChanged = other.dataChanged;
     pointsOfInterest = other.pointsOfInterest;
-    // HOOK(ann): when this page has an annotation list, copy the other's.
+    if (annotations && other.annotations)
+        annotations->copyFrom(*other.annotations);
 }
 
 void UvoGraphWidget::setOptions(const UvoOptionGraph4 *o)
@@ -134,7 +154,7 @@ UvoFunction5 *UvoGraphWidget::functionAt(int index)
 
 UvoOptionIntegral *UvoGraphWidget::integralDefaults()
 {
-    return nullptr;  // HOOK(ovl): &options.integralOptions
+    return &options.integralOptions;
 }
 
 UvoOptionPOI *UvoGraphWidget::poiDecimals()

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QVector>
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvooptionsannotation.h"
 #include "document/base/uvooverlaypage.h"
 #include "document/uvographicbase.h"
 #include "document/uvooptiongraph4.h"
@@ -15,7 +17,6 @@
 
 class MirlUiInterface;
 class QDataStream;
-class UvoAnnotation;
 class UvoXmlReader;
 
 class UvoGraphWidget : public UvoGraphicBase, public UvoOverlayPage
@@ -75,7 +76,7 @@ public:
     UvoMarkedPointList *markedPointList() override { return markedPoints; }
     UvoTableOfValuesList *tableList() override { return tables; }
     UvoAnnotationList *annotationList() override { return annotations; }
-    UvoOptionsAnnotation *defaultAnnotationOptions() override { return annotationDefaults; }
+    UvoOptionsAnnotation *defaultAnnotationOptions() override { return &annotationDefaults; }
     int selectedTangentIndex() const override { return selectedTangent; }
     int selectedIntegralIndex() const override { return selectedIntegral; }
     int selectedMarkedPointIndex() const override { return selectedMarkedPoint; }
@@ -93,8 +94,8 @@ public:
     bool ownsConstants = false;
     int selectedAnnotation = -1;
     int mode = 0;  // 0 select, 1 integral, 3 zoom, 4 tangent, 5 marked points, 6 table
-    // HOOK(ann): held by value once the annotation library provides it.
-    UvoAnnotation *hoverAnnotation = nullptr;
+    // The annotation shown beside the object under the pointer.
+    UvoAnnotation hoverAnnotation;
     int widthMm = 0;
     int heightMm = 0;
     MirlUiInterface *controller = nullptr;
@@ -107,13 +108,12 @@ public:
     QVector<UvoCurveMark> curveMarks;
     QVector<UvoCurveMark> jumpMarks;
     UvoOptionGraph4 options;
-    // HOOK(ann): held by value once the annotation library provides it.
-    UvoOptionsAnnotation *annotationDefaults = nullptr;
+    // Style given to new annotations ("Annotation" settings group).
+    UvoOptionsAnnotation annotationDefaults;
     QRect labelRects[17];
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
-    // HOOK(ovl): created by the constructor once the overlay library
-    // provides the list classes; owned by the page.
+    // The four overlay lists, made by the constructor and owned by the page.
     UvoDerivativeList *tangents = nullptr;
     UvoIntegralList *integrals = nullptr;
     UvoMarkedPointList *markedPoints = nullptr;
