@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(c.painter.pen().widthF(), points / 72 * 96);
         QCOMPARE(c.painter.pen().color(), QColor(Qt::darkBlue));
         QCOMPARE(c.painter.brush().color(), QColor(Qt::darkBlue));
-        QVERIFY(c.painter.font().bold());
+        QVERIFY(!c.painter.font().bold()); // at the weight of "="
         QCOMPARE(c.painter.font().family(), UvoFontResolver::installedFamily(QStringLiteral("Cambria Math")));
 
         UvoEToken *num = makeToken(f, TK_NUMBER, QStringLiteral("1"));
