@@ -184,7 +184,7 @@ UvoOptionIntegral *UvoGraphWidget::integralDefaults()
 
 UvoOptionPOI *UvoGraphWidget::poiDecimals()
 {
-    return nullptr;  // HOOK(ovl): &options.poiDecimals
+    return &options.poiDecimals;
 }
 
 void UvoGraphWidget::SetAllChange(bool value)
