@@ -4,7 +4,14 @@
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
+#include "annotations/uvooptionsannotation.h"
 #include "document/mirluiinterface.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 #include "function/uvoconstantset.h"
 
 UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, bool createAnnotationList,
@@ -12,6 +19,10 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     : UvoGraphicBase(parent), constants(constants), ownsAnnotations(createAnnotationList)
 {
     labelScratch.reserve(3000);
+    tangents = new UvoDerivativeList;
+    integrals = new UvoIntegralList;
+    markedPoints = new UvoMarkedPointList;
+    tables = new UvoTableOfValuesList;
     if (!this->constants) {
         this->constants = new UvoConstantSet;
         ownsConstants = true;
@@ -22,7 +33,11 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     setWindowTitle(tr("MirellWidget"));
     if (createUndoStack)
         UvoGraphicBase::createUndoStack();
-    // HOOK(ann): when createAnnotationList, annotations = new UvoAnnotationList.
+    hoverAnnotation = new UvoAnnotation;
+    annotationDefaults = new UvoOptionsAnnotation;
+    annotationDefaults->setDefaults();
+    if (createAnnotationList)
+        annotations = new UvoAnnotationList;
     controller = new MirlUiInterface(&mode, &selectedAnnotation, annotations);
     connect(controller, &MirlUiInterface::movingFocus, this, &UvoGraphicBase::movingFocus);
     controller->setZoom(zoom);
@@ -36,8 +51,8 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    // HOOK(ann): annotationDefaults from the settings group "Annotation",
-    // then its equation options' useStandardFont off.
+    annotationDefaults->readSettings(QStringLiteral("Annotation"));
+    annotationDefaults->equationOptions.useStandardFont = false;
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 
@@ -45,8 +60,15 @@ UvoGraphWidget::~UvoGraphWidget()
 {
     delete controller;
     controller = nullptr;
-    // HOOK(ann): delete annotations when ownsAnnotations.
-    // HOOK(ovl): delete the four lists.
+    if (ownsAnnotations)
+        delete annotations;
+    annotations = nullptr;
+    delete hoverAnnotation;
+    delete annotationDefaults;
+    delete tables;
+    delete markedPoints;
+    delete integrals;
+    delete tangents;
     if (ownsConstants)
         delete constants;
     constants = nullptr;
@@ -73,7 +95,10 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
         labelRects[i] = other.labelRects[i];
     labelScratch = other.labelScratch;
     plane.copyFrom(other.plane);
-    // HOOK(ovl): each overlay list's copyFrom.
+    tangents->copyFrom(*other.tangents);
+    integrals->copyFrom(*other.integrals);
+    markedPoints->copyFrom(*other.markedPoints);
+    tables->copyFrom(*other.tables);
     nearPoints = other.nearPoints;
     pageRect = other.pageRect;
     shadeRegions = other.shadeRegions;
@@ -83,7 +108,8 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
     viewChanged = other.viewChanged;
     dataChanged = other.dataChanged;
     pointsOfInterest = other.pointsOfInterest;
-    // HOOK(ann): when this page has an annotation list, copy the other's.
+    if (annotations && other.annotations)
+        annotations->copyFrom(*other.annotations);
 }
 
 void UvoGraphWidget::setOptions(const UvoOptionGraph4 *o)

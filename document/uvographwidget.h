@@ -97,7 +97,14 @@ public:
     int visibleFunctionCount() const;
     double traceStepOf(int index) const;
 
-    // ---- automatic annotations and curve marks (uvographwidgetpoints.cpp) ----
+    // ---- automatic annotations (uvographwidgetannotations.cpp) ----
+    // Fills the annotation to describe the object under the position; true
+    // when something was found.
+    bool automaticAnnotation(UvoAnnotation *out, UvoPointerPosition p);
+    // Refreshes anchors and placeholders of the live annotations.
+    void updateAnnotationPlaceholders();
+
+    // ---- preferences and curve marks (uvographwidgetpoints.cpp) ----
     // Takes the preference part of an options record and marks the page
     // for a full recalculation.
     void applyPreferences(const UvoOptionGraph4 &o);
@@ -105,7 +112,27 @@ public:
     void computeJumpMarks();
     void drawCurveMarks(QPainter *painter, double scale);
 
-    // ---- overlays (uvographwidget.cpp) ----
+    // ---- overlays (uvographwidgetoverlays.cpp) ----
+    // Each add sets overlaysChanged (tables set no flag) and returns the new
+    // index; -1 for a tangent or integral whose function is not on the page.
+    int addTangent(UvoTangentLine *line);
+    int addIntegral(UvoIntegralFunction *integral);
+    int addMarkedPoint(UvoMarkedPoint *point);
+    int addTable(UvoTableOfValues *table);
+    // The topmost object of the list under the position, stored in the
+    // matching selected index; -1 none.
+    int hitTangent(UvoPointerPosition p);
+    int hitIntegral(UvoPointerPosition p);
+    int hitMarkedPoint(UvoPointerPosition p);
+    int hitTable(UvoPointerPosition p);
+    // Deletes the selected overlays with undo records; true when any list
+    // held an object.
+    bool deleteSelectedOverlays(UvoUndoStack *stack);
+    // The object under the position as a point of interest (kinds 18, 17,
+    // 25); the default point when none.
+    UvoPointOfInterest integralPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest tangentPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest markedPointPointOfInterest(UvoPointerPosition p);
     // Hands the command to the controller; nothing without an undo stack.
     void editFunctions(int pageIndex);
 
@@ -156,7 +183,8 @@ public:
     bool ownsConstants = false;
     int selectedAnnotation = -1;
     int mode = 0;  // 0 select, 1 integral, 3 zoom, 4 tangent, 5 marked points, 6 table
-    // HOOK(ann): held by value once the annotation library provides it.
+    // The automatic annotation beside the object under the pointer; made by
+    // the constructor, owned.
     UvoAnnotation *hoverAnnotation = nullptr;
     int widthMm = 0;
     int heightMm = 0;
@@ -170,13 +198,12 @@ public:
     QVector<UvoCurveMark> curveMarks;
     QVector<UvoCurveMark> jumpMarks;
     UvoOptionGraph4 options;
-    // HOOK(ann): held by value once the annotation library provides it.
+    // Style of new annotations; made by the constructor, owned.
     UvoOptionsAnnotation *annotationDefaults = nullptr;
     UvoLayoutBoxes labelRects;
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
-    // HOOK(ovl): created by the constructor once the overlay library
-    // provides the list classes; owned by the page.
+    // The four overlay lists, made by the constructor and owned by the page.
     UvoDerivativeList *tangents = nullptr;
     UvoIntegralList *integrals = nullptr;
     UvoMarkedPointList *markedPoints = nullptr;

@@ -4,12 +4,18 @@
 // and painting in a fixed order.
 #include "document/uvographwidget.h"
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/mirluiinterface.h"
 #include "document/pageintersections.h"
 #include "document/pagemarks.h"
 #include "foundation/programstate.h"
 #include "foundation/undefinedvalues.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -48,9 +54,13 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
     prepareView(painter, 1, true, rectangle);
     const bool changed = recalculate();
     paintContents(painter, 1, false);
-    // HOOK(ann): when changed, updateAnnotationPlaceholders(); the list at
-    // zoom 1; the hover annotation at zoom 1 / scale.
-    Q_UNUSED(changed);
+    if (annotations) {
+        if (changed)
+            updateAnnotationPlaceholders();
+        annotations->draw(painter, 1.0);
+    }
+    if (hoverAnnotation && scale != 0.0)
+        hoverAnnotation->draw(painter, 1.0 / scale);
     if (updateUsedConstants(constants))
         emit showConstants();
     else
@@ -86,7 +96,8 @@ void UvoGraphWidget::drawThumbnail(QPainter *painter, QColor background, int x, 
     recalculate();
     paintContents(painter, 1, true);
     pageRect = kept;
-    // HOOK(ann): the annotation list at zoom 1.
+    if (annotations)
+        annotations->draw(painter, 1.0);
 }
 
 void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, QRect target)
@@ -96,8 +107,10 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     QPaintDevice *device = painter->device();
     logicalDpi = device->logicalDpiX();
     viewRectChanged = false;
-    // HOOK(ovl): when dockTables, tables->dockedMargins(target, scale).
-    Q_UNUSED(dockTables);
+    // Docked tables take their margins off the plot; the plane is laid out
+    // again only when that changes the target.
+    if (dockTables && tables)
+        tables->dockedMargins(target);
     options.planeOptions.scaleFactor = options.drawScale;
 
     auto layOut = [&] {
@@ -159,8 +172,10 @@ int UvoGraphWidget::countInequalities() const
 bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNotation)
 {
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged) {
-        // HOOK(ovl): when markedPoints->needsRecalculation, recalculate them
-        // all and return true.
+        if (markedPoints && markedPoints->needsRecalculation) {
+            markedPoints->recalculateAll(this, set);
+            return true;
+        }
         return false;
     }
     if (alternateNotation)
@@ -194,7 +209,10 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     findIntersections();
     UvoShading(pageFunctions(), shadeSettings(), &shadeRegions, &shadeCellHalfSize).build();
     computeJumpMarks();
-    // HOOK(ovl): tangents, markedPoints, tables, integrals recalculateAll.
+    tangents->recalculateAll(this, set);
+    markedPoints->recalculateAll(this, set);
+    tables->recalculateAll(this, set);
+    integrals->recalculateAll(this, set);
     sampledConstants = constantSnapshot(set);
     SetAllChange(false);
     return true;
@@ -232,9 +250,11 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
     drawShading(painter, scale);
     plane.options.scaleFactor = scale;
     plane.drawBackgroundAndGrid(painter);
-    // HOOK(ovl): integrals, tangents, marked points drawAll.
+    integrals->drawAll(painter, &plane, constants, scale, false);
+    tangents->drawAll(painter, &plane, constants, scale, false);
+    markedPoints->drawAll(painter, &plane, constants, scale, false);
     plane.drawAxes(painter, alternateAxisNotation, noNumbers);
-    // HOOK(ovl): tables drawAll.
+    tables->drawAll(painter, &plane, constants, scale, false);
     curveMarks.clear();
     for (UvoFunction5 &f : functions) {
         const bool first = f.options.showFirstDerivative;
