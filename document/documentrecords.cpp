@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include "annotations/uvoannotationlist.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
@@ -10,6 +11,10 @@
 #include "foundation/xmlbinding.h"
 #include "function/functionrecord.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 namespace {
 
@@ -91,8 +96,9 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
     for (int i = 0; i < n; ++i)
         s << page.functions[i];
     s << page.options;
-    // HOOK(ovl): the tangent, integral, marked-point and table list records.
-    // HOOK(ann): the annotation list record when the page has one.
+    s << *page.tangents << *page.integrals << *page.markedPoints << *page.tables;
+    if (page.annotations)
+        s << *page.annotations;
     s << page.windowGeometry << page.pageRect;
     if (page.ownsConstants && page.constants)
         page.constants->write(s);
@@ -121,8 +127,9 @@ QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
                 }
             }
             s >> page.options;
-            // HOOK(ovl): the four list records.
-            // HOOK(ann): the annotation list record when the page has one.
+            s >> *page.tangents >> *page.integrals >> *page.markedPoints >> *page.tables;
+            if (page.annotations)
+                s >> *page.annotations;
             QRect geometry, rect;
             s >> geometry >> rect;
             if (s.status() == QDataStream::Ok) {
@@ -168,10 +175,14 @@ bool UvoGraphWidget::readFuncGraph4(QDataStream &s)
         appendFunction(*this, scratch);
     }
     options.readLegacy(s);
-    // HOOK(ovl): the four lists' readLegacy.
+    tangents->readLegacy(s);
+    integrals->readLegacy(s);
+    markedPoints->readLegacy(s);
+    tables->readLegacy(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacy when the page has a list.
+    if (annotations)
+        annotations->readLegacy(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }
@@ -185,7 +196,7 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
     if (tag != QLatin1String("UvoGraphData3") || version < 4 || s.status() != QDataStream::Ok)
         return false;
     readRawBool(s, showAllDerivatives);
-    options.readGraph3(s, annotationDefaults);
+    options.readGraph3(s, &annotationDefaults);
     functions.clear();
     for (int i = 0; i < 10 && s.status() == QDataStream::Ok; ++i) {
         UvoFunction5 scratch;
@@ -194,11 +205,12 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
         if (!scratch.options.equationText.isEmpty())
             appendFunction(*this, scratch);
     }
-    // HOOK(ovl): the tangent and integral lists' readOldest.
+    tangents->readOldest(s);
+    integrals->readOldest(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacyGAnnotationList when the page
-    // has a list.
+    if (annotations)
+        annotations->readLegacyGAnnotationList(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }

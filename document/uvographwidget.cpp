@@ -4,15 +4,13 @@
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
-#include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
-#include "annotations/uvooptionsannotation.h"
 #include "document/mirluiinterface.h"
+#include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalueslist.h"
-#include "function/uvoconstantset.h"
 
 UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, bool createAnnotationList,
                                double zoom, QWidget *parent)
@@ -33,9 +31,6 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     setWindowTitle(tr("MirellWidget"));
     if (createUndoStack)
         UvoGraphicBase::createUndoStack();
-    hoverAnnotation = new UvoAnnotation;
-    annotationDefaults = new UvoOptionsAnnotation;
-    annotationDefaults->setDefaults();
     if (createAnnotationList)
         annotations = new UvoAnnotationList;
     controller = new MirlUiInterface(&mode, &selectedAnnotation, annotations);
@@ -51,8 +46,9 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    annotationDefaults->readSettings(QStringLiteral("Annotation"));
-    annotationDefaults->equationOptions.useStandardFont = false;
+    annotationDefaults.setDefaults();
+    annotationDefaults.readSettings(QStringLiteral("Annotation"));
+    annotationDefaults.equationOptions.useStandardFont = false;
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 
@@ -63,8 +59,6 @@ UvoGraphWidget::~UvoGraphWidget()
     if (ownsAnnotations)
         delete annotations;
     annotations = nullptr;
-    delete hoverAnnotation;
-    delete annotationDefaults;
     delete tables;
     delete markedPoints;
     delete integrals;
@@ -159,7 +153,7 @@ void UvoGraphWidget::editFunctions(int pageIndex)
 void UvoGraphWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && controller
-        && controller->mousePress(event, this, hoverAnnotation))
+        && controller->mousePress(event, this, &hoverAnnotation))
         updateAll();
 }
 
@@ -168,12 +162,12 @@ void UvoGraphWidget::mouseReleaseEvent(QMouseEvent *event)
     if (!undoStack || !controller)
         return;
     if (event->button() == Qt::RightButton
-        && controller->rightRelease(event, this, undoStack, hoverAnnotation, annotationDefaults)) {
+        && controller->rightRelease(event, this, undoStack, &hoverAnnotation, &annotationDefaults)) {
         setModified(true);
         updateAll();
     }
     if (event->button() == Qt::LeftButton
-        && controller->mouseRelease(event, this, undoStack, hoverAnnotation)) {
+        && controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {
         setModified(true);
         updateAll();
     }
@@ -188,13 +182,13 @@ void UvoGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
 void UvoGraphWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (undoStack && controller
-        && controller->mouseMove(event, this, undoStack, hoverAnnotation, annotationDefaults))
+        && controller->mouseMove(event, this, undoStack, &hoverAnnotation, &annotationDefaults))
         updateAll();
 }
 
 void UvoGraphWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (undoStack && controller && controller->keyPress(this, undoStack, event, hoverAnnotation))
+    if (undoStack && controller && controller->keyPress(this, undoStack, event, &hoverAnnotation))
         updateAll();
 }
 
@@ -205,7 +199,7 @@ UvoFunction5 *UvoGraphWidget::functionAt(int index)
 
 UvoOptionIntegral *UvoGraphWidget::integralDefaults()
 {
-    return nullptr;  // HOOK(ovl): &options.integralOptions
+    return &options.integralOptions;
 }
 
 UvoOptionPOI *UvoGraphWidget::poiDecimals()

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QVector>
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvooptionsannotation.h"
 #include "document/base/uvooverlaypage.h"
 #include "document/base/uvopointerposition.h"
 #include "document/pagefunctions.h"
@@ -20,7 +22,6 @@ class MirlUiInterface;
 class QDataStream;
 class QKeyEvent;
 class QMouseEvent;
-class UvoAnnotation;
 class UvoIntegralFunction;
 class UvoMarkedPoint;
 class UvoTableOfValues;
@@ -165,7 +166,7 @@ public:
     UvoMarkedPointList *markedPointList() override { return markedPoints; }
     UvoTableOfValuesList *tableList() override { return tables; }
     UvoAnnotationList *annotationList() override { return annotations; }
-    UvoOptionsAnnotation *defaultAnnotationOptions() override { return annotationDefaults; }
+    UvoOptionsAnnotation *defaultAnnotationOptions() override { return &annotationDefaults; }
     int selectedTangentIndex() const override { return selectedTangent; }
     int selectedIntegralIndex() const override { return selectedIntegral; }
     int selectedMarkedPointIndex() const override { return selectedMarkedPoint; }
@@ -183,9 +184,8 @@ public:
     bool ownsConstants = false;
     int selectedAnnotation = -1;
     int mode = 0;  // 0 select, 1 integral, 3 zoom, 4 tangent, 5 marked points, 6 table
-    // The automatic annotation beside the object under the pointer; made by
-    // the constructor, owned.
-    UvoAnnotation *hoverAnnotation = nullptr;
+    // The annotation shown beside the object under the pointer.
+    UvoAnnotation hoverAnnotation;
     int widthMm = 0;
     int heightMm = 0;
     MirlUiInterface *controller = nullptr;
@@ -198,8 +198,8 @@ public:
     QVector<UvoCurveMark> curveMarks;
     QVector<UvoCurveMark> jumpMarks;
     UvoOptionGraph4 options;
-    // Style of new annotations; made by the constructor, owned.
-    UvoOptionsAnnotation *annotationDefaults = nullptr;
+    // Style given to new annotations ("Annotation" settings group).
+    UvoOptionsAnnotation annotationDefaults;
     UvoLayoutBoxes labelRects;
     QVector<QRect> labelScratch;
     UvoPlane5 plane;

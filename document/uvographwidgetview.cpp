@@ -59,8 +59,8 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
             updateAnnotationPlaceholders();
         annotations->draw(painter, 1.0);
     }
-    if (hoverAnnotation && scale != 0.0)
-        hoverAnnotation->draw(painter, 1.0 / scale);
+    if (scale != 0.0)
+        hoverAnnotation.draw(painter, 1.0 / scale);
     if (updateUsedConstants(constants))
         emit showConstants();
     else

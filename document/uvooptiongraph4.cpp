@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include "annotations/uvooptionsannotation.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -66,7 +67,7 @@ void UvoOptionGraph4::setFactoryDefaults()
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].setDefaults(i);
     derivativeOptions.setDefaults();
-    // HOOK(ovl): integralOptions.setDefaults();
+    integralOptions.setDefaults();
     markedPointOptions.setDefaults();
     tableOptions.setDefaults();
     FRBrush = defaultShading();
@@ -93,7 +94,7 @@ void UvoOptionGraph4::writeSettings(const QString &prefix) const
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].writeSettings(functionGroup(prefix), i);
     derivativeOptions.writeSettings(prefix + QStringLiteral("-Derivative"));
-    // HOOK(ovl): integralOptions.writeSettings(prefix + "-Integral");
+    integralOptions.writeSettings(prefix + QStringLiteral("-Integral"));
     markedPointOptions.writeSettings(prefix + QStringLiteral("-MarkedPoint"));
     tableOptions.writeSettings(prefix + QStringLiteral("-TableOfValues"));
     poiDecimals.writeSettings(prefix + QStringLiteral("-POI"));
@@ -124,7 +125,7 @@ void UvoOptionGraph4::readSettings(const QString &prefix)
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readSettings(functionGroup(prefix), i);
     derivativeOptions.readSettings(prefix + QStringLiteral("-Derivative"));
-    // HOOK(ovl): integralOptions.readSettings(prefix + "-Integral");
+    integralOptions.readSettings(prefix + QStringLiteral("-Integral"));
     markedPointOptions.readSettings(prefix + QStringLiteral("-MarkedPoint"));
     tableOptions.readSettings(prefix + QStringLiteral("-TableOfValues"));
     QSettings settings;
@@ -162,7 +163,7 @@ bool UvoOptionGraph4::readLegacy(QDataStream &s)
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readLegacyRaw(s);
     derivativeOptions.readLegacy(s);
-    // HOOK(ovl): integralOptions.readLegacy(s);
+    integralOptions.readLegacy(s);
     markedPointOptions.readLegacy(s);
     tableOptions.readLegacy(s);
     readRawBool(s, FROnly);
@@ -207,11 +208,10 @@ bool UvoOptionGraph4::readGraph3(QDataStream &s, UvoOptionsAnnotation *annotatio
     planeOptions.readOptionAxes2(s);
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readLegacyV3(s);
-    // HOOK(ann): the annotation style in its raw layout, read into
-    // `annotation` (a scratch record when null).
-    Q_UNUSED(annotation);
+    UvoOptionsAnnotation scratch;
+    (annotation ? annotation : &scratch)->readLegacy(s);
     derivativeOptions.readOldest(s);
-    // HOOK(ovl): integralOptions.readOldest(s);
+    integralOptions.readOldest(s);
     readRawBool(s, FROnly);
     readRawBool(s, FRAgree);
     readLegacyBrush2(s, FRBrush);
@@ -243,7 +243,7 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionGraph4 &o)
     for (const UvoOptionFunction4 &f : o.functionOptions)
         s << f;
     s << o.derivativeOptions;
-    // HOOK(ovl): s << o.integralOptions;
+    s << o.integralOptions;
     s << o.markedPointOptions << o.tableOptions;
     s << o.FROnly << o.FRAgree << o.FRBrush << qint32(o.FRDivisions) << o.FRSolid
       << o.ReplacePlusMinusOnDisplay << o.RightClickOnAxes;
@@ -270,13 +270,14 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
     }
     UvoOptionGraph4 r(o);  // the overlay styles are copied field by field below
     r.derivativeOptions = o.derivativeOptions;
+    r.integralOptions = o.integralOptions;
     r.markedPointOptions = o.markedPointOptions;
     r.tableOptions = o.tableOptions;
     s >> r.planeOptions;
     for (UvoOptionFunction4 &f : r.functionOptions)
         s >> f;
     s >> r.derivativeOptions;
-    // HOOK(ovl): s >> r.integralOptions;
+    s >> r.integralOptions;
     s >> r.markedPointOptions >> r.tableOptions;
     qint32 divisions = 0, area = 0;
     s >> r.FROnly >> r.FRAgree;
@@ -293,6 +294,7 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
     r.DPArea = clampInt(area, 0, 10);
     o = r;
     o.derivativeOptions = r.derivativeOptions;
+    o.integralOptions = r.integralOptions;
     o.markedPointOptions = r.markedPointOptions;
     o.tableOptions = r.tableOptions;
     return s;

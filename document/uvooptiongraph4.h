@@ -10,6 +10,7 @@
 #include "document/base/uvooptionmarkedpoint.h"
 #include "document/base/uvooptiontableofvalues.h"
 #include "function/uvooptionfunction4.h"
+#include "overlays/uvointegralfunction.h"
 #include "overlays/uvooptionpoi.h"
 #include "plane/uvooptionplane5.h"
 
@@ -51,8 +52,7 @@ public:
     UvoOptionFunction4 functionOptions[functionStyleCount];
     UvoOptionPlane5 planeOptions;
     UvoOptionDerivative derivativeOptions;
-    // HOOK(ovl): integralOptions (UvoOptionIntegral) joins here when the
-    // overlay library provides it.
+    UvoOptionIntegral integralOptions;
     UvoOptionMarkedPoint markedPointOptions;
     UvoOptionTableOfValues tableOptions;
     bool FROnly = true;

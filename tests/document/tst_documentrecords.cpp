@@ -5,16 +5,25 @@
 
 #include <QSettings>
 
+#include "annotations/uvoannotationlist.h"
 #include "documentfixture.h"
 #include "foundation/programstate.h"
 #include "foundation/xmlbinding.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalues.h"
+#include "overlays/uvotableofvalueslist.h"
+#include "overlays/uvotangentline.h"
 
 class TstDocumentRecords : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_documentrecords")); }
     void init() { QSettings().clear(); }
 
     void roundTripOfTwoPages()
@@ -30,6 +39,21 @@ private slots:
         a->pageRect = QRect(0, 0, 378, 189);
         a->showAllDerivatives = true;
         a->constants->constant(1)->setDelta(0.25);
+        auto *tangent = new UvoTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = "1.5";
+        a->tangents->append(tangent);
+        auto *point = new UvoMarkedPoint;
+        point->functionIndex = 1;
+        point->xText = "2";
+        a->markedPoints->append(point);
+        auto *table = new UvoTableOfValues;
+        table->functionIndex = 0;
+        table->start = "-3";
+        a->tables->append(table);
+        auto *note = new UvoAnnotation;
+        note->text = "Vertex";
+        a->annotations->append(note);
         UvoGraphWidget *b = source.addPage();
         b->functions.append(functionWithText("r=2sin(3t)"));
         source.collection.setSelection(0);
@@ -51,6 +75,14 @@ private slots:
         QCOMPARE(ra->windowGeometry, QRect(10, 20, 300, 400));
         QCOMPARE(ra->pageRect, QRect(0, 0, 378, 189));
         QVERIFY(ra->showAllDerivatives);
+        QCOMPARE(ra->tangents->count(), 1);
+        QCOMPARE(static_cast<UvoTangentLine *>(ra->tangents->at(0))->xText, QStringLiteral("1.5"));
+        QCOMPARE(ra->markedPoints->count(), 1);
+        QCOMPARE(ra->markedPoints->at(0)->functionIndex, 1);
+        QCOMPARE(static_cast<UvoTableOfValues *>(ra->tables->at(0))->start, QStringLiteral("-3"));
+        QCOMPARE(ra->integrals->count(), 0);
+        QCOMPARE(ra->annotations->count(), 1);
+        QCOMPARE(ra->annotations->at(0)->text, QStringLiteral("Vertex"));
         QCOMPARE(ra->constants->constant(1)->delta(), 0.25);
         QVERIFY(ra->contentChanged && ra->overlaysChanged && ra->viewChanged && ra->dataChanged);
         QVERIFY(ra->undoStack);

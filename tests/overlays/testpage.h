@@ -68,9 +68,9 @@ public:
         return index >= 0 && index < functions.size() ? &functions[index] : nullptr;
     }
     QVector<UvoFunction5> *functionList() override { return &functions; }
-    UvoPlane5 *plane() override { return &view.plane; }
+    UvoPlane5 *pagePlane() override { return &view.plane; }
     UvoPlaneMapping *planeMapping() override { return &view.plane; }
-    UvoConstantSet *constants() override { return &view.constants; }
+    UvoConstantSet *pageConstants() override { return &view.constants; }
     UvoOptionDerivative *derivativeDefaults() override { return &derivativeOptions; }
     UvoOptionIntegral *integralDefaults() override { return &integralOptions; }
     UvoOptionMarkedPoint *markedPointDefaults() override { return &markedOptions; }
@@ -83,14 +83,14 @@ public:
     UvoMarkedPointList *markedPointList() override { return &points; }
     UvoTableOfValuesList *tableList() override { return &tables; }
     UvoAnnotationList *annotationList() override { return nullptr; }
-    UvoOptionsAnnotation *annotationDefaults() override { return nullptr; }
-    int selectedTangent() const override { return -1; }
-    int selectedIntegral() const override { return -1; }
-    int selectedMarkedPoint() const override { return -1; }
-    int selectedTable() const override { return -1; }
+    UvoOptionsAnnotation *defaultAnnotationOptions() override { return nullptr; }
+    int selectedTangentIndex() const override { return -1; }
+    int selectedIntegralIndex() const override { return -1; }
+    int selectedMarkedPointIndex() const override { return -1; }
+    int selectedTableIndex() const override { return -1; }
     double viewZoom() const override { return 1.0; }
     double outputScale() const override { return 1.0; }
-    UvoUndoStack *undoStack() override { return nullptr; }
+    UvoUndoStack *pageUndoStack() override { return nullptr; }
     void setAllChange() override {}
     void requestRepaint() override {}
 

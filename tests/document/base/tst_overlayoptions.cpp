@@ -14,6 +14,8 @@ class TstOverlayOptions : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_overlayoptions")); }
     void init() { QSettings().clear(); }
 
     void defaults()
