@@ -86,7 +86,9 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         if (validFn) {
             const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
             for (int i = int(own.size()) - 1; i >= 0; --i) {
-                const UvoPointOfInterest &q = own.at(i);
+                // The function's own list does not name the function.
+                UvoPointOfInterest q = own.at(i);
+                q.fn = s.fn;
                 if (q.id == s.id && q.fn2 == s.fn2)
                     return onScreen(q);
                 if (q.type == s.type
