@@ -2,6 +2,7 @@
 // One graph page of a document: its functions, options, plane, overlay
 // lists, annotations and slider constants, and the thin operations through
 // which the controller, the shell and the document records reach it.
+#include <QImage>
 #include <QRect>
 #include <QVector>
 
@@ -70,6 +71,13 @@ public:
     // Paints shading, plane, overlays, axes, tables, curves, curve marks
     // and previews in that order; returns its own recalculation's result.
     virtual bool paintContents(QPainter *painter, int scale, bool noNumbers);
+    // The layers from the shading to the curve marks.
+    void paintLayers(QPainter *painter, int scale, bool noNumbers);
+    // A repaint with nothing changed draws the layers from a picture of
+    // the last paint onto the same raster target; false when the target is
+    // not cached (prints, vector exports, very large images).
+    bool paintCachedLayers(QPainter *painter, int scale, bool recalculated);
+    QVector<double> layerCacheKey(QPainter *painter, int scale) const;
     // Every function's value at x in ascending order of value; functions
     // without a value come last.
     struct FunctionValue
@@ -221,6 +229,10 @@ public:
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.
     QVector<double> sampledConstants;
+    // The picture of the layers of the last screen paint and what it was
+    // painted for.
+    QImage layerCache;
+    QVector<double> layerKey;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

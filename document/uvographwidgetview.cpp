@@ -18,6 +18,7 @@
 #include "overlays/uvotableofvalueslist.h"
 
 #include <QPaintDevice>
+#include <QtMath>
 #include <QPainter>
 
 #include <algorithm>
@@ -247,6 +248,18 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
     const bool r = recalculateFunctions(constants, &alternateAxisNotation);
     if (!painter || !painter->isActive())
         return r;
+    if (noNumbers || !paintCachedLayers(painter, scale, r))
+        paintLayers(painter, scale, noNumbers);
+    if (controller) {
+        controller->drawIntegralPreview(painter);
+        controller->drawTangentPreview(painter);
+        controller->drawBand(painter);
+    }
+    return r;
+}
+
+void UvoGraphWidget::paintLayers(QPainter *painter, int scale, bool noNumbers)
+{
     drawShading(painter, scale);
     plane.options.scaleFactor = scale;
     plane.drawBackgroundAndGrid(painter);
@@ -268,12 +281,69 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
         f.options.showFirstDerivative = first;
     }
     drawCurveMarks(painter, scale);
-    if (controller) {
-        controller->drawIntegralPreview(painter);
-        controller->drawTangentPreview(painter);
-        controller->drawBand(painter);
+}
+
+QVector<double> UvoGraphWidget::layerCacheKey(QPainter *painter, int scale) const
+{
+    // Everything the layers depend on that no change flag reports: the
+    // target, the slider values, and the state in which each overlay draws.
+    const QTransform t = painter->worldTransform();
+    const QPaintDevice *d = painter->device();
+    QVector<double> key = {double(d->devType()), double(d->width()), double(d->height()),
+                           d->devicePixelRatioF(), t.m11(), t.m12(), t.m21(), t.m22(), t.dx(),
+                           t.dy(), double(scale), double(pageRect.left()), double(pageRect.top()),
+                           double(pageRect.right()), double(pageRect.bottom()),
+                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing))};
+    key += constantSnapshot(constants);
+    for (const UvoGraphOverlayList *list :
+         {static_cast<const UvoGraphOverlayList *>(integrals), static_cast<const UvoGraphOverlayList *>(tangents),
+          static_cast<const UvoGraphOverlayList *>(markedPoints), static_cast<const UvoGraphOverlayList *>(tables)}) {
+        key.append(list->items.size());
+        for (const UvoGraphOverlay *o : list->items)
+            key << double(quintptr(o)) << double(o->selected) << double(o->valid) << double(o->functionIndex)
+                << o->screenRect.left() << o->screenRect.top() << o->screenRect.right() << o->screenRect.bottom();
     }
-    return r;
+    for (int i = 0; i < tables->items.size(); ++i) {
+        const UvoTableOfValues *table = tables->table(i);
+        key << table->anchor.x() << table->anchor.y() << double(table->options.style);
+    }
+    return key;
+}
+
+bool UvoGraphWidget::paintCachedLayers(QPainter *painter, int scale, bool recalculated)
+{
+    QPaintDevice *device = painter->device();
+    const int type = device ? device->devType() : 0;
+    // Only screen-like raster targets of a reasonable size are cached; prints
+    // and vector exports always paint.
+    if (!device || (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
+        || device->width() <= 0 || device->height() <= 0 || device->width() > 4096 || device->height() > 4096) {
+        layerCache = QImage();
+        return false;
+    }
+    const QVector<double> key = layerCacheKey(painter, scale);
+    if (recalculated || layerCache.isNull() || key != layerKey) {
+        const double ratio = device->devicePixelRatioF();
+        QImage image(QSize(qCeil(device->width() * ratio), qCeil(device->height() * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter layer(&image);
+        layer.setRenderHints(painter->renderHints());
+        layer.setWorldTransform(painter->worldTransform());
+        layer.setFont(painter->font());
+        paintLayers(&layer, scale, false);
+        layer.end();
+        layerCache = image;
+        layerKey = key;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(0, 0), layerCache);
+    painter->restore();
+    return true;
 }
 
 QVector<UvoGraphWidget::FunctionValue> UvoGraphWidget::valuesAt(double x)

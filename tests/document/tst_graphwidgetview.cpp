@@ -13,6 +13,7 @@
 #include "overlays/uvotangentline.h"
 #include "document/pagewidgetfixture.h"
 
+#include <QPicture>
 #include <QSignalSpy>
 
 class TestGraphWidgetView : public QObject
@@ -28,6 +29,7 @@ private slots:
     void complexPagesOnlyGetComplexNotation();
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
+    void repaintFromPictureMatchesPainting();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -270,6 +272,40 @@ void TestGraphWidgetView::thumbnailOfEmptyPage()
     painter.end();
     QCOMPARE(image.pixelColor(50, 40), QColor(10, 20, 30));
     QCOMPARE(image.pixelColor(99, 79), QColor(10, 20, 30));
+}
+
+void TestGraphWidgetView::repaintFromPictureMatchesPainting()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y>x", "y=sin(x)*3", "y=1/(x-2)"});
+    const QImage first = f.drawImage();
+    const QImage again = f.drawImage();
+    QCOMPARE(again, first);
+    // The same page painted through a picture (never cached).
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    QImage direct(600, 600, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        picture.play(&painter);
+    }
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QColor a = first.pixelColor(x, y), b = direct.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3
+                || std::abs(a.blue() - b.blue()) > 3)
+                ++differing;
+        }
+    QVERIFY2(differing < 600, qPrintable(QString::number(differing)));
+    // A new pen is not served from the old picture.
+    f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
+    f.page.SetAllChange(true);
+    QVERIFY(f.drawImage() != first);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)
