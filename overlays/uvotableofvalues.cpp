@@ -284,7 +284,7 @@ bool UvoTableOfValues::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 
 bool UvoTableOfValues::selectInRect(QRect rectangle)
 {
-    selected = !screenRect.isNull() && rectangle.contains(screenRect.topLeft(), false);
+    selected = screenRect.isValid() && rectangle.contains(screenRect.topLeft(), false);
     return selected;
 }
 
