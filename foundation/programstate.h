@@ -15,3 +15,8 @@ inline int &logicalDpi = deviceResolution;
 inline int documentGeneration = 0;
 // The same value under the name the document reader uses.
 inline int &documentFileVersion = documentGeneration;
+
+// True while a document of the current tagged layout is read, false while
+// one of the two older raw layouts is read; readers with a tagged and an
+// untagged form choose by it.
+inline bool documentTaggedForm = true;

@@ -69,6 +69,7 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     drawnStart = other.drawnStart;
     drawnEnd = other.drawnEnd;
     usesConstants = other.usesConstants;
+    automaticBoundary = other.automaticBoundary;
     usesA = other.usesA;
     usesB = other.usesB;
     usesC = other.usesC;

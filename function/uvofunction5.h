@@ -142,6 +142,9 @@ public:
     bool usesTrig = false;
     bool usesSign = false;
     bool convertedFromComplex = false;
+    // Set only on the four boundary half-planes that the graph page appends
+    // after its own functions while it shades inequalities; never saved.
+    bool automaticBoundary = false;
     int compiledRelation = UvoOp::Equals;
     double secondStep1 = 1e-6;
     double secondStep2 = 2e-6;

@@ -1,0 +1,89 @@
+#pragma once
+// The abstract base of one page of a document: page rectangle, modified
+// flag, view zoom and output scale, the page's own undo stack, the
+// collection that holds it, and its cached pictures. It paints itself,
+// renders itself into images at a given resolution and offers undo and redo.
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+class QPainter;
+class UvoGraphicCollection;
+class UvoUndoStack;
+
+// Dots per inch of the screen; every page and collection constructor sets
+// it to 96. The resolution of the device last painted on is logicalDpi
+// (foundation/programstate.h).
+inline int screenDpi = 96;
+
+class UvoGraphicBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UvoGraphicBase(QWidget *parent = nullptr);
+    // Deletes the undo stack when the page made it, and the cached picture.
+    ~UvoGraphicBase() override;
+
+    virtual bool isModified() { return modified; }
+    // The cached picture of the page, made at the first request in the size
+    // asked for and kept until clearImageCache(). Owned by the page.
+    virtual QImage *thumbnail(int width, int height);
+    virtual QString caption();
+    virtual void setZoom(double value) { zoom = value; }
+    virtual void setScale(double value) { scale = value; }
+    // One undo (redo) step; beeps when there is nothing to do.
+    virtual void undo();
+    virtual void redo();
+    // Fills the box with the background and draws the page into it, scaled
+    // to fit with its aspect kept and centred.
+    virtual void drawThumbnail(QPainter *painter, QColor background, int x, int y, int width, int height) = 0;
+    // Draws the whole page into the rectangle (page pixels).
+    virtual void draw(QPainter *painter, QRect rectangle) = 0;
+    // Selects every object of the page.
+    virtual void selectAll() = 0;
+
+    QRect contentRect() const { return pageRect; }
+    // Makes the page's own undo stack.
+    void createUndoStack();
+    // Setting true also blanks the cached icon.
+    void setModified(bool value);
+    void clearImageCache();
+    // A new image of the page at `resolution` dots per inch, owned by the
+    // caller: transparent or opaque white, cropped to the content plus the
+    // margin when asked. A page too large to allocate gives a null image.
+    QImage *renderImage(int resolution, int cropMargin, bool opaque, bool crop);
+    // The page's 30 x 30 picture, stored in cachedIcon; a copy is returned.
+    QImage iconImage();
+
+    // The resolution renderers convert from: the logical dpi of the device
+    // last painted on, or the screen's before any paint.
+    static int paintResolution();
+
+    QRect pageRect{0, 0, -1, -1};  // drawing rectangle in page pixels at zoom 1
+    bool modified = false;
+    QRect windowGeometry{0, 0, -1, -1};  // main-window geometry remembered for the page
+    bool hasOwnUndoStack = false;
+    QImage cachedIcon;
+    UvoUndoStack *undoStack = nullptr;
+    double zoom = 1.5;    // screen pixels per page pixel
+    double scale = 1.0;   // output scale handed down by the collection
+    UvoGraphicCollection *collection = nullptr;
+    QImage *thumbnailImage = nullptr;
+
+signals:
+    void uiMovingFocus();
+    void needUpdate();
+    void stateChanged();
+
+public slots:
+    // update(), clearImageCache(), needUpdate().
+    void updateAll();
+    void movingFocus();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void step(bool undoing);
+};
