@@ -7,6 +7,7 @@
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
+#include "function/uvoconstantset.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,14 +23,6 @@
 #include <QToolBar>
 
 namespace {
-
-// The collection's own flag and every page's.
-void setDocumentModified(UvoGraphicCollection *collection, bool value)
-{
-    collection->modified = value;
-    for (UvoGraphicBase *page : collection->pages)
-        page->setModified(value);
-}
 
 void deletePages(UvoGraphicCollection *collection)
 {

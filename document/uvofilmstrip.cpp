@@ -1,5 +1,6 @@
 #include "document/uvofilmstrip.h"
 
+#include "document/uvographicbase.h"
 #include "document/uvographicthumbnails.h"
 
 #include <QHBoxLayout>
