@@ -171,6 +171,7 @@ void UvoMainWindow::openStartupDocument()
         if (!state.isEmpty())
             restoreState(state, 0);
         newGraphic();
+        setCurrentFile(QString());
     }
 }
 
