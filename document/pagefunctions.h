@@ -1,0 +1,37 @@
+#pragma once
+// The functions of one graph page as the page's searches see them: the
+// list and the plane they are sampled on; the automatic boundary
+// half-planes carry their flag. Crossings, shading regions and the point queries of
+// the page all work on this view, so they can be tried without a widget.
+#include <QStringList>
+#include <QVector>
+
+class UvoFunction5;
+class UvoFunctionComponents;
+class UvoPlaneMapping;
+
+struct UvoPageFunctions
+{
+    QVector<UvoFunction5> *functions = nullptr;
+    const UvoPlaneMapping *plane = nullptr;
+
+    int count() const;
+    UvoFunction5 &at(int index) const;
+    // The function carries the automatic-boundary flag.
+    bool isBoundary(int index) const;
+    bool isEquation(int index) const;
+    bool isInequality(int index) const;
+};
+
+// Curves of one value per x (or per y), and polar curves: the kinds whose
+// crossings the page searches for. valid set, notPlottable clear, complex
+// clear, explicit or polar form, no point form, no x(t) or y(t).
+bool isExplicitCurve(const UvoFunctionComponents &c);
+// The number of sections a function branches into: its sign branches, or 1.
+int branchSectionCount(const UvoFunction5 &f);
+
+// The texts of the four automatic boundary half-planes just inside the plot:
+// "x>" the x minimum plus 0.0002, "x<" the x maximum minus 0.00014, "y>" the
+// y minimum plus 0.00012, "y<" the y maximum minus 0.00017. The margins
+// differ so that no two boundaries meet a curve at one point.
+QStringList boundaryTexts(const UvoPlaneMapping &plane);

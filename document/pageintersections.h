@@ -1,0 +1,32 @@
+#pragma once
+// The crossings of every pair of a page's explicit curves. Each crossing is
+// kept three times: in the page's list (a point of interest of kind 8 for
+// the pointer and the live annotations) and as a vertex copy in the second
+// list (markedPoints) of each of its two functions, where the shading walks
+// find the corners of their regions. The functions' own points of interest
+// are never touched.
+#include <QVector>
+
+#include "function/uvopointofinterest.h"
+
+struct UvoPageFunctions;
+
+class UvoIntersectionSearch
+{
+public:
+    // Most crossings a page keeps.
+    static constexpr int maximumCrossings = 200;
+
+    UvoIntersectionSearch(const UvoPageFunctions &page, QVector<UvoPointOfInterest> *crossings);
+
+    // Empties the page list and every function's vertex list, then
+    // intersects every pair i < j of compiled explicit curves in every
+    // combination of their sections.
+    void findIntersections();
+    // The crossings of the current sections of functions a and b.
+    void intersectPair(int a, int b);
+
+private:
+    const UvoPageFunctions &page;
+    QVector<UvoPointOfInterest> *crossings;
+};

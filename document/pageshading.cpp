@@ -1,0 +1,459 @@
+// Half-plane and feasible-region shading: vertex walks along the boundary
+// curves between their crossings, and grid sampling where a walk cannot be
+// made.
+#include "document/pageshading.h"
+
+#include "document/pagefunctions.h"
+#include "foundation/undefinedvalues.h"
+#include "function/planemapping.h"
+#include "function/uvoexec.h"
+#include "function/uvofunction5.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sort key of a vertex that the walks leave to the end.
+constexpr qint16 lastPlace = 9999;
+// Vertices reserved for one polygon at a time.
+constexpr int polygonReserve = 5000;
+
+bool byKeyThenPosition(const UvoPointOfInterest &a, const UvoPointOfInterest &b)
+{
+    if (a.sortKey != b.sortKey)
+        return a.sortKey < b.sortKey;
+    if (a.px != b.px)
+        return a.px < b.px;
+    return a.py < b.py;
+}
+
+bool definedPoint(const UvoPoint &p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && !isUndefinedValue(p.x)
+           && !isUndefinedValue(p.y);
+}
+
+int indexWithId(const QVector<UvoPointOfInterest> &list, qint16 id)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).id == id)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+UvoShading::UvoShading(const UvoPageFunctions &page, const UvoShadeSettings &settings,
+                       QVector<UvoShadeRegion> *regions, double *cellHalfSize)
+    : page(page), settings(settings), regions(regions), cellHalfSize(cellHalfSize)
+{
+}
+
+void UvoShading::build()
+{
+    regions->clear();
+    if (countInequalities() == 0)
+        return;
+    for (int i = 0; i < page.count(); ++i)
+        page.at(i).selectSection(0, true);
+    if (settings.feasibleOnly && page.count() > 5) {
+        if (settings.solid && allSimpleCurves() && shadeFeasiblePolygon())
+            return;
+        shadeFeasibleGrid();
+        return;
+    }
+    shadeInequalities(settings.agree ? 0 : 1);
+}
+
+int UvoShading::countInequalities() const
+{
+    int n = 0;
+    for (int i = 0; i < page.count(); ++i)
+        if (page.isInequality(i))
+            ++n;
+    return n;
+}
+
+bool UvoShading::allSimpleCurves() const
+{
+    for (int i = 0; i < page.count(); ++i) {
+        const UvoFunction5 &f = page.at(i);
+        const int k = f.kind();
+        if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY
+            && k != UvoFunctionKind::Points)
+            return false;
+        if (branchSectionCount(f) > 1)
+            return false;
+    }
+    return true;
+}
+
+bool UvoShading::satisfies(int index, const UvoPoint &p, bool asWritten) const
+{
+    return page.at(index).satisfiesRelation(p.x, p.y, asWritten);
+}
+
+bool UvoShading::pointSatisfiesAll(const UvoPoint &p) const
+{
+    for (int i = 0; i < page.count(); ++i) {
+        const UvoFunction5 &f = page.at(i);
+        if (f.relation != UvoOp::Equals && f.compiled && !satisfies(i, p, true))
+            return false;
+    }
+    return true;
+}
+
+bool UvoShading::pointSatisfiesPair(const UvoPoint &p, int fn, int pointFn, int pointFn2,
+                                    bool asWritten) const
+{
+    const bool onNetwork = (pointFn == fn && page.isBoundary(pointFn2))
+                           || (pointFn2 == fn && page.isBoundary(pointFn))
+                           || (page.isBoundary(pointFn) && page.isBoundary(pointFn2));
+    if (!onNetwork)
+        return false;
+    if (fn >= 0 && fn < page.count()) {
+        const UvoFunction5 &f = page.at(fn);
+        if (f.relation != UvoOp::Equals && f.compiled && !satisfies(fn, p, asWritten))
+            return false;
+    }
+    for (int i = 0; i < page.count(); ++i)
+        if (page.isBoundary(i) && !satisfies(i, p, true))
+            return false;
+    return true;
+}
+
+void UvoShading::sortPointsOfInterest(QVector<UvoPointOfInterest> &list)
+{
+    for (UvoPointOfInterest &v : list) {
+        v.used = false;
+        if (v.excluded)
+            v.priority = lastPlace;
+        v.sortKey = v.priority;
+    }
+    std::sort(list.begin(), list.end(), byKeyThenPosition);
+}
+
+void UvoShading::sortPointsOfInterestFor(QVector<UvoPointOfInterest> &list, int fn)
+{
+    for (UvoPointOfInterest &v : list) {
+        v.used = false;
+        const bool away = v.role == 0 || (v.role == 1 && v.fn != fn && v.fn2 != fn);
+        v.sortKey = away ? lastPlace : v.priority;
+    }
+    std::sort(list.begin(), list.end(), byKeyThenPosition);
+}
+
+void UvoShading::shadeInequalities(int sense)
+{
+    regions->clear();
+    const bool simple = allSimpleCurves();
+    for (int i = 0; i < page.count(); ++i) {
+        // Only relations shade: a plain curve has no side.
+        if (page.isBoundary(i) || !page.at(i).compiled || !page.isInequality(i))
+            continue;
+        if (settings.solid && simple && shadeHalfPlanePolygon(i, sense))
+            continue;
+        regions->erase(std::remove_if(regions->begin(), regions->end(),
+                                      [i](const UvoShadeRegion &r) { return r.fn == i; }),
+                       regions->end());
+        shadeHalfPlaneGrid(i, sense);
+    }
+}
+
+int UvoShading::keyOf(Walk kind, const UvoPointOfInterest &v) const
+{
+    return kind == Walk::Feasible ? v.priority : v.sortKey;
+}
+
+bool UvoShading::sampleAt(const UvoFunction5 &f, int index, UvoPoint *p) const
+{
+    // A sample index outside the list does not qualify.
+    if (!f.currentSamples || index < 0 || index >= f.currentSamples->samples.size())
+        return false;
+    *p = f.currentSamples->samples.at(index).point;
+    return definedPoint(*p);
+}
+
+bool UvoShading::vertexQualifies(Walk kind, const UvoPoint &p, int fn,
+                                 const UvoPointOfInterest &v, bool asWritten) const
+{
+    return kind == Walk::Feasible ? pointSatisfiesAll(p)
+                                  : pointSatisfiesPair(p, fn, v.fn, v.fn2, asWritten);
+}
+
+bool UvoShading::shadeHalfPlanePolygon(int fn, int sense)
+{
+    const bool asWritten = sense == 0;
+    for (int i = 0; i < page.count(); ++i)
+        sortPointsOfInterestFor(page.at(i).markedPoints, fn);
+    int startF = -1, startK = -1;
+    auto mark = [&](int owner) {
+        QVector<UvoPointOfInterest> &list = page.at(owner).markedPoints;
+        for (int k = 0; k < list.size(); ++k) {
+            UvoPointOfInterest &v = list[k];
+            v.used = v.role != 0 && pointSatisfiesPair(v.position(), fn, v.fn, v.fn2, asWritten)
+                     && !page.isEquation(owner) && !page.isEquation(v.fn2);
+            if (v.used) {
+                startF = owner;
+                startK = k;
+            }
+        }
+    };
+    mark(fn);
+    for (int b = 0; b < page.count(); ++b)
+        if (page.isBoundary(b))
+            mark(b);
+    if (startF < 0)
+        return true;
+    return walkPolygons(Walk::HalfPlane, fn, asWritten, startF, startK);
+}
+
+bool UvoShading::shadeFeasiblePolygon()
+{
+    int startF = -1, startK = -1;
+    for (int i = 0; i < page.count(); ++i) {
+        QVector<UvoPointOfInterest> &list = page.at(i).markedPoints;
+        sortPointsOfInterest(list);
+    }
+    for (int i = 0; i < page.count(); ++i) {
+        QVector<UvoPointOfInterest> &list = page.at(i).markedPoints;
+        for (int k = 0; k < list.size(); ++k) {
+            UvoPointOfInterest &v = list[k];
+            v.used = pointSatisfiesAll(v.position()) && !page.isEquation(i)
+                     && !page.isEquation(v.fn2);
+            if (v.used) {
+                startF = i;
+                startK = k;
+            }
+        }
+    }
+    regions->clear();
+    if (startF < 0)
+        return true;
+    return walkPolygons(Walk::Feasible, -1, true, startF, startK);
+}
+
+bool UvoShading::walkPolygons(Walk kind, int fn, bool asWritten, int startF, int startK)
+{
+    const int regionFn = kind == Walk::Feasible ? -1 : fn;
+    // Every step clears a used vertex; the bound only guards against lists
+    // that do not pair up.
+    int vertices = 0;
+    for (int i = 0; i < page.count(); ++i)
+        vertices += int(page.at(i).markedPoints.size());
+    int steps = 2 * vertices + 8;
+
+    int f = startF, k = startK;
+    for (;;) {
+        QVector<UvoPoint> points;
+        points.reserve(polygonReserve);
+        const qint16 startId = page.at(f).markedPoints.at(k).id;
+        for (;;) {
+            if (--steps < 0)
+                return false;
+            UvoFunction5 &F = page.at(f);
+            QVector<UvoPointOfInterest> &list = F.markedPoints;
+            UvoPointOfInterest &current = list[k];
+            points.append(current.position());
+            const int key = keyOf(kind, current);
+            auto candidate = [&](int t) {
+                return t >= 0 && t < list.size() && (list.at(t).used || list.at(t).id == startId);
+            };
+            UvoPoint s;
+            int target = -1;
+            if (candidate(k + 1) && sampleAt(F, key + 1, &s)
+                && vertexQualifies(kind, s, fn, current, asWritten))
+                target = k + 1;
+            else if (candidate(k - 1) && sampleAt(F, key - 1, &s)
+                     && vertexQualifies(kind, s, fn, current, asWritten))
+                target = k - 1;
+            else
+                return false;
+
+            current.used = false;
+            const int other = current.fn2;
+            if (other < 0 || other >= page.count())
+                return false;
+            QVector<UvoPointOfInterest> &otherList = page.at(other).markedPoints;
+            const int twin = indexWithId(otherList, current.id);
+            if (twin >= 0)
+                otherList[twin].used = false;
+
+            // The boundary curve between the two vertices.
+            const int targetKey = keyOf(kind, list.at(target));
+            const QVector<UvoCurveSample> &samples = F.currentSamples->samples;
+            const int last = int(samples.size()) - 1;
+            if (targetKey >= key) {
+                for (int i = std::max(0, key + 1); i <= std::min(targetKey, last); ++i)
+                    if (definedPoint(samples.at(i).point))
+                        points.append(samples.at(i).point);
+            } else {
+                for (int i = std::min(key, last); i > targetKey && i >= 0; --i)
+                    if (definedPoint(samples.at(i).point))
+                        points.append(samples.at(i).point);
+            }
+
+            const UvoPointOfInterest &t = list.at(target);
+            const int next = t.fn2;
+            if (next < 0 || next >= page.count())
+                return false;
+            const int entry = indexWithId(page.at(next).markedPoints, t.id);
+            if (entry < 0)
+                return false;
+            f = next;
+            k = entry;
+            if (page.at(f).markedPoints.at(k).id == startId)
+                break;
+        }
+        regions->append({regionFn, 0, points});
+
+        // Another polygon starts at the last vertex still marked.
+        int nf = -1, nk = -1;
+        for (int i = 0; i < page.count(); ++i) {
+            const QVector<UvoPointOfInterest> &list = page.at(i).markedPoints;
+            for (int j = 0; j < list.size(); ++j)
+                if (list.at(j).used) {
+                    nf = i;
+                    nk = j;
+                }
+        }
+        if (nf < 0)
+            return true;
+        f = nf;
+        k = nk;
+    }
+}
+
+bool UvoShading::gridGeometry(double widthDivisor, int *columns, int *rows, double *w) const
+{
+    if (!page.plane)
+        return false;
+    const UvoAxisView xv = page.plane->xAxisView();
+    const UvoAxisView yv = page.plane->yAxisView();
+    const double W = page.plane->worldToScreen(UvoPoint(xv.maximum, 0.0)).x
+                     - page.plane->worldToScreen(UvoPoint(xv.minimum, 0.0)).x;
+    const double H = page.plane->worldToScreen(UvoPoint(0.0, yv.minimum)).y
+                     - page.plane->worldToScreen(UvoPoint(0.0, yv.maximum)).y;
+    if (!(W > 0.0) || !(H > 0.0) || !std::isfinite(W) || !std::isfinite(H))
+        return false;
+    const int n = int(std::min(W / widthDivisor, double(settings.divisions)));
+    if (n < 1)
+        return false;
+    int c = n, r = n;
+    const double aspect = W / H;
+    // Square cells: the shorter side gets proportionally fewer divisions.
+    if (aspect >= 1.0)
+        r = int(n / aspect);
+    else
+        c = int(n * aspect);
+    *columns = std::max(1, c);
+    *rows = std::max(1, r);
+    *w = W;
+    return true;
+}
+
+namespace {
+
+template <typename Accept>
+QVector<UvoPoint> scanGrid(const UvoPlaneMapping &plane, int columns, int rows, Accept accept)
+{
+    const UvoAxisView xv = plane.xAxisView();
+    const UvoAxisView yv = plane.yAxisView();
+    const double dx = (xv.maximum - xv.minimum) / columns;
+    const double dy = (yv.maximum - yv.minimum) / rows;
+    QVector<UvoPoint> points;
+    if (!(dx > 0.0) || !(dy > 0.0))
+        return points;
+    // Counted steps: repeated addition could run one step past the end.
+    for (int i = 0; i < columns; ++i) {
+        const double x = xv.minimum + i * dx;
+        for (int j = 0; j < rows; ++j) {
+            const double y = yv.minimum + j * dy;
+            if (accept(UvoPoint(x, y)))
+                points.append(plane.worldToScreenPolar(UvoPoint(x, y), false, false));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+bool UvoShading::shadeHalfPlaneGrid(int fn, int sense)
+{
+    int columns = 0, rows = 0;
+    double W = 0.0;
+    UvoShadeRegion region{fn, 1, {}};
+    if (!gridGeometry(1.0, &columns, &rows, &W)) {
+        regions->append(region);
+        return true;
+    }
+    *cellHalfSize = W / (2.0 * columns);
+    const UvoFunction5 &f = page.at(fn);
+    const bool equation = f.relation == UvoOp::Equals;
+    region.points = scanGrid(*page.plane, columns, rows, [&](const UvoPoint &p) {
+        if (sense == 0)
+            return equation || !f.compiled || satisfies(fn, p, true);
+        return !equation && f.compiled && !satisfies(fn, p, true);
+    });
+    regions->append(region);
+    return true;
+}
+
+void UvoShading::shadeFeasibleGrid()
+{
+    regions->clear();
+    int columns = 0, rows = 0;
+    double W = 0.0;
+    UvoShadeRegion region{-1, 1, {}};
+    if (gridGeometry(5.0, &columns, &rows, &W)) {
+        *cellHalfSize = W / (2.5 * columns);
+        region.points = scanGrid(*page.plane, columns, rows,
+                                 [&](const UvoPoint &p) { return pointSatisfiesAll(p); });
+    }
+    regions->append(region);
+}
+
+void UvoShading::drawShading(QPainter *painter, const QVector<UvoShadeRegion> &regions,
+                             const UvoPageFunctions &page, const QBrush &feasibleBrush,
+                             double cellHalfSize)
+{
+    if (!painter || !page.plane || regions.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (const UvoShadeRegion &region : regions) {
+        QBrush brush = feasibleBrush;
+        if (region.fn >= 0 && region.fn < page.count()) {
+            const UvoFunction5 &f = page.at(region.fn);
+            brush = f.options.brush;
+            QColor c = f.options.pen.color();
+            c.setAlpha(feasibleBrush.color().alpha());
+            brush.setColor(c);
+        }
+        painter->setBrush(brush);
+        if (region.asSquares == 0) {
+            const int n = int(region.points.size());
+            if (n <= 0 || n >= maximumPolygonVertices)
+                continue;
+            QPolygonF polygon;
+            polygon.reserve(n);
+            for (const UvoPoint &p : region.points)
+                polygon << page.plane->worldToScreen(p).toPointF();
+            painter->drawPolygon(polygon, Qt::OddEvenFill);
+        } else {
+            const double h = cellHalfSize;
+            const int side = int(std::max(1.0, 2.0 * h));
+            QVector<QRect> squares;
+            squares.reserve(region.points.size());
+            for (const UvoPoint &p : region.points)
+                squares.append(QRect(int(p.x - h), int(p.y - h), side, side));
+            painter->drawRects(squares);
+        }
+    }
+    painter->restore();
+}

@@ -1,0 +1,202 @@
+// Shading regions: half-plane polygons by the vertex walk, the feasible
+// region, grids and their sizes, unsatisfiable inequalities, and painting.
+#include "common/uvotest.h"
+#include "document/pagefixture.h"
+#include "document/pageshading.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+struct Shaded
+{
+    QVector<UvoShadeRegion> regions;
+    double half = 0.0;
+};
+
+Shaded shade(PageFixture &page, const UvoShadeSettings &settings)
+{
+    Shaded s;
+    UvoShading(page.view(), settings, &s.regions, &s.half).build();
+    return s;
+}
+
+QPolygonF screenPolygon(PageFixture &page, const UvoShadeRegion &r)
+{
+    QPolygonF p;
+    for (const UvoPoint &v : r.points)
+        p << page.plane.worldToScreen(v).toPointF();
+    return p;
+}
+
+bool inside(PageFixture &page, const UvoShadeRegion &r, double x, double y)
+{
+    return screenPolygon(page, r)
+        .containsPoint(page.plane.worldToScreen(UvoPoint(x, y)).toPointF(), Qt::OddEvenFill);
+}
+
+} // namespace
+
+class TestPageShading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void halfPlanePolygon_data();
+    void halfPlanePolygon();
+    void feasibleTriangle();
+    void feasibleOnlyNeedsTwoInequalities();
+    void gridSizes();
+    void unsatisfiableDrawsNothing();
+    void equationsDoNotShade();
+    void drawShadingPaintsTheRegion();
+};
+
+void TestPageShading::halfPlanePolygon_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<double>("sideY"); // a point of the shaded side at x = 0
+    QTest::newRow("where it holds") << true << 3.0;
+    QTest::newRow("where it fails") << false << -3.0;
+}
+
+void TestPageShading::halfPlanePolygon()
+{
+    QFETCH(bool, agree);
+    QFETCH(double, sideY);
+    PageFixture page;
+    page.setTexts({"y>x"});
+    UvoShadeSettings settings;
+    settings.agree = agree;
+    const Shaded s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 1);
+    const UvoShadeRegion &r = s.regions.first();
+    QCOMPARE(r.fn, 0);
+    QCOMPARE(r.asSquares, 0);
+    QVERIFY(inside(page, r, 0.0, sideY));
+    QVERIFY(inside(page, r, sideY > 0 ? -8.0 : 8.0, sideY > 0 ? 4.5 : -4.5));
+    QVERIFY(!inside(page, r, 0.0, -sideY));
+    QVERIFY(!inside(page, r, sideY > 0 ? 4.0 : -4.0, sideY > 0 ? 3.0 : -3.0));
+    // Every vertex lies just inside the plot.
+    for (const UvoPoint &v : r.points)
+        QVERIFY(v.x >= -10.0 && v.x <= 10.0 && v.y >= -5.0 && v.y <= 5.0);
+}
+
+void TestPageShading::feasibleTriangle()
+{
+    PageFixture page;
+    page.setTexts({"y>x", "y<2-x"});
+    UvoShadeSettings settings;
+    settings.feasibleOnly = true;
+    const Shaded s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 1);
+    const UvoShadeRegion &r = s.regions.first();
+    QCOMPARE(r.fn, -1);
+    QCOMPARE(r.asSquares, 0);
+    // Left of the crossing (1, 1) between the two lines, closed by the
+    // plot's left margin: a triangle.
+    QVERIFY(inside(page, r, -5.0, 0.0));
+    QVERIFY(inside(page, r, 0.5, 1.0));
+    QVERIFY(!inside(page, r, 3.0, 0.0));
+    QVERIFY(!inside(page, r, -3.0, -4.0));
+    QVERIFY(!inside(page, r, 0.0, -2.0));
+    const QRectF box = screenPolygon(page, r).boundingRect();
+    QVERIFY(std::abs(box.left() - 0.0) < 0.5);
+    QVERIFY(std::abs(box.right() - 220.0) < 0.5);
+}
+
+void TestPageShading::feasibleOnlyNeedsTwoInequalities()
+{
+    PageFixture page;
+    page.setTexts({"y>x"});
+    UvoShadeSettings settings;
+    settings.feasibleOnly = true;
+    const Shaded s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 1);
+    QCOMPARE(s.regions.first().fn, 0);
+}
+
+void TestPageShading::gridSizes()
+{
+    // A 400 by 200 plot: the feasible grid has 80 by 40 squares, the
+    // half-plane grid 200 by 100. Relations that hold everywhere fill them,
+    // but for the feasible region the boundary half-planes leave out the
+    // first column and row, which lie on the plot's edges.
+    PageFixture page;
+    page.setTexts({"y>-100", "y<100"});
+    UvoShadeSettings settings;
+    settings.solid = false;
+    settings.feasibleOnly = true;
+    Shaded s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 1);
+    QCOMPARE(s.regions.first().fn, -1);
+    QCOMPARE(s.regions.first().asSquares, 1);
+    QCOMPARE(s.regions.first().points.size(), 79 * 39);
+    QCOMPARE(s.half, 400.0 / (2.5 * 80));
+
+    settings.feasibleOnly = false;
+    s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 2);
+    QCOMPARE(s.regions[0].points.size(), 200 * 100);
+    QCOMPARE(s.regions[1].fn, 1);
+    QCOMPARE(s.half, 400.0 / (2.0 * 200));
+    // The first square centre is the plot's bottom-left corner.
+    QCOMPARE(s.regions[0].points.first().x, 0.0);
+    QCOMPARE(s.regions[0].points.first().y, 200.0);
+}
+
+void TestPageShading::unsatisfiableDrawsNothing()
+{
+    PageFixture page;
+    page.setTexts({"y>100"});
+    for (bool solid : {true, false}) {
+        UvoShadeSettings settings;
+        settings.solid = solid;
+        const Shaded s = shade(page, settings);
+        int points = 0;
+        for (const UvoShadeRegion &r : s.regions)
+            points += int(r.points.size());
+        QCOMPARE(points, 0);
+        QImage image(401, 201, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        UvoShading::drawShading(&painter, s.regions, page.view(), settings.brush, s.half);
+        painter.end();
+        QCOMPARE(image.pixelColor(200, 100), QColor(Qt::white));
+    }
+}
+
+void TestPageShading::equationsDoNotShade()
+{
+    PageFixture page;
+    page.setTexts({"y>x", "y=x^2"});
+    const Shaded s = shade(page, UvoShadeSettings());
+    QVERIFY(!s.regions.isEmpty());
+    for (const UvoShadeRegion &r : s.regions)
+        QCOMPARE(r.fn, 0);
+}
+
+void TestPageShading::drawShadingPaintsTheRegion()
+{
+    PageFixture page;
+    page.setTexts({"y>x"});
+    page.functions[0].options.pen.setColor(QColor(0, 0, 255));
+    const Shaded s = shade(page, UvoShadeSettings());
+    QImage image(401, 201, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    UvoShading::drawShading(&painter, s.regions, page.view(), UvoShadeSettings().brush, s.half);
+    painter.end();
+    // Above the line: the function's blue at the feasible brush's alpha;
+    // below it white.
+    const QColor above = image.pixelColor(page.plane.worldToScreen(UvoPoint(-5, 3)).toPoint());
+    QVERIFY(above.blue() == 255 && above.red() < 220 && above.red() > 150);
+    QCOMPARE(image.pixelColor(page.plane.worldToScreen(UvoPoint(5, -3)).toPoint()), QColor(Qt::white));
+    QDir().mkpath(UVO_TEST_OUTPUT_DIR "/page");
+    image.save(UVO_TEST_OUTPUT_DIR "/page/shading-half-plane-unit.png");
+}
+
+UVO_TEST_MAIN(TestPageShading)
+#include "tst_pageshading.moc"
