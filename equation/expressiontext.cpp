@@ -250,6 +250,10 @@ QString UvoEToken::toEvaluatorExpression(bool topLevel) const
                 result += QLatin1Char(',') + write(secondList);
             result += QLatin1Char(')');
         }
+        // The body follows, as in the equation text, so that nothing of
+        // the operand is lost.
+        if (!thirdList.isEmpty())
+            result += QLatin1Char('(') + write(thirdList) + QLatin1Char(')');
         return result;
     }
     case TK_RELATION:
@@ -331,8 +335,12 @@ QString UvoEToken::toExpression(bool omitTimes) const
                 result += listSeparator() + write(secondList);
             result += QLatin1Char(')');
         }
-        if (!thirdList.isEmpty())
+        if (!thirdList.isEmpty()) {
+            // "int x" must not come back as one word "intx".
+            if (childList.isEmpty())
+                result += QLatin1Char(' ');
             result += write(thirdList);
+        }
         return result;
     }
     case TK_GREEK:

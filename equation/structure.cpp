@@ -364,6 +364,24 @@ void UvoETokenList::groupBrackets(UvoETokenFactory *factory)
     }
 }
 
+// Where a big operator's body that starts at `start` ends (exclusive): at
+// the first space, or at the first closer of a bracket opened before the
+// body (an operator inside another operator's limits keeps that closer).
+int UvoETokenList::bodyEnd(int start) const
+{
+    int end = start, depth = 0;
+    for (; end < count(); ++end) {
+        const int k = kindAt(end);
+        if (k == TK_SPACE)
+            break;
+        if (k == TK_OPEN)
+            ++depth;
+        else if (k == TK_CLOSE && depth-- == 0)
+            break;
+    }
+    return end;
+}
+
 void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
 {
     if (!factory)
@@ -384,28 +402,47 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
         if (next && next->kind == TK_OPEN && !next->text.isEmpty()) {
             tookLimits = true;
             const int v = matchingClose(c + 1);
+            const int runStart = c + 2;
             const int runEnd = v >= 0 ? v - 1 : count() - 1;
+            // The last separator outside any visible bracket inside the run.
             int separator = -1;
-            for (int j = c + 1; j <= runEnd; ++j)
-                if (kindAt(j) == TK_SEPARATOR)
+            for (int j = runStart, depth = 0; j <= runEnd; ++j) {
+                const UvoEToken *t = tokens.at(j);
+                if (t->kind == TK_OPEN && !t->text.isEmpty())
+                    ++depth;
+                else if (t->kind == TK_CLOSE && !t->text.isEmpty())
+                    --depth;
+                else if (t->kind == TK_SEPARATOR && depth == 0)
                     separator = j;
+            }
+            // Presets that group list items put an invisible pair around
+            // "a,b" (or "1,n" of "i=1,n"); such a pair straddles the
+            // separator, belongs to neither limit and leaves with the
+            // brackets (else the upper limit keeps an unpaired closer).
+            QList<int> straddling;
+            for (int j = runStart; separator >= 0 && j < separator; ++j) {
+                if (kindAt(j) == TK_OPEN && tokens.at(j)->text.isEmpty()) {
+                    const int partner = matchingClose(j);
+                    if (partner > separator && partner <= runEnd)
+                        straddling << j << partner;
+                }
+            }
             op->childList.tokens.clear();
             op->secondList.tokens.clear();
             op->thirdList.tokens.clear();
             const int lowerEnd = separator >= 0 ? separator - 1 : runEnd;
-            for (int j = c + 2; j <= lowerEnd; ++j)
-                op->childList.tokens.append(tokens.at(j));
+            for (int j = runStart; j <= lowerEnd; ++j)
+                if (!straddling.contains(j))
+                    op->childList.tokens.append(tokens.at(j));
             if (separator >= 0)
                 for (int j = separator + 1; j <= runEnd; ++j)
-                    op->secondList.tokens.append(tokens.at(j));
+                    if (!straddling.contains(j))
+                        op->secondList.tokens.append(tokens.at(j));
             if (takesBody && v >= 0) {
                 int start = v + 1;
                 if (kindAt(start) == TK_SPACE)
                     ++start;
-                int end = start;
-                while (end < count() && kindAt(end) != TK_SPACE)
-                    ++end;
-                moveRange(start, end - 1, op->thirdList);
+                moveRange(start, bodyEnd(start) - 1, op->thirdList);
             }
             if (name == QLatin1String("lim")) {
                 const int last = op->childList.count() - 1;
@@ -430,17 +467,7 @@ void UvoETokenList::buildBigOperators(UvoETokenFactory *factory)
             int start = c + 1;
             if (kindAt(start) == TK_SPACE)
                 ++start;
-            int end = start, depth = 0;
-            for (; end < count(); ++end) {
-                const int k = kindAt(end);
-                if (k == TK_SPACE)
-                    break;
-                if (k == TK_OPEN)
-                    ++depth;
-                else if (k == TK_CLOSE && depth-- == 0)
-                    break;
-            }
-            moveRange(start, end - 1, op->thirdList);
+            moveRange(start, bodyEnd(start) - 1, op->thirdList);
         }
     }
 }

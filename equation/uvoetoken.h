@@ -236,6 +236,7 @@ public:
     void buildSquareRoots(UvoETokenFactory *factory);
     void buildRoots(UvoETokenFactory *factory);
     void buildBigOperators(UvoETokenFactory *factory);
+    int bodyEnd(int start) const;
     void buildPrefixOperator(UvoETokenFactory *factory, int kind);
     void buildInfixOperator(UvoETokenFactory *factory, int kind);
     void buildFractionsAndStacks(int kind, UvoETokenFactory *factory);

@@ -371,11 +371,13 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
             double &v = UVO_TOP();
             if (v == UvoNoValue)
                 break;
+            // The same guard as the tangent and cotangent: cos(90 degrees)
+            // is about 6e-17, not 0, so an exact test would give 1.6e16.
             const double c = p->opcode == UvoOp::Sec ? std::cos(v * k) : std::sin(v * k);
-            if (c != 0.0)
-                v = 1.0 / c;
-            else
+            if (std::fabs(c) <= 1e-8)
                 UVO_FAIL(v, UvoFailedStep);
+            else
+                v = 1.0 / c;
             break;
         }
         case UvoOp::Cot: {

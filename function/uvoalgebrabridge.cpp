@@ -15,7 +15,7 @@ const QString probeConstant = QStringLiteral("1.23456789554157785447845");
 bool isBridgeCommand(const QString &text)
 {
     static const QRegularExpression commands(
-        QStringLiteral("^(clear all|simplify|fraction|real|imaginary|solve [A-Za-z_][A-Za-z0-9_]*)$"));
+        QStringLiteral("^(clear all|simplify|fraction|real|imaginary|solve [A-Za-z_][A-Za-z0-9_]*)\\z"));
     return commands.match(text).hasMatch();
 }
 
@@ -179,8 +179,16 @@ bool UvoAlgebraBridge::isAcceptedExpression(const QString &text)
 {
     if (text.trimmed().isEmpty() || text.size() >= bufferSize)
         return false;
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_#. +\\-*/^()=!,]*$"));
+    // "\z", not "$": "$" also matches before a final line feed, which would
+    // end the command line early.
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_#. +\\-*/^()=!,]*\\z"));
     if (!allowed.match(text).hasMatch())
+        return false;
+    // "!" is the factorial of the operand before it; anywhere else (at the
+    // start of a line, after an operator or a bracket) the program reads it
+    // as a command of its own.
+    static const QRegularExpression strayBang(QStringLiteral("(?<![A-Za-z0-9_#.)!])!"));
+    if (strayBang.match(text).hasMatch())
         return false;
     static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*#?|#"));
     auto it = name.globalMatch(text);

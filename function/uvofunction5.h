@@ -34,6 +34,9 @@ class UvoFunction5
 public:
     // Screen points of the drawing buffer.
     static constexpr int polylineCapacity = 1610;
+    // Longer function texts are kept but not compiled (the equation
+    // engine leaves texts of the same length unparsed).
+    static constexpr int MaximumCompiledLength = 3000;
 
     UvoFunction5();
     explicit UvoFunction5(UvoPlaneMapping *plane);

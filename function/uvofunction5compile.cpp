@@ -424,6 +424,18 @@ void UvoFunction5::compile()
     components.clearFlags();
     signBranches = false;
     clearUseFlags();
+    // A text far longer than any function (a document can hold megabytes)
+    // would take minutes to compile and sample: like an overlong equation
+    // it is kept as it is, not compiled, and the function is not drawn.
+    if (options.equationText.size() > MaximumCompiledLength) {
+        components.clear();
+        sections.clear();
+        currentCode = nullptr;
+        currentSection = -1;
+        convertedFromComplex = false;
+        compiled = false;
+        return;
+    }
     splitIntoComponents();
     scanComponentTokens();
     sections.clear();

@@ -4,6 +4,12 @@
 
 namespace UvoExport {
 
+int &writerNesting()
+{
+    thread_local int nesting = 0;
+    return nesting;
+}
+
 LocaleChars localeChars()
 {
     LocaleChars chars;

@@ -33,6 +33,13 @@ QString latexEscaped(const QString &text);
 // quoted StarMath string; any other text is returned as it is.
 QString starMathText(const QString &text);
 
+// The writers recurse once per nesting level of the tree. A parsed text of
+// up to 3000 characters can nest a thousand levels deep, which would run a
+// writer out of stack; past this depth a writer writes an empty group.
+inline constexpr int MaximumWriterDepth = 100;
+// The nesting of the current thread's writer walk.
+int &writerNesting();
+
 // True for the characters that stand for a missing bracket in a bracket
 // group's text (an opener nothing closes, or a hidden one).
 inline bool isInvisibleBracket(QChar c) { return c == u',' || c == u'#'; }

@@ -138,6 +138,12 @@ QString UvoETokenList::toLatex(QString prefix, QString suffix, const UvoEOptions
 
 QString UvoEToken::toLatex(QString pending, bool *consumed, const UvoEOptions *options) const
 {
+    const UvoEDepthGuard depth(writerNesting());
+    if (writerNesting() > MaximumWriterDepth) {
+        if (consumed)
+            *consumed = false;
+        return QStringLiteral("{}");
+    }
     if (consumed)
         *consumed = false;
     const LocaleChars locale = localeChars();

@@ -141,6 +141,12 @@ QString UvoETokenList::toMathML(QString prefix, QString suffix, const UvoEOption
 
 QString UvoEToken::toMathML(QString pending, bool *consumed, const UvoEOptions *options) const
 {
+    const UvoEDepthGuard depth(writerNesting());
+    if (writerNesting() > MaximumWriterDepth) {
+        if (consumed)
+            *consumed = false;
+        return QStringLiteral("<mml:mrow></mml:mrow>");
+    }
     if (consumed)
         *consumed = false;
     const LocaleChars locale = localeChars();

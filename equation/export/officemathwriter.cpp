@@ -291,6 +291,11 @@ QString UvoEToken::runStyleEnd(const UvoEOptions &options, const QList<UvoERunSt
 QString UvoEToken::toOfficeMath(QString pending, bool &consumed, const UvoEOptions &options,
                                 const QList<UvoERunStyle> &runStyles, double scale) const
 {
+    const UvoEDepthGuard depth(writerNesting());
+    if (writerNesting() > MaximumWriterDepth) {
+        consumed = false;
+        return QString();
+    }
     consumed = false;
     const Context c{options, runStyles, scale};
     const LocaleChars locale = localeChars();

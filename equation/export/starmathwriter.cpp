@@ -139,6 +139,12 @@ QString UvoETokenList::toStarMath(QString prefix, QString suffix, const UvoEOpti
 
 QString UvoEToken::toStarMath(QString pending, bool *consumed, const UvoEOptions *options) const
 {
+    const UvoEDepthGuard depth(writerNesting());
+    if (writerNesting() > MaximumWriterDepth) {
+        if (consumed)
+            *consumed = false;
+        return QStringLiteral("{}");
+    }
     if (consumed)
         *consumed = false;
     const LocaleChars locale = localeChars();

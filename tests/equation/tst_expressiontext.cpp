@@ -65,6 +65,8 @@ private slots:
     void textRewrites();
     void evaluatorTexts_data();
     void evaluatorTexts();
+    void bigOperatorTexts_data();
+    void bigOperatorTexts();
     void permutationsAndArcsUseEvaluatorNames_data();
     void permutationsAndArcsUseEvaluatorNames();
     void constantSubstitution_data();
@@ -147,6 +149,50 @@ void TestExpressionText::evaluatorTexts()
     QFETCH(bool, minusAsProduct);
     QFETCH(QString, expected);
     QCOMPARE(evaluatorText(equation, 5, minusAsProduct), expected);
+}
+
+void TestExpressionText::bigOperatorTexts_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("evaluator");
+    // The limits keep their brackets paired and the body follows them.
+    QTest::newRow("integral, preset 0") << 0 << "int(a,b) (1)/(x^2+1) dx"
+                                        << "int(a,b)(1)/(x^(2)+1)  dx"
+                                        << "int((a),(b))((((1)/(x^(2)+1))))d*x";
+    QTest::newRow("integral, preset 5") << 5 << "int(a,b) (1)/(x^2+1) dx"
+                                        << "int(a,b)(1)/(x^(2)+1)  dx"
+                                        << "int(a,b)((((1)/(x^(2)+1))))d*x";
+    QTest::newRow("sum, preset 0") << 0 << "sum(i=1,n) i^2" << "sum(i=1,n)i^(2) "
+                                   << "sum(i=(1),(n))(i^(2))";
+    QTest::newRow("product, preset 0") << 0 << "product(k=1,n) k" << "product(k=1,n)k "
+                                       << "product(k=(1),(n))(k)";
+    QTest::newRow("limit, preset 0") << 0 << "lim(x->0) 1/x" << "lim(x->0) (1)/(x)"
+                                     << "lim(x->0)(((1)/(x)))";
+    QTest::newRow("integral without limits, preset 5") << 5 << "int x dx" << "int x  dx"
+                                                       << "int(x)d*x";
+}
+
+void TestExpressionText::bigOperatorTexts()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, equation);
+    QFETCH(QString, expression);
+    QFETCH(QString, evaluator);
+    UvoEEngine engine;
+    engine.setEquationText(equation, UvoEOptions(preset));
+    QCOMPARE(engine.toExpression(false), expression);
+    QCOMPARE(engine.toEvaluatorExpression(false), evaluator);
+    // Every bracket of both texts has its partner.
+    for (const QString &text : {engine.toExpression(false), engine.toEvaluatorExpression(false)}) {
+        int depth = 0;
+        for (const QChar c : text) {
+            depth += c == u'(' ? 1 : (c == u')' ? -1 : 0);
+            QVERIFY2(depth >= 0, qPrintable(text));
+        }
+        QCOMPARE(depth, 0);
+    }
 }
 
 void TestExpressionText::permutationsAndArcsUseEvaluatorNames_data()

@@ -125,6 +125,13 @@ void TestAlgebraBridge::vocabulary_data()
     QTest::newRow("typed inequality") << "y>x" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("too long") << QString("x+").repeated(1000) + "1" << false;
+    QTest::newRow("trailing line feed") << "x^2+y^2=1\n" << false;
+    QTest::newRow("factorial") << "y=x!+(x+1)!" << true;
+    QTest::newRow("double factorial") << "y=x!!" << true;
+    QTest::newRow("leading bang") << "!w*z=0" << false;
+    QTest::newRow("bang after a bracket") << "abs(!w*z)=1" << false;
+    QTest::newRow("bang after an operator") << "y=x*!ls" << false;
+    QTest::newRow("bang after a blank") << "y= !ls" << false;
 }
 
 void TestAlgebraBridge::vocabulary()
@@ -145,6 +152,11 @@ void TestAlgebraBridge::refusedBeforeSending()
     QCOMPARE(answer, QString("Unrecognized character."));
     QVERIFY(!bridge.run(QString("x+").repeated(1000) + "1", answer, true));
     QCOMPARE(answer, QString("Expression too large."));
+    // The bridge's own commands end where the text ends.
+    QVERIFY(!bridge.run("clear all\n!ls", answer, true));
+    QCOMPARE(answer, QString("Unrecognized character."));
+    QVERIFY(!bridge.run("simplify\n", answer, true));
+    QCOMPARE(answer, QString("Unrecognized character."));
     QVERIFY(!bridge.run("x+1", answer, true));
     QCOMPARE(answer, QString("Algebra program not available."));
 }

@@ -47,6 +47,8 @@ private slots:
     void lnTwoExactly();
     void nullArray();
     void angleSystems();
+    void reciprocalTrigPoles_data();
+    void reciprocalTrigPoles();
     void constantsReadLive();
     void valueStackIsBounded();
     void factorialFunction();
@@ -250,6 +252,36 @@ void TstEvaluator::angleSystems()
     // The hyperbolic functions ignore the angle system.
     const UvoExecArray cosh = compiled(QStringLiteral("cosh(x)"));
     QVERIFY(close(degrees.evaluate(&cosh, 1.0), std::cosh(1.0)));
+}
+
+void TstEvaluator::reciprocalTrigPoles_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    // In degrees: cos(90) and sin(180) are about 1e-16, not 0, and must
+    // not give a value near 1e16 or -1.2e10.
+    QTest::newRow("sec at 90") << "sec(x)" << 90.0 << UvoFailedStep;
+    QTest::newRow("sec at 270") << "sec(x)" << 270.0 << UvoFailedStep;
+    QTest::newRow("sec at -450") << "sec(x)" << -450.0 << UvoFailedStep;
+    QTest::newRow("cosec at 180") << "cosec(x)" << 180.0 << UvoFailedStep;
+    QTest::newRow("cosec at 0") << "cosec(x)" << 0.0 << UvoFailedStep;
+    QTest::newRow("cosec at 720") << "cosec(x)" << 720.0 << UvoFailedStep;
+    QTest::newRow("cot at 180") << "cot(x)" << 180.0 << UvoFailedStep;
+    QTest::newRow("sec at 60") << "sec(x)" << 60.0 << 2.0;
+    QTest::newRow("cosec at 30") << "cosec(x)" << 30.0 << 2.0;
+    QTest::newRow("sec near its pole") << "sec(x)" << 89.9 << 1.0 / std::cos(89.9 / 57.29577951);
+}
+
+void TstEvaluator::reciprocalTrigPoles()
+{
+    QFETCH(QString, expression);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const UvoEvaluator degrees(nullptr, angleUnitsPerRadian(UvoDegrees));
+    const UvoExecArray code = compiled(expression);
+    const double value = degrees.evaluate(&code, x);
+    QVERIFY2(close(value, expected, 1e-9), qPrintable(QString::number(value, 'g', 17)));
 }
 
 void TstEvaluator::constantsReadLive()

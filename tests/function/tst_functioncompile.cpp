@@ -138,6 +138,8 @@ void TestFunctionCompile::unparsablePartIsNotDrawn_data()
     QTest::newRow("left side of a relation") << "sin(x@)+y=1";
     QTest::newRow("right side of a relation") << "sin(x)+y=1@";
     QTest::newRow("complex number") << "z=3+4i@";
+    // Far longer than any function: not compiled rather than minutes of work.
+    QTest::newRow("overlong sum") << "y=" + QStringLiteral("x+").repeated(8000) + "1";
 }
 
 void TestFunctionCompile::unparsablePartIsNotDrawn()
@@ -147,6 +149,7 @@ void TestFunctionCompile::unparsablePartIsNotDrawn()
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(!f.compiled);
     QVERIFY(f.sampledSections.empty());
+    QCOMPARE(f.options.equationText, text); // the text is kept as typed
 }
 
 void TestFunctionCompile::parametricSectionsFollowTyping()

@@ -1,4 +1,5 @@
 #include <QLocale>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include "common/uvotest.h"
@@ -311,6 +312,58 @@ private slots:
         QVERIFY(!engine.toOfficeMath(0.0).contains(QStringLiteral("inf")));
         verifyXml();
         engine.runStyles.clear();
+    }
+
+    // Texts well inside the parse bound nest a thousand levels deep; the
+    // writers stop at their depth limit instead of running out of a 1 MB
+    // stack, and the XML they write stays well-formed.
+    void deepNestingIsBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("brackets") << QString(1000, u'(') + u'x';
+        QTest::newRow("closed brackets") << QString(900, u'(') + u'x' + QString(900, u')');
+        QTest::newRow("roots") << QStringLiteral("sqrt(").repeated(300) + u'x';
+        QTest::newRow("fractions") << QStringLiteral("1/(").repeated(500) + u'x';
+        QTest::newRow("powers") << QStringLiteral("x^(").repeated(500) + u'x';
+        QTest::newRow("absolute values") << QStringLiteral("|[").repeated(700) + u'x';
+    }
+    void deepNestingIsBounded()
+    {
+        QFETCH(QString, text);
+        for (int preset : {0, 5}) {
+            UvoEEngine deep;
+            deep.setEquationText(text, UvoEOptions(preset));
+            QString mathML, officeMath, latex, starMath;
+            QThread *thread = QThread::create([&] {
+                mathML = deep.toMathML();
+                officeMath = deep.toOfficeMath(1.0);
+                latex = deep.toLatex();
+                starMath = deep.toStarMath();
+            });
+            thread->setStackSize(1024 * 1024);
+            thread->start();
+            QVERIFY(thread->wait(60000));
+            delete thread;
+            QString error;
+            QVERIFY2(isWellFormed(mathML, &error), qPrintable(error.left(200)));
+            QVERIFY2(isWellFormed(officeMath, &error), qPrintable(error.left(200)));
+            QVERIFY(!latex.isEmpty());
+            QVERIFY(!starMath.isEmpty());
+        }
+    }
+
+    void handBuiltDepthIsBounded()
+    {
+        // Deeper than any parse gives: a chain of bracket groups.
+        UvoEToken *inner = letter("x");
+        for (int i = 0; i < 20000; ++i)
+            inner = with(tok(TK_DELIMITED, "(,)"), {inner});
+        setRoot({inner});
+        QString error;
+        QVERIFY2(isWellFormed(engine.toMathML(), &error), qPrintable(error.left(200)));
+        QVERIFY(engine.toLatex().startsWith(QStringLiteral("{\\left(")));
+        QVERIFY(engine.toStarMath().size() < 20000 * 4);
+        QVERIFY(isWellFormed(engine.toOfficeMath(1.0), &error));
     }
 
     // Nested structures stay well-formed in every writer.

@@ -1,0 +1,83 @@
+#include "annotations/annotationeditor.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QTextEdit>
+#include <QUrl>
+
+UvoSafeTextDocument::UvoSafeTextDocument(QObject *parent) : QTextDocument(parent) {}
+
+bool UvoSafeTextDocument::isCompiledResource(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return true;
+    return url.scheme().isEmpty() && url.path().startsWith(QLatin1String(":/"));
+}
+
+QVariant UvoSafeTextDocument::loadResource(int type, const QUrl &name)
+{
+    if (isCompiledResource(name)) {
+        QString path = name.path();
+        if (!path.startsWith(QLatin1Char(':')))
+            path.prepend(QLatin1Char(':'));
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray data = file.readAll();
+            if (type == QTextDocument::ImageResource) {
+                QImage image;
+                if (image.loadFromData(data))
+                    return image;
+            } else {
+                return data;
+            }
+        }
+    }
+    // Anything else: a stand-in that is not null, so Qt never falls back to
+    // reading the name as a file.
+    if (type == QTextDocument::ImageResource) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    return QByteArray("");
+}
+
+void makeEditorSafe(QTextEdit *editor)
+{
+    auto *document = new UvoSafeTextDocument(editor);
+    document->setUndoRedoEnabled(false);
+    editor->setDocument(document);
+    editor->setUndoRedoEnabled(false);
+}
+
+namespace {
+
+QPointer<QTextEdit> g_editor;
+
+void destroyEditor()
+{
+    delete g_editor.data();
+}
+
+} // namespace
+
+QTextEdit *sharedAnnotationEditor()
+{
+    if (!g_editor) {
+        g_editor = new QTextEdit;
+        g_editor->setAttribute(Qt::WA_DontShowOnScreen);
+        makeEditorSafe(g_editor);
+        qAddPostRoutine(destroyEditor);
+    }
+    return g_editor;
+}
+
+QTextEdit *freshAnnotationEditor()
+{
+    QTextEdit *editor = sharedAnnotationEditor();
+    editor->clear();
+    editor->setCurrentCharFormat(QTextCharFormat());
+    return editor;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The parsed form of an annotation's text. The text is the HTML of a
+// QTextEdit; the document has the hidden editor normalise it, optionally
+// underlines the words that look like mathematics, and cuts the normalised
+// HTML into lines (one per paragraph) of styled text runs and typeset
+// equations (underlined runs). Each annotation owns one document; drawing
+// calls parse (which returns at once when nothing changed), size and paint.
+#include <QList>
+#include <QString>
+
+#include "annotations/uvoaebase.h"
+#include "annotations/uvoaeequationdetector.h"
+#include "equation/options/uvoeoptions.h"
+
+class QPainter;
+
+// One paragraph: a row of elements with an alignment.
+class UvoAELine
+{
+public:
+    UvoAELine() = default;
+    ~UvoAELine();
+    UvoAELine(const UvoAELine &) = delete;
+    UvoAELine &operator=(const UvoAELine &) = delete;
+
+    void clear();
+    void parse(const QString &paragraphHtml, const UvoAEStyle &defaults,
+               const UvoEOptions *workOptions);
+    // Widths added; the largest height and descent.
+    UvoEBox size(QPainter *painter);
+    // Paints the elements from *x with the line's bottom at *y, shifted
+    // for right or centre alignment within documentWidth.
+    void paint(QPainter *painter, double *x, double *y, double documentWidth);
+
+    UvoEBox box;
+    QList<UvoAEBase *> elements;  // owned
+    int alignment = 1;            // 1 left, 2 right, 4 centre
+};
+
+class UvoAEDocument
+{
+public:
+    UvoAEDocument();
+    ~UvoAEDocument();
+    UvoAEDocument(const UvoAEDocument &) = delete;
+    UvoAEDocument &operator=(const UvoAEDocument &) = delete;
+
+    // Rebuilds the lines unless html, the detection flag and every option
+    // that affects the result equal those of the last parse. An empty html
+    // gives no lines. Always true.
+    bool parse(const QString &html, const UvoEOptions *options, bool detectEquations);
+    // Width, height and the descent below the first line's baseline.
+    UvoEBox size(QPainter *painter);
+    // Paints the block with its top-left corner at (x, y).
+    void paint(QPainter *painter, int x, int y);
+    // Destroys the lines.
+    void clearLines();
+
+    QString lastHtml;
+    QString plainText;        // the editor's plain text, line feeds as blanks (detection only)
+    UvoAEStyle style;         // from the body element
+    double viewZoom = 1.5;    // "BaseDoc/viewZoom", read by each effective parse
+    QList<UvoAELine *> lines; // owned
+    UvoAEEquationDetector detector;
+    UvoEOptions options;      // options of the last effective parse
+    UvoEOptions workOptions;  // the same with Font scaled by viewZoom
+    bool lastDetect = false;
+    int parseCount = 0;       // effective parses so far
+
+private:
+    bool m_parsed = false;
+};
+
+// True when the two records give the same annotation layout and painting:
+// every member that the parse, the layout or the painting of an equation
+// reads is equal.
+bool sameAnnotationLayout(const UvoEOptions &a, const UvoEOptions &b);
+// "BaseDoc/viewZoom" of the settings; 1.5 when missing or unusable.
+double storedViewZoom();

@@ -1,0 +1,337 @@
+#include "overlays/integralmethods.h"
+
+#include "foundation/undefinedvalues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A sample the evaluator could not compute counts as 0.
+double defined(double v)
+{
+    return (isUndefinedValue(v) || !std::isfinite(v)) ? 0.0 : v;
+}
+
+// A count of samples from an on-screen distance: distance / pixels,
+// truncated, within low..high (low when the distance is not finite).
+int sampleCount(double distance, double pixels, int low, int high)
+{
+    const double d = std::fabs(distance) / pixels;
+    if (!std::isfinite(d))
+        return low;
+    return int(std::clamp(std::trunc(d), double(low), double(high)));
+}
+
+// Lagrange parabola through (x0, y0), (xm, ym), (x1, y1); 0 when two
+// abscissas coincide.
+struct Parabola
+{
+    Parabola(double x0_, double y0_, double xm_, double ym_, double x1_, double y1_)
+        : x0(x0_), xm(xm_), x1(x1_), y0(y0_), ym(ym_), y1(y1_)
+    {
+        degenerate = x0 == xm || x0 == x1 || xm == x1;
+    }
+    double at(double x) const
+    {
+        if (degenerate)
+            return 0.0;
+        return y0 * (x - xm) * (x - x1) / ((x0 - xm) * (x0 - x1))
+             + ym * (x - x0) * (x - x1) / ((xm - x0) * (xm - x1))
+             + y1 * (x - x0) * (x - xm) / ((x1 - x0) * (x1 - xm));
+    }
+    double x0, xm, x1, y0, ym, y1;
+    bool degenerate = false;
+};
+
+class Runner
+{
+public:
+    Runner(const UvoIntegralSampler &s, UvoIntegralArea &o, bool yAxis, double a_, double b_, int n_)
+        : sampler(s), out(o), againstY(yAxis), useG(!yAxis && s.hasSecondFunction()), a(a_), b(b_),
+          n(n_), h(n_ > 0 ? (b_ - a_) / n_ : 0.0)
+    {
+    }
+
+    double f(double x) const { return defined(sampler.f(x)); }
+    double g(double x) const { return useG ? defined(sampler.g(x)) : 0.0; }
+    QPointF S(double x, double y) const { return sampler.toScreen(x, y); }
+    // Left end of strip i and its right end (the last one ends at b).
+    double left(int i) const { return a + i * h; }
+    double right(int i) const { return i + 1 == n ? b : a + (i + 1) * h; }
+
+    void push() { out.polygons.append(out.scratch); }
+    void quad(QPointF p0, QPointF p1, QPointF p2, QPointF p3)
+    {
+        out.scratch.resize(4);
+        out.scratch[0] = p0;
+        out.scratch[1] = p1;
+        out.scratch[2] = p2;
+        out.scratch[3] = p3;
+        push();
+    }
+    void add(double term)
+    {
+        out.value += term;
+        out.area += std::fabs(term);
+    }
+    // A rectangle term of height y1 - y2 over the strip width.
+    void addRectangle(double y1, double y2) { add((y1 - y2) * h); }
+
+    void exact();
+    void trapezium();
+    void simpson();
+    void extreme(bool maximum);
+    void midpoint();
+    void leftRectangles();
+    void rightRectangles();
+
+private:
+    // Horizontal strip from the y axis to world x between heights y1, y2.
+    void yStrip(double x, double y1, double y2)
+    {
+        quad(S(x, y1), S(x, y2), S(0.0, y2), S(0.0, y1));
+    }
+
+    const UvoIntegralSampler &sampler;
+    UvoIntegralArea &out;
+    const bool againstY;
+    const bool useG;
+    const double a, b;
+    const int n;
+    const double h;
+};
+
+void Runner::exact()
+{
+    const double sxA = S(a, 0.0).x();
+    const double sxB = S(b, 0.0).x();
+    const int m = sampleCount(sxB - sxA, 3.0, UvoMinimumSamples, UvoMaximumSamples);
+    const double step = (b - a) / (m - 1);
+    QPolygonF &poly = out.scratch;
+    poly.resize(2 * m);
+    if (!againstY) {
+        double yPrev = f(a);
+        double zPrev = g(a);
+        poly[0] = S(a, yPrev);
+        poly[2 * m - 1] = S(a, zPrev);
+        double sum = 0.0, sumAbs = 0.0;
+        for (int i = 1; i < m; ++i) {
+            const double x = i + 1 == m ? b : a + i * step;
+            const double xm = x - step / 2;
+            const double yi = f(x), ym = f(xm);
+            const double zi = g(x), zm = g(xm);
+            const double k = (yPrev + 4 * ym + yi) - (zPrev + 4 * zm + zi);
+            sum += k;
+            sumAbs += std::fabs(k);
+            poly[i] = S(x, yi);
+            poly[2 * m - 1 - i] = S(x, zi);
+            yPrev = yi;
+            zPrev = zi;
+        }
+        out.value = sum * step / 6;
+        out.area = sumAbs * std::fabs(step) / 6;
+    } else {
+        double yPrev = f(a);
+        poly[0] = S(a, yPrev);
+        poly[2 * m - 1] = S(0.0, yPrev);
+        for (int i = 1; i < m; ++i) {
+            const double x = i + 1 == m ? b : a + i * step;
+            const double yi = f(x);
+            add((x - step / 2) * (yi - yPrev));
+            poly[i] = S(x, yi);
+            poly[2 * m - 1 - i] = S(0.0, yi);
+            yPrev = yi;
+        }
+    }
+    push();
+}
+
+void Runner::trapezium()
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i);
+        const double f0 = f(x), f1 = f(x1);
+        if (!againstY) {
+            const double g0 = g(x), g1 = g(x1);
+            quad(S(x, f0), S(x1, f1), S(x1, g1), S(x, g0));
+            add(((f1 + f0) - g0 - g1) * h * 0.5);
+        } else {
+            quad(S(x, f0), S(x1, f1), S(0.0, f1), S(0.0, f0));
+            add((x + h / 2) * (f1 - f0));
+        }
+    }
+}
+
+void Runner::simpson()
+{
+    if (n <= 0)
+        return;
+    const int e = sampleCount(S(a + h, 0.0).x() - S(a, 0.0).x(), 3.0, UvoMinimumSamples,
+                              std::max(UvoMinimumSamples, UvoMaximumSamples / n));
+    QPolygonF &poly = out.scratch;
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i), xm = x + (x1 - x) / 2;
+        const double width = x1 - x;
+        const double f0 = f(x), fm = f(xm), f1 = f(x1);
+        const Parabola qf(x, f0, xm, fm, x1, f1);
+        if (!againstY) {
+            const double g0 = g(x), gm = g(xm), g1 = g(x1);
+            const Parabola qg(x, g0, xm, gm, x1, g1);
+            poly.resize(2 * e + 2);
+            for (int j = 0; j <= e; ++j) {
+                const double xj = j == e ? x1 : x + j * (width / e);
+                poly[j] = S(xj, qf.at(xj));
+                poly[2 * e + 1 - j] = S(xj, qg.at(xj));
+            }
+            push();
+            add(((f0 + 4 * fm + f1) - (g0 + 4 * gm + g1)) * h / 6);
+        } else {
+            poly.resize(e + 3);
+            for (int j = 0; j <= e; ++j) {
+                const double xj = j == e ? x1 : x + j * (width / e);
+                poly[j] = S(xj, qf.at(xj));
+            }
+            poly[e + 1] = S(0.0, f1);
+            poly[e + 2] = S(0.0, f0);
+            push();
+            // The area between the curve and the y axis: x1 f1 - x f0 minus
+            // Simpson's rule for the area under the panel.
+            add(x1 * f1 - x * f0 - h / 6 * (f0 + 4 * fm + f1));
+        }
+    }
+}
+
+void Runner::extreme(bool maximum)
+{
+    if (n <= 0)
+        return;
+    auto better = [maximum](double v, double best) { return maximum ? v > best : v < best; };
+    if (againstY) {
+        // The smaller (larger) of the left and right rectangles of each strip.
+        for (int i = 0; i < n; ++i) {
+            const double x = left(i), x1 = right(i);
+            const double y1 = f(x), y2 = f(x1);
+            const double tl = x * (y2 - y1), tr = x1 * (y2 - y1);
+            const bool takeRight = better(tr, tl);
+            yStrip(takeRight ? x1 : x, y1, y2);
+            add(takeRight ? tr : tl);
+        }
+        return;
+    }
+    const int e = sampleCount(S(a + h, 0.0).x() - S(a, 0.0).x(), 5.0, 1,
+                              std::max(1, UvoMaximumSamples / n));
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i);
+        const double step = (x1 - x) / e;
+        double mf = f(x), mg = g(x);
+        for (int t = 1; t <= e; ++t) {
+            const double xt = t == e ? x1 : x + t * step;
+            const double v = f(xt);
+            if (better(v, mf))
+                mf = v;
+            if (useG) {
+                const double w = g(xt);
+                if (better(w, mg))
+                    mg = w;
+            }
+        }
+        quad(S(x, mf), S(x1, mf), S(x1, mg), S(x, mg));
+        addRectangle(mf, mg);
+    }
+}
+
+void Runner::midpoint()
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i), xm = x + (x1 - x) / 2;
+        if (!againstY) {
+            const double y1 = f(xm), y2 = g(xm);
+            quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
+            addRectangle(y1, y2);
+        } else {
+            const double y1 = f(x), y2 = f(x1);
+            yStrip(xm, y1, y2);
+            add(xm * (y2 - y1));
+        }
+    }
+}
+
+void Runner::leftRectangles()
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i);
+        if (!againstY) {
+            const double y1 = f(x), y2 = g(x);
+            quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
+            addRectangle(y1, y2);
+        } else {
+            const double y1 = f(x), y2 = f(x1);
+            yStrip(x, y1, y2);
+            add(x * (y2 - y1));
+        }
+    }
+}
+
+void Runner::rightRectangles()
+{
+    for (int i = 0; i < n; ++i) {
+        const double x = left(i), x1 = right(i);
+        if (!againstY) {
+            const double y1 = f(x1), y2 = g(x1);
+            quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
+            addRectangle(y1, y2);
+        } else {
+            const double y1 = f(x), y2 = f(x1);
+            yStrip(x1, y1, y2);
+            add(x1 * (y2 - y1));
+        }
+    }
+}
+
+} // namespace
+
+int integralStripCount(double divisions)
+{
+    if (!std::isfinite(divisions))
+        return 0;
+    const double n = std::trunc(divisions);
+    if (n < 1.0 || n > UvoMaximumStrips)
+        return 0;
+    return int(n);
+}
+
+void UvoIntegralArea::clear()
+{
+    value = 0.0;
+    area = 0.0;
+    polygons.clear();
+    scratch.clear();
+}
+
+void computeIntegralArea(int method, bool againstYAxis, double a, double b, int strips,
+                         const UvoIntegralSampler &sampler, UvoIntegralArea &out)
+{
+    out.value = 0.0;
+    out.area = 0.0;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return;
+    Runner run(sampler, out, againstYAxis, a, b, std::clamp(strips, 0, UvoMaximumStrips));
+    switch (method) {
+    case UvoIntegralMethod::Exact: run.exact(); break;
+    case UvoIntegralMethod::Trapezium: run.trapezium(); break;
+    case UvoIntegralMethod::Simpson: run.simpson(); break;
+    case UvoIntegralMethod::Minimum: run.extreme(false); break;
+    case UvoIntegralMethod::Maximum: run.extreme(true); break;
+    case UvoIntegralMethod::Midpoint: run.midpoint(); break;
+    case UvoIntegralMethod::Left: run.leftRectangles(); break;
+    case UvoIntegralMethod::Right: run.rightRectangles(); break;
+    default: break;
+    }
+    // Terms of non-finite size (bounds far beyond what doubles hold) leave
+    // no value that is not a number behind.
+    if (!std::isfinite(out.value) || !std::isfinite(out.area)) {
+        out.value = 0.0;
+        out.area = 0.0;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The eight ways an integral fills its area: the exact integral (a fine
+// composite Simpson sum) and the seven strip approximations, each against
+// the x axis (or between two functions) or against the y axis. They read
+// the functions and the screen mapping through a small sampler, so they can
+// be run and checked without a graph page.
+#include <QPointF>
+#include <QPolygonF>
+#include <QVector>
+
+// What an area method reads: the integrated function f, the second function
+// g (0 where the area lies against an axis) and the world-to-screen mapping.
+class UvoIntegralSampler
+{
+public:
+    virtual ~UvoIntegralSampler() = default;
+    // f at x; an undefined result may come back as one of the undefined
+    // marks or as a value that is not finite.
+    virtual double f(double x) const = 0;
+    // g at x; only called when hasSecondFunction() is true.
+    virtual double g(double x) const = 0;
+    virtual bool hasSecondFunction() const = 0;
+    // Screen point of the world point (x, y).
+    virtual QPointF toScreen(double x, double y) const = 0;
+};
+
+// The render types of an integral, as documents store them.
+namespace UvoIntegralMethod {
+enum : int {
+    Exact = 0,
+    Trapezium = 1,
+    Simpson = 2,
+    Minimum = 3,
+    Maximum = 4,
+    Midpoint = 5,
+    Left = 6,
+    Right = 7,
+};
+}
+
+// Limits that keep one recalculation short whatever the texts and the zoom.
+inline constexpr int UvoMaximumStrips = 10000;
+inline constexpr int UvoMinimumSamples = 3;
+inline constexpr int UvoMaximumSamples = 20000;
+
+// The number of strips of a divisions value: truncated toward zero; 0 (no
+// strips) below 1, above UvoMaximumStrips or when not finite.
+int integralStripCount(double divisions);
+
+// Results and screen polygons of one area method.
+struct UvoIntegralArea
+{
+    double value = 0.0; // signed: reversed bounds give the opposite sign
+    double area = 0.0;  // the sum of the absolute terms, never negative
+    QVector<QPolygonF> polygons;
+    QPolygonF scratch;  // working polygon, kept between runs
+
+    // Zero results, no polygons; the storage of the scratch polygon stays.
+    void clear();
+};
+
+// Runs the method of `method` from a to b with `strips` strips (the exact
+// method samples about every 3 screen pixels instead). Undefined or
+// non-finite samples count as 0 in every method. Bounds that are not
+// finite, and methods outside 0..7, give no polygons and zero results.
+void computeIntegralArea(int method, bool againstYAxis, double a, double b, int strips,
+                         const UvoIntegralSampler &sampler, UvoIntegralArea &out);

@@ -1,0 +1,17 @@
+#include "properties/widgets/uvopropertiespage.h"
+
+UvoPropertiesPage::UvoPropertiesPage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void UvoPropertiesPage::update() {}
+
+void UvoPropertiesPage::updateDefaults()
+{
+    update();
+}
+
+void UvoPropertiesPage::updateWidgets() {}
+
+void UvoPropertiesPage::setDefaultFocus() {}

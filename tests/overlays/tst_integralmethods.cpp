@@ -1,0 +1,309 @@
+// The eight area methods against values worked out here: closed forms of
+// the integrals and the textbook sums of each rule.
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "overlays/integralmethods.h"
+#include "samplers.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace UvoIntegralMethod;
+
+namespace {
+double square(double x)
+{
+    return x * x;
+}
+double identity(double x)
+{
+    return x;
+}
+
+UvoIntegralArea run(int method, bool yAxis, double a, double b, int strips,
+                    const LambdaSampler &s)
+{
+    UvoIntegralArea out;
+    computeIntegralArea(method, yAxis, a, b, strips, s, out);
+    return out;
+}
+
+// The textbook sum of a strip rule for f on [a, b] with n strips.
+double textbookSum(int method, const std::function<double(double)> &f, double a, double b, int n)
+{
+    const double h = (b - a) / n;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double x = a + i * h, x1 = x + h, xm = x + h / 2;
+        switch (method) {
+        case Left: sum += f(x) * h; break;
+        case Right: sum += f(x1) * h; break;
+        case Midpoint: sum += f(xm) * h; break;
+        case Trapezium: sum += (f(x) + f(x1)) * h / 2; break;
+        case Simpson: sum += (f(x) + 4 * f(xm) + f(x1)) * h / 6; break;
+        case Minimum: sum += std::min(f(x), f(x1)) * h; break; // monotonic strips
+        case Maximum: sum += std::max(f(x), f(x1)) * h; break;
+        }
+    }
+    return sum;
+}
+} // namespace
+
+class TestIntegralMethods : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stripRules_data();
+    void stripRules();
+    void exactIntegral_data();
+    void exactIntegral();
+    void againstYAxis_data();
+    void againstYAxis();
+    void signedValueAndArea();
+    void betweenTwoFunctions();
+    void undefinedSamplesCountAsZero();
+    void extremesSampleBothEnds();
+    void stripCounts_data();
+    void stripCounts();
+    void boundsThatAreNotFinite();
+    void polygonsFollowTheCurve();
+};
+
+void TestIntegralMethods::stripRules_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("pixelsPerUnit");
+    // x^2 on [0, 3] with 3 strips, at two zooms.
+    for (double zoom : {50.0, 3.0}) {
+        const QByteArray z = zoom > 10 ? " (50 px)" : " (3 px)";
+        QTest::newRow("left" + z) << int(Left) << 5.0 << zoom;
+        QTest::newRow("right" + z) << int(Right) << 14.0 << zoom;
+        QTest::newRow("midpoint" + z) << int(Midpoint) << 8.75 << zoom;
+        QTest::newRow("trapezium" + z) << int(Trapezium) << 9.5 << zoom;
+        QTest::newRow("simpson" + z) << int(Simpson) << 9.0 << zoom;
+        QTest::newRow("minimum" + z) << int(Minimum) << 5.0 << zoom;
+        QTest::newRow("maximum" + z) << int(Maximum) << 14.0 << zoom;
+    }
+}
+
+void TestIntegralMethods::stripRules()
+{
+    QFETCH(int, method);
+    QFETCH(double, expected);
+    QFETCH(double, pixelsPerUnit);
+    LambdaSampler s(square);
+    s.pixelsPerUnit = pixelsPerUnit;
+    const UvoIntegralArea r = run(method, false, 0.0, 3.0, 3, s);
+    QVERIFY2(closeTo(r.value, expected), qPrintable(QString::number(r.value, 'g', 17)));
+    QVERIFY(closeTo(r.value, textbookSum(method, square, 0.0, 3.0, 3)));
+    QVERIFY(closeTo(r.area, expected)); // all terms positive
+    QCOMPARE(r.polygons.size(), 3);
+}
+
+void TestIntegralMethods::exactIntegral_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("pixelsPerUnit");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("e^x on [0,1], 900 px") << 0 << 0.0 << 1.0 << 900.0 << std::exp(1.0) - 1.0;
+    QTest::newRow("x^2 on [-1,1]") << 1 << -1.0 << 1.0 << 50.0 << 2.0 / 3.0;
+    QTest::newRow("x^2 on [-1,1], 4 px apart") << 1 << -1.0 << 1.0 << 2.0 << 2.0 / 3.0;
+    QTest::newRow("sin on [0,pi]") << 2 << 0.0 << M_PI << 100.0 << 2.0;
+}
+
+void TestIntegralMethods::exactIntegral()
+{
+    QFETCH(int, function);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, pixelsPerUnit);
+    QFETCH(double, expected);
+    const std::function<double(double)> fs[] = {[](double x) { return std::exp(x); }, square,
+                                                [](double x) { return std::sin(x); }};
+    LambdaSampler s(fs[function]);
+    s.xLeft = a;
+    s.pixelsPerUnit = pixelsPerUnit;
+    const UvoIntegralArea r = run(Exact, false, a, b, 0, s);
+    // Three samples at least, even for bounds a few pixels apart: the
+    // value stays a number.
+    QVERIFY2(closeTo(r.value, expected, pixelsPerUnit > 10 ? 1e-9 : 1e-3),
+             qPrintable(QString::number(r.value, 'g', 17)));
+    QCOMPARE(r.polygons.size(), 1);
+    QVERIFY(r.polygons.first().size() >= 2 * UvoMinimumSamples);
+}
+
+void TestIntegralMethods::againstYAxis_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("expected");
+    // x^2 on [0, 1] with one strip: the area between the curve and the
+    // y axis is the integral of x dy.
+    QTest::newRow("left") << int(Left) << 0.0;
+    QTest::newRow("right") << int(Right) << 1.0;
+    QTest::newRow("trapezium") << int(Trapezium) << 0.5;
+    QTest::newRow("midpoint") << int(Midpoint) << 0.5;
+    QTest::newRow("simpson") << int(Simpson) << 2.0 / 3.0;
+    QTest::newRow("minimum") << int(Minimum) << 0.0;
+    QTest::newRow("maximum") << int(Maximum) << 1.0;
+    QTest::newRow("exact") << int(Exact) << 2.0 / 3.0;
+}
+
+void TestIntegralMethods::againstYAxis()
+{
+    QFETCH(int, method);
+    QFETCH(double, expected);
+    LambdaSampler s(square);
+    s.pixelsPerUnit = 600;
+    const UvoIntegralArea r = run(method, true, 0.0, 1.0, 1, s);
+    QVERIFY2(closeTo(r.value, expected, method == Exact ? 1e-5 : 1e-12),
+             qPrintable(QString::number(r.value, 'g', 17)));
+    QCOMPARE(r.polygons.size(), 1);
+    // Every polygon closes on the y axis (world x 0, pixel 600).
+    const QPolygonF &p = r.polygons.first();
+    QCOMPARE(p.last().x(), s.toScreen(0.0, 0.0).x());
+}
+
+void TestIntegralMethods::signedValueAndArea()
+{
+    LambdaSampler s(identity);
+    UvoIntegralArea left = run(Left, false, -1.0, 1.0, 10, s);
+    QVERIFY(closeTo(left.value, -0.2));
+    QVERIFY(closeTo(left.area, 1.0));
+    QVERIFY(closeTo(run(Right, false, -1.0, 1.0, 10, s).value, 0.2));
+    for (int m : {Midpoint, Trapezium, Simpson}) {
+        const UvoIntegralArea r = run(m, false, -1.0, 1.0, 10, s);
+        QVERIFY(closeTo(r.value, 0.0));
+        QVERIFY(closeTo(r.area, 1.0));
+    }
+    // Reversed bounds keep the signed value and a positive area.
+    LambdaSampler sq(square);
+    const UvoIntegralArea reversed = run(Exact, false, 1.0, -1.0, 0, sq);
+    QVERIFY(closeTo(reversed.value, -2.0 / 3.0));
+    QVERIFY(closeTo(reversed.area, 2.0 / 3.0));
+    // Left rectangles backwards give minus the forward right rectangles.
+    QVERIFY(closeTo(run(Left, false, 3.0, 0.0, 3, sq).value, -14.0));
+    for (int m = Exact; m <= Right; ++m) {
+        QVERIFY(run(m, false, 3.0, 0.0, 3, sq).area > 0.0);
+        QVERIFY(run(m, true, 3.0, 0.0, 3, sq).area >= 0.0);
+    }
+}
+
+void TestIntegralMethods::betweenTwoFunctions()
+{
+    // Between x and x^2 on [0, 1]: 1/2 - 1/3.
+    LambdaSampler s(identity, square);
+    QVERIFY(closeTo(run(Exact, false, 0.0, 1.0, 0, s).value, 1.0 / 6.0));
+    QVERIFY(closeTo(run(Simpson, false, 0.0, 1.0, 4, s).value, 1.0 / 6.0));
+    QVERIFY(closeTo(run(Trapezium, false, 0.0, 1.0, 2, s).value, 0.5 - 0.375));
+    // Against the y axis the second function plays no part.
+    const int before = s.evaluations;
+    run(Left, true, 0.0, 1.0, 1, s);
+    QCOMPARE(s.evaluations - before, 2);
+}
+
+void TestIntegralMethods::undefinedSamplesCountAsZero()
+{
+    // 1/x is undefined at 0; the strips that sample it there count 0.
+    LambdaSampler s([](double x) { return x == 0.0 ? UvoFailedStep : 1.0; });
+    for (int m = Exact; m <= Right; ++m) {
+        const UvoIntegralArea r = run(m, false, 0.0, 2.0, 2, s);
+        QVERIFY2(r.value <= 2.0 && r.value >= 0.0, qPrintable(QString::number(m)));
+        for (const QPolygonF &p : r.polygons)
+            for (const QPointF &q : p)
+                QVERIFY(std::abs(q.y()) < 10000);
+    }
+    QVERIFY(closeTo(run(Left, false, 0.0, 2.0, 2, s).value, 1.0));
+    LambdaSampler nan([](double) { return std::nan(""); });
+    QCOMPARE(run(Trapezium, false, 0.0, 1.0, 3, nan).value, 0.0);
+}
+
+void TestIntegralMethods::extremesSampleBothEnds()
+{
+    // One strip over [0, 1] of y = x: the largest sample is f(1) exactly,
+    // however narrow the strip is on screen.
+    for (double zoom : {1000.0, 100.0, 2.0}) {
+        LambdaSampler s(identity);
+        s.pixelsPerUnit = zoom;
+        QCOMPARE(run(Maximum, false, 0.0, 1.0, 1, s).value, 1.0);
+        QCOMPARE(run(Minimum, false, 0.0, 1.0, 1, s).value, 0.0);
+    }
+    // The extreme inside the strip is found: -x^2 + x peaks at 1/4.
+    LambdaSampler hump([](double x) { return x - x * x; });
+    hump.pixelsPerUnit = 500;
+    QVERIFY(closeTo(run(Maximum, false, 0.0, 1.0, 1, hump).value, 0.25, 1e-4));
+    // Functions beyond 1e7 are not cut at a seed value.
+    LambdaSampler big([](double) { return 5e7; });
+    QCOMPARE(run(Minimum, false, 0.0, 1.0, 1, big).value, 5e7);
+}
+
+void TestIntegralMethods::stripCounts_data()
+{
+    QTest::addColumn<double>("divisions");
+    QTest::addColumn<int>("strips");
+    QTest::newRow("4.9") << 4.9 << 4;
+    QTest::newRow("1") << 1.0 << 1;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("-3") << -3.0 << 0;
+    QTest::newRow("failed step") << UvoFailedStep << 0;
+    QTest::newRow("1e9") << 1e9 << 0;
+    QTest::newRow("10000") << 10000.0 << 10000;
+    QTest::newRow("10001") << 10001.0 << 0;
+    QTest::newRow("nan") << std::nan("") << 0;
+    QTest::newRow("inf") << HUGE_VAL << 0;
+}
+
+void TestIntegralMethods::stripCounts()
+{
+    QFETCH(double, divisions);
+    QFETCH(int, strips);
+    QCOMPARE(integralStripCount(divisions), strips);
+}
+
+void TestIntegralMethods::boundsThatAreNotFinite()
+{
+    LambdaSampler s(square);
+    for (int m = Exact; m <= Right; ++m) {
+        const UvoIntegralArea r = run(m, false, 0.0, HUGE_VAL, 10, s);
+        QCOMPARE(r.value, 0.0);
+        QVERIFY(r.polygons.isEmpty());
+    }
+    // Bounds far apart on screen keep the sample counts bounded.
+    LambdaSampler wide(square);
+    const UvoIntegralArea r = run(Exact, false, -1e9, 1e9, 0, wide);
+    QVERIFY(wide.evaluations <= 2 * 2 * UvoMaximumSamples + 2);
+    QVERIFY(std::isfinite(r.value));
+    const UvoIntegralArea simpson = run(Simpson, false, -1e9, 1e9, 10000, wide);
+    qsizetype points = 0;
+    for (const QPolygonF &p : simpson.polygons)
+        points += p.size();
+    QVERIFY(points <= 10000 * (2 * UvoMinimumSamples + 2));
+}
+
+void TestIntegralMethods::polygonsFollowTheCurve()
+{
+    LambdaSampler s(square);
+    // Left rectangles of x^2 on [1, 3], 2 strips: S(1, 1) (2, 1) (2, 0) (1, 0).
+    const UvoIntegralArea left = run(Left, false, 1.0, 3.0, 2, s);
+    QCOMPARE(left.polygons.size(), 2);
+    const QPolygonF expected{s.toScreen(1, 1), s.toScreen(2, 1), s.toScreen(2, 0), s.toScreen(1, 0)};
+    QCOMPARE(left.polygons.first(), expected);
+    // The exact polygon runs along the curve and back along the axis.
+    const UvoIntegralArea exact = run(Exact, false, 1.0, 3.0, 0, s);
+    const QPolygonF &p = exact.polygons.first();
+    QCOMPARE(p.first(), s.toScreen(1, 1));
+    QCOMPARE(p.at(p.size() / 2 - 1), s.toScreen(3, 9));
+    QCOMPARE(p.last(), s.toScreen(1, 0));
+    // Simpson's outline points lie on the parabola, which is the curve.
+    const UvoIntegralArea simpson = run(Simpson, false, 1.0, 3.0, 2, s);
+    for (const QPointF &q : simpson.polygons.first().mid(0, 4)) {
+        const double x = q.x() / s.pixelsPerUnit + s.xLeft;
+        QVERIFY(closeTo(s.toScreen(x, x * x).y(), q.y(), 1e-9));
+    }
+}
+
+UVO_TEST_MAIN(TestIntegralMethods)
+#include "tst_integralmethods.moc"
