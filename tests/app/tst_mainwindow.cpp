@@ -2,13 +2,19 @@
 // and menus, file commands, pages and the film strip.
 #include "app/mirell.h"
 #include "app/uvoconstantcontroller.h"
+#include <QLabel>
 #include "function/uvoconstantset.h"
 #include "common/uvotest.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographicthumbnails.h"
 #include "document/uvographwidget.h"
+#include "app/uvoconstantwidget.h"
 #include "scriptedprompts.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
 
 #include <QAction>
 #include <QFile>
@@ -396,6 +402,52 @@ private slots:
         QCOMPARE(copy->constants->constant(1)->owner, copy->constants);
         QCOMPARE(copy->constants->speed, 7);
         QCOMPARE(w->constantsController->constantSet(), copy->constants);
+    }
+
+    void constantsToolbarFollowsThePage()
+    {
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UvoGraphWidget *page = w->currentPage();
+        page->constants->constant(1)->used = true;
+        page->constants->constant(4)->used = true;
+        emit page->showConstants();
+        QVERIFY(w->constantsToolBar->isVisible());
+        UvoConstantController *panel = w->constantsController;
+        QVERIFY(panel->row(1)->isVisible());
+        QVERIFY(panel->row(4)->isVisible());
+        QVERIFY(!panel->row(0)->isVisible());
+        QCOMPARE(panel->minimumHeight(), panel->title()->height() + 56 + 56 + 90);
+
+        // The graph follows the slider: the page is marked for
+        // recalculation and repainted.
+        panel->repaint();
+        qint64 clock = 50000;
+        UvoConstantWidget::setClock([&clock] { return clock; });
+        QSignalSpy repainted(page, &UvoGraphicBase::needUpdate);
+        page->SetAllChange(false);
+        UvoConstantWidget *b = panel->row(1);
+        b->valueEdit()->setText(QStringLiteral("2"));
+        b->deltaEdit()->setText(QStringLiteral("0.5"));
+        b->slider()->setSliderDown(true);
+        clock += 500;
+        b->slider()->setSliderPosition(3);
+        b->slider()->setSliderDown(false);
+        UvoConstantWidget::setClock({});
+        QCOMPARE(page->constants->constant(1)->value, 3.5);
+        QVERIFY(repainted.count() >= 1);
+        QVERIFY(page->contentChanged);
+
+        // While a field has the focus the panel is not laid out again.
+        b->valueEdit()->setFocus();
+        QVERIFY(panel->anyControlHasFocus());
+        page->constants->constant(0)->used = true;
+        emit page->showConstants();
+        QVERIFY(!panel->row(0)->isVisible());
+
+        emit page->hideConstants();
+        QVERIFY(!w->constantsToolBar->isVisible());
     }
 
     void modesFollowTheActions()
