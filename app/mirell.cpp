@@ -3,6 +3,7 @@
 #include "app/uvoconstantcontroller.h"
 #include "app/uvodocumentfile.h"
 #include "app/uvoprompts.h"
+#include "document/mirluiinterface.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
@@ -307,7 +308,14 @@ bool Mirell::fileClose()
 
 void Mirell::editPage(UvoGraphWidget *page)
 {
-    Q_UNUSED(page);
+    // The page's controller opens the graph properties on their first page
+    // and records the edit as one undo step.
+    if (page && page->controller && page->undoStack) {
+        if (page->controller->editFunctions(page, page->undoStack, 0)) {
+            page->setModified(true);
+            page->updateAll();
+        }
+    }
 }
 
 void Mirell::editSelection(UvoGraphicBase *page)

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -448,6 +449,79 @@ private slots:
 
         emit page->hideConstants();
         QVERIFY(!w->constantsToolBar->isVisible());
+    }
+
+    void closeWritesTheLayoutAndTheNextStartRestoresIt()
+    {
+        ScriptedPrompts prompts;
+        {
+            auto w = start();
+            w->show();
+            w->addToolBar(Qt::TopToolBarArea, w->graphsToolBar);
+            w->currentPage()->setModified(true);
+            prompts.buttonAnswers << QMessageBox::Cancel;
+            QVERIFY(!w->close());  // cancelled: the window stays
+            QVERIFY(w->isVisible());
+            QVERIFY(!QSettings().value(QStringLiteral("mainWindowState")).toByteArray().isEmpty());
+            prompts.buttonAnswers << QMessageBox::No;
+            QVERIFY(w->close());
+        }
+        auto again = start();
+        QCOMPARE(again->toolBarArea(again->graphsToolBar), Qt::TopToolBarArea);
+        QVERIFY(again->graphsToolBar->isHidden());  // one page: no film strip
+    }
+
+    void newDocumentAndUndo()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        QVERIFY(w->saveDocument(file(QStringLiteral("before-new.uvog"))));
+        const QStringList recent = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+        w->fileNew();
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(w->currentFile().isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Uvo Graph.uvog"));
+        QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), recent);
+        QSignalSpy undone(w.get(), &UvoMainWindow::undoRedoCalled);
+        w->undoAct->trigger();
+        w->redoAct->trigger();
+        QCOMPARE(undone.count(), 2);
+    }
+
+    void xmlHeaderForm()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->connectedProduct = 7;
+        w->associatedFile = QStringLiteral("formula.odf");
+        const QString path = file(QStringLiteral("header.xml"));
+        QVERIFY(w->writeXml(path));
+        QCOMPARE(w->currentFile(), path);
+        auto other = start();
+        QVERIFY(other->readXml(path));
+        QCOMPARE(other->connectedProduct, quint8(7));
+        QCOMPARE(other->associatedFile, QStringLiteral("formula.odf"));
+    }
+
+    void saveOnEditWritesEveryPageCommand()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("live.uvog"));
+        QVERIFY(w->saveDocument(path));
+        w->saveOnEdit = true;
+        const auto stamp = [&path] { return QFileInfo(path).size(); };
+        const qint64 one = stamp();
+        w->newGraphic();
+        const qint64 two = stamp();
+        QVERIFY(two > one);
+        UvoGraphicBase *first = w->collection->pages.first();
+        w->filmStrip->selectGraphic(first);
+        QCOMPARE(w->collection->currentGraphic(), first);
+        QFile::remove(path);
+        w->filmStrip->selectGraphic(w->collection->pages.last());
+        QVERIFY(QFile::exists(path));  // a selection change saved it again
     }
 
     void modesFollowTheActions()

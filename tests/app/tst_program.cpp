@@ -74,6 +74,10 @@ private slots:
 
     void childProcessOpensADocumentAndStaysUp()
     {
+        // A file named "temp" in the temp folder is left alone.
+        QFile temp(home.filePath(QStringLiteral("temp")));
+        QVERIFY(temp.open(QIODevice::WriteOnly));
+        temp.close();
         QProcess child;
         child.setProcessEnvironment(childEnvironment());
         child.start(programPath(), {fixture()});
@@ -83,7 +87,7 @@ private slots:
         child.kill();
         child.waitForFinished(5000);
         // Nothing in the temp folder was deleted or written.
-        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("temp")});
     }
 
     void childProcessCommandWords_data()
