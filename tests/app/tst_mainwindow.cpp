@@ -524,6 +524,25 @@ private slots:
         QVERIFY(QFile::exists(path));  // a selection change saved it again
     }
 
+    void embeddedModeShowsOnlyItsCommands()
+    {
+        ScriptedPrompts prompts;
+        auto w = start({QStringLiteral("oleedit"), QStringLiteral("obj1")});
+        QVERIFY(!w->exitCode());
+        QCOMPARE(w->oleMode, 2);
+        QCOMPARE(w->oleObjectName, QStringLiteral("obj1"));
+        QCOMPARE(actionTexts(w->fileMenu->actions()), (QStringList{"Save", "&Save As"}));
+        QCOMPARE(actionTexts(w->toolsMenu->actions()), QStringList{"&Preferences..."});
+        const QStringList tools = actionTexts(w->toolsToolBar->actions());
+        QVERIFY(tools.contains(QStringLiteral("Copy Graphic and Return")));
+        QVERIFY(tools.contains(QStringLiteral("Return without Update")));
+        QVERIFY(!tools.contains(QStringLiteral("New")));
+        w->setCurrentFile(file(QStringLiteral("obj1.temp")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Inserted Object"));
+        QVERIFY(!QSettings().value(QStringLiteral("recentFileList")).toStringList().contains(
+            file(QStringLiteral("obj1.temp"))));
+    }
+
     void modesFollowTheActions()
     {
         auto w = start();

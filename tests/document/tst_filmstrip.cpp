@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@ class BoxPage : public UvoGraphicBase
 {
 public:
     QVector<QRect> boxes;
+    QVector<QEvent::Type> events;
+    QPoint lastPosition;
     void drawThumbnail(QPainter *painter, QColor background, int x, int y, int w, int h) override
     {
         boxes << QRect(x, y, w, h);
@@ -27,6 +30,16 @@ public:
     }
     void draw(QPainter *painter, QRect r) override { painter->fillRect(r, Qt::blue); }
     void selectAll() override {}
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        events << e->type();
+        lastPosition = e->position().toPoint();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override { events << e->type(); }
+    void mouseMoveEvent(QMouseEvent *e) override { events << e->type(); }
+    void keyPressEvent(QKeyEvent *e) override { events << e->type(); }
 };
 
 struct Strip
@@ -248,6 +261,27 @@ private slots:
         QCOMPARE(image.pixelColor(199, 99), QColor(Qt::blue));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));
         collection.deleteWidget(&page);
+    }
+
+    void collectionForwardsInputToTheSelectedPage()
+    {
+        UvoGraphCollection collection;
+        collection.resize(200, 100);
+        collection.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&collection));
+        QTest::mouseClick(&collection, Qt::LeftButton, {}, QPoint(5, 5));  // no page: nothing happens
+        BoxPage a, b;
+        collection.addGraphic(&a);
+        collection.addGraphic(&b);
+        QTest::mousePress(&collection, Qt::LeftButton, {}, QPoint(101, 51));
+        QTest::mouseRelease(&collection, Qt::LeftButton, {}, QPoint(101, 51));
+        QTest::keyClick(&collection, Qt::Key_Right);
+        QCOMPARE(b.events, (QVector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                   QEvent::KeyPress}));
+        QCOMPARE(b.lastPosition, QPoint(101, 51));  // unchanged: the page converts by its zoom
+        QVERIFY(a.events.isEmpty());
+        collection.deleteWidget(&a);
+        collection.deleteWidget(&b);
     }
 
     void exportsNeedAPage()
