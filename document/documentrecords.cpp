@@ -10,6 +10,10 @@
 #include "foundation/xmlbinding.h"
 #include "function/functionrecord.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 namespace {
 
@@ -91,7 +95,7 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
     for (int i = 0; i < n; ++i)
         s << page.functions[i];
     s << page.options;
-    // HOOK(ovl): the tangent, integral, marked-point and table list records.
+    s << *page.tangents << *page.integrals << *page.markedPoints << *page.tables;
     // HOOK(ann): the annotation list record when the page has one.
     s << page.windowGeometry << page.pageRect;
     if (page.ownsConstants && page.constants)
@@ -121,7 +125,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
                 }
             }
             s >> page.options;
-            // HOOK(ovl): the four list records.
+            s >> *page.tangents >> *page.integrals >> *page.markedPoints >> *page.tables;
             // HOOK(ann): the annotation list record when the page has one.
             QRect geometry, rect;
             s >> geometry >> rect;
@@ -168,7 +172,10 @@ bool UvoGraphWidget::readFuncGraph4(QDataStream &s)
         appendFunction(*this, scratch);
     }
     options.readLegacy(s);
-    // HOOK(ovl): the four lists' readLegacy.
+    tangents->readLegacy(s);
+    integrals->readLegacy(s);
+    markedPoints->readLegacy(s);
+    tables->readLegacy(s);
     QString closing;
     readLegacyString(s, closing);
     // HOOK(ann): UvoAnnotationList::readLegacy when the page has a list.
@@ -194,7 +201,8 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
         if (!scratch.options.equationText.isEmpty())
             appendFunction(*this, scratch);
     }
-    // HOOK(ovl): the tangent and integral lists' readOldest.
+    tangents->readOldest(s);
+    integrals->readOldest(s);
     QString closing;
     readLegacyString(s, closing);
     // HOOK(ann): UvoAnnotationList::readLegacyGAnnotationList when the page

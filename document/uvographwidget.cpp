@@ -4,12 +4,20 @@
 
 #include "document/base/uvoundostack.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, bool createAnnotationList,
                                double zoom, QWidget *parent)
     : UvoGraphicBase(parent), constants(constants), ownsAnnotations(createAnnotationList)
 {
     labelScratch.reserve(3000);
+    tangents = new UvoDerivativeList;
+    integrals = new UvoIntegralList;
+    markedPoints = new UvoMarkedPointList;
+    tables = new UvoTableOfValuesList;
     if (!this->constants) {
         this->constants = new UvoConstantSet;
         ownsConstants = true;
@@ -42,7 +50,10 @@ UvoGraphWidget::~UvoGraphWidget()
 {
     // HOOK(page): delete controller.
     // HOOK(ann): delete annotations when ownsAnnotations.
-    // HOOK(ovl): delete the four lists.
+    delete tables;
+    delete markedPoints;
+    delete integrals;
+    delete tangents;
     if (ownsConstants)
         delete constants;
     constants = nullptr;
@@ -69,7 +80,10 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
         labelRects[i] = other.labelRects[i];
     labelScratch = other.labelScratch;
     plane.copyFrom(other.plane);
-    // HOOK(ovl): each overlay list's copyFrom.
+    tangents->copyFrom(*other.tangents);
+    integrals->copyFrom(*other.integrals);
+    markedPoints->copyFrom(*other.markedPoints);
+    tables->copyFrom(*other.tables);
     nearPoints = other.nearPoints;
     pageRect = other.pageRect;
     // HOOK(page): shadeRegions.
@@ -134,12 +148,12 @@ UvoFunction5 *UvoGraphWidget::functionAt(int index)
 
 UvoOptionIntegral *UvoGraphWidget::integralDefaults()
 {
-    return nullptr;  // HOOK(ovl): &options.integralOptions
+    return &options.integralOptions;
 }
 
 UvoOptionPOI *UvoGraphWidget::poiDecimals()
 {
-    return nullptr;  // HOOK(ovl): &options.poiDecimals
+    return &options.poiDecimals;
 }
 
 void UvoGraphWidget::SetAllChange(bool value)

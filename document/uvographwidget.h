@@ -112,8 +112,7 @@ public:
     QRect labelRects[17];
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
-    // HOOK(ovl): created by the constructor once the overlay library
-    // provides the list classes; owned by the page.
+    // The four overlay lists, made by the constructor and owned by the page.
     UvoDerivativeList *tangents = nullptr;
     UvoIntegralList *integrals = nullptr;
     UvoMarkedPointList *markedPoints = nullptr;

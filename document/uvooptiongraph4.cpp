@@ -53,7 +53,7 @@ UvoOptionGraph4 &UvoOptionGraph4::operator=(const UvoOptionGraph4 &other)
     ReplacePlusMinusOnDisplay = other.ReplacePlusMinusOnDisplay;
     RightClickOnAxes = other.RightClickOnAxes;
     JoinDomainJumps = other.JoinDomainJumps;
-    // HOOK(ovl): poiDecimals = other.poiDecimals;
+    poiDecimals = other.poiDecimals;
     DPArea = other.DPArea;
     findExactValues = other.findExactValues;
     return *this;
@@ -66,7 +66,7 @@ void UvoOptionGraph4::setFactoryDefaults()
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].setDefaults(i);
     derivativeOptions.setDefaults();
-    // HOOK(ovl): integralOptions.setDefaults();
+    integralOptions.setDefaults();
     markedPointOptions.setDefaults();
     tableOptions.setDefaults();
     FRBrush = defaultShading();
@@ -76,7 +76,7 @@ void UvoOptionGraph4::setFactoryDefaults()
     RightClickOnAxes = true;
     findExactValues = true;
     JoinDomainJumps = true;
-    // HOOK(ovl): poiDecimals.setDefaults();
+    poiDecimals.setDefaults();
     DPArea = 4;
 }
 
@@ -93,10 +93,10 @@ void UvoOptionGraph4::writeSettings(const QString &prefix) const
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].writeSettings(functionGroup(prefix), i);
     derivativeOptions.writeSettings(prefix + QStringLiteral("-Derivative"));
-    // HOOK(ovl): integralOptions.writeSettings(prefix + "-Integral");
+    integralOptions.writeSettings(prefix + QStringLiteral("-Integral"));
     markedPointOptions.writeSettings(prefix + QStringLiteral("-MarkedPoint"));
     tableOptions.writeSettings(prefix + QStringLiteral("-TableOfValues"));
-    // HOOK(ovl): poiDecimals.writeSettings(prefix + "-POI");
+    poiDecimals.writeSettings(prefix + QStringLiteral("-POI"));
     QSettings settings;
     settings.beginGroup(prefix);
     settings.setValue(QStringLiteral("FRAgree"), FRAgree);
@@ -115,11 +115,16 @@ void UvoOptionGraph4::writeSettings(const QString &prefix) const
 
 void UvoOptionGraph4::readSettings(const QString &prefix)
 {
+    // The angle-cue switch of the x axis keeps its value unless the saved
+    // plane group holds one.
+    const bool angleCues = planeOptions.x.DetectAngleCues;
     planeOptions.readSettings(prefix + QStringLiteral("-Axes"));
+    if (!QSettings().contains(prefix + QStringLiteral("-Axes-x/DetectAngleCues")))
+        planeOptions.x.DetectAngleCues = angleCues;
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readSettings(functionGroup(prefix), i);
     derivativeOptions.readSettings(prefix + QStringLiteral("-Derivative"));
-    // HOOK(ovl): integralOptions.readSettings(prefix + "-Integral");
+    integralOptions.readSettings(prefix + QStringLiteral("-Integral"));
     markedPointOptions.readSettings(prefix + QStringLiteral("-MarkedPoint"));
     tableOptions.readSettings(prefix + QStringLiteral("-TableOfValues"));
     QSettings settings;
@@ -139,7 +144,7 @@ void UvoOptionGraph4::readSettings(const QString &prefix)
     RightClickOnAxes = flag("RightClickOnAxes", true);
     JoinDomainJumps = flag("JoinDomainJumps", true);
     findExactValues = flag("findExactValues", true);
-    // HOOK(ovl): poiDecimals.readSettings(prefix + "-POI");
+    poiDecimals.readSettings(prefix + QStringLiteral("-POI"));
     const int area = settings.value(QStringLiteral("DPArea"), 4).toInt(&ok);
     DPArea = clampInt(ok ? area : 4, 0, 10);
     settings.endGroup();
@@ -157,7 +162,7 @@ bool UvoOptionGraph4::readLegacy(QDataStream &s)
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readLegacyRaw(s);
     derivativeOptions.readLegacy(s);
-    // HOOK(ovl): integralOptions.readLegacy(s);
+    integralOptions.readLegacy(s);
     markedPointOptions.readLegacy(s);
     tableOptions.readLegacy(s);
     readRawBool(s, FROnly);
@@ -169,7 +174,7 @@ bool UvoOptionGraph4::readLegacy(QDataStream &s)
     readRawBool(s, FRSolid);
     readRawBool(s, ReplacePlusMinusOnDisplay);
     readRawBool(s, RightClickOnAxes);
-    // HOOK(ovl): poiDecimals.readLegacy(s);
+    poiDecimals.readLegacy(s);
     readRawInt32(s, v);
     DPArea = clampInt(v, 0, 10);
     if (version >= 3) {
@@ -206,7 +211,7 @@ bool UvoOptionGraph4::readGraph3(QDataStream &s, UvoOptionsAnnotation *annotatio
     // `annotation` (a scratch record when null).
     Q_UNUSED(annotation);
     derivativeOptions.readOldest(s);
-    // HOOK(ovl): integralOptions.readOldest(s);
+    integralOptions.readOldest(s);
     readRawBool(s, FROnly);
     readRawBool(s, FRAgree);
     readLegacyBrush2(s, FRBrush);
@@ -219,7 +224,7 @@ bool UvoOptionGraph4::readGraph3(QDataStream &s, UvoOptionsAnnotation *annotatio
     readRawBool(s, ReplacePlusMinusOnDisplay);
     readRawBool(s, RightClickOnAxes);
     readRawBool(s, dropped);
-    // HOOK(ovl): poiDecimals.readOldest(s);
+    poiDecimals.readOldest(s);
     for (int i = 0; i < 7; ++i) {
         QString text;
         readLegacyString(s, text);
@@ -238,11 +243,11 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionGraph4 &o)
     for (const UvoOptionFunction4 &f : o.functionOptions)
         s << f;
     s << o.derivativeOptions;
-    // HOOK(ovl): s << o.integralOptions;
+    s << o.integralOptions;
     s << o.markedPointOptions << o.tableOptions;
     s << o.FROnly << o.FRAgree << o.FRBrush << qint32(o.FRDivisions) << o.FRSolid
       << o.ReplacePlusMinusOnDisplay << o.RightClickOnAxes;
-    // HOOK(ovl): s << o.poiDecimals;
+    s << o.poiDecimals;
     s << qint32(o.DPArea) << o.JoinDomainJumps << o.findExactValues;
     writeRecordEnd(s, Tag);
     return s;
@@ -265,19 +270,20 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
     }
     UvoOptionGraph4 r(o);  // the overlay styles are copied field by field below
     r.derivativeOptions = o.derivativeOptions;
+    r.integralOptions = o.integralOptions;
     r.markedPointOptions = o.markedPointOptions;
     r.tableOptions = o.tableOptions;
     s >> r.planeOptions;
     for (UvoOptionFunction4 &f : r.functionOptions)
         s >> f;
     s >> r.derivativeOptions;
-    // HOOK(ovl): s >> r.integralOptions;
+    s >> r.integralOptions;
     s >> r.markedPointOptions >> r.tableOptions;
     qint32 divisions = 0, area = 0;
     s >> r.FROnly >> r.FRAgree;
     readCheckedBrush(s, r.FRBrush);
     s >> divisions >> r.FRSolid >> r.ReplacePlusMinusOnDisplay >> r.RightClickOnAxes;
-    // HOOK(ovl): s >> r.poiDecimals;
+    s >> r.poiDecimals;
     s >> area >> r.JoinDomainJumps;
     if (quint8(version) >= 6)
         s >> r.findExactValues;
@@ -288,6 +294,7 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
     r.DPArea = clampInt(area, 0, 10);
     o = r;
     o.derivativeOptions = r.derivativeOptions;
+    o.integralOptions = r.integralOptions;
     o.markedPointOptions = r.markedPointOptions;
     o.tableOptions = r.tableOptions;
     return s;

@@ -10,6 +10,8 @@
 #include "document/base/uvooptionmarkedpoint.h"
 #include "document/base/uvooptiontableofvalues.h"
 #include "function/uvooptionfunction4.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvooptionpoi.h"
 #include "plane/uvooptionplane5.h"
 
 class QDataStream;
@@ -50,8 +52,7 @@ public:
     UvoOptionFunction4 functionOptions[functionStyleCount];
     UvoOptionPlane5 planeOptions;
     UvoOptionDerivative derivativeOptions;
-    // HOOK(ovl): integralOptions (UvoOptionIntegral) joins here when the
-    // overlay library provides it.
+    UvoOptionIntegral integralOptions;
     UvoOptionMarkedPoint markedPointOptions;
     UvoOptionTableOfValues tableOptions;
     bool FROnly = true;
@@ -63,7 +64,7 @@ public:
     bool RightClickOnAxes = true;
     bool findExactValues = true;
     bool JoinDomainJumps = true;
-    // HOOK(ovl): poiDecimals (UvoOptionPOI) joins here.
+    UvoOptionPOI poiDecimals;  // decimal places per point-of-interest kind
     int DPArea = 4;            // 0..10
     double drawScale = 1.0;    // not stored or copied
 };

@@ -99,6 +99,11 @@ public:
     // Schedules a repaint of the page.
     virtual void requestRepaint() = 0;
 
+    // Short names of pagePlane() and pageConstants() for callers that hold
+    // a UvoOverlayPage* (inside the page the members of these names win).
+    UvoPlane5 *plane() { return pagePlane(); }
+    UvoConstantSet *constants() { return pageConstants(); }
+
     // The audible signal of a refused command (through the beep hook).
     void beep() { uvoBeep(); }
 };

@@ -1,0 +1,135 @@
+#pragma once
+// One rich-text note on a graph page: a box with background and border
+// holding text in which equations are typeset, optionally tied by an
+// anchor line and mark to a point or object of the graph, with placeholders
+// ("$point", "$integral", ...) whose values the page keeps up to date. The
+// text is QTextEdit HTML; the embedded document turns it into measured
+// lines when the annotation draws. Copied by value, held by pointer in
+// its page's UvoAnnotationList.
+#include <QFont>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+#include "annotations/uvoaedocument.h"
+#include "annotations/uvooptionsannotation.h"
+#include "foundation/uvopoint.h"
+
+class QDataStream;
+class QPainter;
+class QRect;
+
+// How equations are found in annotation text.
+enum UvoEquationMode : int {
+    UvoEquationText = 0,      // only underlined text is an equation
+    UvoEquationOnly = 1,
+    UvoEquationAutomatic = 2  // words that look like mathematics are found too
+};
+
+class UvoAnnotation
+{
+public:
+    UvoAnnotation();
+    UvoAnnotation(const UvoAnnotation &other);
+    ~UvoAnnotation();
+    // Copies everything but font, fontColor, the document and the geometry
+    // that drawing computes.
+    UvoAnnotation &operator=(const UvoAnnotation &other);
+    // The same copy, keeping this annotation's showAnchorMark, margin,
+    // borderFlag and equationMode.
+    void copyPropertiesFrom(const UvoAnnotation &other);
+
+    // ---- state ----
+    // Sets attached and shown; true when it was not shown before.
+    bool setAttached(bool on);
+    // Anchors to a plane point shown at screenPoint (pixels at the zoom);
+    // type 8 means attached to no object.
+    void setAnchor(UvoPoint worldPoint, QPointF screenPoint, int anchorType, double zoom);
+    // position = dragStart + delta.
+    void moveBy(UvoPoint delta);
+    // anchorPoint at the zoom of the last drawing.
+    UvoPoint anchorPixel() const;
+    // Switches moveWithPoint, turning position into an offset from the
+    // anchored point (or back) so the box stays where it is.
+    void setMoveWithPoint(bool on);
+
+    // ---- text ----
+    // Values are stored with "&", "<" and ">" escaped.
+    void addSubstitution(const QString &key, const QString &value);
+    void setSubstitution(const QString &key, const QString &value);
+    // Replaces every key by its value, in list order, in the text between
+    // the tags of html (never inside a tag).
+    void applySubstitutions(QString &html) const;
+    // The text becomes plainText in the default annotation font.
+    void setPlainText(const QString &plainText);
+
+    // ---- records ----
+    // The record "UvoAnnotation" version 5.
+    bool write(QDataStream &stream) const;
+    // A version 5 record (or the version 4 layout that current documents
+    // may hold). False when the document being read is older, the tag is
+    // wrong (only the tag is read) or the stream is damaged.
+    bool read(QDataStream &stream);
+    // The older raw records (see annotationlegacy.cpp).
+    bool readLegacy(QDataStream &stream);
+    bool readFromTipInfo(QDataStream &stream);
+    bool readFromGAnnotation(QDataStream &stream);
+    bool readTipInfoPart(QDataStream &stream);
+
+    // ---- drawing and hit testing ----
+    // Paints box, anchor line and mark, and the substituted text; true.
+    bool draw(QPainter *painter, double zoom);
+    // On the anchor line (closer than 10 pixels) or in the box; records
+    // dragStart.
+    bool hitTest(int x, int y);
+    // selected = the box lies inside rect.
+    void selectIfInside(const QRect &rect);
+    void drawBox(QPainter *painter);
+    void drawAnchorLine(QPainter *painter);
+    void drawAnchorMark(QPainter *painter);
+
+    // Sets the text from plain text in the given font and colour (no HTML
+    // is ever read from it).
+    void setTextFromPlain(const QString &plain, const QFont &textFont, const QColor &textColour);
+
+    qint32 objectKind = 0;
+    qint32 functionIndex = -1;
+    double reservedValue = 0.0;
+    QPointF anchorPoint;
+    UvoPoint position{10.0, 20.0};
+    QFont font;
+    QColor fontColor;
+    UvoPoint anchorWorldPoint;
+    bool hasAnchorObject = false;
+    QString creatorTag;
+    qint32 reservedNumber = 0;
+    QVector<QPair<QString, QString>> substitutions;
+    bool showAnchorMark = false;
+    bool attached = false;
+    qint32 margin = 14;
+    bool borderFlag = true;
+    bool selected = false;
+    UvoPoint boxEdgePoint;
+    UvoPoint gapPoint;
+    double zoom = 1.0;
+    QString text;
+    qint32 blockCount = 0;
+    QString objectText;
+    UvoOptionsAnnotation options;
+    QRectF boxRect;
+    UvoPoint dragStart;
+    UvoPoint anchorLineStart;
+    UvoPoint anchorLineEnd;
+    bool shown = false;
+    UvoEquationMode equationMode = UvoEquationAutomatic;
+    UvoAEDocument document;
+    UvoEBox textBox;
+
+    static constexpr int RecordVersion = 5;
+
+private:
+    void copyCommon(const UvoAnnotation &other);
+    void readVersion4(QDataStream &stream);
+};

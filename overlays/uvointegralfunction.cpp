@@ -1,0 +1,495 @@
+#include "overlays/uvointegralfunction.h"
+
+#include "document/base/uvooverlaypage.h"
+#include "equation/expressiontext.h"
+#include "foundation/numbertext.h"
+#include "foundation/recordstream.h"
+#include "foundation/streamguard.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+#include "overlays/integralmethods.h"
+#include "plane/planeoptionsio.h"
+#include "plane/uvoplane5.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSettings>
+
+#include <cmath>
+
+namespace {
+
+const QString Tag = QStringLiteral("UvoIntegralFunction");
+const QString OptionTag = QStringLiteral("integral");
+const QString LegacyOptionTag = QStringLiteral("UvoOptionIntegral");
+
+// The functions and the mapping of one recalculation.
+class PageSampler : public UvoIntegralSampler
+{
+public:
+    PageSampler(const UvoFunction5 *f, const UvoFunction5 *g, const UvoPlane5 *plane)
+        : m_f(f), m_g(g), m_plane(plane)
+    {
+    }
+    double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
+    double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
+    bool hasSecondFunction() const override { return m_g != nullptr; }
+    QPointF toScreen(double x, double y) const override
+    {
+        return m_plane->worldToScreen(UvoPoint(x, y)).toPointF();
+    }
+
+private:
+    const UvoFunction5 *m_f;
+    const UvoFunction5 *m_g;
+    const UvoPlane5 *m_plane;
+};
+
+bool containsAnyConstant(const QString &text)
+{
+    for (QChar c : {u'a', u'b', u'c', u'd', u'm'})
+        if (text.contains(c))
+            return true;
+    return false;
+}
+
+// Even-odd test of one polygon.
+bool insidePolygon(const QPolygonF &polygon, double px, double py)
+{
+    bool inside = false;
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &a = polygon.at(i);
+        const QPointF &b = polygon.at(j);
+        if ((py > a.y() && py <= b.y()) || (py > b.y() && py <= a.y())) {
+            if (px > a.x() + (py - a.y()) / (b.y() - a.y()) * (b.x() - a.x()))
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+} // namespace
+
+// ---- options ----
+
+void UvoOptionIntegral::setDefaults()
+{
+    QColor fill(0, 200, 100);
+    fill.setAlpha(60);
+    brush = QBrush(fill, Qt::SolidPattern);
+    pen = UvoPen(QColor(0, 200, 100));
+    pen.setWidthPoints(1.0);
+    showArea = true;
+    divisions = QStringLiteral("10");
+    renderType = 0;
+}
+
+void UvoOptionIntegral::readSettings(const QString &group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    const QVariant b = settings.value(QStringLiteral("Brush"));
+    if (b.canConvert<QBrush>() && b.isValid())
+        brush = b.value<QBrush>();
+    PlaneOptionsIo::readPen(settings, QStringLiteral("Pen"), pen, pen);
+    renderType = PlaneOptionsIo::readInt(settings, QStringLiteral("RenderType"), renderType, 0, 7);
+    divisions = PlaneOptionsIo::readText(settings, QStringLiteral("Divisions"), divisions);
+    showArea = PlaneOptionsIo::readBool(settings, QStringLiteral("ShowArea"), showArea);
+    settings.endGroup();
+}
+
+void UvoOptionIntegral::writeSettings(const QString &group) const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    settings.setValue(QStringLiteral("Brush"), brush);
+    PlaneOptionsIo::writePen(settings, QStringLiteral("Pen"), pen);
+    settings.setValue(QStringLiteral("RenderType"), renderType);
+    settings.setValue(QStringLiteral("Divisions"), divisions);
+    settings.setValue(QStringLiteral("ShowArea"), showArea);
+    settings.endGroup();
+    settings.sync();
+}
+
+bool UvoOptionIntegral::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != LegacyOptionTag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    readLegacyBrush(s, brush);
+    readRawBool(s, showArea);
+    qint32 type = 0;
+    readRawInt32(s, type);
+    renderType = type;
+    readLegacyString(s, divisions);
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(LegacyOptionTag) && s.status() == QDataStream::Ok;
+}
+
+bool UvoOptionIntegral::readOldest(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != LegacyOptionTag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    readLegacyBrush2(s, brush);
+    readRawBool(s, showArea);
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(LegacyOptionTag) && s.status() == QDataStream::Ok;
+}
+
+QDataStream &operator<<(QDataStream &s, const UvoOptionIntegral &o)
+{
+    writeRecordStart(s, OptionTag, 2);
+    s << o.brush << o.showArea << qint32(o.renderType) << o.divisions;
+    writeRecordEnd(s, OptionTag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoOptionIntegral &o)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, OptionTag, version) || quint8(version) < 2)
+        return s;
+    QBrush brush;
+    bool showArea = true;
+    qint32 type = 0;
+    QString divisions;
+    if (!readCheckedBrush(s, brush))
+        return s;
+    s >> showArea >> type >> divisions;
+    readRecordTag(s);
+    if (s.status() == QDataStream::Ok) {
+        o.brush = brush;
+        o.showArea = showArea;
+        o.renderType = type;
+        o.divisions = divisions;
+    }
+    return s;
+}
+
+// ---- the integral ----
+
+UvoIntegralFunction::UvoIntegralFunction() = default;
+
+UvoIntegralFunction::UvoIntegralFunction(const UvoOptionIntegral &o)
+{
+    showArea = o.showArea;
+    brush = o.brush;
+    pen = o.pen;
+    renderType = o.renderType;
+    divisions = o.divisions;
+}
+
+UvoIntegralFunction::UvoIntegralFunction(const UvoIntegralFunction &other) : UvoGraphOverlay()
+{
+    *this = other;
+}
+
+UvoIntegralFunction::~UvoIntegralFunction() = default;
+
+UvoIntegralFunction &UvoIntegralFunction::operator=(const UvoIntegralFunction &o)
+{
+    if (this == &o)
+        return *this;
+    reservedInt = o.reservedInt;
+    hasSecondFunction = o.hasSecondFunction;
+    fromText = o.fromText;
+    toText = o.toText;
+    functionIndex = o.functionIndex;
+    secondFunctionIndex = o.secondFunctionIndex;
+    functionResolved = o.functionResolved;
+    secondFunctionResolved = o.secondFunctionResolved;
+    functionText = o.functionText;
+    secondFunctionText = o.secondFunctionText;
+    integralValue = o.integralValue;
+    area = o.area;
+    againstYAxis = o.againstYAxis;
+    selected = o.selected;
+    areaDiffers = o.areaDiffers;
+    pen = o.pen;
+    brush = o.brush;
+    showArea = o.showArea;
+    renderType = o.renderType;
+    divisions = o.divisions;
+    scratchPolygon = o.scratchPolygon;
+    polygons = o.polygons;
+    return *this;
+}
+
+void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *constants)
+{
+    valid = false;
+    const UvoFunction5 *f = page ? page->functionAt(functionIndex) : nullptr;
+    const UvoFunction5 *g = page && secondFunctionIndex >= 0 ? page->functionAt(secondFunctionIndex) : nullptr;
+    functionResolved = f != nullptr;
+    secondFunctionResolved = g != nullptr;
+    functionText = f ? f->expressionText(constants) : QString();
+    secondFunctionText = g ? g->expressionText(constants) : QString();
+    fromValue = valueTextToDouble(fromText, constants);
+    toValue = valueTextToDouble(toText, constants);
+    integralValue = 0.0;
+    area = 0.0;
+    scratchPolygon.clear();
+    polygons.clear();
+    if (!f)
+        return;
+    polygons.reserve(2000);
+
+    const bool between = hasSecondFunction && g;
+    PageSampler sampler(f, between ? g : nullptr, page->plane());
+    int strips = 0;
+    if (renderType != 0) {
+        const QString n = equationTextToExpression(divisions, constants, 5);
+        strips = integralStripCount(textToNumber(n, true));
+    }
+    UvoIntegralArea result;
+    result.scratch.swap(scratchPolygon);
+    result.polygons.swap(polygons);
+    computeIntegralArea(renderType, againstYAxis && !between, fromValue, toValue, strips, sampler,
+                        result);
+    scratchPolygon.swap(result.scratch);
+    polygons.swap(result.polygons);
+    integralValue = result.value;
+    area = result.area;
+
+    // What every method ends with.
+    const double difference = std::fabs(integralValue - area);
+    areaDiffers = !(difference <= 1e-8);
+    lowerLabel = fromText;
+    upperLabel = toText;
+    if (usesConstant(QString())) {
+        lowerLabel = formatNumber(fromValue, 6);
+        upperLabel = formatNumber(toValue, 6);
+    }
+    valid = true;
+}
+
+void UvoIntegralFunction::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double,
+                               bool preview, bool suppress)
+{
+    if (!valid || suppress || !painter)
+        return;
+    UvoPen p;
+    QBrush b;
+    if (preview) {
+        configurePen(p, Qt::DashLine, 1.0, QColor(150, 150, 150), 255);
+        b = QBrush(QColor(100, 150, 150, 150), Qt::BDiagPattern);
+    } else {
+        p = pen;
+        b = brush;
+        if (selected)
+            p.setWidthPoints(4.0);
+    }
+    painter->setPen(p);
+    painter->setBrush(b);
+    for (const QPolygonF &polygon : std::as_const(polygons))
+        if (!polygon.isEmpty())
+            painter->drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+bool UvoIntegralFunction::hitTest(UvoPointerPosition *position, UvoPlane5 *)
+{
+    if (!position || !functionResolved || !valid)
+        return false;
+    const double px = position->pagePos.x(), py = position->pagePos.y();
+    for (const QPolygonF &polygon : std::as_const(polygons))
+        if (insidePolygon(polygon, px, py))
+            return true;
+    return false;
+}
+
+bool UvoIntegralFunction::selectInRect(QRect rectangle)
+{
+    // An integral that shows nothing is not picked up by a rubber band.
+    bool inside = false;
+    for (const QPolygonF &polygon : std::as_const(polygons)) {
+        for (const QPointF &p : polygon) {
+            if (!(std::fabs(p.x()) < 1e9 && std::fabs(p.y()) < 1e9)
+                || !rectangle.contains(QPoint(int(p.x()), int(p.y())), false)) {
+                selected = false;
+                return false;
+            }
+            inside = true;
+        }
+    }
+    selected = inside;
+    return selected;
+}
+
+void UvoIntegralFunction::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
+{
+    const double x = to.world.x;
+    if (!(std::fabs(x - toValue) > std::fabs(x - fromValue)))
+        toValue = x;
+    else
+        fromValue = x;
+    fromText = formatNumber(fromValue, 6);
+    toText = formatNumber(toValue, 6);
+}
+
+void UvoIntegralFunction::moveBy(double dx, double, double)
+{
+    moveBy(dx, QGuiApplication::keyboardModifiers());
+}
+
+void UvoIntegralFunction::moveBy(double dx, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))
+        fromValue += dx;
+    else
+        toValue += dx;
+    fromText = formatNumber(fromValue, 6);
+    toText = formatNumber(toValue, 6);
+}
+
+void UvoIntegralFunction::detach()
+{
+    functionIndex = -1;
+    secondFunctionIndex = -1;
+    functionResolved = secondFunctionResolved = false;
+    hasSecondFunction = false;
+    valid = false;
+    againstYAxis = false;
+}
+
+bool UvoIntegralFunction::usesConstant(QString name)
+{
+    if (name.isEmpty())
+        return containsAnyConstant(fromText) || containsAnyConstant(toText)
+            || containsAnyConstant(divisions);
+    return toText.contains(name) || fromText.contains(name) || divisions.contains(name);
+}
+
+// ---- records ----
+
+QDataStream &operator<<(QDataStream &s, const UvoIntegralFunction &i)
+{
+    writeRecordStart(s, Tag, 3);
+    s << qint32(i.reservedInt) << i.hasSecondFunction << i.fromText << i.toText << qint32(i.functionIndex)
+      << qint32(i.secondFunctionIndex) << i.integralValue << i.area << i.againstYAxis << i.areaDiffers
+      << i.pen << i.brush << i.showArea << i.divisions << qint32(i.renderType) << i.lowerLabel
+      << i.upperLabel;
+    writeRecordEnd(s, Tag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoIntegralFunction &i)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, Tag, version))
+        return s;
+    if (version != 2 && version != 3) {
+        skipToRecordEnd(s, Tag);
+        return s;
+    }
+    UvoIntegralFunction r;
+    qint32 reserved = 0, index = -1, second = -2, type = 0;
+    s >> reserved >> r.hasSecondFunction >> r.fromText >> r.toText >> index >> second >> r.integralValue
+        >> r.area >> r.againstYAxis >> r.areaDiffers;
+    readRecordPen(s, r.pen, version == 2);
+    if (!readCheckedBrush(s, r.brush))
+        return s;
+    s >> r.showArea >> r.divisions >> type >> r.lowerLabel >> r.upperLabel;
+    readRecordTag(s);
+    if (s.status() != QDataStream::Ok)
+        return s;
+    r.reservedInt = reserved;
+    r.functionIndex = index;
+    r.secondFunctionIndex = second;
+    r.renderType = type;
+    r.selected = i.selected;
+    i = r;
+    i.lowerLabel = r.lowerLabel;
+    i.upperLabel = r.upperLabel;
+    return s;
+}
+
+bool UvoIntegralFunction::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    qint32 reserved = 0, index = -1, second = -2, type = 0;
+    readRawInt32(s, reserved);
+    readRawBool(s, hasSecondFunction);
+    readLegacyString(s, fromText);
+    readLegacyString(s, toText);
+    readRawInt32(s, index);
+    readRawInt32(s, second);
+    readRawDouble(s, integralValue);
+    readRawDouble(s, area);
+    readRawBool(s, againstYAxis);
+    readRawBool(s, areaDiffers);
+    readLegacyPen2(s, pen);
+    readLegacyBrush(s, brush);
+    readRawBool(s, showArea);
+    readLegacyString(s, divisions);
+    readRawInt32(s, type);
+    readLegacyString(s, lowerLabel);
+    readLegacyString(s, upperLabel);
+    reservedInt = reserved;
+    functionIndex = index;
+    secondFunctionIndex = second;
+    renderType = type;
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}
+
+bool UvoIntegralFunction::readOldest(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    qint32 reserved = 0, index = -1, second = -2;
+    readRawInt32(s, reserved);
+    readRawBool(s, hasSecondFunction);
+    readLegacyString(s, fromText);
+    readLegacyString(s, toText);
+    readRawInt32(s, index);
+    readRawInt32(s, second);
+    QString dropped;
+    readLegacyString(s, dropped);
+    readLegacyString(s, dropped);
+    readRawDouble(s, integralValue);
+    readRawDouble(s, area);
+    readRawBool(s, againstYAxis);
+    bool flag = false;
+    readRawBool(s, flag);
+    readRawBool(s, areaDiffers);
+    QColor colour;
+    readLegacyColor(s, colour);
+    brush = QBrush(colour, Qt::SolidPattern);
+    readRawBool(s, showArea);
+    reservedInt = reserved;
+    functionIndex = index;
+    secondFunctionIndex = second;
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}

@@ -1,0 +1,180 @@
+#include "overlays/uvointegrallist.h"
+
+#include "equation/expressiontext.h"
+#include "foundation/numbertext.h"
+#include "foundation/recordstream.h"
+#include "function/uvoconstantset.h"
+#include "overlays/overlayrecords.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+const QString Tag = QStringLiteral("UvoIntegralList");
+const QString ItemTag = QStringLiteral("UvoIntegralFunction");
+
+QString sumWord()
+{
+    return QCoreApplication::translate("UvoIntegralList", "Sum");
+}
+
+// The integral sign with its limits and integrand converted with the
+// slider constants; the differential is added afterwards, so that its d is
+// never taken for the constant d.
+QString integralText(const QString &body, UvoConstantSet *constants)
+{
+    return equationTextToExpression(body, constants, 5) + QStringLiteral("  dx");
+}
+} // namespace
+
+UvoIntegralList::~UvoIntegralList()
+{
+    deleteAll();
+}
+
+UvoIntegralFunction *UvoIntegralList::integral(int index) const
+{
+    return index >= 0 && index < items.size() ? static_cast<UvoIntegralFunction *>(items.at(index))
+                                              : nullptr;
+}
+
+void UvoIntegralList::copyFrom(const UvoIntegralList &other)
+{
+    if (&other == this)
+        return;
+    deleteAll();
+    for (UvoGraphOverlay *o : other.items)
+        items.append(new UvoIntegralFunction(*static_cast<UvoIntegralFunction *>(o)));
+    for (UvoGraphOverlay *o : other.removed)
+        removed.append(new UvoIntegralFunction(*static_cast<UvoIntegralFunction *>(o)));
+}
+
+QString UvoIntegralList::areaText(int index, UvoConstantSet *, int decimals) const
+{
+    const UvoIntegralFunction *i = integral(index);
+    return i ? formatNumber(i->area, clampInt(decimals, 0, 10)) : QString();
+}
+
+QString UvoIntegralList::integralValueText(int index, UvoConstantSet *) const
+{
+    const UvoIntegralFunction *i = integral(index);
+    return i ? formatNumber(i->integralValue, 6) : QString();
+}
+
+bool UvoIntegralList::showsArea(int index) const
+{
+    const UvoIntegralFunction *i = integral(index);
+    return i && i->areaDiffers && i->showArea;
+}
+
+QString UvoIntegralList::integralLabelText(int index, UvoConstantSet *constants)
+{
+    const QChar separator = QLocale().decimalPoint() == QLatin1String(".") ? QLatin1Char(',')
+                                                                          : QLatin1Char(';');
+    UvoIntegralFunction *i = integral(index);
+    if (!i)
+        return QString();
+    if (i->lowerLabel.isEmpty())
+        i->lowerLabel = i->fromText;
+    if (i->upperLabel.isEmpty())
+        i->upperLabel = i->toText;
+    if (i->hasSecondFunction && i->functionResolved && i->secondFunctionResolved)
+        return twoFunctionLabel(index, separator, constants);
+    return oneFunctionLabel(index, separator, constants);
+}
+
+QString UvoIntegralList::twoFunctionLabel(int index, QChar separator, UvoConstantSet *constants) const
+{
+    const UvoIntegralFunction *i = integral(index);
+    if (!i || !i->functionResolved || !i->secondFunctionResolved)
+        return QString();
+    if (i->renderType == 0)
+        return integralText(QStringLiteral("int(") + i->lowerLabel + separator + i->upperLabel
+                                + QStringLiteral(") ") + i->functionText + QStringLiteral(" - [")
+                                + i->secondFunctionText + QStringLiteral("]"),
+                            constants);
+    if (i->renderType >= 1 && i->renderType <= 7)
+        return sumWord();
+    return QString();
+}
+
+QString UvoIntegralList::oneFunctionLabel(int index, QChar separator, UvoConstantSet *constants) const
+{
+    const UvoIntegralFunction *i = integral(index);
+    if (!i || !i->functionResolved)
+        return QString();
+    if (i->renderType >= 1 && i->renderType <= 7)
+        return sumWord();
+    return integralText(QStringLiteral("int(") + i->lowerLabel + separator + i->upperLabel
+                            + QStringLiteral(") ") + i->functionText,
+                        constants);
+}
+
+QDataStream &operator<<(QDataStream &s, const UvoIntegralList &list)
+{
+    writeRecordStart(s, Tag, 2);
+    s << qint32(list.items.size());
+    for (UvoGraphOverlay *o : list.items)
+        s << *static_cast<UvoIntegralFunction *>(o);
+    writeRecordEnd(s, Tag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoIntegralList &list)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, Tag, version) || version < 2)
+        return s;
+    qint32 count = 0;
+    s >> count;
+    if (!countFitsStream(s, count, minimumRecordBytes(ItemTag)))
+        return s;
+    qDeleteAll(list.items);
+    list.items.clear();
+    for (qint32 n = 0; n < count && s.status() == QDataStream::Ok; ++n) {
+        auto *i = new UvoIntegralFunction;
+        s >> *i;
+        list.items.append(i);
+    }
+    readRecordTag(s);
+    return s;
+}
+
+namespace {
+template <typename ReadItem>
+bool readRawList(QDataStream &s, UvoIntegralList &list, ReadItem readItem)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    qint32 count = 0;
+    readRawInt32(s, count);
+    if (!countFitsStream(s, count, 32))
+        return false;
+    qDeleteAll(list.items);
+    list.items.clear();
+    for (qint32 n = 0; n < count && s.status() == QDataStream::Ok; ++n) {
+        auto *i = new UvoIntegralFunction;
+        readItem(*i);
+        list.items.append(i);
+    }
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}
+} // namespace
+
+bool UvoIntegralList::readLegacy(QDataStream &s)
+{
+    return readRawList(s, *this, [&s](UvoIntegralFunction &i) { i.readLegacy(s); });
+}
+
+bool UvoIntegralList::readOldest(QDataStream &s)
+{
+    return readRawList(s, *this, [&s](UvoIntegralFunction &i) { i.readOldest(s); });
+}

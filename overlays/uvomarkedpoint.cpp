@@ -1,0 +1,323 @@
+#include "overlays/uvomarkedpoint.h"
+
+#include "document/base/uvooverlaypage.h"
+#include "foundation/numbertext.h"
+#include "foundation/pointmark.h"
+#include "foundation/recordstream.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/uvopen.h"
+#include "foundation/valuetext.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+#include "overlays/overlayrecords.h"
+#include "overlays/pointofinterestdisplay.h"
+#include "plane/uvoplane5.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+const QString Tag = QStringLiteral("UvoMarkedPoint");
+const QString ListTag = QStringLiteral("UvoMarkedPointList");
+
+// A coordinate text: a number ("1.5", "2pi", "3/4"), or an exact form that
+// names slider constants ("2m"), read with their present values.
+double readCoordinate(const QString &text, const UvoConstantSet *constants)
+{
+    const double v = textToNumber(text, true);
+    if (v == UvoFailedStep && classifyValueText(text) == 2)
+        return valueTextToDouble(text, constants);
+    return v;
+}
+
+bool containsAnyConstant(const QString &text)
+{
+    for (QChar c : {u'a', u'b', u'c', u'd', u'm'})
+        if (text.contains(c))
+            return true;
+    return false;
+}
+
+// Screen coordinates small enough to become ints.
+bool drawable(const UvoPoint &p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9;
+}
+} // namespace
+
+UvoMarkedPoint::UvoMarkedPoint() = default;
+
+UvoMarkedPoint::UvoMarkedPoint(const UvoOptionMarkedPoint &o)
+{
+    options.style = o.style;
+    options.size = o.size;
+    options.colour = o.colour;
+    options.showConstruction = o.showConstruction;
+}
+
+UvoMarkedPoint::UvoMarkedPoint(const UvoMarkedPoint &other) : UvoGraphOverlay()
+{
+    *this = other;
+}
+
+UvoMarkedPoint::~UvoMarkedPoint() = default;
+
+UvoMarkedPoint &UvoMarkedPoint::operator=(const UvoMarkedPoint &other)
+{
+    if (this == &other)
+        return *this;
+    xText = other.xText;
+    yText = other.yText;
+    functionIndex = other.functionIndex;
+    section = other.section;
+    options.style = other.options.style;
+    options.size = other.options.size;
+    options.colour = other.options.colour;
+    options.showConstruction = other.options.showConstruction;
+    parameter = other.parameter;
+    tracesSolution = other.tracesSolution;
+    selected = other.selected;
+    screenPoint = other.screenPoint;
+    point = other.point;
+    valid = other.valid;
+    return *this;
+}
+
+void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants)
+{
+    if (!page)
+        return;
+    point = UvoPoint(readCoordinate(xText, constants), readCoordinate(yText, constants));
+    if (UvoFunction5 *f = page->functionAt(functionIndex)) {
+        if (!tracesSolution) {
+            f->snapToCurve(&point, parameter, section);
+        } else {
+            double px = point.x, py = point.y;
+            f->traceSolution(point.x, point.y, &px, &py);
+        }
+    }
+    screenPoint = page->plane()->worldToScreen(point);
+    valid = true;
+}
+
+void UvoMarkedPoint::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double, bool,
+                          bool suppress)
+{
+    if (!valid || suppress || !painter || !plane)
+        return;
+    UvoPointMark1 mark;
+    mark.pen = UvoPen(options.colour);
+    QColor fill = options.colour;
+    fill.setAlpha(220);
+    mark.brush = QBrush(fill, Qt::SolidPattern);
+    mark.draw(painter, screenPoint, options.style, double(options.size));
+    if (options.showConstruction && drawable(screenPoint)) {
+        UvoPen dashed;
+        configurePen(dashed, Qt::DashLine, 0.5, options.colour, -1);
+        painter->setPen(dashed);
+        const QPoint from = screenPoint.toPoint();
+        const UvoPoint toY = plane->worldToScreen(UvoPoint(0.0, point.y));
+        const UvoPoint toX = plane->worldToScreen(UvoPoint(point.x, 0.0));
+        if (drawable(toY))
+            painter->drawLine(from, toY.toPoint());
+        if (drawable(toX))
+            painter->drawLine(from, toX.toPoint());
+    }
+}
+
+bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
+{
+    if (!position)
+        return false;
+    const double dx = screenPoint.x - position->pagePos.x();
+    const double dy = screenPoint.y - position->pagePos.y();
+    return std::sqrt(dx * dx + dy * dy) < std::sqrt(10.0);
+}
+
+bool UvoMarkedPoint::selectInRect(QRect rectangle)
+{
+    selected = drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
+    return selected;
+}
+
+void UvoMarkedPoint::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
+{
+    xText = formatNumber(to.world.x, 6);
+    yText = formatNumber(to.world.y, 6);
+}
+
+void UvoMarkedPoint::moveBy(double dx, double dy, double dt)
+{
+    xText = formatNumber(textToNumber(xText, true) + dx, 6);
+    yText = formatNumber(textToNumber(yText, true) + dy, 6);
+    parameter += dt;
+}
+
+bool UvoMarkedPoint::usesConstant(QString name)
+{
+    if (name.isEmpty())
+        return containsAnyConstant(xText) || containsAnyConstant(yText);
+    return xText.contains(name) || yText.contains(name);
+}
+
+QString UvoMarkedPoint::coordinateText() const
+{
+    return coordinateTemplate().arg(formatNumber(point.x, 8), formatNumber(point.y, 8));
+}
+
+// ---- records ----
+
+QDataStream &operator<<(QDataStream &s, const UvoMarkedPoint &p)
+{
+    writeRecordStart(s, Tag, 2);
+    s << p.xText << p.yText << qint32(p.functionIndex) << qint32(p.section) << p.options;
+    writeRecordEnd(s, Tag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoMarkedPoint &p)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, Tag, version))
+        return s;
+    if (quint8(version) < 2) {
+        skipToRecordEnd(s, Tag);
+        return s;
+    }
+    qint32 index = -1, section = 0;
+    s >> p.xText >> p.yText >> index >> section >> p.options;
+    readRecordTag(s);
+    if (s.status() == QDataStream::Ok) {
+        p.functionIndex = index;
+        p.section = section;
+    }
+    return s;
+}
+
+bool UvoMarkedPoint::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    readLegacyString(s, xText);
+    readLegacyString(s, yText);
+    qint32 index = -1, sec = 0;
+    readRawInt32(s, index);
+    readRawInt32(s, sec);
+    functionIndex = index;
+    section = sec;
+    readRawBool(s, selected);
+    options.readLegacy(s);
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}
+
+// ---- list ----
+
+UvoMarkedPointList::~UvoMarkedPointList()
+{
+    deleteAll();
+}
+
+UvoMarkedPoint *UvoMarkedPointList::point(int index) const
+{
+    return index >= 0 && index < items.size() ? static_cast<UvoMarkedPoint *>(items.at(index)) : nullptr;
+}
+
+void UvoMarkedPointList::copyFrom(const UvoMarkedPointList &other)
+{
+    if (&other == this)
+        return;
+    deleteAll();
+    for (UvoGraphOverlay *o : other.items)
+        items.append(new UvoMarkedPoint(*static_cast<UvoMarkedPoint *>(o)));
+    for (UvoGraphOverlay *o : other.removed)
+        removed.append(new UvoMarkedPoint(*static_cast<UvoMarkedPoint *>(o)));
+}
+
+void UvoMarkedPointList::pointAt(UvoPoint &out, int index) const
+{
+    if (const UvoMarkedPoint *p = point(index))
+        out = p->point;
+}
+
+void UvoMarkedPointList::recalculateAll(UvoOverlayPage *page, UvoConstantSet *constants)
+{
+    UvoGraphOverlayList::recalculateAll(page, constants);
+    needsRecalculation = false;
+}
+
+void UvoMarkedPointList::moveItem(int index, double dx, double dy, double d3)
+{
+    UvoGraphOverlayList::moveItem(index, dx, dy, d3);
+    needsRecalculation = true;
+}
+
+void UvoMarkedPointList::dragItem(int index, UvoPointerPosition from, UvoPointerPosition to, double zoom)
+{
+    UvoGraphOverlayList::dragItem(index, from, to, zoom);
+    needsRecalculation = true;
+}
+
+QDataStream &operator<<(QDataStream &s, const UvoMarkedPointList &list)
+{
+    writeRecordStart(s, ListTag, 2);
+    s << qint32(list.items.size());
+    for (UvoGraphOverlay *o : list.items)
+        s << *static_cast<UvoMarkedPoint *>(o);
+    writeRecordEnd(s, ListTag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoMarkedPointList &list)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, ListTag, version) || version < 2)
+        return s;
+    qint32 count = 0;
+    s >> count;
+    if (!countFitsStream(s, count, minimumRecordBytes(Tag)))
+        return s;
+    qDeleteAll(list.items);
+    list.items.clear();
+    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        auto *p = new UvoMarkedPoint;
+        s >> *p;
+        list.items.append(p);
+    }
+    readRecordTag(s);
+    return s;
+}
+
+bool UvoMarkedPointList::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != ListTag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    qint32 count = 0;
+    readRawInt32(s, count);
+    if (!countFitsStream(s, count, 16))
+        return false;
+    qDeleteAll(items);
+    items.clear();
+    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        auto *p = new UvoMarkedPoint;
+        p->readLegacy(s);
+        items.append(p);
+    }
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(ListTag) && s.status() == QDataStream::Ok;
+}

@@ -1,0 +1,417 @@
+#include "overlays/uvotableofvalues.h"
+
+#include "document/base/uvooverlaypage.h"
+#include "equation/uvoeengine.h"
+#include "foundation/numbertext.h"
+#include "foundation/painthelpers.h"
+#include "foundation/recordstream.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
+#include "function/uvofunction5.h"
+#include "overlays/tablelayout.h"
+#include "overlays/tabletexts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QHash>
+#include <QMimeData>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+const QString Tag = QStringLiteral("UvoTableOfValues");
+
+QString undefinedWord()
+{
+    return QCoreApplication::translate("UvoTableOfValues", "Undefined");
+}
+} // namespace
+
+// Typesets headings and entries with the equation engine and keeps every
+// typeset cell, so that a table that has not changed redraws without
+// parsing or laying out again. The cells are dropped when the fonts,
+// colours or the device resolution change.
+class UvoTableTypesetter : public UvoTableMeasurer
+{
+public:
+    ~UvoTableTypesetter() override { qDeleteAll(m_engines); }
+
+    void prepare(QPainter *painter, const UvoOptionTableOfValues &o)
+    {
+        m_painter = painter;
+        const int dpi = painter && painter->device() ? painter->device()->logicalDpiY() : 0;
+        if (m_ready && dpi == m_dpi && o.font == m_font && o.headerFont == m_headerFont
+            && o.fontColor == m_fontColor && o.headerFontColor == m_headerFontColor)
+            return;
+        clear();
+        m_ready = true;
+        m_dpi = dpi;
+        m_font = o.font;
+        m_headerFont = o.headerFont;
+        m_fontColor = o.fontColor;
+        m_headerFontColor = o.headerFontColor;
+        m_heading = UvoEOptions(5);
+        m_heading.Font = o.headerFont;
+        if (o.headerFontColor.isValid())
+            m_heading.FontColor = o.headerFontColor;
+        m_entry = UvoEOptions(4);
+        m_entry.Font = o.font;
+        if (o.fontColor.isValid())
+            m_entry.FontColor = o.fontColor;
+    }
+
+    QSize measure(const QString &text, bool heading) override
+    {
+        UvoEEngine *e = engine(text, heading);
+        const UvoEBox box = e->sizeUnchecked(m_painter, heading ? &m_heading : &m_entry);
+        return QSize(box.width, box.height);
+    }
+
+    void paint(const UvoTablePlacedText &t)
+    {
+        UvoEEngine *e = engine(t.text, t.heading);
+        e->paint(m_painter, t.right, t.top, t.heading ? &m_heading : &m_entry);
+    }
+
+private:
+    UvoEEngine *engine(const QString &text, bool heading)
+    {
+        const QString key = (heading ? QLatin1Char('H') : QLatin1Char('E')) + text;
+        UvoEEngine *&e = m_engines[key];
+        if (!e) {
+            e = new UvoEEngine;
+            e->horizontalAlignment = 2; // x is the right edge
+            e->verticalAlignment = 32;  // y is the top
+            e->setEquationText(text, heading ? m_heading : m_entry);
+        }
+        return e;
+    }
+    void clear()
+    {
+        qDeleteAll(m_engines);
+        m_engines.clear();
+    }
+
+    QPainter *m_painter = nullptr;
+    QHash<QString, UvoEEngine *> m_engines;
+    UvoEOptions m_heading, m_entry;
+    QFont m_font, m_headerFont;
+    QColor m_fontColor, m_headerFontColor;
+    int m_dpi = 0;
+    bool m_ready = false;
+
+public:
+    // Bounds the cache for tables whose texts keep changing.
+    void trim()
+    {
+        if (m_engines.size() > 4 * UvoTableOfValues::maximumRows)
+            clear();
+    }
+};
+
+UvoTableOfValues::UvoTableOfValues() = default;
+
+UvoTableOfValues::UvoTableOfValues(const UvoOptionTableOfValues &o) : start(), increment()
+{
+    options = o;
+}
+
+UvoTableOfValues::UvoTableOfValues(const UvoTableOfValues &other) : UvoGraphOverlay()
+{
+    *this = other;
+}
+
+UvoTableOfValues::~UvoTableOfValues() = default;
+
+UvoTableOfValues &UvoTableOfValues::operator=(const UvoTableOfValues &o)
+{
+    if (this == &o)
+        return *this;
+    functionIndex = o.functionIndex;
+    options = o.options;
+    automatic = o.automatic;
+    start = o.start;
+    increment = o.increment;
+    count = o.count;
+    screenRect = o.screenRect;
+    worldAnchor = o.worldAnchor;
+    anchor = o.anchor;
+    firstColumn = o.firstColumn;
+    secondColumn = o.secondColumn;
+    thirdColumn = o.thirdColumn;
+    heading1 = o.heading1;
+    heading2 = o.heading2;
+    heading3 = o.heading3;
+    valid = o.valid;
+    return *this;
+}
+
+UvoTableContents UvoTableOfValues::contents() const
+{
+    return UvoTableContents{heading1, heading2, heading3, firstColumn, secondColumn, thirdColumn};
+}
+
+void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
+{
+    valid = false;
+    UvoFunction5 *f = page ? page->functionAt(functionIndex) : nullptr;
+    if (!f)
+        return;
+    firstColumn.clear();
+    secondColumn.clear();
+    thirdColumn.clear();
+    const int kind = f->kind();
+    switch (kind) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+        heading1 = options.xHeading;
+        heading2 = options.yHeading;
+        break;
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+        heading1 = options.rHeading;
+        heading2 = options.thHeading;
+        break;
+    case UvoFunctionKind::Parametric:
+        heading1 = options.tHeading;
+        heading2 = options.xHeading;
+        heading3 = options.yHeading;
+        break;
+    default:
+        break;
+    }
+    if (automatic) {
+        start = f->tableStartText();
+        increment = f->tableStepText();
+        count = f->tableRowCount();
+    }
+    const int decimals = options.decimalPlaces < 0 ? -1 : std::min(options.decimalPlaces, 10);
+    auto format = [decimals](double y) {
+        return (y == UvoFailedStep || y == UvoNoValue) ? undefinedWord() : formatNumber(y, decimals);
+    };
+    UvoValueText v(start);
+    v.showAsTime = false;
+    v.use24HourTime = true;
+    v.showSeconds = false;
+    const int rows = std::clamp(count, 0, maximumRows);
+    for (int i = 0; i < rows; ++i) {
+        const double t = v.toDouble();
+        const UvoPoint p = f->pointAt(t);
+        const QString input = v.displayText();
+        switch (kind) {
+        case UvoFunctionKind::Explicit:
+        case UvoFunctionKind::PolarAngle:
+            firstColumn.append(input);
+            secondColumn.append(format(p.y));
+            break;
+        case UvoFunctionKind::XOfY:
+        case UvoFunctionKind::Polar:
+            firstColumn.append(format(p.y));
+            secondColumn.append(input);
+            break;
+        case UvoFunctionKind::Parametric:
+            firstColumn.append(input);
+            secondColumn.append(format(p.x));
+            thirdColumn.append(format(p.y));
+            break;
+        default:
+            break;
+        }
+        v.add(increment);
+    }
+    valid = true;
+}
+
+void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double s, bool,
+                            bool suppress)
+{
+    if (!valid || suppress || !painter || !isAttached())
+        return;
+    scale = s;
+    scaledAnchor = QPoint(int(s * anchor.x()), int(s * anchor.y()));
+    painter->setFont(options.font);
+    if (!m_typesetter)
+        m_typesetter = std::make_unique<UvoTableTypesetter>();
+    m_typesetter->trim();
+    m_typesetter->prepare(painter, options);
+
+    const UvoTableSpacing spacing{options.gutter, options.marginTop, options.marginBottom,
+                                  options.marginLeft, options.marginRight};
+    UvoTableLayout layout;
+    layoutTable(contents(), options.style, scaledAnchor, spacing, *m_typesetter, layout);
+    extent1 = layout.extent1;
+    extent2 = layout.extent2;
+    extent3 = layout.extent3;
+    headingExtent = layout.headingExtent;
+    headingBox1 = layout.headingBox1;
+    headingBox2 = layout.headingBox2;
+    headingBox3 = layout.headingBox3;
+    offsets = layout.offsets;
+    if (layout.painted) {
+        screenRect = layout.bounds;
+        screenScale = s;
+
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(options.backgroundBrush);
+        painter->drawRect(layout.bounds);
+        painter->setBrush(Qt::NoBrush);
+        if (selected) {
+            UvoPen outline = options.pen;
+            outline.setWidthPoints(4.0);
+            painter->setPen(outline);
+            painter->drawRect(layout.bounds);
+        }
+        painter->setPen(options.pen);
+        if (layout.border)
+            painter->drawRect(layout.bounds);
+        painter->drawLines(layout.lines);
+        for (const UvoTablePlacedText &t : std::as_const(layout.texts))
+            m_typesetter->paint(t);
+    }
+    screenRect = screenRect.normalized();
+}
+
+bool UvoTableOfValues::hitTest(UvoPointerPosition *position, UvoPlane5 *)
+{
+    if (!position)
+        return false;
+    grabOffset = UvoPoint(position->pagePos.x() - scaledAnchor.x(), position->pagePos.y() - scaledAnchor.y());
+    return screenRect.contains(position->pagePos, false);
+}
+
+bool UvoTableOfValues::selectInRect(QRect rectangle)
+{
+    selected = !screenRect.isNull() && rectangle.contains(screenRect.topLeft(), false);
+    return selected;
+}
+
+void UvoTableOfValues::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
+{
+    anchor = QPoint(int(to.pagePos.x() - grabOffset.x), int(to.pagePos.y() - grabOffset.y));
+}
+
+void UvoTableOfValues::setColorFromFunction(const QColor &colour)
+{
+    if (!options.colorFromFunction)
+        return;
+    options.pen.setColor(colour);
+    options.backgroundBrush.setColor(lightTint(colour, 0.9));
+}
+
+void UvoTableOfValues::flipOrientation()
+{
+    if (options.style >= 0 && options.style <= 7)
+        options.style = (options.style + 4) % 8;
+}
+
+QString UvoTableOfValues::clipboardText() const
+{
+    if (isVerticalTableStyle(options.style))
+        return tableVerticalText(contents());
+    if (isHorizontalTableStyle(options.style))
+        return tableHorizontalText(contents());
+    return QString();
+}
+
+QString UvoTableOfValues::clipboardHtml() const
+{
+    if (isVerticalTableStyle(options.style))
+        return tableVerticalHtml(contents());
+    if (isHorizontalTableStyle(options.style))
+        return tableHorizontalHtml(contents());
+    return QString();
+}
+
+void UvoTableOfValues::copyToClipboard() const
+{
+    auto *mime = new QMimeData;
+    // The platform's clipboard writes its own clipboard-HTML header around
+    // the document it is given.
+    mime->setHtml(htmlWithoutClipboardHeader(clipboardHtml()));
+    mime->setText(clipboardText());
+    QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+void UvoTableOfValues::fillPreviewSample()
+{
+    firstColumn = {QStringLiteral("1"), QStringLiteral("2")};
+    secondColumn = {QStringLiteral("5"), QStringLiteral("8")};
+    thirdColumn.clear();
+    heading1 = options.xHeading;
+    heading2 = options.yHeading;
+}
+
+// ---- records ----
+
+QDataStream &operator<<(QDataStream &s, const UvoTableOfValues &t)
+{
+    writeRecordStart(s, Tag, 3);
+    s << qint32(t.functionIndex) << t.start << t.increment << qint32(t.count) << t.automatic << t.options
+      << t.worldAnchor << t.anchor;
+    writeRecordEnd(s, Tag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoTableOfValues &t)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, Tag, version))
+        return s;
+    if (quint8(version) < 3) {
+        skipToRecordEnd(s, Tag);
+        return s;
+    }
+    qint32 index = -1, count = 0;
+    QString start, increment;
+    bool automatic = true;
+    s >> index >> start >> increment >> count >> automatic >> t.options;
+    UvoPoint world;
+    QPoint anchor;
+    s >> world >> anchor;
+    readRecordTag(s);
+    if (s.status() != QDataStream::Ok)
+        return s;
+    t.functionIndex = index;
+    t.start = start;
+    t.increment = increment;
+    t.count = std::clamp<qint32>(count, 0, UvoTableOfValues::maximumRows);
+    t.automatic = automatic;
+    t.worldAnchor = world;
+    t.anchor = anchor;
+    return s;
+}
+
+bool UvoTableOfValues::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    qint32 index = -1, rows = 0, ax = 0, ay = 0;
+    readRawInt32(s, index);
+    readLegacyString(s, start);
+    readLegacyString(s, increment);
+    readRawInt32(s, rows);
+    readRawBool(s, automatic);
+    options.readLegacy(s);
+    worldAnchor.readRaw(s);
+    readRawIntPair(s, ax, ay);
+    anchor = QPoint(ax / 22, ay / -22);
+    if (version >= 2) {
+        qint32 dropped = 0;
+        readRawInt32(s, dropped);
+    }
+    functionIndex = index;
+    count = std::clamp<qint32>(rows, 0, maximumRows);
+    valid = false;
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}

@@ -1,0 +1,342 @@
+#include "overlays/uvotangentline.h"
+
+#include "document/base/uvooptionderivative.h"
+#include "document/base/uvooverlaypage.h"
+#include "foundation/numbertext.h"
+#include "foundation/painthelpers.h"
+#include "foundation/pointmark.h"
+#include "foundation/recordstream.h"
+#include "foundation/streamguard.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+#include "plane/uvoplane5.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+const QString Tag = QStringLiteral("UvoDerivativeFunction");
+
+QString fmt(double v)
+{
+    return formatNumber(v, 6);
+}
+
+// The function's value at x; not a number where it is undefined.
+double valueAt(const UvoFunction5 &f, double x)
+{
+    const double y = f.evaluate(x, UvoNoValue).y;
+    return (isUndefinedValue(y) || !std::isfinite(y)) ? std::nan("") : y;
+}
+
+bool containsAnyConstant(const QString &text)
+{
+    for (QChar c : {u'a', u'b', u'c', u'd', u'm'})
+        if (text.contains(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+double centralSlope(const UvoFunction5 &function, double x)
+{
+    const double h = 1e-5 * std::max(1.0, std::fabs(x));
+    const double x0 = x - h, x1 = x + h;
+    return (valueAt(function, x1) - valueAt(function, x0)) / (x1 - x0);
+}
+
+UvoTangentLine::UvoTangentLine() = default;
+
+UvoTangentLine::UvoTangentLine(const UvoOptionDerivative &options)
+{
+    pen = options.Pen;
+    style = options.Style;
+}
+
+UvoTangentLine::UvoTangentLine(const UvoTangentLine &other) : UvoGraphOverlay()
+{
+    *this = other;
+}
+
+UvoTangentLine::~UvoTangentLine() = default;
+
+UvoTangentLine &UvoTangentLine::operator=(const UvoTangentLine &other)
+{
+    if (this == &other)
+        return *this;
+    functionIndex = other.functionIndex;
+    derivativeLabel = other.derivativeLabel;
+    touchPoint = other.touchPoint;
+    secondPoint = other.secondPoint;
+    xText = other.xText;
+    stepText = other.stepText;
+    equationLabel = other.equationLabel;
+    pen = other.pen;
+    selected = other.selected;
+    slope = other.slope;
+    intercept = other.intercept;
+    style = other.style;
+    return *this;
+}
+
+bool UvoTangentLine::isProperSecant() const
+{
+    return style == 1 && !(secondPoint.x - touchPoint.x == 0.0);
+}
+
+void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *constants)
+{
+    const double x = valueTextToDouble(xText, constants);
+    touchPoint = UvoPoint(x, valueAt(function, x));
+    xLabel = constants ? fmt(x) : xText;
+    const QString e = function.expressionText(constants);
+    if (style == 0) {
+        slope = centralSlope(function, x);
+        derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
+    } else if (style == 1) {
+        const double x2 = valueTextToDouble(stepText, constants) + x;
+        secondPoint = UvoPoint(x2, valueAt(function, x2));
+        const double d = x2 - x;
+        slope = d == 0.0 ? centralSlope(function, x) : (secondPoint.y - touchPoint.y) / d;
+        stepLabel = constants ? fmt(d) : stepText;
+        if (d != 0.0)
+            derivativeLabel = QStringLiteral("(tri)/(trix) ") + e + QStringLiteral("   @(x =") + xLabel
+                            + QStringLiteral("  trix =") + stepLabel + QStringLiteral(") = ") + fmt(slope);
+        else
+            derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
+    }
+    intercept = touchPoint.y - slope * x;
+    equationLabel = QStringLiteral("y = ") + fmt(slope) + QStringLiteral("x")
+                  + (intercept < 0 ? QStringLiteral(" ") : QStringLiteral("+ ")) + fmt(intercept);
+}
+
+void UvoTangentLine::recalculate(UvoOverlayPage *page, UvoConstantSet *constants)
+{
+    valid = false;
+    lineShown = false;
+    UvoFunction5 *function = page ? page->functionAt(functionIndex) : nullptr;
+    if (!function)
+        return;
+    computeLine(*function, constants);
+    valid = true;
+
+    // Clip the line to the plot: at most two crossings with its edges.
+    if (!std::isfinite(slope) || !std::isfinite(intercept) || !std::isfinite(touchPoint.y))
+        return;
+    UvoPlane5 *plane = page->plane();
+    const UvoAxisView xa = plane->xAxisView();
+    const UvoAxisView ya = plane->yAxisView();
+    UvoPoint found[2];
+    int n = 0;
+    auto accept = [&](UvoPoint p) {
+        if (n < 2 && plane->contains(p))
+            found[n++] = p;
+    };
+    accept(UvoPoint(xa.minimum, slope * xa.minimum + intercept));
+    accept(UvoPoint(xa.maximum, slope * xa.maximum + intercept));
+    if (n < 2 && slope != 0.0)
+        accept(UvoPoint((ya.maximum - intercept) / slope, ya.maximum));
+    if (n < 2 && slope != 0.0)
+        accept(UvoPoint((ya.minimum - intercept) / slope, ya.minimum));
+    if (n == 2) {
+        segmentStart = plane->worldToScreen(found[0]);
+        segmentEnd = plane->worldToScreen(found[1]);
+        lineShown = true;
+    }
+}
+
+void UvoTangentLine::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double scale,
+                          bool preview, bool suppress)
+{
+    if (!valid || suppress || !painter || !plane || !lineShown)
+        return;
+    UvoPen p = pen;
+    if (preview)
+        configurePen(p, Qt::DashLine, 0.5, QColor(150, 0, 0), 255);
+    double k = 1.0;
+    if (selected) {
+        k = std::max(2.0 * p.widthPoints(), 2.0);
+        p.setWidthPoints(k);
+    }
+    painter->setPen(p);
+    const QLineF segment(segmentStart.toPointF(), segmentEnd.toPointF());
+    painter->drawLines(&segment, 1);
+
+    UvoPointMark1 mark;
+    mark.pen = UvoPen(p.color());
+    QColor fill = p.color();
+    // The dot is filled: a faint fill makes it read as a ring.
+    fill.setAlpha(std::clamp(int(85 * k), 0, 255));
+    mark.brush = QBrush(fill, Qt::SolidPattern);
+    const double size = 3 * k * scale;
+    touchScreenPoint = plane->worldToScreen(touchPoint);
+    mark.draw(painter, touchScreenPoint, 3, size);
+    if (style == 1 && secondPoint.x - touchPoint.x != 0.0)
+        mark.draw(painter, plane->worldToScreen(secondPoint), 3, size);
+}
+
+bool UvoTangentLine::hitTest(UvoPointerPosition *position, UvoPlane5 *plane)
+{
+    if (!position || !plane || !std::isfinite(slope) || !std::isfinite(intercept))
+        return false;
+    const UvoPoint foot = perpendicularFoot(position->world, slope, intercept);
+    const UvoPoint s = plane->worldToScreen(foot);
+    if (!std::isfinite(s.x) || !std::isfinite(s.y) || std::fabs(s.x) > 1e9 || std::fabs(s.y) > 1e9)
+        return false;
+    const QPoint sp(int(s.x), int(s.y));
+    const double dx = sp.x() - position->pagePos.x();
+    const double dy = sp.y() - position->pagePos.y();
+    if (std::sqrt(dx * dx + dy * dy) >= std::sqrt(10.0))
+        return false;
+    position->globalPos = QPoint(0, 0);
+    position->pagePos = sp;
+    position->world = foot;
+    return true;
+}
+
+bool UvoTangentLine::selectInRect(QRect rectangle)
+{
+    selected = rectangle.contains(touchScreenPoint.toPoint(), false);
+    return selected;
+}
+
+void UvoTangentLine::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
+{
+    touchPoint.x = to.world.x;
+    xText = fmt(to.world.x);
+}
+
+void UvoTangentLine::moveBy(double dx, double, double)
+{
+    moveBy(dx, QGuiApplication::keyboardModifiers());
+}
+
+void UvoTangentLine::moveBy(double dx, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier) || style == 0)
+        touchPoint.x += dx;
+    else
+        secondPoint.x += dx;
+    xText = fmt(touchPoint.x);
+    stepText = fmt(secondPoint.x - touchPoint.x);
+}
+
+bool UvoTangentLine::usesConstant(QString name)
+{
+    if (name.isEmpty())
+        return containsAnyConstant(xText) || containsAnyConstant(stepText);
+    return xText.contains(name) || stepText.contains(name);
+}
+
+UvoPoint UvoTangentLine::constrainPoint(UvoPoint point)
+{
+    return UvoPoint(point.x, slope * point.x + intercept);
+}
+
+void UvoTangentLine::projectPoint(UvoPoint &point) const
+{
+    point = perpendicularFoot(point, slope, intercept);
+}
+
+// ---- records ----
+
+QDataStream &operator<<(QDataStream &s, const UvoTangentLine &l)
+{
+    writeRecordStart(s, Tag, 3);
+    s << l.touchPoint << l.secondPoint << l.segmentStart << l.segmentEnd << qint32(l.functionIndex)
+      << l.slope << l.intercept << l.derivativeLabel << l.equationLabel << l.xText << l.stepText << l.pen
+      << qint32(l.style);
+    writeRecordEnd(s, Tag);
+    return s;
+}
+
+QDataStream &operator>>(QDataStream &s, UvoTangentLine &l)
+{
+    qint8 version = 0;
+    if (!readRecordStart(s, Tag, version))
+        return s;
+    if (version != 2 && version != 3) {
+        skipToRecordEnd(s, Tag);
+        return s;
+    }
+    qint32 index = -1, style = 0;
+    s >> l.touchPoint >> l.secondPoint >> l.segmentStart >> l.segmentEnd >> index >> l.slope
+        >> l.intercept >> l.derivativeLabel >> l.equationLabel >> l.xText >> l.stepText;
+    readRecordPen(s, l.pen, version == 2);
+    s >> style;
+    readRecordTag(s);
+    if (s.status() == QDataStream::Ok) {
+        l.functionIndex = index;
+        l.style = style;
+    }
+    return s;
+}
+
+bool UvoTangentLine::readLegacy(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    touchPoint.readRaw(s);
+    secondPoint.readRaw(s);
+    segmentStart.readRaw(s);
+    segmentEnd.readRaw(s);
+    qint32 index = -1, st = 0;
+    readRawInt32(s, index);
+    functionIndex = index;
+    readRawDouble(s, slope);
+    readRawDouble(s, intercept);
+    readLegacyString(s, derivativeLabel);
+    readLegacyString(s, equationLabel);
+    readLegacyString(s, xText);
+    readLegacyString(s, stepText);
+    readLegacyPen2(s, pen);
+    readRawInt32(s, st);
+    style = st;
+    valid = selected = false;
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}
+
+bool UvoTangentLine::readOldest(QDataStream &s)
+{
+    QString tag;
+    readLegacyString(s, tag);
+    if (tag != Tag)
+        return false;
+    qint16 version = 0;
+    readRawInt16(s, version);
+    if (version < 1)
+        return false;
+    touchPoint.readRaw(s);
+    secondPoint = touchPoint;
+    segmentStart.readRaw(s);
+    segmentEnd.readRaw(s);
+    qint32 index = -1;
+    readRawInt32(s, index);
+    functionIndex = index;
+    readRawDouble(s, slope);
+    readRawDouble(s, intercept);
+    readLegacyString(s, derivativeLabel);
+    readLegacyString(s, equationLabel);
+    readLegacyString(s, xText);
+    readLegacyPen(s, pen);
+    style = 0;
+    valid = selected = false;
+    QString end;
+    readLegacyString(s, end);
+    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+}

@@ -1,0 +1,162 @@
+// The document collection: "BaseDoc" settings with their limits, the page
+// list and its selection, and rendering by index.
+#include "common/uvotest.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+
+#include "document/uvographiccollection.h"
+#include "document/uvographwidget.h"
+#include "foundation/programstate.h"
+
+namespace {
+
+// Three pages owned by the test, as the main window owns them.
+struct ThreePages
+{
+    UvoGraphCollection collection;
+    QVector<UvoGraphWidget *> pages;
+    explicit ThreePages(int n = 3)
+    {
+        for (int i = 0; i < n; ++i) {
+            pages.append(new UvoGraphWidget);
+            collection.addGraphic(pages.last());
+        }
+    }
+    ~ThreePages() { qDeleteAll(pages); }
+};
+
+} // namespace
+
+class TstCollection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    void defaultsWithoutSettings()
+    {
+        UvoGraphCollection c;
+        QCOMPARE(c.copyResolution, 300);
+        QCOMPARE(c.exportResolution, 300);
+        QCOMPARE(c.oleResolution, 300);
+        QCOMPARE(c.cropMargin, 5);
+        QVERIFY(c.transparentPNG);
+        QCOMPARE(c.viewZoom, 1.5);
+        QVERIFY(!c.interviewed);
+        QVERIFY(c.fixedScale);
+        QCOMPARE(c.selected, -1);
+        QCOMPARE(c.currentGraphic(), nullptr);
+    }
+
+    void settingsLimits_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("copy low") << "copyResolution" << QVariant(20) << 36;
+        QTest::newRow("copy high") << "copyResolution" << QVariant(5000) << 1200;
+        QTest::newRow("export high") << "exportResolution" << QVariant(9999) << 1200;
+        QTest::newRow("ole low") << "oleResolution" << QVariant(0) << 36;
+        QTest::newRow("crop low") << "cropMargin" << QVariant(-3) << 0;
+        QTest::newRow("crop high") << "cropMargin" << QVariant(5000) << 1000;
+        QTest::newRow("garbage") << "copyResolution" << QVariant("lots") << 300;
+    }
+    void settingsLimits()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(int, read);
+        QSettings().setValue("BaseDoc/" + key, stored);
+        UvoGraphCollection c;
+        const QHash<QString, int> values{{"copyResolution", c.copyResolution},
+                                         {"exportResolution", c.exportResolution},
+                                         {"oleResolution", c.oleResolution},
+                                         {"cropMargin", c.cropMargin}};
+        QCOMPARE(values.value(key), read);
+    }
+
+    void settingsRoundTripAndZoom()
+    {
+        {
+            ThreePages t(2);
+            t.collection.copyResolution = 600;
+            t.collection.transparentPNG = false;
+            t.collection.interviewed = true;
+            t.collection.setZoom(2.0);
+            QCOMPARE(t.pages[1]->zoom, 2.0);
+            t.collection.writeSettings();
+        }
+        UvoGraphCollection c;
+        QCOMPARE(c.copyResolution, 600);
+        QVERIFY(!c.transparentPNG);
+        QVERIFY(c.interviewed);
+        QCOMPARE(c.viewZoom, 2.0);
+        c.setScale(7.0);
+        QCOMPARE(c.outputScale, 1.0);  // fixed scale
+    }
+
+    void addSelectsAndOwnsNothing()
+    {
+        ThreePages t;
+        QSignalSpy spy(&t.collection, &UvoGraphicCollection::updateSelection);
+        QCOMPARE(t.collection.selected, 2);
+        QCOMPARE(t.pages[0]->collection, &t.collection);
+        t.collection.setSelection(7);
+        QCOMPARE(t.collection.selected, 2);
+        t.collection.setSelection(0);
+        QCOMPARE(t.collection.currentGraphic(), t.pages[0]);
+        QCOMPARE(spy.count(), 2);
+        UvoGraphWidget stranger;
+        t.collection.changeSelection(&stranger);
+        QCOMPARE(t.collection.selected, -1);
+        t.collection.changeSelection(t.pages[1]);
+        QCOMPARE(t.collection.selected, 1);
+    }
+
+    void deleteMovesSelection_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("after");
+        QTest::newRow("selected of four") << 4 << 2 << 2 << 1;
+        QTest::newRow("before selected") << 4 << 2 << 0 << 1;
+        QTest::newRow("after selected") << 4 << 1 << 3 << 1;
+        QTest::newRow("only page") << 1 << 0 << 0 << -1;
+    }
+    void deleteMovesSelection()
+    {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(int, deleted);
+        QFETCH(int, after);
+        ThreePages t(count);
+        t.collection.setSelection(selected);
+        t.collection.deleteWidget(t.pages[deleted]);
+        QCOMPARE(t.collection.count(), count - 1);
+        QCOMPARE(t.collection.selected, after);
+        t.collection.deleteWidget(t.pages[deleted]);  // no longer there
+        QCOMPARE(t.collection.count(), count - 1);
+    }
+
+    void modifiedAndRendering()
+    {
+        logicalDpi = 96;
+        ThreePages t(2);
+        QVERIFY(!t.collection.isModified());
+        t.pages[1]->setModified(true);
+        QVERIFY(t.collection.isModified());
+        t.pages[0]->pageRect = QRect(0, 0, 96, 48);
+        QCOMPARE(t.collection.renderImage(2, 300, true, false), nullptr);
+        QCOMPARE(t.collection.renderImage(-1, 300, true, false), nullptr);
+        QScopedPointer<QImage> image(t.collection.renderImage(0, 192, true, false));
+        QCOMPARE(image->size(), QSize(192, 96));
+        t.collection.selected = -1;
+        QCOMPARE(t.collection.renderSelectedImage(300, true, false), nullptr);
+    }
+};
+
+UVO_TEST_MAIN(TstCollection)
+#include "tst_collection.moc"

@@ -1,0 +1,255 @@
+// Page and collection records: round trips of current documents, the
+// function count without boundary functions, the selection, records of
+// other versions, and damaged documents that must load nothing harmful.
+#include "common/uvotest.h"
+
+#include <QSettings>
+
+#include "documentfixture.h"
+#include "foundation/programstate.h"
+#include "foundation/xmlbinding.h"
+#include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalues.h"
+#include "overlays/uvotableofvalueslist.h"
+#include "overlays/uvotangentline.h"
+
+class TstDocumentRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    void roundTripOfTwoPages()
+    {
+        OwnedCollection source;
+        UvoGraphWidget *a = source.addPage();
+        a->functions.append(functionWithText("y=x^2"));
+        a->functions.append(functionWithText("y<2x+1"));
+        a->options.findExactValues = false;
+        a->options.FRDivisions = 300;
+        a->options.planeOptions.x.Max = "25";
+        a->windowGeometry = QRect(10, 20, 300, 400);
+        a->pageRect = QRect(0, 0, 378, 189);
+        a->showAllDerivatives = true;
+        a->constants->constant(1)->setDelta(0.25);
+        auto *tangent = new UvoTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = "1.5";
+        a->tangents->append(tangent);
+        auto *point = new UvoMarkedPoint;
+        point->functionIndex = 1;
+        point->xText = "2";
+        a->markedPoints->append(point);
+        auto *table = new UvoTableOfValues;
+        table->functionIndex = 0;
+        table->start = "-3";
+        a->tables->append(table);
+        UvoGraphWidget *b = source.addPage();
+        b->functions.append(functionWithText("r=2sin(3t)"));
+        source.collection.setSelection(0);
+
+        OwnedCollection read;
+        QCOMPARE(readCollection(writeCollection(source.collection), read.collection), QDataStream::Ok);
+        QCOMPARE(read.collection.count(), 2);
+        QCOMPARE(read.collection.selected, 0);
+        QCOMPARE(documentFileVersion, 5);
+        QVERIFY(documentTaggedForm);
+        UvoGraphWidget *ra = read.page(0);
+        QCOMPARE(ra->functions.size(), 2);
+        QCOMPARE(ra->functions[1].options.equationText, QStringLiteral("y<2x+1"));
+        QCOMPARE(ra->functions[0].plane, static_cast<UvoPlaneMapping *>(&ra->plane));
+        QCOMPARE(ra->functions[0].options.constants, ra->constants);
+        QVERIFY(!ra->options.findExactValues);
+        QCOMPARE(ra->options.FRDivisions, 300);
+        QCOMPARE(ra->plane.options.x.Max, QStringLiteral("25"));
+        QCOMPARE(ra->windowGeometry, QRect(10, 20, 300, 400));
+        QCOMPARE(ra->pageRect, QRect(0, 0, 378, 189));
+        QVERIFY(ra->showAllDerivatives);
+        QCOMPARE(ra->tangents->count(), 1);
+        QCOMPARE(static_cast<UvoTangentLine *>(ra->tangents->at(0))->xText, QStringLiteral("1.5"));
+        QCOMPARE(ra->markedPoints->count(), 1);
+        QCOMPARE(ra->markedPoints->at(0)->functionIndex, 1);
+        QCOMPARE(static_cast<UvoTableOfValues *>(ra->tables->at(0))->start, QStringLiteral("-3"));
+        QCOMPARE(ra->integrals->count(), 0);
+        QCOMPARE(ra->constants->constant(1)->delta(), 0.25);
+        QVERIFY(ra->contentChanged && ra->overlaysChanged && ra->viewChanged && ra->dataChanged);
+        QVERIFY(ra->undoStack);
+        QCOMPARE(read.page(1)->functions[0].options.equationText, QStringLiteral("r=2sin(3t)"));
+        QCOMPARE(read.page(1)->collection, &read.collection);
+    }
+
+    void boundaryFunctionsAreNotWritten_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("boundaries");
+        QTest::newRow("three and four") << 3 << 4;
+        QTest::newRow("only four boundaries") << 0 << 4;
+        QTest::newRow("no boundaries") << 2 << 0;
+    }
+    void boundaryFunctionsAreNotWritten()
+    {
+        QFETCH(int, user);
+        QFETCH(int, boundaries);
+        OwnedCollection source;
+        UvoGraphWidget *p = source.addPage();
+        for (int i = 0; i < user; ++i)
+            p->functions.append(functionWithText(QStringLiteral("y>%1").arg(i)));
+        for (const char *t : {"x>-9.9998", "x<9.99986", "y>-9.99988", "y<9.99983"}) {
+            if (boundaries-- > 0)
+                p->functions.append(functionWithText(QString::fromLatin1(t), true));
+        }
+        QCOMPARE(p->storedFunctionCount(), user);
+        OwnedCollection read;
+        readCollection(writeCollection(source.collection), read.collection);
+        QCOMPARE(read.page(0)->functions.size(), user);
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("none") << -1 << -1;
+        QTest::newRow("second") << 1 << 1;
+        QTest::newRow("beyond the pages") << 2 << -1;
+        QTest::newRow("far beyond") << 99999 << -1;
+    }
+    void selection()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, selected);
+        OwnedCollection source;
+        source.addPage();
+        source.addPage();
+        QByteArray bytes = writeCollection(source.collection);
+        // The selected index sits just before the closing tag.
+        const int at = int(bytes.size()) - (4 + 20 * 2) - 4;
+        QDataStream patch(&bytes, QIODevice::ReadWrite);
+        patch.device()->seek(at);
+        patch << qint32(stored);
+        OwnedCollection read;
+        readCollection(bytes, read.collection);
+        QCOMPARE(read.collection.count(), 2);
+        QCOMPARE(read.collection.selected, selected);
+        QCOMPARE(read.collection.currentGraphic() != nullptr, selected >= 0);
+    }
+
+    void versionZeroCollectionIsEmpty()
+    {
+        RecordWriterCollection w(0);
+        OwnedCollection read;
+        readCollection(w.bytes, read.collection);
+        QCOMPARE(read.collection.count(), 0);
+        QCOMPARE(read.collection.selected, -1);
+    }
+
+    // A page record of an older version inside a current collection keeps
+    // its defaults but is still set up, and the page after it reads right.
+    void olderPageRecordKeepsDefaults()
+    {
+        OwnedCollection source;
+        UvoGraphWidget *old = source.addPage();
+        old->functions.append(functionWithText("y=1"));
+        old->options.FRDivisions = 444;
+        old->options.planeOptions.x.Max = "33";
+        UvoGraphWidget *next = source.addPage();
+        next->functions.append(functionWithText("y=2"));
+        QByteArray bytes = writeCollection(source.collection);
+        // The first page's version byte follows the collection's header, the
+        // page count and the page's tag.
+        const int pageVersionAt = (4 + 18 * 2) + 1 + 4 + (4 + 14 * 2);
+        QCOMPARE(bytes[pageVersionAt], char(5));
+        bytes[pageVersionAt] = 4;
+        OwnedCollection read;
+        QCOMPARE(readCollection(bytes, read.collection), QDataStream::Ok);
+        QCOMPARE(read.collection.count(), 2);
+        UvoGraphWidget *p = read.page(0);
+        QVERIFY(p->functions.isEmpty());
+        QCOMPARE(p->options.FRDivisions, 200);
+        QVERIFY(p->plane.xAxis && p->plane.yAxis);  // the plane is set up
+        QVERIFY(p->contentChanged);
+        QCOMPARE(read.page(1)->functions.size(), 1);
+    }
+
+    void truncatedDocumentsLoadSafely()
+    {
+        OwnedCollection source;
+        UvoGraphWidget *p = source.addPage();
+        p->functions.append(functionWithText("y=sin(x)"));
+        source.addPage();
+        const QByteArray bytes = writeCollection(source.collection);
+        for (int cut = 0; cut < bytes.size(); cut += qMax(1, int(bytes.size()) / 97)) {
+            OwnedCollection read;
+            readCollection(bytes.left(cut), read.collection);
+            QVERIFY(read.collection.count() <= 2);
+            QVERIFY(read.collection.selected < read.collection.count());
+        }
+    }
+
+    void hugeCountsAllocateNothing_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("page count") << (4 + 18 * 2) + 1;
+        QTest::newRow("function count") << (4 + 18 * 2) + 1 + 4 + (4 + 14 * 2) + 1 + 1;
+    }
+    void hugeCountsAllocateNothing()
+    {
+        QFETCH(int, offset);
+        OwnedCollection source;
+        source.addPage()->functions.append(functionWithText("y=x"));
+        QByteArray bytes = writeCollection(source.collection);
+        QDataStream patch(&bytes, QIODevice::ReadWrite);
+        patch.device()->seek(offset);
+        patch << qint32(0x7fffffff);
+        OwnedCollection read;
+        QVERIFY(readCollection(bytes, read.collection) != QDataStream::Ok);
+        QCOMPARE(read.collection.count(), 0);
+    }
+
+    void bodyWithoutAnyRecordIsEmpty()
+    {
+        OwnedCollection read;
+        readCollection(QByteArray("nothing of a document here"), read.collection);
+        QCOMPARE(read.collection.count(), 0);
+        readCollection(QByteArray(), read.collection);
+        QCOMPARE(read.collection.count(), 0);
+    }
+
+    void xmlForm()
+    {
+        QByteArray xml = "<UvoGraphCollection version=\"1\">"
+                         "<UvoGraphWidget><ShowAllDeriv>1</ShowAllDeriv></UvoGraphWidget>"
+                         "<UvoGraphWidget><Other>x</Other></UvoGraphWidget>"
+                         "<selected>1</selected></UvoGraphCollection>";
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        UvoXmlReader reader(&buffer);
+        OwnedCollection read;
+        read.collection.readXml(reader);
+        QCOMPARE(read.collection.count(), 2);
+        QVERIFY(read.page(0)->showAllDerivatives);
+        QVERIFY(!read.page(1)->showAllDerivatives);
+        QCOMPARE(read.collection.selected, 1);
+    }
+
+private:
+    // A collection record holding nothing but its header.
+    struct RecordWriterCollection
+    {
+        QByteArray bytes;
+        explicit RecordWriterCollection(qint8 version)
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            prepareRecordStream(out);
+            writeRecordStart(out, QStringLiteral("UvoGraphCollection"), version);
+            out << qint32(0) << qint32(-1);
+            writeRecordEnd(out, QStringLiteral("UvoGraphCollection"));
+        }
+    };
+};
+
+UVO_TEST_MAIN(TstDocumentRecords)
+#include "tst_documentrecords.moc"

@@ -1,0 +1,98 @@
+// The graph page as a document object: construction, ownership of its
+// constants and lists, copying, options and change flags.
+#include "common/uvotest.h"
+
+#include <QSettings>
+
+#include "document/base/uvoundostack.h"
+#include "document/uvographwidget.h"
+#include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotangentline.h"
+
+class TstGraphPageSkeleton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    void construction()
+    {
+        UvoGraphWidget own;
+        QVERIFY(own.ownsConstants);
+        QVERIFY(own.constants);
+        QCOMPARE(own.objectName(), QStringLiteral("MirellWidget"));
+        QCOMPARE(own.size(), QSize(861, 879));
+        QCOMPARE(own.caption(), QStringLiteral("Empty"));
+        QCOMPARE(own.undoStack, nullptr);
+        QVERIFY(own.tangents && own.integrals && own.markedPoints && own.tables);
+        UvoConstantSet shared;
+        {
+            UvoGraphWidget page(&shared, true, false, 2.0);
+            QVERIFY(!page.ownsConstants);
+            QCOMPARE(page.constants, &shared);
+            QVERIFY(page.undoStack);
+            QCOMPARE(page.zoom, 2.0);
+            QCOMPARE(page.pageUndoStack(), page.undoStack);
+            QCOMPARE(page.pageConstants(), &shared);
+        }
+        QCOMPARE(shared.constant(0)->name(), shared.constant(0)->name());  // still alive
+    }
+
+    void stateChangeSetsAllFlags()
+    {
+        UvoGraphWidget page;
+        QVERIFY(!page.contentChanged);
+        emit page.stateChanged();
+        QVERIFY(page.contentChanged && page.overlaysChanged && page.viewChanged && page.dataChanged);
+        page.SetAllChange(false);
+        QVERIFY(!page.dataChanged);
+    }
+
+    void copyIsDeep()
+    {
+        UvoGraphWidget source;
+        UvoFunction5 f;
+        f.options.equationText = "y=x";
+        source.functions.append(f);
+        source.options.FRDivisions = 250;
+        source.pageRect = QRect(0, 0, 100, 50);
+        source.selectedTangent = 0;
+        auto *line = new UvoTangentLine;
+        line->xText = "3";
+        source.tangents->append(line);
+        source.markedPoints->append(new UvoMarkedPoint);
+        UvoGraphWidget copy;
+        copy.copyFrom(source);
+        QCOMPARE(copy.caption(), QStringLiteral("y=x"));
+        QCOMPARE(copy.functions[0].plane, static_cast<UvoPlaneMapping *>(&copy.plane));
+        QCOMPARE(copy.options.FRDivisions, 250);
+        QCOMPARE(copy.pageRect, QRect(0, 0, 100, 50));
+        QCOMPARE(copy.selectedTangent, 0);
+        QCOMPARE(copy.tangents->count(), 1);
+        QVERIFY(copy.tangents->at(0) != line);
+        QCOMPARE(static_cast<UvoTangentLine *>(copy.tangents->at(0))->xText, QStringLiteral("3"));
+        QCOMPARE(copy.markedPoints->count(), 1);
+        QVERIFY(copy.constants != source.constants);
+    }
+
+    void setOptions()
+    {
+        UvoGraphWidget page;
+        page.showAllDerivatives = true;
+        UvoOptionGraph4 o;
+        o.planeOptions.x.Max = "50";
+        o.FROnly = false;
+        page.setOptions(&o);
+        QVERIFY(!page.options.FROnly);
+        QCOMPARE(page.plane.options.x.Max, QStringLiteral("50"));
+        QVERIFY(!page.showAllDerivatives);
+        page.setOptions(nullptr);
+        QVERIFY(page.options.FROnly);
+    }
+};
+
+UVO_TEST_MAIN(TstGraphPageSkeleton)
+#include "tst_graphpageskeleton.moc"

@@ -1,0 +1,303 @@
+// Integrals as page overlays: resolution of functions, bounds and
+// divisions, results and labels, hit tests, moves and drawing.
+#include "common/uvotest.h"
+#include "samplers.h"
+#include "testpage.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+UvoIntegralFunction *addIntegral(TestPage &page, int function, const QString &from, const QString &to,
+                                 int method = 0, const QString &divisions = "10")
+{
+    auto *i = new UvoIntegralFunction(page.integralOptions);
+    i->functionIndex = function;
+    i->fromText = from;
+    i->toText = to;
+    i->renderType = method;
+    i->divisions = divisions;
+    page.integrals.append(i);
+    i->recalculate(&page, page.constants());
+    return i;
+}
+} // namespace
+
+class TestIntegralFunction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void unattachedIntegral();
+    void exactValueAndTexts();
+    void divisions_data();
+    void divisions();
+    void constantsInDivisions();
+    void againstTheYAxis();
+    void betweenTwoFunctions();
+    void labelText();
+    void labelKeepsTheDifferential();
+    void dragAndMove();
+    void usesConstant();
+    void hitInsideAnyPolygon();
+    void detachAndAssign();
+    void drawsItsArea();
+};
+
+void TestIntegralFunction::unattachedIntegral()
+{
+    TestPage page;
+    UvoIntegralFunction *i = addIntegral(page, -1, "-1", "1");
+    QVERIFY(!i->valid);
+    QVERIFY(i->polygons.isEmpty());
+    UvoPointerPosition p = page.pointer(QPoint(500, 350));
+    QVERIFY(!i->hitTest(&p, page.plane()));
+    // An integral that shows nothing is not picked up by a rubber band.
+    QVERIFY(!i->selectInRect(QRect(0, 0, 1000, 700)));
+    QVERIFY(page.integrals.integralLabelText(0, page.constants()).isEmpty());
+}
+
+void TestIntegralFunction::exactValueAndTexts()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1");
+    QVERIFY(i->valid);
+    QVERIFY(closeTo(i->integralValue, 2.0 / 3.0, 1e-9));
+    QVERIFY(!i->areaDiffers);
+    QCOMPARE(page.integrals.integralValueText(0, page.constants()), QString("0.666667"));
+    QCOMPARE(page.integrals.areaText(0, page.constants()), QString("0.6667"));
+    QVERIFY(!page.integrals.showsArea(0));
+    QCOMPARE(i->lowerLabel, QString("-1"));
+    QCOMPARE(i->upperLabel, QString("1"));
+    // Reversed: the value changes sign, the area stays positive.
+    i->fromText = "1";
+    i->toText = "-1";
+    i->recalculate(&page, page.constants());
+    QVERIFY(closeTo(i->integralValue, -2.0 / 3.0, 1e-9));
+    QVERIFY(closeTo(i->area, 2.0 / 3.0, 1e-9));
+    QVERIFY(page.integrals.showsArea(0));
+    i->showArea = false;
+    QVERIFY(!page.integrals.showsArea(0));
+    QVERIFY(!page.integrals.showsArea(1));
+    QVERIFY(page.integrals.areaText(-1, nullptr).isEmpty());
+}
+
+void TestIntegralFunction::divisions_data()
+{
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<int>("polygons");
+    QTest::newRow("4.9") << "4.9" << 4;
+    QTest::newRow("10") << "10" << 10;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("-3") << "-3" << 0;
+    QTest::newRow("unreadable") << "abc" << 0;
+    QTest::newRow("1e9") << "1e9" << 0;
+    QTest::newRow("1000000000") << "1000000000" << 0;
+}
+
+void TestIntegralFunction::divisions()
+{
+    QFETCH(QString, divisions);
+    QFETCH(int, polygons);
+    TestPage page;
+    const int f = page.addFunction("y=x");
+    QElapsedTimer timer;
+    timer.start();
+    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1", 6, divisions);
+    QVERIFY(timer.elapsed() < 5000); // returns at once, whatever the text
+    QCOMPARE(i->polygons.size(), polygons);
+    if (polygons == 0) {
+        QCOMPARE(i->integralValue, 0.0);
+        QVERIFY(!i->areaDiffers);
+    }
+    QVERIFY(i->valid);
+}
+
+void TestIntegralFunction::constantsInDivisions()
+{
+    TestPage page;
+    page.constants()->constant(4)->value = 2.0; // m
+    const int f = page.addFunction("y=x");
+    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1", 6, "m");
+    QCOMPARE(i->polygons.size(), 2);
+    QVERIFY(i->usesConstant(""));
+    // The limit labels show numbers.
+    QCOMPARE(i->lowerLabel, QString("-1"));
+    page.constants()->constant(0)->value = 0.5; // a
+    i->toText = "2a";
+    i->recalculate(&page, page.constants());
+    QCOMPARE(i->upperLabel, QString("1"));
+    QVERIFY(!page.integrals.integralLabelText(0, page.constants()).contains("a"));
+}
+
+void TestIntegralFunction::againstTheYAxis()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "0", "1", 7, "1");
+    i->againstYAxis = true;
+    i->recalculate(&page, page.constants());
+    QVERIFY(closeTo(i->integralValue, 1.0));
+    i->renderType = 2;
+    i->recalculate(&page, page.constants());
+    QVERIFY(closeTo(i->integralValue, 2.0 / 3.0));
+    i->renderType = 3;
+    i->recalculate(&page, page.constants());
+    QCOMPARE(i->polygons.size(), 1);
+    QCOMPARE(i->lowerLabel, QString("0"));
+}
+
+void TestIntegralFunction::betweenTwoFunctions()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x");
+    const int g = page.addFunction("y=x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "0", "1");
+    i->hasSecondFunction = true;
+    i->secondFunctionIndex = g;
+    i->againstYAxis = true; // a function choice wins over the axis
+    i->recalculate(&page, page.constants());
+    QVERIFY(closeTo(i->integralValue, 1.0 / 6.0, 1e-9));
+    const QString label = page.integrals.integralLabelText(0, page.constants());
+    QVERIFY2(label.contains(" - ["), qPrintable(label));
+    // A second function that is gone falls back to the axis.
+    i->secondFunctionIndex = 7;
+    i->againstYAxis = false;
+    i->recalculate(&page, page.constants());
+    QVERIFY(closeTo(i->integralValue, 0.5, 1e-9));
+}
+
+void TestIntegralFunction::labelText()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    addIntegral(page, f, "-1", "1");
+    const QString e = page.functions[f].expressionText(page.constants());
+    const QString label = page.integrals.integralLabelText(0, page.constants());
+    QVERIFY2(label.startsWith("int(-1,1)"), qPrintable(label));
+    QVERIFY2(label.endsWith("  dx"), qPrintable(label));
+    {
+        QLocale::setDefault(QLocale(QLocale::German));
+        const QString comma = page.integrals.integralLabelText(0, page.constants());
+        QLocale::setDefault(QLocale::c());
+        QVERIFY2(comma.startsWith("int(-1;1)"), qPrintable(comma));
+    }
+    page.integrals.integral(0)->renderType = 6;
+    QCOMPARE(page.integrals.integralLabelText(0, page.constants()), QString("Sum"));
+    page.integrals.integral(0)->renderType = 9;
+    QVERIFY(page.integrals.integralLabelText(0, page.constants()).startsWith("int("));
+    QVERIFY(page.integrals.integralLabelText(1, page.constants()).isEmpty());
+    QVERIFY(page.integrals.integralLabelText(-1, page.constants()).isEmpty());
+    // An empty limit label takes the bound text.
+    page.integrals.integral(0)->lowerLabel.clear();
+    page.integrals.integralLabelText(0, page.constants());
+    QCOMPARE(page.integrals.integral(0)->lowerLabel, QString("-1"));
+}
+
+void TestIntegralFunction::labelKeepsTheDifferential()
+{
+    TestPage page;
+    page.constants()->constant(3)->value = 5.0; // d
+    const int f = page.addFunction("y=d*x");
+    addIntegral(page, f, "0", "1");
+    const QString label = page.integrals.integralLabelText(0, page.constants());
+    QVERIFY2(label.endsWith("  dx"), qPrintable(label));
+    QVERIFY2(label.contains("5"), qPrintable(label));
+    QVERIFY2(label.contains("5x"), qPrintable(label));
+    QVERIFY2(!label.contains("5x  5"), qPrintable(label));
+}
+
+void TestIntegralFunction::dragAndMove()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1");
+    UvoPointerPosition half;
+    half.world = UvoPoint(0.0, 0.0);
+    i->dragTo(UvoPointerPosition(), half, 1.0);
+    QCOMPARE(i->toText, QString("0"));
+    QCOMPARE(i->fromText, QString("-1"));
+    i->recalculate(&page, page.constants());
+    i->fromText = "-1";
+    i->toText = "1";
+    i->recalculate(&page, page.constants());
+    i->moveBy(0.5, Qt::ControlModifier);
+    QCOMPARE(i->fromText, QString("-0.5"));
+    i->moveBy(-1.0, Qt::NoModifier);
+    QCOMPARE(i->toText, QString("0"));
+}
+
+void TestIntegralFunction::usesConstant()
+{
+    UvoIntegralFunction i;
+    i.fromText = "2a";
+    QVERIFY(i.usesConstant(""));
+    i.fromText = "A";
+    QVERIFY(!i.usesConstant(""));
+    i.divisions = "m+1";
+    QVERIFY(i.usesConstant(""));
+    QVERIFY(i.usesConstant("m"));
+    QVERIFY(!i.usesConstant("c"));
+}
+
+void TestIntegralFunction::hitInsideAnyPolygon()
+{
+    UvoIntegralFunction i;
+    i.functionResolved = true;
+    i.valid = true;
+    i.polygons = {QPolygonF(QRectF(0, 0, 10, 10)), QPolygonF(QRectF(5, 5, 10, 10))};
+    UvoPointerPosition p;
+    p.pagePos = QPoint(7, 7); // inside both
+    QVERIFY(i.hitTest(&p, nullptr));
+    p.pagePos = QPoint(2, 2);
+    QVERIFY(i.hitTest(&p, nullptr));
+    p.pagePos = QPoint(30, 30);
+    QVERIFY(!i.hitTest(&p, nullptr));
+    QVERIFY(i.selectInRect(QRect(0, 0, 16, 16)));
+    QVERIFY(!i.selectInRect(QRect(0, 0, 12, 12)));
+}
+
+void TestIntegralFunction::detachAndAssign()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1");
+    i->hasSecondFunction = true;
+    i->againstYAxis = true;
+    UvoIntegralFunction copy;
+    copy.lowerLabel = "keep";
+    copy = *i;
+    QCOMPARE(copy.lowerLabel, QString("keep"));
+    QCOMPARE(copy.polygons.size(), 1);
+    UvoIntegralList list;
+    list.copyFrom(page.integrals);
+    QVERIFY(list.integral(0)->lowerLabel.isEmpty());
+    i->detach();
+    QVERIFY(!i->isAttached());
+    QVERIFY(!i->valid);
+    QVERIFY(!i->hasSecondFunction && !i->againstYAxis);
+    QCOMPARE(i->secondFunctionIndex, -1);
+    QCOMPARE(i->polygons.size(), 1);
+}
+
+void TestIntegralFunction::drawsItsArea()
+{
+    TestPage page;
+    const int f = page.addFunction("y=4");
+    UvoIntegralFunction *i = addIntegral(page, f, "1", "3");
+    i->brush = QBrush(Qt::blue);
+    {
+        QPainter painter(&page.view.image);
+        i->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    const UvoPoint inside = page.screen(2, 2), outside = page.screen(4, 2);
+    QCOMPARE(page.view.image.pixelColor(int(inside.x), int(inside.y)), QColor(Qt::blue));
+    QCOMPARE(page.view.image.pixelColor(int(outside.x), int(outside.y)), QColor(Qt::white));
+    UvoPointerPosition p = page.pointer(QPoint(int(inside.x), int(inside.y)));
+    QVERIFY(i->hitTest(&p, page.plane()));
+}
+
+UVO_TEST_MAIN(TestIntegralFunction)
+#include "tst_integralfunction.moc"

@@ -1,0 +1,169 @@
+// Marked points on real functions: snapping, coordinate texts, slider
+// constants, moves, drags, hit tests, drawing and the list's change flag.
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "samplers.h"
+#include "testpage.h"
+
+#include <QLocale>
+#include <QtTest>
+
+namespace {
+UvoMarkedPoint *addPoint(TestPage &page, int function, const QString &x, const QString &y)
+{
+    auto *p = new UvoMarkedPoint(page.markedOptions);
+    p->functionIndex = function;
+    p->section = 0;
+    p->xText = x;
+    p->yText = y;
+    page.points.append(p);
+    p->recalculate(&page, page.constants());
+    return p;
+}
+} // namespace
+
+class TestMarkedPoint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void snapsOntoTheCurve();
+    void coordinateTextWithDecimalComma();
+    void detachedPointStays();
+    void movesAndDrags();
+    void sliderConstants();
+    void hitAndSelect();
+    void drawsMarkerAndConstructionLines();
+    void listFlagAndCopy();
+};
+
+void TestMarkedPoint::snapsOntoTheCurve()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, f, "1", "2");
+    QVERIFY(p->valid);
+    QVERIFY(closeTo(p->point.x, 1.0) && closeTo(p->point.y, 1.0));
+    QCOMPARE(p->coordinateText(), QString("( 1 , 1 )"));
+    const UvoPoint s = page.screen(1, 1);
+    QVERIFY(closeTo(p->screenPoint.x, s.x) && closeTo(p->screenPoint.y, s.y));
+    UvoPoint out(9, 9);
+    page.points.pointAt(out, 0);
+    QVERIFY(closeTo(out.y, 1.0));
+    page.points.pointAt(out, 1);
+    QVERIFY(closeTo(out.y, 1.0));
+}
+
+void TestMarkedPoint::coordinateTextWithDecimalComma()
+{
+    UvoMarkedPoint p;
+    p.point = UvoPoint(1.5, 2);
+    QCOMPARE(p.coordinateText(), QString("( 1.5 , 2 )"));
+    QLocale::setDefault(QLocale(QLocale::German));
+    const QString comma = p.coordinateText();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(comma, QString("( 1,5 ; 2 )"));
+}
+
+void TestMarkedPoint::detachedPointStays()
+{
+    TestPage page;
+    page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, -1, "1", "2");
+    QVERIFY(p->valid);
+    QCOMPARE(p->point.x, 1.0);
+    QCOMPARE(p->point.y, 2.0);
+}
+
+void TestMarkedPoint::movesAndDrags()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, f, "1", "2");
+    p->moveBy(0.5, 0, 0.25);
+    QCOMPARE(p->xText, QString("1.5"));
+    QCOMPARE(p->yText, QString("2"));
+    QCOMPARE(p->parameter, 0.25);
+    p->recalculate(&page, page.constants());
+    QVERIFY(closeTo(p->point.y, 2.25));
+    UvoPointerPosition to;
+    to.world = UvoPoint(-2, 7);
+    p->dragTo(UvoPointerPosition(), to, 1.0);
+    QCOMPARE(p->xText, QString("-2"));
+    p->recalculate(&page, page.constants());
+    QVERIFY(closeTo(p->point.y, 4.0));
+}
+
+void TestMarkedPoint::sliderConstants()
+{
+    TestPage page;
+    page.constants()->constant(4)->value = 2.0; // m
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, f, "2m", "0");
+    QVERIFY(p->usesConstant("m"));
+    QVERIFY(p->usesConstant(""));
+    QVERIFY(!p->usesConstant("a"));
+    QVERIFY(closeTo(p->point.x, 4.0));
+    QVERIFY(closeTo(p->point.y, 16.0));
+    // Unreadable texts give the failed-step value before snapping.
+    UvoMarkedPoint *q = addPoint(page, -1, "zz", "1");
+    QCOMPARE(q->point.x, UvoFailedStep);
+}
+
+void TestMarkedPoint::hitAndSelect()
+{
+    TestPage page;
+    const int f = page.addFunction("y=0");
+    UvoMarkedPoint *p = addPoint(page, f, "0", "0");
+    const QPoint at = p->screenPoint.toPoint();
+    UvoPointerPosition near = page.pointer(at + QPoint(2, 1));
+    QVERIFY(p->hitTest(&near, page.plane()));
+    UvoPointerPosition far = page.pointer(at + QPoint(3, 3));
+    QVERIFY(!p->hitTest(&far, page.plane()));
+    QCOMPARE(page.points.hitTest(&near, page.plane()), 0);
+    QVERIFY(p->selectInRect(QRect(at, QSize(1, 1))));
+    QVERIFY(!p->selectInRect(QRect(at + QPoint(1, 1), QSize(5, 5))));
+}
+
+void TestMarkedPoint::drawsMarkerAndConstructionLines()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, f, "2", "0");
+    p->options.colour = Qt::blue;
+    p->options.size = 10;
+    p->options.showConstruction = true;
+    {
+        QPainter painter(&page.view.image);
+        p->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    const UvoPoint at = page.screen(2, 4);
+    QVERIFY(page.view.countHue(Qt::blue, QRect(int(at.x) - 2, int(at.y) - 2, 5, 5)) > 10);
+    // The vertical construction line runs down to the x axis.
+    const UvoPoint below = page.screen(2, 2);
+    QVERIFY(page.view.countHue(Qt::blue, QRect(int(below.x) - 1, int(below.y) - 10, 3, 20)) > 0);
+    const UvoPoint off = page.screen(5, 2);
+    QCOMPARE(page.view.countHue(Qt::blue, QRect(int(off.x) - 3, int(off.y) - 3, 7, 7)), 0);
+}
+
+void TestMarkedPoint::listFlagAndCopy()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    addPoint(page, f, "1", "2");
+    page.points.moveItem(0, 1.0, 0, 0);
+    QVERIFY(page.points.needsRecalculation);
+    page.points.recalculateAll(&page, page.constants());
+    QVERIFY(!page.points.needsRecalculation);
+    QVERIFY(closeTo(page.points.point(0)->point.y, 4.0));
+    page.points.dragItem(0, UvoPointerPosition(), page.pointer(QPoint(500, 300)), 1.0);
+    QVERIFY(page.points.needsRecalculation);
+    UvoMarkedPointList copy;
+    copy.copyFrom(page.points);
+    QCOMPARE(copy.count(), 1);
+    QCOMPARE(copy.point(0)->xText, page.points.point(0)->xText);
+    QVERIFY(copy.point(0) != page.points.point(0));
+}
+
+UVO_TEST_MAIN(TestMarkedPoint)
+#include "tst_markedpoint.moc"
