@@ -52,6 +52,28 @@ UvoShading::UvoShading(const UvoPageFunctions &page, const UvoShadeSettings &set
                        QVector<UvoShadeRegion> *regions, double *cellHalfSize)
     : page(page), settings(settings), regions(regions), cellHalfSize(cellHalfSize)
 {
+    for (int i = 0; i < page.count(); ++i) {
+        if (!page.isBoundary(i))
+            continue;
+        UvoFunction5 &f = page.at(i);
+        Boundary b;
+        b.onX = f.kind() == UvoFunctionKind::XOfY;
+        b.greater = f.relation == UvoOp::Greater || f.relation == UvoOp::GreaterEqual;
+        f.selectSection(0, true);
+        b.c = f.evaluate(0.0, UvoNoValue).y;
+        boundaries.append(b);
+    }
+}
+
+bool UvoShading::insideBoundaries(const UvoPoint &p) const
+{
+    for (const Boundary &b : boundaries) {
+        const double v = b.onX ? p.x : p.y;
+        const double slack = 1e-7 * (1.0 + std::abs(b.c));
+        if (b.greater ? v < b.c - slack : v > b.c + slack)
+            return false;
+    }
+    return true;
 }
 
 void UvoShading::build()
@@ -100,9 +122,12 @@ bool UvoShading::satisfies(int index, const UvoPoint &p, bool asWritten) const
 
 bool UvoShading::pointSatisfiesAll(const UvoPoint &p) const
 {
+    if (!insideBoundaries(p))
+        return false;
     for (int i = 0; i < page.count(); ++i) {
         const UvoFunction5 &f = page.at(i);
-        if (f.relation != UvoOp::Equals && f.compiled && !satisfies(i, p, true))
+        if (!page.isBoundary(i) && f.relation != UvoOp::Equals && f.compiled
+            && !satisfies(i, p, true))
             return false;
     }
     return true;
@@ -121,9 +146,22 @@ bool UvoShading::pointSatisfiesPair(const UvoPoint &p, int fn, int pointFn, int 
         if (f.relation != UvoOp::Equals && f.compiled && !satisfies(fn, p, asWritten))
             return false;
     }
-    for (int i = 0; i < page.count(); ++i)
-        if (page.isBoundary(i) && !satisfies(i, p, true))
+    return insideBoundaries(p);
+}
+
+bool UvoShading::clearlyInside(const UvoPointOfInterest &v, int fn, bool asWritten) const
+{
+    for (int g = 0; g < page.count(); ++g) {
+        if (g == v.fn || g == v.fn2 || page.isBoundary(g) || !page.isInequality(g))
+            continue;
+        if (fn >= 0 && g != fn)
+            continue;
+        const bool written = fn >= 0 ? asWritten : true;
+        if (!page.at(g).compiled)
+            continue;
+        if (satisfies(g, v.position(), !written))
             return false;
+    }
     return true;
 }
 
@@ -197,7 +235,8 @@ bool UvoShading::shadeHalfPlanePolygon(int fn, int sense)
         for (int k = 0; k < list.size(); ++k) {
             UvoPointOfInterest &v = list[k];
             v.used = v.role != 0 && pointSatisfiesPair(v.position(), fn, v.fn, v.fn2, asWritten)
-                     && !page.isEquation(owner) && !page.isEquation(v.fn2);
+                     && !page.isEquation(owner) && !page.isEquation(v.fn2)
+                     && clearlyInside(v, fn, asWritten);
             if (v.used) {
                 startF = owner;
                 startK = k;
@@ -225,7 +264,7 @@ bool UvoShading::shadeFeasiblePolygon()
         for (int k = 0; k < list.size(); ++k) {
             UvoPointOfInterest &v = list[k];
             v.used = pointSatisfiesAll(v.position()) && !page.isEquation(i)
-                     && !page.isEquation(v.fn2);
+                     && !page.isEquation(v.fn2) && clearlyInside(v, -1, true);
             if (v.used) {
                 startF = i;
                 startK = k;

@@ -86,7 +86,22 @@ private:
     bool gridGeometry(double widthDivisor, int *columns, int *rows, double *w) const;
     bool satisfies(int index, const UvoPoint &p, bool asWritten) const;
 
+    // The automatic boundary half-planes, tested exactly: their margins
+    // differ by less than the relations' own tolerance, so a fuzzy test
+    // would let a crossing just outside one boundary count as inside.
+    struct Boundary
+    {
+        bool onX = true;      // x > c or x < c; else y > c or y < c
+        bool greater = true;
+        double c = 0.0;
+    };
+    bool insideBoundaries(const UvoPoint &p) const;
+    // A vertex off the curve of an inequality must lie clearly on its side:
+    // a corner a curve passes within the relations' tolerance is not inside.
+    bool clearlyInside(const UvoPointOfInterest &v, int fn, bool asWritten) const;
+
     const UvoPageFunctions &page;
+    QVector<Boundary> boundaries;
     UvoShadeSettings settings;
     QVector<UvoShadeRegion> *regions;
     double *cellHalfSize;

@@ -6,6 +6,9 @@
 #include <QVector>
 
 #include "document/base/uvooverlaypage.h"
+#include "document/base/uvopointerposition.h"
+#include "document/pagefunctions.h"
+#include "document/pageshading.h"
 #include "document/uvographicbase.h"
 #include "document/uvooptiongraph4.h"
 #include "function/uvocurvemark.h"
@@ -15,7 +18,13 @@
 
 class MirlUiInterface;
 class QDataStream;
+class QKeyEvent;
+class QMouseEvent;
 class UvoAnnotation;
+class UvoIntegralFunction;
+class UvoMarkedPoint;
+class UvoTableOfValues;
+class UvoTangentLine;
 class UvoXmlReader;
 
 class UvoGraphWidget : public UvoGraphicBase, public UvoOverlayPage
@@ -45,6 +54,60 @@ public:
     void drawThumbnail(QPainter *painter, QColor background, int x, int y, int width, int height) override;
     void draw(QPainter *painter, QRect rectangle) override;
     void selectAll() override;
+
+    // ---- view, recalculation and painting (uvographwidgetview.cpp) ----
+    // Fits the plane into the target (page pixels): sizes in millimetres,
+    // docked tables, and a new layout only when the rectangle or a change
+    // flag asks for one.
+    virtual void prepareView(QPainter *painter, int scale, bool dockTables, QRect target);
+    // Brings compiled functions, samples, crossings, shading and overlays
+    // up to date; true when it did the full work (or the marked points).
+    virtual bool recalculate();
+    bool recalculateFunctions(UvoConstantSet *set, bool *alternateNotation);
+    // Compiles every function when a change flag is set.
+    void compileAll();
+    // Paints shading, plane, overlays, axes, tables, curves, curve marks
+    // and previews in that order; returns its own recalculation's result.
+    virtual bool paintContents(QPainter *painter, int scale, bool noNumbers);
+    // Every function's value at x in ascending order of value; functions
+    // without a value come last.
+    struct FunctionValue
+    {
+        int index = -1;
+        double value = 0.0;
+        bool equalsPrevious = false; // the same value as the entry before
+    };
+    virtual QVector<FunctionValue> valuesAt(double x);
+    // The page's functions as its searches see them.
+    UvoPageFunctions pageFunctions();
+
+    // ---- crossings and shading (uvographwidgetview.cpp) ----
+    void findIntersections();
+    void drawShading(QPainter *painter, double scale);
+    UvoShadeSettings shadeSettings() const;
+    int countInequalities() const;
+
+    // ---- points of interest (uvographwidgetpoints.cpp) ----
+    UvoPointOfInterest pointOnFunctionAt(UvoPointerPosition p);
+    UvoPointOfInterest pointOfInterestAt(UvoPointerPosition p);
+    bool collectPointsNear(int x, int y);
+    UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored);
+    bool functionsUseConstant(int code);
+    bool updateUsedConstants(UvoConstantSet *set);
+    int visibleFunctionCount() const;
+    double traceStepOf(int index) const;
+
+    // ---- automatic annotations and curve marks (uvographwidgetpoints.cpp) ----
+    // Takes the preference part of an options record and marks the page
+    // for a full recalculation.
+    void applyPreferences(const UvoOptionGraph4 &o);
+    void removeBoundaryFunctions();
+    void computeJumpMarks();
+    void drawCurveMarks(QPainter *painter, double scale);
+
+    // ---- overlays (uvographwidget.cpp) ----
+    // Hands the command to the controller; nothing without an undo stack.
+    void editFunctions(int pageIndex);
 
     // ---- document records (documentrecords.cpp) ----
     // The older single-page layouts; true when the tag matched and the
@@ -109,7 +172,7 @@ public:
     UvoOptionGraph4 options;
     // HOOK(ann): held by value once the annotation library provides it.
     UvoOptionsAnnotation *annotationDefaults = nullptr;
-    QRect labelRects[17];
+    UvoLayoutBoxes labelRects;
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
     // The four overlay lists, made by the constructor and owned by the page.
@@ -120,13 +183,23 @@ public:
     bool showAllDerivatives = false;
     bool alternateAxisNotation = false;
     QVector<UvoPointOfInterest> nearPoints;
-    // HOOK(page): shadeRegions (list of UvoShadeRegion) joins here.
+    QVector<UvoShadeRegion> shadeRegions;
     bool contentChanged = false;
     bool overlaysChanged = false;
     bool viewChanged = false;
     bool dataChanged = false;
     QVector<UvoPointOfInterest> pointsOfInterest;
     bool viewRectChanged = false;
+    // The slider values the last full recalculation sampled with: a slider
+    // move or an animation tick changes them, and the next draw re-samples.
+    QVector<double> sampledConstants;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     void showConstants();
