@@ -25,7 +25,9 @@ class TestProgram : public QObject
     {
         return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../app/Mirell"));
     }
-    static QString fixture() { return QStringLiteral(UVO_TEST_DATA_DIR "/app/twopages.uvog"); }
+    // A two-page document written by the program at the start of the test,
+    // so that it follows the current document format.
+    QString fixture() const { return home.filePath(QStringLiteral("fixture/twopages.uvog")); }
 
     QProcessEnvironment childEnvironment() const
     {
@@ -60,8 +62,9 @@ private slots:
         Q_INIT_RESOURCE(app);
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("inproc")));
-        // Writes the fixture again when asked (after a change of the format).
-        if (qEnvironmentVariableIsSet("UVO_REGENERATE_FIXTURES")) {
+        {
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("fixture"))));
+            ScriptedPrompts prompts;
             auto w = window();
             addFunction(w->currentPage(), QStringLiteral("y=2x+1"));
             w->newGraphic();
@@ -149,6 +152,7 @@ private slots:
 
     void screenshot()
     {
+        ScriptedPrompts prompts;
         auto w = window({fixture()});
         w->resize(900, 700);
         w->show();
