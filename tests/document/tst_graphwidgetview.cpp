@@ -65,6 +65,14 @@ void TestGraphWidgetView::noWorkWithoutChange()
     f.drawImage();
     QVERIFY(!f.page.viewChanged && !f.page.dataChanged);
     QVERIFY(!f.page.recalculate());
+    // No painter, or one not painting: nothing is drawn and nothing breaks.
+    f.page.draw(nullptr, QRect(0, 0, 600, 600));
+    QPainter idle;
+    f.page.draw(&idle, QRect(0, 0, 600, 600));
+    f.page.SetAllChange(true);
+    // An inactive painter still recalculates.
+    QVERIFY(f.page.paintContents(&idle, 1, false));
+    QVERIFY(!f.page.recalculate());
     // A new rectangle recalculates once.
     f.drawImage(QSize(500, 400));
     QVERIFY(!f.page.recalculate());
