@@ -54,6 +54,7 @@ class TestIntegralMethods : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_integralmethods")); }
     void stripRules_data();
     void stripRules();
     void exactIntegral_data();

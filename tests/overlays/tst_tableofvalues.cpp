@@ -35,7 +35,11 @@ class TestTableOfValues : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tst_tableofvalues"));
+        QLocale::setDefault(QLocale::c());
+    }
     void entriesOfTypedRange();
     void columnsByKind();
     void undefinedEntries();

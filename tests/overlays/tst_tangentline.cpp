@@ -28,6 +28,7 @@ class TestTangentLine : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_tangentline")); }
     void tangentLabels();
     void secantLabels();
     void secantWithoutStep();
