@@ -166,11 +166,6 @@ public:
     }
 };
 
-bool operator==(const UvoTablePlacedText &a, const UvoTablePlacedText &b)
-{
-    return a.text == b.text && a.heading == b.heading && a.right == b.right && a.top == b.top;
-}
-
 UvoTableOfValues::UvoTableOfValues() = default;
 
 UvoTableOfValues::UvoTableOfValues(const UvoOptionTableOfValues &o) : start(), increment()
