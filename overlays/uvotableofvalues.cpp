@@ -282,18 +282,23 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
 void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double s, bool,
                             bool suppress)
 {
-    if (!valid || suppress || !painter || !isAttached())
+    if (!valid || suppress || !painter || !isAttached() || !(s > 0.0 && s < 1e4))
         return;
     scale = s;
-    scaledAnchor = QPoint(int(s * anchor.x()), int(s * anchor.y()));
+    // Anchors from damaged documents or absurd scales stay within reach.
+    auto scaled = [s](int v) { return int(std::clamp(s * v, -1e6, 1e6)); };
+    scaledAnchor = QPoint(scaled(anchor.x()), scaled(anchor.y()));
     painter->setFont(options.font);
     if (!m_typesetter)
         m_typesetter = std::make_unique<UvoTableTypesetter>();
     m_typesetter->trim();
     m_typesetter->prepare(painter, options);
 
-    const UvoTableSpacing spacing{options.gutter, options.marginTop, options.marginBottom,
-                                  options.marginLeft, options.marginRight};
+    // Spacing read from a document is kept to what a page can show.
+    auto space = [](int v) { return clampInt(v, 0, 1000); };
+    const UvoTableSpacing spacing{space(options.gutter), space(options.marginTop),
+                                  space(options.marginBottom), space(options.marginLeft),
+                                  space(options.marginRight)};
     UvoTableLayout layout;
     layoutTable(contents(), options.style, scaledAnchor, spacing, *m_typesetter, layout);
     extent1 = layout.extent1;
