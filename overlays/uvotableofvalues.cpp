@@ -312,7 +312,10 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
     if (layout.painted) {
         screenRect = layout.bounds;
         screenScale = s;
-        if (!UvoTablePicture::usable(painter)) {
+        // Very large tables are painted directly rather than kept as a picture.
+        const QSize size = layout.bounds.size();
+        const bool small = size.width() < 4000 && size.height() < 4000;
+        if (!small || !UvoTablePicture::usable(painter)) {
             paintLayout(painter, layout);
         } else {
             if (!m_picture)

@@ -47,6 +47,7 @@ private slots:
     void detachedTableIsNotDrawn();
     void drawsWithTheEngine();
     void redrawMatchesDirectPainting();
+    void absurdSpacingAndAnchor();
     void clipboard();
     void dockedMargins();
     void flipAndColour();
@@ -218,6 +219,20 @@ void TestTableOfValues::redrawMatchesDirectPainting()
     QVERIFY(page.view.image != first);
     const QColor edge = page.view.image.pixelColor(t->screenRect.left() - 1, t->screenRect.center().y());
     QVERIFY(edge != QColor(Qt::white));
+}
+
+void TestTableOfValues::absurdSpacingAndAnchor()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x");
+    UvoTableOfValues *t = addTable(page, f);
+    t->anchor = QPoint(2000000000, -2000000000);
+    t->options.gutter = 2000000000;
+    t->options.marginLeft = -2000000000;
+    draw(page, t, 1000.0);
+    draw(page, t, 3.0);
+    QVERIFY(std::abs(t->scaledAnchor.x()) <= 1000000);
+    QVERIFY(t->screenRect.width() < 100000);
 }
 
 void TestTableOfValues::clipboard()
