@@ -11,7 +11,8 @@
         QStandardPaths::setTestModeEnabled(true);                  \
         QApplication app(argc, argv);                              \
         app.setOrganizationName(QStringLiteral("Rederu"));         \
-        app.setApplicationName(QStringLiteral("Uvo Graph 5 Test")); \
+        /* one settings file per test program: programs run at once */ \
+        app.setApplicationName(QStringLiteral("Uvo Graph 5 Test ") + QLatin1String(#TestClass)); \
         TestClass tc;                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                 \
         return QTest::qExec(&tc, argc, argv);                      \
