@@ -66,8 +66,10 @@ bool UvoAnnotation::draw(QPainter *painter, double z)
 void UvoAnnotation::drawBox(QPainter *painter)
 {
     painter->setBrush(options.brush);
-    painter->setPen(Qt::NoPen);
-    painter->drawRect(boxRect);
+    if (options.brush.style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        painter->drawRect(boxRect);
+    }
     if (options.rectPen.widthPoints() > 0.0 && !selected) {
         painter->setPen(options.rectPen);
         painter->drawRect(boxRect);
@@ -119,10 +121,14 @@ void UvoAnnotation::drawAnchorMark(QPainter *painter)
     const QColor colour = options.anchorPen.color();
     const int type = options.anchorType;
     if (type == 1 || type == 3 || type == 6) {
+        if (!m_markColour.isValid() || m_markColour != colour) {
+            m_markPen = UvoPen(colour);
+            m_markPen.setStyle(Qt::SolidLine);
+            m_markPen.setWidthPoints(0.25);
+            m_markColour = colour;
+        }
         UvoPointMark1 mark;
-        mark.pen = UvoPen(colour);
-        mark.pen.setStyle(Qt::SolidLine);
-        mark.pen.setWidthPoints(0.25);
+        mark.pen = m_markPen;
         QColor fill = colour;
         fill.setAlpha(180);
         mark.brush = QBrush(fill, Qt::SolidPattern);

@@ -4,6 +4,7 @@
 #include "annotations/uvoaeequationstring.h"
 #include "annotations/uvoaetextstring.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCursor>
@@ -125,6 +126,7 @@ bool UvoAEDocument::parse(const QString &html, const UvoEOptions *given, bool de
         return true;
     m_parsed = true;
     ++parseCount;
+    m_cache = QImage();
     viewZoom = storedViewZoom();
     lastHtml = html;
     options = opts;
@@ -193,6 +195,41 @@ UvoEBox UvoAEDocument::size(QPainter *painter)
 }
 
 void UvoAEDocument::paint(QPainter *painter, int x, int y)
+{
+    QPaintDevice *device = painter->device();
+    const int type = device ? device->devType() : 0;
+    const bool raster = type == QInternal::Image || type == QInternal::Pixmap
+        || type == QInternal::Widget;
+    if (!raster || painter->transform().type() > QTransform::TxTranslate || lines.isEmpty()) {
+        paintDirect(painter, x, y);
+        return;
+    }
+    CacheKey key;
+    key.parse = parseCount;
+    key.dpiX = device->logicalDpiX();
+    key.dpiY = device->logicalDpiY();
+    key.ratio = device->devicePixelRatioF();
+    key.hints = int(painter->renderHints());
+    if (!(key == m_cacheKey) || m_cache.isNull()) {
+        const UvoEBox block = size(painter);
+        // Room for glyphs that reach past their advance (italics, accents).
+        m_cachePad = qMax(8, block.height / 2);
+        const QSize logical(block.width + 2 * m_cachePad, block.height + 2 * m_cachePad);
+        m_cache = QImage(logical * key.ratio, QImage::Format_ARGB32_Premultiplied);
+        m_cache.setDevicePixelRatio(key.ratio);
+        m_cache.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
+        m_cache.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
+        m_cache.fill(Qt::transparent);
+        QPainter cachePainter(&m_cache);
+        cachePainter.setRenderHints(painter->renderHints());
+        paintDirect(&cachePainter, m_cachePad, m_cachePad);
+        cachePainter.end();
+        m_cacheKey = key;
+    }
+    painter->drawImage(QPoint(x - m_cachePad, y - m_cachePad), m_cache);
+}
+
+void UvoAEDocument::paintDirect(QPainter *painter, int x, int y)
 {
     const UvoEBox block = size(painter);
     painter->save();

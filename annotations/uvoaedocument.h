@@ -5,6 +5,7 @@
 // HTML into lines (one per paragraph) of styled text runs and typeset
 // equations (underlined runs). Each annotation owns one document; drawing
 // calls parse (which returns at once when nothing changed), size and paint.
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -51,8 +52,13 @@ public:
     bool parse(const QString &html, const UvoEOptions *options, bool detectEquations);
     // Width, height and the descent below the first line's baseline.
     UvoEBox size(QPainter *painter);
-    // Paints the block with its top-left corner at (x, y).
+    // Paints the block with its top-left corner at (x, y). On screen and
+    // image devices the block is painted once into a picture of the
+    // device's resolution and the picture is reused until the document
+    // parses anew or the resolution changes; other devices (printers,
+    // vector files, scaled painters) are always painted directly.
     void paint(QPainter *painter, int x, int y);
+    void paintDirect(QPainter *painter, int x, int y);
     // Destroys the lines.
     void clearLines();
 
@@ -68,7 +74,22 @@ public:
     int parseCount = 0;       // effective parses so far
 
 private:
+    struct CacheKey
+    {
+        int parse = -1;
+        int dpiX = 0, dpiY = 0;
+        qreal ratio = 0.0;
+        int hints = 0;
+        bool operator==(const CacheKey &o) const
+        {
+            return parse == o.parse && dpiX == o.dpiX && dpiY == o.dpiY && ratio == o.ratio
+                && hints == o.hints;
+        }
+    };
     bool m_parsed = false;
+    QImage m_cache;
+    CacheKey m_cacheKey;
+    int m_cachePad = 0;
 };
 
 // True when the two records give the same annotation layout and painting:

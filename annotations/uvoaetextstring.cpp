@@ -5,6 +5,7 @@
 #include "foundation/numbertext.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextOption>
 
@@ -24,11 +25,18 @@ void UvoAETextString::setFromHtml(const QString &chunk, const UvoAEStyle *defaul
         style = parseSpanStyle(parts.at(2), defaults ? *defaults : UvoAEStyle(), false, false);
     }
     shownText = decodeEntities(htmlText);
+    m_measuredDpi = 0;
     m_paintFont = UvoFontResolver::installedFont(style.font);
 }
 
 UvoEBox UvoAETextString::measure(QPainter *painter)
 {
+    // The size depends only on the font and the device's resolution.
+    const QPaintDevice *device = painter->device();
+    const int dpi = device ? device->logicalDpiY() * 1000 + device->logicalDpiX() : -1;
+    if (dpi == m_measuredDpi && dpi > 0)
+        return box;
+    m_measuredDpi = dpi;
     painter->setFont(m_paintFont);
     const QFontMetrics fm = painter->fontMetrics();
     const QSize size = fm.size(Qt::TextExpandTabs, shownText, qMax(1, tabWidth));

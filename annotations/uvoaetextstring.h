@@ -30,4 +30,5 @@ public:
 
 private:
     QFont m_paintFont;  // style.font with an installed family
+    int m_measuredDpi = 0;  // resolution of the last measure (0: none)
 };

@@ -19,6 +19,11 @@ UvoAnnotation::UvoAnnotation()
     options.setDefaults();
 }
 
+UvoAnnotation::UvoAnnotation(const UvoOptionsAnnotation &defaults) : UvoAnnotation()
+{
+    loadDefaults(defaults);
+}
+
 UvoAnnotation::UvoAnnotation(const UvoAnnotation &other) : UvoAnnotation()
 {
     *this = other;
@@ -66,6 +71,47 @@ void UvoAnnotation::copyPropertiesFrom(const UvoAnnotation &o)
 {
     if (this != &o)
         copyCommon(o);
+}
+
+namespace {
+
+// The default text font and colour of the settings group "Default
+// Annotation Font"; unusable values give Times New Roman 12 and black.
+void readDefaultFont(QFont &font, QColor &colour)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Default Annotation Font"));
+    const QVariant f = settings.value(QStringLiteral("Font"));
+    font = f.isValid() && f.canConvert<QFont>() ? f.value<QFont>()
+                                                 : QFont(QStringLiteral("Times New Roman"), 12);
+    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
+        font.setPointSizeF(12);
+    const QVariant c = settings.value(QStringLiteral("FontColor"));
+    colour = c.isValid() ? c.value<QColor>() : QColor(Qt::black);
+    if (!colour.isValid())
+        colour = Qt::black;
+}
+
+} // namespace
+
+void UvoAnnotation::loadDefaults(const UvoOptionsAnnotation &defaults)
+{
+    readDefaultFont(font, fontColor);
+    options = defaults;
+}
+
+bool UvoAnnotation::reset(bool clearSubstitutions)
+{
+    const bool wasShown = shown;
+    text.clear();
+    if (clearSubstitutions)
+        substitutions.clear();
+    shown = false;
+    attached = false;
+    options.equationOptions.readSettings(QStringLiteral("Default Equation Options"));
+    options.equationOptions.useStandardFont = false;
+    options.equationOptions.useStandardFontSize = false;
+    return wasShown;
 }
 
 // ------------------------------------------------------------------ state
@@ -155,19 +201,7 @@ void UvoAnnotation::applySubstitutions(QString &html) const
 
 void UvoAnnotation::setPlainText(const QString &plainText)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Default Annotation Font"));
-    const QVariant f = settings.value(QStringLiteral("Font"));
-    font = f.isValid() && f.canConvert<QFont>() ? f.value<QFont>()
-                                                 : QFont(QStringLiteral("Times New Roman"), 12);
-    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
-        font.setPointSizeF(12);
-    const QVariant c = settings.value(QStringLiteral("FontColor"));
-    fontColor = c.isValid() ? c.value<QColor>() : QColor(Qt::black);
-    if (!fontColor.isValid())
-        fontColor = Qt::black;
-    settings.endGroup();
-
+    readDefaultFont(font, fontColor);
     QTextEdit *editor = freshAnnotationEditor();
     editor->setPlainText(plainText);
     editor->selectAll();

@@ -32,6 +32,9 @@ class UvoAnnotation
 {
 public:
     UvoAnnotation();
+    // A new annotation with the default text font and colour and the given
+    // options (the page's defaults for new annotations).
+    explicit UvoAnnotation(const UvoOptionsAnnotation &defaults);
     UvoAnnotation(const UvoAnnotation &other);
     ~UvoAnnotation();
     // Copies everything but font, fontColor, the document and the geometry
@@ -40,6 +43,14 @@ public:
     // The same copy, keeping this annotation's showAnchorMark, margin,
     // borderFlag and equationMode.
     void copyPropertiesFrom(const UvoAnnotation &other);
+
+    // Reads font and fontColor from the settings group "Default Annotation
+    // Font" and takes the given options.
+    void loadDefaults(const UvoOptionsAnnotation &defaults);
+    // Empties the text (and the substitutions when asked), clears shown
+    // and attached and reloads the equation options from "Default Equation
+    // Options" with the standard font and size off; returns the former shown.
+    bool reset(bool clearSubstitutions);
 
     // ---- state ----
     // Sets attached and shown; true when it was not shown before.
@@ -131,5 +142,9 @@ public:
 
 private:
     void copyCommon(const UvoAnnotation &other);
+    // The 0.25 point pen of the dot mark, rebuilt when the anchor colour
+    // changes (building a pen from a width formats its width text).
+    UvoPen m_markPen;
+    QColor m_markColour;
     void readVersion4(QDataStream &stream);
 };

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include "annotations/uvoannotationlist.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
@@ -96,7 +97,8 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
         s << page.functions[i];
     s << page.options;
     s << *page.tangents << *page.integrals << *page.markedPoints << *page.tables;
-    // HOOK(ann): the annotation list record when the page has one.
+    if (page.annotations)
+        s << *page.annotations;
     s << page.windowGeometry << page.pageRect;
     if (page.ownsConstants && page.constants)
         page.constants->write(s);
@@ -107,7 +109,10 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
 QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
 {
     qint8 version = 0;
-    if (readRecordStart(s, PageTag, version)) {
+    const bool tagged = readRecordStart(s, PageTag, version);
+    if (!tagged && s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadCorruptData);  // not a page: nothing after it can be trusted
+    if (tagged) {
         if (quint8(version) >= PageVersion) {
             s >> page.showAllDerivatives;
             qint32 n = 0;
@@ -126,7 +131,8 @@ QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
             }
             s >> page.options;
             s >> *page.tangents >> *page.integrals >> *page.markedPoints >> *page.tables;
-            // HOOK(ann): the annotation list record when the page has one.
+            if (page.annotations)
+                s >> *page.annotations;
             QRect geometry, rect;
             s >> geometry >> rect;
             if (s.status() == QDataStream::Ok) {
@@ -178,7 +184,8 @@ bool UvoGraphWidget::readFuncGraph4(QDataStream &s)
     tables->readLegacy(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacy when the page has a list.
+    if (annotations)
+        annotations->readLegacy(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }
@@ -192,7 +199,7 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
     if (tag != QLatin1String("UvoGraphData3") || version < 4 || s.status() != QDataStream::Ok)
         return false;
     readRawBool(s, showAllDerivatives);
-    options.readGraph3(s, annotationDefaults);
+    options.readGraph3(s, &annotationDefaults);
     functions.clear();
     for (int i = 0; i < 10 && s.status() == QDataStream::Ok; ++i) {
         UvoFunction5 scratch;
@@ -205,8 +212,8 @@ bool UvoGraphWidget::readGraphData3(QDataStream &s)
     integrals->readOldest(s);
     QString closing;
     readLegacyString(s, closing);
-    // HOOK(ann): UvoAnnotationList::readLegacyGAnnotationList when the page
-    // has a list.
+    if (annotations)
+        annotations->readLegacyGAnnotationList(s);
     finishPage(*this);
     return s.status() == QDataStream::Ok;
 }
@@ -249,8 +256,6 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphCollection &collection)
 
 QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
 {
-    QIODevice *device = s.device();
-    const qint64 start = device ? device->pos() : 0;
     qint8 version = 0;
     if (readRecordStart(s, CollectionTag, version)) {
         documentFileVersion = 5;
@@ -288,7 +293,6 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     }
 
     // No collection record: one page of an older layout, found by its tag.
-    Q_UNUSED(start);
     if (!rewind(s))
         return s;
     UvoGraphWidget *page = collection.newDocumentPage();

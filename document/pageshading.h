@@ -96,9 +96,11 @@ private:
         double c = 0.0;
     };
     bool insideBoundaries(const UvoPoint &p) const;
-    // A vertex off the curve of an inequality must lie clearly on its side:
-    // a corner a curve passes within the relations' tolerance is not inside.
+    // A vertex off the curve of an inequality is tested without the
+    // relations' tolerance: a corner that a curve passes within it lies on
+    // one side only.
     bool clearlyInside(const UvoPointOfInterest &v, int fn, bool asWritten) const;
+    bool strictlySatisfies(int g, const UvoPoint &p, bool asWritten) const;
 
     const UvoPageFunctions &page;
     QVector<Boundary> boundaries;

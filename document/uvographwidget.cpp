@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/mirluiinterface.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
@@ -30,7 +31,8 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     setWindowTitle(tr("MirellWidget"));
     if (createUndoStack)
         UvoGraphicBase::createUndoStack();
-    // HOOK(ann): when createAnnotationList, annotations = new UvoAnnotationList.
+    if (createAnnotationList)
+        annotations = new UvoAnnotationList;
     controller = new MirlUiInterface(&mode, &selectedAnnotation, annotations);
     connect(controller, &MirlUiInterface::movingFocus, this, &UvoGraphicBase::movingFocus);
     controller->setZoom(zoom);
@@ -44,8 +46,9 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    // HOOK(ann): annotationDefaults from the settings group "Annotation",
-    // then its equation options' useStandardFont off.
+    annotationDefaults.setDefaults();
+    annotationDefaults.readSettings(QStringLiteral("Annotation"));
+    annotationDefaults.equationOptions.useStandardFont = false;
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 
@@ -53,7 +56,9 @@ UvoGraphWidget::~UvoGraphWidget()
 {
     delete controller;
     controller = nullptr;
-    // HOOK(ann): delete annotations when ownsAnnotations.
+    if (ownsAnnotations)
+        delete annotations;
+    annotations = nullptr;
     delete tables;
     delete markedPoints;
     delete integrals;
@@ -97,7 +102,8 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
     viewChanged = other.viewChanged;
     dataChanged = other.dataChanged;
     pointsOfInterest = other.pointsOfInterest;
-    // HOOK(ann): when this page has an annotation list, copy the other's.
+    if (annotations && other.annotations)
+        annotations->copyFrom(*other.annotations);
 }
 
 void UvoGraphWidget::setOptions(const UvoOptionGraph4 *o)
@@ -147,7 +153,7 @@ void UvoGraphWidget::editFunctions(int pageIndex)
 void UvoGraphWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && controller
-        && controller->mousePress(event, this, hoverAnnotation))
+        && controller->mousePress(event, this, &hoverAnnotation))
         updateAll();
 }
 
@@ -156,12 +162,12 @@ void UvoGraphWidget::mouseReleaseEvent(QMouseEvent *event)
     if (!undoStack || !controller)
         return;
     if (event->button() == Qt::RightButton
-        && controller->rightRelease(event, this, undoStack, hoverAnnotation, annotationDefaults)) {
+        && controller->rightRelease(event, this, undoStack, &hoverAnnotation, &annotationDefaults)) {
         setModified(true);
         updateAll();
     }
     if (event->button() == Qt::LeftButton
-        && controller->mouseRelease(event, this, undoStack, hoverAnnotation)) {
+        && controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {
         setModified(true);
         updateAll();
     }
@@ -176,13 +182,13 @@ void UvoGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
 void UvoGraphWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (undoStack && controller
-        && controller->mouseMove(event, this, undoStack, hoverAnnotation, annotationDefaults))
+        && controller->mouseMove(event, this, undoStack, &hoverAnnotation, &annotationDefaults))
         updateAll();
 }
 
 void UvoGraphWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (undoStack && controller && controller->keyPress(this, undoStack, event, hoverAnnotation))
+    if (undoStack && controller && controller->keyPress(this, undoStack, event, &hoverAnnotation))
         updateAll();
 }
 

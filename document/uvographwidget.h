@@ -2,9 +2,12 @@
 // One graph page of a document: its functions, options, plane, overlay
 // lists, annotations and slider constants, and the thin operations through
 // which the controller, the shell and the document records reach it.
+#include <QImage>
 #include <QRect>
 #include <QVector>
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvooptionsannotation.h"
 #include "document/base/uvooverlaypage.h"
 #include "document/base/uvopointerposition.h"
 #include "document/pagefunctions.h"
@@ -20,7 +23,6 @@ class MirlUiInterface;
 class QDataStream;
 class QKeyEvent;
 class QMouseEvent;
-class UvoAnnotation;
 class UvoIntegralFunction;
 class UvoMarkedPoint;
 class UvoTableOfValues;
@@ -69,6 +71,13 @@ public:
     // Paints shading, plane, overlays, axes, tables, curves, curve marks
     // and previews in that order; returns its own recalculation's result.
     virtual bool paintContents(QPainter *painter, int scale, bool noNumbers);
+    // The layers from the shading to the curve marks.
+    void paintLayers(QPainter *painter, int scale, bool noNumbers);
+    // A repaint with nothing changed draws the layers from a picture of
+    // the last paint onto the same raster target; false when the target is
+    // not cached (prints, vector exports, very large images).
+    bool paintCachedLayers(QPainter *painter, int scale, bool recalculated);
+    QVector<double> layerCacheKey(QPainter *painter, int scale) const;
     // Every function's value at x in ascending order of value; functions
     // without a value come last.
     struct FunctionValue
@@ -97,7 +106,14 @@ public:
     int visibleFunctionCount() const;
     double traceStepOf(int index) const;
 
-    // ---- automatic annotations and curve marks (uvographwidgetpoints.cpp) ----
+    // ---- automatic annotations (uvographwidgetannotations.cpp) ----
+    // Fills the annotation to describe the object under the position; true
+    // when something was found.
+    bool automaticAnnotation(UvoAnnotation *out, UvoPointerPosition p);
+    // Refreshes anchors and placeholders of the live annotations.
+    void updateAnnotationPlaceholders();
+
+    // ---- preferences and curve marks (uvographwidgetpoints.cpp) ----
     // Takes the preference part of an options record and marks the page
     // for a full recalculation.
     void applyPreferences(const UvoOptionGraph4 &o);
@@ -105,7 +121,27 @@ public:
     void computeJumpMarks();
     void drawCurveMarks(QPainter *painter, double scale);
 
-    // ---- overlays (uvographwidget.cpp) ----
+    // ---- overlays (uvographwidgetoverlays.cpp) ----
+    // Each add sets overlaysChanged (tables set no flag) and returns the new
+    // index; -1 for a tangent or integral whose function is not on the page.
+    int addTangent(UvoTangentLine *line);
+    int addIntegral(UvoIntegralFunction *integral);
+    int addMarkedPoint(UvoMarkedPoint *point);
+    int addTable(UvoTableOfValues *table);
+    // The topmost object of the list under the position, stored in the
+    // matching selected index; -1 none.
+    int hitTangent(UvoPointerPosition p);
+    int hitIntegral(UvoPointerPosition p);
+    int hitMarkedPoint(UvoPointerPosition p);
+    int hitTable(UvoPointerPosition p);
+    // Deletes the selected overlays with undo records; true when any list
+    // held an object.
+    bool deleteSelectedOverlays(UvoUndoStack *stack);
+    // The object under the position as a point of interest (kinds 18, 17,
+    // 25); the default point when none.
+    UvoPointOfInterest integralPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest tangentPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest markedPointPointOfInterest(UvoPointerPosition p);
     // Hands the command to the controller; nothing without an undo stack.
     void editFunctions(int pageIndex);
 
@@ -138,7 +174,7 @@ public:
     UvoMarkedPointList *markedPointList() override { return markedPoints; }
     UvoTableOfValuesList *tableList() override { return tables; }
     UvoAnnotationList *annotationList() override { return annotations; }
-    UvoOptionsAnnotation *defaultAnnotationOptions() override { return annotationDefaults; }
+    UvoOptionsAnnotation *defaultAnnotationOptions() override { return &annotationDefaults; }
     int selectedTangentIndex() const override { return selectedTangent; }
     int selectedIntegralIndex() const override { return selectedIntegral; }
     int selectedMarkedPointIndex() const override { return selectedMarkedPoint; }
@@ -156,8 +192,8 @@ public:
     bool ownsConstants = false;
     int selectedAnnotation = -1;
     int mode = 0;  // 0 select, 1 integral, 3 zoom, 4 tangent, 5 marked points, 6 table
-    // HOOK(ann): held by value once the annotation library provides it.
-    UvoAnnotation *hoverAnnotation = nullptr;
+    // The annotation shown beside the object under the pointer.
+    UvoAnnotation hoverAnnotation;
     int widthMm = 0;
     int heightMm = 0;
     MirlUiInterface *controller = nullptr;
@@ -170,8 +206,8 @@ public:
     QVector<UvoCurveMark> curveMarks;
     QVector<UvoCurveMark> jumpMarks;
     UvoOptionGraph4 options;
-    // HOOK(ann): held by value once the annotation library provides it.
-    UvoOptionsAnnotation *annotationDefaults = nullptr;
+    // Style given to new annotations ("Annotation" settings group).
+    UvoOptionsAnnotation annotationDefaults;
     UvoLayoutBoxes labelRects;
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
@@ -193,6 +229,10 @@ public:
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.
     QVector<double> sampledConstants;
+    // The picture of the layers of the last screen paint and what it was
+    // painted for.
+    QImage layerCache;
+    QVector<double> layerKey;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

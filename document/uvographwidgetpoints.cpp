@@ -5,6 +5,9 @@
 #include "document/pagepoints.h"
 #include "function/planemapping.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
 
 #include <cmath>
 
@@ -59,7 +62,9 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         }
         case UvoPoiType::TangentLine: {
             UvoPointOfInterest q = s;
-            // HOOK(ovl): position = tangents->projectOntoLine(position, s.id).
+            UvoPoint at = q.position();
+            tangents->projectOntoLine(at, s.id);
+            q.setPosition(at);
             return onScreen(q);
         }
         default:
@@ -70,7 +75,9 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
     switch (s.type) {
     case UvoPoiType::MarkedPoint: {
         UvoPointOfInterest q = s;
-        // HOOK(ovl): position = markedPoints->pointAt(position, s.id).
+        UvoPoint at = q.position();
+        markedPoints->pointAt(at, s.id);
+        q.setPosition(at);
         return onScreen(q);
     }
     case UvoPoiType::Integral:
@@ -79,7 +86,9 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         if (validFn) {
             const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
             for (int i = int(own.size()) - 1; i >= 0; --i) {
-                const UvoPointOfInterest &q = own.at(i);
+                // The function's own list does not name the function.
+                UvoPointOfInterest q = own.at(i);
+                q.fn = s.fn;
                 if (q.id == s.id && q.fn2 == s.fn2)
                     return onScreen(q);
                 if (q.type == s.type
@@ -111,10 +120,9 @@ bool UvoGraphWidget::updateUsedConstants(UvoConstantSet *set)
         UvoConstant *c = set->constant(i);
         if (!c)
             continue;
-        bool used = functionsUseConstant(UvoOp::ConstA + i);
         const QString name = QString(QLatin1Char(names[i]));
-        Q_UNUSED(name);
-        // HOOK(ovl): || tangents->usesConstant(name) || integrals->usesConstant(name).
+        const bool used = functionsUseConstant(UvoOp::ConstA + i) || tangents->usesConstant(name)
+                          || integrals->usesConstant(name);
         c->used = used;
         any = any || used;
     }

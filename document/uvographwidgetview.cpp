@@ -4,14 +4,21 @@
 // and painting in a fixed order.
 #include "document/uvographwidget.h"
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/mirluiinterface.h"
 #include "document/pageintersections.h"
 #include "document/pagemarks.h"
 #include "foundation/programstate.h"
 #include "foundation/undefinedvalues.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 #include <QPaintDevice>
+#include <QtMath>
 #include <QPainter>
 
 #include <algorithm>
@@ -48,9 +55,13 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
     prepareView(painter, 1, true, rectangle);
     const bool changed = recalculate();
     paintContents(painter, 1, false);
-    // HOOK(ann): when changed, updateAnnotationPlaceholders(); the list at
-    // zoom 1; the hover annotation at zoom 1 / scale.
-    Q_UNUSED(changed);
+    if (annotations) {
+        if (changed)
+            updateAnnotationPlaceholders();
+        annotations->draw(painter, 1.0);
+    }
+    if (scale != 0.0)
+        hoverAnnotation.draw(painter, 1.0 / scale);
     if (updateUsedConstants(constants))
         emit showConstants();
     else
@@ -86,7 +97,8 @@ void UvoGraphWidget::drawThumbnail(QPainter *painter, QColor background, int x, 
     recalculate();
     paintContents(painter, 1, true);
     pageRect = kept;
-    // HOOK(ann): the annotation list at zoom 1.
+    if (annotations)
+        annotations->draw(painter, 1.0);
 }
 
 void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, QRect target)
@@ -96,8 +108,10 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     QPaintDevice *device = painter->device();
     logicalDpi = device->logicalDpiX();
     viewRectChanged = false;
-    // HOOK(ovl): when dockTables, tables->dockedMargins(target, scale).
-    Q_UNUSED(dockTables);
+    // Docked tables take their margins off the plot; the plane is laid out
+    // again only when that changes the target.
+    if (dockTables && tables)
+        tables->dockedMargins(target);
     options.planeOptions.scaleFactor = options.drawScale;
 
     auto layOut = [&] {
@@ -159,8 +173,10 @@ int UvoGraphWidget::countInequalities() const
 bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNotation)
 {
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged) {
-        // HOOK(ovl): when markedPoints->needsRecalculation, recalculate them
-        // all and return true.
+        if (markedPoints && markedPoints->needsRecalculation) {
+            markedPoints->recalculateAll(this, set);
+            return true;
+        }
         return false;
     }
     if (alternateNotation)
@@ -194,7 +210,10 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     findIntersections();
     UvoShading(pageFunctions(), shadeSettings(), &shadeRegions, &shadeCellHalfSize).build();
     computeJumpMarks();
-    // HOOK(ovl): tangents, markedPoints, tables, integrals recalculateAll.
+    tangents->recalculateAll(this, set);
+    markedPoints->recalculateAll(this, set);
+    tables->recalculateAll(this, set);
+    integrals->recalculateAll(this, set);
     sampledConstants = constantSnapshot(set);
     SetAllChange(false);
     return true;
@@ -229,12 +248,26 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
     const bool r = recalculateFunctions(constants, &alternateAxisNotation);
     if (!painter || !painter->isActive())
         return r;
+    if (noNumbers || !paintCachedLayers(painter, scale, r))
+        paintLayers(painter, scale, noNumbers);
+    if (controller) {
+        controller->drawIntegralPreview(painter);
+        controller->drawTangentPreview(painter);
+        controller->drawBand(painter);
+    }
+    return r;
+}
+
+void UvoGraphWidget::paintLayers(QPainter *painter, int scale, bool noNumbers)
+{
     drawShading(painter, scale);
     plane.options.scaleFactor = scale;
     plane.drawBackgroundAndGrid(painter);
-    // HOOK(ovl): integrals, tangents, marked points drawAll.
+    integrals->drawAll(painter, &plane, constants, scale, false);
+    tangents->drawAll(painter, &plane, constants, scale, false);
+    markedPoints->drawAll(painter, &plane, constants, scale, false);
     plane.drawAxes(painter, alternateAxisNotation, noNumbers);
-    // HOOK(ovl): tables drawAll.
+    tables->drawAll(painter, &plane, constants, scale, false);
     curveMarks.clear();
     for (UvoFunction5 &f : functions) {
         const bool first = f.options.showFirstDerivative;
@@ -248,12 +281,69 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
         f.options.showFirstDerivative = first;
     }
     drawCurveMarks(painter, scale);
-    if (controller) {
-        controller->drawIntegralPreview(painter);
-        controller->drawTangentPreview(painter);
-        controller->drawBand(painter);
+}
+
+QVector<double> UvoGraphWidget::layerCacheKey(QPainter *painter, int scale) const
+{
+    // Everything the layers depend on that no change flag reports: the
+    // target, the slider values, and the state in which each overlay draws.
+    const QTransform t = painter->worldTransform();
+    const QPaintDevice *d = painter->device();
+    QVector<double> key = {double(d->devType()), double(d->width()), double(d->height()),
+                           d->devicePixelRatioF(), t.m11(), t.m12(), t.m21(), t.m22(), t.dx(),
+                           t.dy(), double(scale), double(pageRect.left()), double(pageRect.top()),
+                           double(pageRect.right()), double(pageRect.bottom()),
+                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing))};
+    key += constantSnapshot(constants);
+    for (const UvoGraphOverlayList *list :
+         {static_cast<const UvoGraphOverlayList *>(integrals), static_cast<const UvoGraphOverlayList *>(tangents),
+          static_cast<const UvoGraphOverlayList *>(markedPoints), static_cast<const UvoGraphOverlayList *>(tables)}) {
+        key.append(list->items.size());
+        for (const UvoGraphOverlay *o : list->items)
+            key << double(quintptr(o)) << double(o->selected) << double(o->valid) << double(o->functionIndex)
+                << o->screenRect.left() << o->screenRect.top() << o->screenRect.right() << o->screenRect.bottom();
     }
-    return r;
+    for (int i = 0; i < tables->items.size(); ++i) {
+        const UvoTableOfValues *table = tables->table(i);
+        key << table->anchor.x() << table->anchor.y() << double(table->options.style);
+    }
+    return key;
+}
+
+bool UvoGraphWidget::paintCachedLayers(QPainter *painter, int scale, bool recalculated)
+{
+    QPaintDevice *device = painter->device();
+    const int type = device ? device->devType() : 0;
+    // Only screen-like raster targets of a reasonable size are cached; prints
+    // and vector exports always paint.
+    if (!device || (type != QInternal::Widget && type != QInternal::Image && type != QInternal::Pixmap)
+        || device->width() <= 0 || device->height() <= 0 || device->width() > 4096 || device->height() > 4096) {
+        layerCache = QImage();
+        return false;
+    }
+    const QVector<double> key = layerCacheKey(painter, scale);
+    if (recalculated || layerCache.isNull() || key != layerKey) {
+        const double ratio = device->devicePixelRatioF();
+        QImage image(QSize(qCeil(device->width() * ratio), qCeil(device->height() * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return false;
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter layer(&image);
+        layer.setRenderHints(painter->renderHints());
+        layer.setWorldTransform(painter->worldTransform());
+        layer.setFont(painter->font());
+        paintLayers(&layer, scale, false);
+        layer.end();
+        layerCache = image;
+        layerKey = key;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(0, 0), layerCache);
+    painter->restore();
+    return true;
 }
 
 QVector<UvoGraphWidget::FunctionValue> UvoGraphWidget::valuesAt(double x)

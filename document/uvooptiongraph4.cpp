@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include "annotations/uvooptionsannotation.h"
+#include "document/base/optionrecordhelpers.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -207,9 +209,8 @@ bool UvoOptionGraph4::readGraph3(QDataStream &s, UvoOptionsAnnotation *annotatio
     planeOptions.readOptionAxes2(s);
     for (int i = 0; i < functionStyleCount; ++i)
         functionOptions[i].readLegacyV3(s);
-    // HOOK(ann): the annotation style in its raw layout, read into
-    // `annotation` (a scratch record when null).
-    Q_UNUSED(annotation);
+    UvoOptionsAnnotation scratch;
+    (annotation ? annotation : &scratch)->readLegacy(s);
     derivativeOptions.readOldest(s);
     integralOptions.readOldest(s);
     readRawBool(s, FROnly);
@@ -256,7 +257,7 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionGraph4 &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version))
+    if (!startRecord(s, Tag, version))
         return s;
     if (quint8(version) < 5 || quint8(version) > CurrentVersion) {
         // A record of a layout this program does not read: pass over it

@@ -57,12 +57,22 @@ void UvoFunction5::drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint
     UvoPoint n;
     if (k == UvoFunctionKind::Implicit) {
         n = q;
-    } else if (components.isXOfY()) {
-        n.y = towardsLow ? p.y + step : p.y - step;
-        n.x = evaluate(n.y, UvoNoValue).y;
     } else {
-        n.x = towardsLow ? p.x + step : p.x - step;
-        n.y = evaluate(n.x, UvoNoValue).y;
+        // The neighbour a step inside, on the curve; when a pole lies
+        // between (the last branch of tan x at the edge) the chord runs
+        // against the curve's own slope and the tangent is taken instead,
+        // so that the arrow points along its branch.
+        const bool ofY = components.isXOfY();
+        const double at = ofY ? p.y : p.x;
+        const double value = ofY ? p.x : p.y;
+        const double inside = towardsLow ? at + step : at - step;
+        double other = evaluate(inside, UvoNoValue).y;
+        const double slope = derivativeAt(at);
+        const double chord = (other - value) / (inside - at);
+        if (!isUndefinedValue(slope) && std::isfinite(slope) && slope != 0.0
+            && (isUndefinedValue(other) || !std::isfinite(chord) || (chord > 0.0) != (slope > 0.0)))
+            other = value + (inside - at) * slope;
+        n = ofY ? UvoPoint(other, inside) : UvoPoint(inside, other);
     }
     if (painter)
         mark.draw(painter, plane->worldToScreen(p), plane->worldToScreen(n), 2, size, false);
@@ -95,8 +105,12 @@ void UvoFunction5::drawOutOfRangeArrows(QPainter *painter, int alpha, double wid
             broken = false;
         } else if (!broken && s.broken) {
             // Out of view after k - 1: the neighbour is the sample before
-            // it, or sample k at the start of the buffer.
-            if (good(s))
+            // it, or sample k at the start of the buffer. A last sample
+            // past the drawn end leaves the view sideways, where the end's
+            // own arrow stands.
+            const bool pastEnd = kind() == UvoFunctionKind::Explicit && !components.isXOfY()
+                                 && (s.point.x > drawnEnd || s.point.x < drawnStart);
+            if (good(s) && !pastEnd)
                 drawContinuationArrow(painter, samples[k - 1].point, samples[k >= 2 ? k - 2 : k].point,
                                       false, alpha, widthPoints, scale);
             broken = true;

@@ -108,6 +108,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     };
 
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
+    const int k0 = kind();
     bool inGap = samples.first().broken;
     int n = 0;
     // A full buffer is drawn and continued from its last point.
@@ -128,6 +129,14 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             }
         } else if (s.broken) {
             inGap = true;
+            // A last sample a little past the drawn end: the curve still
+            // runs to the end, where its arrow stands.
+            if (k0 == UvoFunctionKind::Explicit && !components.isXOfY() && s.point.x > drawnEnd
+                && i > 0 && samples[i - 1].point.x < drawnEnd && currentCode) {
+                const UvoPoint end(drawnEnd, evaluate(drawnEnd, UvoNoValue).y);
+                if (plane->contains(end))
+                    append(plane->worldToScreen(end));
+            }
             drawPolylineBuffer(painter, pen, n, scale);
             if (!s.jump) {
                 n = 0;

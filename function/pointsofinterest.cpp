@@ -91,7 +91,21 @@ void UvoFunction5::findPointsOfInterest()
         case UvoPoiType::XIntercept: refineIntercept(i, 0.0); break;
         case UvoPoiType::HorizontalPoint: refineTurningPoint(i, 0.0); break;
         case UvoPoiType::Inflection: refineInflection(i, 0.0); break;
-        case UvoPoiType::VerticalAsymptote: refineAsymptote(i); break;
+        case UvoPoiType::VerticalAsymptote:
+            refineAsymptote(i);
+            // A steep gap where the curve stops at a finite value (the
+            // end of sqrt(x^3-x)) or swings fast but stays bounded
+            // (x*sin(1/x)) is no asymptote.
+            if (!pointsOfInterest[i].fixed && !isPoleAt(pointsOfInterest[i]))
+                pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            // Two candidates of one stretch can refine to the same pole.
+            for (int j = first; j < i && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote; ++j) {
+                const UvoPointOfInterest &other = pointsOfInterest[j];
+                if (other.type == UvoPoiType::VerticalAsymptote
+                    && std::fabs(other.px - pointsOfInterest[i].px) <= 1e-3 * std::max(sampleStep, 1e-9))
+                    pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            }
+            break;
         default: break;
         }
     }
@@ -197,6 +211,32 @@ void UvoFunction5::findCurvePointsOfInterest()
             pointsOfInterest[k].aux2 = leftSample;
         }
     };
+    // A stretch out of view can be long (a small view of 2+1/x) or run to
+    // the end of the samples; inside it a pole shows as a change of sign
+    // between two samples or as a sample larger than both its neighbours.
+    // Whether a candidate is a pole is checked once its place is refined,
+    // so a pole at 0 counts like any other.
+    auto scanStretch = [&](int from, int to) {
+        for (int j = from + 1; vertical && j < to; ++j) {
+            const double y0 = samples[j - 1].point.y, y1 = samples[j].point.y;
+            if (!defined(y0) || !defined(y1))
+                continue;
+            const bool signChange = (y0 < 0.0) != (y1 < 0.0);
+            const bool peak = j + 1 < to && defined(samples[j + 1].point.y)
+                              && std::fabs(y1) > std::fabs(y0)
+                              && std::fabs(y1) > std::fabs(samples[j + 1].point.y);
+            if (!signChange && !peak)
+                continue;
+            if (!farFromVerticalAsymptotes(samples[j].point.x, 0.1))
+                continue;
+            const int k = addPointOfInterest(samples[j].point.x, 0.0, UvoPoiType::VerticalAsymptote,
+                                             false);
+            if (k < 0)
+                return;
+            pointsOfInterest[k].aux2 = samples[j - 1].point;
+            pointsOfInterest[k].aux1 = samples[signChange ? j : j + 1].point;
+        }
+    };
     for (int u = 1; u < count; ++u) {
         const UvoCurveSample &s = samples[u];
         const UvoCurveSample &before = samples[u - 1];
@@ -221,9 +261,10 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (g > 0 && u - g < 25 && std::fabs(samples[g].slope) > threshold && vertical) {
                 const int v = g + (u - g) / 2;
                 const double xv = samples[v].point.x;
-                if (std::fabs(xv) >= 0.1 && farFromVerticalAsymptotes(xv, 0.1))
+                if (farFromVerticalAsymptotes(xv, 0.1))
                     addVertical(xv, false);
             }
+            scanStretch(g, u);
             if (before.point.y == UvoFailedStep && vertical && step > 0.0) {
                 // The first defined x after the curve starts again.
                 double x = before.point.x;
@@ -235,6 +276,8 @@ void UvoFunction5::findCurvePointsOfInterest()
             inStretch = false;
         }
     }
+    if (inStretch)
+        scanStretch(g, count);
 
     // 7. Horizontal and oblique asymptotes from the values far out.
     if (!options.hAsym || !plane)
@@ -551,6 +594,37 @@ void UvoFunction5::refineInflection(int index, double target)
         p.type = UvoPoiType::HorizontalInflection;
 }
 
+bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
+{
+    double width = p.aux1.x - p.aux2.x;
+    if (!(width > 0.0) || !std::isfinite(width))
+        width = sampleStep > 0.0 ? sampleStep : 1e-3;
+    // On at least one side the size of the value grows at every step
+    // towards the place, over five decades of distance, to at least twice
+    // what it was (1/x grows a hundred thousand times, ln|x| about three
+    // times; a jump or a bounded swing does not grow steadily).
+    for (const double side : {-1.0, 1.0}) {
+        double first = 0.0, previous = 0.0;
+        bool growing = true;
+        for (int k = 1; k <= 6 && growing; ++k) {
+            const double v = evaluate(p.px + side * width * std::pow(10.0, -k), UvoNoValue).y;
+            if (!defined(v) || !std::isfinite(v)) {
+                growing = false;
+                break;
+            }
+            const double size = std::fabs(v);
+            if (k == 1)
+                first = size;
+            else if (!(size > previous))
+                growing = false;
+            previous = size;
+        }
+        if (growing && previous >= 2.0 * first && previous > 0.0)
+            return true;
+    }
+    return false;
+}
+
 void UvoFunction5::refineAsymptote(int index)
 {
     if (index < 0 || index >= int(pointsOfInterest.size()))
@@ -559,29 +633,45 @@ void UvoFunction5::refineAsymptote(int index)
     if (p.fixed)
         return;
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-    double a = p.aux2.x;
-    double b = p.aux1.x;
-    double m = (a + b) / 2.0;
-    for (int n = 0; n < 20; ++n) {
-        m = (a + b) / 2.0;
-        const double fa = f(a);
-        const double fb = f(b);
+    double a = std::min(p.aux2.x, p.aux1.x);
+    double b = std::max(p.aux2.x, p.aux1.x);
+    double fa = f(a), fb = f(b);
+    // Where the value changes sign the pole is kept between the ends (a
+    // bisection); where it keeps its sign the larger value is followed (a
+    // ternary search). Both always shrink the interval.
+    for (int n = 0; n < 80 && b - a > 0.0; ++n) {
+        const double m = (a + b) / 2.0;
+        if (m <= a || m >= b)
+            break;
         const double fm = f(m);
-        const bool na = fa < 0.0, nb = fb < 0.0, nm = fm < 0.0;
-        if (na == nb && nb == nm) {
-            if (std::fabs(fa) > std::fabs(fb))
-                b = m;
-            else
+        if (!defined(fm) || !defined(fa) || !defined(fb)) {
+            if (!defined(fm))
+                a = b = m; // no value at the pole itself
+            break;
+        }
+        if ((fa < 0.0) != (fb < 0.0)) {
+            if ((fm < 0.0) == (fa < 0.0)) {
                 a = m;
-        } else if (nb == nm) {
-            if (std::fabs(fm) > std::fabs(fb))
+                fa = fm;
+            } else {
                 b = m;
-        } else if (na == nm) {
-            if (std::fabs(fa) < std::fabs(fm))
-                a = m;
+                fb = fm;
+            }
+        } else {
+            const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+            const double f1 = f(m1), f2 = f(m2);
+            if (!defined(f1) || !defined(f2))
+                break;
+            if (std::fabs(f1) < std::fabs(f2)) {
+                a = m1;
+                fa = f1;
+            } else {
+                b = m2;
+                fb = f2;
+            }
         }
     }
-    p.px = m;
+    p.px = (a + b) / 2.0;
 }
 
 // ---------------------------------------------------------------------------

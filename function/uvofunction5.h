@@ -273,6 +273,9 @@ public:
     void refineIntercept(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);
+    // Whether the value grows without bound towards a refined vertical
+    // asymptote point from at least one side.
+    bool isPoleAt(const UvoPointOfInterest &p);
     void refineAsymptote(int index);
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;

@@ -41,6 +41,27 @@ const QHash<QString, QString> &latexSymbols()
     return table;
 }
 
+// A text with its special characters escaped and every non-ASCII
+// character the symbol table knows written as its command ("\pm" for the
+// "±" of a typed "+-"): pdflatex drops such characters in math mode.
+QString latexText(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString c(text.at(i));
+        const auto symbol = latexSymbols().constFind(c);
+        if (text.at(i).unicode() < 128 || symbol == latexSymbols().constEnd()) {
+            out += latexEscaped(c);
+            continue;
+        }
+        out += *symbol;
+        // A control word must not run into a letter after it.
+        if (i + 1 < text.size() && text.at(i + 1).isLetter() && out.back().isLetter())
+            out += u' ';
+    }
+    return out;
+}
+
 QString bracketGroup(const UvoEToken &t, const UvoEOptions *options)
 {
     static const GroupMarkup markup{"{\\left | ", " \\right |}",
@@ -107,7 +128,8 @@ QString namedStructure(const UvoEToken &t, const UvoEOptions *options)
 
 QString UvoEToken::symbolToLatex(const QString &symbol)
 {
-    return latexSymbols().value(symbol, latexEscaped(symbol));
+    const auto found = latexSymbols().constFind(symbol);
+    return found != latexSymbols().constEnd() ? *found : latexText(symbol);
 }
 
 QString UvoEToken::bracketToLatex(const QString &bracket)
@@ -154,7 +176,7 @@ QString UvoEToken::toLatex(QString pending, bool *consumed, const UvoEOptions *o
     case TK_NUMBER:
         return latexEscaped(localNumber(text, locale.decimalPoint));
     case TK_WHOLEPART: case TK_UNIT: case TK_RAW: case TK_TEXT: case TK_SPACEDCOLON:
-        return latexEscaped(text);
+        return latexText(text);
     case TK_POWER:
         if (consumed)
             *consumed = true;
@@ -214,7 +236,7 @@ QString UvoEToken::toLatex(QString pending, bool *consumed, const UvoEOptions *o
         const QString pair = latexEscaped(QString(text.front()) + text.back());
         switch (options ? options->DoubleCaps : 0) {
         case 0: return pair;
-        case 1: case 3: return QLatin1String("\\vec{") + pair + u'}';
+        case 1: case 3: return QLatin1String("\\overrightarrow{") + pair + u'}';
         case 2: return QLatin1String("\\overline{") + pair + u'}';
         default: return QString();
         }

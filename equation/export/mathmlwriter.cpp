@@ -21,6 +21,24 @@ QString element(const char *name, const QString &content)
     return u'<' + tag + u'>' + content + QLatin1String("</") + tag + u'>';
 }
 
+// The minus sign of MathML: U+2212, not the hyphen-minus of the keyboard.
+const QString MinusSign = QStringLiteral("\u2212");
+
+// A symbol that is an operator or a relation (mathematical symbols and
+// arrows) is an mo element; letter-like symbols such as infinity stay mi.
+bool isOperatorSymbol(const QString &symbol)
+{
+    static const QString letterLike = QStringLiteral("\u221E\u2202\u2207\u2205");
+    if (symbol.isEmpty())
+        return false;
+    for (const QChar c : symbol) {
+        const bool arrow = c.unicode() >= 0x2190 && c.unicode() <= 0x21FF;
+        if ((c.category() != QChar::Symbol_Math && !arrow) || letterLike.contains(c))
+            return false;
+    }
+    return true;
+}
+
 QString multiplySign(const UvoEOptions *options)
 {
     switch (options ? options->MultiplyStyle : 0) {
@@ -173,7 +191,7 @@ QString UvoEToken::toMathML(QString pending, bool *consumed, const UvoEOptions *
         return QLatin1String("<mml:mi mathvariant=\"normal\">") + t + QLatin1String("</mml:mi>");
     case TK_INVFUNCTION:
         return QLatin1String("<mml:msup><mml:mrow><mml:mi mathvariant=\"normal\">") + xmlEscaped(text.left(3))
-               + QLatin1String("</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
+               + QLatin1String("</mml:mi></mml:mrow><mml:mrow><mml:mo>\u2212</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
     case TK_SQRT:
         return childList.toMathML(QStringLiteral("<mml:msqrt>"), QStringLiteral("</mml:msqrt>"), options);
     case TK_ROOT:
@@ -183,10 +201,19 @@ QString UvoEToken::toMathML(QString pending, bool *consumed, const UvoEOptions *
         return namedStructure(*this, options);
     case TK_SEPARATOR:
         return element("mml:mo", locale.listSeparator);
-    case TK_UNIT: case TK_RAW: case TK_TEXT: case TK_SPACEDCOLON:
+    case TK_RAW:
+        // A typed "+-" stays a raw "±": still an operator.
+        if (isOperatorSymbol(text))
+            return element("mml:mo", t);
         return element("mml:mtext", t);
-    case TK_SYMBOL: case TK_RELATION: case TK_GREEK: case TK_LETTERS: case TK_DEGREE: case TK_CHECK:
-    case TK_LOGIC: case TK_NUMBERSET: case TK_SCRIPTSYMBOL: case TK_CIRCLED:
+    case TK_UNIT: case TK_TEXT: case TK_SPACEDCOLON:
+        return element("mml:mtext", t);
+    case TK_RELATION:
+        return element("mml:mo", t);
+    case TK_SYMBOL: case TK_CHECK: case TK_LOGIC: case TK_NUMBERSET: case TK_SCRIPTSYMBOL:
+    case TK_CIRCLED:
+        return element(isOperatorSymbol(text) ? "mml:mo" : "mml:mi", t);
+    case TK_GREEK: case TK_LETTERS: case TK_DEGREE:
         return element("mml:mi", t);
     case TK_MODIFIER: {
         const QString base = row(childList, options);
@@ -197,7 +224,7 @@ QString UvoEToken::toMathML(QString pending, bool *consumed, const UvoEOptions *
         return QString();
     }
     case TK_PLUS: return element("mml:mo", QStringLiteral("+"));
-    case TK_MINUS: return element("mml:mo", QStringLiteral("-"));
+    case TK_MINUS: return element("mml:mo", MinusSign);
     case TK_DIVIDE: return element("mml:mo", QStringLiteral("/"));
     case TK_TIMES: return element("mml:mo", multiplySign(options));
     case TK_EQUALS: return element("mml:mo", QStringLiteral("="));

@@ -203,7 +203,7 @@ void UvoERootWizard::setupUi()
     grid->addItem(verticalSpacer(), 4, 3);
     ui.subject = box(ui.groupBox, "subject");
     grid->addWidget(ui.subject, 3, 3);
-    ui.root = box(ui.groupBox, "root", 50);
+    ui.root = box(ui.groupBox, "root");
     grid->addWidget(ui.root, 1, 0);
     outer->addWidget(ui.groupBox);
     ui.buttonBox = finish(this, outer);

@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
+#include <QRectF>
 
 #include <cmath>
 
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr double FillRatio = 0.9;
+constexpr double MeasureCap = 120.0;    // points
+constexpr double LargestSize = 5000.0;  // points
 
 // Where the equation's ink lies around the point it is painted at (centre
 // alignment both ways), measured on a scratch image of the target's
@@ -34,7 +37,7 @@ QRect inkAroundAnchor(UvoEEngine &engine, UvoEOptions &options, const QPaintDevi
     // Room on every side for glyphs that reach out of their box.
     const int w = 2 * box.width + 2 * box.height + 40;
     const int h = 4 * box.height + 40;
-    if (qint64(w) * h > 40'000'000)
+    if (qint64(w) * h > 16'000'000)
         return {};
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(scratch.dotsPerMeterX());
@@ -64,52 +67,75 @@ QRect inkAroundAnchor(UvoEEngine &engine, UvoEOptions &options, const QPaintDevi
     return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-anchor);
 }
 
+// The ink at a font size. Large sizes are measured at MeasureCap points and
+// scaled, which keeps the scratch images small; glyphs scale in proportion
+// closely enough up there.
+QRectF inkAtSize(const QString &text, UvoEOptions options, double size, const QPaintDevice *target)
+{
+    const double measured = qMin(size, MeasureCap);
+    options.Font.setPointSizeF(measured);
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
+    const QRect ink = inkAroundAnchor(engine, options, target);
+    if (ink.isEmpty())
+        return {};
+    // In continuous coordinates: pixel x covers x to x + 1.
+    const double k = size / measured;
+    return QRectF(ink.left() * k, ink.top() * k, ink.width() * k, ink.height() * k);
+}
+
 } // namespace
 
 void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &text)
+{
+    paintEquationFitted(painter, frame, text, UvoEOptions(0), FillRatio);
+}
+
+void paintEquationFitted(QPainter *painter, const QRect &frame, const QString &text,
+                         const UvoEOptions &startOptions, double fill)
 {
     if (!painter || !painter->isActive())
         return;
     const double frameWidth = frame.right() - frame.left() + 1;
     const double frameHeight = frame.bottom() - frame.top() + 1;
-    if (frameWidth <= 0 || frameHeight <= 0)
+    if (frameWidth <= 0 || frameHeight <= 0 || !(fill > 0.0 && fill <= 1.0))
         return;
 
-    UvoEOptions options(0);
-    UvoEEngine engine;
-    engine.setEquationText(text, options);
-    const double baseSize = options.Font.pointSizeF();
-    QRect ink = inkAroundAnchor(engine, options, painter->device());
+    const QPaintDevice *device = painter->device();
+    double size = startOptions.Font.pointSizeF();
+    if (!(size > 0))
+        return;
+    QRectF ink = inkAtSize(text, startOptions, size, device);
     if (ink.isEmpty())
         return;
 
     // Font sizes do not scale glyphs exactly in proportion, so the fit is
     // measured again after each change, twice at most.
-    double size = baseSize;
     for (int round = 0; round < 3; ++round) {
-        const double factor = FillRatio * qMin(frameWidth / ink.width(), frameHeight / ink.height());
+        const double factor = fill * qMin(frameWidth / ink.width(), frameHeight / ink.height());
         if (round > 0 && std::abs(factor - 1.0) < 0.01)
             break;
         const double next = size * factor;
-        if (!std::isfinite(next) || next <= 0.5 || next > 2000)
+        if (!std::isfinite(next) || next <= 0.5 || next > LargestSize)
             return;
         size = next;
-        options.Font.setPointSizeF(size);
-        engine.setEquationText(text, options);
-        ink = inkAroundAnchor(engine, options, painter->device());
+        ink = inkAtSize(text, startOptions, size, device);
         if (ink.isEmpty())
             return;
     }
 
+    UvoEOptions options = startOptions;
+    options.Font.setPointSizeF(size);
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
     // Place the ink's centre on the frame's centre.
-    const double centreX = frame.left() + (frameWidth - 1) / 2.0;
-    const double centreY = frame.top() + (frameHeight - 1) / 2.0;
-    const double inkX = ink.left() + (ink.width() - 1) / 2.0;
-    const double inkY = ink.top() + (ink.height() - 1) / 2.0;
+    const double centreX = frame.left() + frameWidth / 2.0;
+    const double centreY = frame.top() + frameHeight / 2.0;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     engine.horizontalAlignment = 4;
     engine.verticalAlignment = 128;
-    engine.paint(painter, qRound(centreX - inkX), qRound(centreY - inkY), &options);
+    engine.paint(painter, qRound(centreX - ink.center().x()), qRound(centreY - ink.center().y()),
+                 &options);
     painter->restore();
 }

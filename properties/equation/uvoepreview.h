@@ -5,6 +5,7 @@
 
 class QPainter;
 class QRect;
+class UvoEOptions;
 
 // Paints the equation text, parsed with a fresh mode-0 options record,
 // centred in the frame (corners inclusive) and scaled so that the drawn
@@ -13,3 +14,8 @@ class QRect;
 // room for limits and side bearings that nothing is drawn in. An empty
 // frame, or a text that draws nothing, paints nothing.
 void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &text);
+
+// The same with the given options (their font's size is the starting
+// point) and share of the frame.
+void paintEquationFitted(QPainter *painter, const QRect &frame, const QString &text,
+                         const UvoEOptions &options, double fill);

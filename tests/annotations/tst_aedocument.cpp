@@ -80,6 +80,7 @@ private slots:
     void optionChangeRebuilds();
     void detectionUnderlines();
     void paintsLinesTopDown();
+    void reusedPictureMatchesDirectPainting();
     void imagesOpenNoFile_data();
     void imagesOpenNoFile();
 
@@ -294,6 +295,30 @@ void TestAEDocument::paintsLinesTopDown()
     QCOMPARE(a->paintedBaseline, 16.0);
     QCOMPARE(b->paintedX, 0.0);
     QCOMPARE(b->paintedBaseline, 28.0);
+}
+
+void TestAEDocument::reusedPictureMatchesDirectPainting()
+{
+    UvoAEDocument doc;
+    doc.parse(qt4Html(para(QStringLiteral("Area ") + uspan(QStringLiteral("int(0,1) x^2 dx")))
+                      + para(QStringLiteral("right"), QStringLiteral("right"))),
+              &m_options, false);
+    auto render = [&doc](bool direct) {
+        QImage image(300, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (direct)
+            doc.paintDirect(&p, 20, 30);
+        else
+            doc.paint(&p, 20, 30);
+        return image;
+    };
+    const QImage direct = render(true);
+    QCOMPARE(render(false), direct);
+    QCOMPARE(render(false), direct);  // from the kept picture
+    doc.parse(qt4Html(para(QStringLiteral("changed"))), &m_options, false);
+    QVERIFY(render(false) != direct);
+    QCOMPARE(render(false), render(true));
 }
 
 void TestAEDocument::imagesOpenNoFile_data()

@@ -54,6 +54,7 @@ private slots:
     void substitutionsOnlyInText();
     void plainTextInDefaultFont();
     void copying();
+    void pageDefaultsAndReset();
     void recordRoundTrip();
     void recordKeepsFlags_data();
     void recordKeepsFlags();
@@ -200,6 +201,29 @@ void TestAnnotation::copying()
     QCOMPARE(props.margin, 14);
     QVERIFY(!props.showAnchorMark);
     QCOMPARE(props.equationMode, UvoEquationAutomatic);
+}
+
+void TestAnnotation::pageDefaultsAndReset()
+{
+    QSettings().setValue(QStringLiteral("Default Annotation Font/FontColor"), QColor(Qt::blue));
+    UvoOptionsAnnotation defaults;
+    defaults.setDefaults();
+    defaults.anchorType = 3;
+    UvoAnnotation a(defaults);
+    QCOMPARE(a.options.anchorType, 3);
+    QCOMPARE(a.font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(a.fontColor, QColor(Qt::blue));
+    a.addSubstitution(QStringLiteral("$point"), QStringLiteral("(1, 2)"));
+    a.setPlainText(QStringLiteral("$point"));
+    a.setAttached(true);
+    a.options.equationOptions.useStandardFontSize = true;
+    QVERIFY(a.reset(false));
+    QVERIFY(a.text.isEmpty() && !a.shown && !a.attached);
+    QCOMPARE(a.substitutions.size(), 1);
+    QVERIFY(!a.options.equationOptions.useStandardFontSize);
+    QVERIFY(!a.reset(true));
+    QVERIFY(a.substitutions.isEmpty());
+    QSettings().remove(QStringLiteral("Default Annotation Font"));
 }
 
 void TestAnnotation::recordRoundTrip()

@@ -33,6 +33,8 @@ class TstCollection : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_collection")); }
     void init() { QSettings().clear(); }
 
     void defaultsWithoutSettings()

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include "annotations/uvoannotationlist.h"
 #include "documentfixture.h"
 #include "foundation/programstate.h"
 #include "foundation/xmlbinding.h"
@@ -21,6 +22,8 @@ class TstDocumentRecords : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_documentrecords")); }
     void init() { QSettings().clear(); }
 
     void roundTripOfTwoPages()
@@ -48,6 +51,9 @@ private slots:
         table->functionIndex = 0;
         table->start = "-3";
         a->tables->append(table);
+        auto *note = new UvoAnnotation;
+        note->text = "Vertex";
+        a->annotations->append(note);
         UvoGraphWidget *b = source.addPage();
         b->functions.append(functionWithText("r=2sin(3t)"));
         source.collection.setSelection(0);
@@ -75,6 +81,8 @@ private slots:
         QCOMPARE(ra->markedPoints->at(0)->functionIndex, 1);
         QCOMPARE(static_cast<UvoTableOfValues *>(ra->tables->at(0))->start, QStringLiteral("-3"));
         QCOMPARE(ra->integrals->count(), 0);
+        QCOMPARE(ra->annotations->count(), 1);
+        QCOMPARE(ra->annotations->at(0)->text, QStringLiteral("Vertex"));
         QCOMPARE(ra->constants->constant(1)->delta(), 0.25);
         QVERIFY(ra->contentChanged && ra->overlaysChanged && ra->viewChanged && ra->dataChanged);
         QVERIFY(ra->undoStack);

@@ -4,9 +4,16 @@
 // notation flag.
 #include "common/uvotest.h"
 #include "document/mirluiinterface.h"
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/orderdevice.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalues.h"
+#include "overlays/uvotangentline.h"
 #include "document/pagewidgetfixture.h"
 
+#include <QPicture>
 #include <QSignalSpy>
 
 class TestGraphWidgetView : public QObject
@@ -22,6 +29,7 @@ private slots:
     void complexPagesOnlyGetComplexNotation();
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
+    void repaintFromPictureMatchesPainting();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -140,6 +148,39 @@ void TestGraphWidgetView::paintOrder()
     const QColor curve(200, 0, 0);
     for (UvoFunction5 &fn : f.page.functions)
         fn.options.pen.setColor(curve);
+    // One object of each overlay kind, each in a colour of its own, and an
+    // annotation.
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 1;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "1";
+    integral->brush = QBrush(QColor(0, 0, 201, 60));
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 1;
+    tangent->xText = "0.5";
+    tangent->pen.setColor(QColor(0, 202, 0));
+    QCOMPARE(f.page.addTangent(tangent), 0);
+    auto *point = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    point->functionIndex = -1;
+    point->xText = "-5";
+    point->yText = "5";
+    point->options.colour = QColor(203, 0, 203);
+    QCOMPARE(f.page.addMarkedPoint(point), 0);
+    auto *table = new UvoTableOfValues(f.page.options.tableOptions);
+    table->functionIndex = 1;
+    table->anchor = QPoint(300, 300);
+    table->options.colorFromFunction = false;
+    table->options.pen.setColor(QColor(204, 204, 0));
+    QCOMPARE(f.page.addTable(table), 0);
+    f.page.annotations = new UvoAnnotationList;
+    f.page.ownsAnnotations = true;
+    auto *note = new UvoAnnotation;
+    note->position = UvoPoint(50, 50);
+    note->options.rectPen.setColor(QColor(0, 205, 205));
+    note->setPlainText("note");
+    f.page.annotations->append(note);
     OrderDevice device(600, 600);
     QPainter painter(&device);
     f.page.draw(&painter, QRect(0, 0, 600, 600));
@@ -165,11 +206,29 @@ void TestGraphWidgetView::paintOrder()
         return s.kind == "line" && s.pen.style() == Qt::DotLine
                && s.pen.color() == QColor(128, 128, 128);
     });
+    auto byPen = [&](const QColor &c) {
+        return e.find([&](const PaintStep &s) { return s.pen.style() != Qt::NoPen && s.pen.color() == c; });
+    };
+    const int integralStep = e.find([](const PaintStep &s) {
+        return s.brush.color() == QColor(0, 0, 201, 60) && s.kind != "line";
+    });
+    const int tangentStep = byPen(QColor(0, 202, 0));
+    const int pointStep = e.find([](const PaintStep &s) {
+        return (s.pen.color() == QColor(203, 0, 203) || s.brush.color() == QColor(203, 0, 203))
+               && s.kind != "text";
+    });
+    const int tableStep = byPen(QColor(204, 204, 0));
+    const int noteStep = byPen(QColor(0, 205, 205));
     QVERIFY(shading >= 0);
     QVERIFY(background > shading);
-    QVERIFY(axis > background);
-    QVERIFY(curves > axis);
+    QVERIFY(integralStep > background);
+    QVERIFY(tangentStep > integralStep);
+    QVERIFY(pointStep > tangentStep);
+    QVERIFY(axis > pointStep);
+    QVERIFY(tableStep > axis);
+    QVERIFY(curves > tableStep);
     QVERIFY(join > lastCurve);
+    QVERIFY(noteStep > join);
 }
 
 void TestGraphWidgetView::complexPagesOnlyGetComplexNotation()
@@ -213,6 +272,40 @@ void TestGraphWidgetView::thumbnailOfEmptyPage()
     painter.end();
     QCOMPARE(image.pixelColor(50, 40), QColor(10, 20, 30));
     QCOMPARE(image.pixelColor(99, 79), QColor(10, 20, 30));
+}
+
+void TestGraphWidgetView::repaintFromPictureMatchesPainting()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y>x", "y=sin(x)*3", "y=1/(x-2)"});
+    const QImage first = f.drawImage();
+    const QImage again = f.drawImage();
+    QCOMPARE(again, first);
+    // The same page painted through a picture (never cached).
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    QImage direct(600, 600, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        picture.play(&painter);
+    }
+    int differing = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x) {
+            const QColor a = first.pixelColor(x, y), b = direct.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3
+                || std::abs(a.blue() - b.blue()) > 3)
+                ++differing;
+        }
+    QVERIFY2(differing < 600, qPrintable(QString::number(differing)));
+    // A new pen is not served from the old picture.
+    f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
+    f.page.SetAllChange(true);
+    QVERIFY(f.drawImage() != first);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)

@@ -34,6 +34,8 @@ class TstOptionGraph4 : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_optiongraph4")); }
     void init() { QSettings().clear(); }
 
     void defaultsWithoutSettings()

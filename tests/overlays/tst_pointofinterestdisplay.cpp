@@ -4,6 +4,7 @@
 #include "foundation/recordstream.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvooptionpoi.h"
+#include "rawbytes.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -28,18 +29,6 @@ struct CommaLocale
     ~CommaLocale() { QLocale::setDefault(QLocale::c()); }
 };
 
-// Little-endian raw bytes of the older layouts.
-struct RawWriter
-{
-    QByteArray bytes;
-    void string(const QByteArray &s)
-    {
-        bytes.append(char(s.size()));
-        bytes.append(s);
-    }
-    void int16(qint16 v) { bytes.append(reinterpret_cast<const char *>(&v), 2); }
-    void int32(qint32 v) { bytes.append(reinterpret_cast<const char *>(&v), 4); }
-};
 } // namespace
 
 class TestPointOfInterestDisplay : public QObject

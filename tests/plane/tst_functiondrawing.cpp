@@ -389,7 +389,7 @@ void TestFunctionDrawing::arrowsAtBufferEnds()
     // neither has the neighbour on its far side.
     for (const QVector<UvoCurveSample> &buffer :
          {QVector<UvoCurveSample>{sample(right * 1.5, 0, false, true), sample(right, 500, true, false)},
-          QVector<UvoCurveSample>{sample(right, 500, true, false), sample(right * 1.5, 0, false, true)}})
+          QVector<UvoCurveSample>{sample(right, 500, true, false), sample(xv.maximum * 0.995, 5000, false, true)}})
         QCOMPARE(outOfRangeArrowCount(f, buffer), 1);
 }
 

@@ -14,6 +14,8 @@ class TstOverlayOptions : public QObject
     Q_OBJECT
 
 private slots:
+    // Settings of its own, apart from test programs running beside it.
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_overlayoptions")); }
     void init() { QSettings().clear(); }
 
     void defaults()
@@ -193,6 +195,22 @@ private slots:
         in >> d >> next;
         QCOMPARE(next, QStringLiteral("next"));
         QCOMPARE(d.Style, 0);
+    }
+
+    // Another record where this one should be: nothing after it is read.
+    void otherTagMarksStreamCorrupt()
+    {
+        RecordWriter w;
+        writeRecordStart(w.out, "UvoOptionSomethingElse", 3);
+        w.out << qint32(1) << QStringLiteral("next");
+        QDataStream in(w.bytes);
+        prepareRecordStream(in);
+        UvoOptionDerivative d;
+        UvoOptionMarkedPoint m;
+        in >> d >> m;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(d.Style, 0);
+        QCOMPARE(m.size, 6);
     }
 
     void truncatedRecordsLeaveDefaults()

@@ -156,6 +156,45 @@ private slots:
         QCOMPARE(engine.toLatex(), QStringLiteral("2\\times cm"));
     }
 
+    // Typed texts through the parse: symbols a raw token carries go through
+    // the symbol table, relations and minus signs are MathML operators.
+    void typedSymbols_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QStringList>("mathML");
+        QTest::newRow("plus or minus") << "x +- 1" << "{x}~\\pm~1" << QStringList{"<mml:mo>\u00B1</mml:mo>"};
+        QTest::newRow("minus or plus") << "x -+ 1" << "{x}~\\mp~1" << QStringList{"<mml:mo>\u2213</mml:mo>"};
+        QTest::newRow("plus or minus in a word") << "a+-b" << "{a}\\pm{b}" << QStringList{"<mml:mo>\u00B1</mml:mo>"};
+        QTest::newRow("relations") << "x >= 2 <= 3 <> 4"
+                                   << "{x}~\\geq~2~\\leq~3~\\neq~4"
+                                   << QStringList{"<mml:mo>\u2265</mml:mo>", "<mml:mo>\u2264</mml:mo>",
+                                                  "<mml:mo>\u2260</mml:mo>"};
+        QTest::newRow("arrow") << "x -> 2" << "{x}~\\to~2" << QStringList{"<mml:mo>\u2192</mml:mo>"};
+        QTest::newRow("minus") << "-x - 1" << "-{x}~-~1"
+                               << QStringList{"<mml:mrow><mml:mo>\u2212</mml:mo>", "<mml:mo>\u2212</mml:mo><mml:mi>\u00A0"};
+        QTest::newRow("segment over two capitals") << "AB" << "\\overrightarrow{AB}" << QStringList{"<mml:mover"};
+    }
+    void typedSymbols()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        QFETCH(QStringList, mathML);
+        UvoEEngine typed;
+        typed.setEquationText(text, UvoEOptions(0));
+        QCOMPARE(typed.toLatex(), latex);
+        const QString markup = typed.toMathML();
+        for (const QString &piece : mathML)
+            QVERIFY2(markup.contains(piece), qPrintable(markup));
+        QVERIFY2(!markup.contains(QStringLiteral("<mml:mo>-</mml:mo>")), qPrintable(markup));
+        // No relation or operator symbol is an identifier.
+        for (const QChar c : {QChar(0x2265), QChar(0x2264), QChar(0x2260), QChar(0x00B1), QChar(0x2213), QChar(0x2192)})
+            QVERIFY2(!markup.contains(QStringLiteral("<mml:mi>") + c), qPrintable(markup));
+        // Every non-ASCII character of the LaTeX text is gone into commands.
+        for (const QChar c : typed.toLatex())
+            QVERIFY2(c.unicode() < 128, qPrintable(typed.toLatex()));
+    }
+
     void latexSymbolTable()
     {
         QCOMPARE(UvoEToken::symbolToLatex(QStringLiteral("\u2264")), QStringLiteral("\\leq"));
@@ -224,7 +263,7 @@ private slots:
         QTest::newRow("specials escaped") << "specials" << "<mml:mtext>&quot;a&lt;&amp;b%{#}&quot;</mml:mtext>";
         QTest::newRow("column writes whole rows")
             << "column"
-            << "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:mo>-</mml:mo><mml:mn>2</mml:mn></mml:mrow>"
+            << "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mi>x</mml:mi><mml:mo>\u2212</mml:mo><mml:mn>2</mml:mn></mml:mrow>"
                "</mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn>"
                "</mml:mrow></mml:mtd></mml:mtr></mml:mtable>";
         QTest::newRow("ragged matrix")

@@ -276,6 +276,7 @@ void TestFragmentWizards::previewFillsFrame_data()
     QTest::newRow("limit large") << "UvoELimitWizard" << "groupBox" << QSize(420, 300);
     QTest::newRow("root") << "UvoERootWizard" << "groupBox" << QSize();
     QTest::newRow("root wide") << "UvoERootWizard" << "groupBox" << QSize(420, 240);
+    QTest::newRow("root very large") << "UvoERootWizard" << "groupBox" << QSize(1600, 1400);
 }
 
 void TestFragmentWizards::previewFillsFrame()

@@ -1,0 +1,112 @@
+#include "properties/graphpagecontrols.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "function/uvooptionfunction4.h"
+#include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvostylecombos.h"
+
+namespace {
+constexpr int MinPointSize = 1;
+constexpr int MaxPointSize = 30;
+constexpr int MinOpacity = 10;
+constexpr int MaxOpacity = 255;
+} // namespace
+
+void UvoFunctionStyleControls::build(QGroupBox *group)
+{
+    auto *grid = new QGridLayout(group);
+    lineStyle = new UvoLineStyleCombo(group);
+    lineStyle->setObjectName(QStringLiteral("LineStyle"));
+    lineWidth = new UvoLineWidthCombo(group);
+    lineWidth->setObjectName(QStringLiteral("LineWidth"));
+    lineWidth->setEditable(true);
+    pointStyle = new UvoPointStyleCombo(group);
+    pointStyle->setObjectName(QStringLiteral("PointStyle"));
+    pointSize = new QSlider(Qt::Horizontal, group);
+    pointSize->setObjectName(QStringLiteral("PointSize"));
+    pointSize->setRange(MinPointSize, MaxPointSize);
+    color = new UvoColorButton(group);
+    color->setObjectName(QStringLiteral("FunctionColor"));
+    color->setMinimumWidth(35);
+    grid->addWidget(new QLabel(QObject::tr("Line Style"), group), 0, 0);
+    grid->addWidget(lineStyle, 0, 1);
+    grid->addWidget(color, 0, 2);
+    grid->addWidget(new QLabel(QObject::tr("Width"), group), 1, 0);
+    grid->addWidget(lineWidth, 1, 1);
+    grid->addWidget(new QLabel(QObject::tr("Point Style"), group), 2, 0);
+    grid->addWidget(pointStyle, 2, 1);
+    grid->addWidget(new QLabel(QObject::tr("Size"), group), 3, 0);
+    grid->addWidget(pointSize, 3, 1);
+}
+
+void UvoFunctionStyleControls::show(const UvoOptionFunction4 &record) const
+{
+    const QSignalBlocker b1(lineStyle), b2(lineWidth), b3(pointStyle), b4(pointSize), b5(color);
+    color->setColor(record.pen.color());
+    lineWidth->setEditText(record.pen.widthText());
+    showComboData(lineStyle, int(record.pen.style()));
+    showComboData(pointStyle, record.pointStyle);
+    pointSize->setValue(record.pointSize);
+}
+
+void UvoFunctionStyleControls::write(UvoOptionFunction4 &record) const
+{
+    record.pen.setColor(color->color());
+    record.pen.setWidthText(lineWidth->currentText());
+    record.pen.setStyle(Qt::PenStyle(comboData(lineStyle, int(record.pen.style()))));
+    record.pointStyle = comboData(pointStyle, record.pointStyle);
+    record.pointSize = pointSize->value();
+}
+
+QGroupBox *UvoShadingControls::build(QWidget *page)
+{
+    auto *group = new QGroupBox(QObject::tr("Inequation Shading"), page);
+    group->setObjectName(QStringLiteral("groupBox"));
+    auto *grid = new QGridLayout(group);
+    halfPlanes = new QRadioButton(QObject::tr("Half Planes"), group);
+    halfPlanes->setObjectName(QStringLiteral("HalfPlanes"));
+    feasibleRegion = new QRadioButton(QObject::tr("ONLY Feasible Region"), group);
+    feasibleRegion->setObjectName(QStringLiteral("FeasibleRegion"));
+    solidShading = new QCheckBox(QObject::tr("Solid Shading if Possible"), group);
+    solidShading->setObjectName(QStringLiteral("SolidShading"));
+    style = new UvoShadeStyleCombo(group);
+    style->setObjectName(QStringLiteral("ShadeStyle"));
+    color = new UvoColorButton(group);
+    color->setObjectName(QStringLiteral("ShadeColor"));
+    opacity = new QSlider(Qt::Horizontal, group);
+    opacity->setObjectName(QStringLiteral("ShadeOpacity"));
+    opacity->setRange(MinOpacity, MaxOpacity);
+    grid->addWidget(halfPlanes, 0, 0);
+    grid->addWidget(feasibleRegion, 0, 1);
+    grid->addWidget(solidShading, 1, 0, 1, 2);
+    grid->addWidget(style, 2, 0);
+    grid->addWidget(color, 2, 1);
+    grid->addWidget(new QLabel(QObject::tr("Opacity"), group), 3, 0);
+    grid->addWidget(opacity, 3, 1);
+    return group;
+}
+
+void UvoShadingControls::showBrush(const QBrush &brush) const
+{
+    const QSignalBlocker b1(style), b2(color), b3(opacity);
+    showComboData(style, int(brush.style()));
+    color->setColor(brush.color());
+    opacity->setValue(brush.color().alpha());
+}
+
+QBrush UvoShadingControls::brush(const QBrush &previous) const
+{
+    QColor c = color->color();
+    c.setAlpha(opacity->value());
+    QBrush result(previous);
+    result.setColor(c);
+    result.setStyle(Qt::BrushStyle(comboData(style, int(previous.style()))));
+    return result;
+}

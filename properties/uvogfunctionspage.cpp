@@ -1,0 +1,360 @@
+#include "properties/uvogfunctionspage.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "document/uvographwidget.h"
+#include "foundation/fontresolver.h"
+#include "properties/graphpagetext.h"
+#include "properties/widgets/equationpreview.h"
+#include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvostylecombos.h"
+
+namespace {
+constexpr int DefaultStyleCount = UvoOptionGraph4::functionStyleCount;
+
+// The record's flag for each check box, in the order of the check boxes.
+bool &flagOf(UvoOptionFunction4 &r, int flag)
+{
+    switch (flag) {
+    case 0: return r.visible;
+    case 1: return r.showFirstDerivative;
+    case 2: return r.showSecondDerivative;
+    case 3: return r.vAsym;
+    case 4: return r.hAsym;
+    case 5: return r.showFunctionArrows;
+    case 6: return r.showLow;
+    case 7: return r.showHigh;
+    case 8: return r.showConstructionLines;
+    default: return r.plotAsPoints;
+    }
+}
+} // namespace
+
+void UvoGFunctionsPage::PenControls::show(const UvoPen &pen) const
+{
+    const QSignalBlocker b1(style), b2(width), b3(color);
+    color->setColor(pen.color());
+    width->setEditText(pen.widthText());
+    showComboData(style, int(pen.style()));
+}
+
+void UvoGFunctionsPage::PenControls::write(UvoPen &pen) const
+{
+    pen.setWidthText(width->currentText());
+    pen.setStyle(Qt::PenStyle(comboData(style, int(pen.style()))));
+    pen.setColor(color->color());
+}
+
+UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
+    : UvoPropertiesPage(parent)
+    , graph(graph)
+{
+    setupUi();
+    previewRect = equationwidget->geometry();
+    if (graph) {
+        loadText();
+        (graph->options.planeOptions.AngleSystem != 0 ? radians : degrees)->setChecked(true);
+    }
+    updateWidgetsFromSelected(selectedFunction);
+    updateWidgetsFromShading();
+
+    connect(functionEntry, &QTextEdit::cursorPositionChanged, this, &UvoGFunctionsPage::cursorPositionChanged);
+    connect(functionEntry, &QTextEdit::textChanged, this, &UvoGFunctionsPage::functionsChanged);
+    for (QComboBox *combo : {static_cast<QComboBox *>(style.lineStyle), static_cast<QComboBox *>(style.lineWidth),
+                             static_cast<QComboBox *>(firstDeriv.style), static_cast<QComboBox *>(firstDeriv.width),
+                             static_cast<QComboBox *>(secondDeriv.style), static_cast<QComboBox *>(secondDeriv.width)})
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                qOverload<int>(&UvoGFunctionsPage::updateSelectedFromWidgets));
+    for (UvoColorButton *button : {style.color, firstDeriv.color, secondDeriv.color})
+        connect(button, &UvoColorButton::colorChange, this,
+                qOverload<>(&UvoGFunctionsPage::updateSelectedFromWidgets));
+    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGFunctionsPage::update);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
+                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
+                                    static_cast<QAbstractButton *>(shading.solidShading)})
+        connect(button, &QAbstractButton::clicked, this, &UvoGFunctionsPage::update);
+    for (QCheckBox *box : flags)
+        connect(box, &QCheckBox::clicked, this, &UvoGFunctionsPage::update);
+    connect(lineEdit, &QLineEdit::textChanged, this, &UvoGFunctionsPage::update);
+}
+
+void UvoGFunctionsPage::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("UvoGFunctionsPage"));
+    auto *page = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    functionEntry = new QTextEdit(this);
+    functionEntry->setObjectName(QStringLiteral("functionEntry"));
+    functionEntry->setAcceptRichText(false);
+    QFont entryFont = functionEntry->font();
+    entryFont.setPointSize(12);
+    functionEntry->setFont(entryFont);
+    functionEntry->setMinimumHeight(100);
+    equationwidget = new QWidget(this);
+    equationwidget->setObjectName(QStringLiteral("equationwidget"));
+    equationwidget->setMinimumHeight(100);
+    equationwidget->setMinimumWidth(200);
+    equationwidget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    equationwidget->installEventFilter(this);
+    top->addWidget(functionEntry, 1);
+    top->addWidget(equationwidget, 1);
+    page->addLayout(top);
+
+    auto *columns = new QHBoxLayout;
+    auto *functionGroup = new QGroupBox(tr("Selected Function"), this);
+    functionGroup->setObjectName(QStringLiteral("FunctionGroup"));
+    auto *groupBox = new QVBoxLayout(functionGroup);
+    auto *styleBox = new QGroupBox(functionGroup);
+    styleBox->setFlat(true);
+    style.build(styleBox);
+    groupBox->addWidget(styleBox);
+    const char *names[FlagCount] = {"showFunction",          "show1stDerivative",     "show2ndDerivative",
+                                    "showVerticalAsymptotes", "showOtherAsymptotes",  "showOutOfRangeArrows",
+                                    "showLowDomainMark",     "showHighDomainMark",    "showPointLines",
+                                    "plotAsPoints"};
+    const QString texts[FlagCount] = {tr("Show Function"),           tr("Show 1st Derivative"),
+                                      tr("Show 2nd Derivative"),     tr("Show Vertical Asymptotes"),
+                                      tr("Show Other Asymptotes"),   tr("Show Out of Range Arrows"),
+                                      tr("Show Low Domain Mark"),    tr("Show High Domain Mark"),
+                                      tr("Show Point Lines"),        tr("Plot as Points")};
+    auto *flagGrid = new QGridLayout;
+    for (int k = 0; k < FlagCount; ++k) {
+        flags[k] = new QCheckBox(texts[k], functionGroup);
+        flags[k]->setObjectName(QLatin1String(names[k]));
+        flagGrid->addWidget(flags[k], k % 5, k / 5);
+    }
+    auto *stepRow = new QHBoxLayout;
+    auto *delta = new QLabel(QStringLiteral("\u0394"), functionGroup);
+    delta->setObjectName(QStringLiteral("label"));
+    delta->setFont(UvoFontResolver::installedFont(QFont(QStringLiteral("Times New Roman"), 13)));
+    lineEdit = new QLineEdit(functionGroup);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setMaximumWidth(35);
+    stepRow->addWidget(delta);
+    stepRow->addWidget(lineEdit);
+    flagGrid->addLayout(stepRow, 5, 1);
+    groupBox->addLayout(flagGrid);
+    auto *derivatives = new QGridLayout;
+    auto buildPen = [&](PenControls &pen, const QString &suffix, int row) {
+        pen.style = new UvoLineStyleCombo(functionGroup);
+        pen.style->setObjectName(QStringLiteral("LineStyle") + suffix);
+        pen.style->setMinimumWidth(50);
+        pen.width = new UvoLineWidthCombo(functionGroup);
+        pen.width->setObjectName(QStringLiteral("LineWidth") + suffix);
+        pen.width->setEditable(true);
+        pen.color = new UvoColorButton(functionGroup);
+        pen.color->setObjectName(QStringLiteral("FunctionColor") + suffix);
+        derivatives->addWidget(pen.style, row, 0);
+        derivatives->addWidget(pen.width, row, 1);
+        derivatives->addWidget(pen.color, row, 2);
+    };
+    buildPen(firstDeriv, QStringLiteral("_1"), 0);
+    buildPen(secondDeriv, QStringLiteral("_2"), 1);
+    groupBox->addLayout(derivatives);
+    columns->addWidget(functionGroup);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(shading.build(this));
+    auto *angles = new QGroupBox(tr("Angle Measurement"), this);
+    angles->setObjectName(QStringLiteral("groupBox_2"));
+    auto *angleBox = new QHBoxLayout(angles);
+    degrees = new QRadioButton(tr("Degrees"), angles);
+    degrees->setObjectName(QStringLiteral("Degrees"));
+    radians = new QRadioButton(tr("Radians"), angles);
+    radians->setObjectName(QStringLiteral("Radians"));
+    angleBox->addWidget(degrees);
+    angleBox->addWidget(radians);
+    right->addWidget(angles);
+    right->addStretch(1);
+    columns->addLayout(right);
+    page->addLayout(columns);
+}
+
+void UvoGFunctionsPage::setDefaultFocus()
+{
+    functionEntry->setFocus(Qt::OtherFocusReason);
+}
+
+void UvoGFunctionsPage::loadText()
+{
+    const QString text = functionTextOfPage(*graph);
+    if (text == lastText)
+        return;
+    const QSignalBlocker blocker(functionEntry);
+    functionEntry->setText(text);
+    lastText = text;
+    selectedFunction = 0; // the cursor is back at the start
+}
+
+void UvoGFunctionsPage::update()
+{
+    updateGraph();
+    updateWidgets();
+}
+
+void UvoGFunctionsPage::updateWidgets()
+{
+    if (graph) {
+        loadText();
+        const QSignalBlocker b1(degrees), b2(radians);
+        (graph->options.planeOptions.AngleSystem != 0 ? radians : degrees)->setChecked(true);
+    }
+    updateWidgetsFromSelected(selectedFunction);
+    updateWidgetsFromShading();
+    QWidget::update();
+}
+
+void UvoGFunctionsPage::updateGraph()
+{
+    updateSelectedFromWidgets(selectedFunction);
+    updateShadingFromWidgets();
+    if (!graph)
+        return;
+    setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
+    graph->options.planeOptions.AngleSystem = degrees->isChecked() ? 0 : 1;
+}
+
+void UvoGFunctionsPage::updateWidgetsFromSelected(int FuncNum)
+{
+    if (!graph || FuncNum < 0)
+        return;
+    const UvoOptionFunction4 &record = FuncNum < graph->functions.size()
+                                           ? graph->functions[FuncNum].options
+                                           : graph->options.functionOptions[FuncNum % DefaultStyleCount];
+    style.show(record);
+    auto &r = const_cast<UvoOptionFunction4 &>(record);
+    for (int k = 0; k < FlagCount; ++k) {
+        const QSignalBlocker blocker(flags[k]);
+        flags[k]->setChecked(flagOf(r, k));
+    }
+    {
+        const QSignalBlocker blocker(lineEdit);
+        if (lineEdit->text() != record.pointStepText)
+            lineEdit->setText(record.pointStepText);
+    }
+    firstDeriv.show(record.firstDerivPen);
+    secondDeriv.show(record.secondDerivPen);
+}
+
+void UvoGFunctionsPage::writeStyle(UvoOptionFunction4 &record) const
+{
+    style.write(record);
+    for (int k = 0; k < FlagCount; ++k)
+        flagOf(record, k) = flags[k]->isChecked();
+    record.pointStepText = lineEdit->text();
+    firstDeriv.write(record.firstDerivPen);
+    secondDeriv.write(record.secondDerivPen);
+}
+
+void UvoGFunctionsPage::updateSelectedFromWidgets(int)
+{
+    if (!graph || selectedFunction < 0 || selectedFunction >= graph->functions.size())
+        return;
+    writeStyle(graph->functions[selectedFunction].options);
+}
+
+void UvoGFunctionsPage::updateSelectedFromWidgets()
+{
+    updateSelectedFromWidgets(0);
+}
+
+void UvoGFunctionsPage::updateWidgetsFromShading()
+{
+    if (!graph)
+        return;
+    const UvoOptionGraph4 &options = graph->options;
+    {
+        const QSignalBlocker b1(shading.halfPlanes), b2(shading.feasibleRegion);
+        shading.halfPlanes->setChecked(!options.FROnly);
+        shading.feasibleRegion->setChecked(options.FROnly);
+    }
+    if (options.FROnly)
+        shading.showBrush(options.FRBrush);
+    else if (selectedFunction >= 0) {
+        if (selectedFunction < graph->functions.size())
+            shading.showBrush(graph->functions[selectedFunction].options.brush);
+        else
+            shading.showBrush(options.functionOptions[selectedFunction % DefaultStyleCount].brush);
+    }
+    const QSignalBlocker blocker(shading.solidShading);
+    shading.solidShading->setChecked(options.FRSolid);
+    shading.solidShading->setEnabled(options.FROnly);
+}
+
+void UvoGFunctionsPage::updateShadingFromWidgets()
+{
+    if (!graph)
+        return;
+    UvoOptionGraph4 &options = graph->options;
+    options.FROnly = !shading.halfPlanes->isChecked();
+    options.FRSolid = shading.solidShading->isChecked();
+    if (options.FROnly)
+        options.FRBrush = shading.brush(options.FRBrush);
+    else if (selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
+        QBrush &brush = graph->functions[selectedFunction].options.brush;
+        brush = shading.brush(brush);
+    }
+}
+
+void UvoGFunctionsPage::updateDefaults()
+{
+    if (!graph)
+        return;
+    UvoOptionGraph4 &options = graph->options;
+    // The record shown for the line is the one saved.
+    UvoOptionFunction4 *record =
+        selectedFunction >= 0 ? &options.functionOptions[selectedFunction % DefaultStyleCount] : nullptr;
+    if (record)
+        writeStyle(*record);
+    options.FROnly = !shading.halfPlanes->isChecked();
+    if (options.FROnly)
+        options.FRBrush = shading.brush(options.FRBrush);
+    else if (record)
+        record->brush = shading.brush(record->brush);
+}
+
+void UvoGFunctionsPage::cursorPositionChanged()
+{
+    const int line = functionEntry->textCursor().blockNumber();
+    if (line == selectedFunction)
+        return;
+    selectedFunction = line;
+    updateWidgetsFromSelected(line);
+    updateWidgetsFromShading();
+    equationwidget->repaint();
+}
+
+void UvoGFunctionsPage::functionsChanged()
+{
+    if (graph) {
+        setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
+        lastText = functionTextOfPage(*graph);
+    }
+    equationwidget->repaint();
+}
+
+bool UvoGFunctionsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != equationwidget || event->type() != QEvent::Paint)
+        return UvoPropertiesPage::eventFilter(watched, event);
+    previewRect = equationwidget->geometry();
+    if (graph && selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
+        QPainter painter(equationwidget);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintEquationPreview(&painter, equationwidget->rect(), graph->functions[selectedFunction].options.equationText);
+    }
+    return false;
+}

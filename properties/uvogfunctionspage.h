@@ -1,0 +1,79 @@
+#pragma once
+// The "Function Properties" page of the graph properties: the functions
+// one a line (every line a function), the full style of the function on
+// the cursor's line, the inequation shading and the angle measure. Edits
+// reach the live graph page as the user makes them; loading writes nothing.
+#include <QRect>
+
+#include "properties/graphpagecontrols.h"
+#include "properties/widgets/uvopropertiespage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QTextEdit;
+class UvoColorButton;
+class UvoGraphWidget;
+class UvoLineStyleCombo;
+class UvoLineWidthCombo;
+class UvoPen;
+
+class UvoGFunctionsPage : public UvoPropertiesPage
+{
+    Q_OBJECT
+public:
+    explicit UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent = nullptr);
+
+    int selected() const { return selectedFunction; }
+
+public slots:
+    void update() override;
+    void updateWidgets() override;
+    void updateDefaults() override;
+    void setDefaultFocus() override;
+
+private slots:
+    void updateGraph();
+    void updateWidgetsFromSelected(int FuncNum);
+    void updateSelectedFromWidgets(int FuncNum);
+    void updateSelectedFromWidgets();
+    void updateWidgetsFromShading();
+    void updateShadingFromWidgets();
+    void cursorPositionChanged();
+    void functionsChanged();
+
+protected:
+    // The preview is painted into its placeholder.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct PenControls
+    {
+        UvoLineStyleCombo *style = nullptr;
+        UvoLineWidthCombo *width = nullptr;
+        UvoColorButton *color = nullptr;
+        void show(const UvoPen &pen) const;
+        void write(UvoPen &pen) const;
+    };
+    enum Flag { ShowFunction, Show1st, Show2nd, VAsym, HAsym, OutOfRange, Low, High, PointLines, AsPoints, FlagCount };
+
+    void setupUi();
+    void loadText();
+    void writeStyle(UvoOptionFunction4 &record) const;
+    QList<QWidget *> quietWhileLoading() const;
+
+    QTextEdit *functionEntry = nullptr;
+    QWidget *equationwidget = nullptr;
+    UvoFunctionStyleControls style;
+    QCheckBox *flags[FlagCount] = {};
+    QLineEdit *lineEdit = nullptr;
+    PenControls firstDeriv, secondDeriv;
+    UvoShadingControls shading;
+    QRadioButton *degrees = nullptr;
+    QRadioButton *radians = nullptr;
+
+    UvoGraphWidget *graph = nullptr;
+    QRect previewRect;
+    int selectedFunction = 0;
+    QString lastText;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The "Quick Entry" page of the graph properties: the functions one a
+// line, the axis maxima with sliders for how far each axis reaches below
+// zero, the axis labels, presets, the selected function's style, the
+// inequation shading, the angle measure and two switches. Edits reach the
+// live graph page as the user makes them; loading the page writes nothing.
+#include <QRect>
+
+#include "properties/graphpagecontrols.h"
+#include "properties/widgets/uvopropertiespage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTextEdit;
+class UvoGraphWidget;
+
+class UvoGQuickEntryPage : public UvoPropertiesPage
+{
+    Q_OBJECT
+public:
+    explicit UvoGQuickEntryPage(UvoGraphWidget *graph, QWidget *parent = nullptr);
+
+    // The line of the cursor; the style and shading controls show its function.
+    int selected() const { return selectedFunction; }
+    QString minimumTextX() const { return xMinText; }
+    QString minimumTextY() const { return yMinText; }
+
+public slots:
+    void update() override;
+    void updateWidgets() override;
+    void updateDefaults() override;
+    void setDefaultFocus() override;
+
+private slots:
+    void axesFree();
+    void axesSquare();
+    void axesTrig();
+    void updateGraph();
+    void updateWidgetsFromSelected(int FuncNum);
+    void updateSelectedFromWidgets(int FuncNum);
+    void updateSelectedFromWidgets();
+    void updateWidgetsFromShading();
+    void updateShadingFromWidgets();
+    void cursorPositionChanged();
+    void functionsChanged();
+    void horizontalslider(int value);
+    void verticalslider(int value);
+    void xMaxChanged(const QString &val);
+    void yMaxChanged(const QString &val);
+
+protected:
+    // The previews are painted into their placeholders, above the group
+    // boxes that hold them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupUi();
+    void updateTextFromFunctions();
+    void updateFunctionsFromText();
+    void updateMinimums();
+    void updateSliders();
+    void applyPreset(void (*preset)(UvoGraphWidget &));
+    void paintAxesPreview(QPainter *painter, const QRect &area);
+
+    QTextEdit *functionEntry = nullptr;
+    QWidget *equationwidget = nullptr;
+    QWidget *axeswidget = nullptr;
+    QSlider *horizontalSlider = nullptr;
+    QSlider *verticalSlider = nullptr;
+    QLineEdit *yAxis = nullptr;
+    QLineEdit *yMax = nullptr;
+    QLineEdit *xAxis = nullptr;
+    QLineEdit *xMax = nullptr;
+    QPushButton *freeAxesButton = nullptr;
+    QPushButton *squareAxesButton = nullptr;
+    QPushButton *trigAxesButton = nullptr;
+    UvoShadingControls shading;
+    UvoFunctionStyleControls style;
+    QRadioButton *degrees = nullptr;
+    QRadioButton *radians = nullptr;
+    QCheckBox *findExactValues = nullptr;
+    QCheckBox *showGrid = nullptr;
+
+    UvoGraphWidget *graph = nullptr;
+    double xRatio = 1.0;
+    double yRatio = 1.0;
+    QString xMinText, yMinText;
+    QString xMajorText, yMajorText;
+    QString xMinorText, yMinorText;
+    QRect axesRect;
+    QRect previewRect;
+    int selectedFunction = 0;
+};

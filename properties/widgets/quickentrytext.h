@@ -1,0 +1,24 @@
+#pragma once
+// The working parts of the graph pages that need no graph: step lists and
+// the automatic steps, the axis minimum from a maximum and a slider ratio,
+// and the slider positions of the ratios.
+#include <QString>
+
+// The ratio (minimum = -(maximum x ratio)) a slider position sets; a
+// position outside 0..4 sets 1.
+double sliderRatio(int position);
+// The slider position that shows a ratio.
+int sliderPosition(double ratio);
+// -(maximum x ratio) as a short number; the maximum is a value text.
+QString minimumText(const QString &maximumText, double ratio);
+// The ratio a loaded axis shows: 10 for a maximum that reads 0, else
+// -(minimum / maximum).
+double loadedRatio(const QString &maximumText, const QString &minimumText);
+
+// The major and minor steps for a typed maximum and the minimum before it:
+// an eighth of the span picks the first step above it from the radian
+// list (maximum written with "pi"), the degree list (a maximum of 90, 135,
+// 180, ... 1800) or the 1-2-5 list; the minor step is two entries before.
+// False, with the texts untouched, when the maximum reads 0 or the span is
+// beyond every step the lists hold.
+bool automaticSteps(const QString &maximumText, const QString &minimumText, QString *major, QString *minor);

@@ -1,0 +1,351 @@
+// Tables of values on real functions: entries by kind, undefined values,
+// drawing with the equation engine, the clipboard, docked margins and the
+// list operations.
+#include "common/uvotest.h"
+#include "foundation/numbertext.h"
+#include "overlays/tabletexts.h"
+#include "samplers.h"
+#include "testpage.h"
+
+#include <QClipboard>
+#include <QLocale>
+#include <QMimeData>
+#include <QPicture>
+#include <QtTest>
+
+namespace {
+UvoTableOfValues *addTable(TestPage &page, int function, bool automatic = false)
+{
+    auto *t = new UvoTableOfValues;
+    t->functionIndex = function;
+    t->automatic = automatic;
+    page.tables.append(t);
+    t->recalculate(&page, page.constants());
+    return t;
+}
+
+void draw(TestPage &page, UvoTableOfValues *t, double scale = 1.0)
+{
+    QPainter painter(&page.view.image);
+    t->draw(&painter, page.plane(), page.constants(), scale, false, false);
+}
+} // namespace
+
+class TestTableOfValues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void entriesOfTypedRange();
+    void columnsByKind();
+    void undefinedEntries();
+    void decimalPlaces();
+    void detachedTableIsNotDrawn();
+    void drawsWithTheEngine();
+    void redrawMatchesDirectPainting();
+    void clipboard();
+    void dockedMargins();
+    void flipAndColour();
+    void hitAndDrag();
+    void copyAndAssign();
+};
+
+void TestTableOfValues::entriesOfTypedRange()
+{
+    TestPage page;
+    const int f = page.addFunction("y=2x");
+    UvoTableOfValues *t = addTable(page, f);
+    QVERIFY(t->valid);
+    QCOMPARE(t->firstColumn.size(), 11);
+    QCOMPARE(t->firstColumn.first(), QString("-5"));
+    QCOMPARE(t->firstColumn.last(), QString("5"));
+    QCOMPARE(t->secondColumn.first(), QString("-10"));
+    QCOMPARE(t->secondColumn.last(), QString("10"));
+    QCOMPARE(t->heading1, QString("x"));
+    QCOMPARE(t->heading2, QString("y"));
+    // Exact steps stay exact.
+    t->start = "0";
+    t->increment = "pi/2";
+    t->count = 3;
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->firstColumn.last(), QString("pi"));
+    QVERIFY(closeTo(t->secondColumn.last().toDouble(), 2 * M_PI, 1e-6));
+    // Counts are bounded.
+    t->count = 5000000;
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->firstColumn.size(), UvoTableOfValues::maximumRows);
+    t->count = -4;
+    t->recalculate(&page, page.constants());
+    QVERIFY(t->firstColumn.isEmpty());
+    QVERIFY(t->valid);
+}
+
+void TestTableOfValues::columnsByKind()
+{
+    TestPage page;
+    const int xOfY = page.addFunction("x=2y");
+    UvoTableOfValues *t = addTable(page, xOfY);
+    QCOMPARE(t->secondColumn.first(), QString("-5")); // the inputs
+    QCOMPARE(t->firstColumn.first(), QString("-10"));
+    const int param = page.addFunction("x=t;y=t^2");
+    UvoTableOfValues *p = addTable(page, param);
+    QCOMPARE(p->heading1, QString("t"));
+    QCOMPARE(p->heading2, QString("x"));
+    QCOMPARE(p->heading3, QString("y"));
+    QCOMPARE(p->thirdColumn.first(), QString("25"));
+    // Another kind keeps heading 3 and empties the third column.
+    p->functionIndex = xOfY;
+    p->recalculate(&page, page.constants());
+    QCOMPARE(p->heading3, QString("y"));
+    QVERIFY(p->thirdColumn.isEmpty());
+}
+
+void TestTableOfValues::undefinedEntries()
+{
+    TestPage page;
+    const int f = page.addFunction("y=sqrt(x)");
+    UvoTableOfValues *t = addTable(page, f);
+    QCOMPARE(t->secondColumn.first(), QString("Undefined"));
+    QCOMPARE(t->secondColumn.last(), formatNumber(std::sqrt(5.0), 6));
+}
+
+void TestTableOfValues::decimalPlaces()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x/3");
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.decimalPlaces = 2;
+    t->start = "1";
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn.first(), QString("0.33"));
+    QCOMPARE(t->secondColumn.at(2), QString("1"));
+    t->options.decimalPlaces = 400;
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn.first(), QString("0.3333333333"));
+}
+
+void TestTableOfValues::detachedTableIsNotDrawn()
+{
+    TestPage page;
+    const int f = page.addFunction("y=2x");
+    UvoTableOfValues *t = addTable(page, f);
+    t->anchor = QPoint(100, 100);
+    t->detach();
+    t->recalculate(&page, page.constants());
+    QVERIFY(!t->valid);
+    draw(page, t);
+    QVERIFY(!t->screenRect.isValid());
+    QCOMPARE(page.view.image.pixelColor(110, 110), QColor(Qt::white));
+}
+
+void TestTableOfValues::drawsWithTheEngine()
+{
+    TestPage page;
+    const int f = page.addFunction("y=2x");
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.style = 3; // vertical grid
+    t->anchor = QPoint(200, 50);
+    t->options.backgroundBrush = QBrush(QColor(200, 255, 200));
+    page.clearImage();
+    draw(page, t);
+    const QRect r = t->screenRect;
+    QVERIFY(r.isValid());
+    QCOMPARE(r.top(), 50);
+    QVERIFY(r.left() < 200 && r.right() > 200);
+    QCOMPARE(t->offsets.size(), 12);
+    // Rows are at least as tall as their text; the table grows with them.
+    QVERIFY(t->offsets.last() >= 11 * 5);
+    QCOMPARE(r.height(), t->headingExtent + 6 + t->offsets.last() + 11 * 6);
+    // Background inside, white outside.
+    QCOMPARE(page.view.image.pixelColor(r.left() + 2, r.top() + 2 + t->headingExtent + 6 + 2).green(), 255);
+    QCOMPARE(page.view.image.pixelColor(r.right() + 5, r.top() + 5), QColor(Qt::white));
+    // Text pixels: something dark inside the first row of entries.
+    bool ink = false;
+    for (int y = r.top(); y < r.bottom() && !ink; ++y)
+        for (int x = r.left(); x < r.right() && !ink; ++x)
+            ink = page.view.image.pixelColor(x, y).lightness() < 100;
+    QVERIFY(ink);
+    // A second draw lays out the same table again from the kept cells.
+    const QRect first = t->screenRect;
+    draw(page, t);
+    QCOMPARE(t->screenRect, first);
+    // At scale 2 the anchor doubles.
+    draw(page, t, 2.0);
+    QCOMPARE(t->scaledAnchor, QPoint(400, 100));
+    QCOMPARE(t->screenScale, 2.0);
+}
+
+void TestTableOfValues::redrawMatchesDirectPainting()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x/3");
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.style = 2;
+    t->anchor = QPoint(300, 40);
+    page.clearImage();
+    draw(page, t);
+    const QImage first = page.view.image.copy();
+    page.clearImage();
+    draw(page, t); // from the kept picture
+    QCOMPARE(page.view.image, first);
+    // Painted afresh through a recording device, replayed onto an image.
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        t->draw(&p, page.plane(), page.constants(), 1.0, false, false);
+    }
+    page.clearImage();
+    {
+        QPainter p(&page.view.image);
+        picture.play(&p);
+    }
+    int differing = 0;
+    for (int y = t->screenRect.top() - 3; y <= t->screenRect.bottom() + 3; ++y)
+        for (int x = t->screenRect.left() - 3; x <= t->screenRect.right() + 3; ++x) {
+            const QColor a = first.pixelColor(x, y), b = page.view.image.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++differing;
+        }
+    QVERIFY2(differing < t->screenRect.width() * t->screenRect.height() / 100, qPrintable(QString::number(differing)));
+    // Selecting it changes the picture: a thick outline around the table.
+    t->selected = true;
+    page.clearImage();
+    draw(page, t);
+    QVERIFY(page.view.image != first);
+    const QColor edge = page.view.image.pixelColor(t->screenRect.left() - 1, t->screenRect.center().y());
+    QVERIFY(edge != QColor(Qt::white));
+}
+
+void TestTableOfValues::clipboard()
+{
+    TestPage page;
+    auto *t = new UvoTableOfValues;
+    page.tables.append(t);
+    t->heading1 = "x";
+    t->heading2 = "y";
+    t->firstColumn = {"1", "3"};
+    t->secondColumn = {"2", "4"};
+    t->options.style = 0;
+    page.tables.copyToClipboard(0);
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), QString("x\ty\r\n1\t2\r\n3\t4\r\n"));
+    QVERIFY(mime->html().startsWith("<html><body>"));
+    QVERIFY(mime->html().contains("<td>3</td><td>4</td>"));
+    QVERIFY(t->clipboardHtml().startsWith("Version:0.9"));
+    QVERIFY(t->clipboardHtml().contains("EndHTML:00000274"));
+    QVERIFY(t->clipboardHtml().contains("EndFragment:00000238"));
+    t->heading1 = "a<b";
+    page.tables.copyToClipboard(0);
+    QVERIFY(QApplication::clipboard()->mimeData()->html().contains("<td>a&lt;b</td>"));
+    page.tables.flipOrientation(0);
+    t->heading1 = "x";
+    page.tables.copyToClipboard(0);
+    QCOMPARE(QApplication::clipboard()->mimeData()->text(), QString("x\t1\t3\r\ny\t2\t4\r\n"));
+    QVERIFY(QApplication::clipboard()->mimeData()->html().startsWith("<table>"));
+    t->options.style = 9;
+    page.tables.copyToClipboard(0);
+    QVERIFY(QApplication::clipboard()->mimeData()->text().isEmpty());
+    page.tables.copyToClipboard(5); // nothing happens
+}
+
+void TestTableOfValues::dockedMargins()
+{
+    UvoTableOfValuesList list;
+    auto addDrawn = [&list](QRect r, int style, double scale) {
+        auto *t = new UvoTableOfValues;
+        t->options.style = style;
+        t->screenRect = r;
+        t->screenScale = scale;
+        list.append(t);
+        return t;
+    };
+    const QRect plot(0, 0, 1000, 700);
+    addDrawn(QRect(890, 10, 120, 50), 0, 1.0);
+    addDrawn(QRect(930, 100, 80, 50), 1, 1.0);
+    QRect r = plot;
+    QVERIFY(list.dockedMargins(r));
+    QCOMPARE(r.right(), plot.right() - 130);
+    QCOMPARE(r.left(), plot.left());
+    // A horizontal table at the bottom takes its height.
+    addDrawn(QRect(300, 670, 200, 40), 5, 2.0);
+    r = plot;
+    list.dockedMargins(r);
+    QCOMPARE(r.bottom(), plot.bottom() - 30);
+    // A table never drawn takes nothing.
+    UvoTableOfValuesList fresh;
+    auto *t = new UvoTableOfValues;
+    t->screenScale = 0.0;
+    fresh.append(t);
+    r = plot;
+    QVERIFY(!fresh.dockedMargins(r));
+    QCOMPARE(r, plot);
+}
+
+void TestTableOfValues::flipAndColour()
+{
+    UvoTableOfValues t;
+    for (int style = 0; style < 8; ++style) {
+        t.options.style = style;
+        t.flipOrientation();
+        QCOMPARE(t.options.style, (style + 4) % 8);
+        t.flipOrientation();
+        QCOMPARE(t.options.style, style);
+    }
+    t.options.style = 9;
+    t.flipOrientation();
+    QCOMPARE(t.options.style, 9);
+    t.setColorFromFunction(Qt::red);
+    QCOMPARE(t.options.pen.color(), QColor(Qt::red));
+    QCOMPARE(t.options.backgroundBrush.color().alpha(), 255);
+    QCOMPARE(t.options.backgroundBrush.color().red(), 255);
+    t.options.colorFromFunction = false;
+    t.setColorFromFunction(Qt::blue);
+    QCOMPARE(t.options.pen.color(), QColor(Qt::red));
+}
+
+void TestTableOfValues::hitAndDrag()
+{
+    UvoTableOfValues t;
+    t.screenRect = QRect(100, 100, 50, 40);
+    t.scaledAnchor = QPoint(120, 100);
+    UvoPointerPosition p;
+    p.pagePos = QPoint(130, 110);
+    QVERIFY(t.hitTest(&p, nullptr));
+    QCOMPARE(t.grabOffset.x, 10.0);
+    UvoPointerPosition edge;
+    edge.pagePos = QPoint(149, 139);
+    QVERIFY(t.hitTest(&edge, nullptr));
+    p.pagePos = QPoint(130, 110);
+    t.hitTest(&p, nullptr);
+    UvoPointerPosition to;
+    to.pagePos = QPoint(300, 200);
+    t.dragTo(UvoPointerPosition(), to, 1.0);
+    QCOMPARE(t.anchor, QPoint(290, 190));
+    QVERIFY(t.selectInRect(QRect(90, 90, 20, 20)));
+    QVERIFY(!t.selectInRect(QRect(101, 101, 20, 20)));
+}
+
+void TestTableOfValues::copyAndAssign()
+{
+    UvoTableOfValuesList list;
+    auto *a = new UvoTableOfValues;
+    a->start = "2";
+    a->valid = true;
+    a->selected = true;
+    list.append(a);
+    auto *b = new UvoTableOfValues;
+    b->start = "3";
+    list.removed.append(b);
+    UvoTableOfValuesList copy;
+    copy.copyFrom(list);
+    QCOMPARE(copy.count(), 1);
+    QCOMPARE(copy.removed.size(), 1);
+    QCOMPARE(copy.table(0)->start, QString("2"));
+    QVERIFY(copy.table(0)->valid);
+    QVERIFY(!copy.table(0)->selected);
+    QCOMPARE(static_cast<UvoTableOfValues *>(copy.removed.first())->start, QString("3"));
+}
+
+UVO_TEST_MAIN(TestTableOfValues)
+#include "tst_tableofvalues.moc"

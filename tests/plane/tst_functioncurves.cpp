@@ -1,0 +1,270 @@
+// Curves typed as text, compiled, sampled and drawn on a real plane: the
+// drawn points lie on the curve, poles cut the curve and get an asymptote,
+// places where a curve only stops or swings get none, and the last branch
+// of tan x ends in one arrow pointing out of the view.
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+#include "common/uvotest.h"
+#include "functionfixture.h"
+
+namespace {
+
+using Relation = std::function<double(double, double)>;
+
+UvoOptionPlane5 planeOptions(const QString &low, const QString &high, bool radians)
+{
+    UvoOptionPlane5 o = viewOptions(low, high, low, high);
+    o.AngleSystem = radians ? 1 : 0;
+    return o;
+}
+
+// Records one drawing pass of the function (asymptotes and marks left out).
+struct Drawn
+{
+    explicit Drawn(UvoFunction5 &f)
+    {
+        QVector<UvoCurveMark> marks;
+        QPainter painter(&device);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+    }
+    const QList<RecordedPolyline> &polylines() const { return device.engine.polylines; }
+    RecordingDevice device{1000, 700};
+};
+
+// Distance in pixels from a screen point to the curve F(x, y) = 0, to first
+// order: |F| over the length of F's gradient along the screen.
+double pixelDistance(const UvoPlane5 &plane, const Relation &relation, const QPointF &screen)
+{
+    auto at = [&](const QPointF &s) {
+        const UvoPoint w = plane.screenToWorld(s, false, false);
+        return relation(w.x, w.y);
+    };
+    const double h = 0.01;
+    const double value = at(screen);
+    const double gx = (at(screen + QPointF(h, 0)) - at(screen - QPointF(h, 0))) / (2 * h);
+    const double gy = (at(screen + QPointF(0, h)) - at(screen - QPointF(0, h))) / (2 * h);
+    const double gradient = std::hypot(gx, gy);
+    return gradient > 0 ? std::fabs(value) / gradient : std::fabs(value);
+}
+
+QString asymptoteList(const UvoFunction5 &f)
+{
+    QStringList out;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::VerticalAsymptote)
+            out << QString::number(p.px, 'g', 8);
+    return out.join(u' ');
+}
+
+} // namespace
+
+class TestFunctionCurves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verticalAsymptotes_data();
+    void verticalAsymptotes();
+    void drawnPointsLieOnTheCurve_data();
+    void drawnPointsLieOnTheCurve();
+    void notJoinedAcrossPoles_data();
+    void notJoinedAcrossPoles();
+    void circleTracesClosed();
+    void lastBranchOfTangentHasOneArrow();
+};
+
+void TestFunctionCurves::verticalAsymptotes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("view"); // the view is -view .. view on both axes
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<double>("tolerance");
+    const QList<double> none;
+    // Curves that stop at a finite value or swing but stay bounded.
+    QTest::newRow("y^2=x^3-x") << "y^2=x^3-x" << "10" << false << none << 0.0;
+    QTest::newRow("sqrt(x^3-x)") << "y=sqrt(x^3-x)" << "10" << false << none << 0.0;
+    QTest::newRow("sqrt(x^3-x), small view") << "y=sqrt(x^3-x)" << "2" << false << none << 0.0;
+    QTest::newRow("x sin(1/x)") << "y=x*sin(1/x)" << "10" << true << none << 0.0;
+    QTest::newRow("x sin(1/x), small view") << "y=x*sin(1/x)" << "1" << true << none << 0.0;
+    QTest::newRow("tall sine") << "y=100sin(x)" << "2" << true << none << 0.0;
+    QTest::newRow("steps") << "y=gint(x)" << "10" << false << none << 0.0;
+    // Poles keep their asymptote, also at 0 and in views where the curve
+    // never comes back into view on one side.
+    QTest::newRow("2+1/x") << "y=2+1/x" << "10" << false << QList<double>{0} << 1e-9;
+    QTest::newRow("2+1/x, small view") << "y=2+1/x" << "2" << false << QList<double>{0} << 1e-9;
+    QTest::newRow("1/x^2") << "y=1/x^2" << "10" << false << QList<double>{0} << 1e-9;
+    QTest::newRow("1/x^2, small view") << "y=1/x^2" << "1" << false << QList<double>{0} << 1e-9;
+    QTest::newRow("1/(x-0.3)") << "y=1/(x-0.3)" << "10" << false << QList<double>{0.3} << 1e-6;
+    QTest::newRow("ln(x)") << "y=ln(x)" << "10" << false << QList<double>{0} << 1e-3;
+    QList<double> tangentPoles;
+    for (int k = -4; k < 4; ++k)
+        tangentPoles << (k + 0.5) * M_PI;
+    QTest::newRow("tan(x)") << "y=tan(x)" << "10" << true << tangentPoles << 1e-6;
+}
+
+void TestFunctionCurves::verticalAsymptotes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, view);
+    QFETCH(bool, radians);
+    QFETCH(QList<double>, poles);
+    QFETCH(double, tolerance);
+    FunctionPlane fp(planeOptions(u'-' + view, view, radians));
+    const UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    const UvoAxisView xv = fp.plane.xAxisView();
+    int expected = 0;
+    for (const double pole : std::as_const(poles)) {
+        if (pole < xv.minimum || pole > xv.maximum)
+            continue;
+        ++expected;
+        bool found = false;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest)
+            found = found || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - pole) <= tolerance);
+        QVERIFY2(found, qPrintable(QStringLiteral("no asymptote at %1: %2").arg(pole).arg(asymptoteList(f))));
+    }
+    int count = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        count += p.type == UvoPoiType::VerticalAsymptote;
+    QVERIFY2(count == expected, qPrintable(asymptoteList(f)));
+}
+
+void TestFunctionCurves::drawnPointsLieOnTheCurve_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<Relation>("relation");
+    QTest::newRow("parabola") << "y=x^2-4" << false << Relation([](double x, double y) { return y - (x * x - 4); });
+    QTest::newRow("sine") << "y=3sin(x)" << true << Relation([](double x, double y) { return y - 3 * std::sin(x); });
+    QTest::newRow("tangent") << "y=tan(x)" << true
+                             << Relation([](double x, double y) { return y * std::cos(x) - std::sin(x); });
+    QTest::newRow("pole") << "y=1/(x-0.3)" << false << Relation([](double x, double y) { return y * (x - 0.3) - 1; });
+    QTest::newRow("circle") << "x^2+y^2=25" << false << Relation([](double x, double y) { return x * x + y * y - 25; });
+    QTest::newRow("cubic relation") << "y^2=x^3-x" << false
+                                    << Relation([](double x, double y) { return y * y - x * x * x + x; });
+    QTest::newRow("x of y") << "x=y^2-4" << false << Relation([](double x, double y) { return x - (y * y - 4); });
+    QTest::newRow("bounded swing") << "y=x*sin(1/x)" << true
+                                   << Relation([](double x, double y) { return y - x * std::sin(1 / x); });
+}
+
+void TestFunctionCurves::drawnPointsLieOnTheCurve()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(Relation, relation);
+    FunctionPlane fp(planeOptions(QStringLiteral("-10"), QStringLiteral("10"), radians));
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    const Drawn drawn(f);
+    QVERIFY(!drawn.polylines().isEmpty());
+    int points = 0;
+    for (const RecordedPolyline &p : drawn.polylines()) {
+        for (const QPointF &s : p.points) {
+            ++points;
+            const double d = pixelDistance(fp.plane, relation, s);
+            QVERIFY2(d < 1.0, qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(s.x()).arg(s.y()).arg(d)));
+        }
+    }
+    QVERIFY(points > 50);
+}
+
+void TestFunctionCurves::notJoinedAcrossPoles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QList<double>>("poles");
+    QList<double> tangentPoles;
+    for (int k = -4; k < 4; ++k)
+        tangentPoles << (k + 0.5) * M_PI;
+    QTest::newRow("tan(x)") << "y=tan(x)" << true << tangentPoles;
+    QTest::newRow("1/(x-0.3)") << "y=1/(x-0.3)" << false << QList<double>{0.3};
+    QTest::newRow("1/x^2") << "y=1/x^2" << false << QList<double>{0};
+    QTest::newRow("2+1/x") << "y=2+1/x" << false << QList<double>{0};
+}
+
+void TestFunctionCurves::notJoinedAcrossPoles()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(QList<double>, poles);
+    FunctionPlane fp(planeOptions(QStringLiteral("-10"), QStringLiteral("10"), radians));
+    UvoFunction5 f = fp.function(text);
+    const Drawn drawn(f);
+    QVERIFY(drawn.polylines().size() >= 2);
+    for (const double pole : std::as_const(poles)) {
+        const double sx = fp.screen(pole, 0).x;
+        for (const RecordedPolyline &p : drawn.polylines())
+            for (int i = 1; i < p.points.size(); ++i)
+                QVERIFY2((p.points[i - 1].x() - sx) * (p.points[i].x() - sx) > 0,
+                         qPrintable(QStringLiteral("segment across the pole at %1").arg(pole)));
+    }
+}
+
+void TestFunctionCurves::circleTracesClosed()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(QStringLiteral("x^2+y^2=25"));
+    QVERIFY(f.compiled);
+    const Drawn drawn(f);
+    // Every end of a drawn piece meets the end of another piece.
+    QList<QPointF> ends;
+    for (const RecordedPolyline &p : drawn.polylines())
+        ends << p.points.first() << p.points.last();
+    QVERIFY(ends.size() >= 4);
+    for (int i = 0; i < ends.size(); ++i) {
+        double nearest = 1e9;
+        for (int j = 0; j < ends.size(); ++j)
+            if (j != i && j != (i ^ 1))
+                nearest = std::min(nearest, QLineF(ends[i], ends[j]).length());
+        QVERIFY2(nearest <= 1.5, qPrintable(QStringLiteral("end (%1, %2) open by %3 px")
+                                                .arg(ends[i].x()).arg(ends[i].y()).arg(nearest)));
+    }
+}
+
+void TestFunctionCurves::lastBranchOfTangentHasOneArrow()
+{
+    FunctionPlane fp(planeOptions(QStringLiteral("-10"), QStringLiteral("10"), true));
+    UvoFunction5 f = fp.function(QStringLiteral("y=tan(x)"));
+    const Drawn drawn(f);
+    const UvoAxisView xv = fp.plane.xAxisView();
+    const UvoAxisView yv = fp.plane.yAxisView();
+    // The branch after the last pole is still in view at the right end.
+    const double endValue = std::tan(xv.maximum);
+    QVERIFY(endValue > yv.minimum && endValue < yv.maximum);
+    const QPointF end = fp.screen(xv.maximum, endValue).toPointF();
+    // Arrow heads within reach of the end (those at the top and bottom of
+    // the view belong to the poles).
+    QList<QPolygonF> heads;
+    for (const RecordedPolyline &p : drawn.device.engine.polygons)
+        if (QLineF(p.points.boundingRect().center(), end).length() < 40)
+            heads << p.points;
+    QCOMPARE(heads.size(), 1);
+    // It points up and to the right, out of the view along the curve: its
+    // tip is the corner farthest from the middle of the other two.
+    const QPolygonF &head = heads.first();
+    QVERIFY(head.size() >= 3);
+    int tip = 0;
+    double longest = -1;
+    for (int i = 0; i < 3; ++i) {
+        const QPointF base = (head[(i + 1) % 3] + head[(i + 2) % 3]) / 2;
+        const double length = QLineF(head[i], base).length();
+        if (length > longest) {
+            longest = length;
+            tip = i;
+        }
+    }
+    const QPointF base = (head[(tip + 1) % 3] + head[(tip + 2) % 3]) / 2;
+    QVERIFY2(head[tip].y() < base.y() && head[tip].x() >= base.x(), "the arrow points back into the view");
+    // The curve reaches the arrow.
+    double gap = 1e9;
+    for (const RecordedPolyline &p : drawn.polylines())
+        gap = std::min(gap, QLineF(p.points.last(), base).length());
+    QVERIFY2(gap < 12, qPrintable(QString::number(gap)));
+}
+
+UVO_TEST_MAIN(TestFunctionCurves)
+#include "tst_functioncurves.moc"

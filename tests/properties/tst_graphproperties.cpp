@@ -1,0 +1,358 @@
+// The Graph Properties dialog and its Quick Entry and Function Properties
+// pages on a real graph page.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "common/uvotest.h"
+#include "document/base/uvobeep.h"
+#include "propertiesfixture.h"
+#include "properties/uvogfunctionspage.h"
+#include "properties/uvographproperties5.h"
+#include "properties/uvogquickentrypage.h"
+#include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvostylecombos.h"
+
+namespace {
+int beeps = 0;
+void countBeep() { ++beeps; }
+
+void typeText(QTextEdit *edit, const QString &text)
+{
+    edit->setPlainText(text);
+}
+
+void moveCursorToLine(QTextEdit *edit, int line)
+{
+    QTextCursor cursor(edit->document()->findBlockByNumber(line));
+    edit->setTextCursor(cursor);
+}
+} // namespace
+
+class TestGraphProperties : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUvoBeepHook(&countBeep); }
+    void init() { sandbox.reset(new SettingsSandbox); }
+
+    void dialogOpensOnQuickEntry()
+    {
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        auto *tree = child<QListWidget>(&dialog, "tree");
+        QStringList names;
+        for (int i = 0; i < tree->count(); ++i)
+            names << tree->item(i)->text();
+        QCOMPARE(names, QStringList({"Axes", "Scales", "Grid", "Function Properties", "Quick Entry"}));
+        QCOMPARE(tree->currentRow(), 4);
+        QVERIFY(qobject_cast<UvoGQuickEntryPage *>(dialog.current()));
+        QVERIFY(child<QPushButton>(&dialog, "applyButton")->isHidden());
+        QVERIFY(!child<QPushButton>(&dialog, "setAsDefault")->isHidden());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Graph Properties"));
+    }
+
+    void openingAndCancellingWritesNothing()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"Y=SIN(X)", "x^2"}, 4);
+        graph.options.planeOptions.x.Min = "-5";
+        const UvoAxisOptions before = graph.options.planeOptions.x;
+        {
+            UvoGraphProperties5 dialog(&graph);
+            selectPage(&dialog, "Function Properties");
+            selectPage(&dialog, "Quick Entry");
+            dialog.reject();
+        }
+        // Leaving the pages applied them: texts are lower-cased then, but
+        // merely loading them left the list alone until that point.
+        UvoGraphWidget fresh;
+        setFunctions(fresh, {"Y=SIN(X)", "x^2"}, 4);
+        UvoGQuickEntryPage quick(&fresh);
+        quick.updateWidgets();
+        UvoGFunctionsPage functions(&fresh);
+        functions.updateWidgets();
+        QCOMPARE(functionTexts(fresh), QStringList({"Y=SIN(X)", "x^2", "y<2", "y<3", "y<4", "y<5"}));
+        QCOMPARE(fresh.functions[0].options.pen.color(), QColor(0, 100, 200));
+        QCOMPARE(graph.options.planeOptions.x.Min, before.Min);
+    }
+
+    void quickEntryTextBecomesFunctions()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"a", "b", "c"});
+        UvoGQuickEntryPage page(&graph);
+        auto *entry = child<QTextEdit>(&page, "functionEntry");
+        typeText(entry, "Y=SIN(X)");
+        QCOMPARE(functionTexts(graph), QStringList({"y=sin(x)"}));
+        QCOMPARE(graph.functions[0].plane, static_cast<UvoPlaneMapping *>(&graph.plane));
+        QCOMPARE(graph.functions[0].options.constants, graph.constants);
+
+        setFunctions(graph, {"a", "b", "c"});
+        typeText(entry, "x\n\nx^2");
+        QCOMPARE(functionTexts(graph), QStringList({"x", "x^2"}));
+        // styled from the line index, not the function index
+        QCOMPARE(graph.functions[1].options.pen.color(), QColor(20, 100, 200));
+        QVERIFY(graph.contentChanged && graph.dataChanged);
+    }
+
+    void functionPropertiesKeepEveryLine()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"a"});
+        UvoGFunctionsPage page(&graph);
+        auto *entry = child<QTextEdit>(&page, "functionEntry");
+        typeText(entry, "x\n\nx^2");
+        QCOMPARE(functionTexts(graph), QStringList({"x", "", "x^2"}));
+        typeText(entry, "x\n");
+        QCOMPARE(functionTexts(graph), QStringList({"x", ""}));
+    }
+
+    void boundaryFunctionsLoadAsAnEmptyLine()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y>x", "y<2"}, 4);
+        UvoGQuickEntryPage page(&graph);
+        auto *entry = child<QTextEdit>(&page, "functionEntry");
+        QCOMPARE(entry->document()->blockCount(), 3);
+        QCOMPARE(entry->document()->findBlockByNumber(0).text(), QStringLiteral("y>x"));
+        QCOMPARE(entry->document()->findBlockByNumber(2).text(), QString());
+        QCOMPARE(graph.functions.size(), 6); // loading left them
+        page.update();
+        QCOMPARE(functionTexts(graph), QStringList({"y>x", "y<2"}));
+    }
+
+    void slidersSetTheMinimum_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("minimum");
+        QTest::newRow("0") << 0 << "0";
+        QTest::newRow("1") << 1 << "-3.333333";
+        QTest::newRow("4") << 4 << "-200";
+    }
+    void slidersSetTheMinimum()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, minimum);
+        UvoGraphWidget graph;
+        graph.options.planeOptions.x.Max = "10";
+        graph.options.planeOptions.x.Min = "-10";
+        UvoGQuickEntryPage page(&graph);
+        child<QSlider>(&page, "horizontalSlider")->setValue(position);
+        QCOMPARE(page.minimumTextX(), minimum);
+        QCOMPARE(graph.options.planeOptions.x.Min, minimum);
+    }
+
+    void loadedMinimumStaysUntilASliderMoves()
+    {
+        UvoGraphWidget graph;
+        graph.options.planeOptions.x.Max = "10";
+        graph.options.planeOptions.x.Min = "-5";
+        UvoGQuickEntryPage page(&graph);
+        page.updateWidgets();
+        QCOMPARE(child<QSlider>(&page, "horizontalSlider")->value(), 1);
+        page.update();
+        QCOMPARE(graph.options.planeOptions.x.Min, QStringLiteral("-5"));
+        child<QSlider>(&page, "horizontalSlider")->setValue(2);
+        QCOMPARE(graph.options.planeOptions.x.Min, QStringLiteral("-10"));
+    }
+
+    void typedMaximaChooseSteps_data()
+    {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("major");
+        QTest::addColumn<QString>("minor");
+        QTest::newRow("2pi") << "-2pi" << "2pi" << "pi" << "pi/3";
+        QTest::newRow("360") << "0" << "360" << "60" << "30";
+        QTest::newRow("10") << "-10" << "10" << "5" << "1";
+    }
+    void typedMaximaChooseSteps()
+    {
+        QFETCH(QString, minimum);
+        QFETCH(QString, typed);
+        QFETCH(QString, major);
+        QFETCH(QString, minor);
+        UvoGraphWidget graph;
+        graph.options.planeOptions.x.Max = "1";
+        graph.options.planeOptions.x.Min = minimum;
+        graph.SetAllChange(false);
+        UvoGQuickEntryPage page(&graph);
+        child<QLineEdit>(&page, "xMax")->setText(typed);
+        QVERIFY(graph.contentChanged);
+        page.update();
+        QCOMPARE(graph.options.planeOptions.x.Max, typed);
+        QCOMPARE(graph.options.planeOptions.x.Major, major);
+        QCOMPARE(graph.options.planeOptions.x.Minor, minor);
+    }
+
+    void trigPresetFollowsTheAngleChoice()
+    {
+        UvoGraphWidget graph;
+        UvoGQuickEntryPage page(&graph);
+        child<QRadioButton>(&page, "Radians")->setChecked(true);
+        child<QPushButton>(&page, "trigAxesButton")->click();
+        const UvoOptionPlane5 &plane = graph.options.planeOptions;
+        QCOMPARE(plane.x.Min, QStringLiteral("0"));
+        QCOMPARE(plane.x.Max, QStringLiteral("2pi"));
+        QVERIFY(plane.x.DetectAngleCues);
+        QCOMPARE(plane.y.Min, QStringLiteral("-1"));
+        QCOMPARE(plane.y.Max, QStringLiteral("1"));
+        QCOMPARE(child<QLineEdit>(&page, "xMax")->text(), QStringLiteral("2pi"));
+        child<QRadioButton>(&page, "Degrees")->setChecked(true);
+        child<QPushButton>(&page, "trigAxesButton")->click();
+        QCOMPARE(plane.x.Max, QStringLiteral("360"));
+        QCOMPARE(plane.AngleSystem, 0);
+        child<QPushButton>(&page, "squareAxesButton")->click();
+        QCOMPARE(plane.ScaleRestriction, 1);
+    }
+
+    void styleControlsEditTheSelectedFunction()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"x", "x^2"});
+        UvoGQuickEntryPage page(&graph);
+        moveCursorToLine(child<QTextEdit>(&page, "functionEntry"), 1);
+        QCOMPARE(page.selected(), 1);
+        QCOMPARE(child<UvoColorButton>(&page, "FunctionColor")->color(), QColor(10, 100, 200));
+        showComboData(child<QComboBox>(&page, "LineStyle"), Qt::DotLine);
+        QCOMPARE(graph.functions[1].options.pen.style(), Qt::DotLine);
+        QCOMPARE(graph.functions[0].options.pen.style(), Qt::SolidLine);
+        // a point style the combo lacks is kept
+        graph.functions[1].options.pointStyle = 7;
+        moveCursorToLine(child<QTextEdit>(&page, "functionEntry"), 0);
+        moveCursorToLine(child<QTextEdit>(&page, "functionEntry"), 1);
+        child<QSlider>(&page, "PointSize")->setValue(9);
+        QCOMPARE(graph.functions[1].options.pointStyle, 7);
+        QCOMPARE(graph.functions[1].options.pointSize, 9);
+    }
+
+    void shadingEditsTheFeasibleRegionOrTheFunction()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y>x"});
+        graph.options.FROnly = true;
+        UvoGFunctionsPage page(&graph);
+        page.updateWidgets();
+        QVERIFY(child<QCheckBox>(&page, "SolidShading")->isEnabled());
+        child<QRadioButton>(&page, "HalfPlanes")->click();
+        QVERIFY(!graph.options.FROnly);
+        QVERIFY(!child<QCheckBox>(&page, "SolidShading")->isEnabled());
+        showComboData(child<QComboBox>(&page, "ShadeStyle"), Qt::CrossPattern);
+        child<QSlider>(&page, "ShadeOpacity")->setValue(99);
+        page.update();
+        QCOMPARE(graph.functions[0].options.brush.style(), Qt::CrossPattern);
+        QCOMPARE(graph.functions[0].options.brush.color().alpha(), 99);
+    }
+
+    void pointStepAppliesOnEveryKeystroke()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"x"});
+        UvoGFunctionsPage page(&graph);
+        page.updateWidgets();
+        auto *step = child<QLineEdit>(&page, "lineEdit");
+        step->clear();
+        QStringList seen;
+        for (QChar c : QStringLiteral("0.5")) {
+            QTest::keyClick(step, c.toLatin1());
+            seen << graph.functions[0].options.pointStepText;
+        }
+        QCOMPARE(seen, QStringList({"0", "0.", "0.5"}));
+        QCOMPARE(step->text(), QStringLiteral("0.5"));
+    }
+
+    void switchingBackKeepsTheCursor()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"x", "x^2", "x^3"});
+        UvoGFunctionsPage page(&graph);
+        auto *entry = child<QTextEdit>(&page, "functionEntry");
+        moveCursorToLine(entry, 2);
+        page.update();
+        QCOMPARE(entry->textCursor().blockNumber(), 2);
+        QCOMPARE(page.selected(), 2);
+    }
+
+    void setAsDefaultOnAxesSavesTheTypedValue()
+    {
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, "Axes");
+        child<QLineEdit>(&dialog, "xNotate")->setText("time");
+        beeps = 0;
+        child<QPushButton>(&dialog, "setAsDefault")->click();
+        QCOMPARE(beeps, 1);
+        QSettings settings;
+        QCOMPARE(settings.value("UvoG-Axes-x/NotateEnd").toString(), QStringLiteral("time"));
+        const QStringList groups = settings.childGroups();
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(groups.contains(QStringLiteral("UvoG-Functions-%1").arg(i)), qPrintable(QString::number(i)));
+    }
+
+    void setAsDefaultWritesTheRecordShown()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"x"});
+        const QColor untouched = graph.options.functionOptions[9].pen.color();
+        UvoGraphProperties5 dialog(&graph);
+        auto *page = qobject_cast<UvoGQuickEntryPage *>(dialog.current());
+        QVERIFY(page);
+        auto *entry = child<QTextEdit>(page, "functionEntry");
+        QString text = "x";
+        for (int i = 1; i <= 12; ++i)
+            text += "\n";
+        typeText(entry, text);
+        moveCursorToLine(entry, 12);
+        QCOMPARE(page->selected(), 12);
+        QCOMPARE(child<UvoColorButton>(page, "FunctionColor")->color(), graph.options.functionOptions[2].pen.color());
+        child<UvoColorButton>(page, "FunctionColor")->setColor(Qt::magenta);
+        child<QPushButton>(&dialog, "setAsDefault")->click();
+        QCOMPARE(graph.options.functionOptions[2].pen.color(), QColor(Qt::magenta));
+        QCOMPARE(graph.options.functionOptions[9].pen.color(), untouched);
+        QCOMPARE(QSettings().value("UvoG-Functions-2/Pen").value<QPen>().color(), QColor(Qt::magenta));
+    }
+
+    void previewPaints()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x^2"});
+        UvoGQuickEntryPage page(&graph);
+        page.resize(700, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QImage image(page.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        page.render(&image);
+        auto inkIn = [&image](const QRect &area) {
+            QRect box;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (QColor(image.pixel(x, y)).lightness() < 100)
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QRect box = child<QWidget>(&page, "equationwidget")->geometry();
+        const QRect equation = inkIn(box);
+        QVERIFY(!equation.isEmpty());
+        QVERIFY(qAbs(equation.center().x() - box.center().x()) <= 8);
+        QVERIFY(qAbs(equation.center().y() - box.center().y()) <= 12);
+        QWidget *axes = child<QWidget>(&page, "axeswidget");
+        const QRect axesArea(axes->mapTo(&page, QPoint(0, 0)), axes->size());
+        const QRect miniature = inkIn(axesArea);
+        // both axes of the miniature: ink across most of its width and height
+        QVERIFY(miniature.width() > axesArea.width() / 2);
+        QVERIFY(miniature.height() > axesArea.height() / 2);
+    }
+
+private:
+    std::unique_ptr<SettingsSandbox> sandbox;
+};
+
+UVO_TEST_MAIN(TestGraphProperties)
+#include "tst_graphproperties.moc"
