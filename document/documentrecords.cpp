@@ -109,7 +109,10 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphWidget &page)
 QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
 {
     qint8 version = 0;
-    if (readRecordStart(s, PageTag, version)) {
+    const bool tagged = readRecordStart(s, PageTag, version);
+    if (!tagged && s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadCorruptData);  // not a page: nothing after it can be trusted
+    if (tagged) {
         if (quint8(version) >= PageVersion) {
             s >> page.showAllDerivatives;
             qint32 n = 0;
@@ -253,8 +256,6 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphCollection &collection)
 
 QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
 {
-    QIODevice *device = s.device();
-    const qint64 start = device ? device->pos() : 0;
     qint8 version = 0;
     if (readRecordStart(s, CollectionTag, version)) {
         documentFileVersion = 5;
@@ -292,7 +293,6 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     }
 
     // No collection record: one page of an older layout, found by its tag.
-    Q_UNUSED(start);
     if (!rewind(s))
         return s;
     UvoGraphWidget *page = collection.newDocumentPage();

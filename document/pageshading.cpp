@@ -5,6 +5,8 @@
 
 #include "document/pagefunctions.h"
 #include "foundation/undefinedvalues.h"
+#include "function/evaluator.h"
+#include "function/uvoconstantset.h"
 #include "function/planemapping.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
@@ -52,6 +54,28 @@ UvoShading::UvoShading(const UvoPageFunctions &page, const UvoShadeSettings &set
                        QVector<UvoShadeRegion> *regions, double *cellHalfSize)
     : page(page), settings(settings), regions(regions), cellHalfSize(cellHalfSize)
 {
+    for (int i = 0; i < page.count(); ++i) {
+        if (!page.isBoundary(i))
+            continue;
+        UvoFunction5 &f = page.at(i);
+        Boundary b;
+        b.onX = f.kind() == UvoFunctionKind::XOfY;
+        b.greater = f.relation == UvoOp::Greater || f.relation == UvoOp::GreaterEqual;
+        f.selectSection(0, true);
+        b.c = f.evaluate(0.0, UvoNoValue).y;
+        boundaries.append(b);
+    }
+}
+
+bool UvoShading::insideBoundaries(const UvoPoint &p) const
+{
+    for (const Boundary &b : boundaries) {
+        const double v = b.onX ? p.x : p.y;
+        const double slack = 1e-7 * (1.0 + std::abs(b.c));
+        if (b.greater ? v < b.c - slack : v > b.c + slack)
+            return false;
+    }
+    return true;
 }
 
 void UvoShading::build()
@@ -100,9 +124,12 @@ bool UvoShading::satisfies(int index, const UvoPoint &p, bool asWritten) const
 
 bool UvoShading::pointSatisfiesAll(const UvoPoint &p) const
 {
+    if (!insideBoundaries(p))
+        return false;
     for (int i = 0; i < page.count(); ++i) {
         const UvoFunction5 &f = page.at(i);
-        if (f.relation != UvoOp::Equals && f.compiled && !satisfies(i, p, true))
+        if (!page.isBoundary(i) && f.relation != UvoOp::Equals && f.compiled
+            && !satisfies(i, p, true))
             return false;
     }
     return true;
@@ -121,9 +148,36 @@ bool UvoShading::pointSatisfiesPair(const UvoPoint &p, int fn, int pointFn, int 
         if (f.relation != UvoOp::Equals && f.compiled && !satisfies(fn, p, asWritten))
             return false;
     }
-    for (int i = 0; i < page.count(); ++i)
-        if (page.isBoundary(i) && !satisfies(i, p, true))
+    return insideBoundaries(p);
+}
+
+bool UvoShading::strictlySatisfies(int g, const UvoPoint &p, bool asWritten) const
+{
+    const UvoFunction5 &f = page.at(g);
+    // Polar relations keep the function model's own test.
+    if (f.components.hasSecondFormFlag())
+        return satisfies(g, p, asWritten) && !satisfies(g, p, !asWritten);
+    const double units = f.angleUnitsPerRadian();
+    const double l = UvoEvaluator::evaluate(&f.leftSide, p.x, p.y, f.options.constants, units);
+    const double r = UvoEvaluator::evaluate(&f.rightSide, p.x, p.y, f.options.constants, units);
+    if (isUndefinedValue(l) || isUndefinedValue(r) || !std::isfinite(l) || !std::isfinite(r))
+        return false;
+    const bool greater = f.compiledRelation == UvoOp::Greater || f.compiledRelation == UvoOp::GreaterEqual;
+    return greater == asWritten ? l > r : l < r;
+}
+
+bool UvoShading::clearlyInside(const UvoPointOfInterest &v, int fn, bool asWritten) const
+{
+    for (int g = 0; g < page.count(); ++g) {
+        if (g == v.fn || g == v.fn2 || page.isBoundary(g) || !page.isInequality(g))
+            continue;
+        if (fn >= 0 && g != fn)
+            continue;
+        if (!page.at(g).compiled)
+            continue;
+        if (!strictlySatisfies(g, v.position(), fn >= 0 ? asWritten : true))
             return false;
+    }
     return true;
 }
 
@@ -197,7 +251,8 @@ bool UvoShading::shadeHalfPlanePolygon(int fn, int sense)
         for (int k = 0; k < list.size(); ++k) {
             UvoPointOfInterest &v = list[k];
             v.used = v.role != 0 && pointSatisfiesPair(v.position(), fn, v.fn, v.fn2, asWritten)
-                     && !page.isEquation(owner) && !page.isEquation(v.fn2);
+                     && !page.isEquation(owner) && !page.isEquation(v.fn2)
+                     && clearlyInside(v, fn, asWritten);
             if (v.used) {
                 startF = owner;
                 startK = k;
@@ -225,7 +280,7 @@ bool UvoShading::shadeFeasiblePolygon()
         for (int k = 0; k < list.size(); ++k) {
             UvoPointOfInterest &v = list[k];
             v.used = pointSatisfiesAll(v.position()) && !page.isEquation(i)
-                     && !page.isEquation(v.fn2);
+                     && !page.isEquation(v.fn2) && clearlyInside(v, -1, true);
             if (v.used) {
                 startF = i;
                 startK = k;
@@ -264,13 +319,23 @@ bool UvoShading::walkPolygons(Walk kind, int fn, bool asWritten, int startF, int
             auto candidate = [&](int t) {
                 return t >= 0 && t < list.size() && (list.at(t).used || list.at(t).id == startId);
             };
-            UvoPoint s;
+            // The direction qualifies when the curve just beyond the vertex
+            // lies in the region: the neighbouring sample, or the middle
+            // between the two vertices when both lie in one sample segment.
+            auto towards = [&](int t, int sampleIndex) {
+                if (!candidate(t))
+                    return false;
+                UvoPoint s;
+                if (keyOf(kind, list.at(t)) == key)
+                    s = (current.position() + list.at(t).position()) * 0.5;
+                else if (!sampleAt(F, sampleIndex, &s))
+                    return false;
+                return vertexQualifies(kind, s, fn, current, asWritten);
+            };
             int target = -1;
-            if (candidate(k + 1) && sampleAt(F, key + 1, &s)
-                && vertexQualifies(kind, s, fn, current, asWritten))
+            if (towards(k + 1, key + 1))
                 target = k + 1;
-            else if (candidate(k - 1) && sampleAt(F, key - 1, &s)
-                     && vertexQualifies(kind, s, fn, current, asWritten))
+            else if (towards(k - 1, key - 1))
                 target = k - 1;
             else
                 return false;
@@ -446,13 +511,17 @@ void UvoShading::drawShading(QPainter *painter, const QVector<UvoShadeRegion> &r
                 polygon << page.plane->worldToScreen(p).toPointF();
             painter->drawPolygon(polygon, Qt::OddEvenFill);
         } else {
-            const double h = cellHalfSize;
-            const int side = int(std::max(1.0, 2.0 * h));
-            QVector<QRect> squares;
+            // Squares exactly one cell wide, drawn without antialiasing, so
+            // that neighbours meet without gaps or darker overlaps.
+            const double h = std::max(0.5, cellHalfSize);
+            QVector<QRectF> squares;
             squares.reserve(region.points.size());
             for (const UvoPoint &p : region.points)
-                squares.append(QRect(int(p.x - h), int(p.y - h), side, side));
+                squares.append(QRectF(p.x - h, p.y - h, 2.0 * h, 2.0 * h));
+            const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+            painter->setRenderHint(QPainter::Antialiasing, false);
             painter->drawRects(squares);
+            painter->setRenderHint(QPainter::Antialiasing, smooth);
         }
     }
     painter->restore();

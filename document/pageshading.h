@@ -86,7 +86,24 @@ private:
     bool gridGeometry(double widthDivisor, int *columns, int *rows, double *w) const;
     bool satisfies(int index, const UvoPoint &p, bool asWritten) const;
 
+    // The automatic boundary half-planes, tested exactly: their margins
+    // differ by less than the relations' own tolerance, so a fuzzy test
+    // would let a crossing just outside one boundary count as inside.
+    struct Boundary
+    {
+        bool onX = true;      // x > c or x < c; else y > c or y < c
+        bool greater = true;
+        double c = 0.0;
+    };
+    bool insideBoundaries(const UvoPoint &p) const;
+    // A vertex off the curve of an inequality is tested without the
+    // relations' tolerance: a corner that a curve passes within it lies on
+    // one side only.
+    bool clearlyInside(const UvoPointOfInterest &v, int fn, bool asWritten) const;
+    bool strictlySatisfies(int g, const UvoPoint &p, bool asWritten) const;
+
     const UvoPageFunctions &page;
+    QVector<Boundary> boundaries;
     UvoShadeSettings settings;
     QVector<UvoShadeRegion> *regions;
     double *cellHalfSize;

@@ -42,6 +42,27 @@ public:
     QImage *renderSelectedImage(int resolution, bool opaque, bool crop);
     void setClipboardImage(const QImage &image) { clipboardImage = image; }
 
+    // ---- output and view (uvographiccollectionoutput.cpp) ----
+    // The selected page as SVG titled "Rederu"; false without a page or a
+    // file name (nothing is written then).
+    virtual bool exportSvg(const QString &fileName);
+    // The selected page rendered at exportResolution and written in the
+    // format of the file name's suffix; false without a page.
+    virtual bool exportBitmap(const QString &fileName, const QString &format, bool opaque, bool crop);
+    // The page's 30 x 30 picture, rendered again when the page is modified
+    // or has none yet. index must be valid.
+    QImage iconImageOf(int index);
+    // Selects the page whose small picture the given picture resembles
+    // (reduced in place to 30 x 30); false when none is close enough.
+    bool selectMatchingImage(QImage *picture);
+    // The largest icon difference that still counts as a match.
+    static const unsigned matchLimit;
+    // Sets the collection's own flag and every page's.
+    void setModified(bool value);
+    // The rectangle the selected page is drawn into: the widget's area in
+    // page pixels at the view zoom.
+    QRect viewRect() const;
+
     // The seven keys of "BaseDoc", with their defaults and limits.
     void readSettings();
     void writeSettings(const QString &unused = QString());
@@ -76,6 +97,19 @@ public slots:
     // moves down when it was at or after the page's index.
     void deleteWidget(UvoGraphicBase *page);
     void movingFocus();
+
+protected:
+    // The selected page drawn at the view zoom; input goes to that page.
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Hands the event unchanged to the selected page.
+    void forward(QEvent *event);
 };
 
 class UvoGraphCollection : public UvoGraphicCollection

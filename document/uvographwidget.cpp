@@ -1,9 +1,11 @@
 #include "document/uvographwidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "document/base/uvoundostack.h"
 #include "annotations/uvoannotationlist.h"
+#include "document/mirluiinterface.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -31,8 +33,9 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
         UvoGraphicBase::createUndoStack();
     if (createAnnotationList)
         annotations = new UvoAnnotationList;
-    // HOOK(page): the controller (MirlUiInterface) with &mode and
-    // &selectedAnnotation, its movingFocus() to movingFocus(), its zoom.
+    controller = new MirlUiInterface(&mode, &selectedAnnotation, annotations);
+    connect(controller, &MirlUiInterface::movingFocus, this, &UvoGraphicBase::movingFocus);
+    controller->setZoom(zoom);
     UvoGraphicBase::setZoom(zoom);
     setContextMenuPolicy(Qt::PreventContextMenu);
     options.setDefaults();
@@ -51,7 +54,8 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
 
 UvoGraphWidget::~UvoGraphWidget()
 {
-    // HOOK(page): delete controller.
+    delete controller;
+    controller = nullptr;
     if (ownsAnnotations)
         delete annotations;
     annotations = nullptr;
@@ -91,7 +95,7 @@ void UvoGraphWidget::copyFrom(const UvoGraphWidget &other)
     tables->copyFrom(*other.tables);
     nearPoints = other.nearPoints;
     pageRect = other.pageRect;
-    // HOOK(page): shadeRegions.
+    shadeRegions = other.shadeRegions;
     showAllDerivatives = other.showAllDerivatives;
     contentChanged = other.contentChanged;
     overlaysChanged = other.overlaysChanged;
@@ -127,24 +131,65 @@ QString UvoGraphWidget::caption()
 void UvoGraphWidget::setZoom(double value)
 {
     UvoGraphicBase::setZoom(value);
-    // HOOK(page): the controller's zoom.
-}
-
-void UvoGraphWidget::drawThumbnail(QPainter *painter, QColor background, int x, int y, int width, int height)
-{
-    // HOOK(page): the page's drawing scaled into the box.
-    if (painter)
-        painter->fillRect(QRect(x, y, width, height), background);
-}
-
-void UvoGraphWidget::draw(QPainter *, QRect)
-{
-    // HOOK(page): preparation, recalculation and painting.
+    if (controller)
+        controller->setZoom(value);
 }
 
 void UvoGraphWidget::selectAll()
 {
-    // HOOK(page): the controller's selectAll.
+    if (controller)
+        controller->selectAll(this);
+}
+
+void UvoGraphWidget::editFunctions(int pageIndex)
+{
+    if (controller && undoStack)
+        controller->editFunctions(this, undoStack, pageIndex);
+}
+
+// ---------------------------------------------------------------------------
+// Events: each goes to the controller; a true answer repaints.
+
+void UvoGraphWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && controller
+        && controller->mousePress(event, this, &hoverAnnotation))
+        updateAll();
+}
+
+void UvoGraphWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!undoStack || !controller)
+        return;
+    if (event->button() == Qt::RightButton
+        && controller->rightRelease(event, this, undoStack, &hoverAnnotation, &annotationDefaults)) {
+        setModified(true);
+        updateAll();
+    }
+    if (event->button() == Qt::LeftButton
+        && controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {
+        setModified(true);
+        updateAll();
+    }
+}
+
+void UvoGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (undoStack && event->button() == Qt::LeftButton)
+        emit changeToSelectMode();
+}
+
+void UvoGraphWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (undoStack && controller
+        && controller->mouseMove(event, this, undoStack, &hoverAnnotation, &annotationDefaults))
+        updateAll();
+}
+
+void UvoGraphWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (undoStack && controller && controller->keyPress(this, undoStack, event, &hoverAnnotation))
+        updateAll();
 }
 
 UvoFunction5 *UvoGraphWidget::functionAt(int index)

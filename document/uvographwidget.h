@@ -2,12 +2,16 @@
 // One graph page of a document: its functions, options, plane, overlay
 // lists, annotations and slider constants, and the thin operations through
 // which the controller, the shell and the document records reach it.
+#include <QImage>
 #include <QRect>
 #include <QVector>
 
 #include "annotations/uvoannotation.h"
 #include "annotations/uvooptionsannotation.h"
 #include "document/base/uvooverlaypage.h"
+#include "document/base/uvopointerposition.h"
+#include "document/pagefunctions.h"
+#include "document/pageshading.h"
 #include "document/uvographicbase.h"
 #include "document/uvooptiongraph4.h"
 #include "function/uvocurvemark.h"
@@ -17,6 +21,12 @@
 
 class MirlUiInterface;
 class QDataStream;
+class QKeyEvent;
+class QMouseEvent;
+class UvoIntegralFunction;
+class UvoMarkedPoint;
+class UvoTableOfValues;
+class UvoTangentLine;
 class UvoXmlReader;
 
 class UvoGraphWidget : public UvoGraphicBase, public UvoOverlayPage
@@ -46,6 +56,94 @@ public:
     void drawThumbnail(QPainter *painter, QColor background, int x, int y, int width, int height) override;
     void draw(QPainter *painter, QRect rectangle) override;
     void selectAll() override;
+
+    // ---- view, recalculation and painting (uvographwidgetview.cpp) ----
+    // Fits the plane into the target (page pixels): sizes in millimetres,
+    // docked tables, and a new layout only when the rectangle or a change
+    // flag asks for one.
+    virtual void prepareView(QPainter *painter, int scale, bool dockTables, QRect target);
+    // Brings compiled functions, samples, crossings, shading and overlays
+    // up to date; true when it did the full work (or the marked points).
+    virtual bool recalculate();
+    bool recalculateFunctions(UvoConstantSet *set, bool *alternateNotation);
+    // Compiles every function when a change flag is set.
+    void compileAll();
+    // Paints shading, plane, overlays, axes, tables, curves, curve marks
+    // and previews in that order; returns its own recalculation's result.
+    virtual bool paintContents(QPainter *painter, int scale, bool noNumbers);
+    // The layers from the shading to the curve marks.
+    void paintLayers(QPainter *painter, int scale, bool noNumbers);
+    // A repaint with nothing changed draws the layers from a picture of
+    // the last paint onto the same raster target; false when the target is
+    // not cached (prints, vector exports, very large images).
+    bool paintCachedLayers(QPainter *painter, int scale, bool recalculated);
+    QVector<double> layerCacheKey(QPainter *painter, int scale) const;
+    // Every function's value at x in ascending order of value; functions
+    // without a value come last.
+    struct FunctionValue
+    {
+        int index = -1;
+        double value = 0.0;
+        bool equalsPrevious = false; // the same value as the entry before
+    };
+    virtual QVector<FunctionValue> valuesAt(double x);
+    // The page's functions as its searches see them.
+    UvoPageFunctions pageFunctions();
+
+    // ---- crossings and shading (uvographwidgetview.cpp) ----
+    void findIntersections();
+    void drawShading(QPainter *painter, double scale);
+    UvoShadeSettings shadeSettings() const;
+    int countInequalities() const;
+
+    // ---- points of interest (uvographwidgetpoints.cpp) ----
+    UvoPointOfInterest pointOnFunctionAt(UvoPointerPosition p);
+    UvoPointOfInterest pointOfInterestAt(UvoPointerPosition p);
+    bool collectPointsNear(int x, int y);
+    UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored);
+    bool functionsUseConstant(int code);
+    bool updateUsedConstants(UvoConstantSet *set);
+    int visibleFunctionCount() const;
+    double traceStepOf(int index) const;
+
+    // ---- automatic annotations (uvographwidgetannotations.cpp) ----
+    // Fills the annotation to describe the object under the position; true
+    // when something was found.
+    bool automaticAnnotation(UvoAnnotation *out, UvoPointerPosition p);
+    // Refreshes anchors and placeholders of the live annotations.
+    void updateAnnotationPlaceholders();
+
+    // ---- preferences and curve marks (uvographwidgetpoints.cpp) ----
+    // Takes the preference part of an options record and marks the page
+    // for a full recalculation.
+    void applyPreferences(const UvoOptionGraph4 &o);
+    void removeBoundaryFunctions();
+    void computeJumpMarks();
+    void drawCurveMarks(QPainter *painter, double scale);
+
+    // ---- overlays (uvographwidgetoverlays.cpp) ----
+    // Each add sets overlaysChanged (tables set no flag) and returns the new
+    // index; -1 for a tangent or integral whose function is not on the page.
+    int addTangent(UvoTangentLine *line);
+    int addIntegral(UvoIntegralFunction *integral);
+    int addMarkedPoint(UvoMarkedPoint *point);
+    int addTable(UvoTableOfValues *table);
+    // The topmost object of the list under the position, stored in the
+    // matching selected index; -1 none.
+    int hitTangent(UvoPointerPosition p);
+    int hitIntegral(UvoPointerPosition p);
+    int hitMarkedPoint(UvoPointerPosition p);
+    int hitTable(UvoPointerPosition p);
+    // Deletes the selected overlays with undo records; true when any list
+    // held an object.
+    bool deleteSelectedOverlays(UvoUndoStack *stack);
+    // The object under the position as a point of interest (kinds 18, 17,
+    // 25); the default point when none.
+    UvoPointOfInterest integralPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest tangentPointOfInterest(UvoPointerPosition p);
+    UvoPointOfInterest markedPointPointOfInterest(UvoPointerPosition p);
+    // Hands the command to the controller; nothing without an undo stack.
+    void editFunctions(int pageIndex);
 
     // ---- document records (documentrecords.cpp) ----
     // The older single-page layouts; true when the tag matched and the
@@ -110,7 +208,7 @@ public:
     UvoOptionGraph4 options;
     // Style given to new annotations ("Annotation" settings group).
     UvoOptionsAnnotation annotationDefaults;
-    QRect labelRects[17];
+    UvoLayoutBoxes labelRects;
     QVector<QRect> labelScratch;
     UvoPlane5 plane;
     // The four overlay lists, made by the constructor and owned by the page.
@@ -121,13 +219,27 @@ public:
     bool showAllDerivatives = false;
     bool alternateAxisNotation = false;
     QVector<UvoPointOfInterest> nearPoints;
-    // HOOK(page): shadeRegions (list of UvoShadeRegion) joins here.
+    QVector<UvoShadeRegion> shadeRegions;
     bool contentChanged = false;
     bool overlaysChanged = false;
     bool viewChanged = false;
     bool dataChanged = false;
     QVector<UvoPointOfInterest> pointsOfInterest;
     bool viewRectChanged = false;
+    // The slider values the last full recalculation sampled with: a slider
+    // move or an animation tick changes them, and the next draw re-samples.
+    QVector<double> sampledConstants;
+    // The picture of the layers of the last screen paint and what it was
+    // painted for.
+    QImage layerCache;
+    QVector<double> layerKey;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 signals:
     void showConstants();

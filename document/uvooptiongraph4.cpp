@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "annotations/uvooptionsannotation.h"
+#include "document/base/optionrecordhelpers.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -256,7 +257,7 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionGraph4 &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version))
+    if (!startRecord(s, Tag, version))
         return s;
     if (quint8(version) < 5 || quint8(version) > CurrentVersion) {
         // A record of a layout this program does not read: pass over it

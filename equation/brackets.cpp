@@ -51,6 +51,33 @@ QString pieceText(int code)
 
 static void fitFontAscentUncached(QPainter *painter, int target);
 
+namespace {
+
+bool isIntegral(const QString &bracket)
+{
+    return !bracket.isEmpty() && bracket.at(0).unicode() == Integral;
+}
+
+// A stacked bracket's ink stands this far from what it encloses, in
+// proportion to the font.
+int bracketClearance(const QFontMetrics &f)
+{
+    return qMax(1, int(std::lround(0.15 * f.height())));
+}
+
+// The horizontal extent of the ink of a stacked bracket's pieces in the
+// font on the painter, from the pieces' drawing origin.
+QRectF piecesInk(QPainter *painter, const BracketPieces &pieces)
+{
+    const QFontMetricsF m(painter->font(), painter->device());
+    QRectF ink;
+    for (int code : {pieces.bottom, pieces.extension, pieces.middle, pieces.top})
+        ink |= m.tightBoundingRect(pieceText(code));
+    return ink;
+}
+
+} // namespace
+
 bool bracketPieces(const QString &bracket, BracketPieces *pieces)
 {
     BracketPieces p;
@@ -111,6 +138,19 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
         result.width = m.horizontalAdvance(pieceText(pieces.bottom));
     result.height = H + od;
     result.descent = od / 2 + D;
+    if (!doubleStruck(bracket) && !isIntegral(bracket) && bracketPieces(bracket, &pieces)) {
+        // A bracket's slot is its ink with the same clearance on both
+        // sides, whatever the side bearings of the pieces: the pieces are
+        // fitted exactly as drawStretchyBracket fits them.
+        QFont symbol = font;
+        symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
+        symbol.setWeight(QFont::Bold);
+        const QFontMetrics sm(UvoFontResolver::installedFont(symbol), painter->device());
+        const int count = int(std::ceil(qMax(sm.ascent() > 0 ? double(H) / sm.ascent() : 0.0,
+                                             double(pieces.least))));
+        fitFontAscent(painter, count > 0 ? H / count : H);
+        result.width = int(std::ceil(piecesInk(painter, pieces).width())) + 2 * bracketClearance(f);
+    }
     return result;
 }
 
@@ -219,7 +259,13 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
         }
         return true;
     }
-    const int xo = int(0.25 * m2.horizontalAdvance(pieceText(pieces.bottom)));
+    // Integral signs keep their own offset; a bracket's ink starts one
+    // clearance into its slot.
+    int xo = int(0.25 * m2.horizontalAdvance(pieceText(pieces.bottom)));
+    if (!isIntegral(bracket)) {
+        const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
+        xo = bracketClearance(f) - int(std::floor(piecesInk(painter, pieces).left()));
+    }
     const int base = y + size.descent - m2.descent();
     const int middleAt = int(std::ceil(n / 2.0)) - 1;
     const bool brace = bracket == QLatin1String("{") || bracket == QLatin1String("}");

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <cmath>
+
 namespace UvoEDraw {
 
 namespace {
@@ -66,6 +68,75 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int H)
     painter->drawLine(pts[3], top);
     painter->drawLine(top, QPointF(top.x() + w, T));
     return int(kRadicalSlope * H);
+}
+
+namespace {
+
+double penWidth(QPainter *painter)
+{
+    const double w = painter->pen().widthF();
+    return w > 0.0 ? w : 1.0;
+}
+
+// The clearance between the radicand's box and the bar's lower edge.
+double radicalGap(QPainter *painter, const UvoEOptions *options)
+{
+    const int sqrtGap = options ? qBound(0, options->SqrtGap, 10) : 6;
+    return qMax(1.0, sqrtGap * currentMetrics(painter).height() / 100.0);
+}
+
+} // namespace
+
+double radicalBarOffset(QPainter *painter, const UvoEOptions *options)
+{
+    if (!painter)
+        return 0.0;
+    return radicalGap(painter, options) + penWidth(painter) / 2.0;
+}
+
+UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options)
+{
+    UvoEBox b = radicalSize(painter, w, h);
+    if (!painter)
+        return b;
+    // The bar, its pen and one pixel of air above it.
+    const int above = int(std::ceil(radicalGap(painter, options) + penWidth(painter) + 1.0));
+    b.height = h + qMax(currentMetrics(painter).descent(), above);
+    return b;
+}
+
+int drawRadical(QPainter *painter, int x, int bottom, int w, int H, const UvoEOptions *options)
+{
+    if (!painter)
+        return 0;
+    const QFontMetrics F = currentMetrics(painter);
+    const double m = F.descent() / 2;
+    const double Y = bottom;
+    const QPointF pts[5] = {
+        QPointF(x, Y - 0.25 * H - m),
+        QPointF(x + 0.04166667 * H, Y - 0.29166667 * H - m),
+        QPointF(x + 0.29166667 * H, Y - 0.04166667 * H - m),
+        QPointF(x + 0.304158019 * H, Y - 0.112508647 * H - m),
+        QPointF(x + 0.08333333 * H, Y - 0.33333333 * H - m),
+    };
+    painter->drawPolygon(pts, 5, Qt::OddEvenFill);
+    // The radicand's box ends at bottom - H; the bar's lower edge stands
+    // the clearance above it.
+    const double T = Y - H - radicalBarOffset(painter, options);
+    const QPointF top(x + kRadicalSlope * H, T);
+    painter->drawLine(pts[3], top);
+    painter->drawLine(top, QPointF(top.x() + w, T));
+    return int(kRadicalSlope * H);
+}
+
+int radicalIndexRight(int h)
+{
+    return int(0.3 * h);
+}
+
+int radicalIndexRise(int h)
+{
+    return int(0.42 * h);
 }
 
 UvoEBox divisionBracketSize(QPainter *painter, const UvoEBox &dividend, int fallbackHeight)

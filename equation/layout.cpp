@@ -13,6 +13,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <cmath>
+
 using UvoELayoutParts::painterActive;
 using UvoELayoutParts::replaceEmpty;
 using UvoELayoutParts::textBox;
@@ -277,7 +279,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.descent = int(p + c0.descent);
         }
         restyle();
-        const UvoEBox r = UvoEDraw::radicalSize(painter, b.width, b.height);
+        const UvoEBox r = UvoEDraw::radicalSize(painter, b.width, b.height, options);
         b.width = r.width;
         b.height = r.height;
         break;
@@ -287,9 +289,17 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         const UvoEBox c0 = lay(childList);
         const UvoEBox c1 = lay(secondList);
         restyle();
-        const UvoEBox r = UvoEDraw::radicalSize(painter, c0.width, c0.height);
-        b.width = r.width + c1.width;
-        b.height = qMax(r.height, c1.height + r.height / 3);
+        const QFontMetrics S = painter->fontMetrics();
+        const UvoEBox r = UvoEDraw::radicalSize(painter, c0.width, c0.height, options);
+        // The index ends in the crook of the sign; a wide index moves the
+        // sign right instead of running out of the box.
+        const int crook = UvoEDraw::radicalIndexRight(c0.height);
+        mainX = qMax(0, c1.width - crook);
+        partX = mainX + crook - c1.width;
+        partRise = UvoEDraw::radicalIndexRise(c0.height) + S.descent() / 2 + c1.descent - c0.descent;
+        const int indexTop = partRise + c1.height - c1.descent;
+        b.width = mainX + r.width;
+        b.height = qMax(r.height - c0.descent, indexTop) + c0.descent;
         b.descent = c0.descent;
         break;
     }
@@ -412,7 +422,13 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
         } else {
-            const int g = UvoEDraw::FractionBarGap;
+            // Clearances count from the edge of the bar's pen, not its centre.
+            restyle();
+            const double pen = kind == TK_FRACTION ? painter->pen().widthF() : 0.0;
+            ruleGap = UvoEDraw::FractionBarGap + int(std::ceil(qMax(pen, 1.0) / 2.0));
+            if (kind == TK_MATRIX)
+                ruleGap = UvoEDraw::FractionBarGap;
+            const int g = ruleGap;
             b.height = c0.height + 2 * g + c1.height;
             if (kind == TK_FRACTION) {
                 b.descent = int(0.8 * c1.height);

@@ -195,20 +195,18 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
 
     case TK_SQRT: {
         const UvoEBox radicand = replaceEmpty(childList.box, F);
-        const int s = UvoEDraw::drawRadical(painter, x, y + d, radicand.width, radicand.height);
+        const int s = UvoEDraw::drawRadical(painter, x, y + d, radicand.width, radicand.height,
+                                            options);
         paintList(childList, x + s, y);
         break;
     }
 
     case TK_ROOT: {
         const UvoEBox c0 = childList.box;
-        const UvoEBox c1 = secondList.box;
-        paintList(secondList, x, y - c0.height / 3);
-        const int k = int(c1.height * 0.46799365);
-        const int o = int(c1.width - 0.75 * k);
+        paintList(secondList, x + partX, y - partRise);
         restyle();
-        const int s = UvoEDraw::drawRadical(painter, x + o, y + d, c0.width, c0.height);
-        paintList(childList, x + o + s, y);
+        const int s = UvoEDraw::drawRadical(painter, x + mainX, y + d, c0.width, c0.height, options);
+        paintList(childList, x + mainX + s, y);
         break;
     }
 
@@ -285,8 +283,8 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
 
     case TK_FRACTION:
     case TK_MATRIX: {
-        // One gap for layout and painting; the caller's options are not written.
-        const int g = UvoEDraw::FractionBarGap;
+        // The gap layout kept; the caller's options are not written.
+        const int g = ruleGap;
         const UvoEBox c0 = childList.box;
         UvoEBox c1 = secondList.box;
         if (c1.height == 0)

@@ -63,6 +63,17 @@ void useOwnStyle(QFont &font, QColor &colour, const QString &family, const QColo
     colour = ownColour;
 }
 
+// A relation sign or an arrow: one character of the mathematical
+// operators or the arrows.
+bool isRelationGlyph(const QString &text)
+{
+    if (text.size() != 1)
+        return false;
+    const char16_t c = text.at(0).unicode();
+    return (c >= 0x2190 && c <= 0x21FF) || c == 0x2260 || c == 0x2261 || c == 0x2264 || c == 0x2265
+           || c == 0x2248 || c == 0x2245 || c == 0x221D || c == 0x2243;
+}
+
 } // namespace
 
 QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
@@ -123,7 +134,13 @@ QPair<QFont, QColor> UvoEToken::styledFont(const UvoEOptions *options,
     case TK_SYMBOL:
     case TK_RELATION:
         font = math();
-        font.setWeight(QFont::Bold);
+        if (isRelationGlyph(text)) {
+            // Relations and arrows stand beside "=": from the math family,
+            // which has them all, at the weight of "=" rather than bold.
+            font.setWeight(base.weight());
+        } else {
+            font.setWeight(QFont::Bold);
+        }
         break;
     case TK_GREEK:
         font = math();

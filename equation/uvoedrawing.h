@@ -28,6 +28,19 @@ UvoEBox radicalSize(QPainter *painter, int w, int h);
 // Draws the radical sign whose bottom is at `bottom` around a radicand of
 // width w and height h; returns the sign's width (int)(0.46799365 h).
 int drawRadical(QPainter *painter, int x, int bottom, int w, int h);
+// The same two with the overbar's clearance taken from the options'
+// SqrtGap and from the painter's pen: the bar's lower edge stands that gap
+// above the radicand's box, and the box above the bar holds the pen and a
+// pixel more, so nested roots keep their bars apart.
+UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options);
+int drawRadical(QPainter *painter, int x, int bottom, int w, int h, const UvoEOptions *options);
+// How far the bar's centre stands above the radicand's box.
+double radicalBarOffset(QPainter *painter, const UvoEOptions *options);
+// Where a root's index sits: its right edge in the crook of the sign
+// (measured from the sign's left end) and its baseline above the sign's
+// bottom, for a radicand of height h.
+int radicalIndexRight(int h);
+int radicalIndexRise(int h);
 
 // ---- long division ----
 UvoEBox divisionBracketSize(QPainter *painter, const UvoEBox &dividend, int fallbackHeight);

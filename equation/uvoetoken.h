@@ -294,6 +294,12 @@ public:
     UvoEBox box;
     UvoEBox operatorBox;     // big operators: the sign with its limits, without the body
     int aux = 0;             // TK_ALIGN width; a fraction's denominator offset
+    // Placed by layout, read by painting (from the token's left edge and
+    // baseline): a root's sign at mainX, its index at partX raised by partRise.
+    int mainX = 0, partX = 0, partRise = 0;
+    // A fraction's room between its bar's centre and each part: the gap
+    // the layout keeps plus half the bar's pen.
+    int ruleGap = 2;
     int xInList = 0;
     int kind = TK_EMPTY;
     QString text;

@@ -149,17 +149,21 @@ void Runner::exact()
 
 void Runner::trapezium()
 {
+    // A strip's right end is the next strip's left end: each is evaluated once.
+    double f0 = n > 0 ? f(a) : 0.0, g0 = n > 0 ? g(a) : 0.0;
     for (int i = 0; i < n; ++i) {
         const double x = left(i), x1 = right(i);
-        const double f0 = f(x), f1 = f(x1);
+        const double f1 = f(x1);
         if (!againstY) {
-            const double g0 = g(x), g1 = g(x1);
+            const double g1 = g(x1);
             quad(S(x, f0), S(x1, f1), S(x1, g1), S(x, g0));
             add(((f1 + f0) - g0 - g1) * h * 0.5);
+            g0 = g1;
         } else {
             quad(S(x, f0), S(x1, f1), S(0.0, f1), S(0.0, f0));
             add((x + h / 2) * (f1 - f0));
         }
+        f0 = f1;
     }
 }
 
@@ -170,13 +174,14 @@ void Runner::simpson()
     const int e = sampleCount(S(a + h, 0.0).x() - S(a, 0.0).x(), 3.0, UvoMinimumSamples,
                               std::max(UvoMinimumSamples, UvoMaximumSamples / n));
     QPolygonF &poly = out.scratch;
+    double f0 = f(a), g0 = g(a); // carried from each division's right end
     for (int i = 0; i < n; ++i) {
         const double x = left(i), x1 = right(i), xm = x + (x1 - x) / 2;
         const double width = x1 - x;
-        const double f0 = f(x), fm = f(xm), f1 = f(x1);
+        const double fm = f(xm), f1 = f(x1);
         const Parabola qf(x, f0, xm, fm, x1, f1);
         if (!againstY) {
-            const double g0 = g(x), gm = g(xm), g1 = g(x1);
+            const double gm = g(xm), g1 = g(x1);
             const Parabola qg(x, g0, xm, gm, x1, g1);
             poly.resize(2 * e + 2);
             for (int j = 0; j <= e; ++j) {
@@ -186,6 +191,7 @@ void Runner::simpson()
             }
             push();
             add(((f0 + 4 * fm + f1) - (g0 + 4 * gm + g1)) * h / 6);
+            g0 = g1;
         } else {
             poly.resize(e + 3);
             for (int j = 0; j <= e; ++j) {
@@ -199,6 +205,7 @@ void Runner::simpson()
             // Simpson's rule for the area under the panel.
             add(x1 * f1 - x * f0 - h / 6 * (f0 + 4 * fm + f1));
         }
+        f0 = f1;
     }
 }
 
@@ -314,6 +321,7 @@ void computeIntegralArea(int method, bool againstYAxis, double a, double b, int 
 {
     out.value = 0.0;
     out.area = 0.0;
+    out.polygons.clear();
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
     Runner run(sampler, out, againstYAxis, a, b, std::clamp(strips, 0, UvoMaximumStrips));

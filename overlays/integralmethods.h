@@ -59,7 +59,8 @@ struct UvoIntegralArea
     void clear();
 };
 
-// Runs the method of `method` from a to b with `strips` strips (the exact
+// Replaces the results and polygons of `out` (the scratch polygon keeps its
+// storage) with those of the method `method` from a to b with `strips` strips (the exact
 // method samples about every 3 screen pixels instead). Undefined or
 // non-finite samples count as 0 in every method. Bounds that are not
 // finite, and methods outside 0..7, give no polygons and zero results.

@@ -238,8 +238,8 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     const UvoFunction5 *g = page && secondFunctionIndex >= 0 ? page->functionAt(secondFunctionIndex) : nullptr;
     functionResolved = f != nullptr;
     secondFunctionResolved = g != nullptr;
-    functionText = f ? f->expressionText(constants) : QString();
-    secondFunctionText = g ? g->expressionText(constants) : QString();
+    functionText = f ? m_functionText.text(*f, constants) : QString();
+    secondFunctionText = g ? m_secondFunctionText.text(*g, constants) : QString();
     fromValue = valueTextToDouble(fromText, constants);
     toValue = valueTextToDouble(toText, constants);
     integralValue = 0.0;
@@ -254,7 +254,7 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     PageSampler sampler(f, between ? g : nullptr, page->plane());
     int strips = 0;
     if (renderType != 0) {
-        const QString n = equationTextToExpression(divisions, constants, 5);
+        const QString n = isPlainNumberText(divisions) ? divisions : m_divisionsText.convert(divisions, constants);
         strips = integralStripCount(textToNumber(n, true));
     }
     UvoIntegralArea result;

@@ -10,6 +10,7 @@
 
 #include "document/base/uvographoverlay.h"
 #include "foundation/uvopen.h"
+#include "overlays/expressioncache.h"
 
 class QDataStream;
 
@@ -104,6 +105,9 @@ public:
     QVector<QPolygonF> polygons;
     double fromValue = -1.0;
     double toValue = 1.0;
+
+private:
+    UvoExpressionTextCache m_functionText, m_secondFunctionText, m_divisionsText;
 };
 
 // Record "UvoIntegralFunction" version 3 (version 2 has a plain QPen).

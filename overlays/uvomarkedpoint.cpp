@@ -213,7 +213,8 @@ bool UvoMarkedPoint::readLegacy(QDataStream &s)
     functionIndex = index;
     section = sec;
     readRawBool(s, selected);
-    options.readLegacy(s);
+    if (!options.readLegacy(s))
+        return false;
     QString end;
     readLegacyString(s, end);
     return end == closingTag(Tag) && s.status() == QDataStream::Ok;

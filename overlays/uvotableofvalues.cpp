@@ -17,7 +17,9 @@
 #include <QHash>
 #include <QMimeData>
 #include <QPaintDevice>
+#include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <cmath>
 
@@ -70,10 +72,10 @@ public:
         return QSize(box.width, box.height);
     }
 
-    void paint(const UvoTablePlacedText &t)
+    void paint(QPainter *painter, const UvoTablePlacedText &t)
     {
         UvoEEngine *e = engine(t.text, t.heading);
-        e->paint(m_painter, t.right, t.top, t.heading ? &m_heading : &m_entry);
+        e->paint(painter, t.right, t.top, t.heading ? &m_heading : &m_entry);
     }
 
 private:
@@ -111,6 +113,63 @@ public:
             clear();
     }
 };
+
+// The last drawn table as an image, reused while the layout, the look and
+// the device stay the same. Only for raster devices painted without a
+// scaling or rotating transform; printers and vector devices get the table
+// painted afresh.
+class UvoTablePicture
+{
+public:
+    QImage image;
+    QPoint offset; // from the bounding corner to the image's corner
+    QRect bounds;
+    QVector<QLine> lines;
+    QVector<UvoTablePlacedText> texts;
+    bool border = false;
+    bool selected = false;
+    QPen pen;
+    QBrush brush;
+    int dpiX = 0, dpiY = 0;
+
+    static bool usable(QPainter *painter)
+    {
+        QPaintDevice *d = painter->device();
+        if (!d)
+            return false;
+        const int type = d->devType();
+        const bool raster = type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+        return raster && painter->transform().type() <= QTransform::TxTranslate
+            && painter->transform().dx() == std::trunc(painter->transform().dx())
+            && painter->transform().dy() == std::trunc(painter->transform().dy());
+    }
+    bool matches(const UvoTableLayout &l, bool sel, const UvoOptionTableOfValues &o, QPaintDevice *d) const
+    {
+        return !image.isNull() && sel == selected && l.bounds.size() == bounds.size() && l.border == border
+            && o.pen == pen && o.backgroundBrush == brush && d->logicalDpiX() == dpiX
+            && d->logicalDpiY() == dpiY && relative(l) == std::make_pair(lines, texts);
+    }
+    // Lines and texts relative to the bounding corner.
+    static std::pair<QVector<QLine>, QVector<UvoTablePlacedText>> relative(const UvoTableLayout &l)
+    {
+        const QPoint corner = l.bounds.topLeft();
+        QVector<QLine> lines;
+        lines.reserve(l.lines.size());
+        for (const QLine &line : l.lines)
+            lines.append(line.translated(-corner));
+        QVector<UvoTablePlacedText> texts = l.texts;
+        for (UvoTablePlacedText &t : texts) {
+            t.right -= corner.x();
+            t.top -= corner.y();
+        }
+        return {lines, texts};
+    }
+};
+
+bool operator==(const UvoTablePlacedText &a, const UvoTablePlacedText &b)
+{
+    return a.text == b.text && a.heading == b.heading && a.right == b.right && a.top == b.top;
+}
 
 UvoTableOfValues::UvoTableOfValues() = default;
 
@@ -253,25 +312,66 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
     if (layout.painted) {
         screenRect = layout.bounds;
         screenScale = s;
-
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(options.backgroundBrush);
-        painter->drawRect(layout.bounds);
-        painter->setBrush(Qt::NoBrush);
-        if (selected) {
-            UvoPen outline = options.pen;
-            outline.setWidthPoints(4.0);
-            painter->setPen(outline);
-            painter->drawRect(layout.bounds);
+        if (!UvoTablePicture::usable(painter)) {
+            paintLayout(painter, layout);
+        } else {
+            if (!m_picture)
+                m_picture = std::make_unique<UvoTablePicture>();
+            UvoTablePicture &pic = *m_picture;
+            QPaintDevice *device = painter->device();
+            if (!pic.matches(layout, selected, options, device)) {
+                // Room around the rectangle for the outline and lines.
+                const int margin = 2 + int(std::ceil(std::max(options.pen.widthF(), 4.0 / 72.0 * device->logicalDpiX())));
+                pic.image = QImage(layout.bounds.size() + QSize(2 * margin + 1, 2 * margin + 1),
+                                   QImage::Format_ARGB32_Premultiplied);
+                pic.image.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+                pic.image.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+                pic.image.fill(Qt::transparent);
+                pic.offset = QPoint(-margin, -margin);
+                {
+                    QPainter own(&pic.image);
+                    own.setRenderHints(painter->renderHints());
+                    own.setFont(painter->font());
+                    own.translate(margin - layout.bounds.left(), margin - layout.bounds.top());
+                    paintLayout(&own, layout);
+                }
+                auto [lines, texts] = UvoTablePicture::relative(layout);
+                pic.lines = lines;
+                pic.texts = texts;
+                pic.bounds = layout.bounds;
+                pic.border = layout.border;
+                pic.selected = selected;
+                pic.pen = options.pen;
+                pic.brush = options.backgroundBrush;
+                pic.dpiX = device->logicalDpiX();
+                pic.dpiY = device->logicalDpiY();
+            }
+            painter->drawImage(layout.bounds.topLeft() + pic.offset, pic.image);
         }
-        painter->setPen(options.pen);
-        if (layout.border)
-            painter->drawRect(layout.bounds);
-        painter->drawLines(layout.lines);
-        for (const UvoTablePlacedText &t : std::as_const(layout.texts))
-            m_typesetter->paint(t);
     }
     screenRect = screenRect.normalized();
+}
+
+void UvoTableOfValues::paintLayout(QPainter *painter, const UvoTableLayout &layout)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(options.backgroundBrush);
+    painter->drawRect(layout.bounds);
+    painter->setBrush(Qt::NoBrush);
+    if (selected) {
+        UvoPen outline = options.pen;
+        outline.setWidthPoints(4.0);
+        painter->setPen(outline);
+        painter->drawRect(layout.bounds);
+    }
+    painter->setPen(options.pen);
+    if (layout.border)
+        painter->drawRect(layout.bounds);
+    painter->drawLines(layout.lines);
+    for (const UvoTablePlacedText &t : layout.texts)
+        m_typesetter->paint(painter, t);
+    painter->restore();
 }
 
 bool UvoTableOfValues::hitTest(UvoPointerPosition *position, UvoPlane5 *)
@@ -400,7 +500,8 @@ bool UvoTableOfValues::readLegacy(QDataStream &s)
     readLegacyString(s, increment);
     readRawInt32(s, rows);
     readRawBool(s, automatic);
-    options.readLegacy(s);
+    if (!options.readLegacy(s))
+        return false;
     worldAnchor.readRaw(s);
     readRawIntPair(s, ax, ay);
     anchor = QPoint(ax / 22, ay / -22);

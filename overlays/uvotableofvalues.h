@@ -13,7 +13,9 @@
 #include "foundation/uvopoint.h"
 
 class QDataStream;
+class UvoTablePicture;
 class UvoTableTypesetter;
+struct UvoTableLayout;
 struct UvoTableContents;
 
 class UvoTableOfValues : public UvoGraphOverlay
@@ -83,8 +85,14 @@ public:
     double scale = 1.0;
 
 private:
-    // Typeset cells of the last draws (not copied with the table).
+    // Paints the laid-out table with its top-left bounding corner where the
+    // painter's origin puts it.
+    void paintLayout(QPainter *painter, const UvoTableLayout &layout);
+
+    // Typeset cells of the last draws, and the picture of the last drawn
+    // table for redraws that change nothing (neither is copied).
     std::unique_ptr<UvoTableTypesetter> m_typesetter;
+    std::unique_ptr<UvoTablePicture> m_picture;
 };
 
 // Record "UvoTableOfValues" version 3 with the nested option record.

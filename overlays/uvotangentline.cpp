@@ -96,7 +96,7 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     const double x = valueTextToDouble(xText, constants);
     touchPoint = UvoPoint(x, valueAt(function, x));
     xLabel = constants ? fmt(x) : xText;
-    const QString e = function.expressionText(constants);
+    const QString e = m_expression.text(function, constants);
     if (style == 0) {
         slope = centralSlope(function, x);
         derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
@@ -203,7 +203,8 @@ bool UvoTangentLine::hitTest(UvoPointerPosition *position, UvoPlane5 *plane)
 
 bool UvoTangentLine::selectInRect(QRect rectangle)
 {
-    selected = rectangle.contains(touchScreenPoint.toPoint(), false);
+    const UvoPoint &p = touchScreenPoint;
+    selected = std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9 && rectangle.contains(p.toPoint(), false);
     return selected;
 }
 

@@ -9,6 +9,7 @@
 #include "document/base/uvographoverlay.h"
 #include "foundation/uvopen.h"
 #include "foundation/uvopoint.h"
+#include "overlays/expressioncache.h"
 
 class QDataStream;
 class UvoConstantSet;
@@ -75,6 +76,9 @@ public:
     UvoPoint touchScreenPoint;
     // The last recalculation found a defined line that crosses the plot.
     bool lineShown = false;
+
+private:
+    UvoExpressionTextCache m_expression;
 };
 
 // Record "UvoDerivativeFunction" version 3 (reads version 2 with a plain

@@ -52,3 +52,12 @@ bool acceptRecordVersion(QDataStream &s, const QString &tag, bool accepted)
         device->seek(afterVersion);
     return false;
 }
+
+bool startRecord(QDataStream &s, const QString &tag, qint8 &version)
+{
+    if (readRecordStart(s, tag, version))
+        return true;
+    if (s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}

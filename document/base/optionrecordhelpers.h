@@ -16,6 +16,10 @@ int settingsIntValue(const QSettings &settings, const QString &key, int fallback
 bool readLegacyRecordStart(QDataStream &s, const QString &tag, qint16 &version);
 // The legacy closing tag; true when it is "/tag/" and the stream is intact.
 bool readLegacyRecordEnd(QDataStream &s, const QString &tag);
+// Reads the tag and, when it is `tag`, the version. Another tag means the
+// stream is not where this record should be: it is marked corrupt, so that
+// nothing after it is misread.
+bool startRecord(QDataStream &s, const QString &tag, qint8 &version);
 // After the version of a current record: true when the version is one the
 // reader takes. Otherwise the rest of the record is skipped up to its
 // closing tag, so what follows is read from the right place; when no

@@ -77,7 +77,7 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionDerivative &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionDerivative &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version))
+    if (!startRecord(s, Tag, version))
         return s;
     if (!acceptRecordVersion(s, Tag, version == 2 || version == 3))
         return s;

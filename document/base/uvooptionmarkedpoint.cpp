@@ -62,9 +62,9 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionMarkedPoint &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionMarkedPoint &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version))
+    if (!startRecord(s, Tag, version))
         return s;
-    if (quint8(version) < 3)
+    if (!acceptRecordVersion(s, Tag, quint8(version) >= 3))
         return s;
     qint32 style = 0, size = 0;
     QColor colour;

@@ -207,9 +207,9 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionTableOfValues &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionTableOfValues &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version))
+    if (!startRecord(s, Tag, version))
         return s;
-    if (quint8(version) < 3)
+    if (!acceptRecordVersion(s, Tag, quint8(version) >= 3))
         return s;
     UvoOptionTableOfValues r(o);
     s >> r.font >> r.headerFont;

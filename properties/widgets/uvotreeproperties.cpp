@@ -32,6 +32,9 @@ UvoTreeProperties::UvoTreeProperties(bool showSetAsDefault, QWidget *parent)
 
 UvoTreeProperties::~UvoTreeProperties()
 {
+    // The list must not report a change of its current entry while the
+    // dialog and its pages go.
+    tree->blockSignals(true);
     // Each page leaves the stack as it is deleted, so the stack's own
     // clean-up does not meet it again.
     const QVector<QWidget *> owned = pages;

@@ -30,7 +30,16 @@ class TestDocumentFile : public QObject
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    QTemporaryDir settingsDir;
+
 private slots:
+    void initTestCase()
+    {
+        // Settings of this program only, never shared with other tests.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+
     void headerBytes_()
     {
         UvoDocumentHeader h;

@@ -37,6 +37,33 @@ struct RawWriter
         out << qint32(0) << style << quint8(c.red()) << quint8(c.green()) << quint8(c.blue()) << quint8(0)
             << width47;
     }
+    // Font: weight, italic, face name, colour and height (47 per point).
+    void font(qint32 weight, bool italic, const QByteArray &face, QColor c, qint32 height)
+    {
+        int32(0);
+        int32(weight);
+        flag(italic);
+        flag(false);
+        flag(false);
+        out << quint8(0);
+        QByteArray name = face.left(31);
+        name.append(QByteArray(32 - name.size(), '\0'));
+        out.writeRawData(name.constData(), 32);
+        colour(c);
+        int32(height);
+    }
+    // First brush layout: style (54 none, else solid), colour blue, green,
+    // red, alpha.
+    void brush1(qint32 style, QColor c)
+    {
+        out << style << quint8(c.blue()) << quint8(c.green()) << quint8(c.red()) << quint8(c.alpha());
+    }
+    // Second brush layout: 8 bytes, colour blue, green, red, alpha, 4 bytes.
+    void brush2(QColor c)
+    {
+        out << qint32(0) << qint32(0) << quint8(c.blue()) << quint8(c.green()) << quint8(c.red())
+            << quint8(c.alpha()) << qint32(0);
+    }
     void start(const QByteArray &tag, qint16 version)
     {
         text(tag);

@@ -11,6 +11,14 @@
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotangentline.h"
 
+namespace {
+int linesDestroyed = 0;
+struct CountedLine : UvoTangentLine
+{
+    ~CountedLine() override { ++linesDestroyed; }
+};
+} // namespace
+
 class TstGraphPageSkeleton : public QObject
 {
     Q_OBJECT
@@ -78,6 +86,30 @@ private slots:
         QCOMPARE(static_cast<UvoTangentLine *>(copy.tangents->at(0))->xText, QStringLiteral("3"));
         QCOMPARE(copy.markedPoints->count(), 1);
         QVERIFY(copy.constants != source.constants);
+    }
+
+    // Deleted, undone, redone: every line is destroyed once, with the page.
+    void pageDeletesEachOverlayOnce()
+    {
+        linesDestroyed = 0;
+        {
+            UvoGraphWidget page(nullptr, true);
+            for (int i = 0; i < 4; ++i)
+                page.tangents->append(new CountedLine);
+            page.tangents->at(1)->selected = true;
+            page.tangents->at(3)->selected = true;
+            page.undoStack->beginGroup();
+            QVERIFY(page.tangents->deleteSelected(page.undoStack));
+            page.undoStack->endGroup();
+            QCOMPARE(page.tangents->count(), 2);
+            page.undo();
+            QCOMPARE(page.tangents->count(), 4);
+            QVERIFY(page.tangents->at(1)->selected && page.tangents->at(3)->selected);
+            page.redo();
+            QCOMPARE(page.tangents->count(), 2);
+            QCOMPARE(linesDestroyed, 0);
+        }
+        QCOMPARE(linesDestroyed, 4);
     }
 
     void setOptions()

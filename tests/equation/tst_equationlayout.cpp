@@ -219,7 +219,10 @@ private slots:
         const double pen = o.GeneralPen.widthPoints();
         const int h = int(F.height() + 2 * pen);
         QCOMPARE(b.width, int(0.46799365 * h + F.averageCharWidth()));
-        QCOMPARE(b.height, h + F.descent());
+        // Above the radicand: at least the descent, and room for the bar's
+        // clearance and pen.
+        QVERIFY(b.height >= h + F.descent());
+        QVERIFY(b.height <= h + F.descent() + 6);
     }
 
     void accentSitsLowerOverLettersWithoutAscender()
@@ -474,7 +477,7 @@ private slots:
         QCOMPARE(c.painter.pen().widthF(), points / 72 * 96);
         QCOMPARE(c.painter.pen().color(), QColor(Qt::darkBlue));
         QCOMPARE(c.painter.brush().color(), QColor(Qt::darkBlue));
-        QVERIFY(c.painter.font().bold());
+        QVERIFY(!c.painter.font().bold()); // at the weight of "="
         QCOMPARE(c.painter.font().family(), UvoFontResolver::installedFamily(QStringLiteral("Cambria Math")));
 
         UvoEToken *num = makeToken(f, TK_NUMBER, QStringLiteral("1"));

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void hitInsideAnyPolygon();
     void detachAndAssign();
     void drawsItsArea();
+    void optionSettings();
 };
 
 void TestIntegralFunction::unattachedIntegral()
@@ -297,6 +299,36 @@ void TestIntegralFunction::drawsItsArea()
     QCOMPARE(page.view.image.pixelColor(int(outside.x), int(outside.y)), QColor(Qt::white));
     UvoPointerPosition p = page.pointer(QPoint(int(inside.x), int(inside.y)));
     QVERIFY(i->hitTest(&p, page.plane()));
+}
+
+void TestIntegralFunction::optionSettings()
+{
+    UvoOptionIntegral o;
+    QCOMPARE(o.brush.color(), QColor(0, 200, 100, 60));
+    QCOMPARE(o.pen.widthPoints(), 1.0);
+    o.renderType = 5;
+    o.divisions = "12";
+    o.showArea = false;
+    o.brush = QBrush(Qt::red, Qt::Dense3Pattern);
+    o.pen.setWidthPoints(2.0);
+    o.writeSettings("Test-Integral");
+    UvoOptionIntegral back;
+    back.readSettings("Test-Integral");
+    QCOMPARE(back.renderType, 5);
+    QCOMPARE(back.divisions, QString("12"));
+    QVERIFY(!back.showArea);
+    QCOMPARE(back.brush, o.brush);
+    QCOMPARE(back.pen.widthPoints(), 2.0);
+    {
+        QSettings s;
+        s.setValue("Test-Integral/RenderType", 99);
+    }
+    back.readSettings("Test-Integral");
+    QCOMPARE(back.renderType, 7);
+    // A new integral takes the defaults.
+    const UvoIntegralFunction i(o);
+    QCOMPARE(i.divisions, QString("12"));
+    QCOMPARE(i.renderType, 5);
 }
 
 UVO_TEST_MAIN(TestIntegralFunction)

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QMimeData>
+#include <QPicture>
 #include <QtTest>
 
 namespace {
@@ -41,6 +42,7 @@ private slots:
     void decimalPlaces();
     void detachedTableIsNotDrawn();
     void drawsWithTheEngine();
+    void redrawMatchesDirectPainting();
     void clipboard();
     void dockedMargins();
     void flipAndColour();
@@ -171,6 +173,47 @@ void TestTableOfValues::drawsWithTheEngine()
     draw(page, t, 2.0);
     QCOMPARE(t->scaledAnchor, QPoint(400, 100));
     QCOMPARE(t->screenScale, 2.0);
+}
+
+void TestTableOfValues::redrawMatchesDirectPainting()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x/3");
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.style = 2;
+    t->anchor = QPoint(300, 40);
+    page.clearImage();
+    draw(page, t);
+    const QImage first = page.view.image.copy();
+    page.clearImage();
+    draw(page, t); // from the kept picture
+    QCOMPARE(page.view.image, first);
+    // Painted afresh through a recording device, replayed onto an image.
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        t->draw(&p, page.plane(), page.constants(), 1.0, false, false);
+    }
+    page.clearImage();
+    {
+        QPainter p(&page.view.image);
+        picture.play(&p);
+    }
+    int differing = 0;
+    for (int y = t->screenRect.top() - 3; y <= t->screenRect.bottom() + 3; ++y)
+        for (int x = t->screenRect.left() - 3; x <= t->screenRect.right() + 3; ++x) {
+            const QColor a = first.pixelColor(x, y), b = page.view.image.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++differing;
+        }
+    QVERIFY2(differing < t->screenRect.width() * t->screenRect.height() / 100, qPrintable(QString::number(differing)));
+    // Selecting it changes the picture: a thick outline around the table.
+    t->selected = true;
+    page.clearImage();
+    draw(page, t);
+    QVERIFY(page.view.image != first);
+    const QColor edge = page.view.image.pixelColor(t->screenRect.left() - 1, t->screenRect.center().y());
+    QVERIFY(edge != QColor(Qt::white));
 }
 
 void TestTableOfValues::clipboard()

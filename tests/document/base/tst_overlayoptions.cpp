@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(d.Style, 0);
     }
 
+    // Another record where this one should be: nothing after it is read.
+    void otherTagMarksStreamCorrupt()
+    {
+        RecordWriter w;
+        writeRecordStart(w.out, "UvoOptionSomethingElse", 3);
+        w.out << qint32(1) << QStringLiteral("next");
+        QDataStream in(w.bytes);
+        prepareRecordStream(in);
+        UvoOptionDerivative d;
+        UvoOptionMarkedPoint m;
+        in >> d >> m;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(d.Style, 0);
+        QCOMPARE(m.size, 6);
+    }
+
     void truncatedRecordsLeaveDefaults()
     {
         UvoOptionTableOfValues t;

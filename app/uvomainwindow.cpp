@@ -1,0 +1,295 @@
+#include "app/uvomainwindow.h"
+
+#include "app/uvoprompts.h"
+#include "document/uvofilmstrip.h"
+#include "document/uvographiccollection.h"
+#include "document/uvographicbase.h"
+#include "document/uvographicthumbnails.h"
+#include "foundation/numbertext.h"
+#include "foundation/versiontext.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QSettings>
+#include <QToolBar>
+
+namespace {
+
+// An embedded object's name becomes part of file names in the temp folder:
+// only a bare file name is accepted.
+bool isBareFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1String("..")) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+UvoMainWindow::UvoMainWindow(QWidget *parent, Qt::WindowFlags flags, bool useScrollArea)
+    : QMainWindow(parent, flags), useScrollArea(useScrollArea)
+{
+    connect(qApp, &QApplication::focusChanged, this, &UvoMainWindow::focusChanged);
+}
+
+UvoMainWindow::~UvoMainWindow()
+{
+    if (collection) {
+        // The pages belong to the window, not to the collection.
+        clearCollection();
+        delete collection;
+        collection = nullptr;
+    }
+}
+
+int UvoMainWindow::majorVersion()
+{
+    const QString version = versionText();
+    return int(textToNumber(version.left(version.indexOf(QLatin1Char('.'))), false));
+}
+
+QString UvoMainWindow::strippedName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString UvoMainWindow::applicationFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+void UvoMainWindow::init()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    QCoreApplication::setOrganizationName(QStringLiteral("Rederu"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("rederu.example"));
+    QCoreApplication::setApplicationVersion(versionText());
+    QCoreApplication::setApplicationName(QStringLiteral("Uvo Graph ") + formatNumber(majorVersion()));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+
+    const QStringList args = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
+    if (args.size() > 1) {
+        const QString word = args.at(1).toUpper();
+        if (args.size() > 2) {
+            if (!isBareFileName(args.at(2))) {
+                // Refused before any file is touched.
+                m_exitCode = 2;
+                return;
+            }
+            oleObjectName = args.at(2);
+        }
+        if (word == QLatin1String("OLENEW"))
+            oleMode = 1;
+        else if (word == QLatin1String("OLEEDIT"))
+            oleMode = 2;
+        else if (word == QLatin1String("OLEUPDATE"))
+            oleMode = 4;
+        else if (word == QLatin1String("WORD")) {
+            m_exitCode = copyWordTemplateFileToUserProfile() ? 0 : 1;
+            return;
+        } else {
+            m_startupPath = args.at(1);
+        }
+        if (oleMode != 0 && oleObjectName.isEmpty()) {
+            // An embedding start needs the object's name.
+            m_exitCode = 2;
+            return;
+        }
+    }
+
+    createGraphics();
+    createActions();
+    createShortcuts();
+    setCentralWidget(collection);
+    centralReference = collection;
+    createMenus();
+    createToolBars();
+    connectCollectionSignals();
+    checkForUpdates(false);
+    createCentralWidget();
+    UvoGraphicThumbnails::setDeleteConfirmer([](QWidget *parent) {
+        return UvoPrompts::current().ask(parent, QMessageBox::Warning, UvoGraphicThumbnails::tr("Confirm Delete"),
+                                         UvoGraphicThumbnails::tr("Really Delete?"),
+                                         QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    });
+    openStartupDocument();
+}
+
+void UvoMainWindow::connectCollectionSignals()
+{
+    connect(filmStrip, &UvoFilmStrip::selectionChanged, this, &UvoMainWindow::changeSelection,
+            Qt::UniqueConnection);
+    connect(filmStrip, &UvoFilmStrip::selectionEdited, this, &UvoMainWindow::editSelection, Qt::UniqueConnection);
+    connect(filmStrip->thumbnails(), &UvoGraphicThumbnails::deleteWidget, this, &UvoMainWindow::deleteGraphic,
+            Qt::UniqueConnection);
+    connect(collection, &UvoGraphicCollection::hideFilmStrip, this, &UvoMainWindow::hideFilmStrip,
+            Qt::UniqueConnection);
+    connect(collection, &UvoGraphicCollection::showFilmStrip, this, &UvoMainWindow::showFilmStrip,
+            Qt::UniqueConnection);
+    connect(collection, &UvoGraphicCollection::uiMovingFocus, this, &UvoMainWindow::suspendFocusIn,
+            Qt::UniqueConnection);
+}
+
+void UvoMainWindow::createCentralWidget()
+{
+    if (!useScrollArea)
+        return;
+    if (!scrollArea)
+        scrollArea = new QScrollArea(this);
+    centralReference = scrollArea;
+    collection->setFixedSize(1133, 1133);
+    scrollArea->setWidget(collection);
+    scrollArea->setWidgetResizable(true);
+    setCentralWidget(scrollArea);
+}
+
+void UvoMainWindow::openStartupDocument()
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    if (!m_startupPath.isEmpty() && oleMode == 0) {
+        openRelatedFile(m_startupPath);
+        // A document that could not be opened still leaves one empty page.
+        if (collection->count() == 0)
+            newGraphic();
+        collection->update();
+        selectGraphicFromClipboard();
+    } else if (oleMode != 0) {
+        openOLEFile();
+        collection->update();
+    } else {
+        QSettings settings;
+        const QByteArray geometry = settings.value(QStringLiteral("mainWindowGeometry")).toByteArray();
+        if (!geometry.isEmpty())
+            restoreGeometry(geometry);
+        const QByteArray state = settings.value(QStringLiteral("mainWindowState")).toByteArray();
+        if (!state.isEmpty())
+            restoreState(state, 0);
+        newGraphic();
+        setCurrentFile(QString());
+    }
+}
+
+void UvoMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (oleMode != 0) {
+        event->ignore();
+        greenTick();
+        return;
+    }
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("mainWindowGeometry"), saveGeometry());
+        settings.setValue(QStringLiteral("mainWindowState"), saveState(0));
+    }
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void UvoMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (collection) {
+        if (UvoGraphicBase *page = collection->currentGraphic()) {
+            static_cast<QObject *>(page)->event(event);
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void UvoMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (collection) {
+        if (UvoGraphicBase *page = collection->currentGraphic())
+            page->clearImageCache();
+    }
+}
+
+void UvoMainWindow::update()
+{
+    if (centralReference)
+        centralReference->update();
+    else
+        QMainWindow::update();
+}
+
+void UvoMainWindow::hideFilmStrip()
+{
+    if (graphsToolBar)
+        graphsToolBar->hide();
+}
+
+void UvoMainWindow::showFilmStrip()
+{
+    if (graphsToolBar)
+        graphsToolBar->show();
+}
+
+void UvoMainWindow::touchDocument()
+{
+    if (saveOnEdit)
+        fileSave();
+}
+
+// ---- page commands shared by every document window ----
+
+void UvoMainWindow::changeSelection(UvoGraphicBase *page)
+{
+    if (!page)
+        return;
+    if (UvoGraphicBase *current = collection->currentGraphic())
+        current->windowGeometry = windowRect();
+    collection->changeSelection(page);
+    if (UvoGraphicBase *now = collection->currentGraphic()) {
+        const QRect remembered = now->windowGeometry;
+        // A page that never was current keeps the window's size.
+        if (remembered.width() > 0 && remembered.height() > 0) {
+            const QRect r = windowRect();
+            setGeometry(QRect(r.left(), r.top(), remembered.width(), remembered.height()));
+        }
+    }
+    touchDocument();
+}
+
+void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)
+{
+    suspendFocusIn();
+    if (!page || !collection->pages.contains(page))
+        return;
+    collection->deleteWidget(page);
+    if (page->collection == collection)
+        page->collection = nullptr;
+    page->hide();
+    page->deleteLater();
+    filmStrip->selectGraphic(collection->currentGraphic());
+    collection->update();
+    touchDocument();
+}
+
+void UvoMainWindow::editSelectAll()
+{
+    if (UvoGraphicBase *page = collection->currentGraphic())
+        page->selectAll();
+}
+
+void UvoMainWindow::editUndo()
+{
+    if (UvoGraphicBase *page = collection->currentGraphic())
+        page->undo();
+    emit undoRedoCalled();
+}
+
+void UvoMainWindow::editRedo()
+{
+    if (UvoGraphicBase *page = collection->currentGraphic())
+        page->redo();
+    emit undoRedoCalled();
+}

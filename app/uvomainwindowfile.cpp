@@ -1,0 +1,229 @@
+// The file commands of the document window: New, Open, Merge, Close, Save,
+// Save As, recent files, the title and the save prompt.
+#include "app/uvomainwindow.h"
+
+#include "app/uvoprompts.h"
+#include "app/uvorecentfiles.h"
+#include "document/uvofilmstrip.h"
+#include "document/uvographiccollection.h"
+#include "document/uvographicbase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+QString documentFilter()
+{
+    return QStringLiteral("Uvo Graph (*.uvog)");
+}
+
+QString lastDirectory()
+{
+    return QSettings().value(QStringLiteral("lastDirectory"), QDir::homePath()).toString();
+}
+
+void rememberDirectory(const QString &file)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("lastDirectory"), QFileInfo(file).absolutePath());
+    settings.sync();
+}
+
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void UvoMainWindow::setCurrentFile(const QString &path)
+{
+    m_currentFile = path;
+    if (collection)
+        collection->setModified(false);
+    setWindowModified(false);
+    const QString shown = path.isEmpty() ? QStringLiteral("Uvo Graph.uvog") : strippedName(path);
+    setWindowFilePath(path);
+    UvoRecentFiles::remember(path, oleMode == 0);
+    if (oleMode != 0) {
+        setWindowTitle(QCoreApplication::applicationName() + tr(" - Inserted Object"));
+    } else {
+        updateRecentFileActions();
+        setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ") + shown);
+    }
+}
+
+bool UvoMainWindow::maybeSave()
+{
+    if (collection && collection->isModified()) {
+        const auto answer = UvoPrompts::current().ask(
+            this, QMessageBox::Warning, QStringLiteral("Uvo Graph"),
+            tr("The file has been modified.\nDo you want to save your changes?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes)
+            return fileSave();
+        if (answer == QMessageBox::Cancel)
+            return false;
+        // No never saves, whatever the document's connection.
+        return true;
+    }
+    return saveOnEdit ? fileSave() : true;
+}
+
+void UvoMainWindow::clearCollection()
+{
+    if (!collection)
+        return;
+    const QVector<UvoGraphicBase *> pages = collection->pages;
+    collection->pages.clear();
+    collection->selected = -1;
+    if (filmStrip)
+        filmStrip->clear();
+    qDeleteAll(pages);
+}
+
+bool UvoMainWindow::fileClose()
+{
+    if (!maybeSave())
+        return false;
+    cleanUp();
+    clearCollection();
+    collection->update();
+    filmStrip->clear();
+    filmStrip->selectGraphic(collection->currentGraphic());
+    // A closed document is untitled: a later Save never writes the empty
+    // document over the file that was open.
+    saveOnEdit = false;
+    setCurrentFile(QString());
+    return true;
+}
+
+void UvoMainWindow::fileNew()
+{
+    if (!fileClose())
+        return;
+    newGraphic();
+    setCurrentFile(QString());
+    saveOnEdit = false;
+}
+
+void UvoMainWindow::fileNewEmpty()
+{
+    if (!fileClose())
+        return;
+    setCurrentFile(QString());
+    saveOnEdit = false;
+}
+
+void UvoMainWindow::fileOpen()
+{
+    if (!maybeSave())
+        return;
+    const QString path =
+        UvoPrompts::current().openFileName(this, tr("Open File"), lastDirectory(), documentFilter());
+    if (path.isEmpty())
+        return;
+    // The question was answered above: the close below must not ask again.
+    cleanUp();
+    collection->setModified(false);
+    saveOnEdit = false;
+    clearCollection();
+    collection->update();
+    filmStrip->clear();
+    openFile(path);
+    rememberDirectory(path);
+    saveOnEdit = false;
+}
+
+bool UvoMainWindow::openFile(const QString &path)
+{
+    suspendFocusIn();
+    if (!fileClose())
+        return false;
+    QByteArray geometry;
+    bool loaded = false;
+    {
+        WaitCursor wait;
+        loaded = loadDocument(path, collection, geometry);
+        if (loaded) {
+            setCurrentFile(path);
+            connectGraphics(geometry);
+        }
+    }
+    if (!loaded) {
+        clearCollection();
+        setCurrentFile(QString());
+        collection->update();
+    }
+    return loaded;
+}
+
+void UvoMainWindow::openRecentFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString path = action->data().toString();
+    cleanUp();
+    if (!fileClose())
+        return;
+    openFile(path);
+    saveOnEdit = false;
+}
+
+void UvoMainWindow::fileMerge()
+{
+    const QString path =
+        UvoPrompts::current().openFileName(this, tr("Open File"), lastDirectory(), documentFilter());
+    if (path.isEmpty())
+        return;
+    mergeFile(path, true);
+    rememberDirectory(path);
+    saveOnEdit = false;
+}
+
+int UvoMainWindow::mergeFile(const QString &path, bool showMessage)
+{
+    suspendFocusIn();
+    QByteArray geometry;
+    int n = 0;
+    {
+        WaitCursor wait;
+        n = mergeDocument(path, geometry);
+        if (n > 0)
+            connectGraphics(geometry);
+        if (collection->count() == 0) {
+            newGraphic();
+            fileSave();
+            filmStrip->selectGraphic(collection->currentGraphic());
+        }
+        collection->update();
+    }
+    if (showMessage) {
+        UvoPrompts::current().ask(nullptr, QMessageBox::Information, tr("Merge File"),
+                                  tr("%1 graphics merged from %2").arg(n).arg(path), QMessageBox::Ok);
+    }
+    return n;
+}
+
+bool UvoMainWindow::fileSave()
+{
+    if (m_currentFile.isEmpty())
+        return fileSaveAs();
+    return saveDocument(m_currentFile);
+}
+
+bool UvoMainWindow::fileSaveAs()
+{
+    const QString path = UvoPrompts::current().saveFileName(this, tr("Save File"), lastDirectory(),
+                                                            documentFilter());
+    if (path.isEmpty())
+        return false;
+    rememberDirectory(path);
+    return saveDocument(path);
+}

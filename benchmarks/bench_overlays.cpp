@@ -1,0 +1,153 @@
+// Overlays on a 1000 by 700 plane: recalculating ten integrals (the exact
+// method, and Simpson's rule with 100 strips), and redrawing a 13-row table
+// of values that has been drawn before (its typeset cells are kept).
+#include <QImage>
+#include <QPainter>
+#include <QVector>
+
+#include "benchcommon.h"
+#include "document/base/uvooptionderivative.h"
+#include "document/base/uvooptionmarkedpoint.h"
+#include "document/base/uvooptiontableofvalues.h"
+#include "document/base/uvooverlaypage.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvooptionpoi.h"
+#include "overlays/uvotableofvalueslist.h"
+#include "plane/uvoplane5.h"
+
+namespace {
+
+// A default plane laid out on an image with functions compiled on it, seen
+// through the page interface.
+class Page : public UvoOverlayPage
+{
+public:
+    Page() : image(PageRect.size(), QImage::Format_ARGB32_Premultiplied)
+    {
+        options.setDefaults(0, QStringLiteral("Plane"));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view.setOptionsAndLayout(PageRect, &options, &painter, &boxes);
+    }
+    int add(const QString &text)
+    {
+        UvoFunction5 f(&view);
+        f.options.constants = &set;
+        f.options.equationText = text;
+        f.compile();
+        functions.append(f);
+        return int(functions.size()) - 1;
+    }
+
+    int functionCount() const override { return int(functions.size()); }
+    UvoFunction5 *functionAt(int i) override
+    {
+        return i >= 0 && i < functions.size() ? &functions[i] : nullptr;
+    }
+    QVector<UvoFunction5> *functionList() override { return &functions; }
+    UvoPlane5 *plane() override { return &view; }
+    UvoPlaneMapping *planeMapping() override { return &view; }
+    UvoConstantSet *constants() override { return &set; }
+    UvoOptionDerivative *derivativeDefaults() override { return &derivative; }
+    UvoOptionIntegral *integralDefaults() override { return &integral; }
+    UvoOptionMarkedPoint *markedPointDefaults() override { return &marked; }
+    UvoOptionTableOfValues *tableDefaults() override { return &table; }
+    UvoOptionPOI *poiDecimals() override { return &poi; }
+    bool findExactValues() const override { return false; }
+    int areaDecimals() const override { return 4; }
+    UvoDerivativeList *derivativeList() override { return &tangents; }
+    UvoIntegralList *integralList() override { return &integrals; }
+    UvoMarkedPointList *markedPointList() override { return &points; }
+    UvoTableOfValuesList *tableList() override { return &tables; }
+    UvoAnnotationList *annotationList() override { return nullptr; }
+    UvoOptionsAnnotation *annotationDefaults() override { return nullptr; }
+    int selectedTangent() const override { return -1; }
+    int selectedIntegral() const override { return -1; }
+    int selectedMarkedPoint() const override { return -1; }
+    int selectedTable() const override { return -1; }
+    double viewZoom() const override { return 1.0; }
+    double outputScale() const override { return 1.0; }
+    UvoUndoStack *undoStack() override { return nullptr; }
+    void setAllChange() override {}
+    void requestRepaint() override {}
+
+    UvoOptionPlane5 options;
+    QImage image;
+    UvoPlane5 view;
+    UvoLayoutBoxes boxes;
+    UvoConstantSet set;
+    QVector<UvoFunction5> functions;
+    UvoOptionDerivative derivative;
+    UvoOptionIntegral integral;
+    UvoOptionMarkedPoint marked;
+    UvoOptionTableOfValues table;
+    UvoOptionPOI poi;
+    UvoDerivativeList tangents;
+    UvoIntegralList integrals;
+    UvoMarkedPointList points;
+    UvoTableOfValuesList tables;
+};
+
+// Ten integrals of a curve over a quarter to a half of the plot's width.
+void recalculateIntegrals(benchmark::State &state, int method)
+{
+    Page page;
+    const int f = page.add(QStringLiteral("y=sin(x)+x/2"));
+    for (int i = 0; i < 10; ++i) {
+        auto *integral = new UvoIntegralFunction(page.integral);
+        integral->functionIndex = f;
+        integral->fromText = QString::number(-3 - i * 0.2);
+        integral->toText = QString::number(3 + i * 0.3);
+        integral->renderType = method;
+        integral->divisions = QStringLiteral("100");
+        page.integrals.append(integral);
+    }
+    for (auto _ : state) {
+        page.integrals.recalculateAll(&page, page.constants());
+        benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
+    }
+}
+
+void BM_TenExactIntegrals(benchmark::State &state)
+{
+    recalculateIntegrals(state, 0);
+}
+BENCHMARK(BM_TenExactIntegrals)->Unit(benchmark::kMicrosecond);
+
+void BM_TenSimpsonIntegrals100Strips(benchmark::State &state)
+{
+    recalculateIntegrals(state, 2);
+}
+BENCHMARK(BM_TenSimpsonIntegrals100Strips)->Unit(benchmark::kMicrosecond);
+
+// A vertical grid table of 13 rows redrawn after its first draw.
+void BM_RedrawTable13Rows(benchmark::State &state)
+{
+    Page page;
+    const int f = page.add(QStringLiteral("y=sin(x)"));
+    auto *t = new UvoTableOfValues(page.table);
+    t->functionIndex = f;
+    t->automatic = false;
+    t->start = QStringLiteral("0");
+    t->increment = QStringLiteral("pi/6");
+    t->count = 13;
+    t->options.style = 3;
+    t->anchor = QPoint(100, 40);
+    page.tables.append(t);
+    t->recalculate(&page, page.constants());
+    QPainter painter(&page.image);
+    t->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    for (auto _ : state) {
+        t->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+        benchmark::DoNotOptimize(t->screenRect);
+    }
+}
+BENCHMARK(BM_RedrawTable13Rows)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+UVO_BENCHMARK_MAIN()

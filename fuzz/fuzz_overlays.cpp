@@ -1,0 +1,68 @@
+// Arbitrary bytes to the readers of the overlay records, current and raw
+// layouts, and to the point-of-interest text reader: a corrupt document
+// must never crash, hang or ask for a huge allocation.
+#include "foundation/programstate.h"
+#include "fuzzcommon.h"
+#include "overlays/pointofinterestdisplay.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvooptionpoi.h"
+#include "overlays/uvotableofvalueslist.h"
+
+#include <QByteArray>
+#include <QDataStream>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+template <typename Read>
+void readFrom(const QByteArray &bytes, Read read)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_8);
+    read(in);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    startOffscreenApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const int choice = data[0] % 16;
+    const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+    switch (choice) {
+    case 0: readFrom(bytes, [](QDataStream &s) { UvoDerivativeList l; s >> l; }); break;
+    case 1: readFrom(bytes, [](QDataStream &s) { UvoDerivativeList l; l.readLegacy(s); }); break;
+    case 2: readFrom(bytes, [](QDataStream &s) { UvoDerivativeList l; l.readOldest(s); }); break;
+    case 3: readFrom(bytes, [](QDataStream &s) { UvoIntegralList l; s >> l; }); break;
+    case 4: readFrom(bytes, [](QDataStream &s) { UvoIntegralList l; l.readLegacy(s); }); break;
+    case 5: readFrom(bytes, [](QDataStream &s) { UvoIntegralList l; l.readOldest(s); }); break;
+    case 6: readFrom(bytes, [](QDataStream &s) { UvoMarkedPointList l; s >> l; }); break;
+    case 7: readFrom(bytes, [](QDataStream &s) { UvoMarkedPointList l; l.readLegacy(s); }); break;
+    case 8: readFrom(bytes, [](QDataStream &s) { UvoTableOfValuesList l; s >> l; }); break;
+    case 9: readFrom(bytes, [](QDataStream &s) { UvoTableOfValuesList l; l.readLegacy(s); }); break;
+    case 10: readFrom(bytes, [](QDataStream &s) { UvoOptionIntegral o; s >> o; o.readLegacy(s); }); break;
+    case 11: readFrom(bytes, [](QDataStream &s) { UvoOptionPOI o; s >> o; o.readLegacy(s); o.readOldest(s); }); break;
+    default: {
+        // A stored point of interest, labelled in every angle system.
+        UvoPointOfInterest p;
+        if (poiFromText(p, QString::fromUtf8(bytes))) {
+            const UvoOptionPOI decimals;
+            for (int system = 0; system < 3; ++system)
+                poiLabelText(p, decimals, system, choice % 2 == 0);
+        }
+        break;
+    }
+    }
+    return 0;
+}

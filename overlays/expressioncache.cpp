@@ -1,0 +1,41 @@
+#include "overlays/expressioncache.h"
+
+#include "equation/expressiontext.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+
+QString UvoExpressionTextCache::text(const UvoFunction5 &function, UvoConstantSet *constants)
+{
+    return convert(function.options.equationText, constants);
+}
+
+QString UvoExpressionTextCache::convert(const QString &text, UvoConstantSet *constants)
+{
+    std::array<double, 5> values{};
+    if (constants)
+        for (int i = 0; i < 5; ++i)
+            values[size_t(i)] = constants->constant(i)->value;
+    const bool same = m_filled && text == m_source && m_withConstants == (constants != nullptr)
+                   && (!constants || values == m_values);
+    if (!same) {
+        m_result = equationTextToExpression(text, constants, 5);
+        m_source = text;
+        m_values = values;
+        m_withConstants = constants != nullptr;
+        m_filled = true;
+    }
+    return m_result;
+}
+
+bool isPlainNumberText(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || (i == 0 && c == QLatin1Char('-')))
+            continue;
+        return false;
+    }
+    return true;
+}

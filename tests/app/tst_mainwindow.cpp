@@ -1,0 +1,581 @@
+// The program's main window on the offscreen platform: start-up, toolbar
+// and menus, file commands, pages and the film strip.
+#include "app/mirell.h"
+#include "app/uvoconstantcontroller.h"
+#include <QLabel>
+#include "function/uvoconstantset.h"
+#include "common/uvotest.h"
+#include "document/uvofilmstrip.h"
+#include "document/uvographiccollection.h"
+#include "document/uvographicthumbnails.h"
+#include "document/uvographwidget.h"
+#include "app/uvoconstantwidget.h"
+#include "scriptedprompts.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <memory>
+
+// Counts the copy command instead of touching the clipboard.
+class CountingMirell : public Mirell
+{
+public:
+    int copies = 0;
+    void editCopy() override { ++copies; }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsDir;
+    QTemporaryDir files;
+
+    static QStringList actionTexts(const QList<QAction *> &actions)
+    {
+        QStringList texts;
+        for (QAction *a : actions) {
+            if (!a->isSeparator() && a->isVisible())
+                texts << a->text();
+        }
+        return texts;
+    }
+
+    std::unique_ptr<CountingMirell> start(const QStringList &args = {})
+    {
+        auto w = std::make_unique<CountingMirell>();
+        w->setArguments(QStringList{QStringLiteral("Mirell")} + args);
+        w->init();
+        return w;
+    }
+
+    QString file(const QString &name) const { return files.filePath(name); }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(app);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    void init()
+    {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+
+    void startsWithOneEmptyPage()
+    {
+        auto w = start();
+        QVERIFY(!w->exitCode());
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(w->currentPage());
+        QCOMPARE(w->currentPage()->functions.size(), 0);
+        QVERIFY(w->graphsToolBar->isHidden());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Uvo Graph.uvog"));
+        QCOMPARE(w->centralWidget(), w->collection);
+        QCOMPARE(actionTexts(w->toolsToolBar->actions()),
+                 (QStringList{"New", "Open...", "Save", "Print", "Copy", "Connect with file...", "Edit Graph",
+                              "Select Mode", "Table of Values Mode", "Integral Mode", "Tangent/Secant Mode",
+                              "Points Mode", "Zoom Mode", "About Uvo Graph..."}));
+        QVERIFY(w->selectModeAct->isChecked());
+        QStringList menus;
+        for (QAction *a : w->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Tools", "&Help"}));
+        // Cut and Paste exist but are not in the Edit menu.
+        QCOMPARE(actionTexts(w->editMenu->actions()), (QStringList{"&Undo", "&Redo", "Copy", "Select &All"}));
+        QVERIFY(!w->checkUpdatesAct->isChecked());
+        QVERIFY(!actionTexts(w->helpMenu->actions()).contains(QStringLiteral("Read &Help File")));
+    }
+
+    void defaultConnectionNamesTheConnectAction_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("any file keeps Word") << 5 << "Connect with Word Document";
+        QTest::newRow("PowerPoint") << 2 << "Connect with Powerpoint Presentation";
+        QTest::newRow("out of range") << 12 << "Connect with Word Document";
+        QTest::newRow("none") << 0 << "Connect with file...";
+    }
+    void defaultConnectionNamesTheConnectAction()
+    {
+        QFETCH(int, setting);
+        QFETCH(QString, text);
+        QSettings().setValue(QStringLiteral("defaultConnect"), setting);
+        auto w = start();
+        QCOMPARE(w->connectAct->text(), text);
+    }
+
+    void commandWordsAndObjectNames_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("WORD without a template fails") << QStringList{"word"} << 1;
+        QTest::newRow("object name with a slash") << QStringList{"OLEEDIT", "../x"} << 2;
+        QTest::newRow("object name with a backslash") << QStringList{"olenew", "a\\b"} << 2;
+        QTest::newRow("object name ..") << QStringList{"OLEUPDATE", ".."} << 2;
+        QTest::newRow("empty object name") << QStringList{"OLEEDIT", ""} << 2;
+        QTest::newRow("embedding without a name") << QStringList{"OLEEDIT"} << 2;
+    }
+    void commandWordsAndObjectNames()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        auto w = start(args);
+        QVERIFY(w->exitCode());
+        QCOMPARE(*w->exitCode(), exitCode);
+        QVERIFY(!w->collection); // nothing was built, no file touched
+    }
+
+    void copyKeyRunsCopyOnce()
+    {
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(w->copies, 1);
+    }
+
+    void saveWritesTheHeaderAndReopens()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        w->newGraphic();
+        w->collection->setSelection(1);
+        const QString path = file(QStringLiteral("three.uvog"));
+        prompts.fileAnswers << path;
+        QVERIFY(w->fileSave());
+        QCOMPARE(w->currentFile(), path);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - three.uvog"));
+        QVERIFY(bytesOf(path).startsWith(QByteArray::fromHex("0000000405080000")));
+
+        auto other = start();
+        QVERIFY(other->openFile(path));
+        QCOMPARE(other->collection->count(), 3);
+        QCOMPARE(other->collection->selected, 1);
+        QVERIFY(!other->graphsToolBar->isHidden());
+        QCOMPARE(other->currentFile(), path);
+        QVERIFY(!other->collection->isModified());
+    }
+
+    void newerMajorVersionsLoadNothing_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::newRow("6") << 6;
+        QTest::newRow("0xFF") << 0xFF;
+    }
+    void newerMajorVersionsLoadNothing()
+    {
+        QFETCH(int, major);
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("new%1.uvog").arg(major));
+        prompts.fileAnswers << path;
+        QVERIFY(w->fileSave());
+        QByteArray bytes = bytesOf(path);
+        bytes[4] = char(major);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        prompts.asked.clear();
+        QVERIFY(!w->openFile(path));
+        QCOMPARE(w->collection->count(), 0);
+        QVERIFY(w->currentFile().isEmpty());
+        QVERIFY(prompts.asked.isEmpty()); // no message
+    }
+
+    void brokenBodyFailsTheLoad()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        const QString path = file(QStringLiteral("cut.uvog"));
+        prompts.fileAnswers << path;
+        QVERIFY(w->fileSave());
+        QByteArray bytes = bytesOf(path);
+        bytes.truncate(bytes.size() / 2);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        prompts.asked.clear();
+        QVERIFY(!w->openFile(path));
+        QCOMPARE(w->collection->count(), 0);
+        QVERIFY(w->currentFile().isEmpty());
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().contains(QLatin1String("Cannot read file")));
+    }
+
+    void failedSaveKeepsTheOldFile()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("keep.uvog"));
+        prompts.fileAnswers << path;
+        QVERIFY(w->fileSave());
+        const QByteArray old = bytesOf(path);
+        prompts.asked.clear();
+        QVERIFY(!w->saveDocument(file(QStringLiteral("missing/folder/x.uvog"))));
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().startsWith(QLatin1String("Uvo Graph: Cannot write file")));
+        QCOMPARE(w->currentFile(), path);
+        QCOMPARE(bytesOf(path), old);
+    }
+
+    void recentFiles()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(w->saveDocument(file(QStringLiteral("r%1.uvog").arg(i))));
+        }
+        QStringList list = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+        QCOMPARE(list.size(), 9);
+        QCOMPARE(list.first(), file(QStringLiteral("r9.uvog")));
+        QVERIFY(!list.contains(file(QStringLiteral("r0.uvog"))));
+        QVERIFY(w->saveDocument(file(QStringLiteral("r4.uvog"))));
+        list = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+        QCOMPARE(list.first(), file(QStringLiteral("r4.uvog")));
+        QCOMPARE(list.count(file(QStringLiteral("r4.uvog"))), 1);
+        QVERIFY(w->recentFileActions[0]->isVisible());
+        QCOMPARE(w->recentFileActions[0]->text(), QStringLiteral("&1 r4.uvog"));
+        QCOMPARE(w->recentFileActions[1]->text(), QStringLiteral("&2 r9.uvog"));
+        QVERIFY(w->fileMenu->actions().contains(w->recentFileActions[0]));
+    }
+
+    void mergeAddsPagesAndKeepsTheConnection()
+    {
+        ScriptedPrompts prompts;
+        auto source = start();
+        source->newGraphic();
+        source->newGraphic();
+        source->connectedProduct = 1;
+        source->associatedFile = QStringLiteral("/elsewhere/Report.docx");
+        const QString path = file(QStringLiteral("merge3.uvog"));
+        QVERIFY(source->saveDocument(path));
+
+        auto w = start();
+        w->newGraphic();
+        QCOMPARE(w->collection->count(), 2);
+        w->associatedFile = QStringLiteral("/mine.txt");
+        prompts.fileAnswers << path;
+        prompts.asked.clear();
+        w->fileMerge();
+        QCOMPARE(w->collection->count(), 5);
+        QCOMPARE(w->collection->selected, 4);
+        QVERIFY(prompts.asked.contains(QStringLiteral("Merge File: 3 graphics merged from ") + path));
+        QCOMPARE(w->connectedProduct, quint8(0));
+        QCOMPARE(w->associatedFile, QStringLiteral("/mine.txt"));
+        QVERIFY(!w->saveOnEdit);
+    }
+
+    void closeLeavesTheDocumentUntitled()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("closed.uvog"));
+        QVERIFY(w->saveDocument(path));
+        const QByteArray old = bytesOf(path);
+        QVERIFY(w->fileClose());
+        QCOMPARE(w->collection->count(), 0);
+        QVERIFY(w->currentFile().isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Uvo Graph.uvog"));
+        // Save now asks for a name instead of writing the empty document over the file.
+        QVERIFY(!w->fileSave());
+        QCOMPARE(prompts.asked.last(), QStringLiteral("Save File"));
+        QCOMPARE(bytesOf(path), old);
+    }
+
+    void noInTheSavePromptNeverSaves()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("edited.uvog"));
+        QVERIFY(w->saveDocument(path));
+        const QByteArray old = bytesOf(path);
+        w->saveOnEdit = true;
+        w->newGraphic(); // saves at once in this mode
+        QCOMPARE(w->collection->count(), 2);
+        const QByteArray twoPages = bytesOf(path);
+        QVERIFY(twoPages != old);
+        w->currentPage()->setModified(true);
+        w->newGraphic();
+        // Reach the prompt with the file as it was before the last add.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(twoPages);
+        f.close();
+        w->currentPage()->setModified(true);
+        prompts.buttonAnswers << QMessageBox::No;
+        QVERIFY(w->maybeSave());
+        QCOMPARE(bytesOf(path), twoPages);
+
+        prompts.buttonAnswers << QMessageBox::Cancel;
+        QVERIFY(!w->fileClose());
+        QCOMPARE(w->collection->count(), 3);
+    }
+
+    void pagesAndTheFilmStrip()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->setGeometry(QRect(100, 80, 800, 600));
+        UvoGraphicBase *first = w->collection->currentGraphic();
+        w->newGraphic();
+        QVERIFY(!w->graphsToolBar->isHidden());
+        const QStringList tools = actionTexts(w->toolsToolBar->actions());
+        QVERIFY(tools.contains(QStringLiteral("Add Graphic to File")));
+        QVERIFY(tools.contains(QStringLiteral("Add Copy of Current Graphic to File")));
+        UvoGraphicBase *second = w->collection->currentGraphic();
+        QVERIFY(second != first);
+
+        // Each page remembers the window's size when it was last current.
+        w->filmStrip->selectGraphic(first);
+        QCOMPARE(w->collection->currentGraphic(), first);
+        w->setGeometry(QRect(100, 80, 1000, 700));
+        w->filmStrip->selectGraphic(second);
+        QCOMPARE(w->geometry(), QRect(100, 80, 800, 600));
+        w->filmStrip->selectGraphic(first);
+        QCOMPARE(w->geometry(), QRect(100, 80, 1000, 700));
+
+        // A page that never was current keeps the window's size.
+        second->windowGeometry = QRect(0, 0, -1, -1);
+        w->filmStrip->selectGraphic(first);
+        w->filmStrip->selectGraphic(second);
+        QCOMPARE(w->geometry().size(), QSize(1000, 700));
+
+        // A click on the third picture selects the third page.
+        w->newGraphic();
+        UvoGraphicThumbnails *thumbs = w->filmStrip->thumbnails();
+        thumbs->scroll = 0;
+        QTest::mouseClick(thumbs, Qt::LeftButton, {}, QPoint(10, 30));
+        QCOMPARE(w->collection->selected, 0);
+        QTest::mouseClick(thumbs, Qt::LeftButton, {}, QPoint(230, 30));
+        QCOMPARE(w->collection->selected, 2);
+
+        // The cross deletes the selected page after asking.
+        thumbs->repaint();
+        prompts.buttonAnswers << QMessageBox::Yes;
+        QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->closeBox.center());
+        QVERIFY(prompts.asked.contains(QStringLiteral("Confirm Delete: Really Delete?")));
+        QCOMPARE(w->collection->count(), 2);
+        QCOMPARE(w->collection->selected, 1);
+        QCOMPARE(thumbs->pages.size(), 2);
+    }
+
+    void copiedPageKeepsItsConstants()
+    {
+        auto w = start();
+        UvoGraphWidget *source = w->currentPage();
+        source->constants->constant(1)->value = 4.5;
+        source->constants->constant(1)->setDelta(0.25);
+        source->constants->speed = 7;
+        w->newCopyGraphic();
+        UvoGraphWidget *copy = w->currentPage();
+        QVERIFY(copy != source);
+        QVERIFY(copy->constants != source->constants);
+        QCOMPARE(copy->constants->constant(1)->value, 4.5);
+        QCOMPARE(copy->constants->constant(1)->delta(), 0.25);
+        QCOMPARE(copy->constants->constant(1)->owner, copy->constants);
+        QCOMPARE(copy->constants->speed, 7);
+        QCOMPARE(w->constantsController->constantSet(), copy->constants);
+    }
+
+    void constantsToolbarFollowsThePage()
+    {
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UvoGraphWidget *page = w->currentPage();
+        page->constants->constant(1)->used = true;
+        page->constants->constant(4)->used = true;
+        emit page->showConstants();
+        QVERIFY(w->constantsToolBar->isVisible());
+        UvoConstantController *panel = w->constantsController;
+        QVERIFY(panel->row(1)->isVisible());
+        QVERIFY(panel->row(4)->isVisible());
+        QVERIFY(!panel->row(0)->isVisible());
+        QCOMPARE(panel->minimumHeight(), panel->title()->height() + 56 + 56 + 90);
+
+        // The graph follows the slider: the page is marked for
+        // recalculation and repainted.
+        panel->repaint();
+        qint64 clock = 50000;
+        UvoConstantWidget::setClock([&clock] { return clock; });
+        QSignalSpy repainted(page, &UvoGraphicBase::needUpdate);
+        page->SetAllChange(false);
+        UvoConstantWidget *b = panel->row(1);
+        b->valueEdit()->setText(QStringLiteral("2"));
+        b->deltaEdit()->setText(QStringLiteral("0.5"));
+        b->slider()->setSliderDown(true);
+        clock += 500;
+        b->slider()->setSliderPosition(3);
+        b->slider()->setSliderDown(false);
+        UvoConstantWidget::setClock({});
+        QCOMPARE(page->constants->constant(1)->value, 3.5);
+        QVERIFY(repainted.count() >= 1);
+        QVERIFY(page->contentChanged);
+
+        // While a field has the focus the panel is not laid out again.
+        b->valueEdit()->setFocus();
+        QVERIFY(panel->anyControlHasFocus());
+        page->constants->constant(0)->used = true;
+        emit page->showConstants();
+        QVERIFY(!panel->row(0)->isVisible());
+
+        emit page->hideConstants();
+        QVERIFY(!w->constantsToolBar->isVisible());
+    }
+
+    void closeWritesTheLayoutAndTheNextStartRestoresIt()
+    {
+        ScriptedPrompts prompts;
+        {
+            auto w = start();
+            w->show();
+            w->addToolBar(Qt::TopToolBarArea, w->graphsToolBar);
+            w->currentPage()->setModified(true);
+            prompts.buttonAnswers << QMessageBox::Cancel;
+            QVERIFY(!w->close());  // cancelled: the window stays
+            QVERIFY(w->isVisible());
+            QVERIFY(!QSettings().value(QStringLiteral("mainWindowState")).toByteArray().isEmpty());
+            prompts.buttonAnswers << QMessageBox::No;
+            QVERIFY(w->close());
+        }
+        auto again = start();
+        QCOMPARE(again->toolBarArea(again->graphsToolBar), Qt::TopToolBarArea);
+        QVERIFY(again->graphsToolBar->isHidden());  // one page: no film strip
+    }
+
+    void newDocumentAndUndo()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        QVERIFY(w->saveDocument(file(QStringLiteral("before-new.uvog"))));
+        const QStringList recent = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+        w->fileNew();
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(w->currentFile().isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Uvo Graph.uvog"));
+        QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), recent);
+        QSignalSpy undone(w.get(), &UvoMainWindow::undoRedoCalled);
+        w->undoAct->trigger();
+        w->redoAct->trigger();
+        QCOMPARE(undone.count(), 2);
+    }
+
+    void xmlHeaderForm()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->connectedProduct = 7;
+        w->associatedFile = QStringLiteral("formula.odf");
+        const QString path = file(QStringLiteral("header.xml"));
+        QVERIFY(w->writeXml(path));
+        QCOMPARE(w->currentFile(), path);
+        auto other = start();
+        QVERIFY(other->readXml(path));
+        QCOMPARE(other->connectedProduct, quint8(7));
+        QCOMPARE(other->associatedFile, QStringLiteral("formula.odf"));
+    }
+
+    void saveOnEditWritesEveryPageCommand()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("live.uvog"));
+        QVERIFY(w->saveDocument(path));
+        w->saveOnEdit = true;
+        const auto stamp = [&path] { return QFileInfo(path).size(); };
+        const qint64 one = stamp();
+        w->newGraphic();
+        const qint64 two = stamp();
+        QVERIFY(two > one);
+        UvoGraphicBase *first = w->collection->pages.first();
+        w->filmStrip->selectGraphic(first);
+        QCOMPARE(w->collection->currentGraphic(), first);
+        QFile::remove(path);
+        w->filmStrip->selectGraphic(w->collection->pages.last());
+        QVERIFY(QFile::exists(path));  // a selection change saved it again
+    }
+
+    void embeddedModeShowsOnlyItsCommands()
+    {
+        ScriptedPrompts prompts;
+        auto w = start({QStringLiteral("oleedit"), QStringLiteral("obj1")});
+        QVERIFY(!w->exitCode());
+        QCOMPARE(w->oleMode, 2);
+        QCOMPARE(w->oleObjectName, QStringLiteral("obj1"));
+        QCOMPARE(actionTexts(w->fileMenu->actions()), (QStringList{"Save", "&Save As"}));
+        QCOMPARE(actionTexts(w->toolsMenu->actions()), QStringList{"&Preferences..."});
+        const QStringList tools = actionTexts(w->toolsToolBar->actions());
+        QVERIFY(tools.contains(QStringLiteral("Copy Graphic and Return")));
+        QVERIFY(tools.contains(QStringLiteral("Return without Update")));
+        QVERIFY(!tools.contains(QStringLiteral("New")));
+        w->setCurrentFile(file(QStringLiteral("obj1.temp")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Inserted Object"));
+        QVERIFY(!QSettings().value(QStringLiteral("recentFileList")).toStringList().contains(
+            file(QStringLiteral("obj1.temp"))));
+    }
+
+    void modesFollowTheActions()
+    {
+        auto w = start();
+        w->zoomModeAct->trigger();
+        QCOMPARE(w->currentPage()->mode, 3);
+        w->tableModeAct->trigger();
+        QCOMPARE(w->currentPage()->mode, 6);
+        emit w->currentPage()->changeToSelectMode();
+        QCOMPARE(w->currentPage()->mode, 0);
+        QVERIFY(w->selectModeAct->isChecked());
+    }
+
+    void pageSignalsAreConnectedOnce()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("signals.uvog"));
+        QVERIFY(w->saveDocument(path));
+        QVERIFY(w->openFile(path));
+        QByteArray geometry;
+        w->connectGraphics(geometry);
+        w->connectGraphics(geometry);
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(page);
+        int shown = 0;
+        connect(w->constantsToolBar, &QToolBar::visibilityChanged, this, [&shown](bool v) { shown += v; });
+        page->constants->constant(0)->used = true;
+        w->show();
+        emit page->showConstants();
+        QCOMPARE(shown, 1);
+        QCOMPARE(w->filmStrip->thumbnails()->pages.size(), 1);
+    }
+};
+
+UVO_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,111 @@
+// Pictures of whole pages for checking by eye (build/pictures/page): shaded
+// half-planes on either side, a feasible region, a grid-shaded region and a
+// hover annotation over a crossing. Each also checks where the ink is.
+#include "common/uvotest.h"
+#include "document/pagewidgetfixture.h"
+#include "annotations/uvoannotation.h"
+
+namespace {
+
+// Tinted (not white, not a line's full colour) at the world point.
+bool shadedAt(const PageWidgetFixture &f, const QImage &image, double x, double y)
+{
+    const QColor c = image.pixelColor(f.screen(x, y));
+    return c != QColor(Qt::white) && c.alpha() == 255 && (c.red() > 120 || c.green() > 120 || c.blue() > 120)
+           && std::min({c.red(), c.green(), c.blue()}) > 100;
+}
+
+} // namespace
+
+class TestGraphWidgetPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void halfPlanes_data();
+    void halfPlanes();
+    void feasibleRegion_data();
+    void feasibleRegion();
+    void hoverAnnotation();
+};
+
+void TestGraphWidgetPictures::halfPlanes_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("polygon above") << true << true;
+    QTest::newRow("polygon below") << false << true;
+    QTest::newRow("grid above") << true << false;
+}
+
+void TestGraphWidgetPictures::halfPlanes()
+{
+    QFETCH(bool, agree);
+    QFETCH(bool, solid);
+    PageWidgetFixture f;
+    f.page.options.FRAgree = agree;
+    f.page.options.FRSolid = solid;
+    f.setTexts({"y>x", "y<0.5x^2-6"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("half-planes-%1-%2")
+                                       .arg(solid ? "polygon" : "grid", agree ? "holds" : "fails"));
+    QCOMPARE(f.page.shadeRegions.isEmpty(), false);
+    for (const UvoShadeRegion &r : std::as_const(f.page.shadeRegions))
+        QCOMPARE(r.asSquares, solid ? 0 : 1);
+    // (-5, 5) satisfies both, (0, -2.5) neither.
+    QCOMPARE(shadedAt(f, image, -5.3, 5.3), agree);
+    QCOMPARE(shadedAt(f, image, 0.3, -2.7), !agree);
+}
+
+void TestGraphWidgetPictures::feasibleRegion_data()
+{
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("polygon") << true;
+    QTest::newRow("grid") << false;
+}
+
+void TestGraphWidgetPictures::feasibleRegion()
+{
+    QFETCH(bool, solid);
+    PageWidgetFixture f;
+    f.page.options.FROnly = true;
+    f.page.options.FRSolid = solid;
+    f.setTexts({"y>x", "y<2-x", "y>-6"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("feasible-region-%1").arg(solid ? "polygon" : "grid"));
+    QCOMPARE(f.page.shadeRegions.size(), 1);
+    QCOMPARE(f.page.shadeRegions.first().fn, -1);
+    QCOMPARE(f.page.shadeRegions.first().asSquares, solid ? 0 : 1);
+    // Left of the crossing (1, 1), above y = -6: inside, and outside across
+    // each of the three lines.
+    QVERIFY(shadedAt(f, image, -4.3, 0.7));
+    QVERIFY(!shadedAt(f, image, 1.3, -3.3));
+    QVERIFY(!shadedAt(f, image, 4.3, 2.7));
+    QVERIFY(!shadedAt(f, image, -8.3, -8.7));
+}
+
+void TestGraphWidgetPictures::hoverAnnotation()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x^2-4", "y=2-x"});
+    f.drawImage();
+    const UvoPoint s = f.page.plane.worldToScreen(UvoPoint(2, 0));
+    UvoPointerPosition p;
+    p.pagePos = s.toPoint();
+    p.world = UvoPoint(2, 0);
+    QVERIFY(f.page.automaticAnnotation(&f.page.hoverAnnotation, p));
+    f.page.hoverAnnotation.setAttached(true);
+    QCOMPARE(f.page.hoverAnnotation.objectKind, qint32(UvoPoiType::Intersection));
+    f.page.setScale(1.0);
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("hover-intersection"));
+    // The box lies beside the crossing: dark text pixels within 150 pixels.
+    int dark = 0;
+    for (int y = std::max(0, int(s.y) - 150); y < std::min(600, int(s.y) + 150); ++y)
+        for (int x = std::max(0, int(s.x) - 150); x < std::min(600, int(s.x) + 150); ++x)
+            if (qGray(image.pixel(x, y)) < 60)
+                ++dark;
+    QVERIFY(dark > 30);
+}
+
+UVO_TEST_MAIN(TestGraphWidgetPictures)
+#include "tst_graphwidgetpictures.moc"
