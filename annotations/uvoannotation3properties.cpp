@@ -25,6 +25,7 @@
 #include "annotations/equationtoolbar.h"
 #include "annotations/equationwizards.h"
 #include "document/base/uvobeep.h"
+#include "foundation/fontresolver.h"
 #include "foundation/numbertext.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/uvocolorbutton.h"
@@ -454,7 +455,9 @@ UvoEquationWizardRunner *UvoAnnotation3Properties::runner() const
 
 void UvoAnnotation3Properties::showFamily(const QFont &font)
 {
-    ui.FontName->setCurrentFont(font);
+    // The combo lists installed families: it shows the stand-in of a
+    // family that is not installed.
+    ui.FontName->setCurrentFont(UvoFontResolver::installedFont(font));
     m_fontFamily = font.family();
     m_shownFamily = ui.FontName->currentFont().family();
 }

@@ -1,6 +1,7 @@
 // The annotation properties dialog: its form, loading and storing the
 // annotation, "Set As Default", the text formatting commands, the equation
 // helper menus, templates and wizards, and the list's edit command.
+#include "annotations/annotationeditor.h"
 #include "annotations/equationwizards.h"
 #include "annotations/uvoannotation3properties.h"
 #include "annotations/uvoannotationlist.h"
@@ -111,6 +112,8 @@ class TestAnnotationDialog : public QObject
 private slots:
     void initTestCase()
     {
+        // Settings of its own: other test programs run at the same time.
+        QCoreApplication::setApplicationName(QStringLiteral("Uvo Graph 5 Test annotation dialog"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         setUvoBeepHook(countBeep);
     }
@@ -165,6 +168,18 @@ private slots:
         QVERIFY(!dialog.ui.degrees->icon().isNull());
         QCOMPARE(dialog.menus.at(3)->actions().first()->text(), QStringLiteral("Equation 1 (1)"));
         QCOMPARE(dialog.listSeparator, QLatin1Char(','));
+        // Document HTML never makes the editor read files or the network.
+        QVERIFY(qobject_cast<UvoSafeTextDocument *>(dialog.ui.textEdit->document()));
+    }
+
+    void decimalCommaLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(dialog.listSeparator, QLatin1Char(';'));
     }
 
     void loadsTheAnnotation()
@@ -302,6 +317,21 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("Default Annotation Font/FontColor")).value<QColor>(),
                  QColor(Qt::red));
         QCOMPARE(settings.value(QStringLiteral("Annotation/decimalPoint")).toInt(), 6);
+    }
+
+    void setAsDefaultKeepsAnUnreadableSize()
+    {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(15);
+        QSettings().setValue(QStringLiteral("Default Annotation Font/Font"), font);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        dialog.ui.FontSize->setEditText(QStringLiteral("huge"));
+        dialog.setAsDefault();
+        const QFont saved = QSettings().value(QStringLiteral("Default Annotation Font/Font")).value<QFont>();
+        QCOMPARE(saved.pointSizeF(), 15.0);
+        QVERIFY(!saved.bold());
     }
 
     // ---- text formatting ----
