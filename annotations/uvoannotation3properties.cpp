@@ -40,7 +40,8 @@ QIcon buttonIcon(const char *path)
 {
     int style = UvoPicturePlain;
     const QString p = QLatin1String(path);
-    return annotationPicture(p, buttonGlyph(p, &style), style);
+    const QString glyph = buttonGlyph(p, &style);
+    return annotationPicture(p, glyph, style);
 }
 
 QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, bool checkable)
@@ -149,10 +150,9 @@ UvoAnnotation3Properties::UvoAnnotation3Properties(UvoAnnotation *annotation, QW
 
     listSeparator = listSeparatorFor(QLocale());
 
+    // updateWidgets() has loaded a text that is not empty.
     if (!annotation || annotation->text.isEmpty())
         setDefaultText();
-    else
-        ui.textEdit->setHtml(annotation->text);
     if (annotation)
         ui.autoequate->setChecked(annotation->equationMode == UvoEquationAutomatic);
     ui.Equation->setEnabled(!ui.autoequate->isChecked());
@@ -237,6 +237,8 @@ void UvoAnnotation3Properties::setupUi()
         auto *layout = new QHBoxLayout(box);
         style = new UvoLineStyleCombo(box);
         style->setObjectName(QStringLiteral("penStyle") + QLatin1String(suffix));
+        // Room for the whole line picture beside the drop-down arrow.
+        style->setMinimumWidth(style->iconSize().width() + 32);
         width = new UvoLineWidthCombo(box);
         width->setObjectName(QStringLiteral("penWidth") + QLatin1String(suffix));
         width->setEditable(true);
@@ -351,6 +353,10 @@ void UvoAnnotation3Properties::loadDefaultFont(const QString &group)
 void UvoAnnotation3Properties::updateWidgets()
 {
     loadDefaultFont(QLatin1String(DefaultFontGroup));
+    // The text first: loading it moves the cursor, which the font controls
+    // follow; they then show the default font.
+    if (annotation)
+        ui.textEdit->setHtml(annotation->text);
     const bool guard = updatingToolbar;
     updatingToolbar = true;
     showFamily(defaultTextFont);
@@ -363,7 +369,6 @@ void UvoAnnotation3Properties::updateWidgets()
         return;
 
     const UvoOptionsAnnotation &options = annotation->options;
-    ui.textEdit->setHtml(annotation->text);
     showPen(options.anchorPen, ui.penWidth, ui.penStyle, ui.penColor);
     ui.decimalPoints->setCurrentIndex(clampInt(options.decimalPlaces, 0, 10));
     showPen(options.rectPen, ui.penWidth_2, ui.penStyle_2, ui.penColor_2);
@@ -645,7 +650,8 @@ void UvoAnnotation3Properties::makeToolMenu(QToolButton *button, QMenu *&menu, c
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
     int style = UvoPicturePlain;
-    button->setIcon(annotationPicture(iconPath, buttonGlyph(iconPath, &style), style));
+    const QString glyph = buttonGlyph(iconPath, &style);
+    button->setIcon(annotationPicture(iconPath, glyph, style));
     button->setToolTip(toolTip);
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QLabel>
@@ -172,6 +173,52 @@ private slots:
         QVERIFY(qobject_cast<UvoSafeTextDocument *>(dialog.ui.textEdit->document()));
     }
 
+    void arrangement()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto box = [&dialog](QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+        // The helper buttons stand in one row, left to right in their order.
+        const QList<QWidget *> helpers = {dialog.ui.degrees, dialog.ui.symbols, dialog.ui.greekLetters,
+                                          dialog.ui.UCGreekLetters, dialog.ui.equationTools, dialog.ui.wizards,
+                                          dialog.ui.equationNumbers, dialog.ui.grids, dialog.ui.options};
+        for (int i = 1; i < helpers.size(); ++i) {
+            QVERIFY(box(helpers.at(i)).left() >= box(helpers.at(i - 1)).right());
+            QVERIFY(qAbs(box(helpers.at(i)).center().y() - box(helpers.at(0)).center().y()) <= 1);
+        }
+        // Left column top to bottom: text, font rows, line groups, helpers,
+        // the bottom row; the buttons in the right column.
+        QVERIFY(box(dialog.ui.textEdit).bottom() < box(dialog.ui.FontName).top());
+        QVERIFY(box(dialog.ui.FontName).bottom() < box(dialog.ui.Bold).top());
+        QVERIFY(box(dialog.ui.Bold).right() <= box(dialog.ui.Italic).left());
+        QVERIFY(box(dialog.ui.autoequate).right() <= box(dialog.ui.Equation).left());
+        QVERIFY(box(dialog.ui.Bold).bottom() < box(dialog.ui.penStyle).top());
+        QVERIFY(box(dialog.ui.penStyle).bottom() < box(dialog.ui.penStyle_2).top());
+        QVERIFY(box(dialog.ui.penStyle).right() < box(dialog.ui.anchorStyle).left());
+        QVERIFY(box(dialog.ui.penStyle_2).right() < box(dialog.ui.ShadeColor).left());
+        QVERIFY(box(dialog.ui.penStyle_2).bottom() < box(dialog.ui.degrees).top());
+        QVERIFY(box(dialog.ui.degrees).bottom() < box(dialog.ui.moveWithPoint).top());
+        QVERIFY(box(dialog.ui.moveWithPoint).right() < box(dialog.ui.decimalPoints).left());
+        QVERIFY(box(dialog.ui.textEdit).right() < box(dialog.ui.buttonBox).left());
+        QVERIFY(box(dialog.ui.setAsDefault).bottom() < box(dialog.ui.buttonBox).top());
+        QCOMPARE(dialog.ui.degrees->iconSize(), QSize(24, 24));
+        // Every formatting button shows a picture with ink.
+        for (QPushButton *b : {dialog.ui.Bold, dialog.ui.justifyLeft, dialog.ui.justifyRight, dialog.ui.Equation}) {
+            const QImage image = b->icon().pixmap(24, 24).toImage();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(ink > 10, qPrintable(b->objectName()));
+        }
+        QVERIFY(box(dialog.ui.penStyle).width() >= dialog.ui.penStyle->iconSize().width());
+        QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));
+        dialog.grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/annotationdialog.png"));
+        dialog.ui.equationTools->menu()->grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/annotationtools.png"));
+    }
+
     void decimalCommaLocale()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -197,6 +244,8 @@ private slots:
         annotation.equationMode = UvoEquationAutomatic;
         UvoAnnotation3Properties dialog(&annotation, nullptr);
         QCOMPARE(dialog.ui.textEdit->toPlainText(), QStringLiteral("abc"));
+        // The Font group shows the default font, not the editor's own.
+        QCOMPARE(dialog.ui.FontSize->currentText(), QStringLiteral("12"));
         QCOMPARE(dialog.ui.penWidth_2->currentText(), QStringLiteral("2pt"));
         QCOMPARE(dialog.ui.penStyle_2->currentData().toInt(), int(Qt::DashLine));
         QCOMPARE(dialog.ui.penColor_2->color(), QColor(Qt::red));
