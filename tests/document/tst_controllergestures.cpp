@@ -33,6 +33,9 @@ private slots:
     void integralFromPressToRelease();
     void tangentOrSecant_data();
     void tangentOrSecant();
+    void markedPointPlacement_data();
+    void markedPointPlacement();
+    void tablePlacement();
     void markedPointDragSnaps();
     void tableDragDoesNotSnap();
     void annotationDragLeavesNoStep();
@@ -202,6 +205,70 @@ void TestControllerGestures::tangentOrSecant()
     QCOMPARE(f.undoSteps(), 1);
     f.page.undo();
     QCOMPARE(f.page.tangents->count(), 0);
+}
+
+void TestControllerGestures::markedPointPlacement_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::newRow("on the x intercept") << 1.0 << 0.0 << 0 << "1" << "0";
+    // Free points snap to a fifth of the minor step.
+    QTest::newRow("free, snapped") << -6.35 << 4.1 << -1 << "-6.4" << "4";
+}
+
+void TestControllerGestures::markedPointPlacement()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, function);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1"});
+    f.page.options.markedPointOptions.size = 9;
+    f.page.setMode(MirlUiInterface::MarkedPointMode);
+    f.click(f.pixel(x, y));
+    QCOMPARE(f.page.markedPoints->count(), 1);
+    const UvoMarkedPoint *m = f.page.markedPoints->point(0);
+    QCOMPARE(m->functionIndex, function);
+    QCOMPARE(m->xText, xText);
+    QCOMPARE(m->yText, yText);
+    QCOMPARE(m->options.size, 9);
+    QCOMPARE(f.undoSteps(), 1);
+    // A click on the new point (after the pointer left it, so the hover
+    // describes it) selects it and places nothing.
+    f.draw();
+    f.hover(f.pixel(5, 5));
+    f.click(f.pixel(m->point.x, m->point.y));
+    QCOMPARE(f.page.markedPoints->count(), 1);
+    QVERIFY(f.page.markedPoints->point(0)->selected);
+    f.page.undo();
+    QCOMPARE(f.page.markedPoints->count(), 0);
+}
+
+void TestControllerGestures::tablePlacement()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1"});
+    f.page.setMode(MirlUiInterface::TableMode);
+    // Nothing under the pointer: no table.
+    f.click(f.pixel(-6, 6));
+    QCOMPARE(f.page.tables->count(), 0);
+    const QPoint at = f.pixel(1, 0);
+    f.click(at);
+    QCOMPARE(f.page.tables->count(), 1);
+    const UvoTableOfValues *t = f.page.tables->table(0);
+    QCOMPARE(t->functionIndex, 0);
+    QCOMPARE(t->anchor, at);
+    QCOMPARE(t->worldAnchor.x, 1.0);
+    QCOMPARE(t->worldAnchor.y, 0.0);
+    QVERIFY(f.page.isModified());
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(f.page.tables->count(), 0);
 }
 
 void TestControllerGestures::markedPointDragSnaps()
