@@ -110,6 +110,11 @@ struct ControllerFixture
                      600 - int(std::lround(low.y - high.y)) + int(std::lround((yMax - yMin) * yUnit)));
         draw(size);
         page.resize(int(size.width() * zoom), int(size.height() * zoom));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        draw(size);
+        // The pointer starts in a corner, away from what the tests place.
+        QTest::mouseMove(&page, QPoint(page.width() - 1, page.height() - 1));
     }
     ~ControllerFixture() { setUvoBeepHook(previousBeep); }
 
@@ -162,12 +167,11 @@ struct ControllerFixture
         return std::abs(s.x - std::round(s.x)) < 1e-9 && std::abs(s.y - std::round(s.y)) < 1e-9;
     }
 
-    // A pointer move without a button.
+    // A pointer move without a button (through the cursor, as the window
+    // system reports it).
     void hover(QPoint p)
     {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(page.mapToGlobal(p)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&page, &e);
+        QTest::mouseMove(&page, p);
     }
     void press(QPoint p)
     {

@@ -333,22 +333,22 @@ void TestControllerGestures::annotationDragLeavesNoStep()
 void TestControllerGestures::windowKeys()
 {
     ControllerFixture f(1.0, -10, 10, -5, 5, 20, 20);
-    QVERIFY(f.key(Qt::Key_Right));
+    QTest::keyClick(&f.page, Qt::Key_Right);
     QCOMPARE(f.xMin(), -7.5);
     QCOMPARE(f.xMax(), 12.5);
     QCOMPARE(f.yMin(), -5.0);
-    QVERIFY(f.key(Qt::Key_Home));
+    QTest::keyClick(&f.page, Qt::Key_Home);
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.xMax(), 10.0);
     QCOMPARE(f.yMax(), 5.0);
 
     f.page.options.planeOptions.KeyZoomRatio = 2;
-    QVERIFY(f.key(Qt::Key_PageUp));
+    QTest::keyClick(&f.page, Qt::Key_PageUp);
     QCOMPARE(f.xMin(), -20.0);
     QCOMPARE(f.xMax(), 20.0);
     QCOMPARE(f.yMin(), -10.0);
     QCOMPARE(f.yMax(), 10.0);
-    QVERIFY(f.key(Qt::Key_PageDown));
+    QTest::keyClick(&f.page, Qt::Key_PageDown);
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.xMax(), 10.0);
     QCOMPARE(f.yMin(), -5.0);
@@ -361,9 +361,9 @@ void TestControllerGestures::windowKeys()
     // nothing.
     const int steps = f.undoSteps();
     f.page.options.planeOptions.KeyZoomRatio = 1e9;
-    QVERIFY(f.key(Qt::Key_PageUp));
+    QTest::keyClick(&f.page, Qt::Key_PageUp);
     QCOMPARE(beepCount, 1);
-    QVERIFY(f.key(Qt::Key_PageDown));
+    QTest::keyClick(&f.page, Qt::Key_PageDown);
     QCOMPARE(beepCount, 2);
     QCOMPARE(f.undoSteps(), steps);
     QCOMPARE(f.xMax(), 20.0);
@@ -376,10 +376,10 @@ void TestControllerGestures::nudgeHitMarkedPoint()
     f.draw();
     f.click(f.pixel(2, 2));
     QCOMPARE(f.page.selectedMarkedPoint, 0);
-    QVERIFY(f.key(Qt::Key_Left));
+    QTest::keyClick(&f.page, Qt::Key_Left);
     QCOMPARE(m->xText, QStringLiteral("1.9"));
     QCOMPARE(m->yText, QStringLiteral("2"));
-    QVERIFY(f.key(Qt::Key_Up));
+    QTest::keyClick(&f.page, Qt::Key_Up);
     QCOMPARE(m->yText, QStringLiteral("2.1"));
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.undoSteps(), 2);
