@@ -49,9 +49,9 @@ public:
         return i >= 0 && i < functions.size() ? &functions[i] : nullptr;
     }
     QVector<UvoFunction5> *functionList() override { return &functions; }
-    UvoPlane5 *plane() override { return &view; }
+    UvoPlane5 *pagePlane() override { return &view; }
     UvoPlaneMapping *planeMapping() override { return &view; }
-    UvoConstantSet *constants() override { return &set; }
+    UvoConstantSet *pageConstants() override { return &set; }
     UvoOptionDerivative *derivativeDefaults() override { return &derivative; }
     UvoOptionIntegral *integralDefaults() override { return &integral; }
     UvoOptionMarkedPoint *markedPointDefaults() override { return &marked; }
@@ -64,14 +64,14 @@ public:
     UvoMarkedPointList *markedPointList() override { return &points; }
     UvoTableOfValuesList *tableList() override { return &tables; }
     UvoAnnotationList *annotationList() override { return nullptr; }
-    UvoOptionsAnnotation *annotationDefaults() override { return nullptr; }
-    int selectedTangent() const override { return -1; }
-    int selectedIntegral() const override { return -1; }
-    int selectedMarkedPoint() const override { return -1; }
-    int selectedTable() const override { return -1; }
+    UvoOptionsAnnotation *defaultAnnotationOptions() override { return nullptr; }
+    int selectedTangentIndex() const override { return -1; }
+    int selectedIntegralIndex() const override { return -1; }
+    int selectedMarkedPointIndex() const override { return -1; }
+    int selectedTableIndex() const override { return -1; }
     double viewZoom() const override { return 1.0; }
     double outputScale() const override { return 1.0; }
-    UvoUndoStack *undoStack() override { return nullptr; }
+    UvoUndoStack *pageUndoStack() override { return nullptr; }
     void setAllChange() override {}
     void requestRepaint() override {}
 

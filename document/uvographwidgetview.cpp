@@ -55,13 +55,14 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
     prepareView(painter, 1, true, rectangle);
     const bool changed = recalculate();
     paintContents(painter, 1, false);
-    if (annotations) {
-        if (changed)
-            updateAnnotationPlaceholders();
-        annotations->draw(painter, 1.0);
+    if (annotations && changed)
+        updateAnnotationPlaceholders();
+    if (painter && painter->isActive()) {
+        if (annotations)
+            annotations->draw(painter, 1.0);
+        if (scale != 0.0)
+            hoverAnnotation.draw(painter, 1.0 / scale);
     }
-    if (scale != 0.0)
-        hoverAnnotation.draw(painter, 1.0 / scale);
     if (updateUsedConstants(constants))
         emit showConstants();
     else
@@ -97,7 +98,7 @@ void UvoGraphWidget::drawThumbnail(QPainter *painter, QColor background, int x, 
     recalculate();
     paintContents(painter, 1, true);
     pageRect = kept;
-    if (annotations)
+    if (annotations && painter->isActive())
         annotations->draw(painter, 1.0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Test entry point shared by every test program: settings and standard
-// folders go to Qt's test locations, never to the user's own files.
+// folders go to Qt's test locations, never to the user's own files. Each
+// program gets an application name of its own, so programs that CTest runs
+// side by side never share one settings file.
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
@@ -11,7 +13,7 @@
         QStandardPaths::setTestModeEnabled(true);                  \
         QApplication app(argc, argv);                              \
         app.setOrganizationName(QStringLiteral("Rederu"));         \
-        app.setApplicationName(QStringLiteral("Uvo Graph 5 Test")); \
+        app.setApplicationName(QStringLiteral("Uvo Graph 5 Test " #TestClass)); \
         TestClass tc;                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                 \
         return QTest::qExec(&tc, argc, argv);                      \

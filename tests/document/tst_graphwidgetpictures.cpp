@@ -25,6 +25,7 @@ private slots:
     void halfPlanes();
     void feasibleRegion_data();
     void feasibleRegion();
+    void verticalAndCurvedBoundaries();
     void hoverAnnotation();
 };
 
@@ -61,6 +62,22 @@ void TestGraphWidgetPictures::feasibleRegion_data()
     QTest::addColumn<bool>("solid");
     QTest::newRow("polygon") << true;
     QTest::newRow("grid") << false;
+}
+
+void TestGraphWidgetPictures::verticalAndCurvedBoundaries()
+{
+    PageWidgetFixture f;
+    f.page.options.FROnly = true;
+    f.setTexts({"x>-2", "y<4-0.5x^2", "y>=-1"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("feasible-region-curved"));
+    QCOMPARE(f.page.shadeRegions.size(), 1);
+    QCOMPARE(f.page.shadeRegions.first().asSquares, 0);
+    QVERIFY(shadedAt(f, image, 0.3, 1.7));
+    QVERIFY(shadedAt(f, image, 2.3, -0.3));
+    QVERIFY(!shadedAt(f, image, -3.3, 0.3));
+    QVERIFY(!shadedAt(f, image, 0.3, 4.7));
+    QVERIFY(!shadedAt(f, image, 0.3, -2.3));
 }
 
 void TestGraphWidgetPictures::feasibleRegion()

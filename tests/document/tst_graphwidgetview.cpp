@@ -65,6 +65,14 @@ void TestGraphWidgetView::noWorkWithoutChange()
     f.drawImage();
     QVERIFY(!f.page.viewChanged && !f.page.dataChanged);
     QVERIFY(!f.page.recalculate());
+    // No painter, or one not painting: nothing is drawn and nothing breaks.
+    f.page.draw(nullptr, QRect(0, 0, 600, 600));
+    QPainter idle;
+    f.page.draw(&idle, QRect(0, 0, 600, 600));
+    f.page.SetAllChange(true);
+    // An inactive painter still recalculates.
+    QVERIFY(f.page.paintContents(&idle, 1, false));
+    QVERIFY(!f.page.recalculate());
     // A new rectangle recalculates once.
     f.drawImage(QSize(500, 400));
     QVERIFY(!f.page.recalculate());
@@ -110,16 +118,23 @@ void TestGraphWidgetView::animationTickMovesCurve()
 {
     PageWidgetFixture f;
     f.setTexts({"y=x+b"});
+    UvoConstant *b = f.page.constants->constant(1);
+    b->setDelta(1.0);
+    f.page.constants->toggleAnimation(1);
     const QImage before = f.drawImage();
-    f.page.constants->toggleAnimation(1);
+    const double start = b->value;
+    // One tick of the timer, then the repaint it asks for.
     f.page.constants->animateTimer();
-    f.page.constants->toggleAnimation(1);
-    f.page.constants->constant(1)->value = 4.0;
+    const double ticked = b->value;
+    QVERIFY(std::abs(ticked - start) > 0.5);
     const QImage after = f.drawImage();
+    QVERIFY(inkNear(after, f.screen(0, ticked), f.page.functions[0].options.pen.color()));
+    QVERIFY(!inkNear(after, f.screen(0, start), f.page.functions[0].options.pen.color()));
+    f.page.constants->toggleAnimation(1);
     QVERIFY(before != after);
     const QColor pen = f.page.functions[0].options.pen.color();
-    QVERIFY(inkNear(after, f.screen(0, 4), pen));
-    QVERIFY(!inkNear(after, f.screen(0, 1), pen));
+    QVERIFY(inkNear(before, f.screen(0, start), pen));
+    QVERIFY(!inkNear(before, f.screen(0, start + 2.5), pen));
 }
 
 void TestGraphWidgetView::millimetreSizeAndRectChange()
