@@ -229,6 +229,9 @@ public:
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.
     QVector<double> sampledConstants;
+    // The rectangle the plane was last laid out in: the page rectangle less
+    // the margins of docked tables.
+    QRect plotTarget;
     // The picture of the layers of the last screen paint and what it was
     // painted for.
     QImage layerCache;

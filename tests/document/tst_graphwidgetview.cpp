@@ -30,6 +30,8 @@ private slots:
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
     void repaintFromPictureMatchesPainting();
+    void dockedTableKeepsPageRectangle();
+    void flatRectangleDrawnTenHigh();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -321,6 +323,47 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
     f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
     f.page.SetAllChange(true);
     QVERIFY(f.drawImage() != first);
+}
+
+void TestGraphWidgetView::dockedTableKeepsPageRectangle()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    auto *table = new UvoTableOfValues(f.page.options.tableOptions);
+    table->functionIndex = 0;
+    table->anchor = QPoint(300, 2);
+    f.page.addTable(table);
+    f.drawImage();
+    f.page.SetAllChange(true);
+    f.drawImage();
+    QVERIFY(table->screenRect.isValid());
+    const QRect plot = f.page.plane.plotRect();
+    // The horizontal table at the top takes its height off the plot.
+    QVERIFY(f.page.plotTarget.top() > table->screenRect.bottom());
+    QVERIFY(plot.top() > table->screenRect.bottom());
+    // Drawn again and again into the same rectangle: the page keeps it, the
+    // plot keeps its docked size and nothing is recalculated.
+    for (int i = 0; i < 3; ++i) {
+        f.drawImage();
+        QCOMPARE(f.page.pageRect, QRect(0, 0, 600, 600));
+        QCOMPARE(f.page.plane.plotRect(), plot);
+        QVERIFY(!f.page.recalculate());
+    }
+    // The whole page, not the docked plot, is what a picture of it covers.
+    QCOMPARE(f.page.contentRect(), QRect(0, 0, 600, 600));
+}
+
+void TestGraphWidgetView::flatRectangleDrawnTenHigh()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    QImage image(300, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QCOMPARE(f.page.pageRect.height(), 10);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QVERIFY(!f.page.viewRectChanged);
+    QVERIFY(!f.page.recalculate());
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)
