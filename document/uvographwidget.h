@@ -113,7 +113,8 @@ public:
     // Refreshes anchors and placeholders of the live annotations.
     void updateAnnotationPlaceholders();
 
-    // ---- preferences and curve marks (uvographwidgetpoints.cpp) ----
+    // ---- preferences (uvographwidgetpoints.cpp), boundary functions and
+    // curve marks (uvographwidgetview.cpp) ----
     // Takes the preference part of an options record and marks the page
     // for a full recalculation.
     void applyPreferences(const UvoOptionGraph4 &o);
