@@ -109,8 +109,15 @@ void TestGraphWidgetView::sliderMovesCurve()
     const QColor pen = f.page.functions[0].options.pen.color();
     QVERIFY(inkNear(before, f.screen(5, 5), pen));
     QVERIFY(!inkNear(before, f.screen(2.5, 7.5), pen));
-    // The panel writes the value and repaints: no change flag is set.
+    // The panel writes the value and repaints: no change flag is set, and
+    // the plane is not laid out again.
     f.page.constants->constant(0)->value = 3.0;
+    {
+        QImage scratch(600, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        f.page.prepareView(&painter, 1, true, QRect(0, 0, 600, 600));
+        QVERIFY(!f.page.viewChanged && !f.page.contentChanged);
+    }
     const QImage after = f.drawImage();
     QVERIFY(inkNear(after, f.screen(2.5, 7.5), pen));
     QVERIFY(!inkNear(after, f.screen(5, 5), pen));
