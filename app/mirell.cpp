@@ -289,6 +289,9 @@ void Mirell::attachConstantsController()
     if (UvoGraphWidget *page = currentPage()) {
         constantsController->disconnectConstantSet();
         constantsController->setConstantSet(page->constants);
+    } else {
+        constantsController->disconnectConstantSet();
+        hideConstantsToolbar();
     }
 }
 
@@ -482,8 +485,8 @@ int Mirell::mergeDocument(const QString &path, QByteArray &geometry)
         return 0;
     }
     const int n = temporary.count();
-    const QRect w = windowRect();
-    const QRect pageWindow(QPoint(w.left(), w.top()), QPoint(w.right(), w.top() + w.bottom() + 75));
+    // Merged pages take the window's present rectangle as their own.
+    const QRect pageWindow = windowRect();
     for (UvoGraphicBase *page : temporary.pages) {
         collection->addGraphic(page);
         page->collection = collection;

@@ -389,12 +389,19 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_ARC: {
         const UvoEBox base = replaceEmpty(lay(childList), F);
         restyle();
-        const UvoEBox d = UvoEDraw::decorationSize(
-            painter, kind == TK_ARC ? QStringLiteral("arc") : QStringLiteral("IVLEFT"), base,
-            options, false);
+        QString mark = QStringLiteral("arc");
+        if (kind == TK_ARROWRIGHT)
+            mark = QStringLiteral("IVRIGHT");
+        else if (kind == TK_ARROWLEFT)
+            mark = QStringLiteral("IVLEFT");
+        else if (kind == TK_ARROWBOTH)
+            mark = QStringLiteral("IVBOTH");
+        const UvoEBox d = UvoEDraw::decorationSize(painter, mark, base, options, false);
         b.width = d.width;
         b.height = d.height;
         b.descent = base.descent;
+        // The contents stand in the middle of a mark wider than they are.
+        mainX = qMax(0, (b.width - base.width) / 2);
         break;
     }
 

@@ -241,6 +241,9 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         UvoEBox base = replaceEmpty(plain, F);
         base.width = qMax(w0, F.averageCharWidth());
         base.descent = 0;
+        // An arrow stands over the letter's own ink (its dot or ascender).
+        if (options->DisplayVect == 3 && !text.isEmpty())
+            base.height = qMax(1, -F.tightBoundingRect(text).top());
         UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
                                  hasDescender(text));
         painter->drawText(QPoint(x + (F.averageCharWidth() - w0) / 2, y), text);
@@ -259,7 +262,8 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_ARROWLEFT:
     case TK_ARROWBOTH:
     case TK_ARC: {
-        const UvoEBox base = replaceEmpty(childList.box, F);
+        UvoEBox base = replaceEmpty(childList.box, F);
+        base.width = box.width; // the mark spans the token, contents centred by layout
         QString mark = QStringLiteral("arc");
         if (kind == TK_ARROWRIGHT)
             mark = QStringLiteral("IVRIGHT");
@@ -268,7 +272,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         else if (kind == TK_ARROWBOTH)
             mark = QStringLiteral("IVBOTH");
         UvoEDraw::drawDecoration(painter, x, y, mark, base, options, false);
-        paintList(childList, x, y);
+        paintList(childList, x + mainX, y);
         break;
     }
 

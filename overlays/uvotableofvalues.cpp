@@ -166,11 +166,6 @@ public:
     }
 };
 
-bool operator==(const UvoTablePlacedText &a, const UvoTablePlacedText &b)
-{
-    return a.text == b.text && a.heading == b.heading && a.right == b.right && a.top == b.top;
-}
-
 UvoTableOfValues::UvoTableOfValues() = default;
 
 UvoTableOfValues::UvoTableOfValues(const UvoOptionTableOfValues &o) : start(), increment()
@@ -287,18 +282,23 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
 void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double s, bool,
                             bool suppress)
 {
-    if (!valid || suppress || !painter || !isAttached())
+    if (!valid || suppress || !painter || !isAttached() || !(s > 0.0 && s < 1e4))
         return;
     scale = s;
-    scaledAnchor = QPoint(int(s * anchor.x()), int(s * anchor.y()));
+    // Anchors from damaged documents or absurd scales stay within reach.
+    auto scaled = [s](int v) { return int(std::clamp(s * v, -1e6, 1e6)); };
+    scaledAnchor = QPoint(scaled(anchor.x()), scaled(anchor.y()));
     painter->setFont(options.font);
     if (!m_typesetter)
         m_typesetter = std::make_unique<UvoTableTypesetter>();
     m_typesetter->trim();
     m_typesetter->prepare(painter, options);
 
-    const UvoTableSpacing spacing{options.gutter, options.marginTop, options.marginBottom,
-                                  options.marginLeft, options.marginRight};
+    // Spacing read from a document is kept to what a page can show.
+    auto space = [](int v) { return clampInt(v, 0, 1000); };
+    const UvoTableSpacing spacing{space(options.gutter), space(options.marginTop),
+                                  space(options.marginBottom), space(options.marginLeft),
+                                  space(options.marginRight)};
     UvoTableLayout layout;
     layoutTable(contents(), options.style, scaledAnchor, spacing, *m_typesetter, layout);
     extent1 = layout.extent1;
@@ -312,7 +312,10 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
     if (layout.painted) {
         screenRect = layout.bounds;
         screenScale = s;
-        if (!UvoTablePicture::usable(painter)) {
+        // Very large tables are painted directly rather than kept as a picture.
+        const QSize size = layout.bounds.size();
+        const bool small = size.width() < 4000 && size.height() < 4000;
+        if (!small || !UvoTablePicture::usable(painter)) {
             paintLayout(painter, layout);
         } else {
             if (!m_picture)

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -541,6 +542,28 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Inserted Object"));
         QVERIFY(!QSettings().value(QStringLiteral("recentFileList")).toStringList().contains(
             file(QStringLiteral("obj1.temp"))));
+    }
+
+    void deletingTheOnlyPageReleasesTheConstantsPanel()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UvoGraphWidget *page = w->currentPage();
+        QCOMPARE(w->constantsController->constantSet(), page->constants);
+        QPointer<UvoGraphWidget> watched(page);
+        w->showFilmStrip();  // hidden with one page; shown again after a delete down to one
+        UvoGraphicThumbnails *thumbs = w->filmStrip->thumbnails();
+        thumbs->repaint();
+        prompts.buttonAnswers << QMessageBox::Yes;
+        QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->closeBox.center());
+        QCOMPARE(w->collection->count(), 0);
+        QVERIFY(!w->constantsController->constantSet());
+        QVERIFY(w->constantsToolBar->isHidden());
+        QTRY_VERIFY(watched.isNull());  // the page itself is freed
+        w->newGraphic();
+        QCOMPARE(w->constantsController->constantSet(), w->currentPage()->constants);
     }
 
     void modesFollowTheActions()

@@ -1,8 +1,9 @@
 // Geometry of typeset equations measured on rendered pictures: rules
 // (fraction bars and the overbars of roots) keep clear of their
 // neighbours, nested overbars stay separate rows of ink, a stretched bar
-// stands as far from its contents on both sides, and a root's index sits
-// in the crook of its sign.
+// stands as far from its contents on both sides, a root's index sits in
+// the crook of its sign, and arrows over letters clear their dots and keep
+// a shaft.
 #include <QImage>
 #include <QSet>
 #include <QPainter>
@@ -121,6 +122,8 @@ private slots:
     void stretchedBarIsSymmetric();
     void rootIndexSitsInTheCrook_data();
     void rootIndexSitsInTheCrook();
+    void arrowsStandClearOverLetters_data();
+    void arrowsStandClearOverLetters();
 };
 
 void TestEquationGeometry::rulesKeepClearOfTheirNeighbours_data()
@@ -278,6 +281,57 @@ void TestEquationGeometry::rootIndexSitsInTheCrook()
     // Close to the sign: its right edge within a few pixels of the bar's start.
     QVERIFY2(bar.left - indexRight < pointSize / 2 + 2, qPrintable(QStringLiteral("index ends at %1, bar starts at %2")
                                                                        .arg(indexRight).arg(bar.left)));
+}
+
+void TestEquationGeometry::arrowsStandClearOverLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("doubleHeaded");
+    for (const char *text : {"i", "j", "k", "2i+3j"})
+        QTest::addRow("vector %s", text) << QString::fromLatin1(text) << false;
+    QTest::newRow("double arrow over one letter") << "<->(u)" << true;
+    QTest::newRow("double arrow over i") << "<->(i)" << true;
+}
+
+void TestEquationGeometry::arrowsStandClearOverLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, doubleHeaded);
+    for (const int pointSize : {12, 24}) {
+        const Rendered r = render(text, pointSize);
+        const int w = r.image.width();
+        // The arrow is the topmost ink, down to the first white row.
+        int top = 0;
+        while (top < r.image.height() && !r.rowHasInk(top, 0, w - 1))
+            ++top;
+        int bottom = top;
+        while (bottom < r.image.height() && r.rowHasInk(bottom, 0, w - 1))
+            ++bottom;
+        QVERIFY(bottom < r.image.height());
+        // Its tallest column is a head; nothing of a letter (a dot, an
+        // ascender) hangs on below it.
+        int head = 0, left = w, right = -1;
+        for (int x = 0; x < w; ++x) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y)
+                count += r.ink(x, y);
+            head = qMax(head, count);
+            if (count > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+        QVERIFY2(bottom - top <= head + 1, qPrintable(QStringLiteral("arrow rows %1-%2, head %3 at %4 pt")
+                                                          .arg(top).arg(bottom - 1).arg(head).arg(pointSize)));
+        if (doubleHeaded) {
+            // A shaft between the heads: the middle column is thin.
+            int middle = 0;
+            for (int y = top; y < bottom; ++y)
+                middle += r.ink((left + right) / 2, y);
+            QVERIFY2(middle < head, qPrintable(QStringLiteral("no shaft: %1 of %2 at %3 pt")
+                                                       .arg(middle).arg(head).arg(pointSize)));
+        }
+    }
 }
 
 UVO_TEST_MAIN(TestEquationGeometry)
