@@ -244,7 +244,8 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
     }
     const int decimals = options.decimalPlaces < 0 ? -1 : std::min(options.decimalPlaces, 10);
     auto format = [decimals](double y) {
-        return (y == UvoFailedStep || y == UvoNoValue) ? undefinedWord() : formatNumber(y, decimals);
+        return (y == UvoFailedStep || y == UvoNoValue || !std::isfinite(y)) ? undefinedWord()
+                                                                            : formatNumber(y, decimals);
     };
     UvoValueText v(start);
     v.showAsTime = false;
