@@ -124,6 +124,7 @@ private slots:
     void rootIndexSitsInTheCrook();
     void arrowsStandClearOverLetters_data();
     void arrowsStandClearOverLetters();
+    void signInAnExponentIsNotPadded();
 };
 
 void TestEquationGeometry::rulesKeepClearOfTheirNeighbours_data()
@@ -331,6 +332,31 @@ void TestEquationGeometry::arrowsStandClearOverLetters()
             QVERIFY2(middle < head, qPrintable(QStringLiteral("no shaft: %1 of %2 at %3 pt")
                                                        .arg(middle).arg(head).arg(pointSize)));
         }
+    }
+}
+
+static int layoutWidth(const QString &text, int pointSize)
+{
+    UvoEOptions options(0);
+    options.Font.setPointSize(pointSize);
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter measure(&probe);
+    return engine.sizeUnchecked(&measure, &options).width;
+}
+
+void TestEquationGeometry::signInAnExponentIsNotPadded()
+{
+    // The room a sign takes at the start of an exponent is less than the
+    // room the same sign takes between two terms of that exponent, and
+    // its ink keeps clear of the operand after it.
+    for (const int pointSize : {12, 24}) {
+        const int sign = layoutWidth(QStringLiteral("e^(-x)"), pointSize)
+                         - layoutWidth(QStringLiteral("e^(x)"), pointSize);
+        const int binary = layoutWidth(QStringLiteral("e^(2-x)"), pointSize)
+                           - layoutWidth(QStringLiteral("e^(2x)"), pointSize);
+        QVERIFY2(sign > 0 && sign < binary, qPrintable(QStringLiteral("%1 vs %2").arg(sign).arg(binary)));
     }
 }
 
