@@ -125,6 +125,8 @@ private slots:
     void arrowsStandClearOverLetters_data();
     void arrowsStandClearOverLetters();
     void signInAnExponentIsNotPadded();
+    void matrixBracketsStandNearTheirCells_data();
+    void matrixBracketsStandNearTheirCells();
 };
 
 void TestEquationGeometry::rulesKeepClearOfTheirNeighbours_data()
@@ -357,6 +359,75 @@ void TestEquationGeometry::signInAnExponentIsNotPadded()
         const int binary = layoutWidth(QStringLiteral("e^(2-x)"), pointSize)
                            - layoutWidth(QStringLiteral("e^(2x)"), pointSize);
         QVERIFY2(sign > 0 && sign < binary, qPrintable(QStringLiteral("%1 vs %2").arg(sign).arg(binary)));
+    }
+}
+
+void TestEquationGeometry::matrixBracketsStandNearTheirCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("twoSided");
+    QTest::newRow("matrix") << "A=[  (1),(0),(2)  (3),(4),(5)  (6),(7),(8)  ]" << true;
+    QTest::newRow("column vector") << "v=(  (1),(2),(3)  )" << true;
+    QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #" << false;
+}
+
+void TestEquationGeometry::matrixBracketsStandNearTheirCells()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, twoSided);
+    for (const int pointSize : {12, 24}) {
+        const Rendered r = render(text, pointSize);
+        const int w = r.image.width(), h = r.image.height();
+        // The brackets' stems: the columns with the longest runs of ink.
+        auto run = [&](int x) {
+            int best = 0;
+            for (int y = 0, n = 0; y < h; ++y) {
+                n = r.ink(x, y, 128) ? n + 1 : 0;
+                best = qMax(best, n);
+            }
+            return best;
+        };
+        int tallest = 0;
+        for (int x = 0; x < w; ++x)
+            tallest = qMax(tallest, run(x));
+        int left = -1, right = -1;
+        for (int x = 0; x < w; ++x) {
+            if (run(x) * 10 >= tallest * 9) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        QVERIFY(left >= 0);
+        // Skip the rest of the left stem (and its arms) and find the cells
+        // in the middle half of its height.
+        int top = 0;
+        while (top < h && !r.ink(left, top, 128))
+            ++top;
+        const int y0 = top + tallest / 4, y1 = top + 3 * tallest / 4;
+        int x = left;
+        while (x < w && r.columnHasInk(x, y0, y1))
+            ++x;
+        const int leftEdge = x;
+        while (x < w && !r.columnHasInk(x, y0, y1))
+            ++x;
+        const int leftGap = x - leftEdge;
+        QVERIFY2(leftGap >= 1 && leftGap <= pointSize / 2 + 2,
+                 qPrintable(QStringLiteral("left gap %1 at %2 pt").arg(leftGap).arg(pointSize)));
+        if (twoSided) {
+            QVERIFY(right > left + 10);
+            int xr = right;
+            while (xr > 0 && r.columnHasInk(xr, y0, y1))
+                --xr;
+            const int rightEdge = xr;
+            while (xr > 0 && !r.columnHasInk(xr, y0, y1))
+                --xr;
+            const int rightGap = rightEdge - xr;
+            QVERIFY2(rightGap >= 1 && rightGap <= pointSize / 2 + 2,
+                     qPrintable(QStringLiteral("right gap %1 at %2 pt").arg(rightGap).arg(pointSize)));
+            QVERIFY2(std::abs(leftGap - rightGap) <= 3,
+                     qPrintable(QStringLiteral("gaps %1 and %2 at %3 pt").arg(leftGap).arg(rightGap).arg(pointSize)));
+        }
     }
 }
 
