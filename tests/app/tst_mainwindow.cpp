@@ -566,6 +566,30 @@ private slots:
         QCOMPARE(w->constantsController->constantSet(), w->currentPage()->constants);
     }
 
+    void preferencesSpreadToEveryPage()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        UvoGraphWidget *current = w->currentPage();
+        UvoGraphWidget *other = qobject_cast<UvoGraphWidget *>(w->collection->pages.first());
+        current->options.FRDivisions = 321;
+        w->collection->copyResolution = 150;
+
+        prompts.dialogAnswers << QDialog::Rejected;
+        w->preferencesAct->trigger();
+        QCOMPARE(other->options.FRDivisions == 321, false);
+        QVERIFY(!QSettings().childGroups().contains(QStringLiteral("UvoG")));
+
+        prompts.dialogAnswers << QDialog::Accepted;
+        w->preferencesAct->trigger();
+        QCOMPARE(other->options.FRDivisions, 321);
+        QVERIFY(other->contentChanged);
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("UvoG/FRDivisions")).toInt(), 321);
+        QCOMPARE(settings.value(QStringLiteral("BaseDoc/copyResolution")).toInt(), 150);
+    }
+
     void modesFollowTheActions()
     {
         auto w = start();
