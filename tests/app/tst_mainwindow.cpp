@@ -264,6 +264,15 @@ private slots:
         QCOMPARE(w->recentFileActions[0]->text(), QStringLiteral("&1 r4.uvog"));
         QCOMPARE(w->recentFileActions[1]->text(), QStringLiteral("&2 r9.uvog"));
         QVERIFY(w->fileMenu->actions().contains(w->recentFileActions[0]));
+
+        // Choosing an entry opens that file.
+        w->newGraphic();
+        w->currentPage()->setModified(true);
+        prompts.buttonAnswers << QMessageBox::No;
+        w->recentFileActions[1]->trigger();
+        QCOMPARE(w->currentFile(), file(QStringLiteral("r9.uvog")));
+        QCOMPARE(w->collection->count(), 1);
+        QCOMPARE(w->recentFileActions[0]->text(), QStringLiteral("&1 r9.uvog"));
     }
 
     void mergeAddsPagesAndKeepsTheConnection()
