@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -597,6 +598,36 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value(QStringLiteral("UvoG/FRDivisions")).toInt(), 321);
         QCOMPARE(settings.value(QStringLiteral("BaseDoc/copyResolution")).toInt(), 150);
+    }
+
+    void damagedFilesNeverCrash()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        const QString good = file(QStringLiteral("good.uvog"));
+        QVERIFY(w->saveDocument(good));
+        const QByteArray bytes = bytesOf(good);
+        QRandomGenerator random(15);
+        const QString damaged = file(QStringLiteral("damaged.uvog"));
+        for (int round = 0; round < 40; ++round) {
+            QByteArray copy = bytes;
+            if (round % 2) {
+                for (int i = 0; i < 8; ++i)
+                    copy[random.bounded(int(copy.size()))] = char(random.bounded(256));
+            } else {
+                copy.truncate(random.bounded(int(copy.size())));
+            }
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(copy);
+            f.close();
+            if (!w->openFile(damaged)) {
+                QCOMPARE(w->collection->count(), 0);
+                QVERIFY(w->currentFile().isEmpty());
+            }
+            w->collection->setModified(false);
+        }
     }
 
     void modesFollowTheActions()
