@@ -5,6 +5,8 @@
 #include <QString>
 
 class QComboBox;
+class QPainter;
+class QRect;
 class UvoFunction5;
 class UvoOverlayPage;
 
@@ -23,3 +25,11 @@ void addOverlayFunctions(UvoOverlayPage *page, QComboBox *combo);
 // "=" and the blanks after it are dropped ("y = x^2" gives "x^2"); any
 // other text is kept whole.
 QString previewFunctionText(const QString &text);
+
+// Typesets the equation text with the options of equation mode 5, fitted
+// into the frame (corners inclusive): the font is scaled so that the
+// measured equation takes nine tenths of the frame in its tighter
+// direction, but never above 30 points, and the equation is centred. An
+// empty frame or an equation that measures empty paints nothing. Returns
+// whether something was painted.
+bool paintOverlayPreview(QPainter *painter, const QRect &frame, const QString &text);

@@ -17,7 +17,6 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvoderivativelist.h"
-#include "properties/widgets/equationpreview.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -252,5 +251,5 @@ void UvoDerivativeProperties::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintEquationPreview(&painter, m_frame->geometry(), previewText());
+    paintOverlayPreview(&painter, m_frame->geometry(), previewText());
 }

@@ -18,7 +18,6 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
-#include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
@@ -374,7 +373,7 @@ void UvoIntegralProperties::paintEvent(QPaintEvent *event)
     if (integral()) {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintEquationPreview(&painter, m_frame->geometry(), previewText());
+        paintOverlayPreview(&painter, m_frame->geometry(), previewText());
     }
     updateSwapButton();
 }

@@ -14,6 +14,9 @@
 
 #include "common/uvotest.h"
 #include "dialogpage.h"
+#include "overlays/uvoderivativeproperties.h"
+#include "overlays/uvointegralproperties.h"
+#include "overlays/uvomarkedpointproperties.h"
 #include "overlays/uvotableproperties.h"
 #include "properties/widgets/uvocolorbutton.h"
 
@@ -231,6 +234,43 @@ private slots:
         dialog.reject();
         QCOMPARE(table->options.style, 7);
         QCOMPARE(page.tableOptions.style, 0);
+    }
+
+    void withoutATable()
+    {
+        DialogPage page;
+        page.tableOptions.style = 2;
+        UvoTableProperties dialog(&page);
+        QVERIFY(!dialog.table());
+        QVERIFY(child<QRadioButton>(&dialog, "ladder")->isChecked());
+        dialogPicture(&dialog);
+        QVERIFY(!dialog.previewRect().isNull());
+        child<QRadioButton>(&dialog, "tee_2")->setChecked(true);
+        BeepCounter beeps;
+        child<QPushButton>(&dialog, "setAsDefault")->click();
+        QCOMPARE(page.tableOptions.style, 5);
+        dialog.accept();
+        QCOMPARE(page.tables.items.size(), 0);
+    }
+
+    void withoutAPage()
+    {
+        // The dialogs show defaults and write nothing without a page.
+        UvoTableProperties table(nullptr);
+        dialogPicture(&table);
+        child<QPushButton>(&table, "setAsDefault")->click();
+        table.accept();
+        UvoDerivativeProperties tangent(nullptr);
+        dialogPicture(&tangent);
+        child<QPushButton>(&tangent, "setAsDefault")->click();
+        tangent.reject();
+        UvoIntegralProperties integral(nullptr);
+        dialogPicture(&integral);
+        child<QPushButton>(&integral, "swapFunctions")->click();
+        integral.accept();
+        UvoMarkedPointProperties point(nullptr);
+        child<QPushButton>(&point, "setAsDefault")->click();
+        point.accept();
     }
 };
 
