@@ -19,6 +19,7 @@ private slots:
     void overlaysAddedByFunctionIndex();
     void hitsAndDeletion();
     void preferencesReachEveryPage();
+    void usedConstants();
 };
 
 void TestGraphWidgetPage::doubleClickSwitchesToSelect()
@@ -139,6 +140,32 @@ void TestGraphWidgetPage::preferencesReachEveryPage()
     // The next draw shows them.
     QVERIFY(f.page.contentChanged && f.page.viewChanged);
     QVERIFY(f.page.recalculate());
+}
+
+void TestGraphWidgetPage::usedConstants()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    auto *point = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    point->xText = "b";
+    point->yText = "1";
+    f.page.addMarkedPoint(point);
+    QSignalSpy shown(&f.page, &UvoGraphWidget::showConstants);
+    QSignalSpy hidden(&f.page, &UvoGraphWidget::hideConstants);
+    f.drawImage();
+    // A marked point's use of b does not count.
+    QVERIFY(!f.page.constants->constant(1)->used);
+    QCOMPARE(hidden.count(), 1);
+    auto *line = new UvoTangentLine(f.page.options.derivativeOptions);
+    line->functionIndex = 0;
+    line->xText = "c";
+    f.page.addTangent(line);
+    f.setTexts({"y=a*x"});
+    f.drawImage();
+    QVERIFY(f.page.constants->constant(0)->used);
+    QVERIFY(f.page.constants->constant(2)->used);
+    QVERIFY(!f.page.constants->constant(1)->used);
+    QCOMPARE(shown.count(), 1);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPage)

@@ -26,6 +26,7 @@ private slots:
     void feasibleRegion_data();
     void feasibleRegion();
     void verticalAndCurvedBoundaries();
+    void implicitRelationOnGrid();
     void hoverAnnotation();
 };
 
@@ -98,6 +99,21 @@ void TestGraphWidgetPictures::feasibleRegion()
     QVERIFY(!shadedAt(f, image, 1.3, -3.3));
     QVERIFY(!shadedAt(f, image, 4.3, 2.7));
     QVERIFY(!shadedAt(f, image, -8.3, -8.7));
+}
+
+void TestGraphWidgetPictures::implicitRelationOnGrid()
+{
+    // A disc is no explicit curve: its half-plane is sampled on the grid.
+    PageWidgetFixture f;
+    f.setTexts({"x^2+y^2<16"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("disc-grid"));
+    QCOMPARE(f.page.shadeRegions.size(), 1);
+    QCOMPARE(f.page.shadeRegions.first().asSquares, 1);
+    QVERIFY(shadedAt(f, image, 1.3, 1.7));
+    QVERIFY(shadedAt(f, image, -2.3, -2.7));
+    QVERIFY(!shadedAt(f, image, 3.3, 3.7));
+    QVERIFY(!shadedAt(f, image, -7.3, 0.3));
 }
 
 void TestGraphWidgetPictures::hoverAnnotation()

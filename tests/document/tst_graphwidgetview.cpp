@@ -30,6 +30,8 @@ private slots:
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
     void repaintFromPictureMatchesPainting();
+    void dockedTableKeepsPageRectangle();
+    void flatRectangleDrawnTenHigh();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -107,8 +109,15 @@ void TestGraphWidgetView::sliderMovesCurve()
     const QColor pen = f.page.functions[0].options.pen.color();
     QVERIFY(inkNear(before, f.screen(5, 5), pen));
     QVERIFY(!inkNear(before, f.screen(2.5, 7.5), pen));
-    // The panel writes the value and repaints: no change flag is set.
+    // The panel writes the value and repaints: no change flag is set, and
+    // the plane is not laid out again.
     f.page.constants->constant(0)->value = 3.0;
+    {
+        QImage scratch(600, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        f.page.prepareView(&painter, 1, true, QRect(0, 0, 600, 600));
+        QVERIFY(!f.page.viewChanged && !f.page.contentChanged);
+    }
     const QImage after = f.drawImage();
     QVERIFY(inkNear(after, f.screen(2.5, 7.5), pen));
     QVERIFY(!inkNear(after, f.screen(5, 5), pen));
@@ -321,6 +330,47 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
     f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
     f.page.SetAllChange(true);
     QVERIFY(f.drawImage() != first);
+}
+
+void TestGraphWidgetView::dockedTableKeepsPageRectangle()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    auto *table = new UvoTableOfValues(f.page.options.tableOptions);
+    table->functionIndex = 0;
+    table->anchor = QPoint(300, 2);
+    f.page.addTable(table);
+    f.drawImage();
+    f.page.SetAllChange(true);
+    f.drawImage();
+    QVERIFY(table->screenRect.isValid());
+    const QRect plot = f.page.plane.plotRect();
+    // The horizontal table at the top takes its height off the plot.
+    QVERIFY(f.page.plotTarget.top() > table->screenRect.bottom());
+    QVERIFY(plot.top() > table->screenRect.bottom());
+    // Drawn again and again into the same rectangle: the page keeps it, the
+    // plot keeps its docked size and nothing is recalculated.
+    for (int i = 0; i < 3; ++i) {
+        f.drawImage();
+        QCOMPARE(f.page.pageRect, QRect(0, 0, 600, 600));
+        QCOMPARE(f.page.plane.plotRect(), plot);
+        QVERIFY(!f.page.recalculate());
+    }
+    // The whole page, not the docked plot, is what a picture of it covers.
+    QCOMPARE(f.page.contentRect(), QRect(0, 0, 600, 600));
+}
+
+void TestGraphWidgetView::flatRectangleDrawnTenHigh()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    QImage image(300, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QCOMPARE(f.page.pageRect.height(), 10);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QVERIFY(!f.page.viewRectChanged);
+    QVERIFY(!f.page.recalculate());
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)
