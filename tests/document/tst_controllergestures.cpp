@@ -33,6 +33,7 @@ private slots:
     void integralFromPressToRelease();
     void tangentOrSecant_data();
     void tangentOrSecant();
+    void integralOnEmptySpaceWithSeveralFunctions();
     void markedPointPlacement_data();
     void markedPointPlacement();
     void tablePlacement();
@@ -205,6 +206,23 @@ void TestControllerGestures::tangentOrSecant()
     QCOMPARE(f.undoSteps(), 1);
     f.page.undo();
     QCOMPARE(f.page.tangents->count(), 0);
+}
+
+void TestControllerGestures::integralOnEmptySpaceWithSeveralFunctions()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1", "y=x+8"});
+    // A tangent placed first leaves its preview attached.
+    f.page.setMode(MirlUiInterface::TangentMode);
+    f.click(f.pixel(1, 0));
+    QCOMPARE(f.page.tangents->count(), 1);
+    f.page.setMode(MirlUiInterface::IntegralMode);
+    f.drag(f.pixel(-6, -6), {f.pixel(-4, -6), f.pixel(-2, -6)});
+    QVERIFY(!f.controller()->showIntegralPreview);
+    QVERIFY(!f.controller()->showTangentPreview);
+    QCOMPARE(f.page.integrals->count(), 0);
+    QCOMPARE(f.page.tangents->count(), 1);
+    QCOMPARE(f.undoSteps(), 1);
 }
 
 void TestControllerGestures::markedPointPlacement_data()
