@@ -116,7 +116,14 @@ struct ControllerFixture
         // The pointer starts in a corner, away from what the tests place.
         QTest::mouseMove(&page, QPoint(page.width() - 1, page.height() - 1));
     }
-    ~ControllerFixture() { setUvoBeepHook(previousBeep); }
+    ~ControllerFixture()
+    {
+        // A test that stopped in the middle of a drag lets the button go,
+        // so the next test's moves start without it.
+        if (page.controller->buttonDown)
+            release(page.controller->currentPosition.pagePos * zoom);
+        setUvoBeepHook(previousBeep);
+    }
 
     void setWindow(double xMin, double xMax, double yMin, double yMax)
     {
@@ -144,7 +151,7 @@ struct ControllerFixture
 
     // Draws the page as the screen would, bringing layout, samples, points
     // of interest and overlays up to date.
-    void draw(QSize s = QSize())
+    QImage draw(QSize s = QSize())
     {
         if (!s.isValid())
             s = size;
@@ -152,6 +159,7 @@ struct ControllerFixture
         image.fill(Qt::white);
         QPainter painter(&image);
         page.draw(&painter, QRect(QPoint(0, 0), s));
+        return image;
     }
 
     // The widget pixel of a world point.

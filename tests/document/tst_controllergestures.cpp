@@ -34,6 +34,7 @@ private slots:
     void tangentOrSecant_data();
     void tangentOrSecant();
     void integralOnEmptySpaceWithSeveralFunctions();
+    void bandAndIntegralPreviewPainted();
     void markedPointPlacement_data();
     void markedPointPlacement();
     void tablePlacement();
@@ -223,6 +224,48 @@ void TestControllerGestures::integralOnEmptySpaceWithSeveralFunctions()
     QCOMPARE(f.page.integrals->count(), 0);
     QCOMPARE(f.page.tangents->count(), 1);
     QCOMPARE(f.undoSteps(), 1);
+}
+
+void TestControllerGestures::bandAndIntegralPreviewPainted()
+{
+    ControllerFixture f;
+    f.press(f.pixel(2, 2));
+    f.dragTo(f.pixel(6, 6));
+    QImage image = f.draw();
+    // A translucent green fill inside the band, nothing outside it.
+    const QColor inside = image.pixelColor(f.pixel(4.5, 4.5));
+    QCOMPARE(inside.green(), 255);
+    QVERIFY(inside.red() < 240 && inside.blue() < 240);
+    QCOMPARE(image.pixelColor(f.pixel(8.5, 4.5)), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(f.pixel(4.5, 8.5)), QColor(Qt::white));
+    f.release(f.pixel(6, 6));
+    image = f.draw();
+    QCOMPARE(image.pixelColor(f.pixel(4.5, 4.5)), QColor(Qt::white));
+
+    // The integral preview shades between the x axis and y = 4 from the
+    // pressed bound to the pointer.
+    ControllerFixture g;
+    g.setTexts({"y=4"});
+    g.page.setMode(MirlUiInterface::IntegralMode);
+    g.press(g.pixel(-3, -6));
+    g.dragTo(g.pixel(3, -6));
+    image = g.draw();
+    // Inked pixels of the hatching in the open grid cell around a point.
+    auto ink = [&](double x, double y) {
+        const QRect cell = QRect(g.pixel(x - 0.4, y + 0.4), g.pixel(x + 0.4, y - 0.4));
+        int n = 0;
+        for (int i = cell.left(); i <= cell.right(); ++i)
+            for (int j = cell.top(); j <= cell.bottom(); ++j)
+                n += image.pixelColor(i, j) != QColor(Qt::white);
+        return n;
+    };
+    QVERIFY(ink(0.5, 2.5) > 0);
+    QVERIFY(ink(-2.5, 3.5) > 0);
+    QCOMPARE(ink(5.5, 2.5), 0);
+    QCOMPARE(ink(-4.5, 2.5), 0);
+    QCOMPARE(ink(0.5, 6.5), 0);
+    g.release(g.pixel(3, -6));
+    QCOMPARE(g.page.integrals->count(), 1);
 }
 
 void TestControllerGestures::markedPointPlacement_data()
