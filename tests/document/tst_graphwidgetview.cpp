@@ -296,6 +296,21 @@ void TestGraphWidgetView::thumbnailOfEmptyPage()
     painter.end();
     QCOMPARE(image.pixelColor(50, 40), QColor(10, 20, 30));
     QCOMPARE(image.pixelColor(99, 79), QColor(10, 20, 30));
+
+    // A drawn page is scaled into the cell, centred, its aspect kept: a
+    // 600 by 300 page in a 100 by 80 cell is 100 by 50, 15 pixels down.
+    f.setTexts({"y=x"});
+    f.drawImage(QSize(600, 300));
+    QImage cell(100, 80, QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::black);
+    QPainter thumb(&cell);
+    f.page.drawThumbnail(&thumb, QColor(10, 20, 30), 0, 0, 100, 80);
+    thumb.end();
+    QCOMPARE(cell.pixelColor(50, 5), QColor(10, 20, 30));
+    QCOMPARE(cell.pixelColor(50, 75), QColor(10, 20, 30));
+    QVERIFY(cell.pixelColor(50, 40) != QColor(10, 20, 30));
+    QCOMPARE(f.page.pageRect, QRect(0, 0, 600, 300));
+    QCOMPARE(f.page.sizeText(), QStringLiteral("158mm x 79mm"));
 }
 
 void TestGraphWidgetView::repaintFromPictureMatchesPainting()
