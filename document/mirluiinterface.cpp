@@ -1,5 +1,12 @@
-// The controller's frame: nothing is handled yet.
+// The controller's frame: no event is handled yet; select-all works.
 #include "document/mirluiinterface.h"
+
+#include "annotations/uvoannotationlist.h"
+#include "document/uvographwidget.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 
 MirlUiInterface::MirlUiInterface(int *mode, int *selectedAnnotation,
                                  UvoAnnotationList *annotations)
@@ -54,7 +61,17 @@ bool MirlUiInterface::editFunctions(UvoGraphWidget *p, UvoUndoStack *stack, int)
     return false;
 }
 
-void MirlUiInterface::selectAll(UvoGraphWidget *) {}
+void MirlUiInterface::selectAll(UvoGraphWidget *p)
+{
+    if (!p)
+        return;
+    if (annotations)
+        annotations->selectAll();
+    p->markedPoints->selectAll();
+    p->tangents->selectAll();
+    p->integrals->selectAll();
+    p->tables->selectAll();
+}
 
 bool MirlUiInterface::drawIntegralPreview(QPainter *)
 {

@@ -2,8 +2,9 @@
 // The interaction controller of one graph page: turns the page's mouse and
 // keyboard input into selections, drags, placements and edits with undo,
 // and draws the placement previews. This is the controller's frame: every
-// entry point answers false (nothing handled, no repaint) and the previews
-// draw nothing until the gestures are built on it.
+// event entry point answers false (nothing handled, no repaint) and the
+// previews draw nothing until the gestures are built on it; select-all
+// selects every annotation and overlay of the page.
 #include <QObject>
 #include <QRect>
 
