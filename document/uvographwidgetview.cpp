@@ -160,9 +160,10 @@ void UvoGraphWidget::compileAll()
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged)
         return;
     for (UvoFunction5 &f : functions) {
-        // Slider values are read while evaluating: a change of them alone
-        // needs no new compilation.
-        if (contentChanged || overlaysChanged || viewChanged || !f.compiled)
+        // Slider values are read while evaluating, but a restriction such as
+        // [0, a] is worked out when compiling: a change of the values alone
+        // recompiles only the functions that use a constant.
+        if (contentChanged || overlaysChanged || viewChanged || !f.compiled || f.usesConstants)
             f.compile();
         f.plane = &plane;
         f.options.constants = constants;

@@ -23,6 +23,7 @@ private slots:
     void boundaryFunctions();
     void noWorkWithoutChange();
     void sliderMovesCurve();
+    void sliderMovesRestriction();
     void animationTickMovesCurve();
     void millimetreSizeAndRectChange();
     void paintOrder();
@@ -121,6 +122,19 @@ void TestGraphWidgetView::sliderMovesCurve()
     const QImage after = f.drawImage();
     QVERIFY(inkNear(after, f.screen(2.5, 7.5), pen));
     QVERIFY(!inkNear(after, f.screen(5, 5), pen));
+}
+
+void TestGraphWidgetView::sliderMovesRestriction()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x;[0,a]"});
+    f.page.constants->constant(0)->value = 2.0;
+    f.drawImage();
+    QVERIFY(std::abs(f.page.functions[0].rangeEnd() - 2.0) < 1e-9);
+    f.page.constants->constant(0)->value = 5.0;
+    const QImage image = f.drawImage();
+    QVERIFY(std::abs(f.page.functions[0].rangeEnd() - 5.0) < 1e-9);
+    QVERIFY(inkNear(image, f.screen(4, 4), f.page.functions[0].options.pen.color()));
 }
 
 void TestGraphWidgetView::animationTickMovesCurve()
