@@ -206,8 +206,7 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
             UvoFunction5 f(&plane);
             f.options.equationText = text;
             f.options.constants = set;
-            // Helpers of the shading: never drawn, hovered or counted.
-            f.options.visible = false;
+            f.options.visible = true;
             f.options.showFirstDerivative = false;
             f.options.showSecondDerivative = false;
             f.automaticBoundary = true;
@@ -279,6 +278,9 @@ void UvoGraphWidget::paintLayers(QPainter *painter, int scale, bool noNumbers)
     tables->drawAll(painter, &plane, constants, scale, false);
     curveMarks.clear();
     for (UvoFunction5 &f : functions) {
+        // The boundary half-planes only close the shading's regions.
+        if (f.automaticBoundary)
+            continue;
         const bool first = f.options.showFirstDerivative;
         if (showAllDerivatives)
             f.options.showFirstDerivative = true;

@@ -47,9 +47,11 @@ void TestGraphWidgetView::boundaryFunctions()
         QCOMPARE(fns[i + 1].options.equationText, expected[i]);
         QVERIFY(fns[i + 1].automaticBoundary);
         QVERIFY(fns[i + 1].compiled);
+        QVERIFY(fns[i + 1].options.visible);
     }
     QVERIFY(!fns[0].automaticBoundary);
     QCOMPARE(f.page.storedFunctionCount(), 1);
+    QCOMPARE(f.page.visibleFunctionCount(), 1);
 
     fns.remove(0);
     f.page.SetAllChange(true);
