@@ -221,9 +221,8 @@ void UvoAnnotation3Properties::setupUi()
         w->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         row2->addWidget(w);
     }
-    for (QWidget *w : {static_cast<QWidget *>(ui.Bold), static_cast<QWidget *>(ui.Italic),
-                       static_cast<QWidget *>(ui.StrikeOut), static_cast<QWidget *>(ui.Increase),
-                       static_cast<QWidget *>(ui.Decrease), static_cast<QWidget *>(ui.Equation)})
+    const QList<QWidget *> noFocus = {ui.Bold, ui.Italic, ui.StrikeOut, ui.Increase, ui.Decrease, ui.Equation};
+    for (QWidget *w : noFocus)
         w->setFocusPolicy(Qt::NoFocus);
     fontLayout->addLayout(row2);
     left->addWidget(fontGroup);
@@ -289,13 +288,10 @@ void UvoAnnotation3Properties::setupUi()
     ui.grids = helperButton(helpers, "grids");
     ui.options = new QPushButton(helpers);
     ui.options->setObjectName(QStringLiteral("options"));
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui.degrees), static_cast<QAbstractButton *>(ui.symbols),
-                               static_cast<QAbstractButton *>(ui.greekLetters),
-                               static_cast<QAbstractButton *>(ui.UCGreekLetters),
-                               static_cast<QAbstractButton *>(ui.equationTools),
-                               static_cast<QAbstractButton *>(ui.wizards),
-                               static_cast<QAbstractButton *>(ui.equationNumbers),
-                               static_cast<QAbstractButton *>(ui.grids), static_cast<QAbstractButton *>(ui.options)}) {
+    const QList<QAbstractButton *> helperButtons = {ui.degrees,       ui.symbols,         ui.greekLetters,
+                                                    ui.UCGreekLetters, ui.equationTools,   ui.wizards,
+                                                    ui.equationNumbers, ui.grids,          ui.options};
+    for (QAbstractButton *b : helperButtons) {
         b->setIconSize(QSize(24, 24));
         helperLayout->addWidget(b);
     }

@@ -8,6 +8,7 @@
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
+#include "properties/uvographpreferencestree.h"
 #include "function/uvoconstantset.h"
 
 #include <QAction>
@@ -337,7 +338,27 @@ void Mirell::editGraphic()
     touchDocument();
 }
 
-void Mirell::toolsPreferences() {}
+void Mirell::toolsPreferences()
+{
+    UvoGraphWidget *page = currentPage();
+    UvoGraphPreferencesTree dialog(collection, page, QSettings().fileName(), nullptr);
+    if (UvoPrompts::current().runDialog(dialog) != QDialog::Accepted)
+        return;
+    collection->writeSettings();
+    if (!page)
+        return;
+    page->options.writeSettings(QStringLiteral("UvoG"));
+    const UvoOptionGraph4 chosen = page->options;
+    for (UvoGraphicBase *base : collection->pages) {
+        if (auto *each = qobject_cast<UvoGraphWidget *>(base)) {
+            each->applyPreferences(chosen);
+            // Every page shows the new choices at its next paint.
+            each->SetAllChange(true);
+            each->updateAll();
+        }
+    }
+    touchDocument();
+}
 
 void Mirell::rerunInterview()
 {

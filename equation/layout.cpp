@@ -323,7 +323,15 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_MINUS: {
         const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
         b = textBox(F, shown);
-        b.width *= 2;
+        // A sign at the start of an exponent is no binary operator: no
+        // padding before it, a little air after it.
+        if (x == 0 && powerLevel > 0) {
+            mainX = 0;
+            b.width += b.width / 4;
+        } else {
+            mainX = b.width / 2;
+            b.width *= 2;
+        }
         b.descent = baseDescent();
         break;
     }

@@ -27,7 +27,12 @@ bool struckRun(const UvoEToken *t, const QList<UvoERunStyle> *runStyles)
 
 void drawStrike(QPainter *painter, UvoEStrikeState *strike)
 {
-    painter->drawLine(strike->rect.topLeft(), strike->rect.bottomRight());
+    // The slash with its pen stays inside the struck boxes: the rectangle
+    // reaches one pixel past them, and the pen spreads half its width.
+    const double inset = painter->pen().widthF() / 2.0 + 0.5;
+    const QRectF r = strike->rect.adjusted(inset, inset, -inset - 1.0, -inset - 1.0);
+    if (r.width() > 0 && r.height() > 0)
+        painter->drawLine(r.topLeft(), r.bottomRight());
     strike->rect = QRectF(-1, -1, 0, 0);
     strike->active = false;
 }

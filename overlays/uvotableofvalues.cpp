@@ -41,6 +41,13 @@ class UvoTableTypesetter : public UvoTableMeasurer
 public:
     ~UvoTableTypesetter() override { qDeleteAll(m_engines); }
 
+    // Bounds the cache for tables whose texts keep changing.
+    void trim()
+    {
+        if (m_engines.size() > 4 * UvoTableOfValues::maximumRows)
+            clear();
+    }
+
     void prepare(QPainter *painter, const UvoOptionTableOfValues &o)
     {
         m_painter = painter;
@@ -104,14 +111,6 @@ private:
     QColor m_fontColor, m_headerFontColor;
     int m_dpi = 0;
     bool m_ready = false;
-
-public:
-    // Bounds the cache for tables whose texts keep changing.
-    void trim()
-    {
-        if (m_engines.size() > 4 * UvoTableOfValues::maximumRows)
-            clear();
-    }
 };
 
 // The last drawn table as an image, reused while the layout, the look and
@@ -130,6 +129,8 @@ public:
     bool selected = false;
     QPen pen;
     QBrush brush;
+    QFont font, headerFont;
+    QColor fontColor, headerFontColor;
     int dpiX = 0, dpiY = 0;
 
     static bool usable(QPainter *painter)
@@ -146,7 +147,8 @@ public:
     bool matches(const UvoTableLayout &l, bool sel, const UvoOptionTableOfValues &o, QPaintDevice *d) const
     {
         return !image.isNull() && sel == selected && l.bounds.size() == bounds.size() && l.border == border
-            && o.pen == pen && o.backgroundBrush == brush && d->logicalDpiX() == dpiX
+            && o.pen == pen && o.backgroundBrush == brush && o.font == font && o.headerFont == headerFont
+            && o.fontColor == fontColor && o.headerFontColor == headerFontColor && d->logicalDpiX() == dpiX
             && d->logicalDpiY() == dpiY && relative(l) == std::make_pair(lines, texts);
     }
     // Lines and texts relative to the bounding corner.
@@ -244,7 +246,8 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
     }
     const int decimals = options.decimalPlaces < 0 ? -1 : std::min(options.decimalPlaces, 10);
     auto format = [decimals](double y) {
-        return (y == UvoFailedStep || y == UvoNoValue) ? undefinedWord() : formatNumber(y, decimals);
+        return (y == UvoFailedStep || y == UvoNoValue || !std::isfinite(y)) ? undefinedWord()
+                                                                            : formatNumber(y, decimals);
     };
     UvoValueText v(start);
     v.showAsTime = false;
@@ -346,6 +349,10 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
                 pic.selected = selected;
                 pic.pen = options.pen;
                 pic.brush = options.backgroundBrush;
+                pic.font = options.font;
+                pic.headerFont = options.headerFont;
+                pic.fontColor = options.fontColor;
+                pic.headerFontColor = options.headerFontColor;
                 pic.dpiX = device->logicalDpiX();
                 pic.dpiY = device->logicalDpiY();
             }

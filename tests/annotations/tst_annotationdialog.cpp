@@ -819,6 +819,52 @@ private slots:
         QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("hello"));
     }
 
+    // Every real wizard, its boxes filled by object name and OK pressed.
+    void realWizards_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("root") << "nRoot" << QStringList{"root", "3", "subject", "x"} << "(3)root(x)";
+        QTest::newRow("limit") << "limit" << QStringList{"variable", "x", "limit", "0"} << "lim(x->0)";
+        QTest::newRow("integral") << "integral" << QStringList{"lower", "0", "upper", "1"} << "int(0,1)";
+        QTest::newRow("bounds") << "bounds" << QStringList{"subject", "x^2", "lower", "0", "upper", "1"}
+                                << "[x^2]0,1";
+        QTest::newRow("derivative at a point") << "ddx" << QStringList{"function", "x^2", "point", "x=3"}
+                                               << "d/dx x^2 @(x=3)";
+        QTest::newRow("sum with its presets") << "sum" << QStringList{} << "sigma(i=1,10)";
+        QTest::newRow("scientific") << "scientific" << QStringList{"mantissa", "2.3", "exponent", "3"} << "2.3E3";
+        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "(,(5),(7)  )";
+        QTest::newRow("matrix") << "matrix" << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
+                                << "[(1),(3)  (2),(4)  ]";
+        QTest::newRow("piecewise") << "PDF" << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}
+                                   << "{  (x),(-x)  (x>=0),(x<0)  #";
+    }
+
+    void realWizards()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, result);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;  // the default space, selected
+        bool filled = true;
+        onNextModal([&typed, &filled](QWidget *wizard) {
+            for (int i = 0; i + 1 < typed.size(); i += 2) {
+                auto *box = wizard->findChild<QLineEdit *>(typed.at(i));
+                filled = filled && box;
+                if (box)
+                    box->setText(typed.at(i + 1));
+            }
+            wizard->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        QVERIFY(filled);
+        QCOMPARE(edit->toPlainText(), result);
+    }
+
     void editOptions()
     {
         UvoAnnotation annotation;

@@ -37,7 +37,7 @@ void TestGraphWidgetPage::doubleClickSwitchesToSelect()
     QSignalSpy none(&plain, &UvoGraphWidget::changeToSelectMode);
     QTest::mouseDClick(&plain, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(none.count(), 0);
-    // The controller frame handles nothing: no repaint, nothing modified.
+    // A right click that edits nothing leaves the page unmodified.
     QTest::mouseClick(&f.page, Qt::RightButton, {}, QPoint(10, 10));
     QVERIFY(!f.page.isModified());
 }

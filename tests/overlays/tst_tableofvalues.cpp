@@ -214,6 +214,17 @@ void TestTableOfValues::redrawMatchesDirectPainting()
                 ++differing;
         }
     QVERIFY2(differing < t->screenRect.width() * t->screenRect.height() / 100, qPrintable(QString::number(differing)));
+    // A new text colour changes the picture.
+    t->options.fontColor = Qt::red;
+    page.clearImage();
+    draw(page, t);
+    int red = 0;
+    for (int y = t->screenRect.top(); y <= t->screenRect.bottom(); ++y)
+        for (int x = t->screenRect.left(); x <= t->screenRect.right(); ++x) {
+            const QColor c = page.view.image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    QVERIFY(red > 0);
     // Selecting it changes the picture: a thick outline around the table.
     t->selected = true;
     page.clearImage();

@@ -135,6 +135,7 @@ void TestTangentLine::undefinedDrawsNothing()
     const int f = page.addFunction("y=sqrt(x)");
     UvoTangentLine *line = addLine(page, f, "-4");
     QVERIFY(!line->lineShown);
+    QVERIFY2(line->equationLabel.contains("Undefined"), qPrintable(line->equationLabel));
     QImage image(200, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
