@@ -257,11 +257,28 @@ op_m:
     v = constants->constantValue(QLatin1Char('m'));
     goto value;
 value:
-    if (n > 0 && n < stackSize && p + 1 != end) {
+    if (end - p > 1) {
         const unsigned step = unsigned(p[1].opcode) - unsigned(UvoOp::Multiply);
         if (step <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
-            ++p;
-            goto *binaryHandlers[step];
+            if (n > 0 && n < stackSize) {
+                ++p;
+                goto *binaryHandlers[step];
+            }
+        } else if (end - p > 2 && n < stackSize - 1) {
+            // A value, a number or x, and a step (x^2, 3x): the first is
+            // pushed and the step applied with the second at once.
+            const int second = p[1].opcode;
+            const unsigned after = unsigned(p[2].opcode) - unsigned(UvoOp::Multiply);
+            const bool plain = second == UvoOp::Number || second == UvoOp::X || second == UvoOp::T
+                               || second == UvoOp::Angle;
+            if (plain && after <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
+                stack[n] = top;
+                top = v;
+                ++n;
+                v = second == UvoOp::Number ? p[1].value : x;
+                p += 2;
+                goto *binaryHandlers[after];
+            }
         }
     }
 push:
