@@ -31,6 +31,10 @@ const std::array<double, MaxFactorial + 1> &factorialTable()
 // The no-value mark, compared as bits: one integer comparison, with no
 // care for NaN as a floating-point comparison needs.
 constexpr std::uint64_t NoValueBits = std::bit_cast<std::uint64_t>(UvoNoValue);
+inline bool isNoValue(double a)
+{
+    return std::bit_cast<std::uint64_t>(a) == NoValueBits;
+}
 inline bool eitherNoValue(double a, double b)
 {
     return (std::bit_cast<std::uint64_t>(a) == NoValueBits) | (std::bit_cast<std::uint64_t>(b) == NoValueBits);
@@ -140,7 +144,8 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
 {
     if (!code)
         return 0.0;
-    const double k = 1.0 / angleUnitsPerRadian; // angle units to radians
+    // Angle units to radians: worked out where an angle function needs it.
+#define UVO_K (1.0 / angleUnitsPerRadian)
     const double inverseK = angleUnitsPerRadian;
     // The top of the stack lives in `top` (a register); stack[1..n-1] hold
     // the values below it. Entry 0 is never read as a value.
@@ -257,25 +262,26 @@ op_m:
     v = constants->constantValue(QLatin1Char('m'));
     goto value;
 value:
-    if (end - p > 1) {
+    if (p + 1 != end) {
         const unsigned step = unsigned(p[1].opcode) - unsigned(UvoOp::Multiply);
         if (step <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
             if (n > 0 && n < stackSize) {
                 ++p;
                 goto *binaryHandlers[step];
             }
-        } else if (end - p > 2 && n < stackSize - 1) {
+        } else if (p + 2 < end && n < stackSize - 1) {
             // A value, a number or x, and a step (x^2, 3x): the first is
             // pushed and the step applied with the second at once.
-            const int second = p[1].opcode;
+            const unsigned second = unsigned(p[1].opcode);
             const unsigned after = unsigned(p[2].opcode) - unsigned(UvoOp::Multiply);
-            const bool plain = second == UvoOp::Number || second == UvoOp::X || second == UvoOp::T
-                               || second == UvoOp::Angle;
+            constexpr unsigned plainValues = (1u << UvoOp::Number) | (1u << UvoOp::X) | (1u << UvoOp::T)
+                                             | (1u << UvoOp::Angle);
+            const bool plain = second < 32 && ((1u << second) & plainValues);
             if (plain && after <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
                 stack[n] = top;
                 top = v;
                 ++n;
-                v = second == UvoOp::Number ? p[1].value : x;
+                v = second == unsigned(UvoOp::Number) ? p[1].value : x;
                 p += 2;
                 goto *binaryHandlers[after];
             }
@@ -341,9 +347,9 @@ op_pow:
 do_pow:
     // The common powers inline; marks, negative exponents and negative
     // bases take the full rule.
-    if (v == 2.0 && top != UvoNoValue)
+    if (v == 2.0 && !isNoValue(top))
         top = top * top;
-    else if (top > 0.0 && v > 0.0 && top != UvoNoValue && v != UvoNoValue)
+    else if (top > 0.0 && v > 0.0 && !eitherNoValue(top, v))
         top = v == 3.0 ? top * top * top : (v == 0.5 ? std::sqrt(top) : std::pow(top, v));
     else
         top = fullPower(top, v, failed);
@@ -366,25 +372,25 @@ op_sin:
     if (top == UvoNoValue)
         failed = true;
     else
-        top = std::sin(top * k);
+        top = std::sin(top * UVO_K);
     UVO_NEXT();
 op_cos:
     UVO_TOP();
     if (top == UvoNoValue)
         failed = true;
     else
-        top = std::cos(top * k);
+        top = std::cos(top * UVO_K);
     UVO_NEXT();
 op_tan:
     UVO_TOP();
     if (top == UvoNoValue) {
         failed = true;
     } else {
-        const double c = std::cos(top * k);
+        const double c = std::cos(top * UVO_K);
         if (std::fabs(c) <= 1e-8)
             UVO_FAIL(UvoNoValue);
         else
-            top = std::sin(top * k) / c;
+            top = std::sin(top * UVO_K) / c;
     }
     UVO_NEXT();
 op_factorial:
@@ -489,7 +495,7 @@ op_cosec:
     if (top != UvoNoValue) {
         // The same guard as the tangent and cotangent: cos(90 degrees)
         // is about 6e-17, not 0, so an exact test would give 1.6e16.
-        const double c = p->opcode == UvoOp::Sec ? std::cos(top * k) : std::sin(top * k);
+        const double c = p->opcode == UvoOp::Sec ? std::cos(top * UVO_K) : std::sin(top * UVO_K);
         if (std::fabs(c) <= 1e-8)
             UVO_FAIL(UvoFailedStep);
         else
@@ -499,11 +505,11 @@ op_cosec:
 op_cot:
     UVO_TOP();
     if (top != UvoNoValue) {
-        const double sn = std::sin(top * k);
+        const double sn = std::sin(top * UVO_K);
         if (std::fabs(sn) <= 1e-8)
             UVO_FAIL(UvoFailedStep);
         else
-            top = std::cos(top * k) / sn;
+            top = std::cos(top * UVO_K) / sn;
     }
     UVO_NEXT();
 op_normal:
@@ -523,6 +529,7 @@ done:
 #undef UVO_TOP
 #undef UVO_FAIL
 #undef UVO_POP_TO_V
+#undef UVO_K
     if (failed)
         return UvoFailedStep;
     const double value = n > 0 ? top : 0.0;
