@@ -1,12 +1,14 @@
 #include "function/evaluator.h"
 
 #include "foundation/constantvalues.h"
+#include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
 
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -38,6 +40,16 @@ inline bool isNoValue(double a)
 inline bool eitherNoValue(double a, double b)
 {
     return (std::bit_cast<std::uint64_t>(a) == NoValueBits) | (std::bit_cast<std::uint64_t>(b) == NoValueBits);
+}
+
+// The current value of constant 0..4 (letter a, b, c, d, m): the
+// program's own constant set is read in place, any other through its
+// virtual reader.
+inline double constantAt(const UvoConstantValues *constants, int index, char letter)
+{
+    if (typeid(*constants) == typeid(UvoConstantSet))
+        return static_cast<const UvoConstantSet *>(constants)->valueAt(index);
+    return constants->constantValue(QLatin1Char(letter));
 }
 
 // Odd when the (integral) value is an odd number.
@@ -239,27 +251,27 @@ op_e:
 op_a:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('a'));
+    v = constantAt(constants, 0, 'a');
     goto value;
 op_b:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('b'));
+    v = constantAt(constants, 1, 'b');
     goto value;
 op_c:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('c'));
+    v = constantAt(constants, 2, 'c');
     goto value;
 op_d:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('d'));
+    v = constantAt(constants, 3, 'd');
     goto value;
 op_m:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('m'));
+    v = constantAt(constants, 4, 'm');
     goto value;
 value:
     if (p + 1 != end) {
