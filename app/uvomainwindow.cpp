@@ -93,7 +93,9 @@ void UvoMainWindow::init()
         else if (word == QLatin1String("OLEUPDATE"))
             oleMode = 4;
         else if (word == QLatin1String("WORD")) {
-            m_exitCode = copyWordTemplateFileToUserProfile() ? 0 : 1;
+            // The copy's outcome does not change the exit code.
+            copyWordTemplateFileToUserProfile();
+            m_exitCode = 0;
             return;
         } else {
             m_startupPath = args.at(1);

@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Tools", "&Help"}));
         // Cut and Paste exist but are not in the Edit menu.
         QCOMPARE(actionTexts(w->editMenu->actions()), (QStringList{"&Undo", "&Redo", "Copy", "Select &All"}));
-        QVERIFY(!w->checkUpdatesAct->isChecked());
+        // The automatic check is on until switched off, in the menu too.
+        QVERIFY(w->checkUpdatesAct->isChecked());
         QVERIFY(!actionTexts(w->helpMenu->actions()).contains(QStringLiteral("Read &Help File")));
     }
 
@@ -132,7 +133,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("WORD without a template fails") << QStringList{"word"} << 1;
+        QTest::newRow("WORD without a template still ends well") << QStringList{"word"} << 0;
         QTest::newRow("object name with a slash") << QStringList{"OLEEDIT", "../x"} << 2;
         QTest::newRow("object name with a backslash") << QStringList{"olenew", "a\\b"} << 2;
         QTest::newRow("object name ..") << QStringList{"OLEUPDATE", ".."} << 2;

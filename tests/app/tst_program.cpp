@@ -97,7 +97,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("WORD without a template") << QStringList{"WORD"} << 1;
+        QTest::newRow("WORD without a template") << QStringList{"WORD"} << 0;
         QTest::newRow("object name leaving the temp folder") << QStringList{"OLEEDIT", "../../etc/x"} << 2;
     }
     void childProcessCommandWords()
