@@ -70,7 +70,8 @@ public slots:
     void showConstantsToolbar();
     void updateCurrentGraphic();
     void changeToSelectMode();
-    void interviewComplete(int) {}
+    void runInterview() override;
+    void interviewComplete(int result);
 
 protected:
     void createActions() override;

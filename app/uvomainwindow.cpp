@@ -1,6 +1,7 @@
 #include "app/uvomainwindow.h"
 
 #include "app/uvoprompts.h"
+#include "app/uvoscrollarea.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographicbase.h"
@@ -90,7 +91,9 @@ void UvoMainWindow::init()
         else if (word == QLatin1String("OLEUPDATE"))
             oleMode = 4;
         else if (word == QLatin1String("WORD")) {
-            m_exitCode = copyWordTemplateFileToUserProfile() ? 0 : 1;
+            // The copy's outcome does not change the exit code.
+            copyWordTemplateFileToUserProfile();
+            m_exitCode = 0;
             return;
         } else {
             m_startupPath = args.at(1);
@@ -141,7 +144,7 @@ void UvoMainWindow::createCentralWidget()
     if (!useScrollArea)
         return;
     if (!scrollArea)
-        scrollArea = new QScrollArea(this);
+        scrollArea = new UvoScrollArea(this);
     centralReference = scrollArea;
     collection->setFixedSize(1133, 1133);
     scrollArea->setWidget(collection);
@@ -264,12 +267,15 @@ void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)
     suspendFocusIn();
     if (!page || !collection->pages.contains(page))
         return;
+    // The constants panel may work on the page's own set: let it go first.
+    cleanUp();
     collection->deleteWidget(page);
     if (page->collection == collection)
         page->collection = nullptr;
     page->hide();
     page->deleteLater();
     filmStrip->selectGraphic(collection->currentGraphic());
+    attachConstantsController();
     collection->update();
     touchDocument();
 }

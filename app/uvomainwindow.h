@@ -9,10 +9,14 @@
 #include <QStringList>
 #include <QWizard>
 
+#include "app/updatecheck.h"
+
+#include <functional>
 #include <optional>
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QScrollArea;
 class QToolBar;
 class UvoFilmStrip;
@@ -131,6 +135,26 @@ public:
     // The folder of the help files: the program's own folder.
     static QString applicationFolder();
 
+    // ---- output and links (exporting.cpp, embedding.cpp, helplinks.cpp) ----
+    UvoUpdateChecker updateChecker;
+    // Paints the document view onto a printer that is ready to print.
+    void printDocument(QPrinter *printer);
+    // The embedding status file: "UP" or "NO"; false when not written.
+    bool writeOleStatus(bool update);
+    // Reads the hand-off file a report script left in the temp folder and
+    // opens the related document of the office document it names. A focus
+    // return (quiet) acts only on a hand-off that names an existing file
+    // and says nothing otherwise.
+    bool readConnectionHandOff(bool quiet = false);
+    // Ends the program with the exit code: through the process-exit hook
+    // when one is set (tests), else by leaving the event loop.
+    void endProcess(int code);
+    static std::function<void(int)> processExitHook;
+    // Milliseconds on the clock that the focus rule reads (tests set their
+    // own clock); the moment the application lost the focus, -1 for never.
+    static std::function<qint64()> focusClock;
+    qint64 focusAwayAt = -1;
+
 signals:
     void undoRedoCalled();
     void clearClipboard();
@@ -196,8 +220,10 @@ public slots:
     virtual void deleteGraphic(UvoGraphicBase *page);
     virtual void greenTick();
     virtual void redCross();
-    virtual void greenTickCopy();
-    virtual void writeBitmap();
+    // False when the picture could not be handed over.
+    virtual bool greenTickCopy();
+    // False when the return picture could not be written.
+    virtual bool writeBitmap();
     virtual void hideFilmStrip();
     virtual void showFilmStrip();
     virtual void checkForUpdates(bool forceCheck);
@@ -220,6 +246,10 @@ protected:
     void updateConnectIcon();
     // Saves at once when the document saves on every edit.
     void touchDocument();
+    // The shared steps of the Connect commands: the report script of the
+    // connection (none for 0), the hand-off, the default connection.
+    enum class ReportScript { None, Word, PowerPoint, Pages, Keynote };
+    void connectThrough(quint8 product, ReportScript script, QAction *defaultAction, bool activate);
     // The window's client rectangle, as pages remember it.
     QRect windowRect() const { return geometry(); }
 

@@ -75,7 +75,7 @@ void UvoMainWindow::createActions()
     {
         QSettings settings;
         settings.beginGroup(QStringLiteral("Updates"));
-        checkUpdatesAct->setChecked(settings.value(QStringLiteral("CheckForUpdates"), false).toBool());
+        checkUpdatesAct->setChecked(settings.value(QStringLiteral("CheckForUpdates"), true).toBool());
     }
     integrateWordAct = makeAction(tr("Integrate Rederu Products Into Word"), nullptr,
                                   SLOT(copyWordTemplateFileToUserProfile()));

@@ -1,0 +1,208 @@
+#include "app/updatecheck.h"
+
+#include "app/uvoupdateavailabledlg.h"
+#include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const char group[] = "Updates";
+
+// A whole number field of the reply; nothing for a field that is not a
+// number or does not fit.
+std::optional<int> numberField(const QString &text)
+{
+    const double value = textToNumber(text, true);
+    if (isUndefinedValue(value) || !std::isfinite(value) || value < std::numeric_limits<int>::min()
+        || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
+bool isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool checkingSwitchedOn(QSettings &settings)
+{
+    return settings.value(QStringLiteral("CheckForUpdates"), true).toBool();
+}
+
+} // namespace
+
+UvoUpdateChecker::UvoUpdateChecker()
+{
+    manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, this, &UvoUpdateChecker::replyReceived);
+    showDialog = [](UvoUpdateAvailableDlg &dialog) { dialog.exec(); };
+}
+
+UvoUpdateChecker::~UvoUpdateChecker() = default;
+
+UvoUpdateChecker::Status UvoUpdateChecker::check(bool force)
+{
+    if (force)
+        return sendRequest();
+    QSettings settings;
+    settings.beginGroup(QLatin1String(group));
+    if (!checkingSwitchedOn(settings))
+        return Status::NotDue;
+    const QDate last = settings.value(QStringLiteral("LastCheck")).toDate();
+    // A missing date counts as long ago: the first start checks at once.
+    if (last.isValid() && !(last.addDays(daysBetweenChecks) < today()))
+        return Status::NotDue;
+    return sendRequest();
+}
+
+QUrl UvoUpdateChecker::requestUrl()
+{
+    QSettings settings;
+    settings.beginGroup(QLatin1String(group));
+    const QString server = settings.value(QStringLiteral("Server")).toString().trimmed();
+    if (server.isEmpty())
+        return QUrl();
+    QUrl url(server, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool allowed = url.isValid() && !url.host().isEmpty()
+                         && (scheme == QLatin1String("https")
+                             || (scheme == QLatin1String("http") && isLoopback(url.host())));
+    if (!allowed)
+        return QUrl();
+    url.setPath(QStringLiteral("/UvoVersions.php"));
+    url.setQuery(QString());
+    url.setFragment(QString());
+    url.setUserInfo(QString());
+    return url;
+}
+
+UvoUpdateChecker::Status UvoUpdateChecker::sendRequest()
+{
+    {
+        QSettings settings;
+        settings.beginGroup(QLatin1String(group));
+        if (settings.value(QStringLiteral("Server")).toString().trimmed().isEmpty())
+            return Status::NoServer;
+    }
+    const QUrl url = requestUrl();
+    if (url.isEmpty())
+        return Status::InsecureServer;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    // The answer must come from the server asked, never from a redirect
+    // to plain http.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager->get(request);
+    QSettings settings;
+    settings.beginGroup(QLatin1String(group));
+    settings.setValue(QStringLiteral("LastCheck"), today());
+    settings.sync();
+    return Status::Sent;
+}
+
+QString UvoUpdateChecker::statusText(Status status)
+{
+    switch (status) {
+    case Status::Sent:
+        return tr("Checking for updates...");
+    case Status::NotDue:
+        return QString();
+    case Status::NoServer:
+        return tr("No update server is set: the check for updates sends nothing.");
+    case Status::InsecureServer:
+        return tr("The update server must be an https address: the check for updates sends nothing.");
+    }
+    return QString();
+}
+
+bool UvoUpdateChecker::parseVersionLine(const QString &text)
+{
+    line = UvoVersionLine();
+    line.product = 12;
+    const QStringList fields = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (fields.size() < 8 || fields.at(0) != QLatin1String("VER"))
+        return false;
+    const std::optional<int> product = numberField(fields.at(1));
+    const std::optional<int> major = numberField(fields.at(3));
+    const std::optional<int> minor = numberField(fields.at(4));
+    if (!product || !major || !minor)
+        return false;
+    line.product = *product;
+    line.name = fields.at(2);
+    line.major = *major;
+    line.minor = *minor;
+    line.downloadUrl = fields.at(5);
+    line.whatsNewUrl = fields.at(6);
+    return true;
+}
+
+void UvoUpdateChecker::offer(const UvoVersionLine &version, bool major)
+{
+    UvoUpdateAvailableDlg dialog;
+    dialog.setVersions(version.major, version.minor);
+    dialog.setUrls(version.downloadUrl, version.whatsNewUrl);
+    if (major)
+        dialog.setMajorUpdate(version.major);
+    showDialog(dialog);
+}
+
+void UvoUpdateChecker::replyReceived(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    // A failed request (no server, time-out, an error page) shows nothing.
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    const QByteArray body = ok ? reply->read(replyLimit) : QByteArray();
+
+    // Of all the lines for this program, only the newest release is offered.
+    std::optional<UvoVersionLine> newerMinor;
+    std::optional<UvoVersionLine> newerMajor;
+    const QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
+    for (const QString &text : lines) {
+        if (!parseVersionLine(text) || line.product != productNumber)
+            continue;
+        if (line.major == runningMajor && line.minor > runningMinor) {
+            if (!newerMinor || line.minor > newerMinor->minor)
+                newerMinor = line;
+        } else if (line.major > runningMajor) {
+            if (!newerMajor || line.major > newerMajor->major
+                || (line.major == newerMajor->major && line.minor > newerMajor->minor))
+                newerMajor = line;
+        }
+    }
+
+    bool shown = false;
+    if (newerMajor) {
+        QSettings settings;
+        settings.beginGroup(QLatin1String(group));
+        if (checkingSwitchedOn(settings)) {
+            const QDate last = settings.value(QStringLiteral("LastCheckMajor")).toDate();
+            const bool due = !last.isValid() || last.addDays(daysBetweenMajorOffers) < today();
+            settings.setValue(QStringLiteral("LastCheckMajor"), today());
+            settings.sync();
+            if (due) {
+                offer(*newerMajor, true);
+                shown = true;
+            }
+        }
+    }
+    if (!shown && newerMinor) {
+        offer(*newerMinor, false);
+        shown = true;
+    }
+    emit replyHandled(shown);
+}

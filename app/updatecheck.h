@@ -1,0 +1,86 @@
+#pragma once
+// The update check: at start-up, when more than seven days have passed
+// since the last request, one GET of "/UvoVersions.php" from the update
+// server asks for the current versions of the maker's programs; a newer
+// release of this program is offered in a dialog (a newer major version at
+// most once per 30 days). The server's address is the setting "Server" of
+// the group "Updates" and has no default: without one nothing is sent. It
+// must use https (plain http only for this computer's own loopback
+// address). Requests time out; at most one dialog is shown per reply.
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class UvoUpdateAvailableDlg;
+
+// One parsed line of the reply: "VER;product;name;major;minor;download;
+// what's new;..." (at least eight fields).
+struct UvoVersionLine
+{
+    int product = 12;
+    QString name;
+    int major = 0;
+    int minor = 0;
+    QString downloadUrl;
+    QString whatsNewUrl;
+};
+
+class UvoUpdateChecker : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int productNumber = 4;
+    static constexpr int runningMajor = 5;
+    static constexpr int runningMinor = 8;
+    static constexpr int daysBetweenChecks = 7;
+    static constexpr int daysBetweenMajorOffers = 30;
+    // The largest reply read; the list of versions is a few lines.
+    static constexpr qint64 replyLimit = 64 * 1024;
+
+    enum class Status {
+        Sent,           // a request is on its way
+        NotDue,         // checked less than a week ago, or switched off
+        NoServer,       // no update server is set: nothing sent
+        InsecureServer, // the address is not https: nothing sent
+    };
+
+    UvoUpdateChecker();
+    ~UvoUpdateChecker() override;
+
+    // Starts a check now (force) or when due.
+    Status check(bool force);
+    Status sendRequest();
+    // Fills `line` from one reply line; false when it does not parse (the
+    // product is then 12, which matches nothing).
+    bool parseVersionLine(const QString &text);
+
+    // The address the request goes to; empty when none is set or it is not
+    // allowed.
+    static QUrl requestUrl();
+    static QString statusText(Status status);
+
+    UvoVersionLine line;
+    // Milliseconds before a request without an answer is given up.
+    int timeoutMs = 15000;
+    // Today's date (tests set their own day).
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Runs an offer dialog; by default modally (tests read it instead).
+    std::function<void(UvoUpdateAvailableDlg &)> showDialog;
+
+signals:
+    // A reply was handled; dialogs tells whether an offer was shown.
+    void replyHandled(bool dialogShown);
+
+public slots:
+    void replyReceived(QNetworkReply *reply);
+
+private:
+    void offer(const UvoVersionLine &version, bool major);
+
+    QNetworkAccessManager *manager = nullptr;
+};
