@@ -1,6 +1,7 @@
 #include "annotations/uvoannotationlist.h"
 
 #include "annotations/annotationrecords.h"
+#include "annotations/uvoannotation3properties.h"
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
 #include "foundation/recordstream.h"
@@ -198,4 +199,17 @@ bool UvoAnnotationList::readLegacyGAnnotationList(QDataStream &s)
 {
     return readRawList(s, *this, QStringLiteral("UvoGAnnotationList"), m_retired,
                        [&s](UvoAnnotation *a) { return a->readFromGAnnotation(s); });
+}
+
+void UvoAnnotationList::edit(int index, UvoOptionsAnnotation *defaults)
+{
+    if (index < 0 || index >= items.size() || !items.at(index))
+        return;
+    UvoAnnotation copy(*items.at(index));
+    UvoAnnotation3Properties dialog(&copy, nullptr);
+    dialog.loadDefaultFont(QStringLiteral("Default Annotation Font"));
+    if (dialog.exec() == QDialog::Accepted)
+        *items[index] = copy;
+    if (dialog.defaultsSaved && defaults)
+        *defaults = copy.options;
 }

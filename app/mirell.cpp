@@ -8,6 +8,7 @@
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "foundation/programstate.h"
+#include "properties/uvographpreferencestree.h"
 #include "function/uvoconstantset.h"
 
 #include <QAction>
@@ -289,6 +290,9 @@ void Mirell::attachConstantsController()
     if (UvoGraphWidget *page = currentPage()) {
         constantsController->disconnectConstantSet();
         constantsController->setConstantSet(page->constants);
+    } else {
+        constantsController->disconnectConstantSet();
+        hideConstantsToolbar();
     }
 }
 
@@ -334,7 +338,27 @@ void Mirell::editGraphic()
     touchDocument();
 }
 
-void Mirell::toolsPreferences() {}
+void Mirell::toolsPreferences()
+{
+    UvoGraphWidget *page = currentPage();
+    UvoGraphPreferencesTree dialog(collection, page, QSettings().fileName(), nullptr);
+    if (UvoPrompts::current().runDialog(dialog) != QDialog::Accepted)
+        return;
+    collection->writeSettings();
+    if (!page)
+        return;
+    page->options.writeSettings(QStringLiteral("UvoG"));
+    const UvoOptionGraph4 chosen = page->options;
+    for (UvoGraphicBase *base : collection->pages) {
+        if (auto *each = qobject_cast<UvoGraphWidget *>(base)) {
+            each->applyPreferences(chosen);
+            // Every page shows the new choices at its next paint.
+            each->SetAllChange(true);
+            each->updateAll();
+        }
+    }
+    touchDocument();
+}
 
 void Mirell::rerunInterview()
 {
@@ -482,8 +506,8 @@ int Mirell::mergeDocument(const QString &path, QByteArray &geometry)
         return 0;
     }
     const int n = temporary.count();
-    const QRect w = windowRect();
-    const QRect pageWindow(QPoint(w.left(), w.top()), QPoint(w.right(), w.top() + w.bottom() + 75));
+    // Merged pages take the window's present rectangle as their own.
+    const QRect pageWindow = windowRect();
     for (UvoGraphicBase *page : temporary.pages) {
         collection->addGraphic(page);
         page->collection = collection;

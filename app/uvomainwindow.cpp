@@ -1,6 +1,7 @@
 #include "app/uvomainwindow.h"
 
 #include "app/uvoprompts.h"
+#include "app/uvoscrollarea.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographicbase.h"
@@ -143,7 +144,7 @@ void UvoMainWindow::createCentralWidget()
     if (!useScrollArea)
         return;
     if (!scrollArea)
-        scrollArea = new QScrollArea(this);
+        scrollArea = new UvoScrollArea(this);
     centralReference = scrollArea;
     collection->setFixedSize(1133, 1133);
     scrollArea->setWidget(collection);
@@ -266,12 +267,15 @@ void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)
     suspendFocusIn();
     if (!page || !collection->pages.contains(page))
         return;
+    // The constants panel may work on the page's own set: let it go first.
+    cleanUp();
     collection->deleteWidget(page);
     if (page->collection == collection)
         page->collection = nullptr;
     page->hide();
     page->deleteLater();
     filmStrip->selectGraphic(collection->currentGraphic());
+    attachConstantsController();
     collection->update();
     touchDocument();
 }

@@ -1,5 +1,6 @@
 #include "app/uvoprompts.h"
 
+#include <QDialog>
 #include <QFileDialog>
 
 namespace {
@@ -27,6 +28,11 @@ QString UvoPrompts::saveFileName(QWidget *parent, const QString &title, const QS
                                  const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, title, folder, filter);
+}
+
+int UvoPrompts::runDialog(QDialog &dialog)
+{
+    return dialog.exec();
 }
 
 UvoPrompts &UvoPrompts::current()

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 class UvoPrompts
@@ -22,6 +23,9 @@ public:
                                  const QString &filter);
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter);
+
+    // Runs a modal dialog; QDialog::Accepted or QDialog::Rejected.
+    virtual int runDialog(QDialog &dialog);
 
     // The object in use: the real dialogs unless a test installed its own.
     static UvoPrompts &current();

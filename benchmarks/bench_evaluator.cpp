@@ -1,7 +1,8 @@
 // The stack evaluator against muparser on the same expressions, in the same
 // run. Each benchmark evaluates one expression at 1024 values of x; the
 // summary at the end gives, per expression, the evaluator's time per
-// evaluation divided by muparser's, and the median of those ratios.
+// evaluation divided by muparser's (each the fastest of five repetitions),
+// the median of those ratios and the largest.
 #include "foundation/undefinedvalues.h"
 #include "function/evaluator.h"
 #include "function/postfixcompiler.h"
@@ -121,7 +122,13 @@ public:
         for (const Run &run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // The fastest repetition in processor time: the least disturbed
+            // by other work on the machine.
+            const std::string name = run.run_name.function_name;
+            const double t = run.GetAdjustedCPUTime();
+            const auto known = times.find(name);
+            if (known == times.end() || t < known->second)
+                times[name] = t;
         }
     }
 
@@ -133,8 +140,10 @@ public:
 int main(int argc, char **argv)
 {
     for (const Expression &e : expressions) {
-        benchmark::RegisterBenchmark((std::string("evaluator/") + e.name).c_str(), evaluatorBenchmark, e);
-        benchmark::RegisterBenchmark((std::string("muparser/") + e.name).c_str(), muparserBenchmark, e);
+        benchmark::RegisterBenchmark((std::string("evaluator/") + e.name).c_str(), evaluatorBenchmark, e)
+            ->Repetitions(5);
+        benchmark::RegisterBenchmark((std::string("muparser/") + e.name).c_str(), muparserBenchmark, e)
+            ->Repetitions(5);
     }
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
@@ -155,7 +164,8 @@ int main(int argc, char **argv)
         std::sort(ratios.begin(), ratios.end());
         const size_t n = ratios.size();
         const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-        std::printf("median ratio (evaluator / muparser): %.2f (target at most 1.5)\n", median);
+        std::printf("median ratio (evaluator / muparser): %.2f (target at most 1.0)\n", median);
+        std::printf("largest ratio: %.2f (target at most 1.25)\n", ratios.back());
     }
     benchmark::Shutdown();
     return 0;

@@ -1,72 +1,366 @@
-// The controller's frame: nothing is handled yet.
+// The controller's state, the hit testing and selection that gestures,
+// keys and menus share, deletion, the placement previews and the creation
+// of overlays with undo.
 #include "document/mirluiinterface.h"
 
-MirlUiInterface::MirlUiInterface(int *mode, int *selectedAnnotation,
-                                 UvoAnnotationList *annotations)
-    : mode(mode), selectedAnnotation(selectedAnnotation), annotations(annotations)
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
+#include "document/base/uvobeep.h"
+#include "document/base/uvoundorecords.h"
+#include "document/base/uvoundostack.h"
+#include "document/mirluiinterfacehelpers.h"
+#include "document/uvographwidget.h"
+#include "foundation/numbertext.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
+
+namespace MirlUi {
+
+void recordStep(UvoUndoStack *stack, std::initializer_list<UvoUndoRec *> records)
+{
+    const bool opened = stack && stack->beginGroup() == UvoUndoDone;
+    for (UvoUndoRec *record : records) {
+        if (stack && stack->recording)
+            stack->add(record);
+        else
+            delete record;
+    }
+    if (opened)
+        stack->endGroup();
+}
+
+QByteArray annotationBytes(const UvoAnnotation &annotation)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_8);
+    annotation.write(s);
+    return bytes;
+}
+
+Window readWindow(const UvoGraphWidget *page)
+{
+    Window w;
+    if (!page)
+        return w;
+    const UvoOptionPlane5 &o = page->options.planeOptions;
+    w.xMin = textToNumber(o.x.Min, true);
+    w.xMax = textToNumber(o.x.Max, true);
+    w.yMin = textToNumber(o.y.Min, true);
+    w.yMax = textToNumber(o.y.Max, true);
+    return w;
+}
+
+} // namespace MirlUi
+
+namespace {
+
+// The band with its corners ordered; both corners stay inside, whichever
+// way it was dragged (QRect::normalized() would leave out the corners of
+// a band dragged up or to the left).
+QRect spanning(const QRect &band)
+{
+    return QRect(QPoint(std::min(band.left(), band.right()), std::min(band.top(), band.bottom())),
+                 QPoint(std::max(band.left(), band.right()), std::max(band.top(), band.bottom())));
+}
+
+} // namespace
+
+MirlUiInterface::MirlUiInterface(int *mode, int *selectedAnnotation, UvoAnnotationList *annotations)
+    : mode(mode),
+      selectedAnnotation(selectedAnnotation),
+      annotations(annotations),
+      templateAnnotation(std::make_unique<UvoAnnotation>()),
+      integralPreview(std::make_unique<UvoIntegralFunction>()),
+      tangentPreview(std::make_unique<UvoTangentLine>()),
+      markedPointPreview(std::make_unique<UvoMarkedPoint>()),
+      tablePreview(std::make_unique<UvoTableOfValues>())
 {
     if (mode)
-        *mode = 0;
+        *mode = SelectMode;
 }
 
 MirlUiInterface::~MirlUiInterface() = default;
 
-bool MirlUiInterface::mousePress(QMouseEvent *, UvoGraphWidget *p, UvoAnnotation *)
+UvoPointerPosition MirlUiInterface::pointerPosition(QMouseEvent *event) const
 {
-    page = p;
+    UvoPointerPosition p;
+    if (!event)
+        return p;
+    const double z = zoom > 0.0 ? zoom : 1.0;
+    const QPointF at = event->position();
+    p.globalPos = event->globalPosition().toPoint();
+    p.pagePos = QPoint(int(at.x() / z), int(at.y() / z));
+    if (page)
+        p.world = page->plane.screenToWorld(QPointF(p.pagePos), false, false);
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+// Hit testing and selection
+
+void MirlUiInterface::hitTestAll(UvoPointerPosition position)
+{
+    if (!page)
+        return;
+    page->hitTangent(position);
+    page->hitIntegral(position);
+    page->hitMarkedPoint(position);
+    page->hitTable(position);
+    if (annotations && selectedAnnotation)
+        *selectedAnnotation = annotations->hitTest(position);
+}
+
+bool MirlUiInterface::anythingHit() const
+{
+    if (!page)
+        return false;
+    return page->selectedTangent != -1 || page->selectedIntegral != -1
+           || page->selectedMarkedPoint != -1 || page->selectedTable != -1
+           || (selectedAnnotation && *selectedAnnotation != -1);
+}
+
+bool MirlUiInterface::selectHitAtPress()
+{
+    if (!page)
+        return false;
+    if (annotations && selectedAnnotation && *selectedAnnotation != -1) {
+        annotations->setSelected(*selectedAnnotation, true);
+        page->update();
+        return true;
+    }
+    if (page->selectedMarkedPoint != -1) {
+        page->markedPoints->setSelected(page->selectedMarkedPoint, true);
+        return true;
+    }
+    if (page->selectedTangent != -1) {
+        page->tangents->setSelected(page->selectedTangent, true);
+        return true;
+    }
+    if (page->selectedTable != -1) {
+        page->tables->setSelected(page->selectedTable, true);
+        return true;
+    }
     return false;
 }
 
-bool MirlUiInterface::mouseMove(QMouseEvent *, UvoGraphWidget *, UvoUndoStack *, UvoAnnotation *,
-                                UvoOptionsAnnotation *)
+bool MirlUiInterface::selectHitAtRelease()
 {
+    if (!page)
+        return false;
+    if (annotations && selectedAnnotation && *selectedAnnotation != -1) {
+        annotations->setSelected(*selectedAnnotation, true);
+        return true;
+    }
+    if (page->selectedMarkedPoint != -1) {
+        page->markedPoints->setSelected(page->selectedMarkedPoint, true);
+        return true;
+    }
+    if (page->selectedTangent != -1) {
+        page->tangents->setSelected(page->selectedTangent, true);
+        return true;
+    }
+    if (page->selectedIntegral != -1) {
+        page->integrals->setSelected(page->selectedIntegral, true);
+        return true;
+    }
+    if (page->selectedTable != -1) {
+        page->tables->setSelected(page->selectedTable, true);
+        return true;
+    }
     return false;
 }
 
-bool MirlUiInterface::mouseRelease(QMouseEvent *, UvoGraphWidget *p, UvoUndoStack *stack,
-                                   UvoAnnotation *)
+void MirlUiInterface::deselectEverything()
 {
-    page = p;
-    undoStack = stack;
+    if (annotations)
+        annotations->deselectAll();
+    if (!page)
+        return;
+    page->tangents->deselectAll();
+    page->integrals->deselectAll();
+    page->markedPoints->deselectAll();
+    page->tables->deselectAll();
+}
+
+bool MirlUiInterface::selectInBand()
+{
+    band = spanning(band);
+    if (annotations)
+        annotations->selectInRect(band);
+    if (page) {
+        page->markedPoints->selectInRect(band);
+        page->tangents->selectInRect(band);
+        page->integrals->selectInRect(band);
+        page->tables->selectInRect(band);
+    }
+    return band.width() > 1 || band.height() > 1;
+}
+
+void MirlUiInterface::selectAll(UvoGraphWidget *p)
+{
+    if (annotations)
+        annotations->selectAll();
+    if (!p)
+        return;
+    p->markedPoints->selectAll();
+    p->tangents->selectAll();
+    p->integrals->selectAll();
+    p->tables->selectAll();
+}
+
+bool MirlUiInterface::deleteSelected(UvoGraphWidget *p, UvoUndoStack *stack)
+{
+    if (!p)
+        return false;
+    // What is live before and after tells whether anything went; the lists
+    // themselves report only whether they held something.
+    auto liveCount = [&] {
+        return p->tangents->count() + p->integrals->count() + p->markedPoints->count()
+               + p->tables->count() + (annotations ? annotations->count() : 0);
+    };
+    const int before = liveCount();
+    const bool opened = stack && stack->beginGroup() == UvoUndoDone;
+    if (annotations)
+        annotations->deleteSelected(stack);
+    p->deleteSelectedOverlays(stack);
+    if (opened)
+        stack->endGroup();
+    if (selectedAnnotation)
+        *selectedAnnotation = -1;
+    p->SetAllChange(true);
+    return liveCount() < before;
+}
+
+double MirlUiInterface::nudgeStepX() const
+{
+    return page ? page->plane.snapStep(10).x : 0.0;
+}
+
+double MirlUiInterface::nudgeStepY() const
+{
+    return page ? page->plane.snapStep(10).y : 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// Previews
+
+bool MirlUiInterface::drawIntegralPreview(QPainter *painter)
+{
+    if (!showIntegralPreview || !page || !painter)
+        return false;
+    integralPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
+    return true;
+}
+
+bool MirlUiInterface::drawTangentPreview(QPainter *painter)
+{
+    if (!showTangentPreview || !page || !painter)
+        return false;
+    tangentPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
+    return true;
+}
+
+bool MirlUiInterface::drawBand(QPainter *painter)
+{
+    if (!bandActive || !painter)
+        return false;
+    painter->save();
+    painter->setBrush(QBrush(QColor(100, 255, 100, 50), Qt::SolidPattern));
+    painter->setPen(QPen(QColor(0, 128, 0, 128)));
+    painter->drawRect(spanning(band));
+    painter->restore();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Creation with undo. The page's add operation decides first; only an
+// accepted object is recorded, so a refusal leaves no empty undo step.
+
+namespace {
+
+template <typename T, typename List>
+bool createWithUndo(UvoUndoStack *stack, List *list, T *object, int index)
+{
+    if (index < 0) {
+        delete object;
+        uvoBeep();
+        return false;
+    }
+    MirlUi::recordStep(stack, {new UvoUndoCreate<T, List>(list, object)});
+    return true;
+}
+
+} // namespace
+
+bool MirlUiInterface::createTangentLine(UvoGraphWidget *p, UvoUndoStack *stack, UvoTangentLine *preview)
+{
+    if (!p || !preview)
+        return false;
+    auto *line = new UvoTangentLine;
+    *line = *preview;
+    return createWithUndo(stack, p->tangents, line, p->addTangent(line));
+}
+
+bool MirlUiInterface::createIntegral(UvoGraphWidget *p, UvoUndoStack *stack, UvoIntegralFunction *preview)
+{
+    if (!p || !preview)
+        return false;
+    auto *integral = new UvoIntegralFunction;
+    *integral = *preview;
+    preview->detach();
+    return createWithUndo(stack, p->integrals, integral, p->addIntegral(integral));
+}
+
+bool MirlUiInterface::createMarkedPoint(UvoGraphWidget *p, UvoUndoStack *stack, UvoMarkedPoint *preview)
+{
+    if (!p || !preview)
+        return false;
+    auto *point = new UvoMarkedPoint;
+    *point = *preview;
+    return createWithUndo(stack, p->markedPoints, point, p->addMarkedPoint(point));
+}
+
+bool MirlUiInterface::createTableOfValues(UvoGraphWidget *p, UvoUndoStack *stack,
+                                          UvoTableOfValues *preview)
+{
+    if (!p || !preview)
+        return false;
+    auto *table = new UvoTableOfValues;
+    *table = *preview;
+    return createWithUndo(stack, p->tables, table, p->addTable(table));
+}
+
+bool MirlUiInterface::recordIfChanged(UvoUndoRec *record, bool accepted, bool changed)
+{
+    if (accepted && changed) {
+        MirlUi::recordStep(undoStack, {record});
+        if (page)
+            page->SetAllChange(true);
+        return true;
+    }
+    // A cancelled dialog that left changes behind is taken back: the
+    // record's snapshot holds the state from before it opened.
+    if (changed && record) {
+        record->undo();
+        if (page)
+            page->SetAllChange(true);
+    }
+    delete record;
     return false;
 }
 
-bool MirlUiInterface::rightRelease(QMouseEvent *, UvoGraphWidget *p, UvoUndoStack *stack,
-                                   UvoAnnotation *, UvoOptionsAnnotation *)
+bool MirlUiInterface::acceptsOverlays(int index) const
 {
-    page = p;
-    undoStack = stack;
-    return false;
-}
-
-bool MirlUiInterface::keyPress(UvoGraphWidget *p, UvoUndoStack *stack, QKeyEvent *,
-                               UvoAnnotation *)
-{
-    page = p;
-    undoStack = stack;
-    return false;
-}
-
-bool MirlUiInterface::editFunctions(UvoGraphWidget *p, UvoUndoStack *stack, int)
-{
-    page = p;
-    undoStack = stack;
-    return false;
-}
-
-void MirlUiInterface::selectAll(UvoGraphWidget *) {}
-
-bool MirlUiInterface::drawIntegralPreview(QPainter *)
-{
-    return false;
-}
-
-bool MirlUiInterface::drawTangentPreview(QPainter *)
-{
-    return false;
-}
-
-bool MirlUiInterface::drawBand(QPainter *)
-{
-    return false;
+    if (!page || index < 0 || index >= page->functions.size())
+        return false;
+    const UvoFunctionComponents &c = page->functions.at(index).components;
+    return c.valid && c.explicitForm && !c.notPlottable;
 }

@@ -52,6 +52,18 @@ UvoPoint segmentCrossing(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint 
     return p0 + r * std::clamp(t, 0.0, 1.0);
 }
 
+// Within the box of the four end points, widened by its own larger side.
+bool nearSegments(const UvoPoint &r, const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0,
+                  const UvoPoint &q1)
+{
+    const double left = std::min({p0.x, p1.x, q0.x, q1.x});
+    const double right = std::max({p0.x, p1.x, q0.x, q1.x});
+    const double bottom = std::min({p0.y, p1.y, q0.y, q1.y});
+    const double top = std::max({p0.y, p1.y, q0.y, q1.y});
+    const double m = std::max({right - left, top - bottom, 1e-9});
+    return r.x >= left - m && r.x <= right + m && r.y >= bottom - m && r.y <= top + m;
+}
+
 bool usable(const UvoPoint &p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && !isUndefinedValue(p.x)
@@ -142,10 +154,14 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
                     fb.selectSection(sectionB, true);
                     sa = currentSamplesOf(fa);
                     sb = currentSamplesOf(fb);
-                    // A crossing the model cannot refine is kept where the
+                    // A crossing the model cannot refine, or one it finds
+                    // away from these segments (another root, or the first
+                    // branch of a function with several), is kept where the
                     // two sample segments cross.
-                    if (!usable(r))
-                        r = segmentCrossing(p0, p1, sb->at(q).point, sb->at(q + 1).point);
+                    const UvoPoint &q0 = sb->at(q).point;
+                    const UvoPoint &q1 = sb->at(q + 1).point;
+                    if (!usable(r) || !nearSegments(r, p0, p1, q0, q1))
+                        r = segmentCrossing(p0, p1, q0, q1);
                     const bool known = std::any_of(
                         crossings->cbegin(), crossings->cend(),
                         [&](const UvoPointOfInterest &c) { return pointsNearlyEqual(c.position(), r); });

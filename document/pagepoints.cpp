@@ -41,6 +41,9 @@ UvoPointOfInterest pointOfInterestAt(const UvoPageFunctions &page,
     if (!page.plane)
         return UvoPointOfInterest();
     for (const UvoPointOfInterest &q : crossings) {
+        // Crossings with the shading's boundary half-planes are not shown.
+        if (q.role > 0)
+            continue;
         const UvoPoint s = page.plane->worldToScreen(q.position());
         const double dx = s.x - pagePos.x();
         const double dy = s.y - pagePos.y();

@@ -86,13 +86,15 @@ void UvoGraphicThumbnails::paintEvent(QPaintEvent *)
 void UvoGraphicThumbnails::mousePressEvent(QMouseEvent *event)
 {
     dragOffset = 0;
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressX = int(event->globalPosition().x());
+        pressed = true;
+    }
 }
 
 void UvoGraphicThumbnails::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton || !pressed)
         return;
     dragOffset = int(event->globalPosition().x()) - pressX;
     update();
@@ -100,7 +102,10 @@ void UvoGraphicThumbnails::mouseMoveEvent(QMouseEvent *event)
 
 void UvoGraphicThumbnails::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int drag = int(event->globalPosition().x()) - pressX;
+    // A release whose press happened elsewhere (or a right click) drags nothing.
+    const int drag = pressed && event->button() == Qt::LeftButton ? int(event->globalPosition().x()) - pressX : 0;
+    if (event->button() == Qt::LeftButton)
+        pressed = false;
     dragOffset = drag;
     scroll -= drag;
     if (scroll < 0)

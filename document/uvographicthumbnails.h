@@ -35,6 +35,7 @@ public:
     int itemHeight = 75;
     int pressX = 0;
     int dragOffset = 0;
+    bool pressed = false;  // a left press began here and is not released yet
     QRect closeBox;
 
 signals:

@@ -161,10 +161,15 @@ void UvoGraphWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!undoStack || !controller)
         return;
-    if (event->button() == Qt::RightButton
-        && controller->rightRelease(event, this, undoStack, &hoverAnnotation, &annotationDefaults)) {
-        setModified(true);
-        updateAll();
+    if (event->button() == Qt::RightButton) {
+        // A menu or dialog that was dismissed repaints without marking the
+        // document modified.
+        if (controller->rightRelease(event, this, undoStack, &hoverAnnotation, &annotationDefaults)) {
+            setModified(true);
+            updateAll();
+        } else {
+            update();
+        }
     }
     if (event->button() == Qt::LeftButton
         && controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {

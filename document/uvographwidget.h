@@ -113,7 +113,8 @@ public:
     // Refreshes anchors and placeholders of the live annotations.
     void updateAnnotationPlaceholders();
 
-    // ---- preferences and curve marks (uvographwidgetpoints.cpp) ----
+    // ---- preferences (uvographwidgetpoints.cpp), boundary functions and
+    // curve marks (uvographwidgetview.cpp) ----
     // Takes the preference part of an options record and marks the page
     // for a full recalculation.
     void applyPreferences(const UvoOptionGraph4 &o);
@@ -229,6 +230,9 @@ public:
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.
     QVector<double> sampledConstants;
+    // The rectangle the plane was last laid out in: the page rectangle less
+    // the margins of docked tables.
+    QRect plotTarget;
     // The picture of the layers of the last screen paint and what it was
     // painted for.
     QImage layerCache;

@@ -5,6 +5,7 @@
 
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
+#include "document/annotationanchors.h"
 #include "foundation/numbertext.h"
 #include "foundation/painthelpers.h"
 #include "foundation/taggedtext.h"
@@ -20,40 +21,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("UvoGraphWidget", text);
-}
-
-// Empties the annotation for new automatic content: no text, no
-// substitutions when asked, detached, and the default equation options
-// without the standard font and size.
-void resetAutomatic(UvoAnnotation *a, bool clearSubstitutions)
-{
-    a->text.clear();
-    if (clearSubstitutions)
-        a->substitutions.clear();
-    a->attached = false;
-    a->shown = false;
-    a->options.equationOptions.readSettings(QStringLiteral("Default Equation Options"));
-    a->options.equationOptions.useStandardFont = false;
-    a->options.equationOptions.useStandardFontSize = false;
-}
-
-// Anchors at a world point shown at a page point; anchored unless the type
-// is 8 (no object); relative moves the box with the point.
-void setAnchorAt(UvoAnnotation *a, const UvoPoint &world, const QPointF &pagePoint, int type,
-                 bool relative)
-{
-    a->anchorWorldPoint = world;
-    a->anchorPoint = pagePoint;
-    a->options.anchorType = type;
-    a->hasAnchorObject = type != 8;
-    a->options.moveWithPoint = relative;
-    a->attached = true;
-}
-
-void setPenColors(UvoAnnotation *a, const QColor &colour)
-{
-    a->options.rectPen.setColor(colour);
-    a->options.anchorPen.setColor(colour);
 }
 
 void setBrushColour(UvoAnnotation *a, const QColor &colour)
@@ -95,8 +62,8 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
     // a. A marked point.
     if (E.type == UvoPoiType::MarkedPoint && markedPoints->point(E.id)) {
         const UvoMarkedPoint *m = markedPoints->point(E.id);
-        resetAutomatic(out, true);
-        setPenColors(out, m->options.colour);
+        resetAutomaticAnnotation(out, true);
+        setAnnotationPenColors(out, m->options.colour);
         out->objectText = poiToText(E);
         out->addSubstitution(QStringLiteral("$point"), m->coordinateText());
         out->setPlainText(QStringLiteral("$point"));
@@ -112,11 +79,11 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
     // b. A crossing of two curves.
     if (A.type == UvoPoiType::Intersection) {
         const QString t = poiTypeName(A) + QStringLiteral("\n$point");
-        resetAutomatic(out, true);
+        resetAutomaticAnnotation(out, true);
         out->addSubstitution(QStringLiteral("$point"), label(A));
         out->setPlainText(t);
         out->objectKind = UvoPoiType::Intersection;
-        setPenColors(out, QColor(50, 50, 0, 255));
+        setAnnotationPenColors(out, QColor(50, 50, 0, 255));
         out->anchorWorldPoint = A.position();
         out->anchorPoint = QPointF(A.sx, A.sy);
         out->options.anchorType = 6;
@@ -129,9 +96,9 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
     // c. Points of interest of the curves near the pointer.
     if (collectPointsNear(p.pagePos.x(), p.pagePos.y())) {
         const UvoPointOfInterest P0 = nearPoints.first();
-        resetAutomatic(out, true);
+        resetAutomaticAnnotation(out, true);
         const QColor colour = penColour(P0.fn);
-        setPenColors(out, colour);
+        setAnnotationPenColors(out, colour);
         setBrushColour(out, lightTint(colour, 0.9));
         out->objectText = poiToText(P0);
         QString t;
@@ -161,7 +128,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
 
     // d. An integral.
     if (C.type == UvoPoiType::Integral && integrals->integral(C.id)) {
-        resetAutomatic(out, true);
+        resetAutomaticAnnotation(out, true);
         QString t = QStringLiteral("$equation = $integral");
         out->addSubstitution(QStringLiteral("$equation"),
                              integrals->integralLabelText(C.id, constants));
@@ -174,7 +141,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
         out->setPlainText(t);
         out->objectText = poiToText(C);
         out->objectKind = UvoPoiType::Integral;
-        setAnchorAt(out, C.position(), QPointF(C.sx, C.sy), 0, true);
+        setAnnotationAnchorAt(out, C.position(), QPointF(C.sx, C.sy), 0, true);
         const int fn = integrals->integral(C.id)->functionIndex;
         if (fn >= 0)
             setBrushColour(out, lightTint(penColour(fn), 0.9));
@@ -183,13 +150,13 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
 
     // e. A tangent or secant line.
     if (D.type == UvoPoiType::TangentLine && tangents->line(D.id)) {
-        resetAutomatic(out, true);
+        resetAutomaticAnnotation(out, true);
         out->addSubstitution(QStringLiteral("$equation"), tangents->derivativeText(D.id, constants));
         out->addSubstitution(QStringLiteral("$tangentline"), tangents->equationText(D.id, constants));
         out->setPlainText(QStringLiteral("$equation\n\n$tangentline"));
         out->objectKind = UvoPoiType::TangentLine;
         out->objectText = poiToText(D);
-        setAnchorAt(out, D.position(), QPointF(D.sx, D.sy), 0, true);
+        setAnnotationAnchorAt(out, D.position(), QPointF(D.sx, D.sy), 0, true);
         const int fn = tangents->line(D.id)->functionIndex;
         if (fn >= 0)
             setBrushColour(out, lightTint(penColour(fn), 0.9));
@@ -199,7 +166,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
     // f. A point on a curve.
     if (B.fn != -1 && B.fn < functions.size()) {
         QString t;
-        resetAutomatic(out, true);
+        resetAutomaticAnnotation(out, true);
         out->functionIndex = B.fn;
         out->objectKind = UvoPoiType::PointOnFunction;
         if (B.type == UvoPoiType::PointOnFirstDerivative) {
@@ -213,10 +180,10 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
         out->addSubstitution(QStringLiteral("$f1"), functions[B.fn].expressionText(constants));
         out->setPlainText(t);
         const QColor colour = penColour(B.fn);
-        setPenColors(out, colour);
+        setAnnotationPenColors(out, colour);
         setBrushColour(out, lightTint(colour, 0.9));
         out->objectText = poiToText(B);
-        setAnchorAt(out, B.position(), QPointF(B.sx, B.sy), 5, true);
+        setAnnotationAnchorAt(out, B.position(), QPointF(B.sx, B.sy), 5, true);
         return true;
     }
     return false;

@@ -55,13 +55,14 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
     prepareView(painter, 1, true, rectangle);
     const bool changed = recalculate();
     paintContents(painter, 1, false);
-    if (annotations) {
-        if (changed)
-            updateAnnotationPlaceholders();
-        annotations->draw(painter, 1.0);
+    if (annotations && changed)
+        updateAnnotationPlaceholders();
+    if (painter && painter->isActive()) {
+        if (annotations)
+            annotations->draw(painter, 1.0);
+        if (scale != 0.0)
+            hoverAnnotation.draw(painter, 1.0 / scale);
     }
-    if (scale != 0.0)
-        hoverAnnotation.draw(painter, 1.0 / scale);
     if (updateUsedConstants(constants))
         emit showConstants();
     else
@@ -92,12 +93,11 @@ void UvoGraphWidget::drawThumbnail(QPainter *painter, QColor background, int x, 
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(x + dx, y + dy);
     painter->scale(s, s);
-    // The kept rectangle already has the docked tables' margins taken off.
-    prepareView(painter, 1, false, kept);
+    prepareView(painter, 1, true, kept);
     recalculate();
     paintContents(painter, 1, true);
     pageRect = kept;
-    if (annotations)
+    if (annotations && painter->isActive())
         annotations->draw(painter, 1.0);
 }
 
@@ -108,32 +108,40 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     QPaintDevice *device = painter->device();
     logicalDpi = device->logicalDpiX();
     viewRectChanged = false;
-    // Docked tables take their margins off the plot; the plane is laid out
-    // again only when that changes the target.
-    if (dockTables && tables)
-        tables->dockedMargins(target);
     options.planeOptions.scaleFactor = options.drawScale;
 
-    auto layOut = [&] {
+    // The page keeps its whole rectangle; docked tables take their margins
+    // off the rectangle the plane is laid out in. Docking against the kept
+    // rectangle (never against an already docked one) keeps the plot from
+    // shrinking at every paint.
+    // A rectangle of no height is drawn ten pixels high.
+    if (target.bottom() - target.top() + 1 < 1)
+        target.setBottom(target.top() + 9);
+    auto layOut = [&](const QRect &into) {
+        plotTarget = into;
         plane.applyOptions(&options.planeOptions);
         plane.options.scaleFactor = scale;
-        plane.layout(pageRect, painter, &labelRects);
+        plane.layout(into, painter, &labelRects);
         viewChanged = true;
     };
+    auto docked = [&](QRect r) {
+        if (dockTables && tables)
+            tables->dockedMargins(r);
+        return r;
+    };
     if (target == pageRect) {
-        if (!contentChanged && !overlaysChanged && !viewChanged)
+        const QRect plot = docked(pageRect);
+        if (plot == plotTarget && !contentChanged && !overlaysChanged && !viewChanged)
             return;
-        layOut();
+        layOut(plot);
         return;
     }
     pageRect = target;
-    if (pageRect.bottom() - pageRect.top() + 1 < 1)
-        pageRect.setBottom(pageRect.top() + 9);
     const int dpiX = std::max(1, device->logicalDpiX());
     const int dpiY = std::max(1, device->logicalDpiY());
     widthMm = int((pageRect.right() - pageRect.left() + 1) * 25.4 / dpiX);
     heightMm = int((pageRect.bottom() - pageRect.top() + 1) * 25.4 / dpiY);
-    layOut();
+    layOut(docked(pageRect));
     viewRectChanged = true;
 }
 

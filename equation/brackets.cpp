@@ -316,7 +316,27 @@ UvoEBox UvoELayoutParts::measureDelimited(UvoEToken &token, QPainter *painter,
                                           const UvoEOptions *options, UvoETokenFactory *factory,
                                           const QList<UvoERunStyle> *runStyles)
 {
-    const UvoEBox c = token.childList.layout(painter, options, factory, runStyles);
+    UvoEBox c = token.childList.layout(painter, options, factory, runStyles);
+    // The spaces that set a matrix off from its brackets ("[  (1),(2)  ]")
+    // are syntax: the brackets stand at their own distance from it.
+    int matrices = 0, others = 0;
+    for (const UvoEToken *t : std::as_const(token.childList.tokens)) {
+        if (t->kind == TK_MATRIXBLOCK)
+            ++matrices;
+        else if (t->kind != TK_SPACE && t->kind != TK_HARDSPACE)
+            ++others;
+    }
+    if (matrices == 1 && others == 0 && !token.text.isEmpty()) {
+        int removed = 0;
+        for (UvoEToken *t : std::as_const(token.childList.tokens)) {
+            if (t->kind == TK_SPACE || t->kind == TK_HARDSPACE) {
+                removed += t->box.width;
+                t->box.width = 0;
+            }
+        }
+        token.childList.box.width -= removed;
+        c.width -= removed;
+    }
     UvoEBox box = c;
     box.yOffset = 0;
     box.raise = 0;
@@ -506,10 +526,16 @@ UvoEBox UvoELayoutParts::measureMatrixBlock(UvoEToken &token, QPainter *painter,
         mx = qMax(mx, rd[k]);
     forEachCell(token, [&](UvoEToken *t, int, int row, bool) { t->box.descent += mx - rd[row]; });
 
-    int W = int(0.5 * hs * e[0] + token.columnWidth[0]);
+    // Extra spaces after the last column end the block: they add no room.
+    int lastColumn = 0;
     for (int k = 1; k < kCap; ++k) {
         if (token.columnWidth[k] > 0)
-            W = int(W + token.columnWidth[k] + hs + 0.5 * hs * e[k]);
+            lastColumn = k;
+    }
+    int W = int((lastColumn == 0 ? 0.0 : 0.5 * hs * e[0]) + token.columnWidth[0]);
+    for (int k = 1; k < kCap; ++k) {
+        if (token.columnWidth[k] > 0)
+            W = int(W + token.columnWidth[k] + hs + (k == lastColumn ? 0.0 : 0.5 * hs * e[k]));
     }
     int Ht = h[0];
     for (int k = 1; k < kCap; ++k) {

@@ -194,13 +194,18 @@ UvoEBox decorationSize(QPainter *painter, const QString &mark, const UvoEBox &bo
             extra = flag ? int(D * 1.5) : int(D * 0.5);
             break;
         case 3:
-            extra = qMax(extra, E);
+            extra = qMax(extra, E) + D;
             break;
         default:
             break;
         }
     }
     b.width = qMax(box.width, F.averageCharWidth());
+    // An arrow keeps a shaft between its heads, however narrow its base.
+    if (mark == QLatin1String("IVBOTH"))
+        b.width = qMax(b.width, 2 * E + 2 * D);
+    else if (mark == QLatin1String("IVRIGHT") || mark == QLatin1String("IVLEFT"))
+        b.width = qMax(b.width, E + D);
     b.height = box.height + extra;
     return b;
 }
@@ -264,7 +269,9 @@ void drawDecoration(QPainter *painter, int x, int y, const QString &mark, const 
             break;
         }
         case 3: {
-            const int Yb = top + E;
+            // Above the box's top (the caller gives the letter's ink top),
+            // clear of the dots of i and j and of ascenders.
+            const int Yb = top - e - qMax(2, D / 2);
             painter->drawLine(x, Yb, x + w, Yb);
             drawHead(painter, x + w, Yb, x + w - E, e, 0);
             break;

@@ -323,7 +323,15 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_MINUS: {
         const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
         b = textBox(F, shown);
-        b.width *= 2;
+        // A sign at the start of an exponent is no binary operator: no
+        // padding before it, a little air after it.
+        if (x == 0 && powerLevel > 0) {
+            mainX = 0;
+            b.width += b.width / 4;
+        } else {
+            mainX = b.width / 2;
+            b.width *= 2;
+        }
         b.descent = baseDescent();
         break;
     }
@@ -389,12 +397,19 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_ARC: {
         const UvoEBox base = replaceEmpty(lay(childList), F);
         restyle();
-        const UvoEBox d = UvoEDraw::decorationSize(
-            painter, kind == TK_ARC ? QStringLiteral("arc") : QStringLiteral("IVLEFT"), base,
-            options, false);
+        QString mark = QStringLiteral("arc");
+        if (kind == TK_ARROWRIGHT)
+            mark = QStringLiteral("IVRIGHT");
+        else if (kind == TK_ARROWLEFT)
+            mark = QStringLiteral("IVLEFT");
+        else if (kind == TK_ARROWBOTH)
+            mark = QStringLiteral("IVBOTH");
+        const UvoEBox d = UvoEDraw::decorationSize(painter, mark, base, options, false);
         b.width = d.width;
         b.height = d.height;
         b.descent = base.descent;
+        // The contents stand in the middle of a mark wider than they are.
+        mainX = qMax(0, (b.width - base.width) / 2);
         break;
     }
 

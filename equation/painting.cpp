@@ -27,7 +27,12 @@ bool struckRun(const UvoEToken *t, const QList<UvoERunStyle> *runStyles)
 
 void drawStrike(QPainter *painter, UvoEStrikeState *strike)
 {
-    painter->drawLine(strike->rect.topLeft(), strike->rect.bottomRight());
+    // The slash with its pen stays inside the struck boxes: the rectangle
+    // reaches one pixel past them, and the pen spreads half its width.
+    const double inset = painter->pen().widthF() / 2.0 + 0.5;
+    const QRectF r = strike->rect.adjusted(inset, inset, -inset - 1.0, -inset - 1.0);
+    if (r.width() > 0 && r.height() > 0)
+        painter->drawLine(r.topLeft(), r.bottomRight());
     strike->rect = QRectF(-1, -1, 0, 0);
     strike->active = false;
 }
@@ -241,6 +246,9 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         UvoEBox base = replaceEmpty(plain, F);
         base.width = qMax(w0, F.averageCharWidth());
         base.descent = 0;
+        // An arrow stands over the letter's own ink (its dot or ascender).
+        if (options->DisplayVect == 3 && !text.isEmpty())
+            base.height = qMax(1, -F.tightBoundingRect(text).top());
         UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
                                  hasDescender(text));
         painter->drawText(QPoint(x + (F.averageCharWidth() - w0) / 2, y), text);
@@ -259,7 +267,8 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_ARROWLEFT:
     case TK_ARROWBOTH:
     case TK_ARC: {
-        const UvoEBox base = replaceEmpty(childList.box, F);
+        UvoEBox base = replaceEmpty(childList.box, F);
+        base.width = box.width; // the mark spans the token, contents centred by layout
         QString mark = QStringLiteral("arc");
         if (kind == TK_ARROWRIGHT)
             mark = QStringLiteral("IVRIGHT");
@@ -268,7 +277,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         else if (kind == TK_ARROWBOTH)
             mark = QStringLiteral("IVBOTH");
         UvoEDraw::drawDecoration(painter, x, y, mark, base, options, false);
-        paintList(childList, x, y);
+        paintList(childList, x + mainX, y);
         break;
     }
 

@@ -340,7 +340,9 @@ void UvoEToken::drawMinusGlyph(QPainter *painter, int x, int y, const UvoEOption
     if (!painter)
         return;
     const QString glyph = options && options->ExpandSubtract ? QString(QChar(8211)) : text.left(1);
-    painter->drawText(QPoint(x + box.width / 4, y), glyph);
+    // Layout placed the glyph (a quarter of a padded box in, or at the
+    // start of an unpadded sign).
+    painter->drawText(QPoint(x + mainX, y), glyph);
 }
 
 // ------------------------------------------------------------------- factory

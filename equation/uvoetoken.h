@@ -328,8 +328,8 @@ public:
     // when operators are padded and the token is not first in its list.
     void drawOperatorGlyph(QPainter *painter, int x, int y, bool first,
                            const UvoEOptions *options) const;
-    // An en dash (ExpandSubtract) or the first character of text, a quarter
-    // of the box width to the right.
+    // An en dash (ExpandSubtract) or the first character of text, where
+    // layout placed it (mainX: a quarter of a padded box in).
     void drawMinusGlyph(QPainter *painter, int x, int y, const UvoEOptions *options) const;
 
     // ---- expression texts (expressiontext.cpp) ----

@@ -1,5 +1,7 @@
 #include "foundation/folders.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,12 @@ UvoFolderOpener &folderOpener()
 {
     static UvoFolderOpener opener;
     return opener;
+}
+
+UvoItemShower &itemShower()
+{
+    static UvoItemShower shower;
+    return shower;
 }
 
 QString folderFromEnvironment(const char *first, const char *second, const QString &fallback)
@@ -48,6 +56,12 @@ void showInExplorer(const QString &path)
     if (path.isEmpty())
         return;
     const QFileInfo info(QDir::fromNativeSeparators(path));
+    if (!info.isDir()) {
+        const QUrl item = QUrl::fromLocalFile(info.absoluteFilePath());
+        const bool shown = itemShower() ? itemShower()(item) : showItemWithFileManager(item);
+        if (shown)
+            return;
+    }
     const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
     const QUrl url = QUrl::fromLocalFile(folder);
     if (folderOpener())
@@ -61,4 +75,25 @@ UvoFolderOpener setFolderOpener(UvoFolderOpener opener)
     UvoFolderOpener previous = std::move(folderOpener());
     folderOpener() = std::move(opener);
     return previous;
+}
+
+UvoItemShower setItemShower(UvoItemShower shower)
+{
+    UvoItemShower previous = std::move(itemShower());
+    itemShower() = std::move(shower);
+    return previous;
+}
+
+bool showItemWithFileManager(const QUrl &item, int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !item.isValid())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    // The URIs to show and a start-up id (none).
+    call << QStringList{QString::fromUtf8(item.toEncoded())} << QString();
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
 }

@@ -4,7 +4,9 @@
 #include "function/uvoexec.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -24,6 +26,14 @@ const std::array<double, MaxFactorial + 1> &factorialTable()
         return t;
     }();
     return table;
+}
+
+// The no-value mark, compared as bits: one integer comparison, with no
+// care for NaN as a floating-point comparison needs.
+constexpr std::uint64_t NoValueBits = std::bit_cast<std::uint64_t>(UvoNoValue);
+inline bool eitherNoValue(double a, double b)
+{
+    return (std::bit_cast<std::uint64_t>(a) == NoValueBits) | (std::bit_cast<std::uint64_t>(b) == NoValueBits);
 }
 
 // Odd when the (integral) value is an odd number.
@@ -132,291 +142,373 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
         return 0.0;
     const double k = 1.0 / angleUnitsPerRadian; // angle units to radians
     const double inverseK = angleUnitsPerRadian;
-    double stack[stackSize + 1]; // entry 0 unused
+    // The top of the stack lives in `top` (a register); stack[1..n-1] hold
+    // the values below it. Entry 0 is never read as a value.
+    double stack[stackSize + 1];
+    double top = 0.0;
+    double v = 0.0; // a value to push, or the top operand of a two-operand step
     int n = 0;
     bool failed = false;
 
-// Bounded push: past the stack's size the evaluation fails.
-#define UVO_PUSH(v)                        \
-    do {                                   \
-        if (n < stackSize)                 \
-            stack[++n] = (v);              \
-        else                               \
-            failed = true;                 \
-    } while (false)
-// The top value, to be replaced by the result of a one-operand step: an
-// empty stack reads as one 0.
-#define UVO_TOP() (n > 0 ? stack[n] : (stack[n = 1] = 0.0))
-#define UVO_POP() (n > 0 ? stack[n--] : 0.0)
-// A step that fails pushes the mark and sets the failed flag.
-#define UVO_FAIL(top, mark) \
-    do {                    \
-        (top) = (mark);     \
-        failed = true;      \
-    } while (false)
+    // Each instruction jumps straight to the next one's handler (one
+    // indirect jump per instruction, each predicted on its own). Opcodes
+    // outside the table take no part, like the markers.
+    static const void *const handlers[] = {
+        &&op_end,       &&op_x,      &&op_y,      &&op_other,  &&op_other,  &&op_x,       // 0-5
+        &&op_x,         &&op_a,      &&op_b,      &&op_c,      &&op_d,      &&op_m,       // 6-11
+        &&op_other,     &&op_other,  &&op_other,  &&op_number, &&op_mul,    &&op_div,     // 12-17
+        &&op_add,       &&op_sub,    &&op_pow,    &&op_sin,    &&op_cos,    &&op_tan,     // 18-23
+        &&op_asin,      &&op_acos,   &&op_atan,   &&op_abs,    &&op_gint,   &&op_other,   // 24-29
+        &&op_other,     &&op_exp,    &&op_ln,     &&op_log,    &&op_logbase, &&op_sqrt,   // 30-35
+        &&op_cosh,      &&op_sinh,   &&op_tanh,   &&op_sec,    &&op_cosec,  &&op_cot,     // 36-41
+        &&op_other,     &&op_other,  &&op_pi,     &&op_e,      &&op_other,  &&op_other,   // 42-47
+        &&op_normal,    &&op_other,  &&op_other,  &&op_other,  &&op_other,  &&op_other,   // 48-53
+        &&op_other,     &&op_other,  &&op_other,  &&op_other,  &&op_other,  &&op_other,   // 54-59
+        &&op_sgn,       &&op_factorial,                                                  // 60-61
+    };
+    constexpr unsigned handlerCount = sizeof(handlers) / sizeof(handlers[0]);
+    static_assert(handlerCount == UvoOp::Factorial + 1);
+    // The two-operand steps with the top operand in v, by opcode - 16.
+    static const void *const binaryHandlers[] = {&&do_mul, &&do_div, &&do_add, &&do_sub, &&do_pow};
 
     const UvoExec *p = code->data();
     const UvoExec *const end = p + code->size();
-    for (; p != end; ++p) {
-        switch (p->opcode) {
-        case UvoOp::End:
-            goto done;
-        case UvoOp::X:
-        case UvoOp::T:
-        case UvoOp::Angle:
-            UVO_PUSH(x);
-            break;
-        case UvoOp::Y:
-            UVO_PUSH(y);
-            break;
-        case UvoOp::Number:
-            UVO_PUSH(p->value);
-            break;
-        case UvoOp::Pi:
-            UVO_PUSH(Pi);
-            break;
-        case UvoOp::E:
-            UVO_PUSH(E);
-            break;
-        case UvoOp::ConstA:
-            if (constants)
-                UVO_PUSH(constants->constantValue(QLatin1Char('a')));
-            break;
-        case UvoOp::ConstB:
-            if (constants)
-                UVO_PUSH(constants->constantValue(QLatin1Char('b')));
-            break;
-        case UvoOp::ConstC:
-            if (constants)
-                UVO_PUSH(constants->constantValue(QLatin1Char('c')));
-            break;
-        case UvoOp::ConstD:
-            if (constants)
-                UVO_PUSH(constants->constantValue(QLatin1Char('d')));
-            break;
-        case UvoOp::ConstM:
-            if (constants)
-                UVO_PUSH(constants->constantValue(QLatin1Char('m')));
-            break;
 
-        case UvoOp::Multiply: {
-            const double b = UVO_POP();
-            double &a = UVO_TOP();
-            a = (a == UvoNoValue || b == UvoNoValue) ? UvoNoValue : a * b;
-            break;
-        }
-        case UvoOp::Add: {
-            const double b = UVO_POP();
-            double &a = UVO_TOP();
-            a = (a == UvoNoValue || b == UvoNoValue) ? UvoNoValue : a + b;
-            break;
-        }
-        case UvoOp::Subtract: {
-            const double b = UVO_POP();
-            double &a = UVO_TOP();
-            a = (a == UvoNoValue || b == UvoNoValue) ? UvoNoValue : a - b;
-            break;
-        }
-        case UvoOp::Divide: {
-            const double d = UVO_POP();
-            double &a = UVO_TOP();
-            if (d == 0.0 || d >= UvoNotAvailable)
-                UVO_FAIL(a, UvoFailedStep);
-            else if (a != UvoNoValue)
-                a = a / d;
-            break;
-        }
-        case UvoOp::Power: {
-            const double e = UVO_POP();
-            double &a = UVO_TOP();
-            // The common powers inline; marks, negative exponents and
-            // negative bases take the full rule.
-            if (e == 2.0 && a != UvoNoValue)
-                a = a * a;
-            else if (a > 0.0 && e > 0.0 && a != UvoNoValue && e != UvoNoValue)
-                a = e == 3.0 ? a * a * a : (e == 0.5 ? std::sqrt(a) : std::pow(a, e));
-            else
-                a = fullPower(a, e, failed);
-            break;
-        }
-        case UvoOp::LogBase: {
-            // Of the two operands only the top one counts.
-            const double t = UVO_POP();
-            double &a = UVO_TOP();
-            if (t == UvoNoValue)
-                a = UvoNoValue;
-            else if (t > 0.0)
-                a = std::log10(t);
-            else
-                UVO_FAIL(a, UvoFailedStep);
-            break;
-        }
+#define UVO_GO(instruction)                                                    \
+    do {                                                                       \
+        const unsigned op_ = unsigned((instruction)->opcode);                  \
+        goto *(op_ < handlerCount ? handlers[op_] : &&op_other);               \
+    } while (false)
+#define UVO_NEXT()             \
+    do {                       \
+        if (++p == end)        \
+            goto done;         \
+        UVO_GO(p);             \
+    } while (false)
+// The top value, to be replaced by the result of a one-operand step: an
+// empty stack reads as one 0.
+#define UVO_TOP()         \
+    do {                  \
+        if (n == 0) {     \
+            n = 1;        \
+            top = 0.0;    \
+        }                 \
+    } while (false)
+// A step that fails leaves its mark on the top and sets the failed flag.
+#define UVO_FAIL(mark)  \
+    do {                \
+        top = (mark);   \
+        failed = true;  \
+    } while (false)
 
-        // One-operand steps. An operand without a value gives no value;
-        // the angle functions and the factorial also fail on it.
-        case UvoOp::Sin:
-        case UvoOp::Cos:
-        case UvoOp::Tan:
-        case UvoOp::Factorial: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue) {
-                failed = true;
-                break;
-            }
-            switch (p->opcode) {
-            case UvoOp::Sin:
-                v = std::sin(v * k);
-                break;
-            case UvoOp::Cos:
-                v = std::cos(v * k);
-                break;
-            case UvoOp::Tan: {
-                const double c = std::cos(v * k);
-                if (std::fabs(c) <= 1e-8)
-                    UVO_FAIL(v, UvoNoValue);
-                else
-                    v = std::sin(v * k) / c;
-                break;
-            }
-            default: // factorial of the value truncated towards zero
-                v = (v >= 0.0 && v <= MaxFactorial) ? factorialTable()[size_t(v)] : UvoNoValue;
-                break;
-            }
-            break;
-        }
-        case UvoOp::Asin: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            if (std::fabs(v) <= 1.0)
-                v = std::asin(v) * inverseK;
-            else
-                UVO_FAIL(v, UvoNoValue);
-            break;
-        }
-        case UvoOp::Acos: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            if (std::fabs(v) <= 1.0)
-                v = std::acos(v) * inverseK;
-            else
-                UVO_FAIL(v, UvoNoValue);
-            break;
-        }
-        case UvoOp::Atan: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::atan(v) * inverseK;
-            break;
-        }
-        case UvoOp::Abs: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::fabs(v);
-            break;
-        }
-        case UvoOp::Gint: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::floor(v);
-            break;
-        }
-        case UvoOp::Exp: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::exp(v);
-            break;
-        }
-        case UvoOp::Ln:
-        case UvoOp::Log: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            if (v > 0.0)
-                v = p->opcode == UvoOp::Ln ? std::log(v) : std::log10(v);
-            else
-                UVO_FAIL(v, UvoFailedStep);
-            break;
-        }
-        case UvoOp::Sqrt: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            if (v >= 0.0)
-                v = std::sqrt(v);
-            else
-                UVO_FAIL(v, UvoFailedStep);
-            break;
-        }
-        case UvoOp::Cosh:
-        case UvoOp::Sinh: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            if (std::fabs(v) <= 200.0)
-                v = p->opcode == UvoOp::Cosh ? std::cosh(v) : std::sinh(v);
-            else
-                UVO_FAIL(v, UvoFailedStep);
-            break;
-        }
-        case UvoOp::Tanh: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::tanh(v); // tends to +-1 for large arguments
-            break;
-        }
-        case UvoOp::Sec:
-        case UvoOp::Cosec: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            // The same guard as the tangent and cotangent: cos(90 degrees)
-            // is about 6e-17, not 0, so an exact test would give 1.6e16.
-            const double c = p->opcode == UvoOp::Sec ? std::cos(v * k) : std::sin(v * k);
-            if (std::fabs(c) <= 1e-8)
-                UVO_FAIL(v, UvoFailedStep);
-            else
-                v = 1.0 / c;
-            break;
-        }
-        case UvoOp::Cot: {
-            double &v = UVO_TOP();
-            if (v == UvoNoValue)
-                break;
-            const double s = std::sin(v * k);
-            if (std::fabs(s) <= 1e-8)
-                UVO_FAIL(v, UvoFailedStep);
-            else
-                v = std::cos(v * k) / s;
-            break;
-        }
-        case UvoOp::Normal: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = std::exp(-v * v / 2.0) * InvSqrtTwoPi;
-            break;
-        }
-        case UvoOp::Sgn: {
-            double &v = UVO_TOP();
-            if (v != UvoNoValue)
-                v = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
-            break;
-        }
-        default:
-            // z, r, brackets, relations, i, the sign placeholder and the
-            // other markers take no part in evaluation.
-            break;
+    if (p == end)
+        goto done;
+    UVO_GO(p);
+
+op_end:
+    goto done;
+op_other:
+    // z, r, brackets, relations, i, the sign placeholder and the other
+    // markers take no part in evaluation.
+    UVO_NEXT();
+
+    // Values. A value followed by a two-operand step is applied to the
+    // top at once, without a push and a pop: the same result as step by
+    // step, which still runs with an empty stack (the missing operand
+    // reads as 0) or a full one (the push fails).
+op_x:
+    v = x;
+    goto value;
+op_y:
+    v = y;
+    goto value;
+op_number:
+    v = p->value;
+    goto value;
+op_pi:
+    v = Pi;
+    goto push;
+op_e:
+    v = E;
+    goto push;
+op_a:
+    if (!constants)
+        UVO_NEXT();
+    v = constants->constantValue(QLatin1Char('a'));
+    goto value;
+op_b:
+    if (!constants)
+        UVO_NEXT();
+    v = constants->constantValue(QLatin1Char('b'));
+    goto value;
+op_c:
+    if (!constants)
+        UVO_NEXT();
+    v = constants->constantValue(QLatin1Char('c'));
+    goto value;
+op_d:
+    if (!constants)
+        UVO_NEXT();
+    v = constants->constantValue(QLatin1Char('d'));
+    goto value;
+op_m:
+    if (!constants)
+        UVO_NEXT();
+    v = constants->constantValue(QLatin1Char('m'));
+    goto value;
+value:
+    if (n > 0 && n < stackSize && p + 1 != end) {
+        const unsigned step = unsigned(p[1].opcode) - unsigned(UvoOp::Multiply);
+        if (step <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
+            ++p;
+            goto *binaryHandlers[step];
         }
     }
+push:
+    // Bounded: past the stack's size the evaluation fails.
+    if (n < stackSize) {
+        stack[n] = top;
+        top = v;
+        ++n;
+    } else {
+        failed = true;
+    }
+    UVO_NEXT();
+
+    // Two-operand steps: the top operand goes to v, the lower one is the
+    // new top (0 when the stack held one value or none).
+#define UVO_POP_TO_V()                 \
+    do {                               \
+        if (n > 0) {                   \
+            v = top;                   \
+            top = stack[--n];          \
+        } else {                       \
+            v = 0.0;                   \
+        }                              \
+        UVO_TOP();                     \
+    } while (false)
+op_mul:
+    UVO_POP_TO_V();
+do_mul:
+    if (eitherNoValue(top, v)) [[unlikely]]
+        top = UvoNoValue;
+    else
+        top = top * v;
+    UVO_NEXT();
+op_add:
+    UVO_POP_TO_V();
+do_add:
+    if (eitherNoValue(top, v)) [[unlikely]]
+        top = UvoNoValue;
+    else
+        top = top + v;
+    UVO_NEXT();
+op_sub:
+    UVO_POP_TO_V();
+do_sub:
+    if (eitherNoValue(top, v)) [[unlikely]]
+        top = UvoNoValue;
+    else
+        top = top - v;
+    UVO_NEXT();
+op_div:
+    UVO_POP_TO_V();
+do_div:
+    if (v == 0.0 || v >= UvoNotAvailable)
+        UVO_FAIL(UvoFailedStep);
+    else if (top != UvoNoValue)
+        top = top / v;
+    UVO_NEXT();
+op_pow:
+    UVO_POP_TO_V();
+do_pow:
+    // The common powers inline; marks, negative exponents and negative
+    // bases take the full rule.
+    if (v == 2.0 && top != UvoNoValue)
+        top = top * top;
+    else if (top > 0.0 && v > 0.0 && top != UvoNoValue && v != UvoNoValue)
+        top = v == 3.0 ? top * top * top : (v == 0.5 ? std::sqrt(top) : std::pow(top, v));
+    else
+        top = fullPower(top, v, failed);
+    UVO_NEXT();
+op_logbase:
+    // Of the two operands only the top one counts.
+    UVO_POP_TO_V();
+    if (v == UvoNoValue)
+        top = UvoNoValue;
+    else if (v > 0.0)
+        top = std::log10(v);
+    else
+        UVO_FAIL(UvoFailedStep);
+    UVO_NEXT();
+
+    // One-operand steps. An operand without a value gives no value; the
+    // angle functions and the factorial also fail on it.
+op_sin:
+    UVO_TOP();
+    if (top == UvoNoValue)
+        failed = true;
+    else
+        top = std::sin(top * k);
+    UVO_NEXT();
+op_cos:
+    UVO_TOP();
+    if (top == UvoNoValue)
+        failed = true;
+    else
+        top = std::cos(top * k);
+    UVO_NEXT();
+op_tan:
+    UVO_TOP();
+    if (top == UvoNoValue) {
+        failed = true;
+    } else {
+        const double c = std::cos(top * k);
+        if (std::fabs(c) <= 1e-8)
+            UVO_FAIL(UvoNoValue);
+        else
+            top = std::sin(top * k) / c;
+    }
+    UVO_NEXT();
+op_factorial:
+    // The factorial of the value truncated towards zero.
+    UVO_TOP();
+    if (top == UvoNoValue)
+        failed = true;
+    else
+        top = (top >= 0.0 && top <= MaxFactorial) ? factorialTable()[size_t(top)] : UvoNoValue;
+    UVO_NEXT();
+op_asin:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (std::fabs(top) <= 1.0)
+            top = std::asin(top) * inverseK;
+        else
+            UVO_FAIL(UvoNoValue);
+    }
+    UVO_NEXT();
+op_acos:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (std::fabs(top) <= 1.0)
+            top = std::acos(top) * inverseK;
+        else
+            UVO_FAIL(UvoNoValue);
+    }
+    UVO_NEXT();
+op_atan:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::atan(top) * inverseK;
+    UVO_NEXT();
+op_abs:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::fabs(top);
+    UVO_NEXT();
+op_gint:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::floor(top);
+    UVO_NEXT();
+op_exp:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::exp(top);
+    UVO_NEXT();
+op_ln:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (top > 0.0)
+            top = std::log(top);
+        else
+            UVO_FAIL(UvoFailedStep);
+    }
+    UVO_NEXT();
+op_log:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (top > 0.0)
+            top = std::log10(top);
+        else
+            UVO_FAIL(UvoFailedStep);
+    }
+    UVO_NEXT();
+op_sqrt:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (top >= 0.0)
+            top = std::sqrt(top);
+        else
+            UVO_FAIL(UvoFailedStep);
+    }
+    UVO_NEXT();
+op_cosh:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (std::fabs(top) <= 200.0)
+            top = std::cosh(top);
+        else
+            UVO_FAIL(UvoFailedStep);
+    }
+    UVO_NEXT();
+op_sinh:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        if (std::fabs(top) <= 200.0)
+            top = std::sinh(top);
+        else
+            UVO_FAIL(UvoFailedStep);
+    }
+    UVO_NEXT();
+op_tanh:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::tanh(top); // tends to +-1 for large arguments
+    UVO_NEXT();
+op_sec:
+op_cosec:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        // The same guard as the tangent and cotangent: cos(90 degrees)
+        // is about 6e-17, not 0, so an exact test would give 1.6e16.
+        const double c = p->opcode == UvoOp::Sec ? std::cos(top * k) : std::sin(top * k);
+        if (std::fabs(c) <= 1e-8)
+            UVO_FAIL(UvoFailedStep);
+        else
+            top = 1.0 / c;
+    }
+    UVO_NEXT();
+op_cot:
+    UVO_TOP();
+    if (top != UvoNoValue) {
+        const double sn = std::sin(top * k);
+        if (std::fabs(sn) <= 1e-8)
+            UVO_FAIL(UvoFailedStep);
+        else
+            top = std::cos(top * k) / sn;
+    }
+    UVO_NEXT();
+op_normal:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = std::exp(-top * top / 2.0) * InvSqrtTwoPi;
+    UVO_NEXT();
+op_sgn:
+    UVO_TOP();
+    if (top != UvoNoValue)
+        top = top > 0.0 ? 1.0 : (top < 0.0 ? -1.0 : 0.0);
+    UVO_NEXT();
+
 done:
-#undef UVO_PUSH
+#undef UVO_GO
+#undef UVO_NEXT
 #undef UVO_TOP
-#undef UVO_POP
 #undef UVO_FAIL
+#undef UVO_POP_TO_V
     if (failed)
         return UvoFailedStep;
-    const double value = n > 0 ? stack[n] : 0.0;
+    const double value = n > 0 ? top : 0.0;
     return std::isfinite(value) ? value : UvoNoValue;
 }
 

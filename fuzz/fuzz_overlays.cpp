@@ -12,6 +12,8 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +28,54 @@ void readFrom(const QByteArray &bytes, Read read)
     read(in);
 }
 
+// With UVO_FUZZ_SEEDS set to a folder, one written record of each list
+// (with one item) goes there first, so a run starts from real layouts.
+void writeSeeds(const QString &folder)
+{
+    const auto seed = [&](const QString &name, char choice, auto write) {
+        QByteArray bytes(1, choice);
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_4_8);
+        write(out);
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    seed(QStringLiteral("tangents"), 0, [](QDataStream &out) {
+        UvoDerivativeList l;
+        l.append(new UvoTangentLine);
+        out << l;
+    });
+    seed(QStringLiteral("integrals"), 3, [](QDataStream &out) {
+        UvoIntegralList l;
+        l.append(new UvoIntegralFunction);
+        out << l;
+    });
+    seed(QStringLiteral("points"), 6, [](QDataStream &out) {
+        UvoMarkedPointList l;
+        l.append(new UvoMarkedPoint);
+        out << l;
+    });
+    seed(QStringLiteral("tables"), 8, [](QDataStream &out) {
+        UvoTableOfValuesList l;
+        l.append(new UvoTableOfValues);
+        out << l;
+    });
+    seed(QStringLiteral("poi"), 12, [](QDataStream &out) {
+        UvoPointOfInterest p;
+        p.type = 14;
+        out.writeRawData(poiToText(p).toUtf8().constData(), int(poiToText(p).toUtf8().size()));
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
+    const QString seeds = qEnvironmentVariable("UVO_FUZZ_SEEDS");
+    if (!seeds.isEmpty())
+        writeSeeds(seeds);
     return 0;
 }
 

@@ -55,7 +55,14 @@ public:
 
     double f(double x) const { return defined(sampler.f(x)); }
     double g(double x) const { return useG ? defined(sampler.g(x)) : 0.0; }
-    QPointF S(double x, double y) const { return sampler.toScreen(x, y); }
+    // Screen points far beyond any page are kept at a distance the painter
+    // can still clip (and a point that is not finite at the origin).
+    QPointF S(double x, double y) const
+    {
+        const QPointF p = sampler.toScreen(x, y);
+        auto keep = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e7, 1e7) : 0.0; };
+        return QPointF(keep(p.x()), keep(p.y()));
+    }
     // Left end of strip i and its right end (the last one ends at b).
     double left(int i) const { return a + i * h; }
     double right(int i) const { return i + 1 == n ? b : a + (i + 1) * h; }
@@ -109,12 +116,14 @@ void Runner::exact()
     const int m = sampleCount(sxB - sxA, 3.0, UvoMinimumSamples, UvoMaximumSamples);
     const double step = (b - a) / (m - 1);
     QPolygonF &poly = out.scratch;
-    poly.resize(2 * m);
     if (!againstY) {
+        // Against the x axis the way back is one straight edge.
+        poly.resize(useG ? 2 * m : m + 2);
         double yPrev = f(a);
         double zPrev = g(a);
         poly[0] = S(a, yPrev);
-        poly[2 * m - 1] = S(a, zPrev);
+        if (useG)
+            poly[2 * m - 1] = S(a, zPrev);
         double sum = 0.0, sumAbs = 0.0;
         for (int i = 1; i < m; ++i) {
             const double x = i + 1 == m ? b : a + i * step;
@@ -125,13 +134,19 @@ void Runner::exact()
             sum += k;
             sumAbs += std::fabs(k);
             poly[i] = S(x, yi);
-            poly[2 * m - 1 - i] = S(x, zi);
+            if (useG)
+                poly[2 * m - 1 - i] = S(x, zi);
             yPrev = yi;
             zPrev = zi;
+        }
+        if (!useG) {
+            poly[m] = S(b, 0.0);
+            poly[m + 1] = S(a, 0.0);
         }
         out.value = sum * step / 6;
         out.area = sumAbs * std::fabs(step) / 6;
     } else {
+        poly.resize(2 * m);
         double yPrev = f(a);
         poly[0] = S(a, yPrev);
         poly[2 * m - 1] = S(0.0, yPrev);
@@ -183,11 +198,17 @@ void Runner::simpson()
         if (!againstY) {
             const double gm = g(xm), g1 = g(x1);
             const Parabola qg(x, g0, xm, gm, x1, g1);
-            poly.resize(2 * e + 2);
+            // Against the x axis the way back is one straight edge.
+            poly.resize(useG ? 2 * e + 2 : e + 3);
             for (int j = 0; j <= e; ++j) {
                 const double xj = j == e ? x1 : x + j * (width / e);
                 poly[j] = S(xj, qf.at(xj));
-                poly[2 * e + 1 - j] = S(xj, qg.at(xj));
+                if (useG)
+                    poly[2 * e + 1 - j] = S(xj, qg.at(xj));
+            }
+            if (!useG) {
+                poly[e + 1] = S(x1, 0.0);
+                poly[e + 2] = S(x, 0.0);
             }
             push();
             add(((f0 + 4 * fm + f1) - (g0 + 4 * gm + g1)) * h / 6);

@@ -36,6 +36,8 @@ struct UvoTablePlacedText
     bool heading = false;
     int right = 0;
     int top = 0;
+
+    bool operator==(const UvoTablePlacedText &other) const = default;
 };
 
 struct UvoTableLayout

@@ -41,6 +41,13 @@ class UvoTableTypesetter : public UvoTableMeasurer
 public:
     ~UvoTableTypesetter() override { qDeleteAll(m_engines); }
 
+    // Bounds the cache for tables whose texts keep changing.
+    void trim()
+    {
+        if (m_engines.size() > 4 * UvoTableOfValues::maximumRows)
+            clear();
+    }
+
     void prepare(QPainter *painter, const UvoOptionTableOfValues &o)
     {
         m_painter = painter;
@@ -104,14 +111,6 @@ private:
     QColor m_fontColor, m_headerFontColor;
     int m_dpi = 0;
     bool m_ready = false;
-
-public:
-    // Bounds the cache for tables whose texts keep changing.
-    void trim()
-    {
-        if (m_engines.size() > 4 * UvoTableOfValues::maximumRows)
-            clear();
-    }
 };
 
 // The last drawn table as an image, reused while the layout, the look and
@@ -130,6 +129,8 @@ public:
     bool selected = false;
     QPen pen;
     QBrush brush;
+    QFont font, headerFont;
+    QColor fontColor, headerFontColor;
     int dpiX = 0, dpiY = 0;
 
     static bool usable(QPainter *painter)
@@ -146,7 +147,8 @@ public:
     bool matches(const UvoTableLayout &l, bool sel, const UvoOptionTableOfValues &o, QPaintDevice *d) const
     {
         return !image.isNull() && sel == selected && l.bounds.size() == bounds.size() && l.border == border
-            && o.pen == pen && o.backgroundBrush == brush && d->logicalDpiX() == dpiX
+            && o.pen == pen && o.backgroundBrush == brush && o.font == font && o.headerFont == headerFont
+            && o.fontColor == fontColor && o.headerFontColor == headerFontColor && d->logicalDpiX() == dpiX
             && d->logicalDpiY() == dpiY && relative(l) == std::make_pair(lines, texts);
     }
     // Lines and texts relative to the bounding corner.
@@ -165,11 +167,6 @@ public:
         return {lines, texts};
     }
 };
-
-bool operator==(const UvoTablePlacedText &a, const UvoTablePlacedText &b)
-{
-    return a.text == b.text && a.heading == b.heading && a.right == b.right && a.top == b.top;
-}
 
 UvoTableOfValues::UvoTableOfValues() = default;
 
@@ -249,7 +246,8 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
     }
     const int decimals = options.decimalPlaces < 0 ? -1 : std::min(options.decimalPlaces, 10);
     auto format = [decimals](double y) {
-        return (y == UvoFailedStep || y == UvoNoValue) ? undefinedWord() : formatNumber(y, decimals);
+        return (y == UvoFailedStep || y == UvoNoValue || !std::isfinite(y)) ? undefinedWord()
+                                                                            : formatNumber(y, decimals);
     };
     UvoValueText v(start);
     v.showAsTime = false;
@@ -287,18 +285,23 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
 void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double s, bool,
                             bool suppress)
 {
-    if (!valid || suppress || !painter || !isAttached())
+    if (!valid || suppress || !painter || !isAttached() || !(s > 0.0 && s < 1e4))
         return;
     scale = s;
-    scaledAnchor = QPoint(int(s * anchor.x()), int(s * anchor.y()));
+    // Anchors from damaged documents or absurd scales stay within reach.
+    auto scaled = [s](int v) { return int(std::clamp(s * v, -1e6, 1e6)); };
+    scaledAnchor = QPoint(scaled(anchor.x()), scaled(anchor.y()));
     painter->setFont(options.font);
     if (!m_typesetter)
         m_typesetter = std::make_unique<UvoTableTypesetter>();
     m_typesetter->trim();
     m_typesetter->prepare(painter, options);
 
-    const UvoTableSpacing spacing{options.gutter, options.marginTop, options.marginBottom,
-                                  options.marginLeft, options.marginRight};
+    // Spacing read from a document is kept to what a page can show.
+    auto space = [](int v) { return clampInt(v, 0, 1000); };
+    const UvoTableSpacing spacing{space(options.gutter), space(options.marginTop),
+                                  space(options.marginBottom), space(options.marginLeft),
+                                  space(options.marginRight)};
     UvoTableLayout layout;
     layoutTable(contents(), options.style, scaledAnchor, spacing, *m_typesetter, layout);
     extent1 = layout.extent1;
@@ -312,7 +315,10 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
     if (layout.painted) {
         screenRect = layout.bounds;
         screenScale = s;
-        if (!UvoTablePicture::usable(painter)) {
+        // Very large tables are painted directly rather than kept as a picture.
+        const QSize size = layout.bounds.size();
+        const bool small = size.width() < 4000 && size.height() < 4000;
+        if (!small || !UvoTablePicture::usable(painter)) {
             paintLayout(painter, layout);
         } else {
             if (!m_picture)
@@ -343,6 +349,10 @@ void UvoTableOfValues::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, do
                 pic.selected = selected;
                 pic.pen = options.pen;
                 pic.brush = options.backgroundBrush;
+                pic.font = options.font;
+                pic.headerFont = options.headerFont;
+                pic.fontColor = options.fontColor;
+                pic.headerFontColor = options.headerFontColor;
                 pic.dpiX = device->logicalDpiX();
                 pic.dpiY = device->logicalDpiY();
             }

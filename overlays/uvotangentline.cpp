@@ -13,6 +13,7 @@
 #include "function/uvofunction5.h"
 #include "plane/uvoplane5.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineF>
 #include <QPainter>
@@ -23,9 +24,11 @@ namespace {
 
 const QString Tag = QStringLiteral("UvoDerivativeFunction");
 
+// Six decimals; a value the function does not have reads "Undefined".
 QString fmt(double v)
 {
-    return formatNumber(v, 6);
+    return std::isfinite(v) ? formatNumber(v, 6)
+                            : QCoreApplication::translate("UvoTangentLine", "Undefined");
 }
 
 // The function's value at x; not a number where it is undefined.

@@ -3,6 +3,7 @@
 // asked, so that window tests run without modal dialogs.
 #include "app/uvoprompts.h"
 
+#include <QDialog>
 #include <QQueue>
 #include <QStringList>
 
@@ -36,7 +37,14 @@ public:
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
 
+    int runDialog(QDialog &dialog) override
+    {
+        asked << dialog.windowTitle();
+        return dialogAnswers.isEmpty() ? QDialog::Rejected : dialogAnswers.dequeue();
+    }
+
     QQueue<QMessageBox::StandardButton> buttonAnswers;
+    QQueue<int> dialogAnswers;
     QQueue<QString> fileAnswers;
     QStringList asked;
 };

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -264,6 +266,15 @@ private slots:
         QCOMPARE(w->recentFileActions[0]->text(), QStringLiteral("&1 r4.uvog"));
         QCOMPARE(w->recentFileActions[1]->text(), QStringLiteral("&2 r9.uvog"));
         QVERIFY(w->fileMenu->actions().contains(w->recentFileActions[0]));
+
+        // Choosing an entry opens that file.
+        w->newGraphic();
+        w->currentPage()->setModified(true);
+        prompts.buttonAnswers << QMessageBox::No;
+        w->recentFileActions[1]->trigger();
+        QCOMPARE(w->currentFile(), file(QStringLiteral("r9.uvog")));
+        QCOMPARE(w->collection->count(), 1);
+        QCOMPARE(w->recentFileActions[0]->text(), QStringLiteral("&1 r9.uvog"));
     }
 
     void mergeAddsPagesAndKeepsTheConnection()
@@ -542,6 +553,82 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Uvo Graph 5 - Inserted Object"));
         QVERIFY(!QSettings().value(QStringLiteral("recentFileList")).toStringList().contains(
             file(QStringLiteral("obj1.temp"))));
+    }
+
+    void deletingTheOnlyPageReleasesTheConstantsPanel()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        UvoGraphWidget *page = w->currentPage();
+        QCOMPARE(w->constantsController->constantSet(), page->constants);
+        QPointer<UvoGraphWidget> watched(page);
+        w->showFilmStrip();  // hidden with one page; shown again after a delete down to one
+        UvoGraphicThumbnails *thumbs = w->filmStrip->thumbnails();
+        thumbs->repaint();
+        prompts.buttonAnswers << QMessageBox::Yes;
+        QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->closeBox.center());
+        QCOMPARE(w->collection->count(), 0);
+        QVERIFY(!w->constantsController->constantSet());
+        QVERIFY(w->constantsToolBar->isHidden());
+        QTRY_VERIFY(watched.isNull());  // the page itself is freed
+        w->newGraphic();
+        QCOMPARE(w->constantsController->constantSet(), w->currentPage()->constants);
+    }
+
+    void preferencesSpreadToEveryPage()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        UvoGraphWidget *current = w->currentPage();
+        UvoGraphWidget *other = qobject_cast<UvoGraphWidget *>(w->collection->pages.first());
+        current->options.FRDivisions = 321;
+        w->collection->copyResolution = 150;
+
+        prompts.dialogAnswers << QDialog::Rejected;
+        w->preferencesAct->trigger();
+        QCOMPARE(other->options.FRDivisions == 321, false);
+        QVERIFY(!QSettings().childGroups().contains(QStringLiteral("UvoG")));
+
+        prompts.dialogAnswers << QDialog::Accepted;
+        w->preferencesAct->trigger();
+        QCOMPARE(other->options.FRDivisions, 321);
+        QVERIFY(other->contentChanged);
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("UvoG/FRDivisions")).toInt(), 321);
+        QCOMPARE(settings.value(QStringLiteral("BaseDoc/copyResolution")).toInt(), 150);
+    }
+
+    void damagedFilesNeverCrash()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->newGraphic();
+        const QString good = file(QStringLiteral("good.uvog"));
+        QVERIFY(w->saveDocument(good));
+        const QByteArray bytes = bytesOf(good);
+        QRandomGenerator random(15);
+        const QString damaged = file(QStringLiteral("damaged.uvog"));
+        for (int round = 0; round < 40; ++round) {
+            QByteArray copy = bytes;
+            if (round % 2) {
+                for (int i = 0; i < 8; ++i)
+                    copy[random.bounded(int(copy.size()))] = char(random.bounded(256));
+            } else {
+                copy.truncate(random.bounded(int(copy.size())));
+            }
+            QFile f(damaged);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(copy);
+            f.close();
+            if (!w->openFile(damaged)) {
+                QCOMPARE(w->collection->count(), 0);
+                QVERIFY(w->currentFile().isEmpty());
+            }
+            w->collection->setModified(false);
+        }
     }
 
     void modesFollowTheActions()

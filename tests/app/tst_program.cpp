@@ -154,9 +154,13 @@ private slots:
     {
         ScriptedPrompts prompts;
         auto w = window({fixture()});
-        w->resize(900, 700);
+        // A curve with the slider constants b and m brings up their panel.
+        addFunction(w->currentPage(), QStringLiteral("y=bx^2+m"));
+        w->resize(1000, 760);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
         const QImage shot = w->grab().toImage();
         QVERIFY(!shot.isNull());
         QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));

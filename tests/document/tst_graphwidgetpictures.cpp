@@ -25,6 +25,8 @@ private slots:
     void halfPlanes();
     void feasibleRegion_data();
     void feasibleRegion();
+    void verticalAndCurvedBoundaries();
+    void implicitRelationOnGrid();
     void hoverAnnotation();
 };
 
@@ -63,6 +65,22 @@ void TestGraphWidgetPictures::feasibleRegion_data()
     QTest::newRow("grid") << false;
 }
 
+void TestGraphWidgetPictures::verticalAndCurvedBoundaries()
+{
+    PageWidgetFixture f;
+    f.page.options.FROnly = true;
+    f.setTexts({"x>-2", "y<4-0.5x^2", "y>=-1"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("feasible-region-curved"));
+    QCOMPARE(f.page.shadeRegions.size(), 1);
+    QCOMPARE(f.page.shadeRegions.first().asSquares, 0);
+    QVERIFY(shadedAt(f, image, 0.3, 1.7));
+    QVERIFY(shadedAt(f, image, 2.3, -0.3));
+    QVERIFY(!shadedAt(f, image, -3.3, 0.3));
+    QVERIFY(!shadedAt(f, image, 0.3, 4.7));
+    QVERIFY(!shadedAt(f, image, 0.3, -2.3));
+}
+
 void TestGraphWidgetPictures::feasibleRegion()
 {
     QFETCH(bool, solid);
@@ -81,6 +99,21 @@ void TestGraphWidgetPictures::feasibleRegion()
     QVERIFY(!shadedAt(f, image, 1.3, -3.3));
     QVERIFY(!shadedAt(f, image, 4.3, 2.7));
     QVERIFY(!shadedAt(f, image, -8.3, -8.7));
+}
+
+void TestGraphWidgetPictures::implicitRelationOnGrid()
+{
+    // A disc is no explicit curve: its half-plane is sampled on the grid.
+    PageWidgetFixture f;
+    f.setTexts({"x^2+y^2<16"});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("disc-grid"));
+    QCOMPARE(f.page.shadeRegions.size(), 1);
+    QCOMPARE(f.page.shadeRegions.first().asSquares, 1);
+    QVERIFY(shadedAt(f, image, 1.3, 1.7));
+    QVERIFY(shadedAt(f, image, -2.3, -2.7));
+    QVERIFY(!shadedAt(f, image, 3.3, 3.7));
+    QVERIFY(!shadedAt(f, image, -7.3, 0.3));
 }
 
 void TestGraphWidgetPictures::hoverAnnotation()

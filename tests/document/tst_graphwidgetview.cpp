@@ -30,6 +30,8 @@ private slots:
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
     void repaintFromPictureMatchesPainting();
+    void dockedTableKeepsPageRectangle();
+    void flatRectangleDrawnTenHigh();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -65,6 +67,14 @@ void TestGraphWidgetView::noWorkWithoutChange()
     f.drawImage();
     QVERIFY(!f.page.viewChanged && !f.page.dataChanged);
     QVERIFY(!f.page.recalculate());
+    // No painter, or one not painting: nothing is drawn and nothing breaks.
+    f.page.draw(nullptr, QRect(0, 0, 600, 600));
+    QPainter idle;
+    f.page.draw(&idle, QRect(0, 0, 600, 600));
+    f.page.SetAllChange(true);
+    // An inactive painter still recalculates.
+    QVERIFY(f.page.paintContents(&idle, 1, false));
+    QVERIFY(!f.page.recalculate());
     // A new rectangle recalculates once.
     f.drawImage(QSize(500, 400));
     QVERIFY(!f.page.recalculate());
@@ -99,8 +109,15 @@ void TestGraphWidgetView::sliderMovesCurve()
     const QColor pen = f.page.functions[0].options.pen.color();
     QVERIFY(inkNear(before, f.screen(5, 5), pen));
     QVERIFY(!inkNear(before, f.screen(2.5, 7.5), pen));
-    // The panel writes the value and repaints: no change flag is set.
+    // The panel writes the value and repaints: no change flag is set, and
+    // the plane is not laid out again.
     f.page.constants->constant(0)->value = 3.0;
+    {
+        QImage scratch(600, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&scratch);
+        f.page.prepareView(&painter, 1, true, QRect(0, 0, 600, 600));
+        QVERIFY(!f.page.viewChanged && !f.page.contentChanged);
+    }
     const QImage after = f.drawImage();
     QVERIFY(inkNear(after, f.screen(2.5, 7.5), pen));
     QVERIFY(!inkNear(after, f.screen(5, 5), pen));
@@ -110,16 +127,23 @@ void TestGraphWidgetView::animationTickMovesCurve()
 {
     PageWidgetFixture f;
     f.setTexts({"y=x+b"});
+    UvoConstant *b = f.page.constants->constant(1);
+    b->setDelta(1.0);
+    f.page.constants->toggleAnimation(1);
     const QImage before = f.drawImage();
-    f.page.constants->toggleAnimation(1);
+    const double start = b->value;
+    // One tick of the timer, then the repaint it asks for.
     f.page.constants->animateTimer();
-    f.page.constants->toggleAnimation(1);
-    f.page.constants->constant(1)->value = 4.0;
+    const double ticked = b->value;
+    QVERIFY(std::abs(ticked - start) > 0.5);
     const QImage after = f.drawImage();
+    QVERIFY(inkNear(after, f.screen(0, ticked), f.page.functions[0].options.pen.color()));
+    QVERIFY(!inkNear(after, f.screen(0, start), f.page.functions[0].options.pen.color()));
+    f.page.constants->toggleAnimation(1);
     QVERIFY(before != after);
     const QColor pen = f.page.functions[0].options.pen.color();
-    QVERIFY(inkNear(after, f.screen(0, 4), pen));
-    QVERIFY(!inkNear(after, f.screen(0, 1), pen));
+    QVERIFY(inkNear(before, f.screen(0, start), pen));
+    QVERIFY(!inkNear(before, f.screen(0, start + 2.5), pen));
 }
 
 void TestGraphWidgetView::millimetreSizeAndRectChange()
@@ -306,6 +330,47 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
     f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
     f.page.SetAllChange(true);
     QVERIFY(f.drawImage() != first);
+}
+
+void TestGraphWidgetView::dockedTableKeepsPageRectangle()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    auto *table = new UvoTableOfValues(f.page.options.tableOptions);
+    table->functionIndex = 0;
+    table->anchor = QPoint(300, 2);
+    f.page.addTable(table);
+    f.drawImage();
+    f.page.SetAllChange(true);
+    f.drawImage();
+    QVERIFY(table->screenRect.isValid());
+    const QRect plot = f.page.plane.plotRect();
+    // The horizontal table at the top takes its height off the plot.
+    QVERIFY(f.page.plotTarget.top() > table->screenRect.bottom());
+    QVERIFY(plot.top() > table->screenRect.bottom());
+    // Drawn again and again into the same rectangle: the page keeps it, the
+    // plot keeps its docked size and nothing is recalculated.
+    for (int i = 0; i < 3; ++i) {
+        f.drawImage();
+        QCOMPARE(f.page.pageRect, QRect(0, 0, 600, 600));
+        QCOMPARE(f.page.plane.plotRect(), plot);
+        QVERIFY(!f.page.recalculate());
+    }
+    // The whole page, not the docked plot, is what a picture of it covers.
+    QCOMPARE(f.page.contentRect(), QRect(0, 0, 600, 600));
+}
+
+void TestGraphWidgetView::flatRectangleDrawnTenHigh()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x"});
+    QImage image(300, 50, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QCOMPARE(f.page.pageRect.height(), 10);
+    f.page.draw(&painter, QRect(0, 0, 300, 0));
+    QVERIFY(!f.page.viewRectChanged);
+    QVERIFY(!f.page.recalculate());
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)

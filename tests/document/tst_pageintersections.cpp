@@ -15,6 +15,8 @@ private slots:
     void ownPointsOfInterestStay();
     void equationCrossingsAreExcluded();
     void singleSampleGivesNothing();
+    void everyRootOfAWave();
+    void bothBranches();
 };
 
 void TestPageIntersections::twoLinesCrossOnce()
@@ -117,6 +119,33 @@ void TestPageIntersections::singleSampleGivesNothing()
     page.functions[1].currentSamples->samples.resize(1);
     UvoIntersectionSearch(page.view(), &page.crossings).findIntersections();
     QCOMPARE(page.crossings.size(), 0);
+}
+
+void TestPageIntersections::everyRootOfAWave()
+{
+    // sin x = 0.5 at pi/6 and 5pi/6 plus whole turns: 7 times on -10 .. 10,
+    // each once.
+    PageFixture page;
+    page.setTexts({"y=sin(x)", "y=0.5"});
+    QCOMPARE(page.crossings.size(), 7);
+    for (const UvoPointOfInterest &c : std::as_const(page.crossings))
+        QVERIFY(std::abs(std::sin(c.px) - 0.5) < 1e-6);
+}
+
+void TestPageIntersections::bothBranches()
+{
+    // The two branches of y = +-sqrt(x): the line y = x - 2 crosses the
+    // upper at (4, 2) and the lower at (1, -1).
+    PageFixture page;
+    page.setTexts({"y=+-sqrt(x)", "y=x-2"});
+    QVERIFY(page.functions[0].sections.size() > 1);
+    QCOMPARE(page.crossings.size(), 2);
+    bool upper = false, lower = false;
+    for (const UvoPointOfInterest &c : std::as_const(page.crossings)) {
+        upper = upper || (std::abs(c.px - 4) < 0.05 && std::abs(c.py - 2) < 0.05);
+        lower = lower || (std::abs(c.px - 1) < 0.05 && std::abs(c.py + 1) < 0.05);
+    }
+    QVERIFY(upper && lower);
 }
 
 UVO_TEST_MAIN(TestPageIntersections)

@@ -49,6 +49,9 @@ void TestPagePoints::crossingWithinReach()
     QCOMPARE(p.fn, found ? qint16(0) : qint16(-1));
     if (found)
         QCOMPARE(p.type, int(UvoPoiType::Intersection));
+    // The same crossing with a boundary half-plane is never under the pointer.
+    q.role = 1;
+    QCOMPARE(UvoPagePoints::pointOfInterestAt(page.view(), {q}, QPoint(100, 50)).fn, qint16(-1));
 }
 
 void TestPagePoints::lowerIndexCurveWins()

@@ -1,8 +1,9 @@
 // Geometry of typeset equations measured on rendered pictures: rules
 // (fraction bars and the overbars of roots) keep clear of their
 // neighbours, nested overbars stay separate rows of ink, a stretched bar
-// stands as far from its contents on both sides, and a root's index sits
-// in the crook of its sign.
+// stands as far from its contents on both sides, a root's index sits in
+// the crook of its sign, and arrows over letters clear their dots and keep
+// a shaft.
 #include <QImage>
 #include <QSet>
 #include <QPainter>
@@ -121,6 +122,11 @@ private slots:
     void stretchedBarIsSymmetric();
     void rootIndexSitsInTheCrook_data();
     void rootIndexSitsInTheCrook();
+    void arrowsStandClearOverLetters_data();
+    void arrowsStandClearOverLetters();
+    void signInAnExponentIsNotPadded();
+    void matrixBracketsStandNearTheirCells_data();
+    void matrixBracketsStandNearTheirCells();
 };
 
 void TestEquationGeometry::rulesKeepClearOfTheirNeighbours_data()
@@ -278,6 +284,151 @@ void TestEquationGeometry::rootIndexSitsInTheCrook()
     // Close to the sign: its right edge within a few pixels of the bar's start.
     QVERIFY2(bar.left - indexRight < pointSize / 2 + 2, qPrintable(QStringLiteral("index ends at %1, bar starts at %2")
                                                                        .arg(indexRight).arg(bar.left)));
+}
+
+void TestEquationGeometry::arrowsStandClearOverLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("doubleHeaded");
+    for (const char *text : {"i", "j", "k", "2i+3j"})
+        QTest::addRow("vector %s", text) << QString::fromLatin1(text) << false;
+    QTest::newRow("double arrow over one letter") << "<->(u)" << true;
+    QTest::newRow("double arrow over i") << "<->(i)" << true;
+}
+
+void TestEquationGeometry::arrowsStandClearOverLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, doubleHeaded);
+    for (const int pointSize : {12, 24}) {
+        const Rendered r = render(text, pointSize);
+        const int w = r.image.width();
+        // The arrow is the topmost ink, down to the first white row.
+        int top = 0;
+        while (top < r.image.height() && !r.rowHasInk(top, 0, w - 1))
+            ++top;
+        int bottom = top;
+        while (bottom < r.image.height() && r.rowHasInk(bottom, 0, w - 1))
+            ++bottom;
+        QVERIFY(bottom < r.image.height());
+        // Its tallest column is a head; nothing of a letter (a dot, an
+        // ascender) hangs on below it.
+        int head = 0, left = w, right = -1;
+        for (int x = 0; x < w; ++x) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y)
+                count += r.ink(x, y);
+            head = qMax(head, count);
+            if (count > 0) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+        QVERIFY2(bottom - top <= head + 1, qPrintable(QStringLiteral("arrow rows %1-%2, head %3 at %4 pt")
+                                                          .arg(top).arg(bottom - 1).arg(head).arg(pointSize)));
+        if (doubleHeaded) {
+            // A shaft between the heads: the middle column is thin.
+            int middle = 0;
+            for (int y = top; y < bottom; ++y)
+                middle += r.ink((left + right) / 2, y);
+            QVERIFY2(middle < head, qPrintable(QStringLiteral("no shaft: %1 of %2 at %3 pt")
+                                                       .arg(middle).arg(head).arg(pointSize)));
+        }
+    }
+}
+
+static int layoutWidth(const QString &text, int pointSize)
+{
+    UvoEOptions options(0);
+    options.Font.setPointSize(pointSize);
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter measure(&probe);
+    return engine.sizeUnchecked(&measure, &options).width;
+}
+
+void TestEquationGeometry::signInAnExponentIsNotPadded()
+{
+    // The room a sign takes at the start of an exponent is less than the
+    // room the same sign takes between two terms of that exponent, and
+    // its ink keeps clear of the operand after it.
+    for (const int pointSize : {12, 24}) {
+        const int sign = layoutWidth(QStringLiteral("e^(-x)"), pointSize)
+                         - layoutWidth(QStringLiteral("e^(x)"), pointSize);
+        const int binary = layoutWidth(QStringLiteral("e^(2-x)"), pointSize)
+                           - layoutWidth(QStringLiteral("e^(2x)"), pointSize);
+        QVERIFY2(sign > 0 && sign < binary, qPrintable(QStringLiteral("%1 vs %2").arg(sign).arg(binary)));
+    }
+}
+
+void TestEquationGeometry::matrixBracketsStandNearTheirCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("twoSided");
+    QTest::newRow("matrix") << "A=[  (1),(0),(2)  (3),(4),(5)  (6),(7),(8)  ]" << true;
+    QTest::newRow("column vector") << "v=(  (1),(2),(3)  )" << true;
+    QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #" << false;
+}
+
+void TestEquationGeometry::matrixBracketsStandNearTheirCells()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, twoSided);
+    for (const int pointSize : {12, 24}) {
+        const Rendered r = render(text, pointSize);
+        const int w = r.image.width(), h = r.image.height();
+        // The brackets' stems: the columns with the longest runs of ink.
+        auto run = [&](int x) {
+            int best = 0;
+            for (int y = 0, n = 0; y < h; ++y) {
+                n = r.ink(x, y, 128) ? n + 1 : 0;
+                best = qMax(best, n);
+            }
+            return best;
+        };
+        int tallest = 0;
+        for (int x = 0; x < w; ++x)
+            tallest = qMax(tallest, run(x));
+        int left = -1, right = -1;
+        for (int x = 0; x < w; ++x) {
+            if (run(x) * 10 >= tallest * 9) {
+                if (left < 0)
+                    left = x;
+                right = x;
+            }
+        }
+        QVERIFY(left >= 0);
+        // Skip the rest of the left stem (and its arms) and find the cells
+        // in the middle half of its height.
+        int top = 0;
+        while (top < h && !r.ink(left, top, 128))
+            ++top;
+        const int y0 = top + tallest / 4, y1 = top + 3 * tallest / 4;
+        int x = left;
+        while (x < w && r.columnHasInk(x, y0, y1))
+            ++x;
+        const int leftEdge = x;
+        while (x < w && !r.columnHasInk(x, y0, y1))
+            ++x;
+        const int leftGap = x - leftEdge;
+        QVERIFY2(leftGap >= 1 && leftGap <= pointSize / 2 + 2,
+                 qPrintable(QStringLiteral("left gap %1 at %2 pt").arg(leftGap).arg(pointSize)));
+        if (twoSided) {
+            QVERIFY(right > left + 10);
+            int xr = right;
+            while (xr > 0 && r.columnHasInk(xr, y0, y1))
+                --xr;
+            const int rightEdge = xr;
+            while (xr > 0 && !r.columnHasInk(xr, y0, y1))
+                --xr;
+            const int rightGap = rightEdge - xr;
+            QVERIFY2(rightGap >= 1 && rightGap <= pointSize / 2 + 2,
+                     qPrintable(QStringLiteral("right gap %1 at %2 pt").arg(rightGap).arg(pointSize)));
+            QVERIFY2(std::abs(leftGap - rightGap) <= 3,
+                     qPrintable(QStringLiteral("gaps %1 and %2 at %3 pt").arg(leftGap).arg(rightGap).arg(pointSize)));
+        }
+    }
 }
 
 UVO_TEST_MAIN(TestEquationGeometry)

@@ -283,12 +283,20 @@ private slots:
         e.setStyledEquationText(QStringLiteral("ab+cd"),
                                 {QStringLiteral("ab"), QStringLiteral("+"), QStringLiteral("cd")},
                                 {runs.at(0), runs.at(1), runs.at(0)}, &o);
-        e.size(&p, &o);
+        const UvoEBox b = e.size(&p, &o);
         e.paint(&p, 10, 100, &o);
         int diagonals = 0;
+        // The slashes with their pen (1/8 of 12 pt) stay inside the box.
+        const double halfPen = 12 * 0.125 / 72.0 * 96.0 / 2.0;
+        const QRectF inside(10 + halfPen, 100 - (b.height - b.descent) + halfPen, b.width - 2 * halfPen,
+                            b.height - 2 * halfPen);
         for (const QLineF &l : device.engine.lines) {
-            if (l.dx() > 0 && l.dy() > 0)
+            if (l.dx() > 0 && l.dy() > 0) {
                 ++diagonals;
+                QVERIFY2(inside.contains(l.p1()) && inside.contains(l.p2()),
+                         qPrintable(QStringLiteral("slash (%1,%2)-(%3,%4) leaves the box")
+                                        .arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2())));
+            }
         }
         QCOMPARE(diagonals, 2); // the second ends with the equation
     }

@@ -4,6 +4,7 @@
 #include "foundation/versiontext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -91,6 +92,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("graph.uvo"));
         QList<QUrl> opened;
         const UvoFolderOpener previous = setFolderOpener([&](const QUrl &url) { opened << url; });
+        // No file manager answers: the folder is opened instead.
+        const UvoItemShower previousShower = setItemShower([](const QUrl &) { return false; });
         {
             EnvironmentScope env;
             env.set("WINDIR", QByteArray("/nonexistent/program"));
@@ -99,9 +102,42 @@ private slots:
             showInExplorer(QString());       // nothing
         }
         setFolderOpener(previous);
+        setItemShower(previousShower);
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened.at(0), QUrl::fromLocalFile(QDir(dir.path()).absolutePath()));
         QCOMPARE(opened.at(1), opened.at(0));
+    }
+
+    void showInExplorerSelectsTheFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("graph one.uvo"));
+        QList<QUrl> opened, shown;
+        const UvoFolderOpener previous = setFolderOpener([&](const QUrl &url) { opened << url; });
+        const UvoItemShower previousShower = setItemShower([&](const QUrl &url) {
+            shown << url;
+            return true;
+        });
+        showInExplorer(file);       // the file manager selects it
+        showInExplorer(dir.path()); // a folder is opened as it is
+        setFolderOpener(previous);
+        setItemShower(previousShower);
+        QCOMPARE(shown, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())});
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QDir(dir.path()).absolutePath())});
+        // The item goes on the bus as an encoded file URI.
+        QVERIFY(shown.first().toEncoded().startsWith("file:///"));
+        QVERIFY(shown.first().toEncoded().contains("graph%20one.uvo"));
+    }
+
+    void fileManagerCallWithoutSessionBus()
+    {
+        // No session bus to reach: the call answers false at once and
+        // showInExplorer falls back to opening the folder.
+        EnvironmentScope env;
+        env.set("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=/nonexistent/uvo-test-bus"));
+        QVERIFY(!showItemWithFileManager(QUrl::fromLocalFile(QStringLiteral("/tmp/x.uvo")), 500));
+        QVERIFY(!showItemWithFileManager(QUrl(), 500));
     }
 
     void formatTexts_data()

@@ -198,6 +198,13 @@ void TstEvaluator::postfixSteps_data()
     QTest::newRow("markers take no part") << "[1],43,3,4,29,30,46,59,[2],18" << 3.0;
     QTest::newRow("stops at opcode 0") << "[1],0,[2]" << 1.0;
     QTest::newRow("a failed step wins") << "[1],[0],17,[0],16" << UvoFailedStep;
+    // A value and a step with nothing under it: the missing operand is 0.
+    QTest::newRow("number then minus alone") << "[2],19" << -2.0;
+    QTest::newRow("number then divide alone") << "[2],17" << 0.0;
+    QTest::newRow("number then power alone") << "[2],20" << 0.0;
+    QTest::newRow("x then plus alone") << "1,18" << 0.0;
+    QTest::newRow("no value through a fused step") << "[-4],[0.5],20,[3],18" << UvoNoValue;
+    QTest::newRow("failed divisor in a fused step") << "[5],[0],17,[1],18" << UvoFailedStep;
 }
 
 void TstEvaluator::postfixSteps()
@@ -318,6 +325,24 @@ void TstEvaluator::valueStackIsBounded()
     for (int i = 0; i < 999; ++i)
         deep.append(UvoOp::Add);
     QCOMPARE(UvoEvaluator::evaluate(&deep, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
+
+    // A full stack: a value followed by a step still fails on its push;
+    // with room for one more value the step runs.
+    for (int op : {int(UvoOp::Add), int(UvoOp::Multiply), int(UvoOp::Power)}) {
+        UvoExecArray full = fits;
+        full.append(UvoOp::Number, 2.0);
+        full.append(op);
+        QCOMPARE(UvoEvaluator::evaluate(&full, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
+        UvoExecArray almost;
+        for (int i = 2; i < UvoEvaluator::stackSize; ++i)
+            almost.append(UvoOp::Number, 1.0);
+        almost.append(UvoOp::X);
+        almost.append(UvoOp::Number, 2.0);
+        almost.append(op);
+        almost.append(UvoOp::Add);
+        const double expected = op == UvoOp::Add ? 6.0 : (op == UvoOp::Multiply ? 7.0 : 10.0);
+        QCOMPARE(UvoEvaluator::evaluate(&almost, 3.0, 0.0, nullptr, 1.0), expected);
+    }
 }
 
 void TstEvaluator::factorialFunction()

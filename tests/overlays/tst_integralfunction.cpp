@@ -29,7 +29,11 @@ class TestIntegralFunction : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tst_integralfunction"));
+        QLocale::setDefault(QLocale::c());
+    }
     void unattachedIntegral();
     void exactValueAndTexts();
     void divisions_data();

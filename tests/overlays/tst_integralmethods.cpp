@@ -54,6 +54,7 @@ class TestIntegralMethods : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_integralmethods")); }
     void stripRules_data();
     void stripRules();
     void exactIntegral_data();
@@ -133,7 +134,7 @@ void TestIntegralMethods::exactIntegral()
     QVERIFY2(closeTo(r.value, expected, pixelsPerUnit > 10 ? 1e-9 : 1e-3),
              qPrintable(QString::number(r.value, 'g', 17)));
     QCOMPARE(r.polygons.size(), 1);
-    QVERIFY(r.polygons.first().size() >= 2 * UvoMinimumSamples);
+    QVERIFY(r.polygons.first().size() >= UvoMinimumSamples + 2);
 }
 
 void TestIntegralMethods::againstYAxis_data()
@@ -295,8 +296,15 @@ void TestIntegralMethods::polygonsFollowTheCurve()
     const UvoIntegralArea exact = run(Exact, false, 1.0, 3.0, 0, s);
     const QPolygonF &p = exact.polygons.first();
     QCOMPARE(p.first(), s.toScreen(1, 1));
-    QCOMPARE(p.at(p.size() / 2 - 1), s.toScreen(3, 9));
+    QCOMPARE(p.at(p.size() - 3), s.toScreen(3, 9));
+    QCOMPARE(p.at(p.size() - 2), s.toScreen(3, 0));
     QCOMPARE(p.last(), s.toScreen(1, 0));
+    // Between two curves it comes back along the second one.
+    LambdaSampler two(square, identity);
+    const QPolygonF &q = run(Exact, false, 1.0, 3.0, 0, two).polygons.first();
+    QCOMPARE(q.at(q.size() / 2 - 1), two.toScreen(3, 9));
+    QCOMPARE(q.at(q.size() / 2), two.toScreen(3, 3));
+    QCOMPARE(q.last(), two.toScreen(1, 1));
     // Simpson's outline points lie on the parabola, which is the curve.
     const UvoIntegralArea simpson = run(Simpson, false, 1.0, 3.0, 2, s);
     for (const QPointF &q : simpson.polygons.first().mid(0, 4)) {

@@ -26,7 +26,11 @@ class TestMarkedPoint : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tst_markedpoint"));
+        QLocale::setDefault(QLocale::c());
+    }
     void snapsOntoTheCurve();
     void coordinateTextWithDecimalComma();
     void detachedPointStays();

@@ -25,6 +25,7 @@ class TestOverlayRecords : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_overlayrecords")); }
     void tangentListRoundTrip();
     void tangentVersion2();
     void tangentRawLayouts();

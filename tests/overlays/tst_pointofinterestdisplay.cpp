@@ -35,7 +35,11 @@ class TestPointOfInterestDisplay : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tst_pointofinterestdisplay"));
+        QLocale::setDefault(QLocale::c());
+    }
     void names_data();
     void names();
     void labels_data();

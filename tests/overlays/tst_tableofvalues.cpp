@@ -1,6 +1,7 @@
 // Tables of values on real functions: entries by kind, undefined values,
 // drawing with the equation engine, the clipboard, docked margins and the
 // list operations.
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
 #include "overlays/tabletexts.h"
@@ -35,7 +36,11 @@ class TestTableOfValues : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tst_tableofvalues"));
+        QLocale::setDefault(QLocale::c());
+    }
     void entriesOfTypedRange();
     void columnsByKind();
     void undefinedEntries();
@@ -43,6 +48,8 @@ private slots:
     void detachedTableIsNotDrawn();
     void drawsWithTheEngine();
     void redrawMatchesDirectPainting();
+    void absurdSpacingAndAnchor();
+    void paintsOnOtherDevices();
     void clipboard();
     void dockedMargins();
     void flipAndColour();
@@ -207,6 +214,17 @@ void TestTableOfValues::redrawMatchesDirectPainting()
                 ++differing;
         }
     QVERIFY2(differing < t->screenRect.width() * t->screenRect.height() / 100, qPrintable(QString::number(differing)));
+    // A new text colour changes the picture.
+    t->options.fontColor = Qt::red;
+    page.clearImage();
+    draw(page, t);
+    int red = 0;
+    for (int y = t->screenRect.top(); y <= t->screenRect.bottom(); ++y)
+        for (int x = t->screenRect.left(); x <= t->screenRect.right(); ++x) {
+            const QColor c = page.view.image.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    QVERIFY(red > 0);
     // Selecting it changes the picture: a thick outline around the table.
     t->selected = true;
     page.clearImage();
@@ -214,6 +232,47 @@ void TestTableOfValues::redrawMatchesDirectPainting()
     QVERIFY(page.view.image != first);
     const QColor edge = page.view.image.pixelColor(t->screenRect.left() - 1, t->screenRect.center().y());
     QVERIFY(edge != QColor(Qt::white));
+}
+
+void TestTableOfValues::absurdSpacingAndAnchor()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x");
+    UvoTableOfValues *t = addTable(page, f);
+    t->anchor = QPoint(2000000000, -2000000000);
+    t->options.gutter = 2000000000;
+    t->options.marginLeft = -2000000000;
+    draw(page, t, 1000.0);
+    draw(page, t, 3.0);
+    QVERIFY(std::abs(t->scaledAnchor.x()) <= 1000000);
+    QVERIFY(t->screenRect.width() < 100000);
+}
+
+void TestTableOfValues::paintsOnOtherDevices()
+{
+    // A device that is not a raster image gets the table painted afresh:
+    // every heading and entry as text, the style's lines with the pen.
+    TestPage page;
+    const int f = page.addFunction("y=2x");
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.style = 1; // vertical tee
+    t->options.pen.setColor(Qt::darkGreen);
+    t->anchor = QPoint(100, 20);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        t->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    // The engine sets minus signs as dashes.
+    const QString all = device.textList().join(QString()).replace(QChar(0x2013), QLatin1Char('-'));
+    for (const char *piece : {"x", "y", "-5", "-10", "10"})
+        QVERIFY2(all.contains(QLatin1String(piece)), qPrintable(all));
+    QCOMPARE(device.engine.lines.size(), 2); // the heading line and the separator
+    for (const RecordedLine &l : device.engine.lines)
+        QCOMPARE(l.pen.color(), QColor(Qt::darkGreen));
+    const QLineF separator = device.engine.lines.at(0).line;
+    QCOMPARE(separator.x1(), 100.0); // gutter 0: at the anchor
+    QCOMPARE(separator.y1(), 20.0);
 }
 
 void TestTableOfValues::clipboard()

@@ -49,6 +49,7 @@ class TestTableTexts : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_tabletexts")); }
     void plainText();
     void clipboardHtml();
     void cellsAreEscaped();

@@ -1,5 +1,6 @@
 // Tangent and secant lines on real functions over a real plane: slopes,
 // labels, clipping, hit tests, moves, the list's texts and drawing.
+#include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "samplers.h"
@@ -28,6 +29,7 @@ class TestTangentLine : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_tangentline")); }
     void tangentLabels();
     void secantLabels();
     void secantWithoutStep();
@@ -42,6 +44,7 @@ private slots:
     void assignmentKeepsSegment();
     void listTexts();
     void drawsSegmentAndMarkers();
+    void selectedAndPreviewPens();
 };
 
 void TestTangentLine::tangentLabels()
@@ -132,6 +135,7 @@ void TestTangentLine::undefinedDrawsNothing()
     const int f = page.addFunction("y=sqrt(x)");
     UvoTangentLine *line = addLine(page, f, "-4");
     QVERIFY(!line->lineShown);
+    QVERIFY2(line->equationLabel.contains("Undefined"), qPrintable(line->equationLabel));
     QImage image(200, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     {
@@ -264,6 +268,42 @@ void TestTangentLine::drawsSegmentAndMarkers()
     QCOMPARE(line->touchScreenPoint.x, touch.x);
     QVERIFY(line->selectInRect(QRect(int(touch.x) - 1, int(touch.y) - 1, 3, 3)));
     QVERIFY(!line->selectInRect(QRect(0, 0, 3, 3)));
+}
+
+void TestTangentLine::selectedAndPreviewPens()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoTangentLine *line = addLine(page, f, "1", 1, "1");
+    auto record = [&](bool preview) {
+        auto device = std::make_unique<RecordingDevice>();
+        QPainter painter(device.get());
+        line->draw(&painter, page.plane(), page.constants(), 1.0, preview, false);
+        painter.end();
+        return device;
+    };
+    line->pen.setWidthPoints(1.0);
+    line->selected = true;
+    auto selected = record(false);
+    QCOMPARE(selected->engine.lines.size(), 1);
+    QVERIFY(closeTo(selected->engine.lines.first().pen.widthF(), 2.0 / 72 * 96));
+    QCOMPARE(selected->engine.ellipses.size(), 2); // a secant has two markers
+    line->pen.setWidthPoints(1.5);
+    auto wider = record(false);
+    QVERIFY(closeTo(wider->engine.lines.first().pen.widthF(), 3.0 / 72 * 96));
+    QVERIFY(wider->engine.ellipses.first().width() > selected->engine.ellipses.first().width());
+    line->selected = false;
+    auto preview = record(true);
+    const QPen p = preview->engine.lines.first().pen;
+    QCOMPARE(p.style(), Qt::DashLine);
+    QCOMPARE(p.color(), QColor(150, 0, 0));
+    QVERIFY(closeTo(p.widthF(), 0.5 / 72 * 96));
+    // The segment runs through the touch point.
+    const QLineF seg = preview->engine.lines.first().line;
+    const UvoPoint touch = page.screen(1, 1);
+    const double cross = (seg.p2().x() - seg.p1().x()) * (touch.y - seg.p1().y())
+                       - (seg.p2().y() - seg.p1().y()) * (touch.x - seg.p1().x());
+    QVERIFY(std::abs(cross) / seg.length() < 0.5);
 }
 
 UVO_TEST_MAIN(TestTangentLine)

@@ -1,0 +1,213 @@
+#include "annotations/fragments.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+
+namespace {
+
+QString field(const UvoWizardFields &fields, const char *name)
+{
+    return fields.value(QLatin1String(name));
+}
+
+// Items of one list followed by two blanks; nothing for an empty list.
+QString listBlock(const QStringList &values, QChar separator)
+{
+    QString items;
+    for (int i = 0; i < values.size(); ++i)
+        items += listItem(values.at(i), separator, i > 0);
+    return items.size() > 2 ? items + QStringLiteral("  ") : QString();
+}
+
+} // namespace
+
+QChar listSeparatorFor(const QLocale &locale)
+{
+    return locale.decimalPoint() == QLatin1String(".") ? QLatin1Char(',') : QLatin1Char(';');
+}
+
+QString listItem(const QString &value, QChar separator, bool addSeparator)
+{
+    if (value.isEmpty())
+        return QString();
+    QString item;
+    if (addSeparator)
+        item += separator;
+    return item + QLatin1Char('(') + value + QLatin1Char(')');
+}
+
+QString rootFragment(const QString &root, const QString &subject)
+{
+    return QLatin1Char('(') + root + QStringLiteral(")root(") + subject + QLatin1Char(')');
+}
+
+QString limitFragment(const QString &variable, const QString &limit)
+{
+    return QStringLiteral("lim(") + variable + QStringLiteral("->") + limit + QLatin1Char(')');
+}
+
+QString integralFragment(const QString &lower, const QString &upper)
+{
+    return QStringLiteral("int(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+}
+
+QString boundsFragment(const QString &subject, const QString &lower, const QString &upper)
+{
+    return QLatin1Char('[') + subject + QLatin1Char(']') + lower + QLatin1Char(',') + upper;
+}
+
+QString derivativeAtPointFragment(const QString &function, const QString &point)
+{
+    return QStringLiteral("d/dx ") + function + QStringLiteral(" @(") + point + QLatin1Char(')');
+}
+
+QString sumFragment(const QString &lower, const QString &upper)
+{
+    return QStringLiteral("sigma(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+}
+
+QString productFragment(const QString &lower, const QString &upper)
+{
+    return QStringLiteral("product(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+}
+
+QString columnVectorFragment(const QStringList &rows, QChar separator)
+{
+    return QLatin1Char('(') + listBlock(rows, separator) + QLatin1Char(')');
+}
+
+QString piecewiseFragment(const QStringList &functions, const QStringList &domains, QChar separator)
+{
+    return QStringLiteral("{  ") + listBlock(functions, separator) + listBlock(domains, separator)
+           + QLatin1Char('#');
+}
+
+QString matrixFragment(const QList<QStringList> &cells, QChar separator)
+{
+    int columns = 0;
+    for (const QStringList &row : cells)
+        columns = std::max(columns, int(row.size()));
+    QString text = QStringLiteral("[");
+    for (int c = 0; c < columns; ++c) {
+        QStringList column;
+        for (const QStringList &row : cells)
+            column << row.value(c);
+        text += listBlock(column, separator);
+    }
+    return text + QLatin1Char(']');
+}
+
+QString wizardFragment(UvoEquationWizard wizard, const UvoWizardFields &fields, QChar separator)
+{
+    switch (wizard) {
+    case UvoEquationWizard::Root:
+        return rootFragment(field(fields, "root"), field(fields, "subject"));
+    case UvoEquationWizard::Limit:
+        return limitFragment(field(fields, "variable"), field(fields, "limit"));
+    case UvoEquationWizard::Integral:
+        return integralFragment(field(fields, "lower"), field(fields, "upper"));
+    case UvoEquationWizard::Bounds:
+        return boundsFragment(field(fields, "subject"), field(fields, "lower"), field(fields, "upper"));
+    case UvoEquationWizard::DerivativeAtPoint:
+        return derivativeAtPointFragment(field(fields, "function"), field(fields, "point"));
+    case UvoEquationWizard::Sum:
+        return sumFragment(field(fields, "lower"), field(fields, "upper"));
+    case UvoEquationWizard::Product:
+        return productFragment(field(fields, "lower"), field(fields, "upper"));
+    case UvoEquationWizard::ColumnVector: {
+        QStringList rows;
+        for (int r = 0; r < 7; ++r)
+            rows << fields.value(QStringLiteral("c") + QString::number(r) + QLatin1Char('0'));
+        return columnVectorFragment(rows, separator);
+    }
+    case UvoEquationWizard::Matrix: {
+        QList<QStringList> cells;
+        for (int r = 0; r < 7; ++r) {
+            QStringList row;
+            for (int c = 0; c < 8; ++c)
+                row << fields.value(QStringLiteral("c%1%2").arg(r).arg(c));
+            cells << row;
+        }
+        return matrixFragment(cells, separator);
+    }
+    case UvoEquationWizard::Piecewise: {
+        QStringList functions, domains;
+        for (int k = 1; k <= 5; ++k) {
+            functions << fields.value(QStringLiteral("f%1").arg(k));
+            domains << fields.value(QStringLiteral("f%1_2").arg(k));
+        }
+        return piecewiseFragment(functions, domains, separator);
+    }
+    case UvoEquationWizard::Scientific:
+        break;
+    }
+    return QString();
+}
+
+bool scientificFragment(const QString &selected, const QString &mantissa, const QString &exponent,
+                        const QString &decimal, QString *result)
+{
+    if (!mantissa.isEmpty() || !exponent.isEmpty()) {
+        *result = mantissa + QLatin1Char('E') + exponent;
+        return true;
+    }
+    if (decimal.isEmpty()) {
+        *result = QStringLiteral("1.2E5");
+        return true;
+    }
+    const double v = textToNumber(decimal, true);
+    if (v == UvoFailedStep || !std::isfinite(v))
+        return false;
+    if (v == 0.0) {
+        *result = selected;
+        return true;
+    }
+    // The logarithm of the magnitude; the sign is written in front.
+    const double magnitude = std::fabs(v);
+    int e = int(std::floor(std::log10(magnitude)));
+    double m = magnitude / std::exp(std::log(10.0) * e);
+    // Keep 1 <= m < 10 through rounding of the logarithm and of the text.
+    if (m >= 10.0) {
+        m /= 10.0;
+        ++e;
+    } else if (m < 1.0) {
+        m *= 10.0;
+        --e;
+    }
+    if (std::fabs(std::round(m * 1e6) / 1e6) >= 10.0) {
+        m /= 10.0;
+        ++e;
+    }
+    *result = (v < 0 ? QStringLiteral("-") : QString()) + formatNumber(m, -1) + QLatin1Char('E')
+              + formatNumber(e, -1);
+    return true;
+}
+
+double increasedFontSize(double s)
+{
+    if (s < 12)
+        return s + 1;
+    if (s < 36)
+        return s + 2;
+    if (s < 48)
+        return s + 12;
+    return s + 24;
+}
+
+double decreasedFontSize(double s)
+{
+    if (s < 1)
+        return s;
+    if (s < 14)
+        return s - 1;
+    if (s < 36)
+        return s - 2;
+    if (s < 48)
+        return s - 4;
+    if (s < 72)
+        return s - 12;
+    return s - 24;
+}

@@ -1,0 +1,988 @@
+// The annotation properties dialog: its form, loading and storing the
+// annotation, "Set As Default", the text formatting commands, the equation
+// helper menus, templates and wizards, and the list's edit command.
+#include "annotations/annotationeditor.h"
+#include "annotations/equationwizards.h"
+#include "annotations/uvoannotation3properties.h"
+#include "annotations/uvoannotationlist.h"
+#include "common/uvotest.h"
+#include "document/base/uvobeep.h"
+#include "document/base/uvoundorecords.h"
+#include "document/base/uvoundostack.h"
+#include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvostylecombos.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+int beeps = 0;
+void countBeep() { ++beeps; }
+
+// Answers the wizards without opening them.
+class FakeRunner : public UvoEquationWizardRunner
+{
+public:
+    bool runWizard(UvoEquationWizard wizard, UvoWizardFields &fields) override
+    {
+        lastWizard = wizard;
+        presets = fields;
+        if (!accept)
+            return false;
+        for (auto it = answers.cbegin(); it != answers.cend(); ++it)
+            fields.insert(it.key(), it.value());
+        return true;
+    }
+    bool runEquationOptions(UvoEOptions *options) override
+    {
+        ++optionRuns;
+        options->TabWidth = 77;
+        return accept;
+    }
+
+    bool accept = true;
+    UvoWizardFields answers;
+    UvoWizardFields presets;
+    UvoEquationWizard lastWizard = UvoEquationWizard::Root;
+    int optionRuns = 0;
+};
+
+QAction *actionNamed(UvoAnnotation3Properties &dialog, const QString &text)
+{
+    for (QAction *a : dialog.actions)
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// Runs `step` on the next modal dialog once it is shown (from a timer, as
+// exec() blocks the test).
+void onNextModal(std::function<void(QWidget *)> step)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            step(modal);
+        }
+    });
+    timer->start();
+}
+
+void selectRange(QTextEdit *edit, int from, int to)
+{
+    QTextCursor c = edit->textCursor();
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    edit->setTextCursor(c);
+}
+
+UvoAnnotation *makeAnnotation()
+{
+    auto *a = new UvoAnnotation;
+    a->options.setDefaults();
+    a->setTextFromPlain(QStringLiteral("hello"), QFont(QStringLiteral("Times New Roman"), 12), Qt::black);
+    return a;
+}
+
+} // namespace
+
+class TestAnnotationDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Settings of its own: other test programs run at the same time.
+        QCoreApplication::setApplicationName(QStringLiteral("Uvo Graph 5 Test annotation dialog"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        setUvoBeepHook(countBeep);
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        beeps = 0;
+    }
+
+    void form()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Annotation Properties"));
+        QCOMPARE(dialog.objectName(), QStringLiteral("UvoAnnotation3Properties"));
+        for (const char *name : {"textEdit", "FontName", "FontSize", "Bold", "Italic", "StrikeOut", "Increase",
+                                 "Decrease", "justifyLeft", "justifyCentre", "justifyRight", "FontColor",
+                                 "autoequate", "Equation", "penStyle_2", "penWidth_2", "penColor_2", "penStyle",
+                                 "penWidth", "penColor", "anchorStyle", "ShadeColor", "label_10", "ShadeOpacity",
+                                 "degrees", "symbols", "greekLetters", "UCGreekLetters", "equationTools",
+                                 "wizards", "equationNumbers", "grids", "options", "moveWithPoint", "label",
+                                 "decimalPoints", "setAsDefault", "buttonBox"})
+            QVERIFY2(dialog.findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(dialog.ui.decimalPoints->count(), 11);
+        QCOMPARE(dialog.ui.decimalPoints->itemText(10), QStringLiteral("10"));
+        QCOMPARE(dialog.ui.penWidth_2->itemText(0), QStringLiteral("0pt"));
+        QCOMPARE(dialog.ui.penWidth->itemText(0), QStringLiteral("0.25pt"));
+        QCOMPARE(dialog.ui.ShadeOpacity->minimum(), 10);
+        QCOMPARE(dialog.ui.ShadeOpacity->maximum(), 255);
+        QVERIFY(dialog.ui.FontSize->isEditable());
+        QCOMPARE(dialog.ui.Bold->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.ui.Equation->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dialog.ui.buttonBox->orientation(), Qt::Vertical);
+
+        // The helper row: seven menus of 97 checkable actions with pictures.
+        QCOMPARE(dialog.menus.size(), 7);
+        QCOMPARE(dialog.actions.size(), 97);
+        int inMenus = 0;
+        for (QMenu *menu : dialog.menus)
+            inMenus += menu->actions().size();
+        QCOMPARE(inMenus, 97);
+        for (QAction *a : dialog.actions) {
+            QVERIFY(a->isCheckable());
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        }
+        QCOMPARE(dialog.ui.symbols->menu(), dialog.menus.at(0));
+        QCOMPARE(dialog.ui.symbols->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(dialog.ui.grids->toolTip(), QStringLiteral("Matrices, Vectors and Piecewise Defined Functions"));
+        QCOMPARE(dialog.ui.options->toolTip(), QStringLiteral("Edit Equation Options"));
+        QVERIFY(!dialog.ui.degrees->icon().isNull());
+        QCOMPARE(dialog.menus.at(3)->actions().first()->text(), QStringLiteral("Equation 1 (1)"));
+        QCOMPARE(dialog.listSeparator, QLatin1Char(','));
+        // Document HTML never makes the editor read files or the network.
+        QVERIFY(qobject_cast<UvoSafeTextDocument *>(dialog.ui.textEdit->document()));
+    }
+
+    void arrangement()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto box = [&dialog](QWidget *w) { return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()); };
+        // The helper buttons stand in one row, left to right in their order.
+        const QList<QWidget *> helpers = {dialog.ui.degrees, dialog.ui.symbols, dialog.ui.greekLetters,
+                                          dialog.ui.UCGreekLetters, dialog.ui.equationTools, dialog.ui.wizards,
+                                          dialog.ui.equationNumbers, dialog.ui.grids, dialog.ui.options};
+        for (int i = 1; i < helpers.size(); ++i) {
+            QVERIFY(box(helpers.at(i)).left() >= box(helpers.at(i - 1)).right());
+            QVERIFY(qAbs(box(helpers.at(i)).center().y() - box(helpers.at(0)).center().y()) <= 1);
+        }
+        // Left column top to bottom: text, font rows, line groups, helpers,
+        // the bottom row; the buttons in the right column.
+        QVERIFY(box(dialog.ui.textEdit).bottom() < box(dialog.ui.FontName).top());
+        QVERIFY(box(dialog.ui.FontName).bottom() < box(dialog.ui.Bold).top());
+        QVERIFY(box(dialog.ui.Bold).right() <= box(dialog.ui.Italic).left());
+        QVERIFY(box(dialog.ui.autoequate).right() <= box(dialog.ui.Equation).left());
+        QVERIFY(box(dialog.ui.Bold).bottom() < box(dialog.ui.penStyle).top());
+        QVERIFY(box(dialog.ui.penStyle).bottom() < box(dialog.ui.penStyle_2).top());
+        QVERIFY(box(dialog.ui.penStyle).right() < box(dialog.ui.anchorStyle).left());
+        QVERIFY(box(dialog.ui.penStyle_2).right() < box(dialog.ui.ShadeColor).left());
+        QVERIFY(box(dialog.ui.penStyle_2).bottom() < box(dialog.ui.degrees).top());
+        QVERIFY(box(dialog.ui.degrees).bottom() < box(dialog.ui.moveWithPoint).top());
+        QVERIFY(box(dialog.ui.moveWithPoint).right() < box(dialog.ui.decimalPoints).left());
+        QVERIFY(box(dialog.ui.textEdit).right() < box(dialog.ui.buttonBox).left());
+        QVERIFY(box(dialog.ui.setAsDefault).bottom() < box(dialog.ui.buttonBox).top());
+        QCOMPARE(dialog.ui.degrees->iconSize(), QSize(24, 24));
+        // Every formatting button shows a picture with ink.
+        for (QPushButton *b : {dialog.ui.Bold, dialog.ui.justifyLeft, dialog.ui.justifyRight, dialog.ui.Equation}) {
+            const QImage image = b->icon().pixmap(24, 24).toImage();
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qAlpha(image.pixel(x, y)) > 0;
+            QVERIFY2(ink > 10, qPrintable(b->objectName()));
+        }
+        QVERIFY(box(dialog.ui.penStyle).width() >= dialog.ui.penStyle->iconSize().width());
+        QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));
+        dialog.grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/annotationdialog.png"));
+        dialog.ui.equationTools->menu()->grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/annotationtools.png"));
+    }
+
+    void decimalCommaLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(dialog.listSeparator, QLatin1Char(';'));
+    }
+
+    void loadsTheAnnotation()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.text = QStringLiteral("<p>abc</p>");
+        annotation.options.rectPen.setWidthText(QStringLiteral("2pt"));
+        annotation.options.rectPen.setStyle(Qt::DashLine);
+        annotation.options.rectPen.setColor(Qt::red);
+        annotation.options.anchorType = 3;
+        annotation.options.decimalPlaces = 4;
+        annotation.options.brush = QBrush(QColor(0, 0, 255, 5));
+        annotation.options.moveWithPoint = false;
+        annotation.equationMode = UvoEquationAutomatic;
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QCOMPARE(dialog.ui.textEdit->toPlainText(), QStringLiteral("abc"));
+        // The Font group shows the default font, not the editor's own.
+        QCOMPARE(dialog.ui.FontSize->currentText(), QStringLiteral("12"));
+        QCOMPARE(dialog.ui.penWidth_2->currentText(), QStringLiteral("2pt"));
+        QCOMPARE(dialog.ui.penStyle_2->currentData().toInt(), int(Qt::DashLine));
+        QCOMPARE(dialog.ui.penColor_2->color(), QColor(Qt::red));
+        QCOMPARE(dialog.ui.anchorStyle->currentData().toInt(), 3);
+        QCOMPARE(dialog.ui.decimalPoints->currentIndex(), 4);
+        QCOMPARE(dialog.ui.ShadeOpacity->value(), 10);  // alpha 5 shows as 10
+        QVERIFY(!dialog.ui.moveWithPoint->isChecked());
+        QVERIFY(dialog.ui.autoequate->isChecked());
+        QVERIFY(!dialog.ui.Equation->isEnabled());
+        QVERIFY(dialog.ui.anchorStyle->isEnabled());
+    }
+
+    void emptyTextOpensWithDefaultText()
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("Default Annotation Font/FontColor"), QColor(Qt::darkGreen));
+        QFont font(QStringLiteral("Serif"));
+        font.setPointSizeF(10.5);
+        settings.setValue(QStringLiteral("Default Annotation Font/Font"), font);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        QCOMPARE(edit->toPlainText(), QStringLiteral(" "));
+        QVERIFY(edit->textCursor().hasSelection());
+        QCOMPARE(edit->fontPointSize(), 10.5);
+        QCOMPARE(edit->textColor(), QColor(Qt::darkGreen));
+        QCOMPARE(dialog.defaultTextFont.pointSizeF(), 10.5);
+    }
+
+    void okStoresTheWidgets()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.brush = QBrush();  // no fill
+        annotation.options.anchorType = 2;
+        annotation.equationMode = UvoEquationAutomatic;
+        annotation.text = QStringLiteral("<p>old</p>");
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        dialog.ui.textEdit->setPlainText(QStringLiteral("new text"));
+        dialog.ui.autoequate->setChecked(false);
+        dialog.ui.decimalPoints->setCurrentIndex(3);
+        dialog.ui.penWidth->setEditText(QStringLiteral("1.5pt"));
+        showComboData(dialog.ui.penStyle, int(Qt::DotLine));
+        dialog.ui.penColor->setColor(Qt::blue);
+        showComboData(dialog.ui.anchorStyle, 5);
+        dialog.ui.ShadeColor->setColor(QColor(Qt::yellow));
+        dialog.ui.ShadeOpacity->setValue(100);
+        dialog.ui.moveWithPoint->setChecked(false);
+        dialog.ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(annotation.text.contains(QStringLiteral("new text")));
+        QCOMPARE(annotation.equationMode, UvoEquationText);
+        QCOMPARE(annotation.options.decimalPlaces, 3);
+        QCOMPARE(annotation.options.anchorPen.widthPoints(), 1.5);
+        QCOMPARE(annotation.options.anchorPen.style(), Qt::DotLine);
+        QCOMPARE(annotation.options.anchorPen.color(), QColor(Qt::blue));
+        QCOMPARE(annotation.options.anchorType, 5);
+        QCOMPARE(annotation.options.brush.style(), Qt::SolidPattern);
+        QCOMPARE(annotation.options.brush.color(), QColor(255, 255, 0, 100));
+        QVERIFY(!annotation.options.moveWithPoint);
+    }
+
+    void unlistedStylesAreKept()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.rectPen.setStyle(Qt::CustomDashLine);
+        annotation.options.anchorPen.setStyle(Qt::CustomDashLine);
+        annotation.options.anchorType = 1;
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QCOMPARE(dialog.ui.penStyle_2->currentIndex(), -1);
+        // Anchor style the list does not hold, set after loading.
+        dialog.ui.anchorStyle->setCurrentIndex(-1);
+        dialog.accept();
+        QCOMPARE(annotation.options.rectPen.style(), Qt::CustomDashLine);
+        QCOMPARE(annotation.options.anchorPen.style(), Qt::CustomDashLine);
+        QCOMPARE(annotation.options.anchorType, 1);
+    }
+
+    void detachedAnnotationKeepsItsAnchor()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.anchorType = 8;
+        annotation.options.anchorPen.setColor(Qt::green);
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QVERIFY(!dialog.ui.anchorStyle->isEnabled());
+        QVERIFY(!dialog.ui.penColor->isEnabled());
+        dialog.ui.penColor->setColor(Qt::red);
+        dialog.accept();
+        QCOMPARE(annotation.options.anchorType, 8);
+        QCOMPARE(annotation.options.anchorPen.color(), QColor(Qt::green));
+    }
+
+    void setAsDefaultSavesTheWholeFont()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.decimalPlaces = 2;
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        dialog.ui.FontSize->setEditText(QStringLiteral("20"));
+        dialog.ui.Bold->setChecked(true);
+        dialog.ui.Italic->setChecked(true);
+        dialog.ui.FontColor->setColor(Qt::red);
+        dialog.ui.decimalPoints->setCurrentIndex(6);
+        dialog.ui.setAsDefault->click();
+        QVERIFY(dialog.defaultsSaved);
+        QCOMPARE(beeps, 1);
+        QVERIFY(dialog.isVisible() == false);  // never shown; it stays open
+        QCOMPARE(dialog.result(), 0);
+        QSettings settings;
+        const QFont saved = settings.value(QStringLiteral("Default Annotation Font/Font")).value<QFont>();
+        QCOMPARE(saved.pointSizeF(), 20.0);
+        QVERIFY(saved.bold());
+        QVERIFY(saved.italic());
+        QCOMPARE(saved.family(), QStringLiteral("Times New Roman"));  // the combo's stand-in is not saved
+        QCOMPARE(settings.value(QStringLiteral("Default Annotation Font/FontColor")).value<QColor>(),
+                 QColor(Qt::red));
+        QCOMPARE(settings.value(QStringLiteral("Annotation/decimalPoint")).toInt(), 6);
+    }
+
+    void setAsDefaultKeepsAnUnreadableSize()
+    {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(15);
+        QSettings().setValue(QStringLiteral("Default Annotation Font/Font"), font);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        dialog.ui.FontSize->setEditText(QStringLiteral("huge"));
+        dialog.setAsDefault();
+        const QFont saved = QSettings().value(QStringLiteral("Default Annotation Font/Font")).value<QFont>();
+        QCOMPARE(saved.pointSizeF(), 15.0);
+        QVERIFY(!saved.bold());
+    }
+
+    // ---- text formatting ----
+
+    void fontSizeSteps_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("11 up") << "11" << true << "12";
+        QTest::newRow("12 up") << "12" << true << "14";
+        QTest::newRow("34 up") << "34" << true << "36";
+        QTest::newRow("36 up") << "36" << true << "48";
+        QTest::newRow("48 up") << "48" << true << "72";
+        QTest::newRow("72 up") << "72" << true << "96";
+        QTest::newRow("96 down") << "96" << false << "72";
+        QTest::newRow("72 down") << "72" << false << "48";
+        QTest::newRow("48 down") << "48" << false << "36";
+        QTest::newRow("36 down") << "36" << false << "32";
+        QTest::newRow("14 down") << "14" << false << "12";
+        QTest::newRow("13 down") << "13" << false << "12";
+        QTest::newRow("0.5 down") << "0.5" << false << "0.5";
+    }
+
+    void fontSizeSteps()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(QString, result);
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.ui.textEdit->selectAll();
+        dialog.ui.FontSize->setEditText(start);
+        QSignalSpy spy(&dialog, &UvoAnnotation3Properties::needUpdate);
+        (up ? dialog.ui.Increase : dialog.ui.Decrease)->click();
+        QCOMPARE(dialog.ui.FontSize->currentText(), result);
+        QCOMPARE(dialog.ui.textEdit->fontPointSize(), result.toDouble());
+        QVERIFY(!spy.isEmpty());
+    }
+
+    void fontSizeWithUnit()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.ui.textEdit->selectAll();
+        dialog.ui.FontSize->setEditText(QStringLiteral("5mm"));
+        QVERIFY(qAbs(dialog.ui.textEdit->fontPointSize() - 14.1732) < 0.01);
+        QCOMPARE(dialog.ui.FontSize->currentText(), QStringLiteral("5mm"));
+        // A size that does not read changes nothing.
+        dialog.ui.FontSize->setEditText(QStringLiteral("big"));
+        QVERIFY(qAbs(dialog.ui.textEdit->fontPointSize() - 14.1732) < 0.01);
+        dialog.ui.FontSize->setEditText(QStringLiteral("-3"));
+        QVERIFY(qAbs(dialog.ui.textEdit->fontPointSize() - 14.1732) < 0.01);
+    }
+
+    void formatButtons()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        annotation->equationMode = UvoEquationText;
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->selectAll();
+        QSignalSpy spy(&dialog, &UvoAnnotation3Properties::needUpdate);
+        dialog.ui.Bold->click();
+        QCOMPARE(edit->fontWeight(), int(QFont::Bold));
+        dialog.ui.Italic->click();
+        QVERIFY(edit->fontItalic());
+        dialog.ui.StrikeOut->click();
+        QVERIFY(edit->currentCharFormat().fontStrikeOut());
+        dialog.ui.Equation->click();
+        QVERIFY(edit->fontUnderline());
+        dialog.ui.justifyRight->click();
+        QCOMPARE(edit->alignment(), Qt::AlignRight);
+        dialog.ui.justifyCentre->click();
+        QCOMPARE(edit->alignment(), Qt::AlignHCenter);
+        QVERIFY(spy.size() >= 6);  // the format changes are text changes too
+        QCOMPARE(spy.last().at(2).value<UvoEquationMode>(), UvoEquationOnly);
+        QCOMPARE(spy.last().at(3).toBool(), true);
+        QCOMPARE(spy.last().at(1).toString(), QStringLiteral("hello"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello"));
+    }
+
+    void shortcutsOnlySwitchOn()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(edit->fontWeight(), int(QFont::Bold));
+        QTest::keyClick(edit, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(edit->fontWeight(), int(QFont::Bold));
+        QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(edit->fontItalic());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello"));
+    }
+
+    void autoDisablesEquation()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        annotation->equationMode = UvoEquationText;
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QVERIFY(dialog.ui.Equation->isEnabled());
+        dialog.ui.Equation->setChecked(true);
+        QSignalSpy updates(&dialog, &UvoAnnotation3Properties::needUpdate);
+        QSignalSpy autos(&dialog, &UvoAnnotation3Properties::fontAutoequate);
+        dialog.ui.autoequate->click();
+        QVERIFY(!dialog.ui.Equation->isEnabled());
+        QCOMPARE(autos.size(), 1);
+        QCOMPARE(autos.first().first().toBool(), true);
+        QCOMPARE(updates.size(), 2);
+        QCOMPARE(updates.last().at(2).value<UvoEquationMode>(), UvoEquationAutomatic);
+        dialog.ui.autoequate->click();
+        QVERIFY(dialog.ui.Equation->isEnabled());
+        dialog.ui.Equation->setChecked(false);
+        QCOMPARE(dialog.currentMode(), UvoEquationText);
+    }
+
+    void emptiedTextWithEquationDown()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        annotation->equationMode = UvoEquationText;
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->selectAll();
+        dialog.ui.Equation->click();
+        QVERIFY(dialog.ui.Equation->isChecked());
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->toPlainText(), QString());
+        QVERIFY(edit->fontUnderline());
+        QTest::keyClicks(edit, QStringLiteral("x+1"));
+        QTextCursor c(edit->document());
+        c.setPosition(1);
+        QVERIFY(c.charFormat().fontUnderline());
+    }
+
+    void emptiedTextRefills()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        annotation->equationMode = UvoEquationText;
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->toPlainText(), QStringLiteral(" "));
+        QVERIFY(edit->textCursor().hasSelection());
+        QCOMPARE(edit->fontPointSize(), 12.0);
+        QVERIFY(!edit->fontUnderline());
+        // Typing replaces the space.
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("ab"));
+    }
+
+    // ---- equation helpers ----
+
+    void fixedWords_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("<=") << "Less Than or Equal To (<=)" << "<=";
+        QTest::newRow(">=") << "Greater Than or Equal To (>=)" << ">=";
+        QTest::newRow("divide") << "Divide (/ space)" << "/ ";
+        QTest::newRow("equation 5") << "Equation 5 (5)" << " (5) ";
+        QTest::newRow("delta") << "Lowercase Delta(de)" << "de";
+        QTest::newRow("capital psi") << "Uppercase Psi (PS)" << "PS";
+        QTest::newRow("hat") << "Hat (^^)" << "^^";
+        QTest::newRow("short division") << "Short Division (div)" << "div";
+    }
+
+    void fixedWords()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, inserted);
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->moveCursor(QTextCursor::End);
+        QAction *action = actionNamed(dialog, entry);
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello") + inserted);
+        QCOMPARE(edit->textCursor().position(), 5 + inserted.size());
+    }
+
+    void wordReplacesSelection()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        selectRange(edit, 1, 4);
+        QAction *action = actionNamed(dialog, QStringLiteral("Infinity (inf)"));
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hinfo"));
+        QCOMPARE(edit->textCursor().position(), 4);
+        QVERIFY(!edit->textCursor().hasSelection());
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(!action->isChecked());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hinfinfo"));
+        dialog.ui.degrees->click();
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hinfinf`o"));
+    }
+
+    void controlsFollowTheCursor()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.text = QStringLiteral("<p><span style=\"font-size:10pt;\">plain </span>"
+                                         "<span style=\"font-size:14pt; font-weight:700; text-decoration: "
+                                         "underline;\">bold</span></p>");
+        annotation.equationMode = UvoEquationText;
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        const QString html = edit->toHtml();
+        QSignalSpy spy(&dialog, &UvoAnnotation3Properties::needUpdate);
+        QTextCursor c = edit->textCursor();
+        c.setPosition(8);  // inside "bold"
+        edit->setTextCursor(c);
+        QCOMPARE(dialog.ui.FontSize->currentText(), QStringLiteral("14"));
+        QVERIFY(dialog.ui.Bold->isChecked());
+        QVERIFY(dialog.ui.Equation->isChecked());
+        QVERIFY(!dialog.ui.Italic->isChecked());
+        c.setPosition(2);
+        edit->setTextCursor(c);
+        QCOMPARE(dialog.ui.FontSize->currentText(), QStringLiteral("10"));
+        QVERIFY(!dialog.ui.Bold->isChecked());
+        QVERIFY(!dialog.ui.Equation->isChecked());
+        // Nothing was written back.
+        QCOMPARE(edit->toHtml(), html);
+        QCOMPARE(spy.size(), 0);
+        // With "Auto" checked Equation stays disabled whatever the format.
+        dialog.ui.autoequate->setChecked(true);
+        c.setPosition(8);
+        edit->setTextCursor(c);
+        QVERIFY(!dialog.ui.Equation->isEnabled());
+    }
+
+    void demiBoldShowsAsBold()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        selectRange(edit, 0, 2);
+        QTextCharFormat f;
+        f.setFontWeight(QFont::DemiBold);
+        edit->textCursor().mergeCharFormat(f);
+        selectRange(edit, 0, 1);
+        QVERIFY(dialog.ui.Bold->isChecked());
+    }
+
+    void templates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("power of a selection") << "2x" << 0 << 2 << "power" << "^(2x)" << 5;
+        QTest::newRow("arc in an empty editor") << "" << 0 << 0 << "arc" << "arc()" << 4;
+        QTest::newRow("bar of a selection") << "ab" << 0 << 2 << "bar" << "(ab)_" << 5;
+        QTest::newRow("bar at the cursor") << "ab" << 1 << 1 << "bar" << "a()_b" << 2;
+        QTest::newRow("subscript") << "x" << 1 << 1 << "subscript" << "x\\()" << 3;
+        QTest::newRow("square root") << "x+1" << 0 << 3 << "squareRoot" << "sr(x+1)" << 7;
+        QTest::newRow("arrow both") << "" << 0 << 0 << "vectorBoth" << "<->()" << 4;
+    }
+
+    void templates()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, slot);
+        QFETCH(QString, result);
+        QFETCH(int, cursor);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        if (text.isEmpty()) {
+            // An editor left empty: Equation down keeps it from refilling.
+            dialog.ui.autoequate->setChecked(false);
+            dialog.ui.Equation->setChecked(true);
+            edit->clear();
+            QCOMPARE(edit->toPlainText(), QString());
+        } else {
+            edit->setPlainText(text);
+        }
+        selectRange(edit, from, to);
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        QCOMPARE(edit->toPlainText(), result);
+        QCOMPARE(edit->textCursor().position(), cursor);
+        QVERIFY(!edit->textCursor().hasSelection());
+    }
+
+    void wizards_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("wizard");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("root") << "nRoot" << int(UvoEquationWizard::Root) << QStringList{"root", "3", "subject", "x"}
+                              << "(3)root(x)";
+        QTest::newRow("product") << "product" << int(UvoEquationWizard::Product)
+                                 << QStringList{"lower", "i=1", "upper", "10"} << "product(i=1,10)";
+        QTest::newRow("column vector") << "columnVector" << int(UvoEquationWizard::ColumnVector)
+                                       << QStringList{"c20", "5", "c40", "7"} << "(,(5),(7)  )";
+        QTest::newRow("matrix") << "matrix" << int(UvoEquationWizard::Matrix)
+                                << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
+                                << "[(1),(3)  (2),(4)  ]";
+        QTest::newRow("piecewise") << "PDF" << int(UvoEquationWizard::Piecewise)
+                                   << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}
+                                   << "{  (x),(-x)  (x>=0),(x<0)  #";
+    }
+
+    void wizards()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, wizard);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, result);
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        FakeRunner runner;
+        for (int i = 0; i + 1 < answers.size(); i += 2)
+            runner.answers.insert(answers.at(i), answers.at(i + 1));
+        dialog.setWizardRunner(&runner);
+        QTextEdit *edit = dialog.ui.textEdit;
+        selectRange(edit, 1, 4);  // "ell" is replaced
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        QCOMPARE(int(runner.lastWizard), wizard);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("h") + result + QStringLiteral("o"));
+        QCOMPARE(edit->textCursor().position(), 1 + result.size());
+
+        // Closed without OK: text and selection stay.
+        runner.accept = false;
+        selectRange(edit, 0, 1);
+        const QString before = edit->toPlainText();
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        QCOMPARE(edit->toPlainText(), before);
+        QCOMPARE(edit->textCursor().selectionStart(), 0);
+        QCOMPARE(edit->textCursor().selectionEnd(), 1);
+    }
+
+    void decimalCommaSeparatesItems()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        dialog.listSeparator = QLatin1Char(';');
+        FakeRunner runner;
+        runner.answers = {{"c00", "1"}, {"c10", "2"}, {"lower", "0"}, {"upper", "1"}};
+        dialog.setWizardRunner(&runner);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->setPlainText(QString());
+        dialog.setDefaultText();
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "columnVector"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("((1);(2)  )"));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "integral"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("((1);(2)  )int(0,1)"));
+        // The list item slot, under both of its signatures.
+        QString item;
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "_m", Q_RETURN_ARG(QString, item),
+                                          Q_ARG(QString, QStringLiteral("a"))));
+        QCOMPARE(item, QStringLiteral(";(a)"));
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "_m", Q_RETURN_ARG(QString, item),
+                                          Q_ARG(QString, QStringLiteral("a")), Q_ARG(bool, false)));
+        QCOMPARE(item, QStringLiteral("(a)"));
+    }
+
+    void scientific_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("selection 700 as it stands") << "700" << QStringList{} << "7E2";
+        QTest::newRow("decimal cleared: the sample") << "700" << QStringList{"decimal", ""} << "1.2E5";
+        QTest::newRow("typed decimal") << "" << QStringList{"decimal", "0.00025"} << "2.5E-4";
+        QTest::newRow("negative") << "-1500" << QStringList{} << "-1.5E3";
+        QTest::newRow("mantissa and exponent") << "700" << QStringList{"mantissa", "2.3", "exponent", "3"}
+                                               << "2.3E3";
+        QTest::newRow("unreadable: unchanged") << "abc" << QStringList{} << "abc";
+    }
+
+    void scientific()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, result);
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        FakeRunner runner;
+        for (int i = 0; i + 1 < answers.size(); i += 2)
+            runner.answers.insert(answers.at(i), answers.at(i + 1));
+        dialog.setWizardRunner(&runner);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->setPlainText(QStringLiteral("[") + selection + QStringLiteral("]"));
+        selectRange(edit, 1, 1 + selection.size());
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "scientific"));
+        QCOMPARE(runner.presets.value(QStringLiteral("decimal")), selection);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("[") + result + QStringLiteral("]"));
+    }
+
+    void realWizardClosedFromATimer()
+    {
+        QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
+        UvoAnnotation3Properties dialog(annotation.data(), nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->moveCursor(QTextCursor::End);
+        QString title;
+        onNextModal([&title](QWidget *wizard) {
+            title = wizard->windowTitle();
+            wizard->findChild<QLineEdit *>(QStringLiteral("lower"))->setText(QStringLiteral("k=0"));
+            wizard->findChild<QLineEdit *>(QStringLiteral("upper"))->setText(QStringLiteral("n"));
+            wizard->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "product"));
+        QCOMPARE(title, QStringLiteral("Product"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("helloproduct(k=0,n)"));
+
+        // The scientific wizard gets the selection; closing it changes nothing.
+        selectRange(edit, 0, 5);
+        QString decimal;
+        onNextModal([&decimal](QWidget *wizard) {
+            decimal = wizard->findChild<QLineEdit *>(QStringLiteral("decimal"))->text();
+            qobject_cast<QDialog *>(wizard)->reject();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "scientific"));
+        QCOMPARE(decimal, QStringLiteral("hello"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("helloproduct(k=0,n)"));
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("hello"));
+    }
+
+    // Every real wizard, its boxes filled by object name and OK pressed.
+    void realWizards_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("root") << "nRoot" << QStringList{"root", "3", "subject", "x"} << "(3)root(x)";
+        QTest::newRow("limit") << "limit" << QStringList{"variable", "x", "limit", "0"} << "lim(x->0)";
+        QTest::newRow("integral") << "integral" << QStringList{"lower", "0", "upper", "1"} << "int(0,1)";
+        QTest::newRow("bounds") << "bounds" << QStringList{"subject", "x^2", "lower", "0", "upper", "1"}
+                                << "[x^2]0,1";
+        QTest::newRow("derivative at a point") << "ddx" << QStringList{"function", "x^2", "point", "x=3"}
+                                               << "d/dx x^2 @(x=3)";
+        QTest::newRow("sum with its presets") << "sum" << QStringList{} << "sigma(i=1,10)";
+        QTest::newRow("scientific") << "scientific" << QStringList{"mantissa", "2.3", "exponent", "3"} << "2.3E3";
+        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "(,(5),(7)  )";
+        QTest::newRow("matrix") << "matrix" << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
+                                << "[(1),(3)  (2),(4)  ]";
+        QTest::newRow("piecewise") << "PDF" << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}
+                                   << "{  (x),(-x)  (x>=0),(x<0)  #";
+    }
+
+    void realWizards()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, result);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;  // the default space, selected
+        bool filled = true;
+        onNextModal([&typed, &filled](QWidget *wizard) {
+            for (int i = 0; i + 1 < typed.size(); i += 2) {
+                auto *box = wizard->findChild<QLineEdit *>(typed.at(i));
+                filled = filled && box;
+                if (box)
+                    box->setText(typed.at(i + 1));
+            }
+            wizard->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        QVERIFY(filled);
+        QCOMPARE(edit->toPlainText(), result);
+    }
+
+    void editOptions()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.equationOptions.TabWidth = 3;
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        FakeRunner runner;
+        dialog.setWizardRunner(&runner);
+        QSignalSpy spy(&dialog, &UvoAnnotation3Properties::needUpdate);
+        runner.accept = false;
+        dialog.ui.options->click();
+        QCOMPARE(annotation.options.equationOptions.TabWidth, 3);
+        QCOMPARE(spy.size(), 1);
+        runner.accept = true;
+        dialog.ui.options->click();
+        QCOMPARE(annotation.options.equationOptions.TabWidth, 77);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(runner.optionRuns, 2);
+    }
+
+    void realEquationOptionsDialog()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        bool applyHidden = false;
+        onNextModal([&applyHidden](QWidget *tree) {
+            QWidget *apply = tree->findChild<QWidget *>(QStringLiteral("applyButton"));
+            applyHidden = apply && !apply->isVisible();
+            qobject_cast<QDialog *>(tree)->reject();
+        });
+        dialog.editOptions();
+        QVERIFY(applyHidden);
+    }
+
+    // ---- the list's edit command ----
+
+    void editWithCancelLeavesTheList()
+    {
+        UvoAnnotationList list;
+        list.append(makeAnnotation());
+        const QString before = list.at(0)->text;
+        UvoOptionsAnnotation defaults;
+        defaults.setDefaults();
+        defaults.decimalPlaces = 2;
+        onNextModal([](QWidget *modal) {
+            auto *dialog = qobject_cast<UvoAnnotation3Properties *>(modal);
+            dialog->ui.textEdit->setPlainText(QStringLiteral("changed"));
+            dialog->reject();
+        });
+        list.edit(0, &defaults);
+        QCOMPARE(list.at(0)->text, before);
+        QCOMPARE(defaults.decimalPlaces, 2);
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+
+    void setAsDefaultThenCancel()
+    {
+        UvoAnnotationList list;
+        list.append(makeAnnotation());
+        list.at(0)->options.decimalPlaces = 2;
+        const QString before = list.at(0)->text;
+        UvoOptionsAnnotation defaults;
+        defaults.setDefaults();
+        onNextModal([](QWidget *modal) {
+            auto *dialog = qobject_cast<UvoAnnotation3Properties *>(modal);
+            dialog->ui.textEdit->setPlainText(QStringLiteral("changed"));
+            dialog->ui.decimalPoints->setCurrentIndex(5);
+            dialog->ui.setAsDefault->click();
+            dialog->reject();
+        });
+        list.edit(0, &defaults);
+        QCOMPARE(list.at(0)->text, before);
+        QCOMPARE(list.at(0)->options.decimalPlaces, 2);
+        QCOMPARE(defaults.decimalPlaces, 5);
+        QSettings settings;
+        QVERIFY(settings.contains(QStringLiteral("Annotation/decimalPoint")));
+        QVERIFY(settings.contains(QStringLiteral("Default Annotation Font/Font")));
+        QVERIFY(settings.contains(QStringLiteral("Default Annotation Font/FontColor")));
+        QCOMPARE(beeps, 1);
+    }
+
+    void editWithOkReplacesWithOneUndoRecord()
+    {
+        UvoAnnotationList list;
+        list.append(makeAnnotation());
+        UvoAnnotation *live = list.at(0);
+        const QString before = live->text;
+        UvoOptionsAnnotation defaults;
+        defaults.setDefaults();
+        defaults.decimalPlaces = 2;
+        UvoUndoStack undo;
+        // What the page's controller does around the command.
+        undo.beginGroup();
+        undo.add(new UvoUndoEdit<UvoAnnotation>(live));
+        onNextModal([](QWidget *modal) {
+            auto *dialog = qobject_cast<UvoAnnotation3Properties *>(modal);
+            dialog->ui.textEdit->setPlainText(QStringLiteral("changed"));
+            dialog->ui.decimalPoints->setCurrentIndex(7);
+            dialog->accept();
+        });
+        list.edit(0, &defaults);
+        undo.endGroup();
+        QCOMPARE(list.at(0), live);
+        QVERIFY(live->text.contains(QStringLiteral("changed")));
+        QCOMPARE(live->options.decimalPlaces, 7);
+        QCOMPARE(defaults.decimalPlaces, 2);  // no Set As Default
+        QCOMPARE(undo.undoRecords.size(), 1);
+        undo.beginUndo();
+        while (UvoUndoRec *r = undo.takeUndo())
+            r->undo();
+        undo.endUndo();
+        QCOMPARE(live->text, before);
+        // An index outside the list opens nothing.
+        list.edit(5, &defaults);
+        list.edit(-1, &defaults);
+    }
+};
+
+UVO_TEST_MAIN(TestAnnotationDialog)
+#include "tst_annotationdialog.moc"

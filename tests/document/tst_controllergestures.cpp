@@ -1,0 +1,360 @@
+// The controller's gestures and keys, driven by mouse and key events at
+// the pixels of world points: selection, the band, the axis grab, placing
+// integrals, tangents and secants, dragging with undo, and the key table.
+#include "common/uvotest.h"
+#include "document/controllerfixture.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
+
+namespace {
+
+UvoMarkedPoint *addFreePoint(UvoGraphWidget &page, double x, double y)
+{
+    auto *m = new UvoMarkedPoint(page.options.markedPointOptions);
+    m->xText = formatNumber(x);
+    m->yText = formatNumber(y);
+    page.addMarkedPoint(m);
+    return m;
+}
+
+} // namespace
+
+class TestControllerGestures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void axisGrabOrBand_data();
+    void axisGrabOrBand();
+    void bandDraggedUpLeftSelects();
+    void clickSelectsOneOverlayAlone();
+    void zoomedEventPagePosition();
+    void integralFromPressToRelease();
+    void tangentOrSecant_data();
+    void tangentOrSecant();
+    void markedPointDragSnaps();
+    void tableDragDoesNotSnap();
+    void annotationDragLeavesNoStep();
+    void windowKeys();
+    void nudgeHitMarkedPoint();
+    void keysNotHandled();
+    void deleteReportsRealDeletions();
+};
+
+void TestControllerGestures::axisGrabOrBand_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<bool>("grabs");
+    QTest::newRow("0.2 on the y axis") << 0.2 << true;
+    QTest::newRow("-0.25 halfway rounds up to the axis") << -0.25 << true;
+    QTest::newRow("0.25 halfway rounds away") << 0.25 << false;
+    QTest::newRow("0.3") << 0.3 << false;
+}
+
+void TestControllerGestures::axisGrabOrBand()
+{
+    QFETCH(double, x);
+    QFETCH(bool, grabs);
+    ControllerFixture f;
+    QVERIFY(f.exact(x, 3) && f.exact(x + 2, 4));
+    f.press(f.pixel(x, 3));
+    // The halfway rows need the pointer exactly there.
+    QCOMPARE(f.controller()->pressPosition.world.x, x);
+    if (std::abs(x) == 0.25)
+        QVERIFY(f.controller()->pressPosition.world.x == x);
+    QCOMPARE(f.controller()->axisGrab, grabs);
+    QCOMPARE(f.controller()->bandActive, !grabs);
+    f.dragTo(f.pixel(x + 2, 4));
+    if (!grabs)
+        QCOMPARE(f.controller()->band, QRect(f.pixel(x, 3), f.pixel(x + 2, 4)));
+    f.release(f.pixel(x + 2, 4));
+    QVERIFY(!f.controller()->bandActive);
+    if (grabs) {
+        // The grabbed point follows the pointer: the window moves back by
+        // the drag.
+        QCOMPARE(f.xMin(), -12.0);
+        QCOMPARE(f.xMax(), 8.0);
+        QCOMPARE(f.yMin(), -11.0);
+        QCOMPARE(f.yMax(), 9.0);
+        QCOMPARE(f.undoSteps(), 1);
+        QVERIFY(f.page.isModified());
+        f.page.undo();
+        QCOMPARE(f.xMin(), -10.0);
+        QCOMPARE(f.yMax(), 10.0);
+    } else {
+        QCOMPARE(f.xMin(), -10.0);
+        QCOMPARE(f.yMax(), 10.0);
+        QCOMPARE(f.undoSteps(), 0);
+    }
+}
+
+void TestControllerGestures::bandDraggedUpLeftSelects()
+{
+    ControllerFixture f;
+    UvoMarkedPoint *inside = addFreePoint(f.page, 3, 3);
+    UvoMarkedPoint *outside = addFreePoint(f.page, -6, -6);
+    f.draw();
+    // From lower right to upper left around (3, 3).
+    f.drag(f.pixel(5, 1), {f.pixel(4, 2), f.pixel(1, 5)});
+    QVERIFY(inside->selected);
+    QVERIFY(!outside->selected);
+    QVERIFY(f.page.isModified());
+    QCOMPARE(f.controller()->band, QRect(f.pixel(1, 5), f.pixel(5, 1)));
+
+    // A click without movement is a band of one pixel: nothing to report.
+    ControllerFixture g;
+    g.click(g.pixel(5, 5));
+    QVERIFY(!g.page.isModified());
+    QCOMPARE(g.undoSteps(), 0);
+}
+
+void TestControllerGestures::clickSelectsOneOverlayAlone()
+{
+    ControllerFixture f;
+    UvoMarkedPoint *a = addFreePoint(f.page, 2, 2);
+    UvoMarkedPoint *b = addFreePoint(f.page, -4, 6);
+    f.draw();
+    f.page.selectAll();
+    QVERIFY(a->selected && b->selected);
+    f.click(f.pixel(2, 2));
+    QVERIFY(a->selected);
+    QVERIFY(!b->selected);
+    QCOMPARE(f.page.selectedMarkedPoint, 0);
+    QVERIFY(f.page.isModified());
+    QCOMPARE(f.undoSteps(), 0);
+}
+
+void TestControllerGestures::zoomedEventPagePosition()
+{
+    ControllerFixture f(2.0);
+    f.page.setMode(MirlUiInterface::PlainMode);
+    f.press(QPoint(101, 51));
+    QCOMPARE(f.controller()->pressPosition.pagePos, QPoint(50, 25));
+    const UvoPoint w = f.page.plane.screenToWorld(QPointF(50, 25), false, false);
+    QCOMPARE(f.controller()->pressPosition.world.x, w.x);
+    QCOMPARE(f.controller()->pressPosition.world.y, w.y);
+    f.release(QPoint(101, 51));
+}
+
+void TestControllerGestures::integralFromPressToRelease()
+{
+    // 100 pixels a unit across, so x = 1.23 lies on a pixel.
+    ControllerFixture f(1.0, -1, 3, -5, 5, 100, 40);
+    f.setTexts({"y=1"});
+    f.page.setMode(MirlUiInterface::IntegralMode);
+    QVERIFY(f.exact(1.23, -3) && f.exact(1.87, -3) && f.exact(2.37, -3));
+    f.press(f.pixel(1.23, -3));
+    MirlUiInterface *c = f.controller();
+    QCOMPARE(c->integralPreview->functionIndex, 0);
+    QCOMPARE(c->integralPreview->fromText, QStringLiteral("1.2"));
+    f.dragTo(f.pixel(1.87, -3));
+    // The upper bound follows the pointer unsnapped.
+    QCOMPARE(c->integralPreview->toText, QStringLiteral("1.87"));
+    QVERIFY(c->showIntegralPreview);
+    f.dragTo(f.pixel(2.37, -3));
+    f.release(f.pixel(2.37, -3));
+    QVERIFY(!c->showIntegralPreview);
+    QCOMPARE(f.page.integrals->count(), 1);
+    const UvoIntegralFunction *made = f.page.integrals->integral(0);
+    QCOMPARE(made->fromText, QStringLiteral("1.2"));
+    QCOMPARE(made->toText, QStringLiteral("2.4"));
+    QCOMPARE(made->functionIndex, 0);
+    QCOMPARE(made->renderType, f.page.options.integralOptions.renderType);
+    QVERIFY(!c->integralPreview->isAttached());
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(f.page.integrals->count(), 0);
+    f.page.redo();
+    QCOMPARE(f.page.integrals->count(), 1);
+}
+
+void TestControllerGestures::tangentOrSecant_data()
+{
+    QTest::addColumn<double>("releaseX");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("click: tangent") << 1.0 << 0 << "1";
+    QTest::newRow("drag: secant of the drag's width") << 3.0 << 1 << "2";
+}
+
+void TestControllerGestures::tangentOrSecant()
+{
+    QFETCH(double, releaseX);
+    QFETCH(int, style);
+    QFETCH(QString, step);
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1"});
+    f.page.setMode(MirlUiInterface::TangentMode);
+    // The x intercept at (1, 0) is a point of interest.
+    f.press(f.pixel(1, 0));
+    QVERIFY(f.page.hoverAnnotation.attached);
+    if (releaseX != 1.0)
+        f.dragTo(f.pixel(releaseX, 0));
+    f.release(f.pixel(releaseX, 0));
+    QCOMPARE(f.page.tangents->count(), 1);
+    const UvoTangentLine *line = f.page.tangents->line(0);
+    QCOMPARE(line->functionIndex, 0);
+    QCOMPARE(line->style, style);
+    QCOMPARE(line->xText, QStringLiteral("1"));
+    QCOMPARE(line->stepText, step);
+    QVERIFY(!f.controller()->showTangentPreview);
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(f.page.tangents->count(), 0);
+}
+
+void TestControllerGestures::markedPointDragSnaps()
+{
+    // 40 pixels a unit: the pointer lands on multiples of 0.025.
+    ControllerFixture f(1.0, -5, 5, -5, 5, 40, 40);
+    UvoMarkedPoint *m = addFreePoint(f.page, 2, 2);
+    f.draw();
+    QVERIFY(f.exact(3.225, 1.275));
+    f.drag(f.pixel(2, 2), {f.pixel(2.5, 2.5), f.pixel(3.225, 1.275)});
+    // Snapped to a tenth of the minor step of 1.
+    QCOMPARE(m->xText, QStringLiteral("3.2"));
+    QCOMPARE(m->yText, QStringLiteral("1.3"));
+    // One undo step for every move of the drag.
+    QCOMPARE(f.undoSteps(), 2);
+    f.page.undo();
+    QCOMPARE(m->xText, QStringLiteral("2.5"));
+    f.page.undo();
+    QCOMPARE(m->xText, QStringLiteral("2"));
+    QCOMPARE(m->yText, QStringLiteral("2"));
+}
+
+void TestControllerGestures::tableDragDoesNotSnap()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x"});
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->anchor = f.pixel(-8, -2);
+    t->worldAnchor = UvoPoint(-8, -2);
+    f.page.addTable(t);
+    f.page.SetAllChange(true);
+    f.draw();
+    QVERIFY(t->screenRect.isValid());
+    const QPoint grab = t->screenRect.center();
+    const QPoint before = t->anchor;
+    f.drag(grab, {grab + QPoint(7, 3)});
+    // The anchor moves by the pixels of the drag, not by grid steps.
+    QCOMPARE(t->anchor, before + QPoint(7, 3));
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(t->anchor, before);
+}
+
+void TestControllerGestures::annotationDragLeavesNoStep()
+{
+    ControllerFixture f;
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    a->setPlainText(QStringLiteral("note"));
+    a->position = UvoPoint(60, 60);
+    f.page.annotations->append(a);
+    f.draw();
+    const QPoint inside = a->boxRect.center().toPoint();
+    QCOMPARE(f.page.annotations->hitTest(UvoPointerPosition{QPoint(), inside, UvoPoint()}), 0);
+    const UvoPoint before = a->position;
+    f.drag(inside, {inside + QPoint(20, 10)});
+    QCOMPARE(a->position.x, before.x + 20);
+    QCOMPARE(a->position.y, before.y + 10);
+    QCOMPARE(f.undoSteps(), 0);
+}
+
+void TestControllerGestures::windowKeys()
+{
+    ControllerFixture f(1.0, -10, 10, -5, 5, 20, 20);
+    QVERIFY(f.key(Qt::Key_Right));
+    QCOMPARE(f.xMin(), -7.5);
+    QCOMPARE(f.xMax(), 12.5);
+    QCOMPARE(f.yMin(), -5.0);
+    QVERIFY(f.key(Qt::Key_Home));
+    QCOMPARE(f.xMin(), -10.0);
+    QCOMPARE(f.xMax(), 10.0);
+    QCOMPARE(f.yMax(), 5.0);
+
+    f.page.options.planeOptions.KeyZoomRatio = 2;
+    QVERIFY(f.key(Qt::Key_PageUp));
+    QCOMPARE(f.xMin(), -20.0);
+    QCOMPARE(f.xMax(), 20.0);
+    QCOMPARE(f.yMin(), -10.0);
+    QCOMPARE(f.yMax(), 10.0);
+    QVERIFY(f.key(Qt::Key_PageDown));
+    QCOMPARE(f.xMin(), -10.0);
+    QCOMPARE(f.xMax(), 10.0);
+    QCOMPARE(f.yMin(), -5.0);
+    QCOMPARE(f.yMax(), 5.0);
+    QCOMPARE(f.undoSteps(), 4);
+    f.page.undo();
+    QCOMPARE(f.xMax(), 20.0);
+
+    // Zooms out of range, or into a range of 5e-8 or less, beep and change
+    // nothing.
+    const int steps = f.undoSteps();
+    f.page.options.planeOptions.KeyZoomRatio = 1e9;
+    QVERIFY(f.key(Qt::Key_PageUp));
+    QCOMPARE(beepCount, 1);
+    QVERIFY(f.key(Qt::Key_PageDown));
+    QCOMPARE(beepCount, 2);
+    QCOMPARE(f.undoSteps(), steps);
+    QCOMPARE(f.xMax(), 20.0);
+}
+
+void TestControllerGestures::nudgeHitMarkedPoint()
+{
+    ControllerFixture f;
+    UvoMarkedPoint *m = addFreePoint(f.page, 2, 2);
+    f.draw();
+    f.click(f.pixel(2, 2));
+    QCOMPARE(f.page.selectedMarkedPoint, 0);
+    QVERIFY(f.key(Qt::Key_Left));
+    QCOMPARE(m->xText, QStringLiteral("1.9"));
+    QCOMPARE(m->yText, QStringLiteral("2"));
+    QVERIFY(f.key(Qt::Key_Up));
+    QCOMPARE(m->yText, QStringLiteral("2.1"));
+    QCOMPARE(f.xMin(), -10.0);
+    QCOMPARE(f.undoSteps(), 2);
+    f.page.undo();
+    f.page.undo();
+    QCOMPARE(m->xText, QStringLiteral("2"));
+    QCOMPARE(m->yText, QStringLiteral("2"));
+}
+
+void TestControllerGestures::keysNotHandled()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x"});
+    f.hover(f.pixel(3, 3));
+    QVERIFY(f.page.hoverAnnotation.attached);
+    // Nothing selected and nothing to delete.
+    QVERIFY(!f.key(Qt::Key_Backspace));
+    QCOMPARE(f.undoSteps(), 0);
+    f.hover(f.pixel(4, 4));
+    QVERIFY(f.page.hoverAnnotation.attached);
+    const QString text = f.page.hoverAnnotation.text;
+    QVERIFY(!f.key(Qt::Key_A));
+    QVERIFY(f.page.hoverAnnotation.attached);
+    QCOMPARE(f.page.hoverAnnotation.text, text);
+}
+
+void TestControllerGestures::deleteReportsRealDeletions()
+{
+    ControllerFixture f;
+    UvoMarkedPoint *m = addFreePoint(f.page, 2, 2);
+    addFreePoint(f.page, -2, -2);
+    f.draw();
+    // The lists hold points, but none is selected.
+    QVERIFY(!f.key(Qt::Key_Delete));
+    QCOMPARE(f.undoSteps(), 0);
+    m->selected = true;
+    QVERIFY(f.key(Qt::Key_Delete));
+    QCOMPARE(f.page.markedPoints->count(), 1);
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(f.page.markedPoints->count(), 2);
+}
+
+UVO_TEST_MAIN(TestControllerGestures)
+#include "tst_controllergestures.moc"
