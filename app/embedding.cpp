@@ -159,6 +159,17 @@ void UvoMainWindow::endProcess(int code)
 
 bool UvoMainWindow::holdsPages(const QString &path)
 {
+    // Asked without a window: whatever the reader would say goes unsaid.
+    struct Silent : UvoPrompts
+    {
+        QMessageBox::StandardButton ask(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            return QMessageBox::Ok;
+        }
+    } silent;
+    UvoPrompts &previous = UvoPrompts::current();
+    UvoPrompts::install(&silent);
     const quint8 keptProduct = connectedProduct;
     const QString keptFile = associatedFile;
     UvoGraphCollection probe(nullptr);
@@ -171,6 +182,7 @@ bool UvoMainWindow::holdsPages(const QString &path)
     qDeleteAll(read);
     connectedProduct = keptProduct;
     associatedFile = keptFile;
+    UvoPrompts::install(&previous);
     return pages;
 }
 

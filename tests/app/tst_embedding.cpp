@@ -219,14 +219,46 @@ private slots:
         QCOMPARE(bytesOf(victim), QByteArray("keep"));
     }
 
+    void workingCopyLinkIsNotFollowed()
+    {
+        auto w = window({QStringLiteral("OLEEDIT"), QStringLiteral("obj7")});
+        const QString working = temp(QStringLiteral("obj7.temp"));
+        const QString victim = file(QStringLiteral("victim4.txt"));
+        QVERIFY(writeBytes(victim, "keep"));
+        QVERIFY(QFile::remove(working));
+        QVERIFY(QFile::link(victim, working));
+        addFunction(w->currentPage(), QStringLiteral("y=x"));
+        QVERIFY(!w->fileSave());
+        w->greenTick();
+        QCOMPARE(exits, QList<int>{1});
+        QCOMPARE(bytesOf(temp(QStringLiteral("uvogolestatus.txt"))), QByteArray("NO"));
+        QCOMPARE(bytesOf(victim), QByteArray("keep"));
+    }
+
+    void updateOnlyWithAnUnreadableWorkingCopy_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("garbage") << false;
+        QTest::newRow("truncated document") << true;
+    }
     void updateOnlyWithAnUnreadableWorkingCopy()
     {
+        QFETCH(bool, truncated);
         ScriptedPrompts prompts;
-        QVERIFY(writeBytes(temp(QStringLiteral("bad.temp")), QByteArray(40, '\x7f')));
+        const QString working = temp(QStringLiteral("bad.temp"));
+        if (truncated) {
+            QVERIFY(writeDocument(working, {QStringLiteral("y=x")}));
+            const QByteArray whole = bytesOf(working);
+            QVERIFY(writeBytes(working, whole.left(whole.size() / 2)));
+        } else {
+            QVERIFY(writeBytes(working, QByteArray(40, '\x7f')));
+        }
         auto w = window({QStringLiteral("OLEUPDATE"), QStringLiteral("bad")});
         QVERIFY(w->exitCode());
         QVERIFY(*w->exitCode() != 0);
         QVERIFY(!QFile::exists(temp(QStringLiteral("bad.bmp"))));
+        // Nothing is asked of a user who sees no window.
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     void programUpdatesAnObjectWithoutAWindow()
