@@ -184,6 +184,7 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged) {
         if (markedPoints && markedPoints->needsRecalculation) {
             markedPoints->recalculateAll(this, set);
+            layerCache = QImage();
             return true;
         }
         return false;
@@ -224,6 +225,9 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     integrals->recalculateAll(this, set);
     sampledConstants = constantSnapshot(set);
     SetAllChange(false);
+    // The picture of the last paint shows what was there before: the next
+    // paint draws the layers again, whoever asked for this recalculation.
+    layerCache = QImage();
     return true;
 }
 
