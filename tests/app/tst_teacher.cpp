@@ -110,6 +110,36 @@ private slots:
         QCOMPARE(page->functions.size(), 1);
         QVERIFY(bluePixels(w->collection->grab().toImage()) > 100);
     }
+
+    void addingOrDeletingAPageIsAChangeToSave()
+    {
+        // A teacher adds a page to a saved lesson, then opens another file:
+        // the program must ask before the new page is thrown away.
+        ScriptedPrompts prompts;
+        auto w = window();
+        const QString path = home.filePath(QStringLiteral("lesson.uvog"));
+        QVERIFY(w->saveDocument(path));
+        QVERIFY(!w->collection->isModified());
+        w->newCopyGraphicAct->trigger();
+        QCOMPARE(w->collection->count(), 2);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        QVERIFY(!w->collection->isModified());
+        w->newGraphicAct->trigger();
+        QCOMPARE(w->collection->count(), 3);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        w->deleteGraphic(w->collection->currentGraphic());
+        QCOMPARE(w->collection->count(), 2);
+        QVERIFY(w->collection->isModified());
+        // A new document and a freshly opened one are not changed yet.
+        prompts.buttonAnswers << QMessageBox::No;
+        w->fileNew();
+        QVERIFY(!w->collection->isModified());
+        QVERIFY(w->openFile(path));
+        QCOMPARE(w->collection->count(), 3);
+        QVERIFY(!w->collection->isModified());
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)
