@@ -12,13 +12,6 @@
 
 namespace {
 
-bool readLegacyClosing(QDataStream &s, const QString &tag)
-{
-    QString closing;
-    readLegacyString(s, closing);
-    return s.status() == QDataStream::Ok && closing == closingTag(tag);
-}
-
 QString joinLines(const QStringList &lines)
 {
     QString text;
@@ -109,13 +102,7 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
     const QString tag = QStringLiteral("UvoTipInfo");
     if (documentFileVersion != 3)
         return false;
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyOpening(s, tag))
         return false;
     QRect rect;
     readLegacyRect(s, rect);
@@ -144,13 +131,7 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
 bool UvoAnnotation::readTipInfoPart(QDataStream &s)
 {
     const QString tag = QStringLiteral("UvoTipInfo");
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyOpening(s, tag))
         return false;
     QRect rect;
     readLegacyRect(s, rect);
@@ -172,13 +153,7 @@ bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
     const QString tag = QStringLiteral("UvoGAnnotation");
     if (documentFileVersion != 3)
         return false;
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyOpening(s, tag))
         return false;
     // The tip part leaves its plain text in `text` until it is converted.
     text.clear();

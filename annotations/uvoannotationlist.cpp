@@ -161,13 +161,7 @@ template <typename Reader>
 bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
                  QVector<UvoAnnotation *> &retired, Reader read)
 {
-    QString text;
-    readLegacyString(s, text);
-    if (text != tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyOpening(s, tag))
         return false;
     qint32 count = 0;
     readRawInt32(s, count);
@@ -183,8 +177,7 @@ bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
         }
         list.items.append(annotation);
     }
-    readLegacyString(s, text);
-    return s.status() == QDataStream::Ok && text == closingTag(tag);
+    return readLegacyClosing(s, tag);
 }
 
 } // namespace
