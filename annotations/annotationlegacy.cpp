@@ -31,6 +31,24 @@ UvoPoint rectCentre(const QRect &r)
     return UvoPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
 }
 
+// The start of a tip's body: its rectangle, whose centre becomes the box
+// edge, ten lines of text (joined, trailing breaks dropped) and a count
+// that is not used.
+bool readTipText(QDataStream &s, UvoPoint &boxEdge, QString &plain)
+{
+    QRect rect;
+    readLegacyRect(s, rect);
+    boxEdge = rectCentre(rect);
+    QStringList lines;
+    if (!readRawTextLines(s, lines, 10))
+        return false;
+    plain = joinLines(lines);
+    chopTrailingBreaks(plain);
+    qint32 dropped = 0;
+    readRawInt32(s, dropped);
+    return true;
+}
+
 } // namespace
 
 bool UvoAnnotation::readLegacy(QDataStream &s)
@@ -104,17 +122,10 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
         return false;
     if (!readLegacyOpening(s, tag))
         return false;
-    QRect rect;
-    readLegacyRect(s, rect);
-    boxEdgePoint = rectCentre(rect);
-    QStringList lines;
-    if (!readRawTextLines(s, lines, 10))
+    QString plain;
+    if (!readTipText(s, boxEdgePoint, plain))
         return false;
-    QString plain = joinLines(lines);
-    chopTrailingBreaks(plain);
-    qint32 dropped = 0;
     QString droppedText;
-    readRawInt32(s, dropped);
     readLegacyString(s, droppedText);
     readRawInt32(s, functionIndex);
     readRawDouble(s, reservedValue);
@@ -133,16 +144,11 @@ bool UvoAnnotation::readTipInfoPart(QDataStream &s)
     const QString tag = QStringLiteral("UvoTipInfo");
     if (!readLegacyOpening(s, tag))
         return false;
-    QRect rect;
-    readLegacyRect(s, rect);
-    boxEdgePoint = rectCentre(rect);
-    QStringList lines;
-    if (!readRawTextLines(s, lines, 10))
+    QString plain;
+    if (!readTipText(s, boxEdgePoint, plain))
         return false;
-    text += joinLines(lines);
+    text += plain;
     chopTrailingBreaks(text);
-    qint32 dropped = 0;
-    readRawInt32(s, dropped);
     shown = true;
     attached = true;
     return readLegacyClosing(s, tag);

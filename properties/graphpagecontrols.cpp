@@ -133,8 +133,13 @@ void UvoShadingControls::show(const UvoOptionGraph4 &options, const QBrush *func
 
 void UvoShadingControls::write(UvoOptionGraph4 &options, QBrush *functionBrush) const
 {
-    options.FROnly = !halfPlanes->isChecked();
     options.FRSolid = solidShading->isChecked();
+    writeChoiceAndBrush(options, functionBrush);
+}
+
+void UvoShadingControls::writeChoiceAndBrush(UvoOptionGraph4 &options, QBrush *functionBrush) const
+{
+    options.FROnly = !halfPlanes->isChecked();
     if (options.FROnly)
         options.FRBrush = brush(options.FRBrush);
     else if (functionBrush)
@@ -155,6 +160,13 @@ UvoOptionFunction4 *pageFunctionRecord(UvoGraphWidget &graph, int index)
     if (index < 0 || index >= graph.functions.size())
         return nullptr;
     return &graph.functions[index].options;
+}
+
+UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index)
+{
+    if (index < 0)
+        return nullptr;
+    return &options.functionOptions[index % UvoOptionGraph4::functionStyleCount];
 }
 
 QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview)

@@ -60,6 +60,8 @@ struct UvoShadingControls
     // The choice and the solid switch into the options, the brush into the
     // feasible region's, or else into `functionBrush` when there is one.
     void write(UvoOptionGraph4 &options, QBrush *functionBrush) const;
+    // As write(), but the solid switch is left as it is.
+    void writeChoiceAndBrush(UvoOptionGraph4 &options, QBrush *functionBrush) const;
 };
 
 // The record whose style a graph page shows for line `index`: the page's
@@ -68,6 +70,9 @@ struct UvoShadingControls
 const UvoOptionFunction4 *shownFunctionRecord(const UvoGraphWidget &graph, int index);
 // The page's function on line `index`; nullptr where there is none.
 UvoOptionFunction4 *pageFunctionRecord(UvoGraphWidget &graph, int index);
+// The default style for line `index` (index mod 10); nullptr for a
+// negative index.
+UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index);
 
 // The top row of the graph pages: the function entry ("functionEntry")
 // and the placeholder of the equation preview ("equationwidget"), whose

@@ -20,8 +20,6 @@
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
-constexpr int DefaultStyleCount = UvoOptionGraph4::functionStyleCount;
-
 // The record's flag for each check box, in the order of the check boxes.
 bool &flagOf(UvoOptionFunction4 &r, int flag)
 {
@@ -248,17 +246,11 @@ void UvoGFunctionsPage::updateDefaults()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
     // The record shown for the line is the one saved.
-    UvoOptionFunction4 *record =
-        selectedFunction >= 0 ? &options.functionOptions[selectedFunction % DefaultStyleCount] : nullptr;
+    UvoOptionFunction4 *record = defaultStyleRecord(graph->options, selectedFunction);
     if (record)
         writeStyle(*record);
-    options.FROnly = !shading.halfPlanes->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (record)
-        record->brush = shading.brush(record->brush);
+    shading.writeChoiceAndBrush(graph->options, record ? &record->brush : nullptr);
 }
 
 void UvoGFunctionsPage::cursorPositionChanged()

@@ -26,8 +26,6 @@
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
-constexpr int DefaultStyleCount = UvoOptionGraph4::functionStyleCount;
-
 // The preview's plane and options, made at the first paint of any Quick
 // Entry page and kept for the run (never freed: they outlive every page).
 UvoPlane5 &previewPlane()
@@ -292,17 +290,13 @@ void UvoGQuickEntryPage::updateDefaults()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
     // The record shown for the line is the one saved.
-    UvoOptionFunction4 *record =
-        selectedFunction >= 0 ? &options.functionOptions[selectedFunction % DefaultStyleCount] : nullptr;
+    UvoOptionFunction4 *record = defaultStyleRecord(graph->options, selectedFunction);
     if (record)
         style.write(*record);
-    options.FROnly = !shading.halfPlanes->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (record && selectedFunction < graph->functions.size())
-        record->brush = shading.brush(record->brush);
+    // The default shading follows only lines that hold a function.
+    const bool hasFunction = selectedFunction < graph->functions.size();
+    shading.writeChoiceAndBrush(graph->options, record && hasFunction ? &record->brush : nullptr);
 }
 
 void UvoGQuickEntryPage::applyPreset(void (*preset)(UvoGraphWidget &))
