@@ -4,6 +4,7 @@
 #include "annotations/uvoannotation.h"
 
 #include "annotations/annotationrecords.h"
+#include "document/base/optionrecordhelpers.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
 
@@ -112,7 +113,7 @@ bool UvoAnnotation::readLegacy(QDataStream &s)
     if (s.status() != QDataStream::Ok)
         return false;
     setTextFromPlain(plain, font, QColor());
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readFromTipInfo(QDataStream &s)
@@ -120,7 +121,8 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
     const QString tag = QStringLiteral("UvoTipInfo");
     if (documentFileVersion != 3)
         return false;
-    if (!readLegacyOpening(s, tag))
+    qint16 version = 0;
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     QString plain;
     if (!readTipText(s, boxEdgePoint, plain))
@@ -136,13 +138,14 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
     setTextFromPlain(plain, font, QColor());
     options.equationOptions.useStandardFont = false;
     options.equationOptions.useStandardFontSize = false;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readTipInfoPart(QDataStream &s)
 {
     const QString tag = QStringLiteral("UvoTipInfo");
-    if (!readLegacyOpening(s, tag))
+    qint16 version = 0;
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     QString plain;
     if (!readTipText(s, boxEdgePoint, plain))
@@ -151,7 +154,7 @@ bool UvoAnnotation::readTipInfoPart(QDataStream &s)
     chopTrailingBreaks(text);
     shown = true;
     attached = true;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
@@ -159,7 +162,8 @@ bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
     const QString tag = QStringLiteral("UvoGAnnotation");
     if (documentFileVersion != 3)
         return false;
-    if (!readLegacyOpening(s, tag))
+    qint16 version = 0;
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     // The tip part leaves its plain text in `text` until it is converted.
     text.clear();
@@ -198,5 +202,5 @@ bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
     setTextFromPlain(plain, font, QColor());
     options.equationOptions.useStandardFont = false;
     options.equationOptions.useStandardFontSize = false;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }

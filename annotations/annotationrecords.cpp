@@ -96,21 +96,3 @@ bool readRawTextLines(QDataStream &s, QStringList &lines, int fixedCount)
     }
     return s.status() == QDataStream::Ok;
 }
-
-bool readLegacyOpening(QDataStream &s, const QString &tag)
-{
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    return version >= 1;
-}
-
-bool readLegacyClosing(QDataStream &s, const QString &tag)
-{
-    QString closing;
-    readLegacyString(s, closing);
-    return s.status() == QDataStream::Ok && closing == closingTag(tag);
-}

@@ -27,10 +27,3 @@ bool readTextLines(QDataStream &s, QStringList &lines);
 // The raw forms: count (raw int32, or the given count when fixedCount >= 0)
 // lines of an 8-bit text and a dropped raw int32.
 bool readRawTextLines(QDataStream &s, QStringList &lines, int fixedCount = -1);
-
-// The opening of an older raw record: its 8-bit tag, then a raw int16
-// version. True when the tag is the one given and the version is at least 1.
-bool readLegacyOpening(QDataStream &s, const QString &tag);
-// The closing tag "/tag/" of an older raw record; true when it matches and
-// the stream is sound.
-bool readLegacyClosing(QDataStream &s, const QString &tag);

@@ -1,6 +1,7 @@
 #include "annotations/uvoannotationlist.h"
 
 #include "annotations/annotationrecords.h"
+#include "document/base/optionrecordhelpers.h"
 #include "annotations/uvoannotation3properties.h"
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
@@ -161,7 +162,8 @@ template <typename Reader>
 bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
                  QVector<UvoAnnotation *> &retired, Reader read)
 {
-    if (!readLegacyOpening(s, tag))
+    qint16 version = 0;
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     qint32 count = 0;
     readRawInt32(s, count);
@@ -177,7 +179,7 @@ bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
         }
         list.items.append(annotation);
     }
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 } // namespace
