@@ -154,3 +154,18 @@ QDataStream &operator>>(QDataStream &stream, UvoOptionsAnnotation &options)
     options.read(stream);
     return stream;
 }
+
+void readAnnotationFontSettings(const QString &group, QFont &font, QColor &colour)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    const QVariant f = settings.value(QStringLiteral("Font"));
+    font = f.isValid() && f.canConvert<QFont>() ? f.value<QFont>()
+                                                 : QFont(QStringLiteral("Times New Roman"), 12);
+    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
+        font.setPointSizeF(12);
+    const QVariant c = settings.value(QStringLiteral("FontColor"));
+    colour = c.isValid() ? c.value<QColor>() : QColor(Qt::black);
+    if (!colour.isValid())
+        colour = Qt::black;
+}
