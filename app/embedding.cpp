@@ -9,6 +9,7 @@
 #include "app/uvomainwindow.h"
 #include "app/uvoprompts.h"
 #include "document/uvofilmstrip.h"
+#include "document/uvographicbase.h"
 #include "document/uvographiccollection.h"
 #include "foundation/folders.h"
 
@@ -156,6 +157,35 @@ void UvoMainWindow::endProcess(int code)
 
 // ---- object embedding ----
 
+bool UvoMainWindow::holdsPages(const QString &path)
+{
+    // Asked without a window: whatever the reader would say goes unsaid.
+    struct Silent : UvoPrompts
+    {
+        QMessageBox::StandardButton ask(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            return QMessageBox::Ok;
+        }
+    } silent;
+    UvoPrompts &previous = UvoPrompts::current();
+    UvoPrompts::install(&silent);
+    const quint8 keptProduct = connectedProduct;
+    const QString keptFile = associatedFile;
+    UvoGraphCollection probe(nullptr);
+    QByteArray geometry;
+    const bool loaded = loadDocument(path, &probe, geometry);
+    const bool pages = loaded && probe.count() > 0;
+    const QVector<UvoGraphicBase *> read = probe.pages;
+    probe.pages.clear();
+    probe.selected = -1;
+    qDeleteAll(read);
+    connectedProduct = keptProduct;
+    associatedFile = keptFile;
+    UvoPrompts::install(&previous);
+    return pages;
+}
+
 void UvoMainWindow::openOLEFile()
 {
     const QString working = UvoLinks::tempFile(oleObjectName + QStringLiteral(".temp"));
@@ -164,8 +194,9 @@ void UvoMainWindow::openOLEFile()
     const bool linked = info.isSymLink();
     const bool exists = !linked && info.isFile();
     if (exists && oleMode == 4) {
-        // Update only: the picture of the stored graph, then the end.
-        const bool opened = openFile(working) && collection->count() > 0;
+        // Update only: the picture of the stored graph, then the end. A
+        // working copy without a readable page gives no picture.
+        const bool opened = holdsPages(working) && openFile(working) && collection->count() > 0;
         endProcess(opened && writeBitmap() ? 0 : 1);
         return;
     }

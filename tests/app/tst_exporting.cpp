@@ -126,13 +126,15 @@ private slots:
         ScriptedPrompts prompts;
         auto w = window();
         paint(w.get());
-        const QString path = file(QStringLiteral("kept.png"));
+        const QString path = file(QStringLiteral("kept.xyz"));
         QVERIFY(writeBytes(path, "previous"));
-        w->collection->exportResolution = 300;
-        // A page that cannot be rendered: nothing is written.
-        w->currentPage()->pageRect = QRect();
+        // A format no image writer knows: nothing is written.
+        QAction unknown(QStringLiteral("XYZ..."));
+        unknown.setData(QStringLiteral("XYZ"));
+        connect(&unknown, &QAction::triggered, w.get(), &UvoMainWindow::fileExport);
         prompts.fileAnswers << path;
-        saveAsAction(w.get(), QStringLiteral("PNG"))->trigger();
+        unknown.trigger();
+        QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(bytesOf(path), QByteArray("previous"));
     }
 
