@@ -184,6 +184,7 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged) {
         if (markedPoints && markedPoints->needsRecalculation) {
             markedPoints->recalculateAll(this, set);
+            ++recalculationCount;
             return true;
         }
         return false;
@@ -223,6 +224,7 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     tables->recalculateAll(this, set);
     integrals->recalculateAll(this, set);
     sampledConstants = constantSnapshot(set);
+    ++recalculationCount;
     SetAllChange(false);
     return true;
 }
@@ -304,7 +306,8 @@ QVector<double> UvoGraphWidget::layerCacheKey(QPainter *painter, int scale) cons
                            d->devicePixelRatioF(), t.m11(), t.m12(), t.m21(), t.m22(), t.dx(),
                            t.dy(), double(scale), double(pageRect.left()), double(pageRect.top()),
                            double(pageRect.right()), double(pageRect.bottom()),
-                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing))};
+                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing)),
+                           double(recalculationCount)};
     key += constantSnapshot(constants);
     for (const UvoGraphOverlayList *list :
          {static_cast<const UvoGraphOverlayList *>(integrals), static_cast<const UvoGraphOverlayList *>(tangents),
