@@ -9,6 +9,7 @@
 #include "app/uvomainwindow.h"
 #include "app/uvoprompts.h"
 #include "document/uvofilmstrip.h"
+#include "document/uvographicbase.h"
 #include "document/uvographiccollection.h"
 #include "foundation/folders.h"
 
@@ -38,6 +39,17 @@ constexpr qint64 handOffLineLimit = 8192;
 // Set while Connect to External Program runs its default command, which
 // then does not ask to save a second time.
 bool savePromptAnswered = false;
+
+// Set while a link command waits for its script: a return of the focus in
+// that time must not read the hand-off that the command itself waits for.
+int linkCommandDepth = 0;
+struct LinkCommand
+{
+    LinkCommand() { ++linkCommandDepth; }
+    ~LinkCommand() { --linkCommandDepth; }
+    LinkCommand(const LinkCommand &) = delete;
+    LinkCommand &operator=(const LinkCommand &) = delete;
+};
 
 QString handOffPath()
 {
@@ -156,6 +168,35 @@ void UvoMainWindow::endProcess(int code)
 
 // ---- object embedding ----
 
+bool UvoMainWindow::holdsPages(const QString &path)
+{
+    // Asked without a window: whatever the reader would say goes unsaid.
+    struct Silent : UvoPrompts
+    {
+        QMessageBox::StandardButton ask(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+        {
+            return QMessageBox::Ok;
+        }
+    } silent;
+    UvoPrompts &previous = UvoPrompts::current();
+    UvoPrompts::install(&silent);
+    const quint8 keptProduct = connectedProduct;
+    const QString keptFile = associatedFile;
+    UvoGraphCollection probe(nullptr);
+    QByteArray geometry;
+    const bool loaded = loadDocument(path, &probe, geometry);
+    const bool pages = loaded && probe.count() > 0;
+    const QVector<UvoGraphicBase *> read = probe.pages;
+    probe.pages.clear();
+    probe.selected = -1;
+    qDeleteAll(read);
+    connectedProduct = keptProduct;
+    associatedFile = keptFile;
+    UvoPrompts::install(&previous);
+    return pages;
+}
+
 void UvoMainWindow::openOLEFile()
 {
     const QString working = UvoLinks::tempFile(oleObjectName + QStringLiteral(".temp"));
@@ -164,8 +205,9 @@ void UvoMainWindow::openOLEFile()
     const bool linked = info.isSymLink();
     const bool exists = !linked && info.isFile();
     if (exists && oleMode == 4) {
-        // Update only: the picture of the stored graph, then the end.
-        const bool opened = openFile(working) && collection->count() > 0;
+        // Update only: the picture of the stored graph, then the end. A
+        // working copy without a readable page gives no picture.
+        const bool opened = holdsPages(working) && openFile(working) && collection->count() > 0;
         endProcess(opened && writeBitmap() ? 0 : 1);
         return;
     }
@@ -215,6 +257,7 @@ void UvoMainWindow::greenTick()
     }
     if (!greenTickCopy())
         return;
+    const LinkCommand running;
     UvoScriptOutcome outcome = UvoScriptOutcome::Ran;
     switch (connectedProduct) {
     case 1: outcome = UvoOfficeScripts::insertIntoWord(); break;
@@ -247,6 +290,8 @@ void UvoMainWindow::focusChanged(QWidget *oldWidget, QWidget *newWidget)
         focusAwayAt = focusClock();
         return;
     }
+    if (linkCommandDepth > 0)
+        return;
     if (!oldWidget && focusAwayAt >= 0 && focusClock() - focusAwayAt > 1000) {
         focusAwayAt = -1;
         readConnectionHandOff(true);
@@ -357,6 +402,7 @@ void UvoMainWindow::connectThrough(quint8 product, ReportScript script, QAction 
     savePromptAnswered = false;
     if (!asked && product != 7 && !maybeSave())
         return;
+    const LinkCommand running;
     bool reached = true;
     if (script != ReportScript::None) {
         // A hand-off left from an earlier run must not answer for this one.
@@ -479,6 +525,7 @@ void UvoMainWindow::openConnectedFolder()
 
 void UvoMainWindow::extractFromWordOLE()
 {
+    const LinkCommand running;
     QProgressDialog progress(tr("Extracting graphics from Word"), QString(), 0, 2);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(0);

@@ -69,13 +69,39 @@ bool saveImageFile(const QString &path, const QImage &image, const QByteArray &f
     return file.commit();
 }
 
+// A page that was never painted (a document opened without a window) is
+// laid out once at the size of the view, or at a plain size when the view
+// has none yet, so that it renders like a page on screen.
+void layOutUnpaintedPage(UvoGraphicCollection *collection)
+{
+    UvoGraphicBase *page = collection ? collection->currentGraphic() : nullptr;
+    if (!page || page->contentRect().isValid())
+        return;
+    QRect r = collection->viewRect();
+    if (r.width() < 200 || r.height() < 150)
+        r = QRect(0, 0, 600, 400);
+    QImage scratch(r.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::white);
+    QPainter painter(&scratch);
+    page->draw(&painter, r);
+}
+
+// The current page rendered as the collection renders it.
+std::unique_ptr<QImage> renderCurrent(UvoGraphicCollection *collection, int resolution, bool opaque, bool crop)
+{
+    if (!collection || !collection->currentGraphic())
+        return nullptr;
+    layOutUnpaintedPage(collection);
+    return std::unique_ptr<QImage>(collection->renderSelectedImage(resolution, opaque, crop));
+}
+
 } // namespace
 
 void UvoMainWindow::editCopy()
 {
     if (!collection || !collection->currentGraphic())
         return;
-    std::unique_ptr<QImage> image(collection->renderSelectedImage(collection->copyResolution, true, pictureOption));
+    std::unique_ptr<QImage> image = renderCurrent(collection, collection->copyResolution, true, pictureOption);
     if (!image || image->isNull())
         return;
     padImageToPoints(*image, collection->copyResolution);
@@ -125,6 +151,7 @@ bool UvoMainWindow::fileSaveAsSVG()
     UvoGraphicBase *page = collection ? collection->currentGraphic() : nullptr;
     if (!page)
         return false;
+    layOutUnpaintedPage(collection);
     QRect r = page->contentRect();
     if (!r.isValid())
         r = collection->viewRect().isValid() ? collection->viewRect() : QRect(0, 0, 600, 400);
@@ -164,8 +191,7 @@ bool UvoMainWindow::fileExport()
     touchDocument();
     const bool opaque = !((format == QLatin1String("PNG") && collection->transparentPNG)
                           || format == QLatin1String("SVG"));
-    std::unique_ptr<QImage> image(
-        collection->renderSelectedImage(collection->exportResolution, opaque, pictureOption));
+    std::unique_ptr<QImage> image = renderCurrent(collection, collection->exportResolution, opaque, pictureOption);
     if (!image || image->isNull())
         return false;
     return saveImageFile(path, *image, imageFormatFor(path, format));
@@ -175,7 +201,7 @@ bool UvoMainWindow::greenTickCopy()
 {
     if (!collection || !collection->currentGraphic())
         return false;
-    std::unique_ptr<QImage> image(collection->renderSelectedImage(collection->oleResolution, false, pictureOption));
+    std::unique_ptr<QImage> image = renderCurrent(collection, collection->oleResolution, false, pictureOption);
     if (!image || image->isNull())
         return false;
     bool handedOver = true;
@@ -204,7 +230,7 @@ bool UvoMainWindow::writeBitmap()
         return false;
     const int dpi = UvoGraphicBase::paintResolution();
     collection->setScale(2540.0 / dpi);
-    std::unique_ptr<QImage> image(collection->renderSelectedImage(collection->exportResolution, true, pictureOption));
+    std::unique_ptr<QImage> image = renderCurrent(collection, collection->exportResolution, true, pictureOption);
     if (!image || image->isNull())
         return false;
     const QString path = UvoLinks::tempFile(oleObjectName + QStringLiteral(".bmp"));

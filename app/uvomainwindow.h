@@ -146,6 +146,8 @@ public:
     // return (quiet) acts only on a hand-off that names an existing file
     // and says nothing otherwise.
     bool readConnectionHandOff(bool quiet = false);
+    // True when the document file reads with at least one page.
+    bool holdsPages(const QString &path);
     // Ends the program with the exit code: through the process-exit hook
     // when one is set (tests), else by leaving the event loop.
     void endProcess(int code);

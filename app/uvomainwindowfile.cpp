@@ -215,6 +215,10 @@ bool UvoMainWindow::fileSave()
 {
     if (m_currentFile.isEmpty())
         return fileSaveAs();
+    // An embedded object's working copy lives in the temp folder: a link
+    // planted at its name is never written through.
+    if (oleMode != 0 && QFileInfo(m_currentFile).isSymLink())
+        return false;
     return saveDocument(m_currentFile);
 }
 

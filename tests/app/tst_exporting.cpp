@@ -126,13 +126,15 @@ private slots:
         ScriptedPrompts prompts;
         auto w = window();
         paint(w.get());
-        const QString path = file(QStringLiteral("kept.png"));
+        const QString path = file(QStringLiteral("kept.xyz"));
         QVERIFY(writeBytes(path, "previous"));
-        w->collection->exportResolution = 300;
-        // A page that cannot be rendered: nothing is written.
-        w->currentPage()->pageRect = QRect();
+        // A format no image writer knows: nothing is written.
+        QAction unknown(QStringLiteral("XYZ..."));
+        unknown.setData(QStringLiteral("XYZ"));
+        connect(&unknown, &QAction::triggered, w.get(), &UvoMainWindow::fileExport);
         prompts.fileAnswers << path;
-        saveAsAction(w.get(), QStringLiteral("PNG"))->trigger();
+        unknown.trigger();
+        QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(bytesOf(path), QByteArray("previous"));
     }
 
@@ -171,6 +173,34 @@ private slots:
             QCOMPARE(image.pixelColor(0, 0).alpha(), 255);
             QCOMPARE(w->collection->clipboardImage.size(), image.size());
         }
+    }
+
+    void pageChosenBackFromTheClipboard()
+    {
+        auto w = window();
+        addFunction(w->currentPage(), QStringLiteral("y=x^2"));
+        paint(w.get());
+        w->newGraphic();
+        addFunction(w->currentPage(), QStringLiteral("y=sin(x)"));
+        paint(w.get());
+        w->collection->setSelection(0);
+        paint(w.get());
+        // The picture that went to Pages comes back on the clipboard.
+        w->connectedProduct = 3;
+        QVERIFY(w->greenTickCopy());
+        w->collection->setSelection(1);
+        QSignalSpy cleared(w.get(), &UvoMainWindow::clearClipboard);
+        w->selectGraphicFromClipboard();
+        QCOMPARE(w->collection->selected, 0);
+        QCOMPARE(cleared.count(), 1);
+
+        // Without a picture the page and the window stay as they are.
+        QGuiApplication::clipboard()->clear();
+        w->collection->setSelection(1);
+        const QSize size = w->size();
+        w->selectGraphicFromClipboard();
+        QCOMPARE(w->collection->selected, 1);
+        QCOMPARE(w->size(), size);
     }
 
     void printsToPdf()
