@@ -53,19 +53,15 @@ void UvoFunctionStyleControls::build(QGroupBox *group)
 
 void UvoFunctionStyleControls::show(const UvoOptionFunction4 &record) const
 {
-    const QSignalBlocker b1(lineStyle), b2(lineWidth), b3(pointStyle), b4(pointSize), b5(color);
-    color->setColor(record.pen.color());
-    lineWidth->setEditText(record.pen.widthText());
-    showComboData(lineStyle, int(record.pen.style()));
+    const QSignalBlocker b1(pointStyle), b2(pointSize);
+    penControls().show(record.pen);
     showComboData(pointStyle, record.pointStyle);
     pointSize->setValue(record.pointSize);
 }
 
 void UvoFunctionStyleControls::write(UvoOptionFunction4 &record) const
 {
-    record.pen.setColor(color->color());
-    record.pen.setWidthText(lineWidth->currentText());
-    record.pen.setStyle(Qt::PenStyle(comboData(lineStyle, int(record.pen.style()))));
+    penControls().write(record.pen);
     record.pointStyle = comboData(pointStyle, record.pointStyle);
     record.pointSize = pointSize->value();
 }

@@ -4,6 +4,8 @@
 // shading and the angle measure. Loading them writes nothing.
 #include <QBrush>
 
+#include "properties/widgets/pencontrols.h"
+
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -35,6 +37,8 @@ struct UvoFunctionStyleControls
     // Pen colour, width text, style, point style and size into the record;
     // a combo without a current item leaves its field.
     void write(UvoOptionFunction4 &record) const;
+    // The three controls of the pen.
+    UvoPenControls penControls() const { return {lineStyle, lineWidth, color}; }
 };
 
 struct UvoShadingControls
