@@ -110,10 +110,6 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     viewRectChanged = false;
     options.planeOptions.scaleFactor = options.drawScale;
 
-    // The page keeps its whole rectangle; docked tables take their margins
-    // off the rectangle the plane is laid out in. Docking against the kept
-    // rectangle (never against an already docked one) keeps the plot from
-    // shrinking at every paint.
     // A rectangle of no height is drawn ten pixels high.
     if (target.bottom() - target.top() + 1 < 1)
         target.setBottom(target.top() + 9);
@@ -124,6 +120,10 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
         plane.layout(into, painter, &labelRects);
         viewChanged = true;
     };
+    // The page keeps its whole rectangle; docked tables take their margins
+    // off the rectangle the plane is laid out in. Docking against the kept
+    // rectangle (never against an already docked one) keeps the plot from
+    // shrinking at every paint.
     auto docked = [&](QRect r) {
         if (dockTables && tables)
             tables->dockedMargins(r);
