@@ -15,6 +15,7 @@
 #include "function/uvooptionfunction4.h"
 #include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
@@ -92,6 +93,15 @@ QGroupBox *UvoShadingControls::build(QWidget *page)
     grid->addWidget(new QLabel(QObject::tr("Opacity"), group), 3, 0);
     grid->addWidget(opacity, 3, 1);
     return group;
+}
+
+void UvoShadingControls::connectTo(UvoPropertiesPage *page) const
+{
+    QObject::connect(color, &UvoColorButton::colorChange, page, &UvoPropertiesPage::update);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(halfPlanes),
+                                    static_cast<QAbstractButton *>(feasibleRegion),
+                                    static_cast<QAbstractButton *>(solidShading)})
+        QObject::connect(button, &QAbstractButton::clicked, page, &UvoPropertiesPage::update);
 }
 
 void UvoShadingControls::showBrush(const QBrush &brush) const

@@ -15,6 +15,7 @@ class QTextEdit;
 class QWidget;
 class UvoGraphWidget;
 class UvoOptionGraph4;
+class UvoPropertiesPage;
 class UvoColorButton;
 class UvoLineStyleCombo;
 class UvoLineWidthCombo;
@@ -52,6 +53,9 @@ struct UvoShadingControls
 
     // Builds the "Inequation Shading" group ("groupBox").
     QGroupBox *build(QWidget *page);
+    // A new colour and a click on the choice or the solid switch apply the
+    // page (its update()).
+    void connectTo(UvoPropertiesPage *page) const;
     // Shows a brush (style, colour, alpha) emitting nothing.
     void showBrush(const QBrush &brush) const;
     // The brush the controls show; the style stays that of `previous`

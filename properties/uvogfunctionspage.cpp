@@ -61,11 +61,7 @@ UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     for (UvoColorButton *button : {style.color, firstDeriv.color, secondDeriv.color})
         connect(button, &UvoColorButton::colorChange, this,
                 qOverload<>(&UvoGFunctionsPage::updateSelectedFromWidgets));
-    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGFunctionsPage::update);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
-                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
-                                    static_cast<QAbstractButton *>(shading.solidShading)})
-        connect(button, &QAbstractButton::clicked, this, &UvoGFunctionsPage::update);
+    shading.connectTo(this);
     for (QCheckBox *box : flags)
         connect(box, &QCheckBox::clicked, this, &UvoGFunctionsPage::update);
     connect(lineEdit, &QLineEdit::textChanged, this, &UvoGFunctionsPage::update);
