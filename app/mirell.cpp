@@ -44,9 +44,16 @@ Mirell::Mirell(QWidget *parent, Qt::WindowFlags flags) : UvoMainWindow(parent, f
 
 Mirell::~Mirell()
 {
-    // The panel may still point at a page's constant set.
+    disconnect(qApp, nullptr, this, nullptr);
+    // The panel may still point at a page's constant set; the pages go
+    // while this window can still take their signals.
     if (constantsController)
         constantsController->disconnectConstantSet();
+    if (collection) {
+        for (UvoGraphicBase *page : collection->pages)
+            disconnect(page, nullptr, this, nullptr);
+        clearCollection();
+    }
 }
 
 void Mirell::setupUi()

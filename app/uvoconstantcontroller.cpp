@@ -31,6 +31,15 @@ UvoConstantController::UvoConstantController(QWidget *parent) : QWidget(parent)
     m_range = new UvoConstantRangeWidget(this);
 }
 
+UvoConstantController::~UvoConstantController()
+{
+    // A field losing the focus while the rows are destroyed still finishes
+    // its editing: nothing of it may reach this half-destroyed panel.
+    for (UvoConstantWidget *r : m_rows)
+        disconnect(r, nullptr, this, nullptr);
+    disconnect(m_range, nullptr, this, nullptr);
+}
+
 UvoConstantWidget *UvoConstantController::row(int index) const
 {
     return index >= 0 && index < rowCount ? m_rows[index] : nullptr;

@@ -22,6 +22,7 @@ public:
     static constexpr int rangeHeight = 90;
 
     explicit UvoConstantController(QWidget *parent = nullptr);
+    ~UvoConstantController() override;
 
     UvoConstantSet *constantSet() const { return m_set; }
     UvoConstantWidget *row(int index) const;

@@ -136,6 +136,16 @@ UvoConstantWidget::UvoConstantWidget(int index, QWidget *parent)
     connect(m_value, &QLineEdit::editingFinished, this, &UvoConstantWidget::valueChanged);
 }
 
+UvoConstantWidget::~UvoConstantWidget()
+{
+    // The fields finish their editing as they are destroyed.
+    for (QObject *child : {static_cast<QObject *>(m_value), static_cast<QObject *>(m_delta),
+                           static_cast<QObject *>(m_slider), static_cast<QObject *>(m_family),
+                           static_cast<QObject *>(m_animate)})
+        disconnect(child, nullptr, this, nullptr);
+    disconnectConstantSet();
+}
+
 bool UvoConstantWidget::anyControlHasFocus() const
 {
     return m_value->hasFocus() || m_delta->hasFocus() || m_slider->hasFocus() || m_family->hasFocus()
@@ -183,6 +193,9 @@ void UvoConstantWidget::disconnectConstantSet()
         return;
     disconnect(m_set, &UvoConstantSet::animateTick, this, &UvoConstantWidget::animateTick);
     m_set = nullptr;
+    // The constant belongs to the set, which may go with its page: a field
+    // that finishes editing later must not reach it.
+    m_constant = nullptr;
 }
 
 void UvoConstantWidget::animateTick(int index)

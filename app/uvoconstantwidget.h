@@ -19,6 +19,7 @@ class UvoConstantWidget : public QWidget
 public:
     // index 0..4 picks the constant a, b, c, d or m of the attached set.
     explicit UvoConstantWidget(int index, QWidget *parent = nullptr);
+    ~UvoConstantWidget() override;
 
     int index() const { return m_index; }
     UvoConstantSet *constantSet() const { return m_set; }

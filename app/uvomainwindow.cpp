@@ -39,6 +39,8 @@ UvoMainWindow::UvoMainWindow(QWidget *parent, Qt::WindowFlags flags, bool useScr
 
 UvoMainWindow::~UvoMainWindow()
 {
+    // No focus notice may reach the half-destroyed window.
+    disconnect(qApp, nullptr, this, nullptr);
     if (collection) {
         // The pages belong to the window, not to the collection.
         clearCollection();

@@ -15,7 +15,7 @@ void preview(benchmark::State &state, const QString &text, QRect frame)
     QImage image(frame.right() + 20, frame.bottom() + 20, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (auto _ : state) {
-        paintEquationPreview(&painter, frame, text);
+        paintWizardPreview(&painter, frame, text);
         benchmark::ClobberMemory();
     }
 }

@@ -266,14 +266,10 @@ bool MirlUiInterface::mouseMove(QMouseEvent *event, UvoGraphWidget *p, UvoUndoSt
             integralPreview->toText = formatNumber(position.world.x);
             integralPreview->recalculate(p, p->constants);
             showIntegralPreview = true;
-        } else if (tangentPreview->isAttached()) {
-            // Without an integral to place, the press may still hold a
-            // tangent from an earlier tangent gesture: it moves as a secant.
-            tangentPreview->stepText = formatNumber(position.world.x - tangentPreview->touchPoint.x);
-            tangentPreview->style = 1;
-            tangentPreview->recalculate(p, p->constants);
-            showTangentPreview = true;
         } else {
+            // Without an integral to place nothing follows the pointer: a
+            // tangent left attached by an earlier tangent gesture is not
+            // turned into a secant preview that no release would hide.
             trackBand();
         }
         break;

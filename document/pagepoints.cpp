@@ -13,7 +13,7 @@ UvoPointOfInterest pointOnFunctionAt(const UvoPageFunctions &page, QPoint pagePo
 {
     for (int i = 0; i < page.count(); ++i) {
         UvoFunction5 &f = page.at(i);
-        if (!f.options.visible)
+        if (!f.options.visible || f.automaticBoundary)
             continue;
         UvoPoint world, screen;
         int section = -1;
@@ -59,7 +59,7 @@ bool collectPointsNear(const UvoPageFunctions &page, int x, int y,
     near->clear();
     for (int i = 0; i < page.count() && near->size() < nearLimit; ++i) {
         const UvoFunction5 &f = page.at(i);
-        if (f.options.visible)
+        if (f.options.visible && !f.automaticBoundary)
             f.pointsOfInterestNear(x, y, near, i);
     }
     std::stable_sort(near->begin(), near->end(),
@@ -81,7 +81,7 @@ int visibleFunctionCount(const UvoPageFunctions &page)
 {
     int n = 0;
     for (int i = 0; i < page.count(); ++i)
-        if (page.at(i).options.visible)
+        if (page.at(i).options.visible && !page.at(i).automaticBoundary)
             ++n;
     return n;
 }

@@ -19,6 +19,8 @@ constexpr int nearLimit = 200;
 
 // The point on the first visible function whose curve (or derivative
 // curve) passes under the page pixel; kind 24, 30 or 31; fn -1 for none.
+// Here and below the automatic boundary half-planes are never under the
+// pointer and are not counted.
 UvoPointOfInterest pointOnFunctionAt(const UvoPageFunctions &page, QPoint pagePos);
 // A copy of the first crossing within reach of the page pixel, leaving out
 // crossings with the automatic boundary half-planes; fn -1 none.

@@ -406,7 +406,9 @@ bool UvoShading::gridGeometry(double widthDivisor, int *columns, int *rows, doub
                      - page.plane->worldToScreen(UvoPoint(0.0, yv.maximum)).y;
     if (!(W > 0.0) || !(H > 0.0) || !std::isfinite(W) || !std::isfinite(H))
         return false;
-    const int n = int(std::min(W / widthDivisor, double(settings.divisions)));
+    // The grid stays within the options' range whatever a caller set.
+    const int divisions = std::clamp(settings.divisions, 1, 500);
+    const int n = int(std::min(W / widthDivisor, double(divisions)));
     if (n < 1)
         return false;
     int c = n, r = n;

@@ -14,14 +14,8 @@
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 
-#include <QCoreApplication>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("UvoGraphWidget", text);
-}
 
 void setBrushColour(UvoAnnotation *a, const QColor &colour)
 {

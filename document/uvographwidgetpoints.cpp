@@ -133,7 +133,7 @@ int UvoGraphWidget::visibleFunctionCount() const
 {
     int n = 0;
     for (const UvoFunction5 &f : functions)
-        if (f.options.visible)
+        if (f.options.visible && !f.automaticBoundary)
             ++n;
     return n;
 }

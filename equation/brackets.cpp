@@ -65,6 +65,12 @@ int bracketClearance(const QFontMetrics &f)
     return qMax(1, int(std::lround(0.15 * f.height())));
 }
 
+// The ink width of a stacked double bracket ("[|" or "|]").
+int doubleStruckWidth(const QFontMetrics &f)
+{
+    return qMax(2, int(0.6 * f.averageCharWidth()));
+}
+
 // The horizontal extent of the ink of a stacked bracket's pieces in the
 // font on the painter, from the pieces' drawing origin.
 QRectF piecesInk(QPainter *painter, const BracketPieces &pieces)
@@ -133,7 +139,7 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
     const QFontMetrics m = painter->fontMetrics();
     BracketPieces pieces;
     if (doubleStruck(bracket))
-        result.width = m.averageCharWidth();
+        result.width = doubleStruckWidth(f) + 2 * bracketClearance(f);
     else if (bracketPieces(bracket, &pieces))
         result.width = m.horizontalAdvance(pieceText(pieces.bottom));
     result.height = H + od;
@@ -243,7 +249,10 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
     const QFontMetrics m2 = painter->fontMetrics();
 
     if (doubleStruck(bracket)) {
-        const double a = m2.averageCharWidth();
+        // One clearance in from either side of the slot layout measured.
+        const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
+        const double a = doubleStruckWidth(f);
+        x += bracketClearance(f);
         const double yb = y + D;
         const double yt = y + D - H;
         if (bracket == QLatin1String("[|")) {

@@ -1,12 +1,14 @@
 #include "function/evaluator.h"
 
 #include "foundation/constantvalues.h"
+#include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
 
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -31,9 +33,23 @@ const std::array<double, MaxFactorial + 1> &factorialTable()
 // The no-value mark, compared as bits: one integer comparison, with no
 // care for NaN as a floating-point comparison needs.
 constexpr std::uint64_t NoValueBits = std::bit_cast<std::uint64_t>(UvoNoValue);
+inline bool isNoValue(double a)
+{
+    return std::bit_cast<std::uint64_t>(a) == NoValueBits;
+}
 inline bool eitherNoValue(double a, double b)
 {
     return (std::bit_cast<std::uint64_t>(a) == NoValueBits) | (std::bit_cast<std::uint64_t>(b) == NoValueBits);
+}
+
+// The current value of constant 0..4 (letter a, b, c, d, m): the
+// program's own constant set is read in place, any other through its
+// virtual reader.
+inline double constantAt(const UvoConstantValues *constants, int index, char letter)
+{
+    if (typeid(*constants) == typeid(UvoConstantSet))
+        return static_cast<const UvoConstantSet *>(constants)->valueAt(index);
+    return constants->constantValue(QLatin1Char(letter));
 }
 
 // Odd when the (integral) value is an odd number.
@@ -140,7 +156,8 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
 {
     if (!code)
         return 0.0;
-    const double k = 1.0 / angleUnitsPerRadian; // angle units to radians
+    // Angle units to radians: worked out where an angle function needs it.
+#define UVO_K (1.0 / angleUnitsPerRadian)
     const double inverseK = angleUnitsPerRadian;
     // The top of the stack lives in `top` (a register); stack[1..n-1] hold
     // the values below it. Entry 0 is never read as a value.
@@ -234,34 +251,52 @@ op_e:
 op_a:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('a'));
+    v = constantAt(constants, 0, 'a');
     goto value;
 op_b:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('b'));
+    v = constantAt(constants, 1, 'b');
     goto value;
 op_c:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('c'));
+    v = constantAt(constants, 2, 'c');
     goto value;
 op_d:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('d'));
+    v = constantAt(constants, 3, 'd');
     goto value;
 op_m:
     if (!constants)
         UVO_NEXT();
-    v = constants->constantValue(QLatin1Char('m'));
+    v = constantAt(constants, 4, 'm');
     goto value;
 value:
-    if (n > 0 && n < stackSize && p + 1 != end) {
+    if (p + 1 != end) {
         const unsigned step = unsigned(p[1].opcode) - unsigned(UvoOp::Multiply);
         if (step <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
-            ++p;
-            goto *binaryHandlers[step];
+            if (n > 0 && n < stackSize) {
+                ++p;
+                goto *binaryHandlers[step];
+            }
+        } else if (p + 2 < end && n < stackSize - 1) {
+            // A value, a number or x, and a step (x^2, 3x): the first is
+            // pushed and the step applied with the second at once.
+            const unsigned second = unsigned(p[1].opcode);
+            const unsigned after = unsigned(p[2].opcode) - unsigned(UvoOp::Multiply);
+            constexpr unsigned plainValues = (1u << UvoOp::Number) | (1u << UvoOp::X) | (1u << UvoOp::T)
+                                             | (1u << UvoOp::Angle);
+            const bool plain = second < 32 && ((1u << second) & plainValues);
+            if (plain && after <= unsigned(UvoOp::Power - UvoOp::Multiply)) {
+                stack[n] = top;
+                top = v;
+                ++n;
+                v = second == unsigned(UvoOp::Number) ? p[1].value : x;
+                p += 2;
+                goto *binaryHandlers[after];
+            }
         }
     }
 push:
@@ -324,9 +359,9 @@ op_pow:
 do_pow:
     // The common powers inline; marks, negative exponents and negative
     // bases take the full rule.
-    if (v == 2.0 && top != UvoNoValue)
+    if (v == 2.0 && !isNoValue(top))
         top = top * top;
-    else if (top > 0.0 && v > 0.0 && top != UvoNoValue && v != UvoNoValue)
+    else if (top > 0.0 && v > 0.0 && !eitherNoValue(top, v))
         top = v == 3.0 ? top * top * top : (v == 0.5 ? std::sqrt(top) : std::pow(top, v));
     else
         top = fullPower(top, v, failed);
@@ -349,25 +384,25 @@ op_sin:
     if (top == UvoNoValue)
         failed = true;
     else
-        top = std::sin(top * k);
+        top = std::sin(top * UVO_K);
     UVO_NEXT();
 op_cos:
     UVO_TOP();
     if (top == UvoNoValue)
         failed = true;
     else
-        top = std::cos(top * k);
+        top = std::cos(top * UVO_K);
     UVO_NEXT();
 op_tan:
     UVO_TOP();
     if (top == UvoNoValue) {
         failed = true;
     } else {
-        const double c = std::cos(top * k);
+        const double c = std::cos(top * UVO_K);
         if (std::fabs(c) <= 1e-8)
             UVO_FAIL(UvoNoValue);
         else
-            top = std::sin(top * k) / c;
+            top = std::sin(top * UVO_K) / c;
     }
     UVO_NEXT();
 op_factorial:
@@ -472,7 +507,7 @@ op_cosec:
     if (top != UvoNoValue) {
         // The same guard as the tangent and cotangent: cos(90 degrees)
         // is about 6e-17, not 0, so an exact test would give 1.6e16.
-        const double c = p->opcode == UvoOp::Sec ? std::cos(top * k) : std::sin(top * k);
+        const double c = p->opcode == UvoOp::Sec ? std::cos(top * UVO_K) : std::sin(top * UVO_K);
         if (std::fabs(c) <= 1e-8)
             UVO_FAIL(UvoFailedStep);
         else
@@ -482,11 +517,11 @@ op_cosec:
 op_cot:
     UVO_TOP();
     if (top != UvoNoValue) {
-        const double sn = std::sin(top * k);
+        const double sn = std::sin(top * UVO_K);
         if (std::fabs(sn) <= 1e-8)
             UVO_FAIL(UvoFailedStep);
         else
-            top = std::cos(top * k) / sn;
+            top = std::cos(top * UVO_K) / sn;
     }
     UVO_NEXT();
 op_normal:
@@ -506,6 +541,7 @@ done:
 #undef UVO_TOP
 #undef UVO_FAIL
 #undef UVO_POP_TO_V
+#undef UVO_K
     if (failed)
         return UvoFailedStep;
     const double value = n > 0 ? top : 0.0;

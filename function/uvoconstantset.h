@@ -78,6 +78,9 @@ public:
 
     // Current value of the constant of the letter; 1 for any other letter.
     double constantValue(QChar letter) const override;
+    // Current value of constant 0..4 (a, b, c, d, m), read in place (the
+    // evaluator's fast path); the index must be in range.
+    double valueAt(int index) const { return m_constants[index]->value; }
 
     // Timer interval of a speed: 1 750 ms, 2 500, 3 375, 4 250, 5 175,
     // 6 100, 7 50, 8 25; any other speed 250 ms.

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/options/uvoeoptions.h"
@@ -16,6 +17,7 @@ constexpr double PreviewFill = 0.9;
 constexpr double LargestPreviewPoints = 30.0;
 constexpr int AlignCentre = 4;
 constexpr int AlignMiddle = 128;
+constexpr int MaximumFitPasses = 4;
 } // namespace
 
 bool isOverlayFunction(const UvoFunction5 &function)
@@ -60,12 +62,25 @@ bool paintOverlayPreview(QPainter *painter, const QRect &frame, const QString &t
     UvoEOptions options(PreviewMode);
     UvoEEngine engine;
     engine.setEquationText(text, options);
-    const UvoEBox measured = engine.size(painter, &options);
+    UvoEBox measured = engine.size(painter, &options);
     if (!(measured.width > 0) || !(measured.height > 0))
         return false;
-    const double scale = PreviewFill
-                         * std::min(double(frame.width()) / measured.width, double(frame.height()) / measured.height);
-    const double points = std::min(options.Font.pointSizeF() * scale, LargestPreviewPoints);
+    const double width = PreviewFill * frame.width();
+    const double height = PreviewFill * frame.height();
+    double points = std::min(options.Font.pointSizeF() * std::min(width / measured.width, height / measured.height),
+                             LargestPreviewPoints);
+    // Glyph metrics do not scale exactly with the point size (hinting
+    // rounds some sizes wider), so the size is checked at what it gives and
+    // made smaller while the equation still overflows.
+    for (int pass = 0; pass < MaximumFitPasses && points > 0.0; ++pass) {
+        options.Font.setPointSizeF(points);
+        engine.setEquationText(text, options);
+        measured = engine.size(painter, &options);
+        const double over = std::max(measured.width / width, measured.height / height);
+        if (!(over > 1.0))
+            break;
+        points /= over;
+    }
     if (!(points > 0.0))
         return false;
     options.Font.setPointSizeF(points);

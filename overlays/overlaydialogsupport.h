@@ -29,7 +29,9 @@ QString previewFunctionText(const QString &text);
 // Typesets the equation text with the options of equation mode 5, fitted
 // into the frame (corners inclusive): the font is scaled so that the
 // measured equation takes nine tenths of the frame in its tighter
-// direction, but never above 30 points, and the equation is centred. An
+// direction (made smaller while the equation, measured again at the new size, still
+// overflows), but never
+// above 30 points, and the equation is centred. An
 // empty frame or an equation that measures empty paints nothing. Returns
 // whether something was painted.
 bool paintOverlayPreview(QPainter *painter, const QRect &frame, const QString &text);

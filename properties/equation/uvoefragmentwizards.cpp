@@ -136,7 +136,7 @@ void UvoEIntegralWizard::setupUi()
 void UvoEIntegralWizard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintEquationPreview(&painter, ui.frame->geometry(), QStringLiteral("int"));
+    paintWizardPreview(&painter, ui.frame->geometry(), QStringLiteral("int"));
 }
 
 // -------------------------------------------------------------------- limit
@@ -177,7 +177,7 @@ void UvoELimitWizard::setupUi()
 void UvoELimitWizard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintEquationPreview(&painter, ui.groupBox->geometry(), QStringLiteral("lim(->)"));
+    paintWizardPreview(&painter, ui.groupBox->geometry(), QStringLiteral("lim(->)"));
 }
 
 // --------------------------------------------------------------- n-th root
@@ -215,7 +215,7 @@ void UvoERootWizard::setupUi()
 void UvoERootWizard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintEquationPreview(&painter, ui.groupBox->geometry(), QStringLiteral("sr( )"));
+    paintWizardPreview(&painter, ui.groupBox->geometry(), QStringLiteral("sr( )"));
 }
 
 // ------------------------------------------------------ scientific notation

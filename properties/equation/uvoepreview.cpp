@@ -86,7 +86,7 @@ QRectF inkAtSize(const QString &text, UvoEOptions options, double size, const QP
 
 } // namespace
 
-void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &text)
+void paintWizardPreview(QPainter *painter, const QRect &frame, const QString &text)
 {
     paintEquationFitted(painter, frame, text, UvoEOptions(0), FillRatio);
 }

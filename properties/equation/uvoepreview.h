@@ -13,7 +13,7 @@ class UvoEOptions;
 // is made on the symbol's ink rather than on its layout box, which holds
 // room for limits and side bearings that nothing is drawn in. An empty
 // frame, or a text that draws nothing, paints nothing.
-void paintEquationPreview(QPainter *painter, const QRect &frame, const QString &text);
+void paintWizardPreview(QPainter *painter, const QRect &frame, const QString &text);
 
 // The same with the given options (their font's size is the starting
 // point) and share of the frame.

@@ -237,6 +237,21 @@ private slots:
         p.panel.disconnectConstantSet();
         p.panel.setConstantSet(&slow);
         QCOMPARE(slow.speed, 1);
+        p.panel.disconnectConstantSet();
+    }
+
+    void detachedRowsForgetTheConstants()
+    {
+        UvoConstantController panel;
+        auto *set = new UvoConstantSet;
+        panel.setConstantSet(set);
+        QCOMPARE(panel.row(2)->constant(), set->constant(2));
+        panel.disconnectConstantSet();
+        delete set;  // the page and its set are gone
+        QVERIFY(!panel.row(2)->constant());
+        panel.row(2)->valueEdit()->setText(QStringLiteral("5"));
+        emit panel.row(2)->valueEdit()->editingFinished();  // reaches nothing
+        emit panel.row(2)->deltaEdit()->editingFinished();
     }
 
     void familyButtonSelectsTheFamily()

@@ -110,8 +110,20 @@ struct ControllerFixture
                      600 - int(std::lround(low.y - high.y)) + int(std::lround((yMax - yMin) * yUnit)));
         draw(size);
         page.resize(int(size.width() * zoom), int(size.height() * zoom));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        draw(size);
+        // The pointer starts in a corner, away from what the tests place.
+        QTest::mouseMove(&page, QPoint(page.width() - 1, page.height() - 1));
     }
-    ~ControllerFixture() { setUvoBeepHook(previousBeep); }
+    ~ControllerFixture()
+    {
+        // A test that stopped in the middle of a drag lets the button go,
+        // so the next test's moves start without it.
+        if (page.controller->buttonDown)
+            release(page.controller->currentPosition.pagePos * zoom);
+        setUvoBeepHook(previousBeep);
+    }
 
     void setWindow(double xMin, double xMax, double yMin, double yMax)
     {
@@ -139,7 +151,7 @@ struct ControllerFixture
 
     // Draws the page as the screen would, bringing layout, samples, points
     // of interest and overlays up to date.
-    void draw(QSize s = QSize())
+    QImage draw(QSize s = QSize())
     {
         if (!s.isValid())
             s = size;
@@ -147,6 +159,7 @@ struct ControllerFixture
         image.fill(Qt::white);
         QPainter painter(&image);
         page.draw(&painter, QRect(QPoint(0, 0), s));
+        return image;
     }
 
     // The widget pixel of a world point.
@@ -162,12 +175,11 @@ struct ControllerFixture
         return std::abs(s.x - std::round(s.x)) < 1e-9 && std::abs(s.y - std::round(s.y)) < 1e-9;
     }
 
-    // A pointer move without a button.
+    // A pointer move without a button (through the cursor, as the window
+    // system reports it).
     void hover(QPoint p)
     {
-        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(page.mapToGlobal(p)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&page, &e);
+        QTest::mouseMove(&page, p);
     }
     void press(QPoint p)
     {

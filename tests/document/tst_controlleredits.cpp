@@ -2,6 +2,7 @@
 // dialog edits with undo, driven by mouse events with a scripted dialog
 // opener.
 #include "common/uvotest.h"
+#include "document/base/uvoundorecords.h"
 #include "document/controllerfixture.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -50,6 +51,8 @@ private slots:
     void blankAnnotation();
     void addAnnotationFromHover();
     void domainMarksToggleUndoesAsOne();
+    void eachToggleFlipsItsFlag_data();
+    void eachToggleFlipsItsFlag();
     void cancelledDialogsLeaveNoStep_data();
     void cancelledDialogsLeaveNoStep();
     void acceptedTangentDialogUndoes();
@@ -278,6 +281,35 @@ void TestControllerEdits::domainMarksToggleUndoesAsOne()
     f.page.redo();
     o = &f.page.functions[0].options;
     QVERIFY(o->showLow && o->showHigh);
+}
+
+void TestControllerEdits::eachToggleFlipsItsFlag_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("vertical asymptotes") << "Vertical Asymptotes" << int(UvoFunctionFlag::VerticalAsymptotes);
+    QTest::newRow("other asymptotes") << "Other Asymptotes" << int(UvoFunctionFlag::OtherAsymptotes);
+    QTest::newRow("arrows") << "Draw Arrows" << int(UvoFunctionFlag::Arrows);
+    QTest::newRow("1st derivative") << "1st Derivative" << int(UvoFunctionFlag::FirstDerivative);
+    QTest::newRow("2nd derivative") << "2nd Derivative" << int(UvoFunctionFlag::SecondDerivative);
+    QTest::newRow("plot as points") << "Plot As Points" << int(UvoFunctionFlag::PlotAsPoints);
+}
+
+void TestControllerEdits::eachToggleFlipsItsFlag()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, flag);
+    ControllerFixture f;
+    f.setTexts({"y=x^2"});
+    const bool before = *functionFlag(f.page.functions[0], UvoFunctionFlag(flag));
+    ScriptedDialogs dialogs;
+    dialogs.pick = entry;
+    f.rightClick(f.pixel(2, 4));
+    QCOMPARE(dialogs.checked.contains(entry), before);
+    QCOMPARE(*functionFlag(f.page.functions[0], UvoFunctionFlag(flag)), !before);
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(*functionFlag(f.page.functions[0], UvoFunctionFlag(flag)), before);
 }
 
 void TestControllerEdits::cancelledDialogsLeaveNoStep_data()

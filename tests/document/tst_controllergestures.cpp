@@ -33,6 +33,11 @@ private slots:
     void integralFromPressToRelease();
     void tangentOrSecant_data();
     void tangentOrSecant();
+    void integralOnEmptySpaceWithSeveralFunctions();
+    void bandAndIntegralPreviewPainted();
+    void markedPointPlacement_data();
+    void markedPointPlacement();
+    void tablePlacement();
     void markedPointDragSnaps();
     void tableDragDoesNotSnap();
     void annotationDragLeavesNoStep();
@@ -204,6 +209,129 @@ void TestControllerGestures::tangentOrSecant()
     QCOMPARE(f.page.tangents->count(), 0);
 }
 
+void TestControllerGestures::integralOnEmptySpaceWithSeveralFunctions()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1", "y=x+8"});
+    // A tangent placed first leaves its preview attached.
+    f.page.setMode(MirlUiInterface::TangentMode);
+    f.click(f.pixel(1, 0));
+    QCOMPARE(f.page.tangents->count(), 1);
+    f.page.setMode(MirlUiInterface::IntegralMode);
+    f.drag(f.pixel(-6, -6), {f.pixel(-4, -6), f.pixel(-2, -6)});
+    QVERIFY(!f.controller()->showIntegralPreview);
+    QVERIFY(!f.controller()->showTangentPreview);
+    QCOMPARE(f.page.integrals->count(), 0);
+    QCOMPARE(f.page.tangents->count(), 1);
+    QCOMPARE(f.undoSteps(), 1);
+}
+
+void TestControllerGestures::bandAndIntegralPreviewPainted()
+{
+    ControllerFixture f;
+    f.press(f.pixel(2, 2));
+    f.dragTo(f.pixel(6, 6));
+    QImage image = f.draw();
+    // A translucent green fill inside the band, nothing outside it.
+    const QColor inside = image.pixelColor(f.pixel(4.5, 4.5));
+    QCOMPARE(inside.green(), 255);
+    QVERIFY(inside.red() < 240 && inside.blue() < 240);
+    QCOMPARE(image.pixelColor(f.pixel(8.5, 4.5)), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(f.pixel(4.5, 8.5)), QColor(Qt::white));
+    f.release(f.pixel(6, 6));
+    image = f.draw();
+    QCOMPARE(image.pixelColor(f.pixel(4.5, 4.5)), QColor(Qt::white));
+
+    // The integral preview shades between the x axis and y = 4 from the
+    // pressed bound to the pointer.
+    ControllerFixture g;
+    g.setTexts({"y=4"});
+    g.page.setMode(MirlUiInterface::IntegralMode);
+    g.press(g.pixel(-3, -6));
+    g.dragTo(g.pixel(3, -6));
+    image = g.draw();
+    // Inked pixels of the hatching in the open grid cell around a point.
+    auto ink = [&](double x, double y) {
+        const QRect cell = QRect(g.pixel(x - 0.4, y + 0.4), g.pixel(x + 0.4, y - 0.4));
+        int n = 0;
+        for (int i = cell.left(); i <= cell.right(); ++i)
+            for (int j = cell.top(); j <= cell.bottom(); ++j)
+                n += image.pixelColor(i, j) != QColor(Qt::white);
+        return n;
+    };
+    QVERIFY(ink(0.5, 2.5) > 0);
+    QVERIFY(ink(-2.5, 3.5) > 0);
+    QCOMPARE(ink(5.5, 2.5), 0);
+    QCOMPARE(ink(-4.5, 2.5), 0);
+    QCOMPARE(ink(0.5, 6.5), 0);
+    g.release(g.pixel(3, -6));
+    QCOMPARE(g.page.integrals->count(), 1);
+}
+
+void TestControllerGestures::markedPointPlacement_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::newRow("on the x intercept") << 1.0 << 0.0 << 0 << "1" << "0";
+    // Free points snap to a fifth of the minor step.
+    QTest::newRow("free, snapped") << -6.35 << 4.1 << -1 << "-6.4" << "4";
+}
+
+void TestControllerGestures::markedPointPlacement()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, function);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1"});
+    f.page.options.markedPointOptions.size = 9;
+    f.page.setMode(MirlUiInterface::MarkedPointMode);
+    f.click(f.pixel(x, y));
+    QCOMPARE(f.page.markedPoints->count(), 1);
+    const UvoMarkedPoint *m = f.page.markedPoints->point(0);
+    QCOMPARE(m->functionIndex, function);
+    QCOMPARE(m->xText, xText);
+    QCOMPARE(m->yText, yText);
+    QCOMPARE(m->options.size, 9);
+    QCOMPARE(f.undoSteps(), 1);
+    // A click on the new point (after the pointer left it, so the hover
+    // describes it) selects it and places nothing.
+    f.draw();
+    f.hover(f.pixel(5, 5));
+    f.click(f.pixel(m->point.x, m->point.y));
+    QCOMPARE(f.page.markedPoints->count(), 1);
+    QVERIFY(f.page.markedPoints->point(0)->selected);
+    f.page.undo();
+    QCOMPARE(f.page.markedPoints->count(), 0);
+}
+
+void TestControllerGestures::tablePlacement()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x^2-1"});
+    f.page.setMode(MirlUiInterface::TableMode);
+    // Nothing under the pointer: no table.
+    f.click(f.pixel(-6, 6));
+    QCOMPARE(f.page.tables->count(), 0);
+    const QPoint at = f.pixel(1, 0);
+    f.click(at);
+    QCOMPARE(f.page.tables->count(), 1);
+    const UvoTableOfValues *t = f.page.tables->table(0);
+    QCOMPARE(t->functionIndex, 0);
+    QCOMPARE(t->anchor, at);
+    QCOMPARE(t->worldAnchor.x, 1.0);
+    QCOMPARE(t->worldAnchor.y, 0.0);
+    QVERIFY(f.page.isModified());
+    QCOMPARE(f.undoSteps(), 1);
+    f.page.undo();
+    QCOMPARE(f.page.tables->count(), 0);
+}
+
 void TestControllerGestures::markedPointDragSnaps()
 {
     // 40 pixels a unit: the pointer lands on multiples of 0.025.
@@ -266,22 +394,22 @@ void TestControllerGestures::annotationDragLeavesNoStep()
 void TestControllerGestures::windowKeys()
 {
     ControllerFixture f(1.0, -10, 10, -5, 5, 20, 20);
-    QVERIFY(f.key(Qt::Key_Right));
+    QTest::keyClick(&f.page, Qt::Key_Right);
     QCOMPARE(f.xMin(), -7.5);
     QCOMPARE(f.xMax(), 12.5);
     QCOMPARE(f.yMin(), -5.0);
-    QVERIFY(f.key(Qt::Key_Home));
+    QTest::keyClick(&f.page, Qt::Key_Home);
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.xMax(), 10.0);
     QCOMPARE(f.yMax(), 5.0);
 
     f.page.options.planeOptions.KeyZoomRatio = 2;
-    QVERIFY(f.key(Qt::Key_PageUp));
+    QTest::keyClick(&f.page, Qt::Key_PageUp);
     QCOMPARE(f.xMin(), -20.0);
     QCOMPARE(f.xMax(), 20.0);
     QCOMPARE(f.yMin(), -10.0);
     QCOMPARE(f.yMax(), 10.0);
-    QVERIFY(f.key(Qt::Key_PageDown));
+    QTest::keyClick(&f.page, Qt::Key_PageDown);
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.xMax(), 10.0);
     QCOMPARE(f.yMin(), -5.0);
@@ -294,9 +422,9 @@ void TestControllerGestures::windowKeys()
     // nothing.
     const int steps = f.undoSteps();
     f.page.options.planeOptions.KeyZoomRatio = 1e9;
-    QVERIFY(f.key(Qt::Key_PageUp));
+    QTest::keyClick(&f.page, Qt::Key_PageUp);
     QCOMPARE(beepCount, 1);
-    QVERIFY(f.key(Qt::Key_PageDown));
+    QTest::keyClick(&f.page, Qt::Key_PageDown);
     QCOMPARE(beepCount, 2);
     QCOMPARE(f.undoSteps(), steps);
     QCOMPARE(f.xMax(), 20.0);
@@ -309,10 +437,10 @@ void TestControllerGestures::nudgeHitMarkedPoint()
     f.draw();
     f.click(f.pixel(2, 2));
     QCOMPARE(f.page.selectedMarkedPoint, 0);
-    QVERIFY(f.key(Qt::Key_Left));
+    QTest::keyClick(&f.page, Qt::Key_Left);
     QCOMPARE(m->xText, QStringLiteral("1.9"));
     QCOMPARE(m->yText, QStringLiteral("2"));
-    QVERIFY(f.key(Qt::Key_Up));
+    QTest::keyClick(&f.page, Qt::Key_Up);
     QCOMPARE(m->yText, QStringLiteral("2.1"));
     QCOMPARE(f.xMin(), -10.0);
     QCOMPARE(f.undoSteps(), 2);

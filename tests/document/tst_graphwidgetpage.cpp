@@ -1,6 +1,7 @@
 // The page's thin operations: events handed to the controller, overlays
 // added, hit and deleted, zoom passed on, and new preferences applied.
 #include "common/uvotest.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/mirluiinterface.h"
 #include "document/pagewidgetfixture.h"
 #include "document/base/uvoundostack.h"
@@ -20,6 +21,7 @@ private slots:
     void hitsAndDeletion();
     void preferencesReachEveryPage();
     void usedConstants();
+    void selectAllSelectsEveryObject();
 };
 
 void TestGraphWidgetPage::doubleClickSwitchesToSelect()
@@ -35,7 +37,7 @@ void TestGraphWidgetPage::doubleClickSwitchesToSelect()
     QSignalSpy none(&plain, &UvoGraphWidget::changeToSelectMode);
     QTest::mouseDClick(&plain, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(none.count(), 0);
-    // The controller frame handles nothing: no repaint, nothing modified.
+    // A right click that edits nothing leaves the page unmodified.
     QTest::mouseClick(&f.page, Qt::RightButton, {}, QPoint(10, 10));
     QVERIFY(!f.page.isModified());
 }
@@ -166,6 +168,18 @@ void TestGraphWidgetPage::usedConstants()
     QVERIFY(f.page.constants->constant(2)->used);
     QVERIFY(!f.page.constants->constant(1)->used);
     QCOMPARE(shown.count(), 1);
+}
+
+void TestGraphWidgetPage::selectAllSelectsEveryObject()
+{
+    UvoGraphWidget page(nullptr, true, true, 1.0);
+    auto *point = new UvoMarkedPoint(page.options.markedPointOptions);
+    page.addMarkedPoint(point);
+    auto *note = new UvoAnnotation;
+    page.annotations->append(note);
+    page.selectAll();
+    QVERIFY(point->selected);
+    QVERIFY(note->selected);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPage)

@@ -27,6 +27,8 @@ private slots:
     void feasibleRegion();
     void verticalAndCurvedBoundaries();
     void implicitRelationOnGrid();
+    void wavesAndParabolas_data();
+    void wavesAndParabolas();
     void hoverAnnotation();
 };
 
@@ -114,6 +116,42 @@ void TestGraphWidgetPictures::implicitRelationOnGrid()
     QVERIFY(shadedAt(f, image, -2.3, -2.7));
     QVERIFY(!shadedAt(f, image, 3.3, 3.7));
     QVERIFY(!shadedAt(f, image, -7.3, 0.3));
+}
+
+void TestGraphWidgetPictures::wavesAndParabolas_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QPointF>("outside");
+    QTest::newRow("wave") << QStringList{"y<3sin(x)"} << false << "wave" << QPointF(1.6, 2.3)
+                          << QPointF(-1.6, 0.3);
+    QTest::newRow("parabola above") << QStringList{"y>x^2-4"} << false << "parabola"
+                                    << QPointF(0.3, 5.3) << QPointF(3.3, 0.3);
+    QTest::newRow("between wave and parabola")
+        << QStringList{"y<3sin(x)+2", "y>0.25x^2-6"} << true << "between" << QPointF(1.6, 2.3)
+        << QPointF(-1.6, 2.3);
+}
+
+void TestGraphWidgetPictures::wavesAndParabolas()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, only);
+    QFETCH(QString, name);
+    QFETCH(QPointF, inside);
+    QFETCH(QPointF, outside);
+    PageWidgetFixture f;
+    f.page.options.FROnly = only;
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    f.page.setOptions(&f.page.options);
+    f.setTexts(texts);
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("curved-%1").arg(name));
+    for (const UvoShadeRegion &r : std::as_const(f.page.shadeRegions))
+        QCOMPARE(r.asSquares, 0);
+    QVERIFY(shadedAt(f, image, inside.x(), inside.y()));
+    QVERIFY(!shadedAt(f, image, outside.x(), outside.y()));
 }
 
 void TestGraphWidgetPictures::hoverAnnotation()

@@ -23,6 +23,7 @@ private slots:
     void boundaryFunctions();
     void noWorkWithoutChange();
     void sliderMovesCurve();
+    void sliderMovesRestriction();
     void animationTickMovesCurve();
     void millimetreSizeAndRectChange();
     void paintOrder();
@@ -46,9 +47,11 @@ void TestGraphWidgetView::boundaryFunctions()
         QCOMPARE(fns[i + 1].options.equationText, expected[i]);
         QVERIFY(fns[i + 1].automaticBoundary);
         QVERIFY(fns[i + 1].compiled);
+        QVERIFY(fns[i + 1].options.visible);
     }
     QVERIFY(!fns[0].automaticBoundary);
     QCOMPARE(f.page.storedFunctionCount(), 1);
+    QCOMPARE(f.page.visibleFunctionCount(), 1);
 
     fns.remove(0);
     f.page.SetAllChange(true);
@@ -121,6 +124,19 @@ void TestGraphWidgetView::sliderMovesCurve()
     const QImage after = f.drawImage();
     QVERIFY(inkNear(after, f.screen(2.5, 7.5), pen));
     QVERIFY(!inkNear(after, f.screen(5, 5), pen));
+}
+
+void TestGraphWidgetView::sliderMovesRestriction()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x;[0,a]"});
+    f.page.constants->constant(0)->value = 2.0;
+    f.drawImage();
+    QVERIFY(std::abs(f.page.functions[0].rangeEnd() - 2.0) < 1e-9);
+    f.page.constants->constant(0)->value = 5.0;
+    const QImage image = f.drawImage();
+    QVERIFY(std::abs(f.page.functions[0].rangeEnd() - 5.0) < 1e-9);
+    QVERIFY(inkNear(image, f.screen(4, 4), f.page.functions[0].options.pen.color()));
 }
 
 void TestGraphWidgetView::animationTickMovesCurve()
@@ -296,6 +312,21 @@ void TestGraphWidgetView::thumbnailOfEmptyPage()
     painter.end();
     QCOMPARE(image.pixelColor(50, 40), QColor(10, 20, 30));
     QCOMPARE(image.pixelColor(99, 79), QColor(10, 20, 30));
+
+    // A drawn page is scaled into the cell, centred, its aspect kept: a
+    // 600 by 300 page in a 100 by 80 cell is 100 by 50, 15 pixels down.
+    f.setTexts({"y=x"});
+    f.drawImage(QSize(600, 300));
+    QImage cell(100, 80, QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::black);
+    QPainter thumb(&cell);
+    f.page.drawThumbnail(&thumb, QColor(10, 20, 30), 0, 0, 100, 80);
+    thumb.end();
+    QCOMPARE(cell.pixelColor(50, 5), QColor(10, 20, 30));
+    QCOMPARE(cell.pixelColor(50, 75), QColor(10, 20, 30));
+    QVERIFY(cell.pixelColor(50, 40) != QColor(10, 20, 30));
+    QCOMPARE(f.page.pageRect, QRect(0, 0, 600, 300));
+    QCOMPARE(f.page.sizeText(), QStringLiteral("158mm x 79mm"));
 }
 
 void TestGraphWidgetView::repaintFromPictureMatchesPainting()
@@ -326,10 +357,16 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
                 ++differing;
         }
     QVERIFY2(differing < 600, qPrintable(QString::number(differing)));
-    // A new pen is not served from the old picture.
+    // An edit (a new pen, then the change flags) is not served from the
+    // picture of the last paint.
+    const QImage before = f.drawImage();
+    QCOMPARE(before, first);
     f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
     f.page.SetAllChange(true);
-    QVERIFY(f.drawImage() != first);
+    const QImage edited = f.drawImage();
+    QVERIFY(edited != before);
+    // sin in degrees: the curve passes (5, 3 sin 5°).
+    QVERIFY(inkNear(edited, f.screen(5, 3 * std::sin(5 * M_PI / 180)), QColor(0, 160, 0)));
 }
 
 void TestGraphWidgetView::dockedTableKeepsPageRectangle()

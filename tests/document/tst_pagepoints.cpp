@@ -122,9 +122,10 @@ void TestPagePoints::smallQueries()
     const UvoPageFunctions v = page.view();
     QVERIFY(UvoPagePoints::functionsUseConstant(v, UvoOp::ConstB));
     QVERIFY(!UvoPagePoints::functionsUseConstant(v, UvoOp::ConstA));
-    QCOMPARE(UvoPagePoints::visibleFunctionCount(v), 6);
+    // The boundary half-planes are not counted.
+    QCOMPARE(UvoPagePoints::visibleFunctionCount(v), 2);
     page.functions[0].options.visible = false;
-    QCOMPARE(UvoPagePoints::visibleFunctionCount(v), 5);
+    QCOMPARE(UvoPagePoints::visibleFunctionCount(v), 1);
     QCOMPARE(UvoPagePoints::traceStepOf(v, -1), 0.0);
     QCOMPARE(UvoPagePoints::traceStepOf(v, 6), 0.0);
     QVERIFY(std::abs(UvoPagePoints::traceStepOf(v, 1) - 0.087266462) < 1e-9);

@@ -195,6 +195,7 @@ void TestEquationGeometry::stretchedBarIsSymmetric_data()
         QTest::addRow("alone at %d pt", size) << "|(1)/(x)|" << size;
         QTest::addRow("after a space at %d pt", size) << "a |(1)/(x)| b" << size;
         QTest::addRow("brackets at %d pt", size) << "((1)/(x))" << size;
+        QTest::addRow("double brackets at %d pt", size) << "[|(1)/(x)|]" << size;
     }
 }
 
@@ -207,7 +208,10 @@ void TestEquationGeometry::stretchedBarIsSymmetric()
     // nearest ink columns on either side of it at its height.
     const QList<Rule> rules = horizontalRules(r, pointSize / 2);
     QVERIFY(!rules.isEmpty());
-    const Rule bar = rules.first();
+    Rule bar = rules.first();
+    for (const Rule &rule : rules)
+        if (rule.right - rule.left > bar.right - bar.left)
+            bar = rule;
     const int y0 = bar.top - pointSize, y1 = bar.bottom + pointSize;
     // The content's own extent: columns with ink within the fraction's rows.
     int contentLeft = bar.left, contentRight = bar.right;

@@ -381,12 +381,14 @@ private slots:
         QVERIFY(device.engine.texts.isEmpty());
         const QList<QLineF> &lines = device.engine.lines;
         QCOMPARE(lines.size(), 4);
-        // The outer stroke at x, the inner one half a character width right.
-        QCOMPARE(lines.at(1).x1(), 10.0);
-        QCOMPARE(lines.at(1).x2(), 10.0);
-        const double a = lines.at(0).x1() - 10.0;
+        // The outer stroke a small clearance into the slot at x, the inner
+        // one half the bracket's width right of it.
+        const double outer = lines.at(1).x1();
+        QVERIFY(outer > 10.0 && outer <= 14.0);
+        QCOMPARE(lines.at(1).x2(), outer);
+        const double a = lines.at(0).x1() - outer;
         QVERIFY(a > 0);
-        QCOMPARE(lines.at(3).x1(), 10.0 + a / 2);
+        QCOMPARE(lines.at(3).x1(), outer + a / 2);
         QCOMPARE(lines.at(1).y1() - lines.at(1).y2(), 18.0);
     }
 

@@ -206,13 +206,14 @@ private slots:
         QVERIFY(qAbs(shortInkLarge.height() - shortInk.height()) <= 1);
         QVERIFY(qAbs(shortInkLarge.width() - shortInk.width()) <= 2);
 
-        // A long text shrinks to about nine tenths of the frame's width.
+        // A long text shrinks to nine tenths of the frame's width.
         child<QComboBox>(&dialog, "firstFunction")->setCurrentIndex(1);
         QCOMPARE(page.tangents.line(0)->functionIndex, 1);
         const QRect longInk = previewInk(dialog, size);
         const QRect longFrame = child<QFrame>(&dialog, "frame")->geometry();
-        QVERIFY(longFrame.adjusted(2, 2, -2, -2).contains(longInk));
-        QVERIFY(longInk.width() > 0.8 * longFrame.width());
+        QVERIFY(longInk.width() <= 0.9 * longFrame.width() + 2);
+        QVERIFY(longInk.width() > 0.7 * longFrame.width());
+        QVERIFY(qAbs(longInk.center().x() - longFrame.center().x()) <= 3);
         QVERIFY(longInk.height() < shortInk.height());
     }
 

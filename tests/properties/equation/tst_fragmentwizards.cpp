@@ -309,9 +309,9 @@ void TestFragmentWizards::previewOfEmptyFramePaintsNothing()
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        paintEquationPreview(&painter, QRect(10, 10, 0, 30), QStringLiteral("int"));
-        paintEquationPreview(&painter, QRect(10, 10, 30, 0), QStringLiteral("int"));
-        paintEquationPreview(&painter, QRect(10, 10, 30, 30), QString());
+        paintWizardPreview(&painter, QRect(10, 10, 0, 30), QStringLiteral("int"));
+        paintWizardPreview(&painter, QRect(10, 10, 30, 0), QStringLiteral("int"));
+        paintWizardPreview(&painter, QRect(10, 10, 30, 30), QString());
     }
     QVERIFY(inkBox(image).isEmpty());
 }
