@@ -29,30 +29,15 @@ QFrame *separator(QWidget *parent, const QString &name)
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
 }
-} // namespace
 
-void UvoAGridPage::PenControls::show(const UvoPen &pen) const
+// A grid line is never thinner than nothing.
+void readGridPen(const UvoPenControls &controls, UvoPen &pen)
 {
-    color->setColor(pen.color());
-    width->setEditText(pen.widthText());
-    showComboData(style, int(pen.style()));
-}
-
-void UvoAGridPage::PenControls::read(UvoPen &pen) const
-{
-    pen.setColor(color->color());
-    pen.setWidthText(width->currentText());
+    controls.write(pen);
     if (pen.widthPoints() < 0.0)
         pen.setWidthPoints(0.0);
-    pen.setStyle(Qt::PenStyle(comboData(style, int(pen.style()))));
 }
-
-void UvoAGridPage::PenControls::setEnabled(bool enabled) const
-{
-    style->setEnabled(enabled);
-    width->setEnabled(enabled);
-    color->setEnabled(enabled);
-}
+} // namespace
 
 UvoAGridPage::UvoAGridPage(UvoOptionPlane5 *options, QWidget *parent)
     : UvoPropertiesPage(parent)
@@ -67,7 +52,7 @@ UvoAGridPage::UvoAGridPage(UvoOptionPlane5 *options, QWidget *parent)
 }
 
 QWidget *UvoAGridPage::penGroup(const QString &prefix, const QString &title, const QString &objectName,
-                                PenControls &pen)
+                                UvoPenControls &pen)
 {
     auto *group = new QGroupBox(title, this);
     group->setObjectName(objectName);
@@ -203,10 +188,10 @@ void UvoAGridPage::updateAxes()
     if (!options)
         return;
     UvoGridOptions &grid = options->grid;
-    xMajor.read(grid.xGridMajorPen);
-    xMinor.read(grid.xGridMinorPen);
-    yMajor.read(grid.yGridMajorPen);
-    yMinor.read(grid.yGridMinorPen);
+    readGridPen(xMajor, grid.xGridMajorPen);
+    readGridPen(xMinor, grid.xGridMinorPen);
+    readGridPen(yMajor, grid.yGridMajorPen);
+    readGridPen(yMinor, grid.yGridMinorPen);
     grid.MajorDot = comboData(major.style, grid.MajorDot);
     grid.MajorDotSize = major.size->value();
     grid.MajorDotColor = major.color->color();
