@@ -18,7 +18,6 @@
 #include "document/base/uvooverlaypage.h"
 #include "equation/options/uvoeoptions.h"
 #include "equation/uvoeengine.h"
-#include "foundation/uvopen.h"
 #include "function/uvofunction5.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -156,14 +155,6 @@ QGroupBox *newPenBox(QWidget *dialog, UvoLineStyleCombo *&style, UvoLineWidthCom
     penGrid->addWidget(width, 0, 1);
     penGrid->addWidget(color, 1, 0, 1, 2);
     return penBox;
-}
-
-void showPenControls(const UvoPen &pen, UvoLineStyleCombo *style, UvoLineWidthCombo *width,
-                     UvoColorButton *color)
-{
-    color->setColor(pen.color());
-    width->setEditText(pen.widthText());
-    showComboData(style, int(pen.style()));
 }
 
 QPushButton *newSetAsDefaultButton(QWidget *dialog)

@@ -22,7 +22,6 @@ class UvoFunction5;
 class UvoLineStyleCombo;
 class UvoLineWidthCombo;
 class UvoOverlayPage;
-class UvoPen;
 
 // A function that tangent lines and integrals can follow: its text split
 // into valid, plottable components, neither of the form x = g(y) nor of the
@@ -68,10 +67,6 @@ QFrame *newPreviewFrame(QWidget *dialog);
 // combo "penWidth" side by side, colour button "penColor" below.
 QGroupBox *newPenBox(QWidget *dialog, UvoLineStyleCombo *&style, UvoLineWidthCombo *&width,
                      UvoColorButton *&color);
-// Shows the pen's colour, width text and style in those widgets (no
-// current style entry for a style the combo does not list).
-void showPenControls(const UvoPen &pen, UvoLineStyleCombo *style, UvoLineWidthCombo *width,
-                     UvoColorButton *color);
 
 // The "setAsDefault" push button, which is never the default button.
 QPushButton *newSetAsDefaultButton(QWidget *dialog);

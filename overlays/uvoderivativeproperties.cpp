@@ -18,6 +18,7 @@
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvoderivativelist.h"
 #include "properties/widgets/fieldtext.h"
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
@@ -119,7 +120,7 @@ void UvoDerivativeProperties::updateWidgets()
 
     setTextKeepingCursor(m_at, shown.xText);
     setTextKeepingCursor(m_delta, shown.stepText);
-    showPenControls(shown.pen, m_penStyle, m_penWidth, m_penColor);
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.show(shown.pen);
     // No current entry when the line's function is not offered; reading
     // then keeps the line's function.
     showComboData(m_firstFunction, shown.functionIndex);

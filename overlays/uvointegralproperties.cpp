@@ -18,6 +18,7 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
@@ -209,7 +210,7 @@ void UvoIntegralProperties::updateWidgets()
 
     m_lowBound->setText(shown.fromText);
     m_highBound->setText(shown.toText);
-    showPenControls(shown.pen, m_penStyle, m_penWidth, m_penColor);
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.show(shown.pen);
     // Entries are found by their function index; a function the lists do
     // not offer leaves its combo without a current entry, and reading it
     // back then keeps what the integral holds.
@@ -234,9 +235,7 @@ void UvoIntegralProperties::writeStyle(UvoIntegralFunction &i) const
     i.brush.setColor(shade);
     // Styles the combos do not list stay as they were.
     i.brush.setStyle(Qt::BrushStyle(comboData(m_shadeStyle, int(i.brush.style()))));
-    i.pen.setWidthText(m_penWidth->currentText());
-    i.pen.setStyle(Qt::PenStyle(comboData(m_penStyle, int(i.pen.style()))));
-    i.pen.setColor(m_penColor->color());
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.write(i.pen);
     i.showArea = m_showArea->isChecked();
     i.renderType = checkedButton(m_methods, i.renderType);
     i.divisions = m_divisions->text();
