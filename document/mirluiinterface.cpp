@@ -39,11 +39,7 @@ void recordStep(UvoUndoStack *stack, std::initializer_list<UvoUndoRec *> records
 
 QByteArray annotationBytes(const UvoAnnotation &annotation)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_8);
-    annotation.write(s);
-    return bytes;
+    return streamedBytes([&annotation](QDataStream &s) { annotation.write(s); });
 }
 
 Window readWindow(const UvoGraphWidget *page)
