@@ -4,6 +4,7 @@
 #include "annotations/uvoannotation.h"
 
 #include "annotations/annotationrecords.h"
+#include "document/base/optionrecordhelpers.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
 
@@ -11,13 +12,6 @@
 #include <QRect>
 
 namespace {
-
-bool readLegacyClosing(QDataStream &s, const QString &tag)
-{
-    QString closing;
-    readLegacyString(s, closing);
-    return s.status() == QDataStream::Ok && closing == closingTag(tag);
-}
 
 QString joinLines(const QStringList &lines)
 {
@@ -36,6 +30,24 @@ void chopTrailingBreaks(QString &text)
 UvoPoint rectCentre(const QRect &r)
 {
     return UvoPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
+}
+
+// The start of a tip's body: its rectangle, whose centre becomes the box
+// edge, ten lines of text (joined, trailing breaks dropped) and a count
+// that is not used.
+bool readTipText(QDataStream &s, UvoPoint &boxEdge, QString &plain)
+{
+    QRect rect;
+    readLegacyRect(s, rect);
+    boxEdge = rectCentre(rect);
+    QStringList lines;
+    if (!readRawTextLines(s, lines, 10))
+        return false;
+    plain = joinLines(lines);
+    chopTrailingBreaks(plain);
+    qint32 dropped = 0;
+    readRawInt32(s, dropped);
+    return true;
 }
 
 } // namespace
@@ -101,7 +113,7 @@ bool UvoAnnotation::readLegacy(QDataStream &s)
     if (s.status() != QDataStream::Ok)
         return false;
     setTextFromPlain(plain, font, QColor());
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readFromTipInfo(QDataStream &s)
@@ -109,25 +121,13 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
     const QString tag = QStringLiteral("UvoTipInfo");
     if (documentFileVersion != 3)
         return false;
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
     qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
-    QRect rect;
-    readLegacyRect(s, rect);
-    boxEdgePoint = rectCentre(rect);
-    QStringList lines;
-    if (!readRawTextLines(s, lines, 10))
+    QString plain;
+    if (!readTipText(s, boxEdgePoint, plain))
         return false;
-    QString plain = joinLines(lines);
-    chopTrailingBreaks(plain);
-    qint32 dropped = 0;
     QString droppedText;
-    readRawInt32(s, dropped);
     readLegacyString(s, droppedText);
     readRawInt32(s, functionIndex);
     readRawDouble(s, reservedValue);
@@ -138,33 +138,23 @@ bool UvoAnnotation::readFromTipInfo(QDataStream &s)
     setTextFromPlain(plain, font, QColor());
     options.equationOptions.useStandardFont = false;
     options.equationOptions.useStandardFontSize = false;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readTipInfoPart(QDataStream &s)
 {
     const QString tag = QStringLiteral("UvoTipInfo");
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
     qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
-    QRect rect;
-    readLegacyRect(s, rect);
-    boxEdgePoint = rectCentre(rect);
-    QStringList lines;
-    if (!readRawTextLines(s, lines, 10))
+    QString plain;
+    if (!readTipText(s, boxEdgePoint, plain))
         return false;
-    text += joinLines(lines);
+    text += plain;
     chopTrailingBreaks(text);
-    qint32 dropped = 0;
-    readRawInt32(s, dropped);
     shown = true;
     attached = true;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
@@ -172,13 +162,8 @@ bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
     const QString tag = QStringLiteral("UvoGAnnotation");
     if (documentFileVersion != 3)
         return false;
-    QString read;
-    readLegacyString(s, read);
-    if (read != tag)
-        return false;
     qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     // The tip part leaves its plain text in `text` until it is converted.
     text.clear();
@@ -217,5 +202,5 @@ bool UvoAnnotation::readFromGAnnotation(QDataStream &s)
     setTextFromPlain(plain, font, QColor());
     options.equationOptions.useStandardFont = false;
     options.equationOptions.useStandardFontSize = false;
-    return readLegacyClosing(s, tag);
+    return readLegacyRecordEnd(s, tag);
 }

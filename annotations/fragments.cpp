@@ -22,6 +22,12 @@ QString listBlock(const QStringList &values, QChar separator)
     return items.size() > 2 ? items + QStringLiteral("  ") : QString();
 }
 
+// "name(lower,upper)": the operators written with their two bounds.
+QString boundedFragment(QLatin1String name, const QString &lower, const QString &upper)
+{
+    return QString(name) + QLatin1Char('(') + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+}
+
 } // namespace
 
 QChar listSeparatorFor(const QLocale &locale)
@@ -51,7 +57,7 @@ QString limitFragment(const QString &variable, const QString &limit)
 
 QString integralFragment(const QString &lower, const QString &upper)
 {
-    return QStringLiteral("int(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+    return boundedFragment(QLatin1String("int"), lower, upper);
 }
 
 QString boundsFragment(const QString &subject, const QString &lower, const QString &upper)
@@ -66,12 +72,12 @@ QString derivativeAtPointFragment(const QString &function, const QString &point)
 
 QString sumFragment(const QString &lower, const QString &upper)
 {
-    return QStringLiteral("sigma(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+    return boundedFragment(QLatin1String("sigma"), lower, upper);
 }
 
 QString productFragment(const QString &lower, const QString &upper)
 {
-    return QStringLiteral("product(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+    return boundedFragment(QLatin1String("product"), lower, upper);
 }
 
 QString columnVectorFragment(const QStringList &rows, QChar separator)

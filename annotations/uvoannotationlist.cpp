@@ -1,6 +1,7 @@
 #include "annotations/uvoannotationlist.h"
 
 #include "annotations/annotationrecords.h"
+#include "document/base/optionrecordhelpers.h"
 #include "annotations/uvoannotation3properties.h"
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
@@ -161,13 +162,8 @@ template <typename Reader>
 bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
                  QVector<UvoAnnotation *> &retired, Reader read)
 {
-    QString text;
-    readLegacyString(s, text);
-    if (text != tag)
-        return false;
     qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readLegacyRecordStart(s, tag, version))
         return false;
     qint32 count = 0;
     readRawInt32(s, count);
@@ -183,8 +179,7 @@ bool readRawList(QDataStream &s, UvoAnnotationList &list, const QString &tag,
         }
         list.items.append(annotation);
     }
-    readLegacyString(s, text);
-    return s.status() == QDataStream::Ok && text == closingTag(tag);
+    return readLegacyRecordEnd(s, tag);
 }
 
 } // namespace

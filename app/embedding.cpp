@@ -40,6 +40,17 @@ constexpr qint64 handOffLineLimit = 8192;
 // then does not ask to save a second time.
 bool savePromptAnswered = false;
 
+// Set while a link command waits for its script: a return of the focus in
+// that time must not read the hand-off that the command itself waits for.
+int linkCommandDepth = 0;
+struct LinkCommand
+{
+    LinkCommand() { ++linkCommandDepth; }
+    ~LinkCommand() { --linkCommandDepth; }
+    LinkCommand(const LinkCommand &) = delete;
+    LinkCommand &operator=(const LinkCommand &) = delete;
+};
+
 QString handOffPath()
 {
     return UvoLinks::tempFile(QLatin1String(UvoOfficeScripts::handOffFileName));
@@ -246,6 +257,7 @@ void UvoMainWindow::greenTick()
     }
     if (!greenTickCopy())
         return;
+    const LinkCommand running;
     UvoScriptOutcome outcome = UvoScriptOutcome::Ran;
     switch (connectedProduct) {
     case 1: outcome = UvoOfficeScripts::insertIntoWord(); break;
@@ -278,6 +290,8 @@ void UvoMainWindow::focusChanged(QWidget *oldWidget, QWidget *newWidget)
         focusAwayAt = focusClock();
         return;
     }
+    if (linkCommandDepth > 0)
+        return;
     if (!oldWidget && focusAwayAt >= 0 && focusClock() - focusAwayAt > 1000) {
         focusAwayAt = -1;
         readConnectionHandOff(true);
@@ -388,6 +402,7 @@ void UvoMainWindow::connectThrough(quint8 product, ReportScript script, QAction 
     savePromptAnswered = false;
     if (!asked && product != 7 && !maybeSave())
         return;
+    const LinkCommand running;
     bool reached = true;
     if (script != ReportScript::None) {
         // A hand-off left from an earlier run must not answer for this one.
@@ -510,6 +525,7 @@ void UvoMainWindow::openConnectedFolder()
 
 void UvoMainWindow::extractFromWordOLE()
 {
+    const LinkCommand running;
     QProgressDialog progress(tr("Extracting graphics from Word"), QString(), 0, 2);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(0);

@@ -38,18 +38,20 @@ bool failed(const UvoCurveSample &s)
     return s.point.y == UvoFailedStep;
 }
 
-// Where the lines through two sample segments cross; the middle of the
-// first segment when they are parallel.
-UvoPoint segmentCrossing(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0,
-                         const UvoPoint &q1)
+// Where the lines through two sample segments cross; false for parallel
+// (or overlapping) segments, which have no single crossing.
+bool segmentCrossing(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0,
+                     const UvoPoint &q1, UvoPoint *at)
 {
     const UvoPoint r = p1 - p0;
     const UvoPoint s = q1 - q0;
     const double d = r.x * s.y - r.y * s.x;
-    if (d == 0.0 || !std::isfinite(d))
-        return (p0 + p1) * 0.5;
+    const double scale = std::max(r.length() * s.length(), 1e-300);
+    if (!std::isfinite(d) || std::abs(d) <= 1e-12 * scale)
+        return false;
     const double t = ((q0.x - p0.x) * s.y - (q0.y - p0.y) * s.x) / d;
-    return p0 + r * std::clamp(t, 0.0, 1.0);
+    *at = p0 + r * std::clamp(t, 0.0, 1.0);
+    return true;
 }
 
 // Within the box of the four end points, widened by its own larger side.
@@ -157,11 +159,13 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
                     // A crossing the model cannot refine, or one it finds
                     // away from these segments (another root, or the first
                     // branch of a function with several), is kept where the
-                    // two sample segments cross.
+                    // two sample segments cross; curves that run together
+                    // there have no crossing to keep.
                     const UvoPoint &q0 = sb->at(q).point;
                     const UvoPoint &q1 = sb->at(q + 1).point;
-                    if (!usable(r) || !nearSegments(r, p0, p1, q0, q1))
-                        r = segmentCrossing(p0, p1, q0, q1);
+                    if ((!usable(r) || !nearSegments(r, p0, p1, q0, q1))
+                        && !segmentCrossing(p0, p1, q0, q1, &r))
+                        continue;
                     const bool known = std::any_of(
                         crossings->cbegin(), crossings->cend(),
                         [&](const UvoPointOfInterest &c) { return pointsNearlyEqual(c.position(), r); });

@@ -13,8 +13,10 @@ namespace {
 
 bool joinable(const UvoFunction5 &f)
 {
+    // The shading's boundary half-planes join nothing.
     const int k = f.kind();
-    return f.compiled && k >= UvoFunctionKind::Explicit && k <= UvoFunctionKind::PolarAngle;
+    return f.compiled && !f.automaticBoundary && k >= UvoFunctionKind::Explicit
+           && k <= UvoFunctionKind::PolarAngle;
 }
 
 UvoPoint curveEnd(UvoFunction5 &f, double at, const UvoPlaneMapping &plane)

@@ -237,6 +237,9 @@ public:
     // painted for.
     QImage layerCache;
     QVector<double> layerKey;
+    // Counts the recalculations; a picture painted before the last one is
+    // stale.
+    quint64 recalculationCount = 0;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -110,10 +110,6 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     viewRectChanged = false;
     options.planeOptions.scaleFactor = options.drawScale;
 
-    // The page keeps its whole rectangle; docked tables take their margins
-    // off the rectangle the plane is laid out in. Docking against the kept
-    // rectangle (never against an already docked one) keeps the plot from
-    // shrinking at every paint.
     // A rectangle of no height is drawn ten pixels high.
     if (target.bottom() - target.top() + 1 < 1)
         target.setBottom(target.top() + 9);
@@ -124,6 +120,10 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
         plane.layout(into, painter, &labelRects);
         viewChanged = true;
     };
+    // The page keeps its whole rectangle; docked tables take their margins
+    // off the rectangle the plane is laid out in. Docking against the kept
+    // rectangle (never against an already docked one) keeps the plot from
+    // shrinking at every paint.
     auto docked = [&](QRect r) {
         if (dockTables && tables)
             tables->dockedMargins(r);
@@ -184,7 +184,7 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     if (!contentChanged && !overlaysChanged && !viewChanged && !dataChanged) {
         if (markedPoints && markedPoints->needsRecalculation) {
             markedPoints->recalculateAll(this, set);
-            layerCache = QImage();
+            ++recalculationCount;
             return true;
         }
         return false;
@@ -224,10 +224,8 @@ bool UvoGraphWidget::recalculateFunctions(UvoConstantSet *set, bool *alternateNo
     tables->recalculateAll(this, set);
     integrals->recalculateAll(this, set);
     sampledConstants = constantSnapshot(set);
+    ++recalculationCount;
     SetAllChange(false);
-    // The picture of the last paint shows what was there before: the next
-    // paint draws the layers again, whoever asked for this recalculation.
-    layerCache = QImage();
     return true;
 }
 
@@ -308,7 +306,8 @@ QVector<double> UvoGraphWidget::layerCacheKey(QPainter *painter, int scale) cons
                            d->devicePixelRatioF(), t.m11(), t.m12(), t.m21(), t.m22(), t.dx(),
                            t.dy(), double(scale), double(pageRect.left()), double(pageRect.top()),
                            double(pageRect.right()), double(pageRect.bottom()),
-                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing))};
+                           double(showAllDerivatives), double(painter->testRenderHint(QPainter::Antialiasing)),
+                           double(recalculationCount)};
     key += constantSnapshot(constants);
     for (const UvoGraphOverlayList *list :
          {static_cast<const UvoGraphOverlayList *>(integrals), static_cast<const UvoGraphOverlayList *>(tangents),

@@ -3,13 +3,19 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTextEdit>
 
+#include "document/uvographwidget.h"
 #include "function/uvooptionfunction4.h"
+#include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
@@ -48,19 +54,15 @@ void UvoFunctionStyleControls::build(QGroupBox *group)
 
 void UvoFunctionStyleControls::show(const UvoOptionFunction4 &record) const
 {
-    const QSignalBlocker b1(lineStyle), b2(lineWidth), b3(pointStyle), b4(pointSize), b5(color);
-    color->setColor(record.pen.color());
-    lineWidth->setEditText(record.pen.widthText());
-    showComboData(lineStyle, int(record.pen.style()));
+    const QSignalBlocker b1(pointStyle), b2(pointSize);
+    penControls().show(record.pen);
     showComboData(pointStyle, record.pointStyle);
     pointSize->setValue(record.pointSize);
 }
 
 void UvoFunctionStyleControls::write(UvoOptionFunction4 &record) const
 {
-    record.pen.setColor(color->color());
-    record.pen.setWidthText(lineWidth->currentText());
-    record.pen.setStyle(Qt::PenStyle(comboData(lineStyle, int(record.pen.style()))));
+    penControls().write(record.pen);
     record.pointStyle = comboData(pointStyle, record.pointStyle);
     record.pointSize = pointSize->value();
 }
@@ -93,6 +95,15 @@ QGroupBox *UvoShadingControls::build(QWidget *page)
     return group;
 }
 
+void UvoShadingControls::connectTo(UvoPropertiesPage *page) const
+{
+    QObject::connect(color, &UvoColorButton::colorChange, page, &UvoPropertiesPage::update);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(halfPlanes),
+                                    static_cast<QAbstractButton *>(feasibleRegion),
+                                    static_cast<QAbstractButton *>(solidShading)})
+        QObject::connect(button, &QAbstractButton::clicked, page, &UvoPropertiesPage::update);
+}
+
 void UvoShadingControls::showBrush(const QBrush &brush) const
 {
     const QSignalBlocker b1(style), b2(color), b3(opacity);
@@ -109,4 +120,102 @@ QBrush UvoShadingControls::brush(const QBrush &previous) const
     result.setColor(c);
     result.setStyle(Qt::BrushStyle(comboData(style, int(previous.style()))));
     return result;
+}
+
+void UvoShadingControls::show(const UvoOptionGraph4 &options, const QBrush *functionBrush) const
+{
+    {
+        const QSignalBlocker b1(halfPlanes), b2(feasibleRegion);
+        halfPlanes->setChecked(!options.FROnly);
+        feasibleRegion->setChecked(options.FROnly);
+    }
+    if (options.FROnly)
+        showBrush(options.FRBrush);
+    else if (functionBrush)
+        showBrush(*functionBrush);
+    const QSignalBlocker blocker(solidShading);
+    solidShading->setChecked(options.FRSolid);
+}
+
+void UvoShadingControls::write(UvoOptionGraph4 &options, QBrush *functionBrush) const
+{
+    options.FRSolid = solidShading->isChecked();
+    writeChoiceAndBrush(options, functionBrush);
+}
+
+void UvoShadingControls::writeChoiceAndBrush(UvoOptionGraph4 &options, QBrush *functionBrush) const
+{
+    options.FROnly = !halfPlanes->isChecked();
+    if (options.FROnly)
+        options.FRBrush = brush(options.FRBrush);
+    else if (functionBrush)
+        *functionBrush = brush(*functionBrush);
+}
+
+const UvoOptionFunction4 *shownFunctionRecord(const UvoGraphWidget &graph, int index)
+{
+    if (index < 0)
+        return nullptr;
+    if (index < graph.functions.size())
+        return &graph.functions[index].options;
+    return &graph.options.functionOptions[index % UvoOptionGraph4::functionStyleCount];
+}
+
+UvoOptionFunction4 *pageFunctionRecord(UvoGraphWidget &graph, int index)
+{
+    if (index < 0 || index >= graph.functions.size())
+        return nullptr;
+    return &graph.functions[index].options;
+}
+
+UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index)
+{
+    if (index < 0)
+        return nullptr;
+    return &options.functionOptions[index % UvoOptionGraph4::functionStyleCount];
+}
+
+QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview)
+{
+    auto *row = new QHBoxLayout;
+    entry = new QTextEdit(page);
+    entry->setObjectName(QStringLiteral("functionEntry"));
+    entry->setAcceptRichText(false);
+    QFont entryFont = entry->font();
+    entryFont.setPointSize(12);
+    entry->setFont(entryFont);
+    entry->setMinimumHeight(100);
+    preview = new QWidget(page);
+    preview->setObjectName(QStringLiteral("equationwidget"));
+    preview->setMinimumHeight(100);
+    preview->setMinimumWidth(200);
+    preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    preview->installEventFilter(page);
+    row->addWidget(entry, 1);
+    row->addWidget(preview, 1);
+    return row;
+}
+
+QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians)
+{
+    auto *angles = new QGroupBox(QObject::tr("Angle Measurement"), page);
+    angles->setObjectName(QStringLiteral("groupBox_2"));
+    auto *angleBox = new QHBoxLayout(angles);
+    degrees = new QRadioButton(QObject::tr("Degrees"), angles);
+    degrees->setObjectName(QStringLiteral("Degrees"));
+    radians = new QRadioButton(QObject::tr("Radians"), angles);
+    radians->setObjectName(QStringLiteral("Radians"));
+    angleBox->addWidget(degrees);
+    angleBox->addWidget(radians);
+    return angles;
+}
+
+void paintSelectedEquation(QWidget *preview, UvoGraphWidget *graph, int index)
+{
+    const UvoOptionFunction4 *record = graph ? pageFunctionRecord(*graph, index) : nullptr;
+    if (!record)
+        return;
+    QPainter painter(preview);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintEquationPreview(&painter, preview->rect(), record->equationText);
 }

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -17,13 +16,10 @@
 #include "document/uvographwidget.h"
 #include "foundation/fontresolver.h"
 #include "properties/graphpagetext.h"
-#include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
-constexpr int DefaultStyleCount = UvoOptionGraph4::functionStyleCount;
-
 // The record's flag for each check box, in the order of the check boxes.
 bool &flagOf(UvoOptionFunction4 &r, int flag)
 {
@@ -41,21 +37,6 @@ bool &flagOf(UvoOptionFunction4 &r, int flag)
     }
 }
 } // namespace
-
-void UvoGFunctionsPage::PenControls::show(const UvoPen &pen) const
-{
-    const QSignalBlocker b1(style), b2(width), b3(color);
-    color->setColor(pen.color());
-    width->setEditText(pen.widthText());
-    showComboData(style, int(pen.style()));
-}
-
-void UvoGFunctionsPage::PenControls::write(UvoPen &pen) const
-{
-    pen.setWidthText(width->currentText());
-    pen.setStyle(Qt::PenStyle(comboData(style, int(pen.style()))));
-    pen.setColor(color->color());
-}
 
 UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     : UvoPropertiesPage(parent)
@@ -80,11 +61,7 @@ UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     for (UvoColorButton *button : {style.color, firstDeriv.color, secondDeriv.color})
         connect(button, &UvoColorButton::colorChange, this,
                 qOverload<>(&UvoGFunctionsPage::updateSelectedFromWidgets));
-    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGFunctionsPage::update);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
-                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
-                                    static_cast<QAbstractButton *>(shading.solidShading)})
-        connect(button, &QAbstractButton::clicked, this, &UvoGFunctionsPage::update);
+    shading.connectTo(this);
     for (QCheckBox *box : flags)
         connect(box, &QCheckBox::clicked, this, &UvoGFunctionsPage::update);
     connect(lineEdit, &QLineEdit::textChanged, this, &UvoGFunctionsPage::update);
@@ -95,23 +72,7 @@ void UvoGFunctionsPage::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("UvoGFunctionsPage"));
     auto *page = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    functionEntry = new QTextEdit(this);
-    functionEntry->setObjectName(QStringLiteral("functionEntry"));
-    functionEntry->setAcceptRichText(false);
-    QFont entryFont = functionEntry->font();
-    entryFont.setPointSize(12);
-    functionEntry->setFont(entryFont);
-    functionEntry->setMinimumHeight(100);
-    equationwidget = new QWidget(this);
-    equationwidget->setObjectName(QStringLiteral("equationwidget"));
-    equationwidget->setMinimumHeight(100);
-    equationwidget->setMinimumWidth(200);
-    equationwidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    equationwidget->installEventFilter(this);
-    top->addWidget(functionEntry, 1);
-    top->addWidget(equationwidget, 1);
-    page->addLayout(top);
+    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget));
 
     auto *columns = new QHBoxLayout;
     auto *functionGroup = new QGroupBox(tr("Selected Function"), this);
@@ -148,15 +109,9 @@ void UvoGFunctionsPage::setupUi()
     flagGrid->addLayout(stepRow, 5, 1);
     groupBox->addLayout(flagGrid);
     auto *derivatives = new QGridLayout;
-    auto buildPen = [&](PenControls &pen, const QString &suffix, int row) {
-        pen.style = new UvoLineStyleCombo(functionGroup);
-        pen.style->setObjectName(QStringLiteral("LineStyle") + suffix);
-        pen.style->setMinimumWidth(50);
-        pen.width = new UvoLineWidthCombo(functionGroup);
-        pen.width->setObjectName(QStringLiteral("LineWidth") + suffix);
-        pen.width->setEditable(true);
-        pen.color = new UvoColorButton(functionGroup);
-        pen.color->setObjectName(QStringLiteral("FunctionColor") + suffix);
+    auto buildPen = [&](UvoPenControls &pen, const QString &suffix, int row) {
+        pen.build(functionGroup, QStringLiteral("LineStyle") + suffix, QStringLiteral("LineWidth") + suffix,
+                  QStringLiteral("FunctionColor") + suffix, 50);
         derivatives->addWidget(pen.style, row, 0);
         derivatives->addWidget(pen.width, row, 1);
         derivatives->addWidget(pen.color, row, 2);
@@ -168,16 +123,7 @@ void UvoGFunctionsPage::setupUi()
 
     auto *right = new QVBoxLayout;
     right->addWidget(shading.build(this));
-    auto *angles = new QGroupBox(tr("Angle Measurement"), this);
-    angles->setObjectName(QStringLiteral("groupBox_2"));
-    auto *angleBox = new QHBoxLayout(angles);
-    degrees = new QRadioButton(tr("Degrees"), angles);
-    degrees->setObjectName(QStringLiteral("Degrees"));
-    radians = new QRadioButton(tr("Radians"), angles);
-    radians->setObjectName(QStringLiteral("Radians"));
-    angleBox->addWidget(degrees);
-    angleBox->addWidget(radians);
-    right->addWidget(angles);
+    right->addWidget(buildAngleGroup(this, degrees, radians));
     right->addStretch(1);
     columns->addLayout(right);
     page->addLayout(columns);
@@ -231,9 +177,7 @@ void UvoGFunctionsPage::updateWidgetsFromSelected(int FuncNum)
 {
     if (!graph || FuncNum < 0)
         return;
-    const UvoOptionFunction4 &record = FuncNum < graph->functions.size()
-                                           ? graph->functions[FuncNum].options
-                                           : graph->options.functionOptions[FuncNum % DefaultStyleCount];
+    const UvoOptionFunction4 &record = *shownFunctionRecord(*graph, FuncNum);
     style.show(record);
     auto &r = const_cast<UvoOptionFunction4 &>(record);
     for (int k = 0; k < FlagCount; ++k) {
@@ -275,55 +219,28 @@ void UvoGFunctionsPage::updateWidgetsFromShading()
 {
     if (!graph)
         return;
-    const UvoOptionGraph4 &options = graph->options;
-    {
-        const QSignalBlocker b1(shading.halfPlanes), b2(shading.feasibleRegion);
-        shading.halfPlanes->setChecked(!options.FROnly);
-        shading.feasibleRegion->setChecked(options.FROnly);
-    }
-    if (options.FROnly)
-        shading.showBrush(options.FRBrush);
-    else if (selectedFunction >= 0) {
-        if (selectedFunction < graph->functions.size())
-            shading.showBrush(graph->functions[selectedFunction].options.brush);
-        else
-            shading.showBrush(options.functionOptions[selectedFunction % DefaultStyleCount].brush);
-    }
-    const QSignalBlocker blocker(shading.solidShading);
-    shading.solidShading->setChecked(options.FRSolid);
-    shading.solidShading->setEnabled(options.FROnly);
+    const UvoOptionFunction4 *record = shownFunctionRecord(*graph, selectedFunction);
+    shading.show(graph->options, record ? &record->brush : nullptr);
+    shading.solidShading->setEnabled(graph->options.FROnly);
 }
 
 void UvoGFunctionsPage::updateShadingFromWidgets()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
-    options.FROnly = !shading.halfPlanes->isChecked();
-    options.FRSolid = shading.solidShading->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
-        QBrush &brush = graph->functions[selectedFunction].options.brush;
-        brush = shading.brush(brush);
-    }
+    UvoOptionFunction4 *record = pageFunctionRecord(*graph, selectedFunction);
+    shading.write(graph->options, record ? &record->brush : nullptr);
 }
 
 void UvoGFunctionsPage::updateDefaults()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
     // The record shown for the line is the one saved.
-    UvoOptionFunction4 *record =
-        selectedFunction >= 0 ? &options.functionOptions[selectedFunction % DefaultStyleCount] : nullptr;
+    UvoOptionFunction4 *record = defaultStyleRecord(graph->options, selectedFunction);
     if (record)
         writeStyle(*record);
-    options.FROnly = !shading.halfPlanes->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (record)
-        record->brush = shading.brush(record->brush);
+    shading.writeChoiceAndBrush(graph->options, record ? &record->brush : nullptr);
 }
 
 void UvoGFunctionsPage::cursorPositionChanged()
@@ -351,10 +268,6 @@ bool UvoGFunctionsPage::eventFilter(QObject *watched, QEvent *event)
     if (watched != equationwidget || event->type() != QEvent::Paint)
         return UvoPropertiesPage::eventFilter(watched, event);
     previewRect = equationwidget->geometry();
-    if (graph && selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
-        QPainter painter(equationwidget);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintEquationPreview(&painter, equationwidget->rect(), graph->functions[selectedFunction].options.equationText);
-    }
+    paintSelectedEquation(equationwidget, graph, selectedFunction);
     return false;
 }

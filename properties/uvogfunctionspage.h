@@ -6,17 +6,14 @@
 #include <QRect>
 
 #include "properties/graphpagecontrols.h"
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvopropertiespage.h"
 
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
-class UvoColorButton;
 class UvoGraphWidget;
-class UvoLineStyleCombo;
-class UvoLineWidthCombo;
-class UvoPen;
 
 class UvoGFunctionsPage : public UvoPropertiesPage
 {
@@ -47,14 +44,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct PenControls
-    {
-        UvoLineStyleCombo *style = nullptr;
-        UvoLineWidthCombo *width = nullptr;
-        UvoColorButton *color = nullptr;
-        void show(const UvoPen &pen) const;
-        void write(UvoPen &pen) const;
-    };
     enum Flag { ShowFunction, Show1st, Show2nd, VAsym, HAsym, OutOfRange, Low, High, PointLines, AsPoints, FlagCount };
 
     void setupUi();
@@ -67,7 +56,7 @@ private:
     UvoFunctionStyleControls style;
     QCheckBox *flags[FlagCount] = {};
     QLineEdit *lineEdit = nullptr;
-    PenControls firstDeriv, secondDeriv;
+    UvoPenControls firstDeriv, secondDeriv;
     UvoShadingControls shading;
     QRadioButton *degrees = nullptr;
     QRadioButton *radians = nullptr;

@@ -20,15 +20,12 @@
 #include "document/uvographwidget.h"
 #include "foundation/painthelpers.h"
 #include "properties/graphpagetext.h"
-#include "properties/widgets/equationpreview.h"
 #include "properties/widgets/propertypictures.h"
 #include "properties/widgets/quickentrytext.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
-constexpr int DefaultStyleCount = UvoOptionGraph4::functionStyleCount;
-
 // The preview's plane and options, made at the first paint of any Quick
 // Entry page and kept for the run (never freed: they outlive every page).
 UvoPlane5 &previewPlane()
@@ -75,11 +72,7 @@ UvoGQuickEntryPage::UvoGQuickEntryPage(UvoGraphWidget *graph, QWidget *parent)
             qOverload<int>(&UvoGQuickEntryPage::updateSelectedFromWidgets));
     connect(style.color, &UvoColorButton::colorChange, this,
             qOverload<>(&UvoGQuickEntryPage::updateSelectedFromWidgets));
-    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGQuickEntryPage::update);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
-                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
-                                    static_cast<QAbstractButton *>(shading.solidShading)})
-        connect(button, &QAbstractButton::clicked, this, &UvoGQuickEntryPage::update);
+    shading.connectTo(this);
 }
 
 void UvoGQuickEntryPage::setupUi()
@@ -87,23 +80,7 @@ void UvoGQuickEntryPage::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("UvoGQuickEntryPage"));
     auto *page = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    functionEntry = new QTextEdit(this);
-    functionEntry->setObjectName(QStringLiteral("functionEntry"));
-    functionEntry->setAcceptRichText(false);
-    QFont entryFont = functionEntry->font();
-    entryFont.setPointSize(12);
-    functionEntry->setFont(entryFont);
-    functionEntry->setMinimumHeight(100);
-    equationwidget = new QWidget(this);
-    equationwidget->setObjectName(QStringLiteral("equationwidget"));
-    equationwidget->setMinimumHeight(100);
-    equationwidget->setMinimumWidth(200);
-    equationwidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    equationwidget->installEventFilter(this);
-    top->addWidget(functionEntry, 1);
-    top->addWidget(equationwidget, 1);
-    page->addLayout(top);
+    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget));
 
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -165,16 +142,7 @@ void UvoGQuickEntryPage::setupUi()
     functionGroup->setObjectName(QStringLiteral("FunctionGroup"));
     style.build(functionGroup);
     right->addWidget(functionGroup);
-    auto *angles = new QGroupBox(tr("Angle Measurement"), this);
-    angles->setObjectName(QStringLiteral("groupBox_2"));
-    auto *angleBox = new QHBoxLayout(angles);
-    degrees = new QRadioButton(tr("Degrees"), angles);
-    degrees->setObjectName(QStringLiteral("Degrees"));
-    radians = new QRadioButton(tr("Radians"), angles);
-    radians->setObjectName(QStringLiteral("Radians"));
-    angleBox->addWidget(degrees);
-    angleBox->addWidget(radians);
-    right->addWidget(angles);
+    right->addWidget(buildAngleGroup(this, degrees, radians));
     right->addStretch(1);
     findExactValues = new QCheckBox(tr("Find Exact Values"), this);
     findExactValues->setObjectName(QStringLiteral("findExactValues"));
@@ -283,10 +251,7 @@ void UvoGQuickEntryPage::updateWidgetsFromSelected(int FuncNum)
 {
     if (!graph || FuncNum < 0)
         return;
-    if (FuncNum < graph->functions.size())
-        style.show(graph->functions[FuncNum].options);
-    else
-        style.show(graph->options.functionOptions[FuncNum % DefaultStyleCount]);
+    style.show(*shownFunctionRecord(*graph, FuncNum));
 }
 
 void UvoGQuickEntryPage::updateSelectedFromWidgets(int)
@@ -305,53 +270,29 @@ void UvoGQuickEntryPage::updateWidgetsFromShading()
 {
     if (!graph)
         return;
-    const UvoOptionGraph4 &options = graph->options;
-    {
-        const QSignalBlocker b1(shading.halfPlanes), b2(shading.feasibleRegion);
-        shading.halfPlanes->setChecked(!options.FROnly);
-        shading.feasibleRegion->setChecked(options.FROnly);
-    }
-    if (options.FROnly) {
-        shading.showBrush(options.FRBrush);
-    } else if (selectedFunction >= 0) {
-        if (selectedFunction < graph->functions.size())
-            shading.showBrush(graph->functions[selectedFunction].options.brush);
-        else
-            shading.showBrush(options.functionOptions[selectedFunction % DefaultStyleCount].brush);
-    }
-    shading.solidShading->setChecked(options.FRSolid);
+    const UvoOptionFunction4 *record = shownFunctionRecord(*graph, selectedFunction);
+    shading.show(graph->options, record ? &record->brush : nullptr);
 }
 
 void UvoGQuickEntryPage::updateShadingFromWidgets()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
-    options.FROnly = !shading.halfPlanes->isChecked();
-    options.FRSolid = shading.solidShading->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
-        QBrush &brush = graph->functions[selectedFunction].options.brush;
-        brush = shading.brush(brush);
-    }
+    UvoOptionFunction4 *record = pageFunctionRecord(*graph, selectedFunction);
+    shading.write(graph->options, record ? &record->brush : nullptr);
 }
 
 void UvoGQuickEntryPage::updateDefaults()
 {
     if (!graph)
         return;
-    UvoOptionGraph4 &options = graph->options;
     // The record shown for the line is the one saved.
-    UvoOptionFunction4 *record =
-        selectedFunction >= 0 ? &options.functionOptions[selectedFunction % DefaultStyleCount] : nullptr;
+    UvoOptionFunction4 *record = defaultStyleRecord(graph->options, selectedFunction);
     if (record)
         style.write(*record);
-    options.FROnly = !shading.halfPlanes->isChecked();
-    if (options.FROnly)
-        options.FRBrush = shading.brush(options.FRBrush);
-    else if (record && selectedFunction < graph->functions.size())
-        record->brush = shading.brush(record->brush);
+    // The default shading follows only lines that hold a function.
+    const bool hasFunction = selectedFunction < graph->functions.size();
+    shading.writeChoiceAndBrush(graph->options, record && hasFunction ? &record->brush : nullptr);
 }
 
 void UvoGQuickEntryPage::applyPreset(void (*preset)(UvoGraphWidget &))
@@ -454,12 +395,7 @@ bool UvoGQuickEntryPage::eventFilter(QObject *watched, QEvent *event)
         paintAxesPreview(&painter, axeswidget->rect());
     } else if (watched == equationwidget) {
         previewRect = equationwidget->geometry();
-        if (selectedFunction >= 0 && selectedFunction < graph->functions.size()) {
-            QPainter painter(equationwidget);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paintEquationPreview(&painter, equationwidget->rect(),
-                                 graph->functions[selectedFunction].options.equationText);
-        }
+        paintSelectedEquation(equationwidget, graph, selectedFunction);
     }
     return false;
 }

@@ -29,30 +29,15 @@ QFrame *separator(QWidget *parent, const QString &name)
     frame->setFrameShadow(QFrame::Sunken);
     return frame;
 }
-} // namespace
 
-void UvoAGridPage::PenControls::show(const UvoPen &pen) const
+// A grid line is never thinner than nothing.
+void readGridPen(const UvoPenControls &controls, UvoPen &pen)
 {
-    color->setColor(pen.color());
-    width->setEditText(pen.widthText());
-    showComboData(style, int(pen.style()));
-}
-
-void UvoAGridPage::PenControls::read(UvoPen &pen) const
-{
-    pen.setColor(color->color());
-    pen.setWidthText(width->currentText());
+    controls.write(pen);
     if (pen.widthPoints() < 0.0)
         pen.setWidthPoints(0.0);
-    pen.setStyle(Qt::PenStyle(comboData(style, int(pen.style()))));
 }
-
-void UvoAGridPage::PenControls::setEnabled(bool enabled) const
-{
-    style->setEnabled(enabled);
-    width->setEnabled(enabled);
-    color->setEnabled(enabled);
-}
+} // namespace
 
 UvoAGridPage::UvoAGridPage(UvoOptionPlane5 *options, QWidget *parent)
     : UvoPropertiesPage(parent)
@@ -67,19 +52,13 @@ UvoAGridPage::UvoAGridPage(UvoOptionPlane5 *options, QWidget *parent)
 }
 
 QWidget *UvoAGridPage::penGroup(const QString &prefix, const QString &title, const QString &objectName,
-                                PenControls &pen)
+                                UvoPenControls &pen)
 {
     auto *group = new QGroupBox(title, this);
     group->setObjectName(objectName);
     auto *grid = new QGridLayout(group);
-    pen.style = new UvoLineStyleCombo(group);
-    pen.style->setObjectName(prefix + QStringLiteral("LineStyle"));
-    pen.style->setMinimumWidth(70);
-    pen.width = new UvoLineWidthCombo(group);
-    pen.width->setObjectName(prefix + QStringLiteral("LineWidth"));
-    pen.width->setEditable(true);
-    pen.color = new UvoColorButton(group);
-    pen.color->setObjectName(prefix + QStringLiteral("Color"));
+    pen.build(group, prefix + QStringLiteral("LineStyle"), prefix + QStringLiteral("LineWidth"),
+              prefix + QStringLiteral("Color"), 70);
     grid->addWidget(pen.style, 0, 0);
     grid->addWidget(pen.width, 0, 1);
     grid->addWidget(pen.color, 1, 0, 1, 2);
@@ -203,10 +182,10 @@ void UvoAGridPage::updateAxes()
     if (!options)
         return;
     UvoGridOptions &grid = options->grid;
-    xMajor.read(grid.xGridMajorPen);
-    xMinor.read(grid.xGridMinorPen);
-    yMajor.read(grid.yGridMajorPen);
-    yMinor.read(grid.yGridMinorPen);
+    readGridPen(xMajor, grid.xGridMajorPen);
+    readGridPen(xMinor, grid.xGridMinorPen);
+    readGridPen(yMajor, grid.yGridMajorPen);
+    readGridPen(yMinor, grid.yGridMinorPen);
     grid.MajorDot = comboData(major.style, grid.MajorDot);
     grid.MajorDotSize = major.size->value();
     grid.MajorDotColor = major.color->color();

@@ -2,6 +2,7 @@
 // The "Grid" page of the graph properties: grid lines or points, their
 // pens and marks, and the polar grid, edited in the grid record of the
 // graph's live plane options.
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvopropertiespage.h"
 
 class QCheckBox;
@@ -9,10 +10,7 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 class UvoColorButton;
-class UvoLineStyleCombo;
-class UvoLineWidthCombo;
 class UvoOptionPlane5;
-class UvoPen;
 class UvoPointStyleCombo;
 
 class UvoAGridPage : public UvoPropertiesPage
@@ -27,15 +25,6 @@ public slots:
     virtual void updateAxes();
 
 private:
-    struct PenControls
-    {
-        UvoLineStyleCombo *style = nullptr;
-        UvoLineWidthCombo *width = nullptr;
-        UvoColorButton *color = nullptr;
-        void show(const UvoPen &pen) const;
-        void read(UvoPen &pen) const;
-        void setEnabled(bool enabled) const;
-    };
     struct PointControls
     {
         UvoPointStyleCombo *style = nullptr;
@@ -43,14 +32,14 @@ private:
         UvoColorButton *color = nullptr;
     };
     void setupUi();
-    QWidget *penGroup(const QString &prefix, const QString &title, const QString &objectName, PenControls &pen);
+    QWidget *penGroup(const QString &prefix, const QString &title, const QString &objectName, UvoPenControls &pen);
     QWidget *pointGroup(const QString &suffix, const QString &title, const QString &objectName,
                         PointControls &point);
 
     QCheckBox *showGrid = nullptr;
     QRadioButton *lines = nullptr;
     QRadioButton *points = nullptr;
-    PenControls xMajor, yMajor, xMinor, yMinor;
+    UvoPenControls xMajor, yMajor, xMinor, yMinor;
     PointControls major, minor;
     QCheckBox *polarGrid = nullptr;
     QLineEdit *polarRays = nullptr;

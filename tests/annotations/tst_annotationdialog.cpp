@@ -57,6 +57,13 @@ public:
         return accept;
     }
 
+    // The answers given as name, value, name, value ...
+    void setAnswers(const QStringList &pairs)
+    {
+        for (int i = 0; i + 1 < pairs.size(); i += 2)
+            answers.insert(pairs.at(i), pairs.at(i + 1));
+    }
+
     bool accept = true;
     UvoWizardFields answers;
     UvoWizardFields presets;
@@ -711,8 +718,7 @@ private slots:
         QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
         UvoAnnotation3Properties dialog(annotation.data(), nullptr);
         FakeRunner runner;
-        for (int i = 0; i + 1 < answers.size(); i += 2)
-            runner.answers.insert(answers.at(i), answers.at(i + 1));
+        runner.setAnswers(answers);
         dialog.setWizardRunner(&runner);
         QTextEdit *edit = dialog.ui.textEdit;
         selectRange(edit, 1, 4);  // "ell" is replaced
@@ -778,8 +784,7 @@ private slots:
         QScopedPointer<UvoAnnotation> annotation(makeAnnotation());
         UvoAnnotation3Properties dialog(annotation.data(), nullptr);
         FakeRunner runner;
-        for (int i = 0; i + 1 < answers.size(); i += 2)
-            runner.answers.insert(answers.at(i), answers.at(i + 1));
+        runner.setAnswers(answers);
         dialog.setWizardRunner(&runner);
         QTextEdit *edit = dialog.ui.textEdit;
         edit->setPlainText(QStringLiteral("[") + selection + QStringLiteral("]"));

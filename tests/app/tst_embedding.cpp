@@ -44,6 +44,7 @@ public:
     QStringList vbScripts;
     QStringList appleScripts;
     QString insertedPicture;
+    std::function<void()> whileRunning; // what happens while a script runs
 
     UvoScriptOutcome runVbScript(const QString &script, int) override
     {
@@ -52,6 +53,8 @@ public:
             return UvoScriptOutcome::Unavailable;
         if (script.contains(QLatin1String("uvog2011.dat")))
             writeHandOff();
+        if (whileRunning)
+            whileRunning();
         if (script.contains(QLatin1String("uvogExtractFinished.ini")))
             extract();
         static const QRegularExpression picture(QStringLiteral("AddPicture\\(\"(.*)\"\\)"));
@@ -320,6 +323,26 @@ private slots:
                  QStringLiteral("uvogtemp.png"));
     }
 
+    void focusReturnDuringAReportLeavesTheHandOff()
+    {
+        ScriptedPrompts prompts;
+        OfficeDouble office;
+        const QString report = officeDocument(QStringLiteral("During.docx"));
+        office.handOff = report.toUtf8() + "\r\n";
+        qint64 now = 0;
+        UvoMainWindow::focusClock = [&now] { return now; };
+        auto w = window();
+        office.whileRunning = [&]() {
+            w->focusChanged(w.get(), nullptr);
+            now += 5000;
+            w->focusChanged(nullptr, w.get());
+        };
+        w->connectToWord();
+        UvoMainWindow::focusClock = [] { return qint64(0); };
+        QCOMPARE(w->connectedProduct, quint8(1));
+        QCOMPARE(w->currentFile(), report + QStringLiteral(".uvog"));
+    }
+
     void unreachableOfficeSaysSo_data()
     {
         QTest::addColumn<bool>("withDouble");
@@ -385,6 +408,13 @@ private slots:
         prompts.buttonAnswers << QMessageBox::Cancel;
         QVERIFY(!w->openRelatedFile(office.handOff));
         QCOMPARE(w->currentPage()->functions.size(), 1);
+
+        // Connect to External Program asks once for the command it repeats.
+        prompts.asked.clear();
+        prompts.buttonAnswers << QMessageBox::No;
+        w->connectAct->trigger(); // the default: Connect with file..., cancelled
+        QCOMPARE(prompts.asked.filter(QStringLiteral("modified")).size(), 1);
+        QVERIFY(prompts.asked.contains(QStringLiteral("Connect To File")));
     }
 
     void insertWaitsForAGoodPicture()

@@ -175,6 +175,34 @@ private slots:
         }
     }
 
+    void pageChosenBackFromTheClipboard()
+    {
+        auto w = window();
+        addFunction(w->currentPage(), QStringLiteral("y=x^2"));
+        paint(w.get());
+        w->newGraphic();
+        addFunction(w->currentPage(), QStringLiteral("y=sin(x)"));
+        paint(w.get());
+        w->collection->setSelection(0);
+        paint(w.get());
+        // The picture that went to Pages comes back on the clipboard.
+        w->connectedProduct = 3;
+        QVERIFY(w->greenTickCopy());
+        w->collection->setSelection(1);
+        QSignalSpy cleared(w.get(), &UvoMainWindow::clearClipboard);
+        w->selectGraphicFromClipboard();
+        QCOMPARE(w->collection->selected, 0);
+        QCOMPARE(cleared.count(), 1);
+
+        // Without a picture the page and the window stay as they are.
+        QGuiApplication::clipboard()->clear();
+        w->collection->setSelection(1);
+        const QSize size = w->size();
+        w->selectGraphicFromClipboard();
+        QCOMPARE(w->collection->selected, 1);
+        QCOMPARE(w->size(), size);
+    }
+
     void printsToPdf()
     {
         auto w = window();

@@ -631,6 +631,20 @@ private slots:
         }
     }
 
+    void arrowKeysReachTheCurrentPage()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->resize(900, 700);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->collection->repaint();  // lays the page out
+        UvoGraphWidget *page = w->currentPage();
+        const QString before = page->options.planeOptions.x.Min;
+        QTest::keyClick(w.get(), Qt::Key_Right);
+        QVERIFY(page->options.planeOptions.x.Min != before);  // the view moved
+    }
+
     void modesFollowTheActions()
     {
         auto w = start();

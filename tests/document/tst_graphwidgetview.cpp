@@ -357,10 +357,16 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
                 ++differing;
         }
     QVERIFY2(differing < 600, qPrintable(QString::number(differing)));
-    // A new pen is not served from the old picture.
+    // An edit (a new pen, then the change flags) is not served from the
+    // picture of the last paint.
+    const QImage before = f.drawImage();
+    QCOMPARE(before, first);
     f.page.functions[1].options.pen.setColor(QColor(0, 160, 0));
     f.page.SetAllChange(true);
-    QVERIFY(f.drawImage() != first);
+    const QImage edited = f.drawImage();
+    QVERIFY(edited != before);
+    // sin in degrees: the curve passes (5, 3 sin 5°).
+    QVERIFY(inkNear(edited, f.screen(5, 3 * std::sin(5 * M_PI / 180)), QColor(0, 160, 0)));
 }
 
 void TestGraphWidgetView::dockedTableKeepsPageRectangle()

@@ -17,6 +17,7 @@ private slots:
     void singleSampleGivesNothing();
     void everyRootOfAWave();
     void bothBranches();
+    void curvesThatCoincide();
 };
 
 void TestPageIntersections::twoLinesCrossOnce()
@@ -146,6 +147,21 @@ void TestPageIntersections::bothBranches()
         lower = lower || (std::abs(c.px - 1) < 0.05 && std::abs(c.py + 1) < 0.05);
     }
     QVERIFY(upper && lower);
+}
+
+void TestPageIntersections::curvesThatCoincide()
+{
+    // Two texts of one line run together: no crossing to show anywhere
+    // along them.
+    PageFixture page;
+    page.setTexts({"y=x", "y=2x-x", "y=2-x"});
+    int withBoth = 0;
+    for (const UvoPointOfInterest &c : std::as_const(page.crossings))
+        if (c.fn == 0 && c.fn2 == 1)
+            ++withBoth;
+    QCOMPARE(withBoth, 0);
+    // y = 2 - x meets both at (1, 1): one crossing, kept once.
+    QCOMPARE(page.crossings.size(), 1);
 }
 
 UVO_TEST_MAIN(TestPageIntersections)

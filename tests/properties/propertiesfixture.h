@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "document/uvographwidget.h"
+#include "properties/namedchild.h"
 
 struct SettingsSandbox
 {
@@ -42,15 +43,6 @@ inline QStringList functionTexts(const UvoGraphWidget &graph)
     for (const UvoFunction5 &f : graph.functions)
         texts << f.options.equationText;
     return texts;
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
 }
 
 inline void selectPage(QWidget *dialog, const QString &name)

@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "common/uvotest.h"
+#include "properties/namedchild.h"
 #include "plane/uvooptionplane5.h"
 #include "properties/widgets/uvoaaxespage.h"
 #include "properties/widgets/uvoagridpage.h"
@@ -21,15 +22,6 @@ UvoOptionPlane5 standardPlane()
     UvoOptionPlane5 plane;
     plane.setDefaults(0, QStringLiteral("Plane"));
     return plane;
-}
-
-template <typename T>
-T *child(QWidget *page, const char *name)
-{
-    T *widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
 }
 
 // Sets a combo's edit text the way a user typing into it would.
