@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -139,6 +140,31 @@ private slots:
         QVERIFY(w->openFile(path));
         QCOMPARE(w->collection->count(), 3);
         QVERIFY(!w->collection->isModified());
+    }
+
+    void reopenedDocumentShowsItsSize()
+    {
+        // The status bar tells the size of the graph; a page read from a file
+        // already has its rectangle, and must still be measured when shown.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("sized.uvog"));
+        {
+            auto w = window();
+            w->resize(800, 600);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->collection->repaint();
+            QVERIFY(w->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const QString text = w->statusBar()->currentMessage();
+        QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
+        QCOMPARE(text, w->currentPage()->sizeText());
     }
 };
 
