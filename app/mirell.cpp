@@ -544,7 +544,10 @@ void Mirell::connectGraphics(QByteArray &geometry)
     saveOnEdit = connectedProduct != 0;
     if (connectedProduct != 0 || collection->count() > 1)
         showFilmStrip();
+    else
+        hideFilmStrip();  // the strip of the document closed before
     filmStrip->selectGraphic(collection->currentGraphic());
+    filmStrip->update();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     setWindowState(Qt::WindowActive);

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -165,6 +166,32 @@ private slots:
         const QString text = w->statusBar()->currentMessage();
         QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
         QCOMPARE(text, w->currentPage()->sizeText());
+    }
+
+    void openingAOnePageFileAfterALongerOneHidesTheFilmStrip()
+    {
+        ScriptedPrompts prompts;
+        const QString single = home.filePath(QStringLiteral("single.uvog"));
+        const QString three = home.filePath(QStringLiteral("three.uvog"));
+        {
+            auto w = window();
+            QVERIFY(w->saveDocument(single));
+            w->newGraphic();
+            w->newGraphic();
+            QVERIFY(w->saveDocument(three));
+        }
+        auto w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->openFile(three));
+        QCOMPARE(w->collection->count(), 3);
+        QVERIFY(w->graphsToolBar->isVisible());
+        QVERIFY(w->openFile(single));
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(!w->graphsToolBar->isVisible());
+        // And back: the strip shows again with every page.
+        QVERIFY(w->openFile(three));
+        QVERIFY(w->graphsToolBar->isVisible());
     }
 };
 
