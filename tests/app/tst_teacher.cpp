@@ -193,6 +193,32 @@ private slots:
         QVERIFY(w->openFile(three));
         QVERIFY(w->graphsToolBar->isVisible());
     }
+
+    void keyboardEditsAndUndoAreChangesToSave()
+    {
+        // After saving, a change made with the keyboard (here the arrow key
+        // that moves the window) and an undo both leave something to save.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        w->resize(800, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString path = home.filePath(QStringLiteral("keys.uvog"));
+        QVERIFY(w->saveDocument(path));
+        const QString xMin = page->options.planeOptions.x.Min;
+        QTest::keyClick(w->collection, Qt::Key_Right);
+        QVERIFY(page->options.planeOptions.x.Min != xMin);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        w->editUndo();
+        QCOMPARE(page->options.planeOptions.x.Min, xMin);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        w->editRedo();
+        QVERIFY(page->options.planeOptions.x.Min != xMin);
+        QVERIFY(w->collection->isModified());
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)
