@@ -272,6 +272,8 @@ void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)
     // The constants panel may work on the page's own set: let it go first.
     cleanUp();
     collection->deleteWidget(page);
+    // The document lost a page: it has to be saved again.
+    collection->setModified(true);
     if (page->collection == collection)
         page->collection = nullptr;
     page->hide();
