@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -100,6 +101,9 @@ UvoUpdateChecker::Status UvoUpdateChecker::sendRequest()
     const QUrl url = requestUrl();
     if (url.isEmpty())
         return Status::InsecureServer;
+    // A server on this computer is reached directly, never through a proxy.
+    manager->setProxy(isLoopback(url.host()) ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                              : QNetworkProxy(QNetworkProxy::DefaultProxy));
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
     // The answer must come from the server asked, never from a redirect

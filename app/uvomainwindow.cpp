@@ -93,9 +93,11 @@ void UvoMainWindow::init()
         else if (word == QLatin1String("OLEUPDATE"))
             oleMode = 4;
         else if (word == QLatin1String("WORD")) {
-            // The copy's outcome does not change the exit code.
+            // Succeeds when the template is in Word's start-up folder
+            // afterwards: copied now, or there from an earlier install (the
+            // copy never overwrites). An installer must learn of a failure.
             copyWordTemplateFileToUserProfile();
-            m_exitCode = 0;
+            m_exitCode = wordTemplateInstalled() ? 0 : 1;
             return;
         } else {
             m_startupPath = args.at(1);

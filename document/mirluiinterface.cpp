@@ -245,20 +245,27 @@ double MirlUiInterface::nudgeStepY() const
 // ---------------------------------------------------------------------------
 // Previews
 
+namespace {
+
+// Draws a placement preview over the page when it is shown.
+bool drawPreview(bool shown, UvoGraphOverlay &preview, UvoGraphWidget *page, QPainter *painter)
+{
+    if (!shown || !page || !painter)
+        return false;
+    preview.draw(painter, &page->plane, page->constants, 1.0, true, false);
+    return true;
+}
+
+} // namespace
+
 bool MirlUiInterface::drawIntegralPreview(QPainter *painter)
 {
-    if (!showIntegralPreview || !page || !painter)
-        return false;
-    integralPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
-    return true;
+    return drawPreview(showIntegralPreview, *integralPreview, page, painter);
 }
 
 bool MirlUiInterface::drawTangentPreview(QPainter *painter)
 {
-    if (!showTangentPreview || !page || !painter)
-        return false;
-    tangentPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
-    return true;
+    return drawPreview(showTangentPreview, *tangentPreview, page, painter);
 }
 
 bool MirlUiInterface::drawBand(QPainter *painter)
