@@ -413,8 +413,10 @@ void Mirell::hideConstantsToolbar()
 void Mirell::updateCurrentGraphic()
 {
     if (UvoGraphWidget *page = currentPage()) {
-        // The slider constants changed: the page computes its curves anew.
+        // The slider constants changed: the page computes its curves anew,
+        // and the document keeps the new values when saved.
         page->SetAllChange(true);
+        page->setModified(true);
         page->updateAll();
     }
 }

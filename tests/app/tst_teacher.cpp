@@ -2,6 +2,9 @@
 // page's controller and the real dialogs working together.
 #include "app/mirell.h"
 #include "app/uvostandarddialogs.h"
+#include "app/uvoconstantcontroller.h"
+#include "app/uvoconstantwidget.h"
+#include "function/uvoconstantset.h"
 #include "common/uvotest.h"
 #include "document/mirluiinterface.h"
 #include "document/uvodialogopener.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -217,6 +221,34 @@ private slots:
         QVERIFY(w->saveDocument(path));
         w->editRedo();
         QVERIFY(page->options.planeOptions.x.Min != xMin);
+        QVERIFY(w->collection->isModified());
+    }
+
+    void movingASliderConstantIsAChangeToSave()
+    {
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("slider.uvog"));
+        {
+            auto w = window();
+            UvoFunction5 f(&w->currentPage()->plane);
+            f.options.equationText = QStringLiteral("y=ax^2");
+            w->currentPage()->functions.append(f);
+            w->currentPage()->SetAllChange(true);
+            QVERIFY(w->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path));
+        w->resize(900, 650);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        // Showing the document and its panel changes nothing.
+        QVERIFY(!w->collection->isModified());
+        QLineEdit *value = w->constantsController->row(0)->valueEdit();
+        value->setText(QStringLiteral("3"));
+        emit value->editingFinished();
+        QCOMPARE(w->currentPage()->constants->constant(0)->value, 3.0);
         QVERIFY(w->collection->isModified());
     }
 };
