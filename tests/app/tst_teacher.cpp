@@ -246,6 +246,9 @@ private slots:
         // Showing the document and its panel changes nothing.
         QVERIFY(!w->collection->isModified());
         QLineEdit *value = w->constantsController->row(0)->valueEdit();
+        // Leaving the field unchanged is no change.
+        emit value->editingFinished();
+        QVERIFY(!w->collection->isModified());
         value->setText(QStringLiteral("3"));
         emit value->editingFinished();
         QCOMPARE(w->currentPage()->constants->constant(0)->value, 3.0);
