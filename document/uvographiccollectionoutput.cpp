@@ -58,6 +58,7 @@ void UvoGraphicCollection::mouseReleaseEvent(QMouseEvent *event) { forward(event
 void UvoGraphicCollection::mouseDoubleClickEvent(QMouseEvent *event) { forward(event); }
 void UvoGraphicCollection::mouseMoveEvent(QMouseEvent *event) { forward(event); }
 void UvoGraphicCollection::keyPressEvent(QKeyEvent *event) { forward(event); }
+void UvoGraphicCollection::leaveEvent(QEvent *event) { forward(event); }
 
 bool UvoGraphicCollection::exportSvg(const QString &fileName)
 {

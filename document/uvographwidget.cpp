@@ -5,6 +5,7 @@
 
 #include "document/base/uvoundostack.h"
 #include "annotations/uvoannotationlist.h"
+#include "document/annotationanchors.h"
 #include "document/mirluiinterface.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
@@ -198,6 +199,16 @@ void UvoGraphWidget::keyPressEvent(QKeyEvent *event)
         setModified(true);
         updateAll();
     }
+}
+
+void UvoGraphWidget::leaveEvent(QEvent *)
+{
+    // The pointer left the graph (to a menu, a dialog or the toolbar): the
+    // description of what was under it would go stale.
+    if (hoverAnnotation.text.isEmpty() && !hoverAnnotation.attached)
+        return;
+    resetAutomaticAnnotation(&hoverAnnotation, true);
+    updateAll();
 }
 
 UvoFunction5 *UvoGraphWidget::functionAt(int index)

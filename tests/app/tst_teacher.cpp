@@ -295,6 +295,34 @@ private slots:
         const QString chosen = UvoPrompts::current().saveFileName(nullptr, QStringLiteral("Save"), folder.path(), filter);
         QCOMPARE(QFileInfo(chosen).fileName(), expected);
     }
+
+    void theHoverDescriptionGoesWhenThePointerLeavesTheGraph()
+    {
+        // Pointing at the vertex describes it; moving off the graph (to the
+        // toolbar, a menu or a dialog) must not leave that text behind, to
+        // go stale when the graph then changes.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        UvoFunction5 f(&page->plane);
+        f.options.equationText = QStringLiteral("y=x^2-4");
+        page->functions.append(f);
+        page->SetAllChange(true);
+        w->resize(800, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        const UvoPoint vertex = page->plane.worldToScreen(UvoPoint(0, -4));
+        const QPoint at(qRound(vertex.x * w->collection->viewZoom), qRound(vertex.y * w->collection->viewZoom));
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QVERIFY(page->hoverAnnotation.attached);
+        QVERIFY(!page->hoverAnnotation.text.isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->collection, &leave);
+        QVERIFY(!page->hoverAnnotation.attached);
+        QVERIFY(page->hoverAnnotation.text.isEmpty());
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)
