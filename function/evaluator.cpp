@@ -719,6 +719,19 @@ done:
     B(Name##S) B(Name##X) B(Name##K) B(Name##R) B(PushX##Name##K)
 #define UVO_PREPARED_REVERSED(B, Name) \
     B(R##Name##X) B(R##Name##K) B(R##Name##R) B(PushXR##Name##K)
+// The one-operand steps, each with the step that works out its operand a:
+// <name> on the top, PushX<name> on x (pushing the result).
+#define UVO_PREPARED_UNARY(U)                                                    \
+    U(Sin, sinStep(a, UVO_K, failed)) U(Cos, cosStep(a, UVO_K, failed))          \
+    U(Tan, tanStep(a, UVO_K, failed)) U(Asin, asinStep(a, inverseK, failed))     \
+    U(Acos, acosStep(a, inverseK, failed)) U(Atan, atanStep(a, inverseK))        \
+    U(Abs, absStep(a)) U(Gint, gintStep(a)) U(Exp, expStep(a))                   \
+    U(Ln, lnStep(a, failed)) U(Log, logStep(a, failed))                          \
+    U(Sqrt, sqrtStep(a, failed)) U(Cosh, coshStep(a, failed))                    \
+    U(Sinh, sinhStep(a, failed)) U(Tanh, tanhStep(a))                            \
+    U(Sec, secStep(a, UVO_K, failed)) U(Cosec, cosecStep(a, UVO_K, failed))      \
+    U(Cot, cotStep(a, UVO_K, failed)) U(Normal, normalStep(a))                   \
+    U(Sgn, sgnStep(a)) U(Factorial, factorialStep(a, failed))
 #define UVO_PREPARED_OPS(B)                                                      \
     B(End) B(Load) B(PushX) B(PushK) B(PushR)                                    \
     UVO_PREPARED_BINARY(B, Add) UVO_PREPARED_BINARY(B, Sub)                      \
@@ -726,14 +739,17 @@ done:
     UVO_PREPARED_BINARY(B, Pow)                                                  \
     UVO_PREPARED_REVERSED(B, Sub) UVO_PREPARED_REVERSED(B, Div)                  \
     UVO_PREPARED_REVERSED(B, Pow)                                                \
-    B(SafeDivK) B(Square) B(PushXSquare) B(LogBaseS)                             \
-    B(Sin) B(Cos) B(Tan) B(Asin) B(Acos) B(Atan) B(Abs) B(Gint) B(Exp) B(Ln)    \
-    B(Log) B(Sqrt) B(Cosh) B(Sinh) B(Tanh) B(Sec) B(Cosec) B(Cot) B(Normal)     \
-    B(Sgn) B(Factorial)
+    B(SafeDivK) B(Square) B(PushXSquare) B(LogBaseS)
 
 enum PreparedOp : int {
 #define UVO_ENUM(name) P##name,
     UVO_PREPARED_OPS(UVO_ENUM)
+#undef UVO_ENUM
+#define UVO_ENUM(name, step) P##name,
+    UVO_PREPARED_UNARY(UVO_ENUM)
+#undef UVO_ENUM
+#define UVO_ENUM(name, step) PPushX##name,
+    UVO_PREPARED_UNARY(UVO_ENUM)
 #undef UVO_ENUM
     PreparedOpCount
 };
@@ -748,6 +764,12 @@ double runPrepared(const UvoPreparedStep *p, double x, double y,
     static const void *const handlers[] = {
 #define UVO_LABEL(name) &&h_##name,
         UVO_PREPARED_OPS(UVO_LABEL)
+#undef UVO_LABEL
+#define UVO_LABEL(name, step) &&h_##name,
+        UVO_PREPARED_UNARY(UVO_LABEL)
+#undef UVO_LABEL
+#define UVO_LABEL(name, step) &&h_PushX##name,
+        UVO_PREPARED_UNARY(UVO_LABEL)
 #undef UVO_LABEL
     };
     static_assert(sizeof(handlers) / sizeof(handlers[0]) == PreparedOpCount);
@@ -783,10 +805,10 @@ h_Load: {
     const unsigned used = unsigned(p->index);
     if (used & ~1u) {
         const bool ownSet = typeid(*constants) == typeid(UvoConstantSet);
-        for (int i = 0; i < 5; ++i) {
-            if (used & (2u << i))
-                registers[1 + i] = ownSet ? static_cast<const UvoConstantSet *>(constants)->valueAt(i)
-                                          : constants->constantValue(QLatin1Char("abcdm"[i]));
+        for (unsigned rest = used >> 1; rest; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            registers[1 + i] = ownSet ? static_cast<const UvoConstantSet *>(constants)->valueAt(i)
+                                      : constants->constantValue(QLatin1Char("abcdm"[i]));
         }
     }
     UVO_NEXT();
@@ -868,69 +890,19 @@ h_LogBaseS:
     --sp;
     UVO_NEXT();
 
-h_Sin:
-    top = sinStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Cos:
-    top = cosStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Tan:
-    top = tanStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Asin:
-    top = asinStep(top, inverseK, failed);
-    UVO_NEXT();
-h_Acos:
-    top = acosStep(top, inverseK, failed);
-    UVO_NEXT();
-h_Atan:
-    top = atanStep(top, inverseK);
-    UVO_NEXT();
-h_Abs:
-    top = absStep(top);
-    UVO_NEXT();
-h_Gint:
-    top = gintStep(top);
-    UVO_NEXT();
-h_Exp:
-    top = expStep(top);
-    UVO_NEXT();
-h_Ln:
-    top = lnStep(top, failed);
-    UVO_NEXT();
-h_Log:
-    top = logStep(top, failed);
-    UVO_NEXT();
-h_Sqrt:
-    top = sqrtStep(top, failed);
-    UVO_NEXT();
-h_Cosh:
-    top = coshStep(top, failed);
-    UVO_NEXT();
-h_Sinh:
-    top = sinhStep(top, failed);
-    UVO_NEXT();
-h_Tanh:
-    top = tanhStep(top);
-    UVO_NEXT();
-h_Sec:
-    top = secStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Cosec:
-    top = cosecStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Cot:
-    top = cotStep(top, UVO_K, failed);
-    UVO_NEXT();
-h_Normal:
-    top = normalStep(top);
-    UVO_NEXT();
-h_Sgn:
-    top = sgnStep(top);
-    UVO_NEXT();
-h_Factorial:
-    top = factorialStep(top, failed);
-    UVO_NEXT();
+#define UVO_UNARY_HANDLERS(name, step) \
+    h_##name : {                       \
+        const double a = top;          \
+        top = step;                    \
+        UVO_NEXT();                    \
+    }                                  \
+    h_PushX##name : {                  \
+        const double a = x;            \
+        UVO_PUSH(step);                \
+        UVO_NEXT();                    \
+    }
+    UVO_PREPARED_UNARY(UVO_UNARY_HANDLERS)
+#undef UVO_UNARY_HANDLERS
 #undef UVO_NEXT
 #undef UVO_PUSH
 #undef UVO_K
@@ -1156,8 +1128,12 @@ void ProgramBuilder::unary(int op)
             return;
         }
     }
-    push(a);
-    put(preparedUnary(op));
+    if (a.kind == ValueX) {
+        put(preparedUnary(op) + (PPushXSin - PSin));
+    } else {
+        push(a);
+        put(preparedUnary(op));
+    }
     pushOnStack();
 }
 
