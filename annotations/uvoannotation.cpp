@@ -7,7 +7,6 @@
 #include "foundation/streamguard.h"
 
 #include <QDataStream>
-#include <QSettings>
 #include <QTextEdit>
 
 namespace {
@@ -73,30 +72,9 @@ void UvoAnnotation::copyPropertiesFrom(const UvoAnnotation &o)
         copyCommon(o);
 }
 
-namespace {
-
-// The default text font and colour of the settings group "Default
-// Annotation Font"; unusable values give Times New Roman 12 and black.
-void readDefaultFont(QFont &font, QColor &colour)
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Default Annotation Font"));
-    const QVariant f = settings.value(QStringLiteral("Font"));
-    font = f.isValid() && f.canConvert<QFont>() ? f.value<QFont>()
-                                                 : QFont(QStringLiteral("Times New Roman"), 12);
-    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
-        font.setPointSizeF(12);
-    const QVariant c = settings.value(QStringLiteral("FontColor"));
-    colour = c.isValid() ? c.value<QColor>() : QColor(Qt::black);
-    if (!colour.isValid())
-        colour = Qt::black;
-}
-
-} // namespace
-
 void UvoAnnotation::loadDefaults(const UvoOptionsAnnotation &defaults)
 {
-    readDefaultFont(font, fontColor);
+    readAnnotationFontSettings(QStringLiteral("Default Annotation Font"), font, fontColor);
     options = defaults;
 }
 
@@ -201,7 +179,7 @@ void UvoAnnotation::applySubstitutions(QString &html) const
 
 void UvoAnnotation::setPlainText(const QString &plainText)
 {
-    readDefaultFont(font, fontColor);
+    readAnnotationFontSettings(QStringLiteral("Default Annotation Font"), font, fontColor);
     QTextEdit *editor = freshAnnotationEditor();
     editor->setPlainText(plainText);
     editor->selectAll();

@@ -331,19 +331,7 @@ void UvoAnnotation3Properties::setupUi()
 
 void UvoAnnotation3Properties::loadDefaultFont(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
-    const QVariant f = settings.value(QStringLiteral("Font"));
-    QFont font = QFont(QStringLiteral("Times New Roman"), 12);
-    if (f.isValid() && f.canConvert<QFont>())
-        font = f.value<QFont>();
-    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
-        font.setPointSizeF(12);
-    defaultTextFont = font;
-    const QVariant c = settings.value(QStringLiteral("FontColor"));
-    defaultTextColor = c.isValid() ? c.value<QColor>() : QColor(QStringLiteral("black"));
-    if (!defaultTextColor.isValid())
-        defaultTextColor = QColor(QStringLiteral("black"));
+    readAnnotationFontSettings(group, defaultTextFont, defaultTextColor);
 }
 
 void UvoAnnotation3Properties::updateWidgets()

@@ -68,8 +68,7 @@ void UvoOptionsAnnotation::readSettings(const QString &group)
     rectPen = settingsPenValue(settings, QStringLiteral("RectPen"), defaultPen);
     anchorPen = settingsPenValue(settings, QStringLiteral("AnchorPen"), defaultPen);
     const QBrush defaultBrush(QColor(255, 255, 255, 220), Qt::SolidPattern);
-    const QVariant b = settings.value(QStringLiteral("RectBrush"));
-    brush = b.isValid() && b.canConvert<QBrush>() ? b.value<QBrush>() : defaultBrush;
+    brush = settingsBrushValue(settings, QStringLiteral("RectBrush"), defaultBrush);
     anchorType = settingsIntValue(settings, QStringLiteral("AnchorType"), 0, 0, 7);
     decimalPlaces = settingsIntValue(settings, QStringLiteral("decimalPoint"), 2, 0, 10);
     settings.endGroup();
@@ -153,4 +152,17 @@ QDataStream &operator>>(QDataStream &stream, UvoOptionsAnnotation &options)
 {
     options.read(stream);
     return stream;
+}
+
+void readAnnotationFontSettings(const QString &group, QFont &font, QColor &colour)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    font = settingsFontValue(settings, QStringLiteral("Font"), QFont(QStringLiteral("Times New Roman"), 12));
+    if (!(font.pointSizeF() > 0.0 && font.pointSizeF() <= 1638.0))
+        font.setPointSizeF(12);
+    const QVariant c = settings.value(QStringLiteral("FontColor"));
+    colour = c.isValid() ? c.value<QColor>() : QColor(Qt::black);
+    if (!colour.isValid())
+        colour = Qt::black;
 }

@@ -8,7 +8,13 @@
 #include "equation/options/uvoeoptions.h"
 #include "foundation/uvopen.h"
 
+class QColor;
 class QDataStream;
+class QFont;
+
+// The text font and colour of a settings group (keys "Font" and
+// "FontColor"); unusable values give Times New Roman 12 and black.
+void readAnnotationFontSettings(const QString &group, QFont &font, QColor &colour);
 
 class UvoOptionsAnnotation
 {

@@ -550,6 +550,12 @@ void UvoMainWindow::extractFromWordOLE()
     progress.setValue(2);
 }
 
+bool UvoMainWindow::wordTemplateInstalled()
+{
+    const QFileInfo installed(UvoLinks::wordStartupFolder() + QLatin1String(UvoLinks::templateName));
+    return installed.isFile() && !installed.isSymLink();
+}
+
 bool UvoMainWindow::copyWordTemplateFileToUserProfile()
 {
     QString source = QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());

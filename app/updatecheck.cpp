@@ -6,6 +6,7 @@
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -100,6 +101,9 @@ UvoUpdateChecker::Status UvoUpdateChecker::sendRequest()
     const QUrl url = requestUrl();
     if (url.isEmpty())
         return Status::InsecureServer;
+    // A server on this computer is reached directly, never through a proxy.
+    manager->setProxy(isLoopback(url.host()) ? QNetworkProxy(QNetworkProxy::NoProxy)
+                                              : QNetworkProxy(QNetworkProxy::DefaultProxy));
     QNetworkRequest request(url);
     request.setTransferTimeout(timeoutMs);
     // The answer must come from the server asked, never from a redirect
@@ -130,6 +134,11 @@ QString UvoUpdateChecker::statusText(Status status)
 
 bool UvoUpdateChecker::parseVersionLine(const QString &text)
 {
+    return parseLine(text, line);
+}
+
+bool UvoUpdateChecker::parseLine(const QString &text, UvoVersionLine &line)
+{
     line = UvoVersionLine();
     line.product = 12;
     const QStringList fields = text.split(QLatin1Char(';'), Qt::KeepEmptyParts);
@@ -159,6 +168,26 @@ void UvoUpdateChecker::offer(const UvoVersionLine &version, bool major)
     showDialog(dialog);
 }
 
+UvoUpdateOffers UvoUpdateChecker::findOffers(const QByteArray &body)
+{
+    UvoUpdateOffers offers;
+    UvoVersionLine line;
+    const QStringList lines = QString::fromUtf8(body.left(replyLimit)).split(QLatin1Char('\n'));
+    for (const QString &text : lines) {
+        if (!parseLine(text, line) || line.product != productNumber)
+            continue;
+        if (line.major == runningMajor && line.minor > runningMinor) {
+            if (!offers.newerMinor || line.minor > offers.newerMinor->minor)
+                offers.newerMinor = line;
+        } else if (line.major > runningMajor) {
+            if (!offers.newerMajor || line.major > offers.newerMajor->major
+                || (line.major == offers.newerMajor->major && line.minor > offers.newerMajor->minor))
+                offers.newerMajor = line;
+        }
+    }
+    return offers;
+}
+
 void UvoUpdateChecker::replyReceived(QNetworkReply *reply)
 {
     if (!reply)
@@ -169,21 +198,9 @@ void UvoUpdateChecker::replyReceived(QNetworkReply *reply)
     const QByteArray body = ok ? reply->read(replyLimit) : QByteArray();
 
     // Of all the lines for this program, only the newest release is offered.
-    std::optional<UvoVersionLine> newerMinor;
-    std::optional<UvoVersionLine> newerMajor;
-    const QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'));
-    for (const QString &text : lines) {
-        if (!parseVersionLine(text) || line.product != productNumber)
-            continue;
-        if (line.major == runningMajor && line.minor > runningMinor) {
-            if (!newerMinor || line.minor > newerMinor->minor)
-                newerMinor = line;
-        } else if (line.major > runningMajor) {
-            if (!newerMajor || line.major > newerMajor->major
-                || (line.major == newerMajor->major && line.minor > newerMajor->minor))
-                newerMajor = line;
-        }
-    }
+    const UvoUpdateOffers offers = findOffers(body);
+    const std::optional<UvoVersionLine> &newerMinor = offers.newerMinor;
+    const std::optional<UvoVersionLine> &newerMajor = offers.newerMajor;
 
     bool shown = false;
     if (newerMajor) {

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,6 +29,14 @@ struct UvoVersionLine
     int minor = 0;
     QString downloadUrl;
     QString whatsNewUrl;
+};
+
+// The releases a reply offers to this program: the newest minor release of
+// the running major version and the newest later major version.
+struct UvoUpdateOffers
+{
+    std::optional<UvoVersionLine> newerMinor;
+    std::optional<UvoVersionLine> newerMajor;
 };
 
 class UvoUpdateChecker : public QObject
@@ -58,6 +67,11 @@ public:
     // Fills `line` from one reply line; false when it does not parse (the
     // product is then 12, which matches nothing).
     bool parseVersionLine(const QString &text);
+    static bool parseLine(const QString &text, UvoVersionLine &line);
+
+    // Reads a reply body (at most replyLimit bytes of it): lines split at
+    // line feeds, lines that do not parse or name another product skipped.
+    static UvoUpdateOffers findOffers(const QByteArray &body);
 
     // The address the request goes to; empty when none is set or it is not
     // allowed.

@@ -93,9 +93,11 @@ void UvoMainWindow::init()
         else if (word == QLatin1String("OLEUPDATE"))
             oleMode = 4;
         else if (word == QLatin1String("WORD")) {
-            // The copy's outcome does not change the exit code.
+            // Succeeds when the template is in Word's start-up folder
+            // afterwards: copied now, or there from an earlier install (the
+            // copy never overwrites). An installer must learn of a failure.
             copyWordTemplateFileToUserProfile();
-            m_exitCode = 0;
+            m_exitCode = wordTemplateInstalled() ? 0 : 1;
             return;
         } else {
             m_startupPath = args.at(1);
@@ -272,6 +274,8 @@ void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)
     // The constants panel may work on the page's own set: let it go first.
     cleanUp();
     collection->deleteWidget(page);
+    // The document lost a page: it has to be saved again.
+    collection->setModified(true);
     if (page->collection == collection)
         page->collection = nullptr;
     page->hide();

@@ -27,6 +27,8 @@ class UvoMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Whether the program's Word template stands in Word's start-up folder.
+    static bool wordTemplateInstalled();
     static constexpr int recentFileCount = 9;
 
     UvoMainWindow(QWidget *parent, Qt::WindowFlags flags, bool useScrollArea);

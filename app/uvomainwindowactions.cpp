@@ -3,6 +3,8 @@
 
 #include "app/uvorecentfiles.h"
 #include "document/uvofilmstrip.h"
+#include "document/uvographicbase.h"
+#include "document/uvographiccollection.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -40,6 +42,15 @@ void UvoMainWindow::createActions()
     newGraphicAct = makeAction(tr("Add Graphic to File"), "ToolbarNewPage.png", SLOT(newGraphic()));
     newCopyGraphicAct = makeAction(tr("Add Copy of Current Graphic to File"), "ToolbarNewCopyPage.png",
                                    SLOT(newCopyGraphic()));
+    // A page the user adds is a change to the document: closing or opening
+    // another file asks before it is lost. (The same slots also build the
+    // first page of a new document, which is not a change.)
+    for (QAction *add : {newGraphicAct, newCopyGraphicAct}) {
+        connect(add, &QAction::triggered, this, [this] {
+            if (UvoGraphicBase *page = collection ? collection->currentGraphic() : nullptr)
+                page->setModified(true);
+        });
+    }
     newAct = makeAction(tr("New"), "ToolbarNewFile.png", SLOT(fileNew()));
     openAct = makeAction(tr("Open..."), "ToolbarOpen.png", SLOT(fileOpen()));
     openAct->setShortcut(QKeySequence::Open);

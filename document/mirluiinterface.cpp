@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
@@ -38,11 +39,7 @@ void recordStep(UvoUndoStack *stack, std::initializer_list<UvoUndoRec *> records
 
 QByteArray annotationBytes(const UvoAnnotation &annotation)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_8);
-    annotation.write(s);
-    return bytes;
+    return streamedBytes([&annotation](QDataStream &s) { annotation.write(s); });
 }
 
 Window readWindow(const UvoGraphWidget *page)
@@ -69,6 +66,36 @@ QRect spanning(const QRect &band)
 {
     return QRect(QPoint(std::min(band.left(), band.right()), std::min(band.top(), band.bottom())),
                  QPoint(std::max(band.left(), band.right()), std::max(band.top(), band.bottom())));
+}
+
+// The page's four overlay lists in the order a hit is looked for and a
+// selection is made: marked points, tangent lines, integrals, tables.
+std::array<UvoGraphOverlayList *, 4> overlayLists(UvoGraphWidget *page)
+{
+    return {page->markedPoints, page->tangents, page->integrals, page->tables};
+}
+
+// Selects the first hit overlay in that order, integrals only when asked;
+// false when none of them is hit.
+bool selectFirstHitOverlay(UvoGraphWidget *page, bool withIntegrals)
+{
+    const struct
+    {
+        int index;
+        UvoGraphOverlayList *list;
+    } hits[] = {
+        {page->selectedMarkedPoint, page->markedPoints},
+        {page->selectedTangent, page->tangents},
+        {withIntegrals ? page->selectedIntegral : -1, page->integrals},
+        {page->selectedTable, page->tables},
+    };
+    for (const auto &hit : hits) {
+        if (hit.index != -1) {
+            hit.list->setSelected(hit.index, true);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -136,19 +163,7 @@ bool MirlUiInterface::selectHitAtPress()
         page->update();
         return true;
     }
-    if (page->selectedMarkedPoint != -1) {
-        page->markedPoints->setSelected(page->selectedMarkedPoint, true);
-        return true;
-    }
-    if (page->selectedTangent != -1) {
-        page->tangents->setSelected(page->selectedTangent, true);
-        return true;
-    }
-    if (page->selectedTable != -1) {
-        page->tables->setSelected(page->selectedTable, true);
-        return true;
-    }
-    return false;
+    return selectFirstHitOverlay(page, false);
 }
 
 bool MirlUiInterface::selectHitAtRelease()
@@ -159,23 +174,7 @@ bool MirlUiInterface::selectHitAtRelease()
         annotations->setSelected(*selectedAnnotation, true);
         return true;
     }
-    if (page->selectedMarkedPoint != -1) {
-        page->markedPoints->setSelected(page->selectedMarkedPoint, true);
-        return true;
-    }
-    if (page->selectedTangent != -1) {
-        page->tangents->setSelected(page->selectedTangent, true);
-        return true;
-    }
-    if (page->selectedIntegral != -1) {
-        page->integrals->setSelected(page->selectedIntegral, true);
-        return true;
-    }
-    if (page->selectedTable != -1) {
-        page->tables->setSelected(page->selectedTable, true);
-        return true;
-    }
-    return false;
+    return selectFirstHitOverlay(page, true);
 }
 
 void MirlUiInterface::deselectEverything()
@@ -184,10 +183,8 @@ void MirlUiInterface::deselectEverything()
         annotations->deselectAll();
     if (!page)
         return;
-    page->tangents->deselectAll();
-    page->integrals->deselectAll();
-    page->markedPoints->deselectAll();
-    page->tables->deselectAll();
+    for (UvoGraphOverlayList *list : overlayLists(page))
+        list->deselectAll();
 }
 
 bool MirlUiInterface::selectInBand()
@@ -196,10 +193,8 @@ bool MirlUiInterface::selectInBand()
     if (annotations)
         annotations->selectInRect(band);
     if (page) {
-        page->markedPoints->selectInRect(band);
-        page->tangents->selectInRect(band);
-        page->integrals->selectInRect(band);
-        page->tables->selectInRect(band);
+        for (UvoGraphOverlayList *list : overlayLists(page))
+            list->selectInRect(band);
     }
     return band.width() > 1 || band.height() > 1;
 }
@@ -210,10 +205,8 @@ void MirlUiInterface::selectAll(UvoGraphWidget *p)
         annotations->selectAll();
     if (!p)
         return;
-    p->markedPoints->selectAll();
-    p->tangents->selectAll();
-    p->integrals->selectAll();
-    p->tables->selectAll();
+    for (UvoGraphOverlayList *list : overlayLists(p))
+        list->selectAll();
 }
 
 bool MirlUiInterface::deleteSelected(UvoGraphWidget *p, UvoUndoStack *stack)
@@ -252,20 +245,27 @@ double MirlUiInterface::nudgeStepY() const
 // ---------------------------------------------------------------------------
 // Previews
 
+namespace {
+
+// Draws a placement preview over the page when it is shown.
+bool drawPreview(bool shown, UvoGraphOverlay &preview, UvoGraphWidget *page, QPainter *painter)
+{
+    if (!shown || !page || !painter)
+        return false;
+    preview.draw(painter, &page->plane, page->constants, 1.0, true, false);
+    return true;
+}
+
+} // namespace
+
 bool MirlUiInterface::drawIntegralPreview(QPainter *painter)
 {
-    if (!showIntegralPreview || !page || !painter)
-        return false;
-    integralPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
-    return true;
+    return drawPreview(showIntegralPreview, *integralPreview, page, painter);
 }
 
 bool MirlUiInterface::drawTangentPreview(QPainter *painter)
 {
-    if (!showTangentPreview || !page || !painter)
-        return false;
-    tangentPreview->draw(painter, &page->plane, page->constants, 1.0, true, false);
-    return true;
+    return drawPreview(showTangentPreview, *tangentPreview, page, painter);
 }
 
 bool MirlUiInterface::drawBand(QPainter *painter)

@@ -220,6 +220,12 @@ private:
     // Records an accepted edit whose record was made before the dialog;
     // deletes the record and answers false otherwise.
     bool recordIfChanged(UvoUndoRec *record, bool accepted, bool changed);
+    // Snapshots the object, runs change() (a dialog over it, true when
+    // accepted) and records the edit as one step when it was accepted and
+    // changed the object; false, and no step, otherwise or without an
+    // object. Defined in mirluiinterfaceedits.cpp, its only user.
+    template <typename T, typename Change>
+    bool editWithUndo(T *object, Change change);
 
     // Whether the last slot that ran from a menu changed the page.
     bool m_slotChanged = false;

@@ -168,35 +168,24 @@ void MirlUiInterface::nudgeHit(UvoGraphWidget *p, UvoUndoStack *stack, double dx
 // ---------------------------------------------------------------------------
 // Property dialogs of the hit overlay
 
-namespace {
-
-// Runs the dialog over the object with a snapshot taken before it opens;
-// accepted tells whether the dialog was accepted, the result whether the
-// object changed.
-template <typename T, typename Open>
-bool editWithUndo(T *object, Open open, UvoUndoRec *&record, bool &accepted)
+template <typename T, typename Change>
+bool MirlUiInterface::editWithUndo(T *object, Change change)
 {
+    if (!object)
+        return false;
     const QByteArray before = MirlUi::recordBytes(*object);
-    record = new UvoUndoEdit<T>(object);
-    accepted = open();
-    return MirlUi::recordBytes(*object) != before;
+    auto *record = new UvoUndoEdit<T>(object);
+    const bool accepted = change();
+    return recordIfChanged(record, accepted, MirlUi::recordBytes(*object) != before);
 }
-
-} // namespace
 
 bool MirlUiInterface::editTangentLine()
 {
     if (!page)
         return false;
     const int index = page->selectedTangent;
-    UvoTangentLine *line = page->tangents->line(index);
-    if (!line)
-        return false;
-    UvoUndoRec *record = nullptr;
-    bool accepted = false;
-    const bool changed = editWithUndo(
-        line, [&] { return uvoDialogOpener()->editTangentLine(page, index); }, record, accepted);
-    return recordIfChanged(record, accepted, changed);
+    return editWithUndo(page->tangents->line(index),
+                        [&] { return uvoDialogOpener()->editTangentLine(page, index); });
 }
 
 bool MirlUiInterface::editIntegral()
@@ -204,14 +193,8 @@ bool MirlUiInterface::editIntegral()
     if (!page)
         return false;
     const int index = page->selectedIntegral;
-    UvoIntegralFunction *integral = page->integrals->integral(index);
-    if (!integral)
-        return false;
-    UvoUndoRec *record = nullptr;
-    bool accepted = false;
-    const bool changed = editWithUndo(
-        integral, [&] { return uvoDialogOpener()->editIntegral(page, index); }, record, accepted);
-    return recordIfChanged(record, accepted, changed);
+    return editWithUndo(page->integrals->integral(index),
+                        [&] { return uvoDialogOpener()->editIntegral(page, index); });
 }
 
 bool MirlUiInterface::editMarkedPoint()
@@ -219,14 +202,8 @@ bool MirlUiInterface::editMarkedPoint()
     if (!page)
         return false;
     const int index = page->selectedMarkedPoint;
-    UvoMarkedPoint *point = page->markedPoints->point(index);
-    if (!point)
-        return false;
-    UvoUndoRec *record = nullptr;
-    bool accepted = false;
-    const bool changed = editWithUndo(
-        point, [&] { return uvoDialogOpener()->editMarkedPoint(page, index); }, record, accepted);
-    return recordIfChanged(record, accepted, changed);
+    return editWithUndo(page->markedPoints->point(index),
+                        [&] { return uvoDialogOpener()->editMarkedPoint(page, index); });
 }
 
 bool MirlUiInterface::editTable()
@@ -234,14 +211,8 @@ bool MirlUiInterface::editTable()
     if (!page)
         return false;
     const int index = page->selectedTable;
-    UvoTableOfValues *table = page->tables->table(index);
-    if (!table)
-        return false;
-    UvoUndoRec *record = nullptr;
-    bool accepted = false;
-    const bool changed = editWithUndo(
-        table, [&] { return uvoDialogOpener()->editTable(page, index); }, record, accepted);
-    return recordIfChanged(record, accepted, changed);
+    return editWithUndo(page->tables->table(index),
+                        [&] { return uvoDialogOpener()->editTable(page, index); });
 }
 
 void MirlUiInterface::_edit()
@@ -378,14 +349,12 @@ void MirlUiInterface::_flipTableOrientation()
     m_slotChanged = false;
     if (!page)
         return;
-    UvoTableOfValues *table = page->tables->table(page->selectedTable);
-    if (!table)
-        return;
-    const QByteArray before = MirlUi::recordBytes(*table);
-    auto *record = new UvoUndoEdit<UvoTableOfValues>(table);
-    page->tables->flipOrientation(page->selectedTable);
-    // Styles without a second orientation stay as they are.
-    m_slotChanged = recordIfChanged(record, true, MirlUi::recordBytes(*table) != before);
+    // Styles without a second orientation stay as they are, and leave no
+    // step.
+    m_slotChanged = editWithUndo(page->tables->table(page->selectedTable), [this] {
+        page->tables->flipOrientation(page->selectedTable);
+        return true;
+    });
 }
 
 void MirlUiInterface::_copyTableToClipboard()

@@ -48,6 +48,41 @@ bool hoveredPoint(const UvoAnnotation *hover, UvoPointOfInterest &point)
     return poiFromText(point, hover->objectText);
 }
 
+// The overlay a drag moves: its list and index, the undo record taken
+// before the move, and whether the pointer snaps to the grid.
+struct DragTarget
+{
+    UvoGraphOverlayList *list = nullptr;
+    int index = -1;
+    UvoUndoRec *record = nullptr;
+    bool snap = false;
+};
+
+// The overlay at index as a drag target when it is hit and exists; an
+// empty target otherwise.
+template <typename T>
+DragTarget dragTarget(UvoGraphOverlayList *list, int index, T *object, bool snap)
+{
+    if (index == -1 || !object)
+        return {};
+    return {list, index, new UvoUndoEdit<T>(object), snap};
+}
+
+// The first hit overlay, in the order marked point, tangent line,
+// integral, table; all but a table follow the pointer snapped to the grid.
+DragTarget hitDragTarget(UvoGraphWidget *p)
+{
+    DragTarget target = dragTarget(p->markedPoints, p->selectedMarkedPoint,
+                                   p->markedPoints->point(p->selectedMarkedPoint), true);
+    if (!target.list)
+        target = dragTarget(p->tangents, p->selectedTangent, p->tangents->line(p->selectedTangent), true);
+    if (!target.list)
+        target = dragTarget(p->integrals, p->selectedIntegral, p->integrals->integral(p->selectedIntegral), true);
+    if (!target.list)
+        target = dragTarget(p->tables, p->selectedTable, p->tables->table(p->selectedTable), false);
+    return target;
+}
+
 // Empties the hover annotation: no text or substitutions, detached, the
 // default equation options without the standard font and size.
 void clearHover(UvoAnnotation *hover)
@@ -194,36 +229,16 @@ bool MirlUiInterface::dragStep(UvoGraphWidget *p, UvoUndoStack *stack)
         // Annotations move without an undo record: the group closes empty.
         annotations->moveAnnotation(*selectedAnnotation, pressPosition, currentPosition, zoom);
     } else {
-        UvoPointerPosition to = currentPosition;
-        UvoUndoRec *record = nullptr;
-        UvoGraphOverlayList *list = nullptr;
-        int index = -1;
-        if (p->selectedMarkedPoint != -1 && p->markedPoints->point(p->selectedMarkedPoint)) {
-            index = p->selectedMarkedPoint;
-            list = p->markedPoints;
-            record = new UvoUndoEdit<UvoMarkedPoint>(p->markedPoints->point(index));
-            to.world = p->plane.snapToGrid(to.world, 10);
-        } else if (p->selectedTangent != -1 && p->tangents->line(p->selectedTangent)) {
-            index = p->selectedTangent;
-            list = p->tangents;
-            record = new UvoUndoEdit<UvoTangentLine>(p->tangents->line(index));
-            to.world = p->plane.snapToGrid(to.world, 10);
-        } else if (p->selectedIntegral != -1 && p->integrals->integral(p->selectedIntegral)) {
-            index = p->selectedIntegral;
-            list = p->integrals;
-            record = new UvoUndoEdit<UvoIntegralFunction>(p->integrals->integral(index));
-            to.world = p->plane.snapToGrid(to.world, 10);
-        } else if (p->selectedTable != -1 && p->tables->table(p->selectedTable)) {
-            index = p->selectedTable;
-            list = p->tables;
-            record = new UvoUndoEdit<UvoTableOfValues>(p->tables->table(index));
-        }
-        if (list) {
-            list->dragItem(index, pressPosition, to, zoom);
+        const DragTarget target = hitDragTarget(p);
+        if (target.list) {
+            UvoPointerPosition to = currentPosition;
+            if (target.snap)
+                to.world = p->plane.snapToGrid(to.world, 10);
+            target.list->dragItem(target.index, pressPosition, to, zoom);
             if (stack && stack->recording)
-                stack->add(record);
+                stack->add(target.record);
             else
-                delete record;
+                delete target.record;
             p->SetAllChange(true);
         }
     }

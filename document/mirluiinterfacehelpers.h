@@ -18,16 +18,23 @@ namespace MirlUi {
 // take (no stack, or an undo or redo under way) is deleted.
 void recordStep(UvoUndoStack *stack, std::initializer_list<UvoUndoRec *> records);
 
+// The bytes write(QDataStream &) puts into a document stream.
+template <typename Write>
+QByteArray streamedBytes(Write write)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_4_8);
+    write(s);
+    return bytes;
+}
+
 // The document record of a value: two values with equal bytes show the
 // same thing, so an edit that leaves them equal changed nothing.
 template <typename T>
 QByteArray recordBytes(const T &value)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(QDataStream::Qt_4_8);
-    s << value;
-    return bytes;
+    return streamedBytes([&value](QDataStream &s) { s << value; });
 }
 QByteArray annotationBytes(const UvoAnnotation &annotation);
 

@@ -89,9 +89,9 @@ public:
     void trapezium();
     void simpson();
     void extreme(bool maximum);
-    void midpoint();
-    void leftRectangles();
-    void rightRectangles();
+    // Rectangles as high as the functions at one point of each division.
+    enum class Sample { Left, Middle, Right };
+    void rectangles(Sample at);
 
 private:
     // Horizontal strip from the y axis to world x between heights y1, y2.
@@ -269,50 +269,19 @@ void Runner::extreme(bool maximum)
     }
 }
 
-void Runner::midpoint()
-{
-    for (int i = 0; i < n; ++i) {
-        const double x = left(i), x1 = right(i), xm = x + (x1 - x) / 2;
-        if (!againstY) {
-            const double y1 = f(xm), y2 = g(xm);
-            quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
-            addRectangle(y1, y2);
-        } else {
-            const double y1 = f(x), y2 = f(x1);
-            yStrip(xm, y1, y2);
-            add(xm * (y2 - y1));
-        }
-    }
-}
-
-void Runner::leftRectangles()
+void Runner::rectangles(Sample at)
 {
     for (int i = 0; i < n; ++i) {
         const double x = left(i), x1 = right(i);
+        const double xs = at == Sample::Left ? x : at == Sample::Right ? x1 : x + (x1 - x) / 2;
         if (!againstY) {
-            const double y1 = f(x), y2 = g(x);
+            const double y1 = f(xs), y2 = g(xs);
             quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
             addRectangle(y1, y2);
         } else {
             const double y1 = f(x), y2 = f(x1);
-            yStrip(x, y1, y2);
-            add(x * (y2 - y1));
-        }
-    }
-}
-
-void Runner::rightRectangles()
-{
-    for (int i = 0; i < n; ++i) {
-        const double x = left(i), x1 = right(i);
-        if (!againstY) {
-            const double y1 = f(x1), y2 = g(x1);
-            quad(S(x, y1), S(x1, y1), S(x1, y2), S(x, y2));
-            addRectangle(y1, y2);
-        } else {
-            const double y1 = f(x), y2 = f(x1);
-            yStrip(x1, y1, y2);
-            add(x1 * (y2 - y1));
+            yStrip(xs, y1, y2);
+            add(xs * (y2 - y1));
         }
     }
 }
@@ -352,9 +321,9 @@ void computeIntegralArea(int method, bool againstYAxis, double a, double b, int 
     case UvoIntegralMethod::Simpson: run.simpson(); break;
     case UvoIntegralMethod::Minimum: run.extreme(false); break;
     case UvoIntegralMethod::Maximum: run.extreme(true); break;
-    case UvoIntegralMethod::Midpoint: run.midpoint(); break;
-    case UvoIntegralMethod::Left: run.leftRectangles(); break;
-    case UvoIntegralMethod::Right: run.rightRectangles(); break;
+    case UvoIntegralMethod::Midpoint: run.rectangles(Runner::Sample::Middle); break;
+    case UvoIntegralMethod::Left: run.rectangles(Runner::Sample::Left); break;
+    case UvoIntegralMethod::Right: run.rectangles(Runner::Sample::Right); break;
     default: break;
     }
     // Terms of non-finite size (bounds far beyond what doubles hold) leave

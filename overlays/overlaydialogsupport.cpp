@@ -1,7 +1,16 @@
 #include "overlays/overlaydialogsupport.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +19,8 @@
 #include "equation/options/uvoeoptions.h"
 #include "equation/uvoeengine.h"
 #include "function/uvofunction5.h"
+#include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvostylecombos.h"
 
 namespace {
 constexpr int PreviewMode = 5;
@@ -89,4 +100,79 @@ bool paintOverlayPreview(QPainter *painter, const QRect &frame, const QString &t
     engine.verticalAlignment = AlignMiddle;
     engine.paint(painter, (frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2, &options);
     return true;
+}
+
+void setTextKeepingCursor(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void checkOnlyButton(std::span<QRadioButton *const> buttons, int checked)
+{
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        // Exclusive buttons cannot all be unchecked one by one.
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(i == checked);
+        buttons[i]->setAutoExclusive(true);
+    }
+}
+
+int checkedButton(std::span<QRadioButton *const> buttons, int current)
+{
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        if (buttons[i]->isChecked())
+            current = i;
+    }
+    return current;
+}
+
+QFrame *newPreviewFrame(QWidget *dialog)
+{
+    auto *frame = new QFrame(dialog);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setMinimumHeight(100);
+    return frame;
+}
+
+QGroupBox *newPenBox(QWidget *dialog, UvoLineStyleCombo *&style, UvoLineWidthCombo *&width,
+                     UvoColorButton *&color)
+{
+    auto *penBox = new QGroupBox(QCoreApplication::translate("UvoOverlayDialogs", "Pen"), dialog);
+    penBox->setObjectName(QStringLiteral("groupBox_2"));
+    style = new UvoLineStyleCombo(penBox);
+    style->setObjectName(QStringLiteral("penStyle"));
+    style->setMinimumWidth(70);
+    width = new UvoLineWidthCombo(penBox);
+    width->setObjectName(QStringLiteral("penWidth"));
+    width->setEditable(true);
+    color = new UvoColorButton(penBox);
+    color->setObjectName(QStringLiteral("penColor"));
+    auto *penGrid = new QGridLayout(penBox);
+    penGrid->addWidget(style, 0, 0);
+    penGrid->addWidget(width, 0, 1);
+    penGrid->addWidget(color, 1, 0, 1, 2);
+    return penBox;
+}
+
+QPushButton *newSetAsDefaultButton(QWidget *dialog)
+{
+    auto *button = new QPushButton(QCoreApplication::translate("UvoOverlayDialogs", "Set As Default"), dialog);
+    button->setObjectName(QStringLiteral("setAsDefault"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QVBoxLayout *newDialogButtonColumn(QWidget *dialog, QPushButton *&setAsDefault, QDialogButtonBox *&buttonBox)
+{
+    setAsDefault = newSetAsDefaultButton(dialog);
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    auto *column = new QVBoxLayout;
+    column->addWidget(setAsDefault);
+    column->addStretch();
+    column->addWidget(buttonBox);
+    return column;
 }

@@ -1,13 +1,26 @@
 #pragma once
 // What the overlay property dialogs share: which of the page's functions
-// their function lists offer, and the function text their typeset previews
-// show.
+// their function lists offer, the function text their typeset previews
+// show, and the pieces of form they build alike.
 #include <QString>
 
+#include <span>
+
 class QComboBox;
+class QDialogButtonBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
 class QPainter;
+class QPushButton;
+class QRadioButton;
 class QRect;
+class QVBoxLayout;
+class QWidget;
+class UvoColorButton;
 class UvoFunction5;
+class UvoLineStyleCombo;
+class UvoLineWidthCombo;
 class UvoOverlayPage;
 
 // A function that tangent lines and integrals can follow: its text split
@@ -35,3 +48,28 @@ QString previewFunctionText(const QString &text);
 // empty frame or an equation that measures empty paints nothing. Returns
 // whether something was painted.
 bool paintOverlayPreview(QPainter *painter, const QRect &frame, const QString &text);
+
+// Sets the text only when it differs: rewriting an unchanged text would
+// move the cursor to the end while the user types in the middle.
+void setTextKeepingCursor(QLineEdit *edit, const QString &text);
+
+// Checks the button at `checked` and unchecks the others of the exclusive
+// group (none checked when `checked` is outside it).
+void checkOnlyButton(std::span<QRadioButton *const> buttons, int checked);
+// The index of the last checked button; `current` when none is checked.
+int checkedButton(std::span<QRadioButton *const> buttons, int current);
+
+// The sunken panel "frame" the typeset preview is painted into, at least
+// 100 pixels high.
+QFrame *newPreviewFrame(QWidget *dialog);
+
+// The "Pen" group "groupBox_2": style combo "penStyle" and editable width
+// combo "penWidth" side by side, colour button "penColor" below.
+QGroupBox *newPenBox(QWidget *dialog, UvoLineStyleCombo *&style, UvoLineWidthCombo *&width,
+                     UvoColorButton *&color);
+
+// The "setAsDefault" push button, which is never the default button.
+QPushButton *newSetAsDefaultButton(QWidget *dialog);
+// The dialog's right-hand column: Set As Default at the top, a vertical
+// OK/Cancel box "buttonBox" at the bottom.
+QVBoxLayout *newDialogButtonColumn(QWidget *dialog, QPushButton *&setAsDefault, QDialogButtonBox *&buttonBox);

@@ -21,6 +21,27 @@ void place(UvoTableLayout &out, const QString &text, bool heading, int right, in
     out.texts.append(UvoTablePlacedText{text, heading, right, top});
 }
 
+// Measures the rows' cells: each column's extent across the rows (the
+// widest cell of a vertical table, the tallest of a horizontal one) and,
+// appended to the offsets, the running total of the rows' sizes along the
+// table (each row as tall, or as wide, as its largest cell).
+void measureRows(const UvoTableContents &t, UvoTableMeasurer &m, UvoTableLayout &out, bool vertical)
+{
+    const auto across = [vertical](QSize s) { return vertical ? s.width() : s.height(); };
+    const auto along = [vertical](QSize s) { return vertical ? s.height() : s.width(); };
+    int total = 0;
+    for (qsizetype i = 0; i < t.first.size(); ++i) {
+        const QSize e1 = m.measure(t.first.at(i), false);
+        const QSize e2 = measureAt(m, t.second, i);
+        const QSize e3 = measureAt(m, t.third, i);
+        out.extent1 = std::max(out.extent1, across(e1));
+        out.extent2 = std::max(out.extent2, across(e2));
+        out.extent3 = std::max(out.extent3, across(e3));
+        total += std::max({along(e1), along(e2), along(e3)});
+        out.offsets.append(total);
+    }
+}
+
 void layoutVertical(const UvoTableContents &t, int style, QPoint anchor, const UvoTableSpacing &sp,
                     UvoTableMeasurer &m, UvoTableLayout &out)
 {
@@ -28,17 +49,7 @@ void layoutVertical(const UvoTableContents &t, int style, QPoint anchor, const U
     out.offsets.append(0);
     out.headingExtent = std::max({out.headingBox1.height(), out.headingBox2.height(),
                                   out.headingBox3.height()});
-    int total = 0;
-    for (int i = 0; i < n; ++i) {
-        const QSize e1 = m.measure(t.first.at(i), false);
-        const QSize e2 = measureAt(m, t.second, i);
-        const QSize e3 = measureAt(m, t.third, i);
-        out.extent1 = std::max(out.extent1, e1.width());
-        out.extent2 = std::max(out.extent2, e2.width());
-        out.extent3 = std::max(out.extent3, e3.width());
-        total += std::max({e1.height(), e2.height(), e3.height()});
-        out.offsets.append(total);
-    }
+    measureRows(t, m, out, true);
     if (n == 0)
         return;
 
@@ -97,17 +108,7 @@ void layoutHorizontal(const UvoTableContents &t, int style, QPoint anchor,
     const int n = int(t.first.size());
     out.headingExtent = std::max({out.headingBox1.width(), out.headingBox2.width(),
                                   out.headingBox3.width()});
-    int total = 0;
-    for (int i = 0; i < n; ++i) {
-        const QSize e1 = m.measure(t.first.at(i), false);
-        const QSize e2 = measureAt(m, t.second, i);
-        const QSize e3 = measureAt(m, t.third, i);
-        out.extent1 = std::max(out.extent1, e1.height());
-        out.extent2 = std::max(out.extent2, e2.height());
-        out.extent3 = std::max(out.extent3, e3.height());
-        total += std::max({e1.width(), e2.width(), e3.width()});
-        out.offsets.append(total);
-    }
+    measureRows(t, m, out, false);
     if (n == 0)
         return;
 

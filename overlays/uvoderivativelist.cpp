@@ -54,70 +54,25 @@ void UvoDerivativeList::projectOntoLine(UvoPoint &point, int index) const
 
 QDataStream &operator<<(QDataStream &s, const UvoDerivativeList &list)
 {
-    writeRecordStart(s, Tag, 2);
-    s << qint32(list.items.size());
-    for (UvoGraphOverlay *o : list.items)
-        s << *static_cast<UvoTangentLine *>(o);
-    writeRecordEnd(s, Tag);
+    writeOverlayListRecord<UvoTangentLine>(s, Tag, list.items);
     return s;
 }
 
 QDataStream &operator>>(QDataStream &s, UvoDerivativeList &list)
 {
-    qint8 version = 0;
-    if (!readRecordStart(s, Tag, version) || version < 2)
-        return s;
-    qint32 count = 0;
-    s >> count;
-    if (!countFitsStream(s, count, minimumRecordBytes(LineTag)))
-        return s;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *line = new UvoTangentLine;
-        s >> *line;
-        list.items.append(line);
-    }
-    readRecordTag(s);
+    readOverlayListRecord<UvoTangentLine>(s, Tag, LineTag, list.items);
     return s;
 }
 
-namespace {
-template <typename ReadLine>
-bool readRawList(QDataStream &s, UvoDerivativeList &list, ReadLine readLine)
-{
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
-        return false;
-    qint32 count = 0;
-    readRawInt32(s, count);
-    // A raw line takes at least its two strings' length bytes and points.
-    if (!countFitsStream(s, count, 32))
-        return false;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *line = new UvoTangentLine;
-        readLine(*line);
-        list.items.append(line);
-    }
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
-}
-} // namespace
-
+// A raw line takes at least its two strings' length bytes and points.
 bool UvoDerivativeList::readLegacy(QDataStream &s)
 {
-    return readRawList(s, *this, [&s](UvoTangentLine &l) { l.readLegacy(s); });
+    return readRawOverlayList<UvoTangentLine>(s, Tag, 32, items,
+                                              [&s](UvoTangentLine &l) { l.readLegacy(s); });
 }
 
 bool UvoDerivativeList::readOldest(QDataStream &s)
 {
-    return readRawList(s, *this, [&s](UvoTangentLine &l) { l.readOldest(s); });
+    return readRawOverlayList<UvoTangentLine>(s, Tag, 32, items,
+                                              [&s](UvoTangentLine &l) { l.readOldest(s); });
 }

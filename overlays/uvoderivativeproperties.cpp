@@ -18,19 +18,12 @@
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvoderivativelist.h"
 #include "properties/widgets/fieldtext.h"
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
 const char *const SettingsGroup = "UvoG-Derivative";
-
-void setTextKeepingCursor(QLineEdit *edit, const QString &text)
-{
-    // Rewriting an unchanged text would move the cursor to the end while
-    // the user types in the middle.
-    if (edit->text() != text)
-        edit->setText(text);
-}
 } // namespace
 
 UvoDerivativeProperties::UvoDerivativeProperties(UvoOverlayPage *page, QWidget *parent)
@@ -96,36 +89,9 @@ void UvoDerivativeProperties::build()
     top->addStretch();
     top->addLayout(choice);
 
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setFrameShape(QFrame::Panel);
-    m_frame->setFrameShadow(QFrame::Sunken);
-    m_frame->setMinimumHeight(100);
-
-    auto *penBox = new QGroupBox(tr("Pen"), this);
-    penBox->setObjectName(QStringLiteral("groupBox_2"));
-    m_penStyle = new UvoLineStyleCombo(penBox);
-    m_penStyle->setObjectName(QStringLiteral("penStyle"));
-    m_penStyle->setMinimumWidth(70);
-    m_penWidth = new UvoLineWidthCombo(penBox);
-    m_penWidth->setObjectName(QStringLiteral("penWidth"));
-    m_penWidth->setEditable(true);
-    m_penColor = new UvoColorButton(penBox);
-    m_penColor->setObjectName(QStringLiteral("penColor"));
-    auto *penGrid = new QGridLayout(penBox);
-    penGrid->addWidget(m_penStyle, 0, 0);
-    penGrid->addWidget(m_penWidth, 0, 1);
-    penGrid->addWidget(m_penColor, 1, 0, 1, 2);
-
-    m_setAsDefault = new QPushButton(tr("Set As Default"), this);
-    m_setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
-    m_setAsDefault->setAutoDefault(false);
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(m_setAsDefault);
-    buttons->addStretch();
-    buttons->addWidget(m_buttonBox);
+    m_frame = newPreviewFrame(this);
+    QGroupBox *penBox = newPenBox(this, m_penStyle, m_penWidth, m_penColor);
+    QVBoxLayout *buttons = newDialogButtonColumn(this, m_setAsDefault, m_buttonBox);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(penBox);
     bottom->addStretch();
@@ -154,9 +120,7 @@ void UvoDerivativeProperties::updateWidgets()
 
     setTextKeepingCursor(m_at, shown.xText);
     setTextKeepingCursor(m_delta, shown.stepText);
-    m_penColor->setColor(shown.pen.color());
-    m_penWidth->setEditText(shown.pen.widthText());
-    showComboData(m_penStyle, int(shown.pen.style()));
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.show(shown.pen);
     // No current entry when the line's function is not offered; reading
     // then keeps the line's function.
     showComboData(m_firstFunction, shown.functionIndex);

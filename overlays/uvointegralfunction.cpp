@@ -10,6 +10,7 @@
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 #include "overlays/integralmethods.h"
+#include "overlays/overlayrecords.h"
 #include "plane/planeoptionsio.h"
 #include "plane/uvoplane5.h"
 
@@ -116,13 +117,7 @@ void UvoOptionIntegral::writeSettings(const QString &group) const
 
 bool UvoOptionIntegral::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != LegacyOptionTag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, LegacyOptionTag))
         return false;
     readLegacyBrush(s, brush);
     readRawBool(s, showArea);
@@ -130,26 +125,16 @@ bool UvoOptionIntegral::readLegacy(QDataStream &s)
     readRawInt32(s, type);
     renderType = type;
     readLegacyString(s, divisions);
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(LegacyOptionTag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, LegacyOptionTag);
 }
 
 bool UvoOptionIntegral::readOldest(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != LegacyOptionTag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, LegacyOptionTag))
         return false;
     readLegacyBrush2(s, brush);
     readRawBool(s, showArea);
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(LegacyOptionTag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, LegacyOptionTag);
 }
 
 QDataStream &operator<<(QDataStream &s, const UvoOptionIntegral &o)
@@ -421,13 +406,7 @@ QDataStream &operator>>(QDataStream &s, UvoIntegralFunction &i)
 
 bool UvoIntegralFunction::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     qint32 reserved = 0, index = -1, second = -2, type = 0;
     readRawInt32(s, reserved);
@@ -451,20 +430,12 @@ bool UvoIntegralFunction::readLegacy(QDataStream &s)
     functionIndex = index;
     secondFunctionIndex = second;
     renderType = type;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }
 
 bool UvoIntegralFunction::readOldest(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     qint32 reserved = 0, index = -1, second = -2;
     readRawInt32(s, reserved);
@@ -489,7 +460,5 @@ bool UvoIntegralFunction::readOldest(QDataStream &s)
     reservedInt = reserved;
     functionIndex = index;
     secondFunctionIndex = second;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }

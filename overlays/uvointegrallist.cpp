@@ -112,69 +112,24 @@ QString UvoIntegralList::oneFunctionLabel(int index, QChar separator, UvoConstan
 
 QDataStream &operator<<(QDataStream &s, const UvoIntegralList &list)
 {
-    writeRecordStart(s, Tag, 2);
-    s << qint32(list.items.size());
-    for (UvoGraphOverlay *o : list.items)
-        s << *static_cast<UvoIntegralFunction *>(o);
-    writeRecordEnd(s, Tag);
+    writeOverlayListRecord<UvoIntegralFunction>(s, Tag, list.items);
     return s;
 }
 
 QDataStream &operator>>(QDataStream &s, UvoIntegralList &list)
 {
-    qint8 version = 0;
-    if (!readRecordStart(s, Tag, version) || version < 2)
-        return s;
-    qint32 count = 0;
-    s >> count;
-    if (!countFitsStream(s, count, minimumRecordBytes(ItemTag)))
-        return s;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 n = 0; n < count && s.status() == QDataStream::Ok; ++n) {
-        auto *i = new UvoIntegralFunction;
-        s >> *i;
-        list.items.append(i);
-    }
-    readRecordTag(s);
+    readOverlayListRecord<UvoIntegralFunction>(s, Tag, ItemTag, list.items);
     return s;
 }
 
-namespace {
-template <typename ReadItem>
-bool readRawList(QDataStream &s, UvoIntegralList &list, ReadItem readItem)
-{
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
-        return false;
-    qint32 count = 0;
-    readRawInt32(s, count);
-    if (!countFitsStream(s, count, 32))
-        return false;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 n = 0; n < count && s.status() == QDataStream::Ok; ++n) {
-        auto *i = new UvoIntegralFunction;
-        readItem(*i);
-        list.items.append(i);
-    }
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
-}
-} // namespace
-
 bool UvoIntegralList::readLegacy(QDataStream &s)
 {
-    return readRawList(s, *this, [&s](UvoIntegralFunction &i) { i.readLegacy(s); });
+    return readRawOverlayList<UvoIntegralFunction>(s, Tag, 32, items,
+                                                   [&s](UvoIntegralFunction &i) { i.readLegacy(s); });
 }
 
 bool UvoIntegralList::readOldest(QDataStream &s)
 {
-    return readRawList(s, *this, [&s](UvoIntegralFunction &i) { i.readOldest(s); });
+    return readRawOverlayList<UvoIntegralFunction>(s, Tag, 32, items,
+                                                   [&s](UvoIntegralFunction &i) { i.readOldest(s); });
 }

@@ -18,6 +18,7 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
+#include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
@@ -120,11 +121,7 @@ void UvoIntegralProperties::build()
     rows->setColumnStretch(1, 1);
     rows->setColumnStretch(3, 1);
 
-    m_frame = new QFrame(this);
-    m_frame->setObjectName(QStringLiteral("frame"));
-    m_frame->setFrameShape(QFrame::Panel);
-    m_frame->setFrameShadow(QFrame::Sunken);
-    m_frame->setMinimumHeight(100);
+    m_frame = newPreviewFrame(this);
 
     m_showArea = new QCheckBox(tr("Show Area if Different"), this);
     m_showArea->setObjectName(QStringLiteral("showArea"));
@@ -175,20 +172,7 @@ void UvoIntegralProperties::build()
     shadeGrid->addWidget(opacityLabel, 2, 0);
     shadeGrid->addWidget(m_shadeOpacity, 2, 1);
 
-    auto *penBox = new QGroupBox(tr("Pen"), this);
-    penBox->setObjectName(QStringLiteral("groupBox_2"));
-    m_penStyle = new UvoLineStyleCombo(penBox);
-    m_penStyle->setObjectName(QStringLiteral("penStyle"));
-    m_penStyle->setMinimumWidth(70);
-    m_penWidth = new UvoLineWidthCombo(penBox);
-    m_penWidth->setObjectName(QStringLiteral("penWidth"));
-    m_penWidth->setEditable(true);
-    m_penColor = new UvoColorButton(penBox);
-    m_penColor->setObjectName(QStringLiteral("penColor"));
-    auto *penGrid = new QGridLayout(penBox);
-    penGrid->addWidget(m_penStyle, 0, 0);
-    penGrid->addWidget(m_penWidth, 0, 1);
-    penGrid->addWidget(m_penColor, 1, 0, 1, 2);
+    QGroupBox *penBox = newPenBox(this, m_penStyle, m_penWidth, m_penColor);
 
     auto *lookRow = new QHBoxLayout;
     lookRow->addWidget(shadeBox);
@@ -202,13 +186,7 @@ void UvoIntegralProperties::build()
     left->addWidget(styleBox);
     left->addLayout(lookRow);
 
-    m_setAsDefault = button("setAsDefault", tr("Set As Default"));
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_setAsDefault);
-    right->addStretch();
-    right->addWidget(m_buttonBox);
+    QVBoxLayout *right = newDialogButtonColumn(this, m_setAsDefault, m_buttonBox);
 
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
@@ -232,9 +210,7 @@ void UvoIntegralProperties::updateWidgets()
 
     m_lowBound->setText(shown.fromText);
     m_highBound->setText(shown.toText);
-    m_penColor->setColor(shown.pen.color());
-    m_penWidth->setEditText(shown.pen.widthText());
-    showComboData(m_penStyle, int(shown.pen.style()));
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.show(shown.pen);
     // Entries are found by their function index; a function the lists do
     // not offer leaves its combo without a current entry, and reading it
     // back then keeps what the integral holds.
@@ -247,12 +223,7 @@ void UvoIntegralProperties::updateWidgets()
     showComboData(m_shadeStyle, int(shown.brush.style()));
     m_shadeColor->setColor(shown.brush.color());
     m_shadeOpacity->setValue(shown.brush.color().alpha());  // kept to 10..255 by the slider
-    for (int method = 0; method < 8; ++method) {
-        // Exclusive buttons cannot all be unchecked one by one.
-        m_methods[method]->setAutoExclusive(false);
-        m_methods[method]->setChecked(method == shown.renderType);
-        m_methods[method]->setAutoExclusive(true);
-    }
+    checkOnlyButton(m_methods, shown.renderType);
     m_divisions->setText(shown.divisions);
     updateSwapButton();
 }
@@ -264,14 +235,9 @@ void UvoIntegralProperties::writeStyle(UvoIntegralFunction &i) const
     i.brush.setColor(shade);
     // Styles the combos do not list stay as they were.
     i.brush.setStyle(Qt::BrushStyle(comboData(m_shadeStyle, int(i.brush.style()))));
-    i.pen.setWidthText(m_penWidth->currentText());
-    i.pen.setStyle(Qt::PenStyle(comboData(m_penStyle, int(i.pen.style()))));
-    i.pen.setColor(m_penColor->color());
+    UvoPenControls{m_penStyle, m_penWidth, m_penColor}.write(i.pen);
     i.showArea = m_showArea->isChecked();
-    for (int method = 0; method < 8; ++method) {
-        if (m_methods[method]->isChecked())
-            i.renderType = method;
-    }
+    i.renderType = checkedButton(m_methods, i.renderType);
     i.divisions = m_divisions->text();
 }
 

@@ -197,13 +197,7 @@ QDataStream &operator>>(QDataStream &s, UvoMarkedPoint &p)
 
 bool UvoMarkedPoint::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     readLegacyString(s, xText);
     readLegacyString(s, yText);
@@ -215,9 +209,7 @@ bool UvoMarkedPoint::readLegacy(QDataStream &s)
     readRawBool(s, selected);
     if (!options.readLegacy(s))
         return false;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }
 
 // ---- list ----
@@ -269,56 +261,18 @@ void UvoMarkedPointList::dragItem(int index, UvoPointerPosition from, UvoPointer
 
 QDataStream &operator<<(QDataStream &s, const UvoMarkedPointList &list)
 {
-    writeRecordStart(s, ListTag, 2);
-    s << qint32(list.items.size());
-    for (UvoGraphOverlay *o : list.items)
-        s << *static_cast<UvoMarkedPoint *>(o);
-    writeRecordEnd(s, ListTag);
+    writeOverlayListRecord<UvoMarkedPoint>(s, ListTag, list.items);
     return s;
 }
 
 QDataStream &operator>>(QDataStream &s, UvoMarkedPointList &list)
 {
-    qint8 version = 0;
-    if (!readRecordStart(s, ListTag, version) || version < 2)
-        return s;
-    qint32 count = 0;
-    s >> count;
-    if (!countFitsStream(s, count, minimumRecordBytes(Tag)))
-        return s;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *p = new UvoMarkedPoint;
-        s >> *p;
-        list.items.append(p);
-    }
-    readRecordTag(s);
+    readOverlayListRecord<UvoMarkedPoint>(s, ListTag, Tag, list.items);
     return s;
 }
 
 bool UvoMarkedPointList::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != ListTag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
-        return false;
-    qint32 count = 0;
-    readRawInt32(s, count);
-    if (!countFitsStream(s, count, 16))
-        return false;
-    qDeleteAll(items);
-    items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *p = new UvoMarkedPoint;
-        p->readLegacy(s);
-        items.append(p);
-    }
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(ListTag) && s.status() == QDataStream::Ok;
+    return readRawOverlayList<UvoMarkedPoint>(s, ListTag, 16, items,
+                                              [&s](UvoMarkedPoint &p) { p.readLegacy(s); });
 }

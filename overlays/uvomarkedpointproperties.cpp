@@ -11,6 +11,7 @@
 
 #include "document/base/uvooptionmarkedpoint.h"
 #include "document/base/uvooverlaypage.h"
+#include "overlays/overlaydialogsupport.h"
 #include "overlays/uvomarkedpoint.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -58,11 +59,6 @@ void UvoMarkedPointProperties::build()
     m_pointColor->setObjectName(QStringLiteral("PointColor"));
     m_showConstructionLines = new QCheckBox(tr("Show Construction Lines"), this);
     m_showConstructionLines->setObjectName(QStringLiteral("showConstructionLines"));
-    m_setAsDefault = new QPushButton(tr("Set As Default"), this);
-    m_setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
-    m_setAsDefault->setAutoDefault(false);
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(styleLabel, 0, 0);
@@ -74,10 +70,7 @@ void UvoMarkedPointProperties::build()
     left->addWidget(m_pointColor);
     left->addStretch();
     left->addWidget(m_showConstructionLines);
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_setAsDefault);
-    right->addStretch();
-    right->addWidget(m_buttonBox);
+    QVBoxLayout *right = newDialogButtonColumn(this, m_setAsDefault, m_buttonBox);
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(2);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -2,6 +2,7 @@
 
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
+#include "overlays/overlayrecords.h"
 #include "plane/planeoptionsio.h"
 
 #include <QSettings>
@@ -68,13 +69,7 @@ void UvoOptionPOI::writeSettings(const QString &group) const
 
 bool UvoOptionPOI::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     for (int i = 0; i < fieldCount; ++i) {
         qint32 v = 0;
@@ -82,20 +77,12 @@ bool UvoOptionPOI::readLegacy(QDataStream &s)
         field(i) = v;
     }
     keepInBounds();
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }
 
 bool UvoOptionPOI::readOldest(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     for (int i = 0; i < fieldCount; ++i) {
         QString name;
@@ -105,9 +92,7 @@ bool UvoOptionPOI::readOldest(QDataStream &s)
         field(i) = v;
     }
     keepInBounds();
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }
 
 QDataStream &operator<<(QDataStream &s, const UvoOptionPOI &o)

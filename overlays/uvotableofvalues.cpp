@@ -8,6 +8,7 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
 #include "function/uvofunction5.h"
+#include "overlays/overlayrecords.h"
 #include "overlays/tablelayout.h"
 #include "overlays/tabletexts.h"
 
@@ -496,13 +497,8 @@ QDataStream &operator>>(QDataStream &s, UvoTableOfValues &t)
 
 bool UvoTableOfValues::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
     qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag, version))
         return false;
     qint32 index = -1, rows = 0, ax = 0, ay = 0;
     readRawInt32(s, index);
@@ -522,7 +518,5 @@ bool UvoTableOfValues::readLegacy(QDataStream &s)
     functionIndex = index;
     count = std::clamp<qint32>(rows, 0, maximumRows);
     valid = false;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }

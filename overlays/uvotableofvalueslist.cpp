@@ -80,56 +80,18 @@ bool UvoTableOfValuesList::dockedMargins(QRect &plot) const
 
 QDataStream &operator<<(QDataStream &s, const UvoTableOfValuesList &list)
 {
-    writeRecordStart(s, Tag, 2);
-    s << qint32(list.items.size());
-    for (UvoGraphOverlay *o : list.items)
-        s << *static_cast<UvoTableOfValues *>(o);
-    writeRecordEnd(s, Tag);
+    writeOverlayListRecord<UvoTableOfValues>(s, Tag, list.items);
     return s;
 }
 
 QDataStream &operator>>(QDataStream &s, UvoTableOfValuesList &list)
 {
-    qint8 version = 0;
-    if (!readRecordStart(s, Tag, version) || version < 2)
-        return s;
-    qint32 count = 0;
-    s >> count;
-    if (!countFitsStream(s, count, minimumRecordBytes(ItemTag)))
-        return s;
-    qDeleteAll(list.items);
-    list.items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *t = new UvoTableOfValues;
-        s >> *t;
-        list.items.append(t);
-    }
-    readRecordTag(s);
+    readOverlayListRecord<UvoTableOfValues>(s, Tag, ItemTag, list.items);
     return s;
 }
 
 bool UvoTableOfValuesList::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
-        return false;
-    qint32 count = 0;
-    readRawInt32(s, count);
-    if (!countFitsStream(s, count, 32))
-        return false;
-    qDeleteAll(items);
-    items.clear();
-    for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        auto *t = new UvoTableOfValues;
-        t->readLegacy(s);
-        items.append(t);
-    }
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawOverlayList<UvoTableOfValues>(s, Tag, 32, items,
+                                                [&s](UvoTableOfValues &t) { t.readLegacy(s); });
 }

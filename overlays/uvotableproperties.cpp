@@ -18,6 +18,7 @@
 #include "document/base/uvooptiontableofvalues.h"
 #include "document/base/uvooverlaypage.h"
 #include "foundation/numbertext.h"
+#include "overlays/overlaydialogsupport.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/fontcontrols.h"
@@ -33,12 +34,6 @@ constexpr int FewestDecimals = -10;
 constexpr int MostDecimals = 10;
 // Room between the frame's edge and the sample table.
 constexpr int PreviewInset = 4;
-
-void setTextKeepingCursor(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
 } // namespace
 
 UvoTableProperties::UvoTableProperties(UvoOverlayPage *page, QWidget *parent)
@@ -173,9 +168,7 @@ void UvoTableProperties::build()
 
     m_setColorFromFunction = new QCheckBox(tr("Set Color From Function"), this);
     m_setColorFromFunction->setObjectName(QStringLiteral("setColorFromFunction"));
-    m_setAsDefault = new QPushButton(tr("Set As Default"), this);
-    m_setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
-    m_setAsDefault->setAutoDefault(false);
+    m_setAsDefault = newSetAsDefaultButton(this);
     m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
 
@@ -212,12 +205,7 @@ void UvoTableProperties::showTable(const UvoTableOfValues &t)
     m_penWidth->setEditText(o.pen.widthText());
     m_shadeColor->setColor(o.backgroundBrush.color());
     m_shadeOpacity->setValue(o.backgroundBrush.color().alpha());
-    for (int style = 0; style < 8; ++style) {
-        // Exclusive buttons cannot all be unchecked one by one.
-        m_styles[style]->setAutoExclusive(false);
-        m_styles[style]->setChecked(style == o.style);
-        m_styles[style]->setAutoExclusive(true);
-    }
+    checkOnlyButton(m_styles, o.style);
     m_automatic->setChecked(t.automatic);
     setTextKeepingCursor(m_decimalPlace, formatNumber(o.decimalPlaces, -1));
     setTextKeepingCursor(m_startFrom, t.start);
@@ -253,10 +241,7 @@ void UvoTableProperties::writeFields(UvoTableOfValues &t) const
     QColor shade = m_shadeColor->color();
     shade.setAlpha(m_shadeOpacity->value());
     o.backgroundBrush.setColor(shade);
-    for (int style = 0; style < 8; ++style) {
-        if (m_styles[style]->isChecked())
-            o.style = style;
-    }
+    o.style = checkedButton(m_styles, o.style);
     t.automatic = m_automatic->isChecked();
     // An unreadable number of decimals keeps the table's; an unreadable
     // count gives a table without rows.

@@ -11,6 +11,7 @@
 #include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
+#include "overlays/overlayrecords.h"
 #include "plane/uvoplane5.h"
 
 #include <QCoreApplication>
@@ -285,13 +286,7 @@ QDataStream &operator>>(QDataStream &s, UvoTangentLine &l)
 
 bool UvoTangentLine::readLegacy(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     touchPoint.readRaw(s);
     secondPoint.readRaw(s);
@@ -310,20 +305,12 @@ bool UvoTangentLine::readLegacy(QDataStream &s)
     readRawInt32(s, st);
     style = st;
     valid = selected = false;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }
 
 bool UvoTangentLine::readOldest(QDataStream &s)
 {
-    QString tag;
-    readLegacyString(s, tag);
-    if (tag != Tag)
-        return false;
-    qint16 version = 0;
-    readRawInt16(s, version);
-    if (version < 1)
+    if (!readRawRecordStart(s, Tag))
         return false;
     touchPoint.readRaw(s);
     secondPoint = touchPoint;
@@ -340,7 +327,5 @@ bool UvoTangentLine::readOldest(QDataStream &s)
     readLegacyPen(s, pen);
     style = 0;
     valid = selected = false;
-    QString end;
-    readLegacyString(s, end);
-    return end == closingTag(Tag) && s.status() == QDataStream::Ok;
+    return readRawRecordEnd(s, Tag);
 }

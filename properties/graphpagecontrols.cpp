@@ -15,6 +15,7 @@
 #include "function/uvooptionfunction4.h"
 #include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
+#include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvostylecombos.h"
 
 namespace {
@@ -53,19 +54,15 @@ void UvoFunctionStyleControls::build(QGroupBox *group)
 
 void UvoFunctionStyleControls::show(const UvoOptionFunction4 &record) const
 {
-    const QSignalBlocker b1(lineStyle), b2(lineWidth), b3(pointStyle), b4(pointSize), b5(color);
-    color->setColor(record.pen.color());
-    lineWidth->setEditText(record.pen.widthText());
-    showComboData(lineStyle, int(record.pen.style()));
+    const QSignalBlocker b1(pointStyle), b2(pointSize);
+    penControls().show(record.pen);
     showComboData(pointStyle, record.pointStyle);
     pointSize->setValue(record.pointSize);
 }
 
 void UvoFunctionStyleControls::write(UvoOptionFunction4 &record) const
 {
-    record.pen.setColor(color->color());
-    record.pen.setWidthText(lineWidth->currentText());
-    record.pen.setStyle(Qt::PenStyle(comboData(lineStyle, int(record.pen.style()))));
+    penControls().write(record.pen);
     record.pointStyle = comboData(pointStyle, record.pointStyle);
     record.pointSize = pointSize->value();
 }
@@ -96,6 +93,15 @@ QGroupBox *UvoShadingControls::build(QWidget *page)
     grid->addWidget(new QLabel(QObject::tr("Opacity"), group), 3, 0);
     grid->addWidget(opacity, 3, 1);
     return group;
+}
+
+void UvoShadingControls::connectTo(UvoPropertiesPage *page) const
+{
+    QObject::connect(color, &UvoColorButton::colorChange, page, &UvoPropertiesPage::update);
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(halfPlanes),
+                                    static_cast<QAbstractButton *>(feasibleRegion),
+                                    static_cast<QAbstractButton *>(solidShading)})
+        QObject::connect(button, &QAbstractButton::clicked, page, &UvoPropertiesPage::update);
 }
 
 void UvoShadingControls::showBrush(const QBrush &brush) const

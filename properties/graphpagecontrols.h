@@ -4,6 +4,8 @@
 // shading and the angle measure. Loading them writes nothing.
 #include <QBrush>
 
+#include "properties/widgets/pencontrols.h"
+
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -13,6 +15,7 @@ class QTextEdit;
 class QWidget;
 class UvoGraphWidget;
 class UvoOptionGraph4;
+class UvoPropertiesPage;
 class UvoColorButton;
 class UvoLineStyleCombo;
 class UvoLineWidthCombo;
@@ -35,6 +38,8 @@ struct UvoFunctionStyleControls
     // Pen colour, width text, style, point style and size into the record;
     // a combo without a current item leaves its field.
     void write(UvoOptionFunction4 &record) const;
+    // The three controls of the pen.
+    UvoPenControls penControls() const { return {lineStyle, lineWidth, color}; }
 };
 
 struct UvoShadingControls
@@ -48,6 +53,9 @@ struct UvoShadingControls
 
     // Builds the "Inequation Shading" group ("groupBox").
     QGroupBox *build(QWidget *page);
+    // A new colour and a click on the choice or the solid switch apply the
+    // page (its update()).
+    void connectTo(UvoPropertiesPage *page) const;
     // Shows a brush (style, colour, alpha) emitting nothing.
     void showBrush(const QBrush &brush) const;
     // The brush the controls show; the style stays that of `previous`

@@ -61,11 +61,7 @@ UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     for (UvoColorButton *button : {style.color, firstDeriv.color, secondDeriv.color})
         connect(button, &UvoColorButton::colorChange, this,
                 qOverload<>(&UvoGFunctionsPage::updateSelectedFromWidgets));
-    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGFunctionsPage::update);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
-                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
-                                    static_cast<QAbstractButton *>(shading.solidShading)})
-        connect(button, &QAbstractButton::clicked, this, &UvoGFunctionsPage::update);
+    shading.connectTo(this);
     for (QCheckBox *box : flags)
         connect(box, &QCheckBox::clicked, this, &UvoGFunctionsPage::update);
     connect(lineEdit, &QLineEdit::textChanged, this, &UvoGFunctionsPage::update);
@@ -114,14 +110,8 @@ void UvoGFunctionsPage::setupUi()
     groupBox->addLayout(flagGrid);
     auto *derivatives = new QGridLayout;
     auto buildPen = [&](UvoPenControls &pen, const QString &suffix, int row) {
-        pen.style = new UvoLineStyleCombo(functionGroup);
-        pen.style->setObjectName(QStringLiteral("LineStyle") + suffix);
-        pen.style->setMinimumWidth(50);
-        pen.width = new UvoLineWidthCombo(functionGroup);
-        pen.width->setObjectName(QStringLiteral("LineWidth") + suffix);
-        pen.width->setEditable(true);
-        pen.color = new UvoColorButton(functionGroup);
-        pen.color->setObjectName(QStringLiteral("FunctionColor") + suffix);
+        pen.build(functionGroup, QStringLiteral("LineStyle") + suffix, QStringLiteral("LineWidth") + suffix,
+                  QStringLiteral("FunctionColor") + suffix, 50);
         derivatives->addWidget(pen.style, row, 0);
         derivatives->addWidget(pen.width, row, 1);
         derivatives->addWidget(pen.color, row, 2);

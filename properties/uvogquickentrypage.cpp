@@ -72,11 +72,7 @@ UvoGQuickEntryPage::UvoGQuickEntryPage(UvoGraphWidget *graph, QWidget *parent)
             qOverload<int>(&UvoGQuickEntryPage::updateSelectedFromWidgets));
     connect(style.color, &UvoColorButton::colorChange, this,
             qOverload<>(&UvoGQuickEntryPage::updateSelectedFromWidgets));
-    connect(shading.color, &UvoColorButton::colorChange, this, &UvoGQuickEntryPage::update);
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(shading.halfPlanes),
-                                    static_cast<QAbstractButton *>(shading.feasibleRegion),
-                                    static_cast<QAbstractButton *>(shading.solidShading)})
-        connect(button, &QAbstractButton::clicked, this, &UvoGQuickEntryPage::update);
+    shading.connectTo(this);
 }
 
 void UvoGQuickEntryPage::setupUi()

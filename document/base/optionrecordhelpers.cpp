@@ -1,18 +1,37 @@
 #include "document/base/optionrecordhelpers.h"
 
 #include <QDataStream>
+#include <QFont>
 #include <QIODevice>
 #include <QSettings>
 
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 
-QPen settingsPenValue(const QSettings &settings, const QString &key, const QPen &fallback)
+namespace {
+template <typename T>
+T settingsValueOf(const QSettings &settings, const QString &key, const T &fallback)
 {
     const QVariant v = settings.value(key);
-    if (v.isValid() && v.canConvert<QPen>())
-        return v.value<QPen>();
+    if (v.isValid() && v.canConvert<T>())
+        return v.value<T>();
     return fallback;
+}
+} // namespace
+
+QPen settingsPenValue(const QSettings &settings, const QString &key, const QPen &fallback)
+{
+    return settingsValueOf(settings, key, fallback);
+}
+
+QBrush settingsBrushValue(const QSettings &settings, const QString &key, const QBrush &fallback)
+{
+    return settingsValueOf(settings, key, fallback);
+}
+
+QFont settingsFontValue(const QSettings &settings, const QString &key, const QFont &fallback)
+{
+    return settingsValueOf(settings, key, fallback);
 }
 
 int settingsIntValue(const QSettings &settings, const QString &key, int fallback, int low, int high)

@@ -4,10 +4,14 @@
 #include <QString>
 
 class QDataStream;
+class QFont;
 class QSettings;
 
-// A pen stored in settings, or the fallback when the key holds none.
+// A pen, brush or font stored in settings, or the fallback when the key
+// holds none.
 QPen settingsPenValue(const QSettings &settings, const QString &key, const QPen &fallback);
+QBrush settingsBrushValue(const QSettings &settings, const QString &key, const QBrush &fallback);
+QFont settingsFontValue(const QSettings &settings, const QString &key, const QFont &fallback);
 // An int stored in settings, clamped; the fallback when absent or not a number.
 int settingsIntValue(const QSettings &settings, const QString &key, int fallback, int low, int high);
 

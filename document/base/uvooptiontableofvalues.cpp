@@ -26,22 +26,6 @@ QBrush defaultBackground()
     return QBrush(QColor(235, 255, 235, 240), Qt::SolidPattern);
 }
 
-QFont settingsFont(const QSettings &settings, const QString &key, const QFont &fallback)
-{
-    const QVariant v = settings.value(key);
-    if (v.isValid() && v.canConvert<QFont>())
-        return v.value<QFont>();
-    return fallback;
-}
-
-QBrush settingsBrush(const QSettings &settings, const QString &key, const QBrush &fallback)
-{
-    const QVariant v = settings.value(key);
-    if (v.isValid() && v.canConvert<QBrush>())
-        return v.value<QBrush>();
-    return fallback;
-}
-
 } // namespace
 
 UvoOptionTableOfValues::UvoOptionTableOfValues() : QObject(nullptr)
@@ -135,8 +119,8 @@ void UvoOptionTableOfValues::readSettings(const QString &group)
     auto text = [&settings](const char *key, const char *fallback) {
         return settings.value(QLatin1String(key), QLatin1String(fallback)).toString();
     };
-    font = settingsFont(settings, QStringLiteral("Font"), defaultTableFont(false));
-    headerFont = settingsFont(settings, QStringLiteral("HeaderFont"), defaultTableFont(true));
+    font = settingsFontValue(settings, QStringLiteral("Font"), defaultTableFont(false));
+    headerFont = settingsFontValue(settings, QStringLiteral("HeaderFont"), defaultTableFont(true));
     gutter = settingsIntValue(settings, QStringLiteral("Gutter"), 0, 0, 100);
     marginTop = settingsIntValue(settings, QStringLiteral("MarginTop"), 3, 0, 100);
     marginBottom = settingsIntValue(settings, QStringLiteral("MarginBottom"), 3, 0, 100);
@@ -149,7 +133,7 @@ void UvoOptionTableOfValues::readSettings(const QString &group)
     thHeading = text("TH", "th");
     style = settingsIntValue(settings, QStringLiteral("Style"), 7, 0, 7);
     decimalPlaces = settingsIntValue(settings, QStringLiteral("DecimalPlaces"), 6, -10, 10);
-    backgroundBrush = settingsBrush(settings, QStringLiteral("BackgroundBrush"), defaultBackground());
+    backgroundBrush = settingsBrushValue(settings, QStringLiteral("BackgroundBrush"), defaultBackground());
     UvoPen fallback;
     configurePen(fallback, Qt::SolidLine, 0.5, QColor(134, 185, 92), 255);
     pen = settingsPenValue(settings, QStringLiteral("Pen"), fallback);

@@ -6,6 +6,19 @@
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
+void UvoPenControls::build(QWidget *parent, const QString &styleName, const QString &widthName,
+                           const QString &colorName, int minimumStyleWidth)
+{
+    style = new UvoLineStyleCombo(parent);
+    style->setObjectName(styleName);
+    style->setMinimumWidth(minimumStyleWidth);
+    width = new UvoLineWidthCombo(parent);
+    width->setObjectName(widthName);
+    width->setEditable(true);
+    color = new UvoColorButton(parent);
+    color->setObjectName(colorName);
+}
+
 void UvoPenControls::show(const UvoPen &pen) const
 {
     const QSignalBlocker b1(style), b2(width), b3(color);

@@ -1,6 +1,8 @@
 #pragma once
 // A pen's three controls as several pages lay them out: line style combo,
 // editable width combo and colour button.
+class QString;
+class QWidget;
 class UvoColorButton;
 class UvoLineStyleCombo;
 class UvoLineWidthCombo;
@@ -12,6 +14,10 @@ struct UvoPenControls
     UvoLineWidthCombo *width = nullptr;
     UvoColorButton *color = nullptr;
 
+    // Makes the three controls with these object names; the style combo is
+    // at least minimumStyleWidth pixels wide. Laying them out is the caller's.
+    void build(QWidget *parent, const QString &styleName, const QString &widthName, const QString &colorName,
+               int minimumStyleWidth);
     // Shows the pen's colour, width text and style, emitting nothing.
     void show(const UvoPen &pen) const;
     // Width text, style and colour into the pen; a style combo without a

@@ -57,14 +57,8 @@ QWidget *UvoAGridPage::penGroup(const QString &prefix, const QString &title, con
     auto *group = new QGroupBox(title, this);
     group->setObjectName(objectName);
     auto *grid = new QGridLayout(group);
-    pen.style = new UvoLineStyleCombo(group);
-    pen.style->setObjectName(prefix + QStringLiteral("LineStyle"));
-    pen.style->setMinimumWidth(70);
-    pen.width = new UvoLineWidthCombo(group);
-    pen.width->setObjectName(prefix + QStringLiteral("LineWidth"));
-    pen.width->setEditable(true);
-    pen.color = new UvoColorButton(group);
-    pen.color->setObjectName(prefix + QStringLiteral("Color"));
+    pen.build(group, prefix + QStringLiteral("LineStyle"), prefix + QStringLiteral("LineWidth"),
+              prefix + QStringLiteral("Color"), 70);
     grid->addWidget(pen.style, 0, 0);
     grid->addWidget(pen.width, 0, 1);
     grid->addWidget(pen.color, 1, 0, 1, 2);

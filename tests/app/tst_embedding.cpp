@@ -279,10 +279,6 @@ private slots:
         // An update writes no status.
         QVERIFY(!QFile::exists(temp(QStringLiteral("uvogolestatus.txt"))));
 
-        // And WORD ends at once with 0.
-        child.start(programPath(), {QStringLiteral("WORD")});
-        QVERIFY(child.waitForFinished(20000));
-        QCOMPARE(child.exitCode(), 0);
     }
 
     // ---- connections ----

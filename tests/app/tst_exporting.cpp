@@ -272,6 +272,9 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Uvo Graph 5"));
         QCOMPARE(dialog.product->text(), QStringLiteral("Uvo Graph - V5.008.0"));
         QCOMPARE(dialog.size(), QSize(551, 543));
+        dialog.show();
+        QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));
+        QVERIFY(dialog.grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/aboutdialog.png")));
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         QTest::mouseClick(dialog.ok, Qt::LeftButton);
         QCOMPARE(accepted.count(), 1);

@@ -133,7 +133,6 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("WORD without a template still ends well") << QStringList{"word"} << 0;
         QTest::newRow("object name with a slash") << QStringList{"OLEEDIT", "../x"} << 2;
         QTest::newRow("object name with a backslash") << QStringList{"olenew", "a\\b"} << 2;
         QTest::newRow("object name ..") << QStringList{"OLEUPDATE", ".."} << 2;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -97,7 +98,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("WORD without a template") << QStringList{"WORD"} << 0;
+        QTest::newRow("WORD without a template fails") << QStringList{"WORD"} << 1;
         QTest::newRow("object name leaving the temp folder") << QStringList{"OLEEDIT", "../../etc/x"} << 2;
     }
     void childProcessCommandWords()
@@ -110,6 +111,37 @@ private slots:
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), exitCode);
+    }
+
+    // "WORD" succeeds when the template ends up in Word's start-up folder:
+    // copied from beside the program's folder, or already there.
+    void childProcessWordInstallsTheTemplate()
+    {
+        QString parent = QFileInfo(programPath()).absolutePath();
+        parent = parent.left(parent.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString source = parent + QStringLiteral("UvoGraph.dotm");
+        const QString startup = home.filePath(QStringLiteral("AppData/Roaming/Microsoft/Word/Startup"));
+        QVERIFY(QDir().mkpath(startup));
+        QFile out(source);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("template");
+        out.close();
+        auto run = [this] {
+            QProcess child;
+            child.setProcessEnvironment(childEnvironment());
+            child.start(programPath(), {QStringLiteral("word")});
+            return child.waitForFinished(10000) ? child.exitCode() : -1;
+        };
+        const int first = run();
+        const int again = run();
+        QFile::remove(source);
+        const int afterwards = run();
+        QCOMPARE(first, 0);
+        QVERIFY(QFileInfo(startup + QStringLiteral("/UvoGraph.dotm")).isFile());
+        QCOMPARE(again, 0);
+        QCOMPARE(afterwards, 0);
+        QFile::remove(startup + QStringLiteral("/UvoGraph.dotm"));
+        QCOMPARE(run(), 1);
     }
 
     void openEditSaveReadBack()

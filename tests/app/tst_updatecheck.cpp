@@ -5,6 +5,7 @@
 #include "common/uvotest.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -317,6 +318,10 @@ private slots:
 
         QCOMPARE(dialog.newVersion->text(), QStringLiteral("A new version of Uvo Graph is available for download."));
         QCOMPARE(dialog.downloadButton->text(), QStringLiteral("Download Uvo Graph"));
+        dialog.setVersions(5, 9);
+        dialog.show();
+        QDir().mkpath(QStringLiteral(UVO_TEST_OUTPUT_DIR));
+        QVERIFY(dialog.grab().save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/updatedialog.png")));
         dialog.setMajorUpdate(6);
         QCOMPARE(dialog.closeFirst->text(),
                  QStringLiteral("Please note that is a paid upgrade for perpetual license holders"));

@@ -13,6 +13,7 @@
 #include "document/uvographwidget.h"
 #include "foundation/numbertext.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvotableofvalues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -160,6 +161,21 @@ struct ControllerFixture
         QPainter painter(&image);
         page.draw(&painter, QRect(QPoint(0, 0), s));
         return image;
+    }
+
+    // Adds a table of values of function 0 with the page's table options,
+    // anchored at the world point, and draws the page so that it is laid
+    // out.
+    UvoTableOfValues *addTable(double x, double y)
+    {
+        auto *t = new UvoTableOfValues(page.options.tableOptions);
+        t->functionIndex = 0;
+        t->anchor = pixel(x, y);
+        t->worldAnchor = UvoPoint(x, y);
+        page.addTable(t);
+        page.SetAllChange(true);
+        draw();
+        return t;
     }
 
     // The widget pixel of a world point.

@@ -178,13 +178,7 @@ void TestControllerEdits::tableMenu()
 {
     ControllerFixture f;
     f.setTexts({"y=x"});
-    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
-    t->functionIndex = 0;
-    t->anchor = f.pixel(-8, -2);
-    t->worldAnchor = UvoPoint(-8, -2);
-    f.page.addTable(t);
-    f.page.SetAllChange(true);
-    f.draw();
+    UvoTableOfValues *t = f.addTable(-8, -2);
     ScriptedDialogs dialogs;
     dialogs.pick = QStringLiteral("Change Orientation");
     const int style = t->options.style;

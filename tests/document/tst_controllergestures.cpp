@@ -356,13 +356,7 @@ void TestControllerGestures::tableDragDoesNotSnap()
 {
     ControllerFixture f;
     f.setTexts({"y=x"});
-    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
-    t->functionIndex = 0;
-    t->anchor = f.pixel(-8, -2);
-    t->worldAnchor = UvoPoint(-8, -2);
-    f.page.addTable(t);
-    f.page.SetAllChange(true);
-    f.draw();
+    UvoTableOfValues *t = f.addTable(-8, -2);
     QVERIFY(t->screenRect.isValid());
     const QPoint grab = t->screenRect.center();
     const QPoint before = t->anchor;
