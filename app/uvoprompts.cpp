@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -27,7 +28,16 @@ QString UvoPrompts::openFileName(QWidget *parent, const QString &title, const QS
 QString UvoPrompts::saveFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension takes the one of the file type, so
+    // that the file shows up again in the open dialog's list.
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 int UvoPrompts::runDialog(QDialog &dialog)

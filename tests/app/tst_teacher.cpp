@@ -18,6 +18,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -253,6 +255,45 @@ private slots:
         emit value->editingFinished();
         QCOMPARE(w->currentPage()->constants->constant(0)->value, 3.0);
         QVERIFY(w->collection->isModified());
+    }
+
+    void aSaveNameTypedWithoutExtensionGetsTheFileType_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("document") << QStringLiteral("Uvo Graph (*.uvog)") << "lesson" << "lesson.uvog";
+        QTest::newRow("picture") << QStringLiteral("Portable Network Graphics (*.png)") << "pic" << "pic.png";
+        QTest::newRow("own extension kept") << QStringLiteral("Portable Network Graphics (*.png)") << "pic.jpeg"
+                                            << "pic.jpeg";
+    }
+    void aSaveNameTypedWithoutExtensionGetsTheFileType()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        // Types the name into the dialog once it shows, and presses Save.
+        QTimer typer;
+        typer.setInterval(10);
+        connect(&typer, &QTimer::timeout, this, [&typer, typed] {
+            QFileDialog *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *d = qobject_cast<QFileDialog *>(top); d && d->isVisible())
+                    dialog = d;
+            }
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name)
+                return;
+            typer.stop();
+            name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        typer.start();
+        // An empty folder: an existing file would bring up the question
+        // whether to replace it.
+        QTemporaryDir folder;
+        const QString chosen = UvoPrompts::current().saveFileName(nullptr, QStringLiteral("Save"), folder.path(), filter);
+        QCOMPARE(QFileInfo(chosen).fileName(), expected);
     }
 };
 
