@@ -82,6 +82,7 @@ private slots:
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
+    void zoomedPage();
 };
 
 void TestOverlayPictures::tangentAndSecant()
@@ -100,8 +101,31 @@ void TestOverlayPictures::tangentAndSecant()
     QCOMPARE(f.page.addTangent(secant), 1);
     secant->pen.setColor(QColor(200, 0, 200));
     tangent->pen.setColor(QColor(0, 0, 230));
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    const QImage bare = f.drawImage();
+    // Each line labelled the way the pointer's "Add Annotation" labels it,
+    // from a point of the line away from the curve.
+    for (const UvoPoint &w : {UvoPoint(3.5, 6.0), UvoPoint(-3.0, -1.0)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+    }
     const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
     save(image, "tangent-secant");
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
+        // The equation of the line as a teacher writes it.
+        QCOMPARE(list.at(i)->substitutions.value(1).second,
+                 i == 0 ? QStringLiteral("y = 2x -1") : QStringLiteral("y = x+ 2"));
+    }
     QVERIFY(tangent->lineShown && secant->lineShown);
     QCOMPARE(tangent->slope, 2.0);
     QVERIFY(std::abs(secant->slope - 1.0) < 1e-9);
@@ -112,12 +136,12 @@ void TestOverlayPictures::tangentAndSecant()
         const double y = 2 * x - 1;
         const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
         if (plot.contains(s.toPoint()))
-            QVERIFY2(colourNear(image, s, QColor(0, 0, 230)), qPrintable(QString::number(x)));
+            QVERIFY2(colourNear(bare, s, QColor(0, 0, 230)), qPrintable(QString::number(x)));
     }
     for (double x : {-3.5, -2.5, 3.2, 3.6}) {
         const double y = x + 2;
         const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
-        QVERIFY2(colourNear(image, s, QColor(200, 0, 200)), qPrintable(QString::number(x)));
+        QVERIFY2(colourNear(bare, s, QColor(200, 0, 200)), qPrintable(QString::number(x)));
     }
     // Neither line runs past the plot.
     for (int y = 0; y < image.height(); ++y)
@@ -476,6 +500,83 @@ void TestOverlayPictures::doubleDensityPage()
     const int col = int(f.page.plane.worldToScreen(UvoPoint(-3.0, 9)).x);
     QVERIFY2(runAt(image, 2 * col) <= 2 * runAt(single, col) + 4,
              qPrintable(QStringLiteral("%1 vs %2").arg(runAt(image, 2 * col)).arg(runAt(single, col))));
+}
+
+void TestOverlayPictures::zoomedPage()
+{
+    // The widget paints at zoom 2 through a scaled painter: every overlay,
+    // the table and both kinds of annotation grow with the page.
+    PageWidgetFixture f("-4", "4", "-4", "12");
+    f.setTexts({"y=x^2", "y=x+2"});
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    f.page.addTangent(tangent);
+    tangent->pen.setColor(QColor(0, 0, 230));
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "-1.5";
+    m->options.showConstruction = true;
+    f.page.addMarkedPoint(m);
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->anchor = QPoint(80, 60);
+    f.page.addTable(t);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    a->text = QStringLiteral("<p>Vertex of <u>y=x^2</u></p>");
+    a->options.moveWithPoint = false;
+    a->position = UvoPoint(360, 420);
+    a->setAnchor(UvoPoint(0, 0), f.page.plane.worldToScreen(UvoPoint(0, 0)).toPointF(), 5, 1.0);
+    a->setAttached(true);
+    list.append(a);
+    const UvoPoint crossing = f.page.plane.worldToScreen(UvoPoint(2, 4));
+    UvoPointerPosition p;
+    p.pagePos = crossing.toPoint();
+    p.world = UvoPoint(2, 4);
+    QVERIFY(f.page.automaticAnnotation(&f.page.hoverAnnotation, p));
+    f.page.hoverAnnotation.setAttached(true);
+    f.page.setScale(1.0);
+
+    auto paint = [&](double zoom) {
+        QImage image(QSize(600, 600) * zoom, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+        return image;
+    };
+    const QImage single = paint(1.0);
+    const QRectF box1 = a->boxRect, hover1 = f.page.hoverAnnotation.boxRect;
+    const QRect table1 = t->screenRect;
+    const QImage image = paint(2.0);
+    f.page.annotations = nullptr;
+    save(single, "zoom1");
+    save(image, "zoom2");
+    // In page pixels the layout is the zoom's own business: the same boxes.
+    QCOMPARE(a->boxRect, box1);
+    QCOMPARE(f.page.hoverAnnotation.boxRect, hover1);
+    // The text of each box is inked at twice its page position.
+    for (const QRectF &b : {box1, hover1}) {
+        const QRect at2 = QRectF(b.topLeft() * 2, b.size() * 2).toAlignedRect();
+        const QRect ink = darkInk(image, at2.adjusted(3, 3, -3, -3), 80);
+        QVERIFY(!ink.isNull());
+        QVERIFY(darkInk(single, b.toAlignedRect().adjusted(2, 2, -2, -2), 80).isValid());
+    }
+    // The table covers twice the pixels of its single-zoom self.
+    const QRect ink1 = darkInk(single, table1.adjusted(1, 1, -1, -1), 80);
+    const QRect ink2 = darkInk(image, QRect(table1.topLeft() * 2, table1.size() * 2).adjusted(2, 2, -2, -2), 80);
+    QVERIFY(ink1.isValid() && ink2.isValid());
+    QVERIFY2(std::abs(ink2.width() - 2 * ink1.width()) <= 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(ink2.width()).arg(ink1.width())));
+    QVERIFY(std::abs(ink2.left() - 2 * ink1.left()) <= 3);
+    // The tangent and the marked point land at twice their pixels.
+    const QPointF s = f.page.plane.worldToScreen(UvoPoint(3.2, 5.4)).toPointF();
+    QVERIFY(colourNear(image, s * 2, QColor(0, 0, 230), 3));
+    QVERIFY(colourNear(image, m->screenPoint.toPointF() * 2, m->options.colour, 2));
 }
 
 UVO_TEST_MAIN(TestOverlayPictures)
