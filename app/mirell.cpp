@@ -413,7 +413,16 @@ void Mirell::hideConstantsToolbar()
 void Mirell::updateCurrentGraphic()
 {
     if (UvoGraphWidget *page = currentPage()) {
-        // The slider constants changed: the page computes its curves anew.
+        // The slider constants changed: the page computes its curves anew,
+        // and the document keeps the new values when saved. The panel also
+        // reports a field that lost the focus unchanged: only values other
+        // than those the page last drew with are a change.
+        const QVector<double> &drawn = page->sampledConstants;
+        bool changed = drawn.size() < UvoConstantSet::constantCount;
+        for (int i = 0; !changed && i < UvoConstantSet::constantCount; ++i)
+            changed = page->constants->constant(i) && page->constants->constant(i)->value != drawn[i];
+        if (changed)
+            page->setModified(true);
         page->SetAllChange(true);
         page->updateAll();
     }
@@ -544,7 +553,10 @@ void Mirell::connectGraphics(QByteArray &geometry)
     saveOnEdit = connectedProduct != 0;
     if (connectedProduct != 0 || collection->count() > 1)
         showFilmStrip();
+    else
+        hideFilmStrip();  // the strip of the document closed before
     filmStrip->selectGraphic(collection->currentGraphic());
+    filmStrip->update();
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     setWindowState(Qt::WindowActive);

@@ -155,6 +155,8 @@ void UvoGraphicBase::step(bool undoing)
             record->redo();
         undoStack->endRedo();
     }
+    // Undoing after a save changes the document as much as the edit did.
+    setModified(true);
     emit stateChanged();
     update();
     clearImageCache();

@@ -193,8 +193,11 @@ void UvoGraphWidget::mouseMoveEvent(QMouseEvent *event)
 
 void UvoGraphWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (undoStack && controller && controller->keyPress(this, undoStack, event, &hoverAnnotation))
+    // A handled key deleted, moved or zoomed something: the document changed.
+    if (undoStack && controller && controller->keyPress(this, undoStack, event, &hoverAnnotation)) {
+        setModified(true);
         updateAll();
+    }
 }
 
 UvoFunction5 *UvoGraphWidget::functionAt(int index)

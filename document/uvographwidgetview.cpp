@@ -135,7 +135,9 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
             tables->dockedMargins(r);
         return r;
     };
-    if (target == pageRect) {
+    // A page read from a document keeps its rectangle but was never measured
+    // on a device: its first paint takes the full path below.
+    if (target == pageRect && (widthMm > 0 || heightMm > 0)) {
         const QRect plot = docked(pageRect);
         if (plot == plotTarget && !contentChanged && !overlaysChanged && !viewChanged)
             return;

@@ -2,6 +2,9 @@
 // page's controller and the real dialogs working together.
 #include "app/mirell.h"
 #include "app/uvostandarddialogs.h"
+#include "app/uvoconstantcontroller.h"
+#include "app/uvoconstantwidget.h"
+#include "function/uvoconstantset.h"
 #include "common/uvotest.h"
 #include "document/mirluiinterface.h"
 #include "document/uvodialogopener.h"
@@ -14,11 +17,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -139,6 +145,114 @@ private slots:
         QVERIFY(w->openFile(path));
         QCOMPARE(w->collection->count(), 3);
         QVERIFY(!w->collection->isModified());
+    }
+
+    void reopenedDocumentShowsItsSize()
+    {
+        // The status bar tells the size of the graph; a page read from a file
+        // already has its rectangle, and must still be measured when shown.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("sized.uvog"));
+        {
+            auto w = window();
+            w->resize(800, 600);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->collection->repaint();
+            QVERIFY(w->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const QString text = w->statusBar()->currentMessage();
+        QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
+        QCOMPARE(text, w->currentPage()->sizeText());
+    }
+
+    void openingAOnePageFileAfterALongerOneHidesTheFilmStrip()
+    {
+        ScriptedPrompts prompts;
+        const QString single = home.filePath(QStringLiteral("single.uvog"));
+        const QString three = home.filePath(QStringLiteral("three.uvog"));
+        {
+            auto w = window();
+            QVERIFY(w->saveDocument(single));
+            w->newGraphic();
+            w->newGraphic();
+            QVERIFY(w->saveDocument(three));
+        }
+        auto w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(w->openFile(three));
+        QCOMPARE(w->collection->count(), 3);
+        QVERIFY(w->graphsToolBar->isVisible());
+        QVERIFY(w->openFile(single));
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(!w->graphsToolBar->isVisible());
+        // And back: the strip shows again with every page.
+        QVERIFY(w->openFile(three));
+        QVERIFY(w->graphsToolBar->isVisible());
+    }
+
+    void keyboardEditsAndUndoAreChangesToSave()
+    {
+        // After saving, a change made with the keyboard (here the arrow key
+        // that moves the window) and an undo both leave something to save.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        w->resize(800, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QString path = home.filePath(QStringLiteral("keys.uvog"));
+        QVERIFY(w->saveDocument(path));
+        const QString xMin = page->options.planeOptions.x.Min;
+        QTest::keyClick(w->collection, Qt::Key_Right);
+        QVERIFY(page->options.planeOptions.x.Min != xMin);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        w->editUndo();
+        QCOMPARE(page->options.planeOptions.x.Min, xMin);
+        QVERIFY(w->collection->isModified());
+        QVERIFY(w->saveDocument(path));
+        w->editRedo();
+        QVERIFY(page->options.planeOptions.x.Min != xMin);
+        QVERIFY(w->collection->isModified());
+    }
+
+    void movingASliderConstantIsAChangeToSave()
+    {
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("slider.uvog"));
+        {
+            auto w = window();
+            UvoFunction5 f(&w->currentPage()->plane);
+            f.options.equationText = QStringLiteral("y=ax^2");
+            w->currentPage()->functions.append(f);
+            w->currentPage()->SetAllChange(true);
+            QVERIFY(w->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path));
+        w->resize(900, 650);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        // Showing the document and its panel changes nothing.
+        QVERIFY(!w->collection->isModified());
+        QLineEdit *value = w->constantsController->row(0)->valueEdit();
+        // Leaving the field unchanged is no change.
+        emit value->editingFinished();
+        QVERIFY(!w->collection->isModified());
+        value->setText(QStringLiteral("3"));
+        emit value->editingFinished();
+        QCOMPARE(w->currentPage()->constants->constant(0)->value, 3.0);
+        QVERIFY(w->collection->isModified());
     }
 };
 
