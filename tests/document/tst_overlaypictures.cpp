@@ -79,6 +79,7 @@ private slots:
     void tableStyles_data();
     void tableStyles();
     void markedPointsWithConstructionLines();
+    void labelledIntegralAndPoint();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -399,6 +400,50 @@ void TestOverlayPictures::markedPointsWithConstructionLines()
         // And stop at the point: nothing above it on its vertical.
         const QPointF above = f.page.plane.worldToScreen(UvoPoint(p->point.x, p->point.y + 1.0)).toPointF();
         QVERIFY(!colourNear(image, above, p->options.colour, 1, 120));
+    }
+}
+
+void TestOverlayPictures::labelledIntegralAndPoint()
+{
+    // An integral and a marked point, each labelled from the pointer.
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "3";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "2.8";
+    m->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(m), 0);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    QVector<QPoint> named;
+    for (const UvoPoint &w : {UvoPoint(2.2, 1.0), UvoPoint(2.8, 7.84)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+        named.append(p.pagePos);
+    }
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "labelled-integral-point");
+    // The integral reads "int(0,3) x^2  dx", its integrand without "y =".
+    const QString integralLabel = list.at(0)->substitutions.value(0).second;
+    QVERIFY2(integralLabel.startsWith("int(0,3)") && !integralLabel.contains("="), qPrintable(integralLabel));
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(!box.contains(named[i]));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
     }
 }
 
