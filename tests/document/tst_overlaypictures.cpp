@@ -80,6 +80,8 @@ private slots:
     void tableStyles();
     void markedPointsWithConstructionLines();
     void labelledIntegralAndPoint();
+    void integralPastThePlot_data();
+    void integralPastThePlot();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -445,6 +447,54 @@ void TestOverlayPictures::labelledIntegralAndPoint()
         QVERIFY(!box.contains(named[i]));
         QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
     }
+}
+
+void TestOverlayPictures::integralPastThePlot_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("maximum") << int(UvoIntegralMethod::Maximum);
+    QTest::newRow("trapezium") << int(UvoIntegralMethod::Trapezium);
+}
+
+void TestOverlayPictures::integralPastThePlot()
+{
+    // Bounds beyond the plot on both sides and a curve far above it: the
+    // shading stays inside the plot.
+    QFETCH(int, method);
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "-3";
+    integral->toText = "6";
+    integral->renderType = method;
+    integral->divisions = "9";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-past-plot-%1").arg(QTest::currentDataTag()));
+    const QRect plot = QRectF(f.page.plane.worldToScreen(UvoPoint(-1, 10)).toPointF(),
+                              f.page.plane.worldToScreen(UvoPoint(4, -1)).toPointF())
+                           .toAlignedRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (plot.adjusted(-1, -1, 1, 1).contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            // The integral's green tint or pen.
+            const bool green = c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+            QVERIFY2(!green, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    // Nothing folds onto the plot's left edge: above the curve's value
+    // there (1 at x = -1) the edge is clear of the integral's pen.
+    const QPointF edge = f.page.plane.worldToScreen(UvoPoint(-1, 6)).toPointF();
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = 0; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(int(edge.x()) + dx, int(edge.y()) + dy);
+            QVERIFY2(!(c.green() > c.red() + 20 && c.green() > c.blue() + 20),
+                     qPrintable(QStringLiteral("%1,%2").arg(int(edge.x()) + dx).arg(int(edge.y()) + dy)));
+        }
 }
 
 void TestOverlayPictures::anchoredEquationAnnotation()
