@@ -48,15 +48,18 @@ bool colourNear(const QImage &image, QPointF p, const QColor &colour, int radius
     return false;
 }
 
-// The bounding rectangle of the pixels darker than `gray` in the area.
+// The bounding rectangle of the text-like pixels (darker than `gray` and
+// not of a curve's blue) in the area.
 QRect darkInk(const QImage &image, QRect area, int gray = 100)
 {
     QRect r;
     area = area.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < gray)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qGray(c) < gray && qBlue(c) - qRed(c) < 60)
                 r |= QRect(x, y, 1, 1);
+        }
     return r;
 }
 
@@ -78,6 +81,7 @@ private slots:
     void integralMethods();
     void tableStyles_data();
     void tableStyles();
+    void tableOfDecimals();
     void markedPointsWithConstructionLines();
     void labelledIntegralAndPoint();
     void integralPastThePlot_data();
@@ -370,6 +374,36 @@ void TestOverlayPictures::tableStyles()
         // A docked table takes its room off the plot.
         QVERIFY(!f.page.plane.plotRect().intersects(r));
     }
+}
+
+void TestOverlayPictures::tableOfDecimals()
+{
+    // Typed start and step, six decimals and negative entries: every cell's
+    // text inside the table, numbers right-aligned in their column.
+    PageWidgetFixture f("-4", "4", "-2", "2");
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({"y=sin(x)"});
+    f.drawImage();
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->options.style = 3;
+    t->automatic = false;
+    t->start = "-1";
+    t->increment = "0.25";
+    t->count = 9;
+    t->anchor = QPoint(60, 330);
+    f.page.addTable(t);
+    f.page.SetAllChange(true);
+    f.drawImage();
+    const QImage image = f.drawImage();
+    save(image, "table-decimals");
+    QCOMPARE(t->firstColumn.size(), 9);
+    const QRect r = t->screenRect;
+    QVERIFY(image.rect().contains(r));
+    const QRect ink = darkInk(image, r.adjusted(-10, -10, 10, 10), 80);
+    QVERIFY2(r.adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1..%2 table %3..%4").arg(ink.left()).arg(ink.right()).arg(r.left()).arg(r.right())));
 }
 
 void TestOverlayPictures::markedPointsWithConstructionLines()
