@@ -86,6 +86,8 @@ private slots:
     void labelledIntegralAndPoint();
     void integralPastThePlot_data();
     void integralPastThePlot();
+    void integralBetweenCurves_data();
+    void integralBetweenCurves();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -529,6 +531,44 @@ void TestOverlayPictures::integralPastThePlot()
             QVERIFY2(!(c.green() > c.red() + 20 && c.green() > c.blue() + 20),
                      qPrintable(QStringLiteral("%1,%2").arg(int(edge.x()) + dx).arg(int(edge.y()) + dy)));
         }
+}
+
+void TestOverlayPictures::integralBetweenCurves_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("midpoint") << int(UvoIntegralMethod::Midpoint);
+}
+
+void TestOverlayPictures::integralBetweenCurves()
+{
+    // The area between y = x and y = x^2 on [0, 1]: shaded between the
+    // curves, clear above the line and below the parabola.
+    QFETCH(int, method);
+    PageWidgetFixture f("-0.5", "1.5", "-0.5", "1.5");
+    f.setTexts({"y=x", "y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->hasSecondFunction = true;
+    integral->secondFunctionIndex = 1;
+    integral->fromText = "0";
+    integral->toText = "1";
+    integral->renderType = method;
+    integral->divisions = "4";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-between-%1").arg(QTest::currentDataTag()));
+    QVERIFY(std::abs(integral->integralValue - 1.0 / 6.0) < (method == 0 ? 1e-6 : 0.02));
+    auto tinted = [&](double x, double y) {
+        const QColor c = image.pixelColor(f.page.plane.worldToScreen(UvoPoint(x, y)).toPoint());
+        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+    };
+    QVERIFY(tinted(0.5, 0.375));
+    QVERIFY(tinted(0.625, 0.5));
+    QVERIFY(!tinted(0.5, 0.7));
+    QVERIFY(!tinted(0.6, 0.1));
+    QVERIFY(!tinted(1.2, 1.0));
+    QVERIFY(!tinted(-0.2, 0.1));
 }
 
 void TestOverlayPictures::anchoredEquationAnnotation()
