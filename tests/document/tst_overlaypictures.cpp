@@ -598,6 +598,15 @@ void TestOverlayPictures::anchoredEquationAnnotation()
     const QRect ink = darkInk(image, box.adjusted(2, 2, -2, -2), 80);
     QVERIFY(!ink.isNull());
     QVERIFY(box.adjusted(1, 1, -1, -1).contains(ink));
+    // The anchor line starts the anchor gap away from the vertex, points at
+    // it and ends at the box's edge.
+    const UvoPoint o(anchor.x(), anchor.y());
+    QVERIFY(std::abs((a->anchorLineStart - o).length() - 10.0) < 0.5);
+    const UvoPoint end = a->anchorLineEnd;
+    const double cross = (a->anchorLineStart.x - o.x) * (end.y - o.y) - (a->anchorLineStart.y - o.y) * (end.x - o.x);
+    QVERIFY(std::abs(cross) / (end - o).length() < 0.5);
+    QVERIFY(!a->boxRect.contains(end.toPointF()));
+    QVERIFY(a->boxRect.adjusted(-6, -6, 6, 6).contains(end.toPointF()));
     // The anchor line reaches the vertex.
     QVERIFY(!isWhite(image.pixel(anchor.toPoint())));
     QVERIFY(colourNear(image, (anchor + a->boxEdgePoint.toPointF()) / 2, Qt::black, 1));
