@@ -48,15 +48,18 @@ bool colourNear(const QImage &image, QPointF p, const QColor &colour, int radius
     return false;
 }
 
-// The bounding rectangle of the pixels darker than `gray` in the area.
+// The bounding rectangle of the text-like pixels (darker than `gray` and
+// not of a curve's blue) in the area.
 QRect darkInk(const QImage &image, QRect area, int gray = 100)
 {
     QRect r;
     area = area.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < gray)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qGray(c) < gray && qBlue(c) - qRed(c) < 60)
                 r |= QRect(x, y, 1, 1);
+        }
     return r;
 }
 
@@ -78,10 +81,17 @@ private slots:
     void integralMethods();
     void tableStyles_data();
     void tableStyles();
+    void tableOfDecimals();
     void markedPointsWithConstructionLines();
+    void labelledIntegralAndPoint();
+    void integralPastThePlot_data();
+    void integralPastThePlot();
+    void integralBetweenCurves_data();
+    void integralBetweenCurves();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
+    void zoomedPage();
 };
 
 void TestOverlayPictures::tangentAndSecant()
@@ -100,8 +110,31 @@ void TestOverlayPictures::tangentAndSecant()
     QCOMPARE(f.page.addTangent(secant), 1);
     secant->pen.setColor(QColor(200, 0, 200));
     tangent->pen.setColor(QColor(0, 0, 230));
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    const QImage bare = f.drawImage();
+    // Each line labelled the way the pointer's "Add Annotation" labels it,
+    // from a point of the line away from the curve.
+    for (const UvoPoint &w : {UvoPoint(3.5, 6.0), UvoPoint(-3.0, -1.0)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+    }
     const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
     save(image, "tangent-secant");
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
+        // The equation of the line as a teacher writes it.
+        QCOMPARE(list.at(i)->substitutions.value(1).second,
+                 i == 0 ? QStringLiteral("y = 2x -1") : QStringLiteral("y = x+ 2"));
+    }
     QVERIFY(tangent->lineShown && secant->lineShown);
     QCOMPARE(tangent->slope, 2.0);
     QVERIFY(std::abs(secant->slope - 1.0) < 1e-9);
@@ -112,12 +145,12 @@ void TestOverlayPictures::tangentAndSecant()
         const double y = 2 * x - 1;
         const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
         if (plot.contains(s.toPoint()))
-            QVERIFY2(colourNear(image, s, QColor(0, 0, 230)), qPrintable(QString::number(x)));
+            QVERIFY2(colourNear(bare, s, QColor(0, 0, 230)), qPrintable(QString::number(x)));
     }
     for (double x : {-3.5, -2.5, 3.2, 3.6}) {
         const double y = x + 2;
         const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
-        QVERIFY2(colourNear(image, s, QColor(200, 0, 200)), qPrintable(QString::number(x)));
+        QVERIFY2(colourNear(bare, s, QColor(200, 0, 200)), qPrintable(QString::number(x)));
     }
     // Neither line runs past the plot.
     for (int y = 0; y < image.height(); ++y)
@@ -345,6 +378,36 @@ void TestOverlayPictures::tableStyles()
     }
 }
 
+void TestOverlayPictures::tableOfDecimals()
+{
+    // Typed start and step, six decimals and negative entries: every cell's
+    // text inside the table, numbers right-aligned in their column.
+    PageWidgetFixture f("-4", "4", "-2", "2");
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({"y=sin(x)"});
+    f.drawImage();
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->options.style = 3;
+    t->automatic = false;
+    t->start = "-1";
+    t->increment = "0.25";
+    t->count = 9;
+    t->anchor = QPoint(60, 330);
+    f.page.addTable(t);
+    f.page.SetAllChange(true);
+    f.drawImage();
+    const QImage image = f.drawImage();
+    save(image, "table-decimals");
+    QCOMPARE(t->firstColumn.size(), 9);
+    const QRect r = t->screenRect;
+    QVERIFY(image.rect().contains(r));
+    const QRect ink = darkInk(image, r.adjusted(-10, -10, 10, 10), 80);
+    QVERIFY2(r.adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1..%2 table %3..%4").arg(ink.left()).arg(ink.right()).arg(r.left()).arg(r.right())));
+}
+
 void TestOverlayPictures::markedPointsWithConstructionLines()
 {
     PageWidgetFixture f("-1", "4", "-1", "10");
@@ -378,6 +441,136 @@ void TestOverlayPictures::markedPointsWithConstructionLines()
     }
 }
 
+void TestOverlayPictures::labelledIntegralAndPoint()
+{
+    // An integral and a marked point, each labelled from the pointer.
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "3";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "2.8";
+    m->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(m), 0);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    QVector<QPoint> named;
+    for (const UvoPoint &w : {UvoPoint(2.2, 1.0), UvoPoint(2.8, 7.84)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+        named.append(p.pagePos);
+    }
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "labelled-integral-point");
+    // The integral reads "int(0,3) x^2  dx", its integrand without "y =".
+    const QString integralLabel = list.at(0)->substitutions.value(0).second;
+    QVERIFY2(integralLabel.startsWith("int(0,3)") && !integralLabel.contains("="), qPrintable(integralLabel));
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(!box.contains(named[i]));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
+    }
+}
+
+void TestOverlayPictures::integralPastThePlot_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("maximum") << int(UvoIntegralMethod::Maximum);
+    QTest::newRow("trapezium") << int(UvoIntegralMethod::Trapezium);
+}
+
+void TestOverlayPictures::integralPastThePlot()
+{
+    // Bounds beyond the plot on both sides and a curve far above it: the
+    // shading stays inside the plot.
+    QFETCH(int, method);
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "-3";
+    integral->toText = "6";
+    integral->renderType = method;
+    integral->divisions = "9";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-past-plot-%1").arg(QTest::currentDataTag()));
+    const QRect plot = QRectF(f.page.plane.worldToScreen(UvoPoint(-1, 10)).toPointF(),
+                              f.page.plane.worldToScreen(UvoPoint(4, -1)).toPointF())
+                           .toAlignedRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (plot.adjusted(-1, -1, 1, 1).contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            // The integral's green tint or pen.
+            const bool green = c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+            QVERIFY2(!green, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    // Nothing folds onto the plot's left edge: above the curve's value
+    // there (1 at x = -1) the edge is clear of the integral's pen.
+    const QPointF edge = f.page.plane.worldToScreen(UvoPoint(-1, 6)).toPointF();
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = 0; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(int(edge.x()) + dx, int(edge.y()) + dy);
+            QVERIFY2(!(c.green() > c.red() + 20 && c.green() > c.blue() + 20),
+                     qPrintable(QStringLiteral("%1,%2").arg(int(edge.x()) + dx).arg(int(edge.y()) + dy)));
+        }
+}
+
+void TestOverlayPictures::integralBetweenCurves_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("midpoint") << int(UvoIntegralMethod::Midpoint);
+}
+
+void TestOverlayPictures::integralBetweenCurves()
+{
+    // The area between y = x and y = x^2 on [0, 1]: shaded between the
+    // curves, clear above the line and below the parabola.
+    QFETCH(int, method);
+    PageWidgetFixture f("-0.5", "1.5", "-0.5", "1.5");
+    f.setTexts({"y=x", "y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->hasSecondFunction = true;
+    integral->secondFunctionIndex = 1;
+    integral->fromText = "0";
+    integral->toText = "1";
+    integral->renderType = method;
+    integral->divisions = "4";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-between-%1").arg(QTest::currentDataTag()));
+    QVERIFY(std::abs(integral->integralValue - 1.0 / 6.0) < (method == 0 ? 1e-6 : 0.02));
+    auto tinted = [&](double x, double y) {
+        const QColor c = image.pixelColor(f.page.plane.worldToScreen(UvoPoint(x, y)).toPoint());
+        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+    };
+    QVERIFY(tinted(0.5, 0.375));
+    QVERIFY(tinted(0.625, 0.5));
+    QVERIFY(!tinted(0.5, 0.7));
+    QVERIFY(!tinted(0.6, 0.1));
+    QVERIFY(!tinted(1.2, 1.0));
+    QVERIFY(!tinted(-0.2, 0.1));
+}
+
 void TestOverlayPictures::anchoredEquationAnnotation()
 {
     PageWidgetFixture f("-4", "4", "-2", "10");
@@ -405,6 +598,15 @@ void TestOverlayPictures::anchoredEquationAnnotation()
     const QRect ink = darkInk(image, box.adjusted(2, 2, -2, -2), 80);
     QVERIFY(!ink.isNull());
     QVERIFY(box.adjusted(1, 1, -1, -1).contains(ink));
+    // The anchor line starts the anchor gap away from the vertex, points at
+    // it and ends at the box's edge.
+    const UvoPoint o(anchor.x(), anchor.y());
+    QVERIFY(std::abs((a->anchorLineStart - o).length() - 10.0) < 0.5);
+    const UvoPoint end = a->anchorLineEnd;
+    const double cross = (a->anchorLineStart.x - o.x) * (end.y - o.y) - (a->anchorLineStart.y - o.y) * (end.x - o.x);
+    QVERIFY(std::abs(cross) / (end - o).length() < 0.5);
+    QVERIFY(!a->boxRect.contains(end.toPointF()));
+    QVERIFY(a->boxRect.adjusted(-6, -6, 6, 6).contains(end.toPointF()));
     // The anchor line reaches the vertex.
     QVERIFY(!isWhite(image.pixel(anchor.toPoint())));
     QVERIFY(colourNear(image, (anchor + a->boxEdgePoint.toPointF()) / 2, Qt::black, 1));
@@ -476,6 +678,83 @@ void TestOverlayPictures::doubleDensityPage()
     const int col = int(f.page.plane.worldToScreen(UvoPoint(-3.0, 9)).x);
     QVERIFY2(runAt(image, 2 * col) <= 2 * runAt(single, col) + 4,
              qPrintable(QStringLiteral("%1 vs %2").arg(runAt(image, 2 * col)).arg(runAt(single, col))));
+}
+
+void TestOverlayPictures::zoomedPage()
+{
+    // The widget paints at zoom 2 through a scaled painter: every overlay,
+    // the table and both kinds of annotation grow with the page.
+    PageWidgetFixture f("-4", "4", "-4", "12");
+    f.setTexts({"y=x^2", "y=x+2"});
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    f.page.addTangent(tangent);
+    tangent->pen.setColor(QColor(0, 0, 230));
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "-1.5";
+    m->options.showConstruction = true;
+    f.page.addMarkedPoint(m);
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->anchor = QPoint(80, 60);
+    f.page.addTable(t);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    a->text = QStringLiteral("<p>Vertex of <u>y=x^2</u></p>");
+    a->options.moveWithPoint = false;
+    a->position = UvoPoint(360, 420);
+    a->setAnchor(UvoPoint(0, 0), f.page.plane.worldToScreen(UvoPoint(0, 0)).toPointF(), 5, 1.0);
+    a->setAttached(true);
+    list.append(a);
+    const UvoPoint crossing = f.page.plane.worldToScreen(UvoPoint(2, 4));
+    UvoPointerPosition p;
+    p.pagePos = crossing.toPoint();
+    p.world = UvoPoint(2, 4);
+    QVERIFY(f.page.automaticAnnotation(&f.page.hoverAnnotation, p));
+    f.page.hoverAnnotation.setAttached(true);
+    f.page.setScale(1.0);
+
+    auto paint = [&](double zoom) {
+        QImage image(QSize(600, 600) * zoom, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+        return image;
+    };
+    const QImage single = paint(1.0);
+    const QRectF box1 = a->boxRect, hover1 = f.page.hoverAnnotation.boxRect;
+    const QRect table1 = t->screenRect;
+    const QImage image = paint(2.0);
+    f.page.annotations = nullptr;
+    save(single, "zoom1");
+    save(image, "zoom2");
+    // In page pixels the layout is the zoom's own business: the same boxes.
+    QCOMPARE(a->boxRect, box1);
+    QCOMPARE(f.page.hoverAnnotation.boxRect, hover1);
+    // The text of each box is inked at twice its page position.
+    for (const QRectF &b : {box1, hover1}) {
+        const QRect at2 = QRectF(b.topLeft() * 2, b.size() * 2).toAlignedRect();
+        const QRect ink = darkInk(image, at2.adjusted(3, 3, -3, -3), 80);
+        QVERIFY(!ink.isNull());
+        QVERIFY(darkInk(single, b.toAlignedRect().adjusted(2, 2, -2, -2), 80).isValid());
+    }
+    // The table covers twice the pixels of its single-zoom self.
+    const QRect ink1 = darkInk(single, table1.adjusted(1, 1, -1, -1), 80);
+    const QRect ink2 = darkInk(image, QRect(table1.topLeft() * 2, table1.size() * 2).adjusted(2, 2, -2, -2), 80);
+    QVERIFY(ink1.isValid() && ink2.isValid());
+    QVERIFY2(std::abs(ink2.width() - 2 * ink1.width()) <= 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(ink2.width()).arg(ink1.width())));
+    QVERIFY(std::abs(ink2.left() - 2 * ink1.left()) <= 3);
+    // The tangent and the marked point land at twice their pixels.
+    const QPointF s = f.page.plane.worldToScreen(UvoPoint(3.2, 5.4)).toPointF();
+    QVERIFY(colourNear(image, s * 2, QColor(0, 0, 230), 3));
+    QVERIFY(colourNear(image, m->screenPoint.toPointF() * 2, m->options.colour, 2));
 }
 
 UVO_TEST_MAIN(TestOverlayPictures)
