@@ -51,6 +51,25 @@ bool UvoAnnotation::draw(QPainter *painter, double z)
         top += anchorPoint.y() * zoom;
     }
     boxRect = QRectF(left, top, margin + textBox.width, margin + textBox.height);
+    if (options.moveWithPoint && keepInside.isValid()) {
+        // Mirror the offset about the anchored point on the side that
+        // overflows, when the mirrored box fits there.
+        const double ax = anchorPoint.x() * zoom;
+        const double ay = anchorPoint.y() * zoom;
+        QRectF r = boxRect;
+        if (r.right() > keepInside.right())
+            r.moveRight(ax - (r.left() - ax));
+        else if (r.left() < keepInside.left())
+            r.moveLeft(ax + (ax - r.right()));
+        if (r.bottom() > keepInside.bottom())
+            r.moveBottom(ay - (r.top() - ay));
+        else if (r.top() < keepInside.top())
+            r.moveTop(ay + (ay - r.bottom()));
+        if (r.left() >= keepInside.left() && r.right() <= keepInside.right())
+            boxRect.moveLeft(r.left());
+        if (r.top() >= keepInside.top() && r.bottom() <= keepInside.bottom())
+            boxRect.moveTop(r.top());
+    }
 
     painter->save();
     drawBox(painter);

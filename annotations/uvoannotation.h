@@ -130,6 +130,10 @@ public:
     QString objectText;
     UvoOptionsAnnotation options;
     QRectF boxRect;
+    // The page's area in painter pixels (invalid: no bound). A box placed
+    // relative to its point that would run past it is drawn on the other
+    // side of the point, as a label at the page's edge should be.
+    QRectF keepInside;
     UvoPoint dragStart;
     UvoPoint anchorLineStart;
     UvoPoint anchorLineEnd;

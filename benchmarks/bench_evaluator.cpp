@@ -1,8 +1,11 @@
 // The stack evaluator against muparser on the same expressions, in the same
 // run. Each benchmark evaluates one expression at 1024 values of x; the
 // summary at the end gives, per expression, the evaluator's time per
-// evaluation divided by muparser's (each the fastest of five repetitions),
-// the median of those ratios and the largest.
+// evaluation divided by muparser's (each the fastest of nine repetitions),
+// the median of those ratios and the largest. The repetitions of all
+// benchmarks run in random order (unless --benchmark_enable_random_interleaving
+// says otherwise), so that a burst of other work on the machine falls on
+// both sides of a ratio alike instead of on five runs of one side.
 #include "foundation/undefinedvalues.h"
 #include "function/evaluator.h"
 #include "function/postfixcompiler.h"
@@ -46,6 +49,7 @@ const Expression expressions[] = {
 };
 
 constexpr int sampleCount = 1024;
+constexpr int repetitions = 9;
 
 const std::vector<double> &samples()
 {
@@ -141,11 +145,23 @@ int main(int argc, char **argv)
 {
     for (const Expression &e : expressions) {
         benchmark::RegisterBenchmark((std::string("evaluator/") + e.name).c_str(), evaluatorBenchmark, e)
-            ->Repetitions(5);
+            ->Repetitions(repetitions)
+            ->MinTime(0.1);
         benchmark::RegisterBenchmark((std::string("muparser/") + e.name).c_str(), muparserBenchmark, e)
-            ->Repetitions(5);
+            ->Repetitions(repetitions)
+            ->MinTime(0.1);
     }
-    benchmark::Initialize(&argc, argv);
+    std::vector<char *> arguments(argv, argv + argc);
+    const std::string interleaving = "--benchmark_enable_random_interleaving";
+    if (std::none_of(arguments.begin(), arguments.end(), [&](const char *a) {
+            return std::string(a).rfind(interleaving, 0) == 0;
+        })) {
+        static std::string flag = interleaving + "=true";
+        arguments.push_back(flag.data());
+    }
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 

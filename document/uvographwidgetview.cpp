@@ -58,10 +58,16 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
     if (annotations && changed)
         updateAnnotationPlaceholders();
     if (painter && painter->isActive()) {
-        if (annotations)
+        // Labels placed beside their points stay on the page.
+        if (annotations) {
+            for (int i = 0; i < annotations->count(); ++i)
+                annotations->at(i)->keepInside = QRectF(pageRect);
             annotations->draw(painter, 1.0);
-        if (scale != 0.0)
+        }
+        if (scale != 0.0) {
+            hoverAnnotation.keepInside = QRectF(pageRect);
             hoverAnnotation.draw(painter, 1.0 / scale);
+        }
     }
     if (updateUsedConstants(constants))
         emit showConstants();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -149,16 +150,269 @@ inline double fullPower(double b, double e, bool &failed)
     return r.value;
 }
 
-} // namespace
+// The steps of evaluation, shared by the step-by-step evaluator, the
+// prepared programs and the folding of constant parts, so that all three
+// give the same bits. a is the lower operand, b the top one; k converts
+// angle units to radians (1 / angleUnitsPerRadian), inverseK back. A step
+// that fails sets failed and returns its mark.
 
-double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
-                              const UvoConstantValues *constants, double angleUnitsPerRadian)
+inline double addStep(double a, double b)
 {
-    if (!code)
-        return 0.0;
+    if (eitherNoValue(a, b)) [[unlikely]]
+        return UvoNoValue;
+    return a + b;
+}
+
+inline double subStep(double a, double b)
+{
+    if (eitherNoValue(a, b)) [[unlikely]]
+        return UvoNoValue;
+    return a - b;
+}
+
+inline double mulStep(double a, double b)
+{
+    if (eitherNoValue(a, b)) [[unlikely]]
+        return UvoNoValue;
+    return a * b;
+}
+
+// A divisor that can never fail: neither 0 nor a mark.
+inline bool isSafeDivisor(double b)
+{
+    return !(b == 0.0 || b >= UvoNotAvailable);
+}
+
+inline double safeDivStep(double a, double b)
+{
+    return a != UvoNoValue ? a / b : a;
+}
+
+inline double divStep(double a, double b, bool &failed)
+{
+    if (!isSafeDivisor(b)) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return safeDivStep(a, b);
+}
+
+inline double powStep(double a, double b, bool &failed)
+{
+    // The common powers inline; marks, negative exponents and negative
+    // bases take the full rule.
+    if (b == 2.0 && !isNoValue(a))
+        return a * a;
+    if (a > 0.0 && b > 0.0 && !eitherNoValue(a, b))
+        return b == 3.0 ? a * a * a : (b == 0.5 ? std::sqrt(a) : std::pow(a, b));
+    return fullPower(a, b, failed);
+}
+
+// One-operand steps. An operand without a value gives no value; the angle
+// functions and the factorial also fail on it.
+inline double sinStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue) {
+        failed = true;
+        return a;
+    }
+    return std::sin(a * k);
+}
+
+inline double cosStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue) {
+        failed = true;
+        return a;
+    }
+    return std::cos(a * k);
+}
+
+inline double tanStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue) {
+        failed = true;
+        return a;
+    }
+    const double c = std::cos(a * k);
+    if (std::fabs(c) <= 1e-8) {
+        failed = true;
+        return UvoNoValue;
+    }
+    return std::sin(a * k) / c;
+}
+
+// The factorial of the value truncated towards zero.
+inline double factorialStep(double a, bool &failed)
+{
+    if (a == UvoNoValue) {
+        failed = true;
+        return a;
+    }
+    return (a >= 0.0 && a <= MaxFactorial) ? factorialTable()[size_t(a)] : UvoNoValue;
+}
+
+inline double asinStep(double a, double inverseK, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (std::fabs(a) <= 1.0)
+        return std::asin(a) * inverseK;
+    failed = true;
+    return UvoNoValue;
+}
+
+inline double acosStep(double a, double inverseK, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (std::fabs(a) <= 1.0)
+        return std::acos(a) * inverseK;
+    failed = true;
+    return UvoNoValue;
+}
+
+inline double atanStep(double a, double inverseK)
+{
+    return a != UvoNoValue ? std::atan(a) * inverseK : a;
+}
+
+inline double absStep(double a)
+{
+    return a != UvoNoValue ? std::fabs(a) : a;
+}
+
+inline double gintStep(double a)
+{
+    return a != UvoNoValue ? std::floor(a) : a;
+}
+
+inline double expStep(double a)
+{
+    return a != UvoNoValue ? std::exp(a) : a;
+}
+
+inline double lnStep(double a, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (a > 0.0)
+        return std::log(a);
+    failed = true;
+    return UvoFailedStep;
+}
+
+// Also the logarithm to a base, of which only the top operand counts.
+inline double logStep(double a, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (a > 0.0)
+        return std::log10(a);
+    failed = true;
+    return UvoFailedStep;
+}
+
+inline double sqrtStep(double a, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (a >= 0.0)
+        return std::sqrt(a);
+    failed = true;
+    return UvoFailedStep;
+}
+
+inline double coshStep(double a, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (std::fabs(a) <= 200.0)
+        return std::cosh(a);
+    failed = true;
+    return UvoFailedStep;
+}
+
+inline double sinhStep(double a, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    if (std::fabs(a) <= 200.0)
+        return std::sinh(a);
+    failed = true;
+    return UvoFailedStep;
+}
+
+inline double tanhStep(double a)
+{
+    return a != UvoNoValue ? std::tanh(a) : a; // tends to +-1 for large arguments
+}
+
+// The same guard as the tangent and cotangent: cos(90 degrees) is about
+// 6e-17, not 0, so an exact test would give 1.6e16.
+inline double secStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    const double c = std::cos(a * k);
+    if (std::fabs(c) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return 1.0 / c;
+}
+
+inline double cosecStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    const double c = std::sin(a * k);
+    if (std::fabs(c) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return 1.0 / c;
+}
+
+inline double cotStep(double a, double k, bool &failed)
+{
+    if (a == UvoNoValue)
+        return a;
+    const double sn = std::sin(a * k);
+    if (std::fabs(sn) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return std::cos(a * k) / sn;
+}
+
+inline double normalStep(double a)
+{
+    return a != UvoNoValue ? std::exp(-a * a / 2.0) * InvSqrtTwoPi : a;
+}
+
+inline double sgnStep(double a)
+{
+    return a != UvoNoValue ? (a > 0.0 ? 1.0 : (a < 0.0 ? -1.0 : 0.0)) : a;
+}
+
+// The result of an evaluation from its top value.
+inline double finalValue(double top, bool failed)
+{
+    if (failed)
+        return UvoFailedStep;
+    return std::isfinite(top) ? top : UvoNoValue;
+}
+
+// The step-by-step evaluator: runs any array, prepared or not, as it
+// stands. The value stack is bounded: a push past its size fails.
+[[gnu::noinline]] double interpret(const UvoExecArray &code, double x, double y,
+                                   const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
     // Angle units to radians: worked out where an angle function needs it.
 #define UVO_K (1.0 / angleUnitsPerRadian)
     const double inverseK = angleUnitsPerRadian;
+    constexpr int stackSize = UvoEvaluator::stackSize;
     // The top of the stack lives in `top` (a register); stack[1..n-1] hold
     // the values below it. Entry 0 is never read as a value.
     double stack[stackSize + 1];
@@ -188,8 +442,8 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
     // The two-operand steps with the top operand in v, by opcode - 16.
     static const void *const binaryHandlers[] = {&&do_mul, &&do_div, &&do_add, &&do_sub, &&do_pow};
 
-    const UvoExec *p = code->data();
-    const UvoExec *const end = p + code->size();
+    const UvoExec *p = code.data();
+    const UvoExec *const end = p + code.size();
 
 #define UVO_GO(instruction)                                                    \
     do {                                                                       \
@@ -210,12 +464,6 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
             n = 1;        \
             top = 0.0;    \
         }                 \
-    } while (false)
-// A step that fails leaves its mark on the top and sets the failed flag.
-#define UVO_FAIL(mark)  \
-    do {                \
-        top = (mark);   \
-        failed = true;  \
     } while (false)
 
     if (p == end)
@@ -325,227 +573,671 @@ push:
 op_mul:
     UVO_POP_TO_V();
 do_mul:
-    if (eitherNoValue(top, v)) [[unlikely]]
-        top = UvoNoValue;
-    else
-        top = top * v;
+    top = mulStep(top, v);
     UVO_NEXT();
 op_add:
     UVO_POP_TO_V();
 do_add:
-    if (eitherNoValue(top, v)) [[unlikely]]
-        top = UvoNoValue;
-    else
-        top = top + v;
+    top = addStep(top, v);
     UVO_NEXT();
 op_sub:
     UVO_POP_TO_V();
 do_sub:
-    if (eitherNoValue(top, v)) [[unlikely]]
-        top = UvoNoValue;
-    else
-        top = top - v;
+    top = subStep(top, v);
     UVO_NEXT();
 op_div:
     UVO_POP_TO_V();
 do_div:
-    if (v == 0.0 || v >= UvoNotAvailable)
-        UVO_FAIL(UvoFailedStep);
-    else if (top != UvoNoValue)
-        top = top / v;
+    top = divStep(top, v, failed);
     UVO_NEXT();
 op_pow:
     UVO_POP_TO_V();
 do_pow:
-    // The common powers inline; marks, negative exponents and negative
-    // bases take the full rule.
-    if (v == 2.0 && !isNoValue(top))
-        top = top * top;
-    else if (top > 0.0 && v > 0.0 && !eitherNoValue(top, v))
-        top = v == 3.0 ? top * top * top : (v == 0.5 ? std::sqrt(top) : std::pow(top, v));
-    else
-        top = fullPower(top, v, failed);
+    top = powStep(top, v, failed);
     UVO_NEXT();
 op_logbase:
     // Of the two operands only the top one counts.
     UVO_POP_TO_V();
-    if (v == UvoNoValue)
-        top = UvoNoValue;
-    else if (v > 0.0)
-        top = std::log10(v);
-    else
-        UVO_FAIL(UvoFailedStep);
+    top = logStep(v, failed);
     UVO_NEXT();
 
-    // One-operand steps. An operand without a value gives no value; the
-    // angle functions and the factorial also fail on it.
 op_sin:
     UVO_TOP();
-    if (top == UvoNoValue)
-        failed = true;
-    else
-        top = std::sin(top * UVO_K);
+    top = sinStep(top, UVO_K, failed);
     UVO_NEXT();
 op_cos:
     UVO_TOP();
-    if (top == UvoNoValue)
-        failed = true;
-    else
-        top = std::cos(top * UVO_K);
+    top = cosStep(top, UVO_K, failed);
     UVO_NEXT();
 op_tan:
     UVO_TOP();
-    if (top == UvoNoValue) {
-        failed = true;
-    } else {
-        const double c = std::cos(top * UVO_K);
-        if (std::fabs(c) <= 1e-8)
-            UVO_FAIL(UvoNoValue);
-        else
-            top = std::sin(top * UVO_K) / c;
-    }
+    top = tanStep(top, UVO_K, failed);
     UVO_NEXT();
 op_factorial:
-    // The factorial of the value truncated towards zero.
     UVO_TOP();
-    if (top == UvoNoValue)
-        failed = true;
-    else
-        top = (top >= 0.0 && top <= MaxFactorial) ? factorialTable()[size_t(top)] : UvoNoValue;
+    top = factorialStep(top, failed);
     UVO_NEXT();
 op_asin:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (std::fabs(top) <= 1.0)
-            top = std::asin(top) * inverseK;
-        else
-            UVO_FAIL(UvoNoValue);
-    }
+    top = asinStep(top, inverseK, failed);
     UVO_NEXT();
 op_acos:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (std::fabs(top) <= 1.0)
-            top = std::acos(top) * inverseK;
-        else
-            UVO_FAIL(UvoNoValue);
-    }
+    top = acosStep(top, inverseK, failed);
     UVO_NEXT();
 op_atan:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::atan(top) * inverseK;
+    top = atanStep(top, inverseK);
     UVO_NEXT();
 op_abs:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::fabs(top);
+    top = absStep(top);
     UVO_NEXT();
 op_gint:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::floor(top);
+    top = gintStep(top);
     UVO_NEXT();
 op_exp:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::exp(top);
+    top = expStep(top);
     UVO_NEXT();
 op_ln:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (top > 0.0)
-            top = std::log(top);
-        else
-            UVO_FAIL(UvoFailedStep);
-    }
+    top = lnStep(top, failed);
     UVO_NEXT();
 op_log:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (top > 0.0)
-            top = std::log10(top);
-        else
-            UVO_FAIL(UvoFailedStep);
-    }
+    top = logStep(top, failed);
     UVO_NEXT();
 op_sqrt:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (top >= 0.0)
-            top = std::sqrt(top);
-        else
-            UVO_FAIL(UvoFailedStep);
-    }
+    top = sqrtStep(top, failed);
     UVO_NEXT();
 op_cosh:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (std::fabs(top) <= 200.0)
-            top = std::cosh(top);
-        else
-            UVO_FAIL(UvoFailedStep);
-    }
+    top = coshStep(top, failed);
     UVO_NEXT();
 op_sinh:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        if (std::fabs(top) <= 200.0)
-            top = std::sinh(top);
-        else
-            UVO_FAIL(UvoFailedStep);
-    }
+    top = sinhStep(top, failed);
     UVO_NEXT();
 op_tanh:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::tanh(top); // tends to +-1 for large arguments
+    top = tanhStep(top);
     UVO_NEXT();
 op_sec:
+    UVO_TOP();
+    top = secStep(top, UVO_K, failed);
+    UVO_NEXT();
 op_cosec:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        // The same guard as the tangent and cotangent: cos(90 degrees)
-        // is about 6e-17, not 0, so an exact test would give 1.6e16.
-        const double c = p->opcode == UvoOp::Sec ? std::cos(top * UVO_K) : std::sin(top * UVO_K);
-        if (std::fabs(c) <= 1e-8)
-            UVO_FAIL(UvoFailedStep);
-        else
-            top = 1.0 / c;
-    }
+    top = cosecStep(top, UVO_K, failed);
     UVO_NEXT();
 op_cot:
     UVO_TOP();
-    if (top != UvoNoValue) {
-        const double sn = std::sin(top * UVO_K);
-        if (std::fabs(sn) <= 1e-8)
-            UVO_FAIL(UvoFailedStep);
-        else
-            top = std::cos(top * UVO_K) / sn;
-    }
+    top = cotStep(top, UVO_K, failed);
     UVO_NEXT();
 op_normal:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = std::exp(-top * top / 2.0) * InvSqrtTwoPi;
+    top = normalStep(top);
     UVO_NEXT();
 op_sgn:
     UVO_TOP();
-    if (top != UvoNoValue)
-        top = top > 0.0 ? 1.0 : (top < 0.0 ? -1.0 : 0.0);
+    top = sgnStep(top);
     UVO_NEXT();
 
 done:
 #undef UVO_GO
 #undef UVO_NEXT
 #undef UVO_TOP
-#undef UVO_FAIL
 #undef UVO_POP_TO_V
 #undef UVO_K
-    if (failed)
-        return UvoFailedStep;
-    const double value = n > 0 ? top : 0.0;
-    return std::isfinite(value) ? value : UvoNoValue;
+    return finalValue(n > 0 ? top : 0.0, failed);
+}
+
+// ---------------------------------------------------------------------------
+// Prepared programs.
+//
+// prepare() turns a compiled array into a program for the same stack
+// machine in which
+// - the depth of the stack is known before running, so no step checks it
+//   (an array that could fill the stack, or that reads the constants when
+//   there are none, is run step by step instead);
+// - values are not pushed until a step needs them on the stack: a step
+//   with a value for an operand reads it directly (the value is x, a
+//   number or a register: y or a constant, read once per evaluation);
+// - parts made of numbers alone are worked out once (folded), with the
+//   very steps evaluation uses, unless a step of them fails;
+// - common shapes are single steps: x^2, x+k, k*x and the like.
+//
+// The kinds of operand of a step: S the value below the top of the stack
+// (popped), X the variable x, K the number in the step, R the register in
+// the step's index. A step named R<op> has its operands the other way
+// round (k - top instead of top - k); PushX<op>K pushes x <op> k.
+
+#define UVO_PREPARED_BINARY(B, Name) \
+    B(Name##S) B(Name##X) B(Name##K) B(Name##R) B(PushX##Name##K)
+#define UVO_PREPARED_REVERSED(B, Name) \
+    B(R##Name##X) B(R##Name##K) B(R##Name##R) B(PushXR##Name##K)
+// The one-operand steps, each with the step that works out its operand a:
+// <name> on the top, PushX<name> on x (pushing the result).
+#define UVO_PREPARED_UNARY(U)                                                    \
+    U(Sin, sinStep(a, UVO_K, failed)) U(Cos, cosStep(a, UVO_K, failed))          \
+    U(Tan, tanStep(a, UVO_K, failed)) U(Asin, asinStep(a, inverseK, failed))     \
+    U(Acos, acosStep(a, inverseK, failed)) U(Atan, atanStep(a, inverseK))        \
+    U(Abs, absStep(a)) U(Gint, gintStep(a)) U(Exp, expStep(a))                   \
+    U(Ln, lnStep(a, failed)) U(Log, logStep(a, failed))                          \
+    U(Sqrt, sqrtStep(a, failed)) U(Cosh, coshStep(a, failed))                    \
+    U(Sinh, sinhStep(a, failed)) U(Tanh, tanhStep(a))                            \
+    U(Sec, secStep(a, UVO_K, failed)) U(Cosec, cosecStep(a, UVO_K, failed))      \
+    U(Cot, cotStep(a, UVO_K, failed)) U(Normal, normalStep(a))                   \
+    U(Sgn, sgnStep(a)) U(Factorial, factorialStep(a, failed))
+#define UVO_PREPARED_OPS(B)                                                      \
+    B(End) B(Load) B(PushX) B(PushK) B(PushR)                                    \
+    UVO_PREPARED_BINARY(B, Add) UVO_PREPARED_BINARY(B, Sub)                      \
+    UVO_PREPARED_BINARY(B, Mul) UVO_PREPARED_BINARY(B, Div)                      \
+    UVO_PREPARED_BINARY(B, Pow)                                                  \
+    UVO_PREPARED_REVERSED(B, Sub) UVO_PREPARED_REVERSED(B, Div)                  \
+    UVO_PREPARED_REVERSED(B, Pow)                                                \
+    B(SafeDivK) B(Square) B(PushXSquare) B(LogBaseS)
+
+enum PreparedOp : int {
+#define UVO_ENUM(name) P##name,
+    UVO_PREPARED_OPS(UVO_ENUM)
+#undef UVO_ENUM
+#define UVO_ENUM(name, step) P##name,
+    UVO_PREPARED_UNARY(UVO_ENUM)
+#undef UVO_ENUM
+#define UVO_ENUM(name, step) PPushX##name,
+    UVO_PREPARED_UNARY(UVO_ENUM)
+#undef UVO_ENUM
+    PreparedOpCount
+};
+
+// Registers: y, then the constants a, b, c, d and m.
+constexpr int RegisterY = 0;
+constexpr int RegisterCount = 6;
+
+double runPrepared(const UvoPreparedStep *p, double x, double y,
+                   const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
+    static const void *const handlers[] = {
+#define UVO_LABEL(name) &&h_##name,
+        UVO_PREPARED_OPS(UVO_LABEL)
+#undef UVO_LABEL
+#define UVO_LABEL(name, step) &&h_##name,
+        UVO_PREPARED_UNARY(UVO_LABEL)
+#undef UVO_LABEL
+#define UVO_LABEL(name, step) &&h_PushX##name,
+        UVO_PREPARED_UNARY(UVO_LABEL)
+#undef UVO_LABEL
+    };
+    static_assert(sizeof(handlers) / sizeof(handlers[0]) == PreparedOpCount);
+
+    // prepare() made sure that the stack never holds more than it can.
+    double stack[UvoEvaluator::stackSize + 1];
+    double *sp = stack; // the value below the top; stack[0] is never read
+    double registers[RegisterCount];
+    double top = 0.0;
+    double v;
+    bool failed = false;
+    const double inverseK = angleUnitsPerRadian;
+#define UVO_K (1.0 / angleUnitsPerRadian)
+#define UVO_NEXT()                \
+    do {                          \
+        ++p;                      \
+        goto *handlers[p->op];    \
+    } while (false)
+#define UVO_PUSH(value)   \
+    do {                  \
+        *++sp = top;      \
+        top = (value);    \
+    } while (false)
+
+    goto *handlers[p->op];
+
+h_End:
+    return finalValue(top, failed);
+
+h_Load: {
+    // y and the constants the program reads, once per evaluation.
+    registers[RegisterY] = y;
+    const unsigned used = unsigned(p->index);
+    if (used & ~1u) {
+        const bool ownSet = typeid(*constants) == typeid(UvoConstantSet);
+        for (unsigned rest = used >> 1; rest; rest &= rest - 1) {
+            const int i = std::countr_zero(rest);
+            registers[1 + i] = ownSet ? static_cast<const UvoConstantSet *>(constants)->valueAt(i)
+                                      : constants->constantValue(QLatin1Char("abcdm"[i]));
+        }
+    }
+    UVO_NEXT();
+}
+h_PushX:
+    UVO_PUSH(x);
+    UVO_NEXT();
+h_PushK:
+    UVO_PUSH(p->value);
+    UVO_NEXT();
+h_PushR:
+    UVO_PUSH(registers[p->index]);
+    UVO_NEXT();
+
+#define UVO_BINARY_HANDLERS(Name, STEP)        \
+    h_##Name##S:                               \
+    v = top;                                   \
+    top = *sp--;                               \
+    top = STEP(top, v);                        \
+    UVO_NEXT();                                \
+    h_##Name##X:                               \
+    top = STEP(top, x);                        \
+    UVO_NEXT();                                \
+    h_##Name##K:                               \
+    top = STEP(top, p->value);                 \
+    UVO_NEXT();                                \
+    h_##Name##R:                               \
+    top = STEP(top, registers[p->index]);      \
+    UVO_NEXT();                                \
+    h_PushX##Name##K:                          \
+    UVO_PUSH(STEP(x, p->value));               \
+    UVO_NEXT();
+#define UVO_REVERSED_HANDLERS(Name, STEP)      \
+    h_R##Name##X:                              \
+    top = STEP(x, top);                        \
+    UVO_NEXT();                                \
+    h_R##Name##K:                              \
+    top = STEP(p->value, top);                 \
+    UVO_NEXT();                                \
+    h_R##Name##R:                              \
+    top = STEP(registers[p->index], top);      \
+    UVO_NEXT();                                \
+    h_PushXR##Name##K:                         \
+    UVO_PUSH(STEP(p->value, x));               \
+    UVO_NEXT();
+#define UVO_ADD(a, b) addStep(a, b)
+#define UVO_SUB(a, b) subStep(a, b)
+#define UVO_MUL(a, b) mulStep(a, b)
+#define UVO_DIV(a, b) divStep(a, b, failed)
+#define UVO_POW(a, b) powStep(a, b, failed)
+    UVO_BINARY_HANDLERS(Add, UVO_ADD)
+    UVO_BINARY_HANDLERS(Sub, UVO_SUB)
+    UVO_BINARY_HANDLERS(Mul, UVO_MUL)
+    UVO_BINARY_HANDLERS(Div, UVO_DIV)
+    UVO_BINARY_HANDLERS(Pow, UVO_POW)
+    UVO_REVERSED_HANDLERS(Sub, UVO_SUB)
+    UVO_REVERSED_HANDLERS(Div, UVO_DIV)
+    UVO_REVERSED_HANDLERS(Pow, UVO_POW)
+#undef UVO_ADD
+#undef UVO_SUB
+#undef UVO_MUL
+#undef UVO_DIV
+#undef UVO_POW
+#undef UVO_BINARY_HANDLERS
+#undef UVO_REVERSED_HANDLERS
+
+h_SafeDivK:
+    top = safeDivStep(top, p->value);
+    UVO_NEXT();
+h_Square:
+    top = powStep(top, 2.0, failed);
+    UVO_NEXT();
+h_PushXSquare:
+    UVO_PUSH(powStep(x, 2.0, failed));
+    UVO_NEXT();
+h_LogBaseS:
+    // The lower operand is dropped.
+    top = logStep(top, failed);
+    --sp;
+    UVO_NEXT();
+
+#define UVO_UNARY_HANDLERS(name, step) \
+    h_##name : {                       \
+        const double a = top;          \
+        top = step;                    \
+        UVO_NEXT();                    \
+    }                                  \
+    h_PushX##name : {                  \
+        const double a = x;            \
+        UVO_PUSH(step);                \
+        UVO_NEXT();                    \
+    }
+    UVO_PREPARED_UNARY(UVO_UNARY_HANDLERS)
+#undef UVO_UNARY_HANDLERS
+#undef UVO_NEXT
+#undef UVO_PUSH
+#undef UVO_K
+}
+
+// Turns a compiled array into a prepared program (see above).
+class ProgramBuilder
+{
+public:
+    // False when the array is better run step by step.
+    bool build(const UvoExecArray &code);
+
+    std::vector<UvoPreparedStep> steps;
+    bool readsConstants = false;
+
+private:
+    // A value of the stack as the array would hold it: either on the
+    // program's stack already, or a value not yet pushed.
+    enum Kind { OnStack, ValueX, ValueK, ValueR };
+    struct Item
+    {
+        Kind kind = ValueK;
+        double k = 0.0;
+        int index = 0;
+    };
+
+    void put(int op, double k = 0.0, int index = 0) { steps.push_back({op, index, k}); }
+    // Pushes an item that is not on the stack yet.
+    void push(const Item &item);
+    // The top item, or a 0 on an empty stack (as the array reads it).
+    Item pop();
+    void pushValue(Kind kind, double k = 0.0, int index = 0) { items.push_back({kind, k, index}); }
+    void pushOnStack() { items.push_back({OnStack, 0.0, 0}); }
+    // `top <op> operand` with operand not on the stack.
+    void emitWithOperand(int op, const Item &operand);
+    void binary(int op);
+    void unary(int op);
+    void logBase();
+
+    std::vector<Item> items; // the array's stack, bottom first
+    unsigned registersUsed = 0;
+};
+
+// Prepared opcodes of a two-operand step by kind of operand, in the order
+// of UVO_PREPARED_BINARY and UVO_PREPARED_REVERSED.
+int binaryBase(int op)
+{
+    switch (op) {
+    case UvoOp::Add: return PAddS;
+    case UvoOp::Subtract: return PSubS;
+    case UvoOp::Multiply: return PMulS;
+    case UvoOp::Divide: return PDivS;
+    default: return PPowS;
+    }
+}
+
+int reversedBase(int op)
+{
+    switch (op) {
+    case UvoOp::Subtract: return PRSubX;
+    case UvoOp::Divide: return PRDivX;
+    default: return PRPowX;
+    }
+}
+
+bool isCommutative(int op)
+{
+    return op == UvoOp::Add || op == UvoOp::Multiply;
+}
+
+// The two-operand step of the array's opcode on numbers; false when it fails.
+bool foldBinary(int op, double a, double b, double &result)
+{
+    bool failed = false;
+    switch (op) {
+    case UvoOp::Add: result = addStep(a, b); break;
+    case UvoOp::Subtract: result = subStep(a, b); break;
+    case UvoOp::Multiply: result = mulStep(a, b); break;
+    case UvoOp::Divide: result = divStep(a, b, failed); break;
+    default: result = powStep(a, b, failed); break;
+    }
+    return !failed;
+}
+
+// The one-operand step on a number, for the steps that do not depend on
+// the angle system; false when it fails or cannot be worked out now.
+bool foldUnary(int op, double a, double &result)
+{
+    bool failed = false;
+    switch (op) {
+    case UvoOp::Abs: result = absStep(a); break;
+    case UvoOp::Gint: result = gintStep(a); break;
+    case UvoOp::Exp: result = expStep(a); break;
+    case UvoOp::Ln: result = lnStep(a, failed); break;
+    case UvoOp::Log: result = logStep(a, failed); break;
+    case UvoOp::Sqrt: result = sqrtStep(a, failed); break;
+    case UvoOp::Cosh: result = coshStep(a, failed); break;
+    case UvoOp::Sinh: result = sinhStep(a, failed); break;
+    case UvoOp::Tanh: result = tanhStep(a); break;
+    case UvoOp::Normal: result = normalStep(a); break;
+    case UvoOp::Sgn: result = sgnStep(a); break;
+    case UvoOp::Factorial: result = factorialStep(a, failed); break;
+    default: return false;
+    }
+    return !failed;
+}
+
+int preparedUnary(int op)
+{
+    switch (op) {
+    case UvoOp::Sin: return PSin;
+    case UvoOp::Cos: return PCos;
+    case UvoOp::Tan: return PTan;
+    case UvoOp::Asin: return PAsin;
+    case UvoOp::Acos: return PAcos;
+    case UvoOp::Atan: return PAtan;
+    case UvoOp::Abs: return PAbs;
+    case UvoOp::Gint: return PGint;
+    case UvoOp::Exp: return PExp;
+    case UvoOp::Ln: return PLn;
+    case UvoOp::Log: return PLog;
+    case UvoOp::Sqrt: return PSqrt;
+    case UvoOp::Cosh: return PCosh;
+    case UvoOp::Sinh: return PSinh;
+    case UvoOp::Tanh: return PTanh;
+    case UvoOp::Sec: return PSec;
+    case UvoOp::Cosec: return PCosec;
+    case UvoOp::Cot: return PCot;
+    case UvoOp::Normal: return PNormal;
+    case UvoOp::Sgn: return PSgn;
+    case UvoOp::Factorial: return PFactorial;
+    default: return -1;
+    }
+}
+
+void ProgramBuilder::push(const Item &item)
+{
+    switch (item.kind) {
+    case ValueX: put(PPushX); break;
+    case ValueK: put(PPushK, item.k); break;
+    case ValueR: put(PPushR, 0.0, item.index); break;
+    case OnStack: break;
+    }
+}
+
+ProgramBuilder::Item ProgramBuilder::pop()
+{
+    if (items.empty())
+        return Item{};
+    const Item item = items.back();
+    items.pop_back();
+    return item;
+}
+
+void ProgramBuilder::emitWithOperand(int op, const Item &operand)
+{
+    const int base = binaryBase(op);
+    switch (operand.kind) {
+    case ValueX: put(base + 1); break;
+    case ValueK:
+        if (op == UvoOp::Power && operand.k == 2.0)
+            put(PSquare);
+        else if (op == UvoOp::Divide && isSafeDivisor(operand.k))
+            put(PSafeDivK, operand.k);
+        else
+            put(base + 2, operand.k);
+        break;
+    case ValueR: put(base + 3, 0.0, operand.index); break;
+    case OnStack: put(base); break;
+    }
+}
+
+void ProgramBuilder::binary(int op)
+{
+    // The array reads missing operands as 0: with one value on its stack
+    // that value is the top operand.
+    const Item b = pop();
+    const Item a = pop();
+    if (a.kind == ValueK && b.kind == ValueK) {
+        double result;
+        if (foldBinary(op, a.k, b.k, result)) {
+            pushValue(ValueK, result);
+            return;
+        }
+    }
+    if (a.kind == OnStack) {
+        // a is the top of the program's stack: b is either above it or the
+        // operand of the step.
+        emitWithOperand(op, b);
+    } else if (b.kind == OnStack) {
+        if (isCommutative(op))
+            emitWithOperand(op, a);
+        else if (a.kind == ValueX)
+            put(reversedBase(op));
+        else if (a.kind == ValueK)
+            put(reversedBase(op) + 1, a.k);
+        else
+            put(reversedBase(op) + 2, 0.0, a.index);
+    } else if (a.kind == ValueX && b.kind == ValueK) {
+        if (op == UvoOp::Power && b.k == 2.0)
+            put(PPushXSquare);
+        else
+            put(binaryBase(op) + 4, b.k);
+    } else if (a.kind == ValueK && b.kind == ValueX) {
+        if (isCommutative(op))
+            put(binaryBase(op) + 4, a.k);
+        else
+            put(reversedBase(op) + 3, a.k);
+    } else {
+        push(a);
+        emitWithOperand(op, b);
+    }
+    pushOnStack();
+}
+
+void ProgramBuilder::unary(int op)
+{
+    const Item a = pop();
+    if (a.kind == ValueK) {
+        double result;
+        if (foldUnary(op, a.k, result)) {
+            pushValue(ValueK, result);
+            return;
+        }
+    }
+    if (a.kind == ValueX) {
+        put(preparedUnary(op) + (PPushXSin - PSin));
+    } else {
+        push(a);
+        put(preparedUnary(op));
+    }
+    pushOnStack();
+}
+
+void ProgramBuilder::logBase()
+{
+    // Only the top operand counts; the lower one is worked out for its
+    // failures alone, so a value not yet pushed is simply dropped.
+    const Item b = pop();
+    const Item a = pop();
+    if (a.kind != OnStack) {
+        if (b.kind == ValueK) {
+            bool failed = false;
+            const double result = logStep(b.k, failed);
+            if (!failed) {
+                pushValue(ValueK, result);
+                return;
+            }
+        }
+        push(b);
+        put(PLog);
+    } else {
+        push(b);
+        put(PLogBaseS);
+    }
+    pushOnStack();
+}
+
+bool ProgramBuilder::build(const UvoExecArray &code)
+{
+    // The array's stack may hold one value less than the step-by-step
+    // evaluator's; an array that comes closer runs step by step, which
+    // fails on the full stack.
+    constexpr size_t deepest = UvoEvaluator::stackSize - 2;
+    for (const UvoExec &e : code) {
+        const int op = e.opcode;
+        if (op == UvoOp::End)
+            break;
+        switch (op) {
+        case UvoOp::X: case UvoOp::T: case UvoOp::Angle:
+            pushValue(ValueX);
+            break;
+        case UvoOp::Y:
+            pushValue(ValueR, 0.0, RegisterY);
+            registersUsed |= 1u << RegisterY;
+            break;
+        case UvoOp::ConstA: case UvoOp::ConstB: case UvoOp::ConstC: case UvoOp::ConstD: case UvoOp::ConstM:
+            pushValue(ValueR, 0.0, 1 + op - UvoOp::ConstA);
+            registersUsed |= 1u << (1 + op - UvoOp::ConstA);
+            readsConstants = true;
+            break;
+        case UvoOp::Number:
+            pushValue(ValueK, e.value);
+            break;
+        case UvoOp::Pi:
+            pushValue(ValueK, Pi);
+            break;
+        case UvoOp::E:
+            pushValue(ValueK, E);
+            break;
+        case UvoOp::Multiply: case UvoOp::Divide: case UvoOp::Add: case UvoOp::Subtract: case UvoOp::Power:
+            binary(op);
+            break;
+        case UvoOp::LogBase:
+            logBase();
+            break;
+        default:
+            if (preparedUnary(op) >= 0)
+                unary(op);
+            // anything else takes no part
+            break;
+        }
+        if (items.size() > deepest)
+            return false;
+    }
+    if (items.empty())
+        pushValue(ValueK, 0.0);
+    Item &result = items.back();
+    push(result);
+    put(PEnd);
+    if (registersUsed)
+        steps.insert(steps.begin(), UvoPreparedStep{PLoad, int(registersUsed), 0.0});
+    return true;
+}
+
+} // namespace
+
+void UvoEvaluator::prepare(UvoExecArray &code)
+{
+    code.dropPrepared();
+    ProgramBuilder builder;
+    if (!builder.build(code))
+        return;
+    code.prepared = std::move(builder.steps);
+    code.preparedReadsConstants = builder.readsConstants;
+}
+
+double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
+                              const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
+    if (!code)
+        return 0.0;
+    if (!code->prepared.empty() && (constants || !code->preparedReadsConstants))
+        return runPrepared(code->prepared.data(), x, y, constants, angleUnitsPerRadian);
+    return interpret(*code, x, y, constants, angleUnitsPerRadian);
 }
 
 double UvoEvaluator::derivativeAt(const UvoExecArray *code, double x) const

@@ -48,6 +48,15 @@ public:
     static double evaluate(const UvoExecArray *code, double x, double y,
                            const UvoConstantValues *constants, double angleUnitsPerRadian);
 
+    // Gives a compiled (postfix) array its prepared form, which evaluate()
+    // then runs in place of the instructions, with the same results: parts
+    // made of numbers alone worked out once, values read by the steps that
+    // use them instead of being pushed, and common shapes (x^2, k*x, x+k)
+    // as single steps. The compiler prepares every array it compiles; any
+    // change to the instructions drops the prepared form. Arrays that could
+    // fill the value stack stay unprepared and run step by step.
+    static void prepare(UvoExecArray &code);
+
     // The step of derivativeAt().
     static constexpr double derivativeStep = 1e-10;
     // How many values the value stack holds.

@@ -131,7 +131,9 @@ bool infixToPostfix(UvoExecArray &code, bool swapXY)
             put(op);
         }
     }
-    if (!ok)
+    if (ok)
+        UvoEvaluator::prepare(code);
+    else
         code.clear();
     return ok;
 }
@@ -150,12 +152,12 @@ bool compileRelation(UvoExecArray &tokens, UvoExecArray &leftSide, UvoExecArray 
     }
     leftSide.clear();
     if (index > 0)
-        leftSide.instructions.assign(tokens.begin(), tokens.begin() + index);
+        leftSide.assign(tokens.begin(), tokens.begin() + index);
     leftText = leftSide.text();
     const bool leftOk = infixToPostfix(leftSide, false);
 
     rightSide.clear();
-    rightSide.instructions.assign(tokens.begin() + (index + 1), tokens.end());
+    rightSide.assign(tokens.begin() + (index + 1), tokens.end());
     rightText = rightSide.text();
     const bool rightOk = infixToPostfix(rightSide, false);
     return leftOk && rightOk;

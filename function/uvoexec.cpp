@@ -75,11 +75,13 @@ QString UvoExec::text() const
 
 void UvoExecArray::appendAll(const UvoExecArray &other)
 {
+    dropPrepared();
     instructions.insert(instructions.end(), other.instructions.begin(), other.instructions.end());
 }
 
 void UvoExecArray::insert(int opcode, int position)
 {
+    dropPrepared();
     position = std::clamp(position, 0, size());
     instructions.insert(instructions.begin() + position, UvoExec(opcode, 0.0));
 }
@@ -128,6 +130,7 @@ void UvoExecArray::replaceRange(int from, int to, const UvoExecArray &replacemen
 {
     if (from < 0 || from > to || to >= size())
         return;
+    dropPrepared();
     instructions.erase(instructions.begin() + from, instructions.begin() + to + 1);
     instructions.insert(instructions.begin() + from, replacement.instructions.begin(),
                         replacement.instructions.end());
@@ -135,6 +138,7 @@ void UvoExecArray::replaceRange(int from, int to, const UvoExecArray &replacemen
 
 void UvoExecArray::removeFillers()
 {
+    dropPrepared();
     std::erase_if(instructions, [](const UvoExec &e) { return e.opcode == UvoOp::Filler; });
 }
 
@@ -151,6 +155,7 @@ int UvoExecArray::relationCount() const
 
 int UvoExecArray::replaceOpcode(int from, int to)
 {
+    dropPrepared();
     int changed = 0;
     for (UvoExec &e : instructions) {
         if (e.opcode == from) {
@@ -163,6 +168,7 @@ int UvoExecArray::replaceOpcode(int from, int to)
 
 void UvoExecArray::resolveSign(int value)
 {
+    dropPrepared();
     for (UvoExec &e : instructions) {
         if (e.opcode == UvoOp::Sign) {
             e = UvoExec(UvoOp::Number, value);

@@ -76,6 +76,16 @@ struct UvoExec
     bool operator==(const UvoExec &o) const { return opcode == o.opcode && value == o.value; }
 };
 
+// One step of the evaluator's prepared form of an array (see
+// UvoEvaluator::prepare): the meaning of op, index and value is the
+// evaluator's own.
+struct UvoPreparedStep
+{
+    int op = 0;
+    int index = 0;
+    double value = 0.0;
+};
+
 // One tokenized or compiled section: a flat vector of instructions. Every
 // consumer stops at the first instruction with opcode 0.
 class UvoExecArray
@@ -83,8 +93,8 @@ class UvoExecArray
 public:
     UvoExecArray() = default;
     UvoExecArray(std::initializer_list<UvoExec> list) : instructions(list) {}
-    // Copying and assignment take all three fields, so that arrays keep
-    // their own fields when containers shift them.
+    // Copying and assignment take every field (the prepared form too), so
+    // that arrays keep their own fields when containers shift them.
     UvoExecArray(const UvoExecArray &) = default;
     UvoExecArray(UvoExecArray &&) noexcept = default;
     UvoExecArray &operator=(const UvoExecArray &) = default;
@@ -92,29 +102,55 @@ public:
 
     // Takes the other array's instructions only: sampleBufferIndex and
     // enabled keep their values.
-    void assignInstructions(const UvoExecArray &other) { instructions = other.instructions; }
+    void assignInstructions(const UvoExecArray &other)
+    {
+        instructions = other.instructions;
+        dropPrepared();
+    }
 
     int sampleBufferIndex = -1; // sample buffer of the function holding this section's samples
     bool enabled = true;        // samplers skip a section whose flag is clear
-    std::vector<UvoExec> instructions;
 
     int size() const { return int(instructions.size()); }
     bool isEmpty() const { return instructions.empty(); }
     const UvoExec &at(int i) const { return instructions[size_t(i)]; }
-    UvoExec &operator[](int i) { return instructions[size_t(i)]; }
+    // Writable access drops the prepared form: the instruction may change.
+    UvoExec &operator[](int i)
+    {
+        dropPrepared();
+        return instructions[size_t(i)];
+    }
     const UvoExec &operator[](int i) const { return instructions[size_t(i)]; }
     const UvoExec *data() const { return instructions.data(); }
     auto begin() const { return instructions.begin(); }
     auto end() const { return instructions.end(); }
 
-    void append(int opcode, double value = 0.0) { instructions.emplace_back(opcode, value); }
-    void append(const UvoExec &e) { instructions.push_back(e); }
+    void append(int opcode, double value = 0.0)
+    {
+        instructions.emplace_back(opcode, value);
+        dropPrepared();
+    }
+    void append(const UvoExec &e)
+    {
+        instructions.push_back(e);
+        dropPrepared();
+    }
     // Appends every instruction of the other array.
     void appendAll(const UvoExecArray &other);
     // Inserts {opcode, 0} before the instruction at position (0..size).
     void insert(int opcode, int position);
     // Removes every instruction (sampleBufferIndex and enabled stay).
-    void clear() { instructions.clear(); }
+    void clear()
+    {
+        instructions.clear();
+        dropPrepared();
+    }
+    // Replaces every instruction by those of first..last.
+    void assign(std::vector<UvoExec>::const_iterator first, std::vector<UvoExec>::const_iterator last)
+    {
+        instructions.assign(first, last);
+        dropPrepared();
+    }
     // Copies of the instructions from..to inclusive, in a new array
     // (sampleBufferIndex -1, enabled true); empty unless 0 <= from <= to < size.
     UvoExecArray slice(int from, int to) const;
@@ -147,4 +183,22 @@ public:
     QString text() const;
 
     bool operator==(const UvoExecArray &o) const { return instructions == o.instructions; }
+
+    // Whether the evaluator's prepared form is present (UvoEvaluator::prepare
+    // sets it; every change to the instructions drops it).
+    bool isPrepared() const { return !prepared.empty(); }
+
+private:
+    friend class UvoEvaluator;
+
+    void dropPrepared()
+    {
+        prepared.clear();
+        preparedReadsConstants = false;
+    }
+
+    std::vector<UvoExec> instructions;
+    // The evaluator's prepared form of the instructions; empty when there is none.
+    std::vector<UvoPreparedStep> prepared;
+    bool preparedReadsConstants = false;
 };

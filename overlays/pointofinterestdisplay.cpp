@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -163,7 +164,14 @@ QString poiLabelText(const UvoPointOfInterest &point, const UvoOptionPOI &option
                      bool findExactValues)
 {
     auto number = [findExactValues](double v, int decimals) {
-        return exactValueText(v, decimals, findExactValues);
+        QString t = exactValueText(v, decimals, findExactValues);
+        // A label reads "-pi", not "-1pi": the unit factor before a root,
+        // pi or e is dropped, as it is for positive values.
+        if (findExactValues) {
+            static const QRegularExpression unit(QStringLiteral("^(\\(?-)1(?=sr\\(|pi|e(?![-+0-9]))"));
+            t.replace(unit, QStringLiteral("\\1"));
+        }
+        return t;
     };
     const int kind = point.type;
     const int pair = pairDecimals(kind, options);

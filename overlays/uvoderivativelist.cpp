@@ -5,6 +5,8 @@
 #include "function/uvoconstantset.h"
 #include "overlays/overlayrecords.h"
 
+#include <QRegularExpression>
+
 namespace {
 const QString Tag = QStringLiteral("UvoDerivativeList");
 const QString LineTag = QStringLiteral("UvoDerivativeFunction");
@@ -43,7 +45,18 @@ QString UvoDerivativeList::derivativeText(int index, UvoConstantSet *constants) 
 QString UvoDerivativeList::equationText(int index, UvoConstantSet *constants) const
 {
     const UvoTangentLine *l = line(index);
-    return l ? equationTextToExpression(l->equationLabel, constants, 5) : QString();
+    if (!l)
+        return QString();
+    // The stored label keeps every coefficient ("y = 1x+ 0"); the shown
+    // equation reads as written by hand: "y = x", "y = -x -2", "y = 3".
+    QString t = equationTextToExpression(l->equationLabel, constants, 5);
+    static const QRegularExpression zeroIntercept(QStringLiteral("x\\+ 0$"));
+    static const QRegularExpression zeroSlope(QStringLiteral("^y = 0x(?:\\+ | )(.+)$"));
+    static const QRegularExpression unitSlope(QStringLiteral("^y = (-?)1x"));
+    t.replace(zeroSlope, QStringLiteral("y = \\1"));
+    t.replace(zeroIntercept, QStringLiteral("x"));
+    t.replace(unitSlope, QStringLiteral("y = \\1x"));
+    return t;
 }
 
 void UvoDerivativeList::projectOntoLine(UvoPoint &point, int index) const

@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 
 #include <cmath>
@@ -33,19 +34,42 @@ public:
     PageSampler(const UvoFunction5 *f, const UvoFunction5 *g, const UvoPlane5 *plane)
         : m_f(f), m_g(g), m_plane(plane)
     {
+        // The plane pins points beyond its axes to their ends, which would
+        // fold strips outside the view onto the plot's edge; on linear axes
+        // the mapping is continued instead (drawing clips to the plot).
+        m_x = plane->xAxisView();
+        m_y = plane->yAxisView();
+        if (!m_x.logarithmic && !m_y.logarithmic && m_x.maximum > m_x.minimum
+            && m_y.maximum > m_y.minimum) {
+            m_origin = plane->worldToScreen(UvoPoint(m_x.minimum, m_y.minimum));
+            m_xEnd = plane->worldToScreen(UvoPoint(m_x.maximum, m_y.minimum));
+            m_yEnd = plane->worldToScreen(UvoPoint(m_x.minimum, m_y.maximum));
+            m_linear = std::isfinite(m_origin.x) && std::isfinite(m_origin.y) && std::isfinite(m_xEnd.x)
+                       && std::isfinite(m_xEnd.y) && std::isfinite(m_yEnd.x) && std::isfinite(m_yEnd.y)
+                       && m_origin.x != UvoFailedStep && m_xEnd.x != UvoFailedStep
+                       && m_yEnd.x != UvoFailedStep;
+        }
     }
     double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
     double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
     QPointF toScreen(double x, double y) const override
     {
-        return m_plane->worldToScreen(UvoPoint(x, y)).toPointF();
+        if (!m_linear)
+            return m_plane->worldToScreen(UvoPoint(x, y)).toPointF();
+        const double tx = (x - m_x.minimum) / (m_x.maximum - m_x.minimum);
+        const double ty = (y - m_y.minimum) / (m_y.maximum - m_y.minimum);
+        return QPointF(m_origin.x + (m_xEnd.x - m_origin.x) * tx + (m_yEnd.x - m_origin.x) * ty,
+                       m_origin.y + (m_xEnd.y - m_origin.y) * tx + (m_yEnd.y - m_origin.y) * ty);
     }
 
 private:
     const UvoFunction5 *m_f;
     const UvoFunction5 *m_g;
     const UvoPlane5 *m_plane;
+    UvoAxisView m_x, m_y;
+    UvoPoint m_origin, m_xEnd, m_yEnd;
+    bool m_linear = false;
 };
 
 bool containsAnyConstant(const QString &text)
@@ -264,7 +288,7 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     valid = true;
 }
 
-void UvoIntegralFunction::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *, double,
+void UvoIntegralFunction::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double,
                                bool preview, bool suppress)
 {
     if (!valid || suppress || !painter)
@@ -280,11 +304,32 @@ void UvoIntegralFunction::draw(QPainter *painter, UvoPlane5 *, UvoConstantSet *,
         if (selected)
             p.setWidthPoints(4.0);
     }
+    painter->save();
+    // Strips of bounds or heights beyond the view end at the plot's edges
+    // instead of running over the margins and the axis numbers.
+    if (plane) {
+        const UvoAxisView xa = plane->xAxisView();
+        const UvoAxisView ya = plane->yAxisView();
+        QPolygonF frame;
+        for (const UvoPoint &w : {UvoPoint(xa.minimum, ya.minimum), UvoPoint(xa.maximum, ya.minimum),
+                                  UvoPoint(xa.maximum, ya.maximum), UvoPoint(xa.minimum, ya.maximum)}) {
+            const UvoPoint s = plane->worldToScreen(w);
+            if (std::isfinite(s.x) && std::isfinite(s.y))
+                frame << s.toPointF();
+        }
+        if (frame.size() == 4) {
+            QPainterPath path;
+            path.addPolygon(frame);
+            path.closeSubpath();
+            painter->setClipPath(path, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        }
+    }
     painter->setPen(p);
     painter->setBrush(b);
     for (const QPolygonF &polygon : std::as_const(polygons))
         if (!polygon.isEmpty())
             painter->drawPolygon(polygon, Qt::OddEvenFill);
+    painter->restore();
 }
 
 bool UvoIntegralFunction::hitTest(UvoPointerPosition *position, UvoPlane5 *)

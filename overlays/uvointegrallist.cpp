@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 const QString Tag = QStringLiteral("UvoIntegralList");
@@ -24,6 +25,18 @@ QString sumWord()
 QString integralText(const QString &body, UvoConstantSet *constants)
 {
     return equationTextToExpression(body, constants, 5) + QStringLiteral("  dx");
+}
+
+// The integrand of a function "y = f(x)" is f(x): the label reads
+// "int(0,3) x^2  dx", not "int(0,3) y = x^2  dx". Other texts stay.
+QString integrand(const QString &functionText)
+{
+    static const QRegularExpression explicitY(QStringLiteral("^\\s*y\\s*=\\s*(?!=)"));
+    QString t = functionText;
+    const QRegularExpressionMatch m = explicitY.match(t);
+    if (m.hasMatch() && m.capturedLength() < t.size())
+        t.remove(0, m.capturedLength());
+    return t;
 }
 } // namespace
 
@@ -90,8 +103,8 @@ QString UvoIntegralList::twoFunctionLabel(int index, QChar separator, UvoConstan
         return QString();
     if (i->renderType == 0)
         return integralText(QStringLiteral("int(") + i->lowerLabel + separator + i->upperLabel
-                                + QStringLiteral(") ") + i->functionText + QStringLiteral(" - [")
-                                + i->secondFunctionText + QStringLiteral("]"),
+                                + QStringLiteral(") ") + integrand(i->functionText) + QStringLiteral(" - [")
+                                + integrand(i->secondFunctionText) + QStringLiteral("]"),
                             constants);
     if (i->renderType >= 1 && i->renderType <= 7)
         return sumWord();
@@ -106,7 +119,7 @@ QString UvoIntegralList::oneFunctionLabel(int index, QChar separator, UvoConstan
     if (i->renderType >= 1 && i->renderType <= 7)
         return sumWord();
     return integralText(QStringLiteral("int(") + i->lowerLabel + separator + i->upperLabel
-                            + QStringLiteral(") ") + i->functionText,
+                            + QStringLiteral(") ") + integrand(i->functionText),
                         constants);
 }
 

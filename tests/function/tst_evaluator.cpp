@@ -8,7 +8,11 @@
 #include "function/uvoconstantset.h"
 #include "viewplane.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -33,6 +37,57 @@ bool close(double actual, double expected, double relative = 1e-12)
     return std::fabs(actual - expected) <= relative * std::max(1.0, std::fabs(expected));
 }
 
+// The array without its prepared form: run step by step.
+UvoExecArray unprepared(const UvoExecArray &code)
+{
+    UvoExecArray raw;
+    raw.appendAll(code);
+    return raw;
+}
+
+// Compares the prepared and the step-by-step evaluation of one array, bit
+// for bit, over values of x and y that include the marks, in radians and
+// degrees, with and without constants. Returns an empty text when they
+// agree everywhere, else the first difference.
+QString preparedDifference(const UvoExecArray &prepared, const UvoConstantSet &constants)
+{
+    const UvoExecArray raw = unprepared(prepared);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double xs[] = {-3.0, -1.0, -0.5, -0.0, 0.0, 0.5, 1.0, 2.0, 90.0, 171.5, 1e300, -inf,
+                         UvoNoValue, UvoFailedStep, UvoNotAvailable};
+    const double ys[] = {UvoNoValue, 2.5, 0.0};
+    for (const UvoConstantValues *set : {static_cast<const UvoConstantValues *>(&constants),
+                                         static_cast<const UvoConstantValues *>(nullptr)}) {
+        for (double units : {1.0, 57.29577951}) {
+            for (double x : xs) {
+                for (double y : ys) {
+                    const double a = UvoEvaluator::evaluate(&prepared, x, y, set, units);
+                    const double b = UvoEvaluator::evaluate(&raw, x, y, set, units);
+                    if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b))
+                        return QStringLiteral("%1 at x=%2 y=%3 units=%4 constants=%5: prepared %6, "
+                                              "step by step %7")
+                            .arg(execNotation(raw))
+                            .arg(x, 0, 'g', 17)
+                            .arg(y)
+                            .arg(units)
+                            .arg(set ? 1 : 0)
+                            .arg(a, 0, 'g', 17)
+                            .arg(b, 0, 'g', 17);
+                }
+            }
+        }
+    }
+    return QString();
+}
+
+// Slider constants with awkward values: 0, a negative, a mark.
+void setAwkwardConstants(UvoConstantSet &constants)
+{
+    const double values[] = {2.0, 0.0, -1.5, UvoNoValue, 0.5};
+    for (int i = 0; i < UvoConstantSet::constantCount; ++i)
+        constants.constant(i)->value = values[i];
+}
+
 } // namespace
 
 class TstEvaluator : public QObject
@@ -54,6 +109,10 @@ private slots:
     void factorialFunction();
     void derivatives();
     void quadratic();
+    void preparedMatchesStepByStep_data();
+    void preparedMatchesStepByStep();
+    void preparedMatchesStepByStepOnRandomArrays();
+    void preparedFormFollowsTheInstructions();
 };
 
 void TstEvaluator::expressions_data()
@@ -386,6 +445,115 @@ void TstEvaluator::quadratic()
     QCOMPARE(q.a, 0.0);
     QCOMPARE(q.b, 0.0);
     QCOMPARE(q.c, 0.0);
+}
+
+void TstEvaluator::preparedMatchesStepByStep_data()
+{
+    QTest::addColumn<QString>("expression"); // typed, or postfix notation after "postfix:"
+
+    const char *typed[] = {
+        "x^2+3*x-1", "2*x^3-3*x^2+x-7", "sin(x)*cos(x)", "sin(2*x)+cos(3*x)/2", "sqrt(x^2+1)",
+        "exp(-x^2/2)", "ln(abs(x)+1)", "(x+1)/(x-1)", "atan(x)/(1+x^2)", "a*tanh(x)+b",
+        "abs(x-2)+abs(x+2)", "x^1.5+x^0.5", "2^x", "x^x", "x^-2", "(-8)^(1/3)", "x^(1/3)",
+        "1/x", "x/0", "x/(1-1)", "0^0", "0^-1", "x^0", "2+3*4", "2^3^2", "10/4/5", "-x^2",
+        "2--3", "x--x", "x!+1", "3!", "(-1)!", "x!", "e^-x", "2^-x^2", "2^-1*x", "(1+2)(3+4)",
+        "sin(cos(x))", "ln(abs(sin(x))+1)", "sqrt(1+tan(x)^2)", "sin(x)/x", "tan(x)", "sec(x)",
+        "cosec(x)", "cot(x)", "asin(x)", "acos(x)", "atan(x)", "asin(2)", "sinh(x)", "cosh(x)",
+        "sinh(300)", "tanh(x)", "normal(x)", "sgn(x)", "gint(x)", "log(x)", "log(0)", "ln(-1)",
+        "sqrt(-1)", "sqrt(x)", "log\\(2,x)", "log\\(x,8)", "log\\(2,-1)", "y*x+y", "x-y",
+        "y/x", "y^2", "2-y", "a-x", "b/x", "x/b", "c^x", "x^c", "d*x", "m-b", "a+b+c+d+m",
+        "a*x^2+b*x+c", "x*a", "1000000000001.5+x", "1000000000001.5", "x*1000000000001.1",
+        "x/1000000000001.1", "1e308*10*x", "x^2^2", "(x^2)^0.5", "x^3", "x^0.5", "x^2.5",
+        "1-x", "2/x", "3^x", "x*x*x", "(x+1)^2", "(x+1)^(x-1)", "x^(x+1)"};
+    for (const char *t : typed)
+        QTest::newRow(t) << QString::fromLatin1(t);
+
+    // Arrays the compiler never writes: missing operands, leftovers,
+    // markers, ignored opcodes and the end mark.
+    const char *postfix[] = {
+        "", "18", "1,18", "1,19", "1,17", "1,20", "[2],19", "[2],17", "[0],17", "[2],20",
+        "21", "32", "34", "1,34", "[3],34", "[-3],34", "1,[2],34", "1,21,1,34", "[0],17,1,34",
+        "1,[2],[3]", "[1],[0],17,[2]", "1,43,3,4,29,30,46,59,[2],18", "[1],0,[2]", "1,99,[2],-5,16",
+        "[1],[0],17,[0],16", "1,1,1,18,18,18", "2,7,16,8,17", "[-4],[0.5],20,[3],18", "[5],[0],17,[1],18",
+        "44,45,16,1,20", "1,44,17,21", "1,[1000000000001.5],17", "[1000000000001.5],1,17", "1,[1000000000001.5],20"};
+    for (const char *t : postfix)
+        QTest::newRow(t) << QStringLiteral("postfix:") + QString::fromLatin1(t);
+}
+
+void TstEvaluator::preparedMatchesStepByStep()
+{
+    QFETCH(QString, expression);
+    UvoExecArray code;
+    if (expression.startsWith(QLatin1String("postfix:"))) {
+        code = execFromNotation(expression.mid(8));
+        UvoEvaluator::prepare(code);
+    } else {
+        code = compiled(expression);
+    }
+    QVERIFY(code.isPrepared());
+    UvoConstantSet constants;
+    setAwkwardConstants(constants);
+    const QString difference = preparedDifference(code, constants);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TstEvaluator::preparedMatchesStepByStepOnRandomArrays()
+{
+    // Arrays of random instructions, most of them values and steps.
+    std::mt19937 random(20261212);
+    const int opcodes[] = {1, 1, 1, 2, 7, 8, 11, 15, 15, 15, 15, 15, 44, 45, 16, 16, 17, 17, 18, 18, 19, 19,
+                           20, 20, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+                           41, 48, 60, 61, 3, 29, 43, 0, 70};
+    const double numbers[] = {0.0, 1.0, 2.0, 3.0, 0.5, -1.0, -8.0, 1.0 / 3.0, 1.5, 1e-9, 200.0, 1000.0,
+                              -2.0, 171.0, UvoNoValue, UvoFailedStep, UvoNotAvailable};
+    UvoConstantSet constants;
+    setAwkwardConstants(constants);
+    std::uniform_int_distribution<int> length(1, 24);
+    std::uniform_int_distribution<size_t> opcode(0, std::size(opcodes) - 1);
+    std::uniform_int_distribution<size_t> number(0, std::size(numbers) - 1);
+    for (int round = 0; round < 1500; ++round) {
+        UvoExecArray code;
+        const int n = length(random);
+        for (int i = 0; i < n; ++i) {
+            const int op = opcodes[opcode(random)];
+            code.append(op, op == UvoOp::Number ? numbers[number(random)] : 0.0);
+        }
+        UvoEvaluator::prepare(code);
+        QVERIFY(code.isPrepared());
+        const QString difference = preparedDifference(code, constants);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+void TstEvaluator::preparedFormFollowsTheInstructions()
+{
+    // The compiler prepares; any change to the instructions drops the
+    // prepared form, so a changed array never runs an old program.
+    UvoExecArray code = compiled(QStringLiteral("x^2+1"));
+    QVERIFY(code.isPrepared());
+    const UvoExecArray copy = code;
+    QVERIFY(copy.isPrepared());
+    QCOMPARE(UvoEvaluator::evaluate(&copy, 3.0, UvoNoValue, nullptr, 1.0), 10.0);
+    code.append(UvoOp::Number, 5.0);
+    QVERIFY(!code.isPrepared());
+    QCOMPARE(UvoEvaluator::evaluate(&code, 3.0, UvoNoValue, nullptr, 1.0), 5.0);
+    code = compiled(QStringLiteral("x^2+1"));
+    code[0] = UvoExec(UvoOp::Number, 2.0);
+    QVERIFY(!code.isPrepared());
+    QCOMPARE(UvoEvaluator::evaluate(&code, 3.0, UvoNoValue, nullptr, 1.0), 5.0);
+    code = compiled(QStringLiteral("x^2+1"));
+    code.replaceOpcode(UvoOp::X, UvoOp::Y);
+    QVERIFY(!code.isPrepared());
+    QCOMPARE(UvoEvaluator::evaluate(&code, 3.0, 4.0, nullptr, 1.0), 17.0);
+
+    // An array that could fill the value stack stays as it is and still
+    // fails on the full stack.
+    UvoExecArray deep;
+    for (int i = 0; i <= UvoEvaluator::stackSize; ++i)
+        deep.append(UvoOp::Number, 1.0);
+    UvoEvaluator::prepare(deep);
+    QVERIFY(!deep.isPrepared());
+    QCOMPARE(UvoEvaluator::evaluate(&deep, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
 }
 
 UVO_TEST_MAIN(TstEvaluator)

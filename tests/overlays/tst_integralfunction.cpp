@@ -168,6 +168,7 @@ void TestIntegralFunction::betweenTwoFunctions()
     QVERIFY(closeTo(i->integralValue, 1.0 / 6.0, 1e-9));
     const QString label = page.integrals.integralLabelText(0, page.constants());
     QVERIFY2(label.contains(" - ["), qPrintable(label));
+    QVERIFY2(!label.contains("="), qPrintable(label));
     // A second function that is gone falls back to the axis.
     i->secondFunctionIndex = 7;
     i->againstYAxis = false;
@@ -184,6 +185,9 @@ void TestIntegralFunction::labelText()
     const QString label = page.integrals.integralLabelText(0, page.constants());
     QVERIFY2(label.startsWith("int(-1,1)"), qPrintable(label));
     QVERIFY2(label.endsWith("  dx"), qPrintable(label));
+    // The integrand is the right-hand side of "y = ...".
+    QVERIFY2(!label.contains("y") && !label.contains("="), qPrintable(label));
+    QVERIFY2(label.contains("x^"), qPrintable(label));
     {
         QLocale::setDefault(QLocale(QLocale::German));
         const QString comma = page.integrals.integralLabelText(0, page.constants());

@@ -301,7 +301,7 @@ void TestIntegralMethods::polygonsFollowTheCurve()
     QCOMPARE(p.last(), s.toScreen(1, 0));
     // Between two curves it comes back along the second one.
     LambdaSampler two(square, identity);
-    const QPolygonF &q = run(Exact, false, 1.0, 3.0, 0, two).polygons.first();
+    const QPolygonF q = run(Exact, false, 1.0, 3.0, 0, two).polygons.first();
     QCOMPARE(q.at(q.size() / 2 - 1), two.toScreen(3, 9));
     QCOMPARE(q.at(q.size() / 2), two.toScreen(3, 3));
     QCOMPARE(q.last(), two.toScreen(1, 1));

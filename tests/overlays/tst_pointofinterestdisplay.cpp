@@ -126,6 +126,14 @@ void TestPointOfInterestDisplay::exactValues()
 {
     const QString label = poiLabelText(poi(6, 0.5, 2), UvoOptionPOI(), 0, true);
     QVERIFY2(label.startsWith("( (1)/2 , 2 )"), qPrintable(label));
+    // A unit factor before pi or a root is not written for negative values
+    // either; other numerators and decimal exponents stay.
+    const double pi = 3.14159265358979;
+    QCOMPARE(poiLabelText(poi(6, -pi, 0), UvoOptionPOI(), 0, true), QString("( -pi , 0 )"));
+    QCOMPARE(poiLabelText(poi(6, -pi / 2, -1), UvoOptionPOI(), 0, true), QString("( (-pi)/2 , -1 )"));
+    QCOMPARE(poiLabelText(poi(6, -1.4142135624, pi), UvoOptionPOI(), 0, true), QString("( -sr(2) , pi )"));
+    QCOMPARE(poiLabelText(poi(6, -2 * pi, 0), UvoOptionPOI(), 0, true), QString("( -2pi , 0 )"));
+    QCOMPARE(poiLabelText(poi(6, -2.718281828459045, 0), UvoOptionPOI(), 0, true), QString("( -e , 0 )"));
 }
 
 void TestPointOfInterestDisplay::normalizeAngle_data()

@@ -43,6 +43,8 @@ private slots:
     void moves();
     void assignmentKeepsSegment();
     void listTexts();
+    void shownEquations_data();
+    void shownEquations();
     void drawsSegmentAndMarkers();
     void selectedAndPreviewPens();
 };
@@ -226,6 +228,31 @@ void TestTangentLine::assignmentKeepsSegment()
     QCOMPARE(b.segmentStart.x, 7.0);
     QCOMPARE(b.equationLabel, a->equationLabel);
     QCOMPARE(b.functionIndex, f);
+}
+
+void TestTangentLine::shownEquations_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("unit slope") << "y=x+2" << "y = x+ 2";
+    QTest::newRow("minus unit slope") << "y=2-x" << "y = -x+ 2";
+    QTest::newRow("no intercept") << "y=2x" << "y = 2x";
+    QTest::newRow("unit slope, no intercept") << "y=x" << "y = x";
+    QTest::newRow("level") << "y=3" << "y = 3";
+    QTest::newRow("level below") << "y=-3" << "y = -3";
+    QTest::newRow("on the axis") << "y=0" << "y = 0";
+    QTest::newRow("both written") << "y=x^2" << "y = 2x -1";
+    QTest::newRow("ten") << "y=10x+1" << "y = 10x+ 1";
+}
+
+void TestTangentLine::shownEquations()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, shown);
+    TestPage page;
+    const int f = page.addFunction(function);
+    addLine(page, f, "1");
+    QCOMPARE(page.tangents.equationText(0, page.constants()), shown);
 }
 
 void TestTangentLine::listTexts()

@@ -5,6 +5,18 @@
 #include "common/uvotest.h"
 #include "equation/uvoeengine.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int sanitizedStackFactor = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int sanitizedStackFactor = 4;
+#else
+constexpr int sanitizedStackFactor = 1;
+#endif
+#else
+constexpr int sanitizedStackFactor = 1;
+#endif
+
 // Token trees are built by hand here so that every writer rule can be pinned
 // down without depending on how the keystroke syntax is parsed.
 class TestExportWriters : public QObject
@@ -379,7 +391,10 @@ private slots:
                 latex = deep.toLatex();
                 starMath = deep.toStarMath();
             });
-            thread->setStackSize(1024 * 1024);
+            // AddressSanitizer pads every local of the writers' large
+            // switches with red zones, which makes each level many times
+            // deeper than in a normal build.
+            thread->setStackSize(sanitizedStackFactor * 1024 * 1024);
             thread->start();
             QVERIFY(thread->wait(60000));
             delete thread;

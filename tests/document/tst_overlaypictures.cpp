@@ -1,0 +1,761 @@
+// Typical teaching pages with overlays drawn together, saved for checking by
+// eye (build/pictures/overlays): tangent and secant, integrals by every
+// method, tables in every style, marked points with construction lines, an
+// anchored annotation with an equation, a hover over a crossing and a page
+// at twice the pixel density. Each also checks the geometry of what it drew.
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
+#include "common/uvotest.h"
+#include "document/pagewidgetfixture.h"
+#include "overlays/integralmethods.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalues.h"
+#include "overlays/uvotableofvalueslist.h"
+#include "overlays/uvotangentline.h"
+
+#include <cmath>
+
+namespace {
+
+void save(const QImage &image, const QString &name)
+{
+    QDir().mkpath(UVO_TEST_OUTPUT_DIR "/overlays");
+    image.save(QStringLiteral(UVO_TEST_OUTPUT_DIR "/overlays/%1.png").arg(name));
+}
+
+bool isWhite(QRgb c)
+{
+    return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245;
+}
+
+// Whether a pixel within `radius` of the point is close to the colour.
+bool colourNear(const QImage &image, QPointF p, const QColor &colour, int radius = 2, int tolerance = 200)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint q(int(std::lround(p.x())) + dx, int(std::lround(p.y())) + dy);
+            if (!image.rect().contains(q))
+                continue;
+            const QColor c = image.pixelColor(q);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                    + std::abs(c.blue() - colour.blue())
+                < tolerance)
+                return true;
+        }
+    return false;
+}
+
+// The bounding rectangle of the text-like pixels (darker than `gray` and
+// not of a curve's blue) in the area.
+QRect darkInk(const QImage &image, QRect area, int gray = 100)
+{
+    QRect r;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qGray(c) < gray && qBlue(c) - qRed(c) < 60)
+                r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+// The bottom of the plot, above the axis numbers.
+int plotBottom(const PageWidgetFixture &f)
+{
+    return f.page.plane.plotRect().bottom() + 1;
+}
+
+} // namespace
+
+class TestOverlayPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tangentAndSecant();
+    void sineWithLabelledPoints();
+    void integralMethods_data();
+    void integralMethods();
+    void tableStyles_data();
+    void tableStyles();
+    void tableOfDecimals();
+    void markedPointsWithConstructionLines();
+    void labelledIntegralAndPoint();
+    void integralPastThePlot_data();
+    void integralPastThePlot();
+    void integralBetweenCurves_data();
+    void integralBetweenCurves();
+    void anchoredEquationAnnotation();
+    void crossingHover();
+    void doubleDensityPage();
+    void zoomedPage();
+};
+
+void TestOverlayPictures::tangentAndSecant()
+{
+    PageWidgetFixture f("-4", "4", "-4", "12");
+    f.setTexts({"y=x^2"});
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    QCOMPARE(f.page.addTangent(tangent), 0);
+    auto *secant = new UvoTangentLine(f.page.options.derivativeOptions);
+    secant->functionIndex = 0;
+    secant->style = 1;
+    secant->xText = "-1";
+    secant->stepText = "3";
+    QCOMPARE(f.page.addTangent(secant), 1);
+    secant->pen.setColor(QColor(200, 0, 200));
+    tangent->pen.setColor(QColor(0, 0, 230));
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    const QImage bare = f.drawImage();
+    // Each line labelled the way the pointer's "Add Annotation" labels it,
+    // from a point of the line away from the curve.
+    for (const UvoPoint &w : {UvoPoint(3.5, 6.0), UvoPoint(-3.0, -1.0)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+    }
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "tangent-secant");
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
+        // The equation of the line as a teacher writes it.
+        QCOMPARE(list.at(i)->substitutions.value(1).second,
+                 i == 0 ? QStringLiteral("y = 2x -1") : QStringLiteral("y = x+ 2"));
+    }
+    QVERIFY(tangent->lineShown && secant->lineShown);
+    QCOMPARE(tangent->slope, 2.0);
+    QVERIFY(std::abs(secant->slope - 1.0) < 1e-9);
+    const QRect plot = f.page.plane.plotRect();
+    // Along each line, away from the curve and the other line, its colour
+    // lies on the line y = slope x + intercept.
+    for (double x : {-1.2, -0.9, 2.6, 3.6}) {
+        const double y = 2 * x - 1;
+        const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
+        if (plot.contains(s.toPoint()))
+            QVERIFY2(colourNear(bare, s, QColor(0, 0, 230)), qPrintable(QString::number(x)));
+    }
+    for (double x : {-3.5, -2.5, 3.2, 3.6}) {
+        const double y = x + 2;
+        const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, y)).toPointF();
+        QVERIFY2(colourNear(bare, s, QColor(200, 0, 200)), qPrintable(QString::number(x)));
+    }
+    // Neither line runs past the plot.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (plot.adjusted(-2, -2, 2, 2).contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            const bool blue = c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            const bool magenta = c.red() > 150 && c.blue() > 150 && c.green() < 80;
+            QVERIFY2(!blue && !magenta, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+}
+
+void TestOverlayPictures::sineWithLabelledPoints()
+{
+    // Each point of interest of sin x on one period, labelled the way the
+    // pointer's "Add Annotation" labels it.
+    PageWidgetFixture f("-4", "4", "-2", "2");
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({"y=sin(x)"});
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    const QVector<UvoPointOfInterest> points = f.page.functions[0].pointsOfInterest;
+    QVector<UvoPoint> labelled;
+    for (const UvoPointOfInterest &q : points) {
+        if (std::abs(q.px) > 3.5 || std::abs(q.py) > 1.5)
+            continue;
+        if (q.type != UvoPoiType::LocalMaximum && q.type != UvoPoiType::LocalMinimum
+            && q.type != UvoPoiType::XIntercept)
+            continue;
+        const UvoPoint s = f.page.plane.worldToScreen(UvoPoint(q.px, q.py));
+        UvoPointerPosition p;
+        p.pagePos = s.toPoint();
+        p.world = UvoPoint(q.px, q.py);
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        if (!f.page.automaticAnnotation(a, p)) {
+            delete a;
+            continue;
+        }
+        a->setAttached(true);
+        list.append(a);
+        labelled.append(UvoPoint(q.px, q.py));
+    }
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "sine-points");
+    // Maximum, minimum and the three crossings of the axis.
+    QCOMPARE(labelled.size(), 5);
+    for (int i = 0; i < list.count(); ++i) {
+        // Every label lies on the page, beside (never over) its point: the
+        // one at pi, too wide for the room on the right, on the left.
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        const QPoint named = f.page.plane.worldToScreen(labelled[i]).toPoint();
+        QVERIFY2(!box.contains(named), qPrintable(QString::number(i)));
+        if (labelled[i].x > 3)
+            QVERIFY(box.right() < named.x());
+        else
+            QVERIFY(box.left() > named.x());
+        // Labels of points far apart keep apart (a flipped label may meet
+        // its neighbour's).
+        for (int j = 0; j < i; ++j)
+            if (labelled[j].x <= 3 && labelled[i].x <= 3)
+                QVERIFY2(!box.intersects(list.at(j)->boxRect.toAlignedRect()),
+                         qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        // Negative multiples of pi read "-pi", not "-1pi".
+        QVERIFY(!list.at(i)->substitutions.isEmpty());
+        QVERIFY2(!list.at(i)->substitutions.first().second.contains(QStringLiteral("-1pi")),
+                 qPrintable(list.at(i)->substitutions.first().second));
+    }
+}
+
+void TestOverlayPictures::integralMethods_data()
+{
+    QTest::addColumn<int>("method");
+    const char *names[] = {"exact", "trapezium", "simpson", "minimum", "maximum", "midpoint", "left", "right"};
+    for (int m = 0; m < 8; ++m)
+        QTest::newRow(names[m]) << m;
+}
+
+void TestOverlayPictures::integralMethods()
+{
+    QFETCH(int, method);
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "3";
+    integral->renderType = method;
+    integral->divisions = "6";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    const char *names[] = {"exact", "trapezium", "simpson", "minimum", "maximum", "midpoint", "left", "right"};
+    save(image, QStringLiteral("integral-%1").arg(names[method]));
+    QVERIFY(!integral->polygons.isEmpty());
+    // The strips span exactly [0, 3] and stand on the axis.
+    QRectF bounds;
+    for (const QPolygonF &p : std::as_const(integral->polygons))
+        bounds |= p.boundingRect();
+    const QPointF a = f.page.plane.worldToScreen(UvoPoint(0, 0)).toPointF();
+    const QPointF b = f.page.plane.worldToScreen(UvoPoint(3, 0)).toPointF();
+    QVERIFY2(std::abs(bounds.left() - a.x()) < 1.0, qPrintable(QString::number(bounds.left())));
+    QVERIFY2(std::abs(bounds.right() - b.x()) < 1.0, qPrintable(QString::number(bounds.right())));
+    QVERIFY(std::abs(bounds.bottom() - a.y()) < 1.0);
+    // The strip top at the sample x of each method: the height there is the
+    // curve's value at that x.
+    auto topAt = [&](double x) {
+        const QPointF s = f.page.plane.worldToScreen(UvoPoint(x, 0)).toPointF();
+        double top = s.y();
+        for (const QPolygonF &p : std::as_const(integral->polygons))
+            for (int i = 0; i < p.size(); ++i) {
+                const QPointF u = p[i], v = p[(i + 1) % p.size()];
+                if ((u.x() - s.x()) * (v.x() - s.x()) <= 0 && u.x() != v.x()) {
+                    const double t = (s.x() - u.x()) / (v.x() - u.x());
+                    top = std::min(top, u.y() + t * (v.y() - u.y()));
+                }
+            }
+        return top;
+    };
+    auto curveAt = [&](double x) { return f.page.plane.worldToScreen(UvoPoint(x, x * x)).toPointF().y(); };
+    for (int k = 0; k < 6; ++k) {
+        const double x0 = 0.5 * k, x1 = x0 + 0.5, xm = x0 + 0.25;
+        double sample = xm;
+        switch (method) {
+        case UvoIntegralMethod::Left:
+        case UvoIntegralMethod::Minimum: sample = x0; break;
+        case UvoIntegralMethod::Right:
+        case UvoIntegralMethod::Maximum: sample = x1; break;
+        default: break;
+        }
+        double expected = curveAt(sample);
+        if (method == UvoIntegralMethod::Trapezium)
+            expected = 0.5 * (curveAt(x0) + curveAt(x1));
+        QVERIFY2(std::abs(topAt(xm) - expected) < 1.5,
+                 qPrintable(QStringLiteral("strip %1: %2 vs %3").arg(k).arg(topAt(xm)).arg(expected)));
+    }
+    // Shaded inside the middle of the area, white above the curve.
+    const QPointF in = f.page.plane.worldToScreen(UvoPoint(2.2, 1.0)).toPointF();
+    QVERIFY(!isWhite(image.pixel(in.toPoint())));
+    const QPointF out = f.page.plane.worldToScreen(UvoPoint(1.1, 6.0)).toPointF();
+    QVERIFY(isWhite(image.pixel(out.toPoint())));
+}
+
+void TestOverlayPictures::tableStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("docked");
+    for (int s = 0; s < 8; ++s)
+        QTest::addRow("style %d free", s) << s << false;
+    QTest::newRow("vertical docked") << 3 << true;
+    QTest::newRow("horizontal docked") << 7 << true;
+}
+
+void TestOverlayPictures::tableStyles()
+{
+    QFETCH(int, style);
+    QFETCH(bool, docked);
+    // A line high on the page leaves the lower half to the table.
+    PageWidgetFixture f("-4", "4", "-2", "10");
+    f.setTexts({"y=0.5x+7"});
+    f.drawImage();
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->options.style = style;
+    t->start = "-2";
+    t->increment = "0.5";
+    t->count = 6;
+    const bool vertical = style <= 3;
+    if (docked)
+        t->anchor = vertical ? QPoint(580, 300) : QPoint(40, 555);
+    else
+        t->anchor = vertical ? QPoint(120, 300) : QPoint(40, 330);
+    f.page.addTable(t);
+    f.page.SetAllChange(true);
+    f.drawImage();
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("table-style%1-%2").arg(style).arg(docked ? "docked" : "free"));
+    const QRect r = t->screenRect;
+    QVERIFY(r.isValid());
+    QVERIFY2(image.rect().contains(r), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                      .arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+    // The text ink lies inside the table's rectangle.
+    const QRect ink = darkInk(image, r.adjusted(-12, -12, 12, 12) & QRect(0, 0, 600, docked ? 600 : plotBottom(f)), 80);
+    QVERIFY(!ink.isNull());
+    QVERIFY2(r.adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1 %2 %3 %4 table %5 %6 %7 %8")
+                            .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())
+                            .arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+    // The rows (or columns) of entries are equally spaced: the dark ink
+    // along the reading direction falls into runs of equal pitch.
+    QVector<int> starts;
+    bool inRun = false;
+    const int n = vertical ? r.height() : r.width();
+    for (int i = 0; i < n; ++i) {
+        bool dark = false;
+        for (int j = 0; j < (vertical ? r.width() : r.height()) && !dark; ++j) {
+            const QPoint p = vertical ? QPoint(r.left() + j, r.top() + i) : QPoint(r.left() + i, r.top() + j);
+            if (image.rect().contains(p) && qGray(image.pixel(p)) < 80)
+                dark = true;
+        }
+        if (dark && !inRun)
+            starts.append(i);
+        inRun = dark;
+    }
+    const int rows = int(t->firstColumn.size());
+    if (vertical) {
+        // The last runs are the entry rows (the heading comes first); they
+        // keep one pitch, give or take the rounding of a pixel.
+        QVERIFY(rows >= 3);
+        QVERIFY(starts.size() > rows);
+        const QVector<int> entries = starts.mid(starts.size() - rows);
+        const double pitch = double(entries.last() - entries.first()) / (rows - 1);
+        QVERIFY(pitch > 8);
+        for (int k = 0; k + 1 < rows; ++k)
+            QVERIFY2(std::abs(entries[k + 1] - entries[k] - pitch) <= 1.5,
+                     qPrintable(QStringLiteral("row %1 pitch %2 vs %3").arg(k).arg(entries[k + 1] - entries[k]).arg(pitch)));
+    }
+    if (docked) {
+        // A docked table takes its room off the plot.
+        QVERIFY(!f.page.plane.plotRect().intersects(r));
+    }
+}
+
+void TestOverlayPictures::tableOfDecimals()
+{
+    // Typed start and step, six decimals and negative entries: every cell's
+    // text inside the table, numbers right-aligned in their column.
+    PageWidgetFixture f("-4", "4", "-2", "2");
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({"y=sin(x)"});
+    f.drawImage();
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->options.style = 3;
+    t->automatic = false;
+    t->start = "-1";
+    t->increment = "0.25";
+    t->count = 9;
+    t->anchor = QPoint(60, 330);
+    f.page.addTable(t);
+    f.page.SetAllChange(true);
+    f.drawImage();
+    const QImage image = f.drawImage();
+    save(image, "table-decimals");
+    QCOMPARE(t->firstColumn.size(), 9);
+    const QRect r = t->screenRect;
+    QVERIFY(image.rect().contains(r));
+    const QRect ink = darkInk(image, r.adjusted(-10, -10, 10, 10), 80);
+    QVERIFY2(r.adjusted(-1, -1, 1, 1).contains(ink),
+             qPrintable(QStringLiteral("ink %1..%2 table %3..%4").arg(ink.left()).arg(ink.right()).arg(r.left()).arg(r.right())));
+}
+
+void TestOverlayPictures::markedPointsWithConstructionLines()
+{
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "2";
+    m->yText = "4";
+    m->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(m), 0);
+    auto *n = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    n->functionIndex = 0;
+    n->xText = "2.8";
+    n->yText = "0";
+    n->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(n), 1);
+    const QImage image = f.drawImage();
+    save(image, "marked-points");
+    QVERIFY(std::abs(m->point.y - 4.0) < 1e-9);
+    QVERIFY(std::abs(n->point.y - 7.84) < 1e-9);
+    // The construction lines run from the point to each axis: ink half way
+    // down to the x axis and half way across to the y axis.
+    for (const UvoMarkedPoint *p : {m, n}) {
+        const QPointF down = f.page.plane.worldToScreen(UvoPoint(p->point.x, p->point.y / 2)).toPointF();
+        const QPointF across = f.page.plane.worldToScreen(UvoPoint(p->point.x / 2, p->point.y)).toPointF();
+        QVERIFY(colourNear(image, down, p->options.colour, 5, 200));
+        QVERIFY(colourNear(image, across, p->options.colour, 5, 200));
+        // And stop at the point: nothing above it on its vertical.
+        const QPointF above = f.page.plane.worldToScreen(UvoPoint(p->point.x, p->point.y + 1.0)).toPointF();
+        QVERIFY(!colourNear(image, above, p->options.colour, 1, 120));
+    }
+}
+
+void TestOverlayPictures::labelledIntegralAndPoint()
+{
+    // An integral and a marked point, each labelled from the pointer.
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "3";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "2.8";
+    m->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(m), 0);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    QVector<QPoint> named;
+    for (const UvoPoint &w : {UvoPoint(2.2, 1.0), UvoPoint(2.8, 7.84)}) {
+        UvoPointerPosition p;
+        p.pagePos = f.page.plane.worldToScreen(w).toPoint();
+        p.world = w;
+        auto *a = new UvoAnnotation(f.page.annotationDefaults);
+        QVERIFY(f.page.automaticAnnotation(a, p));
+        a->setAttached(true);
+        list.append(a);
+        named.append(p.pagePos);
+    }
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "labelled-integral-point");
+    // The integral reads "int(0,3) x^2  dx", its integrand without "y =".
+    const QString integralLabel = list.at(0)->substitutions.value(0).second;
+    QVERIFY2(integralLabel.startsWith("int(0,3)") && !integralLabel.contains("="), qPrintable(integralLabel));
+    for (int i = 0; i < list.count(); ++i) {
+        const QRect box = list.at(i)->boxRect.toAlignedRect();
+        QVERIFY2(image.rect().contains(box), qPrintable(QString::number(i)));
+        QVERIFY(!box.contains(named[i]));
+        QVERIFY(darkInk(image, box.adjusted(2, 2, -2, -2), 80).isValid());
+    }
+}
+
+void TestOverlayPictures::integralPastThePlot_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("maximum") << int(UvoIntegralMethod::Maximum);
+    QTest::newRow("trapezium") << int(UvoIntegralMethod::Trapezium);
+}
+
+void TestOverlayPictures::integralPastThePlot()
+{
+    // Bounds beyond the plot on both sides and a curve far above it: the
+    // shading stays inside the plot.
+    QFETCH(int, method);
+    PageWidgetFixture f("-1", "4", "-1", "10");
+    f.setTexts({"y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "-3";
+    integral->toText = "6";
+    integral->renderType = method;
+    integral->divisions = "9";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-past-plot-%1").arg(QTest::currentDataTag()));
+    const QRect plot = QRectF(f.page.plane.worldToScreen(UvoPoint(-1, 10)).toPointF(),
+                              f.page.plane.worldToScreen(UvoPoint(4, -1)).toPointF())
+                           .toAlignedRect();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (plot.adjusted(-1, -1, 1, 1).contains(x, y))
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            // The integral's green tint or pen.
+            const bool green = c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+            QVERIFY2(!green, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    // Nothing folds onto the plot's left edge: above the curve's value
+    // there (1 at x = -1) the edge is clear of the integral's pen.
+    const QPointF edge = f.page.plane.worldToScreen(UvoPoint(-1, 6)).toPointF();
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = 0; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(int(edge.x()) + dx, int(edge.y()) + dy);
+            QVERIFY2(!(c.green() > c.red() + 20 && c.green() > c.blue() + 20),
+                     qPrintable(QStringLiteral("%1,%2").arg(int(edge.x()) + dx).arg(int(edge.y()) + dy)));
+        }
+}
+
+void TestOverlayPictures::integralBetweenCurves_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::newRow("exact") << int(UvoIntegralMethod::Exact);
+    QTest::newRow("midpoint") << int(UvoIntegralMethod::Midpoint);
+}
+
+void TestOverlayPictures::integralBetweenCurves()
+{
+    // The area between y = x and y = x^2 on [0, 1]: shaded between the
+    // curves, clear above the line and below the parabola.
+    QFETCH(int, method);
+    PageWidgetFixture f("-0.5", "1.5", "-0.5", "1.5");
+    f.setTexts({"y=x", "y=x^2"});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->hasSecondFunction = true;
+    integral->secondFunctionIndex = 1;
+    integral->fromText = "0";
+    integral->toText = "1";
+    integral->renderType = method;
+    integral->divisions = "4";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("integral-between-%1").arg(QTest::currentDataTag()));
+    QVERIFY(std::abs(integral->integralValue - 1.0 / 6.0) < (method == 0 ? 1e-6 : 0.02));
+    auto tinted = [&](double x, double y) {
+        const QColor c = image.pixelColor(f.page.plane.worldToScreen(UvoPoint(x, y)).toPoint());
+        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+    };
+    QVERIFY(tinted(0.5, 0.375));
+    QVERIFY(tinted(0.625, 0.5));
+    QVERIFY(!tinted(0.5, 0.7));
+    QVERIFY(!tinted(0.6, 0.1));
+    QVERIFY(!tinted(1.2, 1.0));
+    QVERIFY(!tinted(-0.2, 0.1));
+}
+
+void TestOverlayPictures::anchoredEquationAnnotation()
+{
+    PageWidgetFixture f("-4", "4", "-2", "10");
+    f.setTexts({"y=x^2"});
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    a->text = QStringLiteral("<p>The vertex of <u>y=x^2</u></p>");
+    a->hasAnchorObject = true;
+    a->options.anchorType = 5;
+    a->options.moveWithPoint = false;
+    a->showAnchorMark = true;
+    a->position = UvoPoint(330, 120);
+    f.drawImage();
+    const QPointF anchor = f.page.plane.worldToScreen(UvoPoint(0, 0)).toPointF();
+    a->setAnchor(UvoPoint(0, 0), anchor, 5, 1.0);
+    a->setAttached(true);
+    list.append(a);
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, "annotation-equation");
+    const QRect box = a->boxRect.toAlignedRect();
+    QVERIFY(!box.isEmpty());
+    // The text's ink lies inside the box, clear of its edges.
+    const QRect ink = darkInk(image, box.adjusted(2, 2, -2, -2), 80);
+    QVERIFY(!ink.isNull());
+    QVERIFY(box.adjusted(1, 1, -1, -1).contains(ink));
+    // The anchor line starts the anchor gap away from the vertex, points at
+    // it and ends at the box's edge.
+    const UvoPoint o(anchor.x(), anchor.y());
+    QVERIFY(std::abs((a->anchorLineStart - o).length() - 10.0) < 0.5);
+    const UvoPoint end = a->anchorLineEnd;
+    const double cross = (a->anchorLineStart.x - o.x) * (end.y - o.y) - (a->anchorLineStart.y - o.y) * (end.x - o.x);
+    QVERIFY(std::abs(cross) / (end - o).length() < 0.5);
+    QVERIFY(!a->boxRect.contains(end.toPointF()));
+    QVERIFY(a->boxRect.adjusted(-6, -6, 6, 6).contains(end.toPointF()));
+    // The anchor line reaches the vertex.
+    QVERIFY(!isWhite(image.pixel(anchor.toPoint())));
+    QVERIFY(colourNear(image, (anchor + a->boxEdgePoint.toPointF()) / 2, Qt::black, 1));
+}
+
+void TestOverlayPictures::crossingHover()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x^2-4", "y=2-x"});
+    f.drawImage();
+    const UvoPoint s = f.page.plane.worldToScreen(UvoPoint(2, 0));
+    UvoPointerPosition p;
+    p.pagePos = s.toPoint();
+    p.world = UvoPoint(2, 0);
+    QVERIFY(f.page.automaticAnnotation(&f.page.hoverAnnotation, p));
+    f.page.hoverAnnotation.setAttached(true);
+    f.page.setScale(1.0);
+    const QImage image = f.drawImage();
+    save(image, "hover-crossing");
+    const QRect box = f.page.hoverAnnotation.boxRect.toAlignedRect();
+    QVERIFY(!box.isEmpty());
+    QVERIFY(image.rect().contains(box));
+    // The box does not cover the crossing it names.
+    QVERIFY(!box.contains(s.toPoint()));
+    const QRect ink = darkInk(image, box.adjusted(2, 2, -2, -2), 60);
+    QVERIFY(!ink.isNull());
+}
+
+void TestOverlayPictures::doubleDensityPage()
+{
+    PageWidgetFixture f("-4", "4", "-4", "12");
+    f.setTexts({"y=x^2"});
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    tangent->pen.setColor(QColor(0, 0, 230));
+    f.page.addTangent(tangent);
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "3";
+    integral->renderType = UvoIntegralMethod::Midpoint;
+    integral->divisions = "6";
+    f.page.addIntegral(integral);
+    const QImage single = f.drawImage();
+    QImage image(QSize(1200, 1200), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    save(image, "double-density");
+    // The same page, twice as fine: a point of the tangent lands at twice
+    // its single-density pixel, and the line is no wider than at single
+    // density doubled.
+    const QPointF s = f.page.plane.worldToScreen(UvoPoint(3.2, 5.4)).toPointF();
+    QVERIFY(colourNear(single, s, QColor(0, 0, 230)));
+    QVERIFY(colourNear(image, s * 2, QColor(0, 0, 230), 3));
+    // Sharp: the curve's ink at a column is a short run, not a blur.
+    auto runAt = [](const QImage &im, int x) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            if (qGray(im.pixel(x, y)) < 200)
+                ++n;
+        return n;
+    };
+    const int col = int(f.page.plane.worldToScreen(UvoPoint(-3.0, 9)).x);
+    QVERIFY2(runAt(image, 2 * col) <= 2 * runAt(single, col) + 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(runAt(image, 2 * col)).arg(runAt(single, col))));
+}
+
+void TestOverlayPictures::zoomedPage()
+{
+    // The widget paints at zoom 2 through a scaled painter: every overlay,
+    // the table and both kinds of annotation grow with the page.
+    PageWidgetFixture f("-4", "4", "-4", "12");
+    f.setTexts({"y=x^2", "y=x+2"});
+    auto *tangent = new UvoTangentLine(f.page.options.derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    f.page.addTangent(tangent);
+    tangent->pen.setColor(QColor(0, 0, 230));
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = 0;
+    m->xText = "-1.5";
+    m->options.showConstruction = true;
+    f.page.addMarkedPoint(m);
+    auto *t = new UvoTableOfValues(f.page.options.tableOptions);
+    t->functionIndex = 0;
+    t->anchor = QPoint(80, 60);
+    f.page.addTable(t);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    a->text = QStringLiteral("<p>Vertex of <u>y=x^2</u></p>");
+    a->options.moveWithPoint = false;
+    a->position = UvoPoint(360, 420);
+    a->setAnchor(UvoPoint(0, 0), f.page.plane.worldToScreen(UvoPoint(0, 0)).toPointF(), 5, 1.0);
+    a->setAttached(true);
+    list.append(a);
+    const UvoPoint crossing = f.page.plane.worldToScreen(UvoPoint(2, 4));
+    UvoPointerPosition p;
+    p.pagePos = crossing.toPoint();
+    p.world = UvoPoint(2, 4);
+    QVERIFY(f.page.automaticAnnotation(&f.page.hoverAnnotation, p));
+    f.page.hoverAnnotation.setAttached(true);
+    f.page.setScale(1.0);
+
+    auto paint = [&](double zoom) {
+        QImage image(QSize(600, 600) * zoom, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setWorldTransform(QTransform::fromScale(zoom, zoom));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+        return image;
+    };
+    const QImage single = paint(1.0);
+    const QRectF box1 = a->boxRect, hover1 = f.page.hoverAnnotation.boxRect;
+    const QRect table1 = t->screenRect;
+    const QImage image = paint(2.0);
+    f.page.annotations = nullptr;
+    save(single, "zoom1");
+    save(image, "zoom2");
+    // In page pixels the layout is the zoom's own business: the same boxes.
+    QCOMPARE(a->boxRect, box1);
+    QCOMPARE(f.page.hoverAnnotation.boxRect, hover1);
+    // The text of each box is inked at twice its page position.
+    for (const QRectF &b : {box1, hover1}) {
+        const QRect at2 = QRectF(b.topLeft() * 2, b.size() * 2).toAlignedRect();
+        const QRect ink = darkInk(image, at2.adjusted(3, 3, -3, -3), 80);
+        QVERIFY(!ink.isNull());
+        QVERIFY(darkInk(single, b.toAlignedRect().adjusted(2, 2, -2, -2), 80).isValid());
+    }
+    // The table covers twice the pixels of its single-zoom self.
+    const QRect ink1 = darkInk(single, table1.adjusted(1, 1, -1, -1), 80);
+    const QRect ink2 = darkInk(image, QRect(table1.topLeft() * 2, table1.size() * 2).adjusted(2, 2, -2, -2), 80);
+    QVERIFY(ink1.isValid() && ink2.isValid());
+    QVERIFY2(std::abs(ink2.width() - 2 * ink1.width()) <= 4,
+             qPrintable(QStringLiteral("%1 vs %2").arg(ink2.width()).arg(ink1.width())));
+    QVERIFY(std::abs(ink2.left() - 2 * ink1.left()) <= 3);
+    // The tangent and the marked point land at twice their pixels.
+    const QPointF s = f.page.plane.worldToScreen(UvoPoint(3.2, 5.4)).toPointF();
+    QVERIFY(colourNear(image, s * 2, QColor(0, 0, 230), 3));
+    QVERIFY(colourNear(image, m->screenPoint.toPointF() * 2, m->options.colour, 2));
+}
+
+UVO_TEST_MAIN(TestOverlayPictures)
+#include "tst_overlaypictures.moc"
