@@ -95,7 +95,7 @@ bool UvoAnnotation::readLegacy(QDataStream &s)
         position.readRaw(s);
         position = UvoPoint(position.x / 22.0, position.y / -22.0);
         readRawInt32(s, margin);
-        margin /= 25;
+        margin = qBound(0, int(margin / 25), 10000);
         readRawBool(s, borderFlag);
         readRawBool(s, selected);
         boxEdgePoint.readRaw(s);

@@ -215,6 +215,13 @@ void UvoAEDocument::paint(QPainter *painter, int x, int y)
         // Room for glyphs that reach past their advance (italics, accents).
         m_cachePad = qMax(8, block.height / 2);
         const QSize logical(block.width + 2 * m_cachePad, block.height + 2 * m_cachePad);
+        if (qint64(logical.width()) * logical.height() * key.ratio * key.ratio > 4000000.0) {
+            // Very large blocks are not worth keeping as a picture.
+            m_cache = QImage();
+            m_cacheKey = CacheKey();
+            paintDirect(painter, x, y);
+            return;
+        }
         m_cache = QImage(logical * key.ratio, QImage::Format_ARGB32_Premultiplied);
         m_cache.setDevicePixelRatio(key.ratio);
         m_cache.setDotsPerMeterX(qRound(key.dpiX / 0.0254));

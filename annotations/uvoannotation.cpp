@@ -263,6 +263,7 @@ bool UvoAnnotation::read(QDataStream &s)
         return false;
     if (!(zoom > 0.0 && zoom < 1000.0))
         zoom = 1.0;
+    margin = qBound(0, int(margin), 10000);
     if (!options.read(s))
         return false;
     options.moveWithPoint = moveWithPoint;
@@ -300,6 +301,7 @@ void UvoAnnotation::readVersion4(QDataStream &s)
     options.anchorType = qBound(0, int(type), 8);
     options.equationOptions.useStandardFont = false;
     s >> position >> margin >> borderFlag >> selected >> boxEdgePoint >> gapPoint;
+    margin = qBound(0, int(margin), 10000);
     if (readCheckedPen(s, pen))
         options.anchorPen = pen;
     if (readCheckedPen(s, pen))

@@ -7,6 +7,7 @@
 #include "common/uvotest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -81,6 +82,7 @@ private slots:
     void detectionUnderlines();
     void paintsLinesTopDown();
     void reusedPictureMatchesDirectPainting();
+    void onlyCompiledResources();
     void imagesOpenNoFile_data();
     void imagesOpenNoFile();
 
@@ -319,6 +321,31 @@ void TestAEDocument::reusedPictureMatchesDirectPainting()
     doc.parse(qt4Html(para(QStringLiteral("changed"))), &m_options, false);
     QVERIFY(render(false) != direct);
     QCOMPARE(render(false), render(true));
+}
+
+void TestAEDocument::onlyCompiledResources()
+{
+    QTemporaryDir dir;
+    const QString css = dir.filePath(QStringLiteral("style.css"));
+    {
+        QFile file(css);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("p { color: red; }");
+    }
+    UvoSafeTextDocument document;
+    const QVariant sheet =
+        document.resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(css));
+    QVERIFY(sheet.isValid());
+    QVERIFY(sheet.toByteArray().isEmpty());
+    const QVariant remote =
+        document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://example.invalid/a.png")));
+    QCOMPARE(remote.value<QImage>().size(), QSize(1, 1));
+    // Qt's own compiled-in pictures are loaded.
+    const QString icon = QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png");
+    QVERIFY(QFile::exists(icon));
+    for (const QUrl &url : {QUrl(QStringLiteral("qrc") + icon), QUrl(icon)})
+        QCOMPARE(document.resource(QTextDocument::ImageResource, url).value<QImage>().size(),
+                 QSize(16, 16));
 }
 
 void TestAEDocument::imagesOpenNoFile_data()

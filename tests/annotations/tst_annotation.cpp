@@ -56,6 +56,7 @@ private slots:
     void copying();
     void pageDefaultsAndReset();
     void recordRoundTrip();
+    void recordLayoutByHand();
     void recordKeepsFlags_data();
     void recordKeepsFlags();
     void olderFlaglessRecord();
@@ -274,6 +275,43 @@ void TestAnnotation::recordRoundTrip()
     QCOMPARE(b.options.decimalPlaces, 4);
     QCOMPARE(b.options.brush.color(), QColor(Qt::yellow));
     QCOMPARE(written(b), bytes);
+}
+
+void TestAnnotation::recordLayoutByHand()
+{
+    UvoAnnotation a;
+    a.objectKind = 17;
+    a.functionIndex = 1;
+    a.reservedValue = 0.25;
+    a.anchorPoint = QPointF(3, 4);
+    a.position = UvoPoint(5, 6);
+    a.font = QFont(QStringLiteral("Liberation Sans"), 11);
+    a.fontColor = Qt::green;
+    a.anchorWorldPoint = UvoPoint(7, 8);
+    a.creatorTag = QStringLiteral("UvoG4");
+    a.addSubstitution(QStringLiteral("$slope"), QStringLiteral("2"));
+    a.shown = true;
+    a.text = QStringLiteral("<p>t</p>");
+    a.blockCount = 1;
+    a.objectText = QStringLiteral("obj");
+
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        out << QStringLiteral("UvoAnnotation") << qint8(5) << qint32(17) << qint32(1) << 0.25
+            << QPointF(3, 4) << 5.0 << 6.0 << a.font << QColor(Qt::green) << 7.0 << 8.0 << false
+            << QStringLiteral("UvoG4") << annotationFlagWord(true, 2) << qint32(1)
+            << QStringLiteral("$slope") << QStringLiteral("2") << false << false << qint32(14)
+            << true << false << 0.0 << 0.0 << 0.0 << 0.0 << 1.0 << QStringLiteral("<p>t</p>")
+            << qint32(1) << QStringLiteral("obj");
+        out << QStringLiteral("UvoOptionsAnnotation") << qint8(5);
+        for (const UvoPen *pen : {&a.options.rectPen, &a.options.anchorPen})
+            out << QPen(*pen) << pen->widthPoints() << pen->widthText();
+        out << a.options.brush << qint32(0) << qint32(2) << QStringLiteral("/UvoOptionsAnnotation/");
+        out << true << QStringLiteral("/UvoAnnotation/");
+    }
+    QCOMPARE(written(a), expected);
 }
 
 void TestAnnotation::recordKeepsFlags_data()

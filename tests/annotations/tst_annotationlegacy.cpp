@@ -16,7 +16,7 @@ QString plainOf(const QString &html)
     return d.toPlainText();
 }
 
-// Fixture writer: the raw items plus the pieces the annotation records use.
+// Fixture writer: the raw items plus what the annotation records add.
 struct AnnotationWriter : RawWriter
 {
     // Four ints in the reading stream's own (big-endian) order.
