@@ -21,7 +21,8 @@
 
 namespace {
 // The record's flag for each check box, in the order of the check boxes.
-bool &flagOf(UvoOptionFunction4 &r, int flag)
+template <typename Record>
+auto &flagOf(Record &r, int flag)
 {
     switch (flag) {
     case 0: return r.visible;
@@ -179,10 +180,9 @@ void UvoGFunctionsPage::updateWidgetsFromSelected(int FuncNum)
         return;
     const UvoOptionFunction4 &record = *shownFunctionRecord(*graph, FuncNum);
     style.show(record);
-    auto &r = const_cast<UvoOptionFunction4 &>(record);
     for (int k = 0; k < FlagCount; ++k) {
         const QSignalBlocker blocker(flags[k]);
-        flags[k]->setChecked(flagOf(r, k));
+        flags[k]->setChecked(flagOf(record, k));
     }
     {
         const QSignalBlocker blocker(lineEdit);

@@ -267,6 +267,36 @@ private slots:
         QCOMPARE(step->text(), QStringLiteral("0.5"));
     }
 
+    void functionFlagsAndDefaults()
+    {
+        UvoGraphWidget graph;
+        setFunctions(graph, {"x", "x^2", "x^3"});
+        graph.functions[1].options.vAsym = false;
+        graph.options.functionOptions[5].pen.setColor(Qt::darkCyan);
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, "Function Properties");
+        auto *page = qobject_cast<UvoGFunctionsPage *>(dialog.current());
+        QVERIFY(page);
+        auto *entry = child<QTextEdit>(page, "functionEntry");
+        moveCursorToLine(entry, 1);
+        QVERIFY(!child<QCheckBox>(page, "showVerticalAsymptotes")->isChecked());
+        child<QCheckBox>(page, "showFunction")->click();
+        QVERIFY(!graph.functions[1].options.visible);
+        QVERIFY(graph.functions[0].options.visible);
+
+        QString text = "x\nx^2\nx^3";
+        for (int i = 3; i <= 15; ++i)
+            text += "\n";
+        entry->setPlainText(text);
+        moveCursorToLine(entry, 15);
+        QCOMPARE(page->selected(), 15);
+        QCOMPARE(child<UvoColorButton>(page, "FunctionColor")->color(), QColor(Qt::darkCyan));
+        child<QCheckBox>(page, "showOtherAsymptotes")->setChecked(true);
+        child<QPushButton>(&dialog, "setAsDefault")->click();
+        QVERIFY(graph.options.functionOptions[5].hAsym);
+        QVERIFY(QSettings().value("UvoG-Functions-5/HAsym").toBool());
+    }
+
     void switchingBackKeepsTheCursor()
     {
         UvoGraphWidget graph;

@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(size.itemText(15), QStringLiteral("72"));
     }
 
+    // The line pictures show their pattern: a solid line has no gap along
+    // its middle row, a dotted or dashed one has gaps, "no line" no stroke.
+    void linePicturesShowTheirStyle()
+    {
+        UvoLineStyleCombo combo;
+        auto gaps = [&combo](int index) {
+            const QImage image = combo.itemIcon(index).pixmap(QSize(55, 19)).toImage();
+            int inked = 0, runs = 0;
+            bool inRun = false;
+            for (int x = 4; x < 51; ++x) {
+                const bool ink = qAlpha(image.pixel(x, 9)) > 128;
+                inked += ink;
+                if (ink && !inRun)
+                    ++runs;
+                inRun = ink;
+            }
+            return qMakePair(inked, runs);
+        };
+        QCOMPARE(gaps(0).second, 1);
+        QCOMPARE(gaps(0).first, 47);
+        QVERIFY(gaps(1).second > 5);  // dots
+        QVERIFY(gaps(2).second >= 3); // dashes
+        QVERIFY(gaps(2).second < gaps(1).second);
+        QCOMPARE(gaps(5).second, 0);  // no line
+    }
+
     void zeroWidth()
     {
         UvoLineWidthCombo width;
