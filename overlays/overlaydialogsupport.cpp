@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/options/uvoeoptions.h"
