@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/options/uvoeoptions.h"
