@@ -141,7 +141,7 @@ void UvoGFunctionsPage::loadText()
     if (text == lastText)
         return;
     const QSignalBlocker blocker(functionEntry);
-    functionEntry->setText(text);
+    functionEntry->setPlainText(text);
     lastText = text;
     selectedFunction = 0; // the cursor is back at the start
 }

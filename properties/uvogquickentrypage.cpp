@@ -226,7 +226,7 @@ void UvoGQuickEntryPage::updateWidgets()
 
 void UvoGQuickEntryPage::updateTextFromFunctions()
 {
-    functionEntry->setText(functionTextOfPage(*graph));
+    functionEntry->setPlainText(functionTextOfPage(*graph));
 }
 
 void UvoGQuickEntryPage::updateFunctionsFromText()

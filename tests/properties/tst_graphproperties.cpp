@@ -113,6 +113,39 @@ private slots:
         QCOMPARE(functionTexts(graph), QStringList({"x", ""}));
     }
 
+    // Function texts are plain text: "<", ">" and "&" are never markup, so
+    // "y<a" and "y>2" survive loading, the preview and OK on both pages.
+    void textsWithMarkupCharactersSurvive_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("pageName");
+        const QList<QStringList> rows = {
+            {"y<a", "y>2"},          {"y<b", "x>0"},      {"y<i", "y>x"},       {"y<p", "x>y"},
+            {"y<s", "y>-1", "x<u"}, {"y<u>x", "y>a"},    {"y=1&lt;2", "y=x&amp;"}, {"y<b&x>1", "y>a&b"},
+        };
+        for (const char *name : {"Quick Entry", "Function Properties"}) {
+            for (const QStringList &texts : rows)
+                QTest::addRow("%s: %s", name, qPrintable(texts.join(" | "))) << texts << QString(name);
+        }
+    }
+    void textsWithMarkupCharactersSurvive()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, texts);
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        QCOMPARE(entry->toPlainText(), texts.join('\n'));
+        // a change of the text rebuilds the list from what the box shows
+        QTest::keyClick(entry, Qt::Key_Space);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(functionTexts(graph), texts);
+        dialog.accept();
+        QCOMPARE(functionTexts(graph), texts);
+    }
+
     void boundaryFunctionsLoadAsAnEmptyLine()
     {
         UvoGraphWidget graph;
