@@ -1,6 +1,7 @@
 // The Graph Properties dialog and its Quick Entry and Function Properties
 // pages on a real graph page.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +145,33 @@ private slots:
         QCOMPARE(functionTexts(graph), texts);
         dialog.accept();
         QCOMPARE(functionTexts(graph), texts);
+    }
+
+    // While the user types, the lines that cannot be read are named beside
+    // the preview; they are kept as typed.
+    void unreadableLinesAreNamedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void unreadableLinesAreNamedWhileTyping()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=sqrt(x"});
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *problems = child<QLabel>(dialog.current(), "functionProblems");
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        // what the page loads is checked too
+        QCOMPARE(problems->text(), QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
+        typeText(entry, "y=x^2\n\ny=x^^2\ny=sin(");
+        QCOMPARE(problems->text(), QStringLiteral("Line 3 cannot be read: \"^\" is missing an operand.\n"
+                                                  "Line 4 cannot be read: a bracket is opened but never closed."));
+        QVERIFY(functionTexts(graph).contains("y=x^^2"));
+        typeText(entry, "y=x^2\ny<a");
+        QCOMPARE(problems->text(), QString());
     }
 
     void boundaryFunctionsLoadAsAnEmptyLine()
