@@ -56,7 +56,10 @@ public:
     virtual bool loadDocument(const QString &path, UvoGraphCollection *target, QByteArray &geometry) = 0;
     virtual int mergeDocument(const QString &path, QByteArray &geometry) = 0;
     virtual void connectGraphics(QByteArray &geometry) = 0;
-    bool openFile(const QString &path);
+    // Reads the document aside, then closes the open one (asking to save
+    // it when askToSave) and shows the pages read. A file that cannot be
+    // read is refused with a message and changes nothing.
+    bool openFile(const QString &path, bool askToSave = true);
     int mergeFile(const QString &path, bool showMessage);
     void setCurrentFile(const QString &path);
     void updateRecentFileActions();
@@ -256,6 +259,9 @@ protected:
     void connectThrough(quint8 product, ReportScript script, QAction *defaultAction, bool activate);
     // The window's client rectangle, as pages remember it.
     QRect windowRect() const { return geometry(); }
+    // Gives the window the size a page remembers, at the same top-left
+    // corner; a maximised or full-screen window stays as it is.
+    void takePageWindowSize(const QRect &remembered);
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

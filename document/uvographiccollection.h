@@ -41,6 +41,9 @@ public:
     QImage *renderImage(int index, int resolution, bool opaque, bool crop);
     QImage *renderSelectedImage(int resolution, bool opaque, bool crop);
     void setClipboardImage(const QImage &image) { clipboardImage = image; }
+    // Moves every page of `from` to the end of this collection; the page
+    // that `from` had selected becomes the selected one here.
+    void takePages(UvoGraphicCollection &from);
 
     // ---- output and view (uvographiccollectionoutput.cpp) ----
     // The selected page as SVG titled "Rederu"; false without a page or a

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -169,9 +171,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
-        const QString text = w->statusBar()->currentMessage();
+        const QString text = w->sizeLabel->text();
         QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
         QCOMPARE(text, w->currentPage()->sizeText());
+        QVERIFY(w->sizeLabel->isVisible());
+
+        // The status tips of menus and buttons pass; the size stays shown.
+        QStatusTipEvent tip(QStringLiteral("Open a document"));
+        QCoreApplication::sendEvent(w.get(), &tip);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Open a document"));
+        QStatusTipEvent leave{QString()};
+        QCoreApplication::sendEvent(w.get(), &leave);
+        QCoreApplication::processEvents();
+        QVERIFY(w->sizeLabel->isVisible());
+        QCOMPARE(w->sizeLabel->text(), w->currentPage()->sizeText());
     }
 
     void openingAOnePageFileAfterALongerOneHidesTheFilmStrip()
