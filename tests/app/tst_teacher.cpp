@@ -171,10 +171,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
-        const QString text = w->sizeLabel->text();
+        // The size is a permanent part of the status bar.
+        const QLabel *size = w->statusBar()->findChild<QLabel *>(QStringLiteral("pageSize"));
+        QVERIFY(size);
+        const QString text = size->text();
         QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
         QCOMPARE(text, w->currentPage()->sizeText());
-        QVERIFY(w->sizeLabel->isVisible());
+        QVERIFY(size->isVisible());
 
         // The status tips of menus and buttons pass; the size stays shown.
         QStatusTipEvent tip(QStringLiteral("Open a document"));
@@ -183,8 +186,8 @@ private slots:
         QStatusTipEvent leave{QString()};
         QCoreApplication::sendEvent(w.get(), &leave);
         QCoreApplication::processEvents();
-        QVERIFY(w->sizeLabel->isVisible());
-        QCOMPARE(w->sizeLabel->text(), w->currentPage()->sizeText());
+        QVERIFY(size->isVisible());
+        QCOMPARE(size->text(), w->currentPage()->sizeText());
     }
 
     void openingAOnePageFileAfterALongerOneHidesTheFilmStrip()
