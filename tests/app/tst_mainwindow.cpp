@@ -211,15 +211,16 @@ private slots:
         // An edit since the save: the document counts as modified.
         w->currentPage()->setModified(true);
         const QString title = w->windowTitle();
-        const QList<UvoGraphicBase *> pages(w->collection->pages.begin(), w->collection->pages.end());
+        const QVector<UvoGraphicBase *> pages = w->collection->pages;
 
-        QByteArray good = bytesOf(kept);
+        const QByteArray good = bytesOf(kept);
         QByteArray bytes;
         if (damage == QLatin1String("cut header"))
             bytes = good.left(6);
-        else if (damage.startsWith(QLatin1String("future version")))
-            (bytes = good)[4] = char(damage.endsWith(QLatin1String("0xFF")) ? 0xFF : 6);
-        else if (damage == QLatin1String("random bytes after a good header")) {
+        else if (damage.startsWith(QLatin1String("future version"))) {
+            bytes = good;
+            bytes[4] = char(damage.endsWith(QLatin1String("0xFF")) ? 0xFF : 6);  // the major version
+        } else if (damage == QLatin1String("random bytes after a good header")) {
             bytes = good.left(12);  // product, version, connection and an empty file name
             QRandomGenerator random(7);
             for (int i = 0; i < 600; ++i)
@@ -228,8 +229,9 @@ private slots:
             QRandomGenerator random(8);
             for (int i = 0; i < 600; ++i)
                 bytes.append(char(random.bounded(256)));
-        } else if (damage == QLatin1String("cut body"))
+        } else if (damage == QLatin1String("cut body")) {
             bytes = good.left(good.size() / 2);
+        }
         const QString path = file(QStringLiteral("unreadable.uvog"));
         QFile::remove(path);
         if (damage != QLatin1String("missing file")) {
@@ -251,7 +253,7 @@ private slots:
         }
         const QStringList refusals = prompts.asked.filter(QStringLiteral("Cannot read file ") + path);
         QVERIFY2(refusals.size() == 1, qPrintable(prompts.asked.join(QLatin1Char('|'))));
-        QCOMPARE(QList<UvoGraphicBase *>(w->collection->pages.begin(), w->collection->pages.end()), pages);
+        QCOMPARE(w->collection->pages, pages);
         QCOMPARE(w->collection->selected, 1);
         QVERIFY(w->currentPage());
         QVERIFY(w->collection->isModified());
@@ -261,6 +263,44 @@ private slots:
         QCOMPARE(w->associatedFile, QStringLiteral("/notes.txt"));
         QCOMPARE(w->filmStrip->thumbnails()->pages.size(), 3);
         QCOMPARE(bytesOf(kept), good);
+    }
+
+    // A readable file whose open is cancelled at the save question leaves
+    // the open document as it was, its connection included.
+    void cancelledOpenKeepsTheDocument()
+    {
+        ScriptedPrompts prompts;
+        const QString other = file(QStringLiteral("connected.uvog"));
+        {
+            auto source = start();
+            source->newGraphic();
+            source->connectedProduct = 1;
+            source->associatedFile = QStringLiteral("/elsewhere/Report.docx");
+            QVERIFY(source->saveDocument(other));
+        }
+        auto w = start();
+        const QString kept = file(QStringLiteral("mine.uvog"));
+        QVERIFY(w->saveDocument(kept));
+        w->currentPage()->setModified(true);
+        const QVector<UvoGraphicBase *> pages = w->collection->pages;
+        prompts.asked.clear();
+        prompts.buttonAnswers << QMessageBox::Cancel;
+        QVERIFY(!w->openFile(other));
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().contains(QLatin1String("Do you want to save your changes?")));
+        QCOMPARE(w->collection->pages, pages);
+        QCOMPARE(w->currentFile(), kept);
+        QCOMPARE(w->connectedProduct, quint8(0));
+        QVERIFY(w->associatedFile.isEmpty());
+        QVERIFY(!w->saveOnEdit);
+
+        // Answered No: the file opens with its connection.
+        prompts.buttonAnswers << QMessageBox::No;
+        QVERIFY(w->openFile(other));
+        QCOMPARE(w->collection->count(), 2);
+        QCOMPARE(w->currentFile(), other);
+        QCOMPARE(w->connectedProduct, quint8(1));
+        QVERIFY(w->saveOnEdit);
     }
 
     // A connection byte outside the known connections reads as none: the
