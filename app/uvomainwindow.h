@@ -142,7 +142,8 @@ public:
 
     // ---- output and links (exporting.cpp, embedding.cpp, helplinks.cpp) ----
     UvoUpdateChecker updateChecker;
-    // Paints the document view onto a printer that is ready to print.
+    // Draws the current page onto a printer that is ready to print, placed
+    // and scaled as the document view shows it.
     void printDocument(QPrinter *printer);
     // The embedding status file: "UP" or "NO"; false when not written.
     bool writeOleStatus(bool update);

@@ -56,7 +56,8 @@ public:
     // or has none yet. index must be valid.
     QImage iconImageOf(int index);
     // Selects the page whose small picture the given picture resembles
-    // (reduced in place to 30 x 30); false when none is close enough.
+    // (reduced in place to 30 x 30; both compared flattened onto white);
+    // false, and nothing selected, when none is close enough.
     bool selectMatchingImage(QImage *picture);
     // The largest icon difference that still counts as a match.
     static const unsigned matchLimit;
