@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "annotations/uvoannotation.h"
-#include "annotations/uvoannotation3properties.h"
 #include "annotations/uvoannotationlist.h"
 #include "app/uvomainwindow.h"
 #include "document/uvographiccollection.h"
@@ -81,18 +79,7 @@ bool UvoStandardDialogOpener::editAnnotation(UvoGraphWidget *page, int index,
                                              UvoOptionsAnnotation *defaults)
 {
     UvoAnnotationList *list = page ? page->annotations : nullptr;
-    if (!list || index < 0 || index >= list->count() || !list->at(index))
-        return false;
-    // The dialog edits a copy, which replaces the annotation on OK.
-    UvoAnnotation copy(*list->at(index));
-    UvoAnnotation3Properties dialog(&copy, nullptr);
-    dialog.loadDefaultFont(QStringLiteral("Default Annotation Font"));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted)
-        *list->at(index) = copy;
-    if (dialog.defaultsSaved && defaults)
-        *defaults = copy.options;
-    return accepted;
+    return list && list->edit(index, defaults);
 }
 
 QAction *UvoStandardDialogOpener::runMenu(QMenu *menu, QPoint globalPos)

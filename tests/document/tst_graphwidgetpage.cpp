@@ -215,6 +215,7 @@ void TestGraphWidgetPage::selectAllSelectsEveryObject()
     UvoGraphWidget page(nullptr, true, true, 1.0);
     auto *point = new UvoMarkedPoint(page.options.markedPointOptions);
     page.addMarkedPoint(point);
+    point->recalculate(&page, page.constants);
     auto *note = new UvoAnnotation;
     page.annotations->append(note);
     page.selectAll();
