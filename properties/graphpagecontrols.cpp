@@ -200,6 +200,10 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
     QPalette red = problems->palette();
     red.setColor(QPalette::WindowText, QColor(180, 0, 0));
     problems->setPalette(red);
+    // Room for two lines from the start, so that a message does not push
+    // the controls below while the user types.
+    problems->setMinimumHeight(2 * problems->fontMetrics().lineSpacing());
+    problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(preview, 1);
     previewColumn->addWidget(problems);
