@@ -477,11 +477,14 @@ private slots:
         QVERIFY(settingIs(QStringLiteral("UvoG-Axes-x"), QStringLiteral("BreakType"), 0));
         QVERIFY(settingIs(QStringLiteral("UvoG-Axes-y"), QStringLiteral("BreakType"), 0));
         QVERIFY(settingIs(QStringLiteral("BaseDoc"), QStringLiteral("interviewed"), true));
+        // The origin mark and broken scales are each page's own: only the
+        // current page takes them.
         for (UvoGraphicBase *base : w->collection->pages) {
             const auto *page = qobject_cast<UvoGraphWidget *>(base);
-            QCOMPARE(page->options.planeOptions.ShowOriginStyle, 4);
+            const bool current = page == w->currentPage();
+            QCOMPARE(page->options.planeOptions.ShowOriginStyle, current ? 4 : 1);
             QVERIFY(page->options.planeOptions.x.AllowBreakScale);
-            QCOMPARE(page->options.planeOptions.y.BreakType, 0);
+            QCOMPARE(page->options.planeOptions.y.BreakType, current ? 0 : 1);
         }
         // Interviewed: no wizard at the next start.
         w->interviewWizard.hide();
