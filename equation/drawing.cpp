@@ -94,11 +94,27 @@ double radicalBarOffset(QPainter *painter, const UvoEOptions *options)
     return radicalGap(painter, options) + penWidth(painter) / 2.0;
 }
 
+int radicalGapAfter(QPainter *painter)
+{
+    if (!painter)
+        return 0;
+    return qMax(1, int(std::lround(0.08 * currentMetrics(painter).height())));
+}
+
+int radicalLead(QPainter *painter)
+{
+    if (!painter)
+        return 0;
+    return qMax(1, int(std::lround(0.06 * currentMetrics(painter).height())));
+}
+
 UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options)
 {
     UvoEBox b = radicalSize(painter, w, h);
     if (!painter)
         return b;
+    // The radicand keeps clear of the sign's rising stroke.
+    b.width += radicalLead(painter) + radicalGapAfter(painter);
     // The bar, its pen and one pixel of air above it.
     const int above = int(std::ceil(radicalGap(painter, options) + penWidth(painter) + 1.0));
     b.height = h + qMax(currentMetrics(painter).descent(), above);
@@ -110,6 +126,9 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int H, const UvoEOp
     if (!painter)
         return 0;
     const QFontMetrics F = currentMetrics(painter);
+    // The sign's tip keeps the room of a glyph's side bearing.
+    const int lead = radicalLead(painter);
+    x += lead;
     const double m = F.descent() / 2;
     const double Y = bottom;
     const QPointF pts[5] = {
@@ -124,9 +143,10 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int H, const UvoEOp
     // the clearance above it.
     const double T = Y - H - radicalBarOffset(painter, options);
     const QPointF top(x + kRadicalSlope * H, T);
+    const int gap = radicalGapAfter(painter);
     painter->drawLine(pts[3], top);
-    painter->drawLine(top, QPointF(top.x() + w, T));
-    return int(kRadicalSlope * H);
+    painter->drawLine(top, QPointF(top.x() + w + gap, T));
+    return lead + int(kRadicalSlope * H) + gap;
 }
 
 int radicalIndexRight(int h)

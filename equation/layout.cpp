@@ -8,7 +8,9 @@
 #include "equation/uvoetoken.h"
 #include "foundation/fontresolver.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -29,6 +31,94 @@ bool lowLetter(QChar c)
 }
 
 } // namespace
+
+double UvoELayoutParts::emPixels(QPainter *painter)
+{
+    if (!painter)
+        return 0.0;
+    const QFontInfo info(painter->font());
+    const QFontMetricsF onDevice(painter->font(), painter->device());
+    const QFontMetricsF onScreen(painter->font());
+    // Font info answers in screen pixels; a printer's device has its own.
+    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+    return info.pixelSize() * scale;
+}
+
+double UvoELayoutParts::axisHeight(QPainter *painter)
+{
+    if (!painter)
+        return 0.0;
+    // The same fonts are asked again at every layout: answers are kept per
+    // font and device resolution.
+    static QHash<QString, double> known; // GUI thread only
+    const QFont font = painter->font();
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 96;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(dpi);
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return it.value();
+    // The ink of "=" as it is drawn (hinting moves its strokes), weighted
+    // by coverage, on a scratch picture at the screen's resolution.
+    const QFontMetricsF onDevice(font, painter->device());
+    const QFontMetricsF onScreen(font);
+    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+    const int w = int(std::ceil(onScreen.horizontalAdvance(QLatin1Char('=')))) + 4;
+    const int h = int(std::ceil(onScreen.height())) + 4;
+    const int baseline = int(std::ceil(onScreen.ascent())) + 2;
+    QImage scratch(qMax(1, w), qMax(1, h), QImage::Format_Grayscale8);
+    scratch.fill(255);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(2, baseline), QStringLiteral("="));
+    }
+    double sum = 0.0, weight = 0.0;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const uchar *row = scratch.constScanLine(y);
+        for (int x = 0; x < scratch.width(); ++x) {
+            const double coverage = (255 - row[x]) / 255.0;
+            sum += coverage * (y + 0.5);
+            weight += coverage;
+        }
+    }
+    const double axis = weight > 0 ? (baseline - sum / weight) * scale : onDevice.xHeight() / 2.0;
+    if (known.size() > 512)
+        known.clear();
+    known.insert(key, axis);
+    return axis;
+}
+
+int UvoELayoutParts::fractionSidePad(QPainter *painter)
+{
+    return qMax(1, int(std::lround(0.1 * emPixels(painter))));
+}
+
+int UvoELayoutParts::fractionClearance(QPainter *painter)
+{
+    return qMax(UvoEDraw::FractionBarGap, int(std::lround(0.1 * emPixels(painter))));
+}
+
+bool UvoELayoutParts::startsOperand(const UvoEToken *previous)
+{
+    if (!previous)
+        return true;
+    switch (previous->kind) {
+    case TK_PLUS:
+    case TK_MINUS:
+    case TK_TIMES:
+    case TK_EQUALS:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_RELATION:
+    case TK_OPEN:
+    case TK_SEPARATOR:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool UvoELayoutParts::painterActive(QPainter *painter)
 {
@@ -113,7 +203,13 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
     box = UvoEBox();
     box.descent = base.descent();
     UvoEBox previous;
+    const UvoEToken *before = nullptr;
     for (UvoEToken *t : std::as_const(tokens)) {
+        if (t->kind != TK_SPACE && t->kind != TK_HARDSPACE && t->kind != TK_ALIGN) {
+            t->unarySign = UvoELayoutParts::startsOperand(before);
+            t->previousKind = before ? before->kind : TK_EMPTY;
+            before = t;
+        }
         const UvoEBox b = t->measure(painter, box.width, previous, options, factory, runStyles);
         box.width += b.width;
         const int ascent = qMax(box.height - box.descent, b.height - b.descent);
@@ -211,6 +307,19 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_CIRCLED:
         b = textBox(F, text);
         b.descent = F.descent();
+        mainX = 0;
+        // An italic letter after a number leans into it: a little air.
+        if (kind == TK_LETTERS && previousKind == TK_NUMBER && painter->font().italic()) {
+            mainX = qMax(1, int(std::lround(0.04 * F.height())));
+            b.width += mainX;
+        }
+        // A plus-or-minus sign between two terms is spaced as a binary
+        // operator: the same room on both sides.
+        if (kind == TK_RAW && options->operatorSpacing && !unarySign
+            && (text == QString(QChar(0xB1)) || text == QString(QChar(0x2213)))) {
+            mainX = b.width / 2;
+            b.width *= 2;
+        }
         break;
 
     case TK_NUMBER: {
@@ -224,7 +333,11 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
 
     case TK_POWER: {
         const UvoEBox c0 = lay(childList);
-        b.width = c0.width;
+        // A little air between the base (an italic letter, a bracket) and
+        // its exponent.
+        const int gap = qMax(1, int(std::lround(0.06 * F.height())));
+        b.width = c0.width + gap;
+        mainX = gap;
         b.raise = int((previous.height - previous.descent) - 0.3 * F.height() + c0.descent
                       - F.descent());
         b.height = int(previous.height - 0.3 * F.height() - F.descent() + c0.height);
@@ -248,13 +361,14 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         // the factory with new tokens.
         UvoEToken *minusOne = nullptr;
         if (childList.count() == 1 && childList.at(0)->kind == TK_NUMBER
-            && childList.at(0)->text == QLatin1String("-1"))
+            && childList.at(0)->text.endsWith(QLatin1Char('1')))
             minusOne = childList.at(0);
         childList.tokens.clear();
         if (!minusOne && factory)
             minusOne = factory->create(TK_NUMBER);
         if (minusOne) {
-            minusOne->set(TK_NUMBER, QStringLiteral("-1"), QString(), 0);
+            // Set with the minus sign of mathematics, not the hyphen.
+            minusOne->set(TK_NUMBER, QString(QChar(0x2212)) + QLatin1Char('1'), QString(), 0);
             childList.tokens.append(minusOne);
             childList.applyPowerLevels(powerLevel + 1, *options);
         }
@@ -323,9 +437,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_MINUS: {
         const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
         b = textBox(F, shown);
-        // A sign at the start of an exponent is no binary operator: no
-        // padding before it, a little air after it.
-        if (x == 0 && powerLevel > 0) {
+        // A sign that starts its operand (at the start of a list, after an
+        // operator, a relation or an opening bracket) is no binary
+        // operator: it hugs its operand with a little air after it.
+        if (unarySign) {
             mainX = 0;
             b.width += b.width / 4;
         } else {
@@ -437,20 +552,28 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
         } else {
-            // Clearances count from the edge of the bar's pen, not its centre.
+            // The bar stands on the math axis with room on both sides, so
+            // that an outer bar reaches past an inner one; the parts keep a
+            // clearance in proportion to the font from the edge of the
+            // bar's pen (brackets reach to the bottom of their box).
             restyle();
+            const int axis = int(std::lround(UvoELayoutParts::axisHeight(painter)));
             const double pen = kind == TK_FRACTION ? painter->pen().widthF() : 0.0;
-            ruleGap = UvoEDraw::FractionBarGap + int(std::ceil(qMax(pen, 1.0) / 2.0));
-            if (kind == TK_MATRIX)
-                ruleGap = UvoEDraw::FractionBarGap;
+            const int pad = kind == TK_FRACTION ? UvoELayoutParts::fractionSidePad(painter) : 0;
+            ruleGap = kind == TK_FRACTION
+                ? UvoELayoutParts::fractionClearance(painter) + int(std::ceil(qMax(pen, 1.0) / 2.0))
+                : UvoEDraw::FractionBarGap;
             const int g = ruleGap;
+            b.width += 2 * pad;
             b.height = c0.height + 2 * g + c1.height;
-            if (kind == TK_FRACTION) {
-                b.descent = int(0.8 * c1.height);
-            } else {
+            b.descent = c1.height + g - axis;
+            if (kind == TK_MATRIX)
                 aux = g + c1.height;
-                b.descent = int(F.descent() + 0.5 * c1.height);
-            }
+            const UvoEBox s1 = secondList.box;
+            firstAt = QPoint(pad + (b.width - 2 * pad - c0.width) / 2,
+                             b.descent - c1.height - 2 * g - c0.descent);
+            secondAt = QPoint(pad + (b.width - 2 * pad - s1.width) / 2, b.descent - s1.descent);
+            rule = kind == TK_FRACTION ? QLine(pad, -axis, b.width - pad, -axis) : QLine();
         }
         break;
     }

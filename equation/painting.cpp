@@ -164,7 +164,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_SCRIPTSYMBOL:
     case TK_SPACEDCOLON:
     case TK_CIRCLED:
-        painter->drawText(QPoint(x, y), text);
+        painter->drawText(QPoint(x + mainX, y), text);
         break;
 
     case TK_NUMBER: {
@@ -187,7 +187,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
 
     case TK_POWER:
     case TK_SUBSCRIPT:
-        paintList(childList, x, y - box.raise);
+        paintList(childList, x + mainX, y - box.raise);
         break;
 
     case TK_INVFUNCTION: {
@@ -291,22 +291,15 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         break;
 
     case TK_FRACTION:
-    case TK_MATRIX: {
-        // The gap layout kept; the caller's options are not written.
-        const int g = ruleGap;
-        const UvoEBox c0 = childList.box;
-        UvoEBox c1 = secondList.box;
-        if (c1.height == 0)
-            c1 = c0;
-        paintList(childList, x + (W - c0.width) / 2, y + d - c1.height - c0.descent - 2 * g);
-        paintList(secondList, x + (W - c1.width) / 2, y + d - c1.descent);
-        if (kind == TK_FRACTION) {
+    case TK_MATRIX:
+        // Layout placed the parts and the bar.
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
+        paintList(secondList, x + secondAt.x(), y + secondAt.y());
+        if (!rule.isNull()) {
             restyle();
-            const int yb = y + d - g - c1.height;
-            painter->drawLine(x, yb, x + W, yb);
+            painter->drawLine(rule.translated(x, y));
         }
         break;
-    }
 
     case TK_SMALLFRACTION: {
         const int g = options->FractionGap;

@@ -10,6 +10,7 @@
 
 class QColor;
 class QFont;
+class QFontMetrics;
 class QPainter;
 class QString;
 class UvoEOptions;
@@ -34,6 +35,11 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int h);
 // pixel more, so nested roots keep their bars apart.
 UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options);
 int drawRadical(QPainter *painter, int x, int bottom, int w, int h, const UvoEOptions *options);
+// The room between the sign's rising stroke and the radicand (part of the
+// sign's width that drawRadical returns with the options).
+int radicalGapAfter(QPainter *painter);
+// The room before the sign's tip, like a glyph's side bearing.
+int radicalLead(QPainter *painter);
 // How far the bar's centre stands above the radicand's box.
 double radicalBarOffset(QPainter *painter, const UvoEOptions *options);
 // Where a root's index sits: its right edge in the crook of the sign
@@ -67,6 +73,10 @@ struct BracketPieces
 };
 bool bracketPieces(const QString &bracket, BracketPieces *pieces);
 
+// Room on each side of a bracket set as one character, so that brackets
+// and the letters beside them keep apart.
+int plainBracketPad(const QFontMetrics &f);
+int plainBracketPad(QPainter *painter, const QFont &font);
 // Size of the bracket around a box of height H and descent D in the font;
 // leaves the painter's font changed when the bracket is stretched.
 UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const UvoEBox &enclosed,

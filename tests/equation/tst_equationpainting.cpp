@@ -316,8 +316,9 @@ private slots:
         QVERIFY(!UvoEDraw::drawStretchyBracket(&c.painter, 0, 50, paren, oneLine, f, Qt::black));
         QCOMPARE(paren, QStringLiteral("("));
         const UvoEBox s = UvoEDraw::stretchyBracketSize(&c.painter, QStringLiteral("("), oneLine, f);
-        QCOMPARE(s.width, QFontMetrics(UvoFontResolver::installedFont(f), &c.image)
-                              .size(Qt::TextSingleLine, QStringLiteral("(")).width());
+        // The character with a little room on either side.
+        const QFontMetrics m(UvoFontResolver::installedFont(f), &c.image);
+        QCOMPARE(s.width, m.size(Qt::TextSingleLine, QStringLiteral("(")).width() + 2 * UvoEDraw::plainBracketPad(m));
     }
 
     void bracketsAreStackedFromTheirPieces_data()
