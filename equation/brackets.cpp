@@ -318,7 +318,29 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
         const double inkTop = base - (n - 1) * step + glyphInk(painter, pieceText(pieces.top)).top();
         const double inkBottom = base + glyphInk(painter, pieceText(pieces.bottom)).bottom();
         const double centre = y + D - H / 2.0;
-        base += int(std::lround(centre - (inkTop + inkBottom) / 2.0));
+        const int shift = int(std::lround(centre - (inkTop + inkBottom) / 2.0));
+        base += shift;
+        if (plainText(bracket) == QLatin1String("|")) {
+            // A tall bar is one stroke of the one-line bar's weight, not a
+            // stack of pieces whose stems grow with their size.
+            const QFont plain = UvoFontResolver::installedFont(font);
+            QPainterPath one;
+            one.addText(0, 0, plain, QStringLiteral("|"));
+            const QFontMetricsF onDevice(plain, painter->device());
+            const QFontMetricsF onScreen(plain);
+            const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+            const double stem = qMax(0.5, one.boundingRect().width() * scale);
+            const QRectF ink = piecesInk(painter, pieces);
+            const double cx = x + xo + ink.left() + ink.width() / 2.0;
+            QPen pen = painter->pen();
+            pen.setWidthF(stem);
+            pen.setCapStyle(Qt::FlatCap);
+            painter->save();
+            painter->setPen(pen);
+            painter->drawLine(QPointF(cx, inkTop + shift), QPointF(cx, inkBottom + shift));
+            painter->restore();
+            return true;
+        }
     }
     const int middleAt = int(std::ceil(n / 2.0)) - 1;
     const bool brace = bracket == QLatin1String("{") || bracket == QLatin1String("}");
