@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -88,6 +89,19 @@ double UvoELayoutParts::axisHeight(QPainter *painter)
         known.clear();
     known.insert(key, axis);
     return axis;
+}
+
+QRectF UvoELayoutParts::textInk(QPainter *painter, const QString &text)
+{
+    if (!painter || text.isEmpty())
+        return QRectF();
+    QPainterPath path;
+    path.addText(0, 0, painter->font(), text);
+    const QFontMetricsF onDevice(painter->font(), painter->device());
+    const QFontMetricsF onScreen(painter->font());
+    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+    const QRectF r = path.boundingRect();
+    return QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
 }
 
 int UvoELayoutParts::fractionSidePad(QPainter *painter)
@@ -493,6 +507,23 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
                                                    descender);
         b.width = d.width;
         b.height = d.height;
+        // The letter is centred in the box; an arrow over it is centred on
+        // its ink, and the box grows to hold both.
+        const int w0 = textBox(F, text).width;
+        mainX = (b.width - w0) / 2;
+        partX = 0;
+        if (options->DisplayVect == 3 && !text.isEmpty()) {
+            const QRectF ink = UvoELayoutParts::textInk(painter, text);
+            if (!ink.isEmpty())
+                partX = int(std::lround(mainX + ink.center().x() - b.width / 2.0));
+            if (partX < 0) {
+                mainX -= partX;
+                b.width -= partX;
+                partX = 0;
+            }
+        }
+        partRise = qMax(w0, F.averageCharWidth()); // the mark's width
+        b.width = qMax(b.width, partX + partRise);
         break;
     }
 
@@ -511,6 +542,17 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_ARROWBOTH:
     case TK_ARC: {
         const UvoEBox base = replaceEmpty(lay(childList), F);
+        // One letter (or number) under the mark: the mark is centred on its
+        // ink, not on its advance (italics lean, side bearings differ).
+        double inkCentre = base.width / 2.0;
+        if (childList.count() == 1 && childList.box.width > 0) {
+            const UvoEToken *only = childList.at(0);
+            if (only->kind == TK_LETTERS || only->kind == TK_GREEK || only->kind == TK_NUMBER) {
+                const QRectF ink = UvoELayoutParts::textInk(painter, only->text);
+                if (!ink.isEmpty())
+                    inkCentre = ink.center().x();
+            }
+        }
         restyle();
         QString mark = QStringLiteral("arc");
         if (kind == TK_ARROWRIGHT)
@@ -523,8 +565,17 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width;
         b.height = d.height;
         b.descent = base.descent;
-        // The contents stand in the middle of a mark wider than they are.
+        // The contents stand in the middle of a mark wider than they are;
+        // the mark moves over their ink, and the box grows to hold both.
         mainX = qMax(0, (b.width - base.width) / 2);
+        partX = int(std::lround(mainX + inkCentre - b.width / 2.0));
+        if (partX < 0) {
+            mainX -= partX;
+            b.width -= partX;
+            partX = 0;
+        }
+        b.width = qMax(b.width, partX + d.width);
+        partRise = d.width; // the mark's own width
         break;
     }
 

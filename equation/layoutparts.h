@@ -5,6 +5,7 @@
 #include "equation/uvoetoken.h"
 
 class QFontMetrics;
+class QRectF;
 class QPainter;
 class UvoEOptions;
 
@@ -20,6 +21,9 @@ QFontMetrics baseMetrics(QPainter *painter, const UvoEOptions *options);
 double axisHeight(QPainter *painter);
 // The painter's current font size in pixels of its device (one em).
 double emPixels(QPainter *painter);
+// The ink of a text in the painter's current font, from its origin, in
+// pixels of the painter's device.
+QRectF textInk(QPainter *painter, const QString &text);
 // Room a fraction keeps on each side of its bar, and the clearance between
 // the bar's edge and each part's box, in proportion to the font.
 int fractionSidePad(QPainter *painter);

@@ -241,17 +241,16 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     }
 
     case TK_BOLDVECTOR: {
-        const UvoEBox plain = textBox(F, text);
-        const int w0 = plain.width;
-        UvoEBox base = replaceEmpty(plain, F);
-        base.width = qMax(w0, F.averageCharWidth());
+        // Layout placed the letter (mainX) and its mark (partX, partRise wide).
+        UvoEBox base = replaceEmpty(textBox(F, text), F);
+        base.width = partRise;
         base.descent = 0;
         // An arrow stands over the letter's own ink (its dot or ascender).
         if (options->DisplayVect == 3 && !text.isEmpty())
             base.height = qMax(1, -F.tightBoundingRect(text).top());
-        UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
+        UvoEDraw::drawDecoration(painter, x + partX, y, QStringLiteral("LC"), base, options,
                                  hasDescender(text));
-        painter->drawText(QPoint(x + (F.averageCharWidth() - w0) / 2, y), text);
+        painter->drawText(QPoint(x + mainX, y), text);
         break;
     }
 
@@ -268,7 +267,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_ARROWBOTH:
     case TK_ARC: {
         UvoEBox base = replaceEmpty(childList.box, F);
-        base.width = box.width; // the mark spans the token, contents centred by layout
+        base.width = partRise; // layout placed the mark at partX and the contents at mainX
         QString mark = QStringLiteral("arc");
         if (kind == TK_ARROWRIGHT)
             mark = QStringLiteral("IVRIGHT");
@@ -276,7 +275,7 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
             mark = QStringLiteral("IVLEFT");
         else if (kind == TK_ARROWBOTH)
             mark = QStringLiteral("IVBOTH");
-        UvoEDraw::drawDecoration(painter, x, y, mark, base, options, false);
+        UvoEDraw::drawDecoration(painter, x + partX, y, mark, base, options, false);
         paintList(childList, x + mainX, y);
         break;
     }

@@ -35,20 +35,6 @@ struct Marks
     }
 };
 
-// Ink centre of a mark (rows and columns weighted by darkness).
-QPointF inkCentre(const InkMark &m)
-{
-    double sx = 0, sy = 0, sw = 0;
-    for (int y = m.ink.top(); y <= m.ink.bottom(); ++y)
-        for (int x = m.ink.left(); x <= m.ink.right(); ++x) {
-            const double w = (255 - qGray(m.image.pixel(x, y))) / 255.0;
-            sx += w * (x + 0.5);
-            sy += w * (y + 0.5);
-            sw += w;
-        }
-    return sw > 0 ? QPointF(sx / sw, sy / sw) : QPointF();
-}
-
 Marks render(const QString &text, int pointSize, int preset = 0)
 {
     UvoEOptions options(preset);
@@ -293,13 +279,15 @@ void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter_data()
     QTest::newRow("arrow over w") << "-->(w)" << "w";
     QTest::newRow("letter vector k") << "k" << "k";
     QTest::newRow("letter vector i") << "i" << "i";
+    QTest::newRow("arrow over capital") << "-->(F)" << "F";
+    QTest::newRow("arrow over italic f") << "-->(f)" << "f";
 }
 
 void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter()
 {
     QFETCH(QString, text);
     QFETCH(QString, letter);
-    for (const int pointSize : {12, 24}) {
+    for (const int pointSize : {12, 24, 50}) {
         const Marks r = render(text, pointSize);
         const InkMark *glyph = r.find(letter);
         QVERIFY(glyph);
@@ -308,7 +296,7 @@ void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter()
             if (!m.text)
                 arrow = &m;
         QVERIFY(arrow);
-        const double letterCentre = inkCentre(*glyph).x();
+        const double letterCentre = glyph->ink.left() + glyph->ink.width() / 2.0;
         const double arrowCentre = arrow->ink.left() + arrow->ink.width() / 2.0;
         QVERIFY2(std::abs(letterCentre - arrowCentre) <= 0.05 * r.em + 0.5,
                  qPrintable(QStringLiteral("letter centre %1, arrow centre %2 at %3 pt")
