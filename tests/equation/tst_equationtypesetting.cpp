@@ -280,6 +280,8 @@ void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter_data()
     QTest::newRow("letter vector k") << "k" << "k";
     QTest::newRow("letter vector i") << "i" << "i";
     QTest::newRow("arrow over capital") << "-->(F)" << "F";
+    QTest::newRow("arrow over x") << "-->(x)" << "x";
+    QTest::newRow("segment over two capitals") << "AB" << "AB";
     QTest::newRow("arrow over italic f") << "-->(f)" << "f";
 }
 
