@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 #include <optional>
@@ -53,19 +52,6 @@ QString pieceText(int code)
 static void fitFontAscentUncached(QPainter *painter, int target);
 
 namespace {
-
-// The ink of one glyph in the painter's font, in pixels of its device
-// from the glyph's origin.
-QRectF glyphInk(QPainter *painter, const QString &glyph)
-{
-    QPainterPath path;
-    path.addText(0, 0, painter->font(), glyph);
-    const QFontMetricsF onDevice(painter->font(), painter->device());
-    const QFontMetricsF onScreen(painter->font());
-    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
-    const QRectF r = path.boundingRect();
-    return QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
-}
 
 bool isIntegral(const QString &bracket)
 {
@@ -185,8 +171,8 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
         result.width = int(std::ceil(piecesInk(painter, pieces).width())) + 2 * bracketClearance(f);
         // The stack's ink, centred on the enclosed box when drawn, may reach
         // past the box: the bracket's box holds all of it.
-        const double ink = (count - 1) * step + glyphInk(painter, pieceText(pieces.bottom)).bottom()
-                           - glyphInk(painter, pieceText(pieces.top)).top();
+        const double ink = (count - 1) * step + UvoELayoutParts::textInk(painter, pieceText(pieces.bottom)).bottom()
+                           - UvoELayoutParts::textInk(painter, pieceText(pieces.top)).top();
         const int needed = int(std::ceil(ink)) + 2;
         if (needed > result.height) {
             result.height = needed;
@@ -315,22 +301,19 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
     if (!isIntegral(bracket) && n > 0) {
         // The stack's ink is centred on what it encloses, whatever the
         // pieces' own ascent and descent.
-        const double inkTop = base - (n - 1) * step + glyphInk(painter, pieceText(pieces.top)).top();
-        const double inkBottom = base + glyphInk(painter, pieceText(pieces.bottom)).bottom();
+        const double inkTop = base - (n - 1) * step + UvoELayoutParts::textInk(painter, pieceText(pieces.top)).top();
+        const double inkBottom = base + UvoELayoutParts::textInk(painter, pieceText(pieces.bottom)).bottom();
         const double centre = y + D - H / 2.0;
         const int shift = int(std::lround(centre - (inkTop + inkBottom) / 2.0));
         base += shift;
         if (plainText(bracket) == QLatin1String("|")) {
             // A tall bar is one stroke of the one-line bar's weight, not a
             // stack of pieces whose stems grow with their size.
-            const QFont plain = UvoFontResolver::installedFont(font);
-            QPainterPath one;
-            one.addText(0, 0, plain, QStringLiteral("|"));
-            const QFontMetricsF onDevice(plain, painter->device());
-            const QFontMetricsF onScreen(plain);
-            const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
-            const double stem = qMax(0.5, one.boundingRect().width() * scale);
             const QRectF ink = piecesInk(painter, pieces);
+            painter->save();
+            painter->setFont(UvoFontResolver::installedFont(font));
+            const double stem = qMax(0.5, UvoELayoutParts::textInk(painter, QStringLiteral("|")).width());
+            painter->restore();
             const double cx = x + xo + ink.left() + ink.width() / 2.0;
             QPen pen = painter->pen();
             pen.setWidthF(stem);

@@ -33,16 +33,24 @@ bool lowLetter(QChar c)
 
 } // namespace
 
+namespace {
+
+// Pixels of the painter's device per screen pixel for its font: font info
+// and painter paths answer in screen pixels, a printer's device has its own.
+double deviceScale(QPainter *painter, const QFont &font)
+{
+    const QFontMetricsF onDevice(font, painter->device());
+    const QFontMetricsF onScreen(font);
+    return onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+}
+
+} // namespace
+
 double UvoELayoutParts::emPixels(QPainter *painter)
 {
     if (!painter)
         return 0.0;
-    const QFontInfo info(painter->font());
-    const QFontMetricsF onDevice(painter->font(), painter->device());
-    const QFontMetricsF onScreen(painter->font());
-    // Font info answers in screen pixels; a printer's device has its own.
-    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
-    return info.pixelSize() * scale;
+    return QFontInfo(painter->font()).pixelSize() * deviceScale(painter, painter->font());
 }
 
 double UvoELayoutParts::axisHeight(QPainter *painter)
@@ -60,9 +68,8 @@ double UvoELayoutParts::axisHeight(QPainter *painter)
         return it.value();
     // The ink of "=" as it is drawn (hinting moves its strokes), weighted
     // by coverage, on a scratch picture at the screen's resolution.
-    const QFontMetricsF onDevice(font, painter->device());
     const QFontMetricsF onScreen(font);
-    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+    const double scale = deviceScale(painter, font);
     const int w = int(std::ceil(onScreen.horizontalAdvance(QLatin1Char('=')))) + 4;
     const int h = int(std::ceil(onScreen.height())) + 4;
     const int baseline = int(std::ceil(onScreen.ascent())) + 2;
@@ -84,7 +91,7 @@ double UvoELayoutParts::axisHeight(QPainter *painter)
             weight += coverage;
         }
     }
-    const double axis = weight > 0 ? (baseline - sum / weight) * scale : onDevice.xHeight() / 2.0;
+    const double axis = weight > 0 ? (baseline - sum / weight) * scale : onScreen.xHeight() / 2.0 * scale;
     if (known.size() > 512)
         known.clear();
     known.insert(key, axis);
@@ -97,9 +104,7 @@ QRectF UvoELayoutParts::textInk(QPainter *painter, const QString &text)
         return QRectF();
     QPainterPath path;
     path.addText(0, 0, painter->font(), text);
-    const QFontMetricsF onDevice(painter->font(), painter->device());
-    const QFontMetricsF onScreen(painter->font());
-    const double scale = onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+    const double scale = deviceScale(painter, painter->font());
     const QRectF r = path.boundingRect();
     return QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
 }
@@ -301,24 +306,8 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     // Re-applies the token's style after its lists have changed the painter's font.
     auto restyle = [&]() { applyStyle(painter, options, runStyles); };
 
-    switch (kind) {
-    case TK_FUNCTION:
-    case TK_SEPARATOR:
-    case TK_UNIT:
-    case TK_SYMBOL:
-    case TK_GREEK:
-    case TK_RAW:
-    case TK_SPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_LETTERS:
-    case TK_WHOLEPART:
-    case TK_CHECK:
-    case TK_LOGIC:
-    case TK_NUMBERSET:
-    case TK_SCRIPTSYMBOL:
-    case TK_SPACEDCOLON:
-    case TK_CIRCLED:
+    switch (showsItsText(kind) ? UvoELayoutParts::PlainText : kind) {
+    case UvoELayoutParts::PlainText:
         b = textBox(F, text);
         b.descent = F.descent();
         mainX = 0;
@@ -388,6 +377,9 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         }
         childList.needsLayout = true;
         const UvoEBox c0 = lay(childList);
+        restyle();
+        // The "-1" raised after the name.
+        firstAt = QPoint(b.width, -int(F.ascent() * options->PowerRaise * 1.1));
         b.width += c0.width;
         const int k = int(0.3 * b.height);
         b.height += k;
@@ -554,13 +546,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             }
         }
         restyle();
-        QString mark = QStringLiteral("arc");
-        if (kind == TK_ARROWRIGHT)
-            mark = QStringLiteral("IVRIGHT");
-        else if (kind == TK_ARROWLEFT)
-            mark = QStringLiteral("IVLEFT");
-        else if (kind == TK_ARROWBOTH)
-            mark = QStringLiteral("IVBOTH");
+        const QString mark = UvoEDraw::markOfKind(kind);
         const UvoEBox d = UvoEDraw::decorationSize(painter, mark, base, options, false);
         b.width = d.width;
         b.height = d.height;
@@ -602,6 +588,13 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.height = int(c0.height + c1.height + 0.6 * g);
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
+            // An empty denominator is drawn in the numerator's place.
+            const UvoEBox s1 = secondList.box;
+            const UvoEBox under = s1.height == 0 ? c0 : s1;
+            firstAt = QPoint((b.width - c0.width) / 2,
+                             int(-under.height - 0.3 * g + b.descent - c0.descent));
+            secondAt = QPoint((b.width - s1.width) / 2, b.descent - under.descent);
+            rule = QLine(0, -c0.descent, b.width, -c0.descent);
         } else {
             // The bar stands on the math axis with room on both sides, so
             // that an outer bar reaches past an inner one; the parts keep a
@@ -649,6 +642,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width + c1.width;
         b.height = d.height;
         b.descent = c0.descent;
+        // The divisor, then the bracket at mainX, then the dividend.
+        secondAt = QPoint(0, 0);
+        mainX = c1.width;
+        firstAt = QPoint(c1.width + UvoEDraw::divisionBracketRoom(c0, F.height()), 0);
         break;
     }
 
@@ -674,6 +671,28 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             break;
         }
         b.descent = 2 * baseDescent();
+        // The letter at mainX; the lower part (childList) and the upper or
+        // left part (secondList) by the style.
+        const int d = b.descent, H = b.height, wl = F.horizontalAdvance(
+                                                   kind == TK_PERMUTATION ? QLatin1Char('P') : QLatin1Char('C'));
+        const int lower = d - c0.descent, upper = d - H + c0.height - c0.descent;
+        switch (options->PermCombStyle) {
+        case 0:
+            mainX = 0;
+            secondAt = QPoint(wl, upper);
+            firstAt = QPoint(wl, lower);
+            break;
+        case 1:
+        case 2:
+            mainX = c1.width;
+            secondAt = QPoint(0, options->PermCombStyle == 1 ? lower : upper);
+            firstAt = QPoint(c1.width + wl, lower);
+            break;
+        default:
+            mainX = 0;
+            firstAt = QPoint(0, lower);
+            break;
+        }
         break;
     }
 

@@ -11,6 +11,10 @@ class UvoEOptions;
 
 namespace UvoELayoutParts {
 
+// The case under which measuring and drawing handle every kind that shows
+// its own text (UvoEToken::showsItsText); no token has this kind.
+inline constexpr int PlainText = -1;
+
 // Metrics of the options' base font on the painter's device ("Cambria Math"
 // measured as "Cambria").
 QFontMetrics baseMetrics(QPainter *painter, const UvoEOptions *options);

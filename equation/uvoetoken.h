@@ -306,6 +306,9 @@ public:
     // lists, and a rule (a fraction's bar; null when there is none).
     QPoint firstAt, secondAt;
     QLine rule;
+    // Kinds whose token shows its own text, measured and drawn as one run
+    // (a quoted text too, once layout has taken its quote marks off).
+    static bool showsItsText(int kind);
     // A sign that starts its list or follows another operator: it belongs
     // to its operand and is set without the spaces of a binary operator.
     bool unarySign = false;
