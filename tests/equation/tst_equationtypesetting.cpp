@@ -95,7 +95,7 @@ void TestEquationTypesetting::inkNeverTouches_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
-    for (const int size : {10, 12, 24}) {
+    for (const int size : {10, 12, 18, 24}) {
         for (const char *text :
              {"sigma(i=1,n) i^2=(n(n+1)(2n+1))/6", "(a+b)(a-b)", "(x+1)dx", "sr(sr(x))",
               "x^k", "(x+y)^n=sigma(k=0,n) (n/k) x^k y^(n-k)", "A=[  (1),(3)  (2),(4)  ]",
