@@ -109,14 +109,38 @@ double parameterOf(const UvoCurveSample &s, int kind)
 
 // One curve's part in a refinement: its current section, the sample
 // segment where the crossing was seen and the parameters around it.
+// Pixels in one world unit along x and y near a point of the plane (the
+// screen's own mapping, read once, stands for it nearby).
+struct PixelScale
+{
+    double x = 1.0, y = 1.0;
+
+    PixelScale() = default;
+    PixelScale(const UvoPlaneMapping *plane, const UvoPoint &w)
+    {
+        if (!plane)
+            return;
+        const double dx = 1e-6 * std::max(1.0, std::fabs(w.x));
+        const double dy = 1e-6 * std::max(1.0, std::fabs(w.y));
+        const UvoPoint o = plane->worldToScreen(w);
+        const double sx = std::fabs(plane->worldToScreen(UvoPoint(w.x + dx, w.y)).x - o.x) / dx;
+        const double sy = std::fabs(plane->worldToScreen(UvoPoint(w.x, w.y + dy)).y - o.y) / dy;
+        if (sx > 0.0 && std::isfinite(sx))
+            x = sx;
+        if (sy > 0.0 && std::isfinite(sy))
+            y = sy;
+    }
+};
+
 struct CurvePart
 {
     const UvoFunction5 &f;
-    const UvoPlaneMapping *plane;
+    const PixelScale *scale;
     int kind;
     double low, high; // parameters the crossing may lie between
     double step;      // parameter length of the sample segment
 
+    // The curve's point at s, in pixels from the world origin.
     bool screenAt(double s, UvoPoint *screen, UvoPoint *world = nullptr) const
     {
         UvoPoint w;
@@ -124,7 +148,7 @@ struct CurvePart
             return false;
         if (world)
             *world = w;
-        *screen = plane ? plane->worldToScreen(w) : w;
+        *screen = UvoPoint(w.x * scale->x, w.y * scale->y);
         return usable(*screen);
     }
     // The distance in pixels from a screen point to the curve between the
@@ -137,7 +161,7 @@ struct CurvePart
             UvoPoint p;
             return screenAt(s, &p) ? (p - screen).length() : std::numeric_limits<double>::infinity();
         };
-        constexpr int row = 16;
+        constexpr int row = 8;
         const double h = (to - from) / row;
         double best = std::numeric_limits<double>::infinity(), bestS = from;
         for (int k = 0; k <= row; ++k) {
@@ -147,6 +171,9 @@ struct CurvePart
                 bestS = from + k * h;
             }
         }
+        // Far from every point of the row (beside a pole): far from the curve.
+        if (!(best < 8.0))
+            return best;
         double lo = bestS - h, hi = bestS + h;
         for (int i = 0; i < 40 && hi - lo > 0.0; ++i) {
             const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
@@ -241,18 +268,26 @@ bool segmentsMeet(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0, co
     return !(c != 0 && c == d);
 }
 
-// Where along two crossing segments their lines meet (0 to 1 on each).
-void crossingFractions(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0, const UvoPoint &q1,
+// Where along two crossing segments their lines meet (0 to 1 on each);
+// false for segments that lie along one line (curves that run together
+// there have no crossing to refine).
+bool crossingFractions(const UvoPoint &p0, const UvoPoint &p1, const UvoPoint &q0, const UvoPoint &q1,
                        double *u, double *v)
 {
     const UvoPoint r = p1 - p0;
     const UvoPoint s = q1 - q0;
     const double d = r.x * s.y - r.y * s.x;
     *u = *v = 0.5;
-    if (d == 0.0 || !std::isfinite(d))
-        return;
+    if (!std::isfinite(d))
+        return true;
+    if (std::fabs(d) <= 1e-12 * r.length() * s.length()) {
+        // Parallel: along one line when q0 lies on the line of p.
+        const double off = r.x * (q0.y - p0.y) - r.y * (q0.x - p0.x);
+        return !(std::fabs(off) <= 1e-12 * r.length() * std::max((q0 - p0).length(), 1e-300));
+    }
     *u = std::clamp(((q0.x - p0.x) * s.y - (q0.y - p0.y) * s.x) / d, 0.0, 1.0);
     *v = std::clamp(((q0.x - p0.x) * r.y - (q0.y - p0.y) * r.x) / d, 0.0, 1.0);
+    return true;
 }
 
 } // namespace
@@ -332,11 +367,12 @@ void UvoIntersectionSearch::findIntersections()
     for (int i = 0; i < n; ++i)
         page.at(i).markedPoints.clear();
 
-    for (int i = 0; i < n; ++i) {
+    // A page with its fill of crossings takes no more: the search ends.
+    for (int i = 0; i < n && crossings->size() < maximumCrossings; ++i) {
         UvoFunction5 &fi = page.at(i);
         if (!fi.compiled || !isExplicitCurve(fi.components))
             continue;
-        for (int j = i + 1; j < n; ++j) {
+        for (int j = i + 1; j < n && crossings->size() < maximumCrossings; ++j) {
             UvoFunction5 &fj = page.at(j);
             if (!fj.compiled || !isExplicitCurve(fj.components))
                 continue;
@@ -426,10 +462,11 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
     // A crossing may lie anywhere in the section's sampled range; one found
     // away from the segments it was looked for from is kept with the index
     // of the segment it lies on.
+    PixelScale scale;
     auto part = [&](const UvoFunction5 &f, int kind, const QVector<UvoCurveSample> &s, int p) {
         const double first = parameterOf(s.first(), kind);
         const double last = parameterOf(s.last(), kind);
-        return CurvePart{f, page.plane, kind, std::min(first, last), std::max(first, last),
+        return CurvePart{f, &scale, kind, std::min(first, last), std::max(first, last),
                          parameterOf(s[p + 1], kind) - parameterOf(s[p], kind)};
     };
     auto segmentOf = [](const QVector<UvoCurveSample> &s, int kind, double parameter, int found) {
@@ -457,7 +494,10 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
         if (curveA.step == 0.0 || curveB.step == 0.0)
             continue;
         double u = 0.5, v = 0.5;
-        crossingFractions(sa[p].point, sa[p + 1].point, sb[q].point, sb[q + 1].point, &u, &v);
+        if (!crossingFractions(sa[p].point, sa[p + 1].point, sb[q].point, sb[q + 1].point, &u, &v))
+            continue;
+        const UvoPoint w = sa[p].point + (sa[p + 1].point - sa[p].point) * u;
+        scale = PixelScale(page.plane, w);
         const double startS = parameterOf(sa[p], kindA) + u * curveA.step;
         const double startT = parameterOf(sb[q], kindB) + v * curveB.step;
         UvoPoint r;
@@ -473,8 +513,7 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
             // Where the steps cannot settle (at the open end of a step, or
             // where the curves touch), the crossing of the two segments is
             // kept when it lies on both curves.
-            const UvoPoint w = sa[p].point + (sa[p + 1].point - sa[p].point) * u;
-            const UvoPoint screen = page.plane ? page.plane->worldToScreen(w) : w;
+            const UvoPoint screen(w.x * scale.x, w.y * scale.y);
             const double sLow = parameterOf(sa[p], kindA), sHigh = parameterOf(sa[p + 1], kindA);
             const double tLow = parameterOf(sb[q], kindB), tHigh = parameterOf(sb[q + 1], kindB);
             if (!usable(screen) || !(curveA.distanceTo(screen, sLow, sHigh) <= onBothCurves)
