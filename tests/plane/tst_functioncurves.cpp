@@ -233,22 +233,34 @@ void TestFunctionCurves::tracedRelationsHugTheCurve_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("view"); // -view .. view on both axes
     QTest::addColumn<Relation>("relation");
+    QTest::addColumn<bool>("traced");
     const Relation circle3([](double x, double y) { return x * x + y * y - 9; });
     const Relation circle1([](double x, double y) { return x * x + y * y - 1; });
     const Relation ellipse([](double x, double y) { return x * x / 16 + y * y / 4 - 1; });
     const Relation tall([](double x, double y) { return x * x / 0.25 + y * y / 36 - 1; });
     const Relation cubic([](double x, double y) { return y * y - x * x * x + x; });
-    QTest::newRow("circle 3") << "x^2+y^2=9" << "10" << circle3;
-    QTest::newRow("circle 3, close") << "x^2+y^2=9" << "4" << circle3;
-    QTest::newRow("circle 3, far") << "x^2+y^2=9" << "40" << circle3;
-    QTest::newRow("circle 1") << "x^2+y^2=1" << "10" << circle1;
-    QTest::newRow("circle 1, close") << "x^2+y^2=1" << "1.5" << circle1;
-    QTest::newRow("ellipse") << "x^2+4y^2=16" << "10" << ellipse;
-    QTest::newRow("ellipse, close") << "x^2+4y^2=16" << "5" << ellipse;
-    QTest::newRow("tall ellipse") << "144x^2+y^2=36" << "10" << tall;
-    QTest::newRow("cubic") << "y^2=x^3-x" << "10" << cubic;
-    QTest::newRow("cubic, close") << "y^2=x^3-x" << "2" << cubic;
-    QTest::newRow("cubic, far") << "y^2=x^3-x" << "30" << cubic;
+    QTest::newRow("circle 3") << "x^2+y^2=9" << "10" << circle3 << true;
+    QTest::newRow("solved, circle 3") << "x^2+y^2=9" << "10" << circle3 << false;
+    QTest::newRow("circle 3, close") << "x^2+y^2=9" << "4" << circle3 << true;
+    QTest::newRow("solved, circle 3, close") << "x^2+y^2=9" << "4" << circle3 << false;
+    QTest::newRow("circle 3, far") << "x^2+y^2=9" << "40" << circle3 << true;
+    QTest::newRow("solved, circle 3, far") << "x^2+y^2=9" << "40" << circle3 << false;
+    QTest::newRow("circle 1") << "x^2+y^2=1" << "10" << circle1 << true;
+    QTest::newRow("solved, circle 1") << "x^2+y^2=1" << "10" << circle1 << false;
+    QTest::newRow("circle 1, close") << "x^2+y^2=1" << "1.5" << circle1 << true;
+    QTest::newRow("solved, circle 1, close") << "x^2+y^2=1" << "1.5" << circle1 << false;
+    QTest::newRow("ellipse") << "x^2+4y^2=16" << "10" << ellipse << true;
+    QTest::newRow("solved, ellipse") << "x^2+4y^2=16" << "10" << ellipse << false;
+    QTest::newRow("ellipse, close") << "x^2+4y^2=16" << "5" << ellipse << true;
+    QTest::newRow("solved, ellipse, close") << "x^2+4y^2=16" << "5" << ellipse << false;
+    QTest::newRow("tall ellipse") << "144x^2+y^2=36" << "10" << tall << true;
+    QTest::newRow("solved, tall ellipse") << "144x^2+y^2=36" << "10" << tall << false;
+    QTest::newRow("cubic") << "y^2=x^3-x" << "10" << cubic << true;
+    QTest::newRow("solved, cubic") << "y^2=x^3-x" << "10" << cubic << false;
+    QTest::newRow("cubic, close") << "y^2=x^3-x" << "2" << cubic << true;
+    QTest::newRow("solved, cubic, close") << "y^2=x^3-x" << "2" << cubic << false;
+    QTest::newRow("cubic, far") << "y^2=x^3-x" << "30" << cubic << true;
+    QTest::newRow("solved, cubic, far") << "y^2=x^3-x" << "30" << cubic << false;
 }
 
 void TestFunctionCurves::tracedRelationsHugTheCurve()
@@ -260,14 +272,16 @@ void TestFunctionCurves::tracedRelationsHugTheCurve()
     QFETCH(QString, text);
     QFETCH(QString, view);
     QFETCH(Relation, relation);
+    QFETCH(bool, traced);
     FunctionPlane fp(viewOptions(u'-' + view, view, u'-' + view, view));
     // Without the algebra program the relation is not solved for y: it is
     // traced.
-    UvoAlgebraBridge::instance().setProgram(QString());
+    if (traced)
+        UvoAlgebraBridge::instance().setProgram(QString());
     UvoFunction5 f = fp.function(text);
     UvoAlgebraBridge::instance().setProgram(QStringLiteral("mathomatic"));
     QVERIFY(f.compiled);
-    QCOMPARE(f.kind(), int(UvoFunctionKind::Implicit));
+    QVERIFY(traced == (f.kind() == UvoFunctionKind::Implicit));
     const Drawn drawn(f);
     QVERIFY(!drawn.polylines().isEmpty());
     double worstVertex = 0, worstChord = 0;
