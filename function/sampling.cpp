@@ -95,6 +95,7 @@ void UvoFunction5::sampleSection()
     case UvoFunctionKind::XOfY:
         if (hasCode) {
             sampleExplicit(k == UvoFunctionKind::Explicit);
+            closeInOnDomainEnds();
             refineSamples();
         }
         break;
