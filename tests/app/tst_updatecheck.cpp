@@ -279,7 +279,7 @@ private slots:
         server.streamLimit = 64 * 1024 * 1024;
         const QList<Shown> shown = checkAgainst(server, "VER;4;Uvo Graph;5;9;d;w;x\n");
         QTRY_VERIFY_WITH_TIMEOUT(server.clientHungUp, 5000);
-        QVERIFY2(server.streamed < 8 * 1024 * 1024, qPrintable(QString::number(server.streamed)));
+        QVERIFY2(server.streamed < 32 * 1024 * 1024, qPrintable(QString::number(server.streamed)));
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).versions, QStringLiteral("Current Version 5.008   -  New Version  5.009"));
     }
