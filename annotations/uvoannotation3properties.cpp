@@ -173,11 +173,11 @@ void UvoAnnotation3Properties::setupUi()
     // Text.
     auto *textGroup = group(this, "groupBox_7", QString());
     auto *textLayout = new QVBoxLayout(textGroup);
-    ui.textEdit = new QTextEdit(textGroup);
-    ui.textEdit->setObjectName(QStringLiteral("textEdit"));
     // Document HTML may name files or network places: the editor's
-    // document loads nothing but compiled-in resources.
-    ui.textEdit->setDocument(new UvoSafeTextDocument(ui.textEdit));
+    // document loads nothing but compiled-in resources, and pasted HTML too
+    // deep or too long to load in time goes in as plain text.
+    ui.textEdit = new UvoAnnotationTextEdit(textGroup);
+    ui.textEdit->setObjectName(QStringLiteral("textEdit"));
     ui.textEdit->setFrameShape(QFrame::NoFrame);
     ui.textEdit->setFrameShadow(QFrame::Plain);
     ui.textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

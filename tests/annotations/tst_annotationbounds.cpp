@@ -2,6 +2,7 @@
 // parser can load in time is kept flat, as its plain text, whether it is
 // set, read from a document or drawn.
 #include "annotations/annotationbounds.h"
+#include "annotations/annotationeditor.h"
 #include "annotations/uvoaeequationstring.h"
 #include "annotations/uvoaetextstring.h"
 #include "annotations/uvoannotation.h"
@@ -9,7 +10,10 @@
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
 
+#include <QClipboard>
 #include <QDataStream>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -212,6 +216,27 @@ private slots:
         QCOMPARE(equations, maxEquations);
         QCOMPARE(plainUnderlined.size(), 50);
         QCOMPARE(plainUnderlined.first(), QStringLiteral("x^%1").arg(maxEquations));
+    }
+
+    void deepHtmlPastedIntoTheDialogGoesInAsText()
+    {
+        UvoAnnotationTextEdit edit;
+        edit.setPlainText(QStringLiteral("before "));
+        edit.moveCursor(QTextCursor::End);
+        auto *deep = new QMimeData; // the clipboard owns it
+        deep->setHtml(document(nested(5000, QStringLiteral("pasted"), {"div", "ul", "li"})));
+        QGuiApplication::clipboard()->setMimeData(deep);
+        edit.paste();
+        QCOMPARE(edit.toPlainText(), QStringLiteral("before pasted"));
+        QVERIFY(withinBounds(edit.toHtml()));
+        // HTML within the bounds keeps its formatting.
+        auto *rich = new QMimeData;
+        rich->setHtml(QStringLiteral("<b>bold</b>"));
+        QGuiApplication::clipboard()->setMimeData(rich);
+        edit.paste();
+        QCOMPARE(edit.toPlainText(), QStringLiteral("before pastedbold"));
+        QVERIFY(edit.toHtml().contains(QLatin1String("font-weight:700;\">bold")));
+        QGuiApplication::clipboard()->clear();
     }
 
     void plainTextKeepsBlocksAndLeavesOutMarkup()
