@@ -151,7 +151,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);  // settings never touch the user's files
-    static QApplication app(*argc, *argv);
+    // Never destroyed: Qt's clean-up at exit (after the fuzzer's last
+    // input, from the exit handlers) is no part of what is fuzzed.
+    new QApplication(*argc, *argv);
     const QString seeds = qEnvironmentVariable("UVO_FUZZ_SEEDS");
     if (!seeds.isEmpty())
         writeSeeds(seeds);
