@@ -22,8 +22,6 @@ struct Tag
     enum Kind { Open, Close, Other } kind = Other;
     QString name; // lower case
     qsizetype end = 0; // index after the tag
-    qsizetype attributesStart = 0;
-    qsizetype attributesEnd = 0;
 };
 
 class Scanner
@@ -58,10 +56,8 @@ public:
         }
         tag.kind = Tag::Open;
         tag.name = parseWord().toString().toLower();
-        tag.attributesStart = pos;
         if (pos < len && txt.at(pos).isSpace())
             parseAttributes();
-        tag.attributesEnd = pos;
         while (pos < len && txt.at(pos) != u'>')
             ++pos;
         ++pos;
@@ -272,7 +268,8 @@ QString boundedHtml(const QString &html)
         style = parseBodyStyle(QString());
     }
     QString family = style.font.family();
-    family.remove(QRegularExpression(QStringLiteral("['\"<>;&\\\\]")));
+    static const QRegularExpression unsafe(QStringLiteral("['\"<>;&\\\\]"));
+    family.remove(unsafe);
     const double size = style.font.pointSizeF() > 0 ? style.font.pointSizeF() : 12.0;
     QString out = QStringLiteral(
                       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "

@@ -7,8 +7,7 @@
 // one line per block, nothing dropped but the markup. A plain text longer
 // than its own bounds is cut, and the cut ends in a line "[...]".
 #include <QString>
-
-class QStringView;
+#include <QStringView>
 
 namespace UvoAnnotationBounds {
 

@@ -174,8 +174,9 @@ QString inlineMarkupRemoved(const QString &content)
         const QString name = tagNameAt(content, lt, &closing);
         if (name == QLatin1String("span")) {
             QString tag = content.mid(lt, end - lt);
+            static const QRegularExpression underline(QStringLiteral("text-decoration:\\s*underline;?"));
             if (inLink && !closing)
-                tag.remove(QRegularExpression(QStringLiteral("text-decoration:\\s*underline;?")));
+                tag.remove(underline);
             out += tag;
         } else if (name == QLatin1String("a")) {
             inLink = !closing;
