@@ -258,15 +258,20 @@ QString boundedHtml(const QString &html)
     if (withinBounds(html))
         return html;
     // The body's font, read from at most the start of its tag.
-    UvoAEStyle style;
+    QString bodyTag;
     const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
     if (body >= 0) {
         const qsizetype close = html.indexOf(QLatin1Char('>'), body);
         if (close > body && close - body < 2000)
-            style = parseBodyStyle(html.mid(body, close - body));
-    } else {
-        style = parseBodyStyle(QString());
+            bodyTag = html.mid(body, close - body);
     }
+    const UvoAEStyle style = parseBodyStyle(bodyTag);
+    // Only a weight or style that the body names counts.
+    const QString weight = cssValue(bodyTag, QStringLiteral("font-weight:")).trimmed();
+    bool numeric = false;
+    const int weightNumber = weight.toInt(&numeric);
+    const bool bold = (numeric && weightNumber > 500) || weight == QLatin1String("bold");
+    const bool italic = cssValue(bodyTag, QStringLiteral("font-style:")).trimmed() == QLatin1String("italic");
     QString family = style.font.family();
     static const QRegularExpression unsafe(QStringLiteral("['\"<>;&\\\\]"));
     family.remove(unsafe);
@@ -279,8 +284,8 @@ QString boundedHtml(const QString &html)
                       "font-size:%2pt; font-weight:%3; font-style:%4;\">\n")
                       .arg(family)
                       .arg(size)
-                      .arg(style.font.bold() ? 700 : 400)
-                      .arg(style.font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"));
+                      .arg(bold ? 700 : 400)
+                      .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
     const QString paragraph = QStringLiteral("<p style=\"margin:0px;\">");
     const QStringList lines = plainTextOf(html).split(QLatin1Char('\n'));
     for (const QString &line : lines) {

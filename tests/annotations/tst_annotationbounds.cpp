@@ -111,7 +111,27 @@ private slots:
         // Kept, not dropped: the words stay, in the body's font, flat.
         QVERIFY(nestingDepth(a.text) <= 4);
         QCOMPARE(plainOf(a.text), QStringLiteral("deep words"));
-        QVERIFY(a.text.contains(QLatin1String("font-family:'Liberation Serif'; font-size:14pt;")));
+        QVERIFY(a.text.contains(QLatin1String("font-family:'Liberation Serif'; font-size:14pt; font-weight:400; "
+                                              "font-style:normal;")));
+    }
+
+    void flatTextKeepsTheBodysWeightAndStyle_data()
+    {
+        QTest::addColumn<QString>("bodyStyle");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none named") << " font-size:12pt;" << "font-weight:400; font-style:normal;";
+        QTest::newRow("bold italic") << " font-weight:600; font-style:italic;" << "font-weight:700; font-style:italic;";
+        QTest::newRow("normal") << " font-weight:400; font-style:normal;" << "font-weight:400; font-style:normal;";
+    }
+    void flatTextKeepsTheBodysWeightAndStyle()
+    {
+        QFETCH(QString, bodyStyle);
+        QFETCH(QString, expected);
+        const QString html = QStringLiteral("<html><body style=\"%1\">").arg(bodyStyle)
+            + nested(maxDepth + 5, QStringLiteral("words")) + QStringLiteral("</body></html>");
+        const QString flat = boundedHtml(html);
+        QVERIFY(flat != html);
+        QVERIFY2(flat.contains(expected), qPrintable(flat.left(400)));
     }
 
     void thousandDeepKeepsItsMarkup()
