@@ -1,8 +1,11 @@
 #include "annotations/annotationeditor.h"
 
+#include "annotations/annotationbounds.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QPointer>
 #include <QTextEdit>
 #include <QUrl>
@@ -42,6 +45,27 @@ QVariant UvoSafeTextDocument::loadResource(int type, const QUrl &name)
         return blank;
     }
     return QByteArray("");
+}
+
+UvoAnnotationTextEdit::UvoAnnotationTextEdit(QWidget *parent) : QTextEdit(parent)
+{
+    setDocument(new UvoSafeTextDocument(this));
+}
+
+void UvoAnnotationTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (source && source->hasHtml() && !UvoAnnotationBounds::withinBounds(source->html())) {
+        textCursor().insertText(UvoAnnotationBounds::plainTextOf(source->html()));
+        ensureCursorVisible();
+        return;
+    }
+    if (source && !source->hasHtml() && source->hasText()
+        && source->text().size() > UvoAnnotationBounds::maxPlainLength) {
+        textCursor().insertText(UvoAnnotationBounds::boundedPlainText(source->text()));
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 void makeEditorSafe(QTextEdit *editor)

@@ -5,8 +5,9 @@
 // make the program read a local file or reach the network (an <img> or a
 // style sheet that names anything else gets an empty stand-in).
 #include <QTextDocument>
+#include <QTextEdit>
 
-class QTextEdit;
+class QMimeData;
 class QUrl;
 
 class UvoSafeTextDocument : public QTextDocument
@@ -20,6 +21,19 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+};
+
+// The editor of the annotation dialog: a safe document, and HTML pasted or
+// dropped into it that is nested too deep or too long for the rich-text
+// parser goes in as its plain text (annotations/annotationbounds.h).
+class UvoAnnotationTextEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    explicit UvoAnnotationTextEdit(QWidget *parent = nullptr);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
 };
 
 // Gives the editor a safe document (owned by the editor) and turns its

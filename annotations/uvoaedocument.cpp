@@ -1,14 +1,190 @@
 #include "annotations/uvoaedocument.h"
 
+#include "annotations/annotationbounds.h"
 #include "annotations/annotationeditor.h"
 #include "annotations/uvoaeequationstring.h"
 #include "annotations/uvoaetextstring.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+
+// ------------------------------------------------------------- blocks
+
+namespace {
+
+bool isTagNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('-');
+}
+
+// The lower-case name of the tag whose "<" is at `at`, and whether it
+// closes; empty for comments and declarations.
+QString tagNameAt(const QString &html, qsizetype at, bool *closing)
+{
+    qsizetype i = at + 1;
+    *closing = i < html.size() && html.at(i) == QLatin1Char('/');
+    if (*closing)
+        ++i;
+    const qsizetype start = i;
+    while (i < html.size() && isTagNameChar(html.at(i)))
+        ++i;
+    return html.mid(start, i - start).toLower();
+}
+
+// The index after the ">" that ends the tag at `at` (quoted values may hold
+// ">"), or the text's length.
+qsizetype tagEnd(const QString &html, qsizetype at)
+{
+    QChar quote;
+    for (qsizetype i = at + 1; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return i + 1;
+        }
+    }
+    return html.size();
+}
+
+bool holdsText(const QString &name)
+{
+    return name == QLatin1String("p") || name == QLatin1String("li") || name == QLatin1String("pre")
+        || (name.size() == 2 && name.at(0) == QLatin1Char('h') && name.at(1) >= QLatin1Char('1')
+            && name.at(1) <= QLatin1Char('6'));
+}
+
+bool endsText(const QString &name)
+{
+    static const char *const blocks[] = {"ul", "ol", "table", "tr", "td", "th", "div", "blockquote",
+                                         "body", "hr", "dl", "dt", "dd", "center", "thead", "tbody"};
+    if (holdsText(name))
+        return true;
+    for (const char *block : blocks)
+        if (name == QLatin1String(block))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList annotationBlocks(const QString &bodyContent)
+{
+    // Each block that holds text (a paragraph, a list item, a heading or
+    // preformatted text) becomes one paragraph element with its attributes;
+    // its text runs to the next tag that starts or ends a block, so a list
+    // item's own text is cut before the list nested in it. List items get
+    // a bullet, or their number in an ordered list, indented by level.
+    struct List
+    {
+        bool ordered = false;
+        int count = 0;
+    };
+    QList<List> lists;
+    QStringList out;
+    QString openAttributes;
+    QString prefix;
+    qsizetype textStart = -1;
+    const auto close = [&](qsizetype end) {
+        if (textStart < 0)
+            return;
+        QString text = bodyContent.mid(textStart, end - textStart);
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            text.chop(1);
+        out.append(QStringLiteral("<p ") + openAttributes + QLatin1Char('>') + prefix + text
+                   + QStringLiteral("</p>"));
+        textStart = -1;
+    };
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype lt = bodyContent.indexOf(QLatin1Char('<'), i);
+        if (lt < 0)
+            break;
+        const qsizetype end = tagEnd(bodyContent, lt);
+        bool closing = false;
+        const QString name = tagNameAt(bodyContent, lt, &closing);
+        i = end;
+        if (!endsText(name))
+            continue;
+        close(lt);
+        if (name == QLatin1String("ul") || name == QLatin1String("ol")) {
+            if (closing) {
+                if (!lists.isEmpty())
+                    lists.removeLast();
+            } else {
+                lists.append({name == QLatin1String("ol"), 0});
+            }
+            continue;
+        }
+        if (closing || !holdsText(name))
+            continue;
+        const qsizetype attributesStart = qMin(lt + name.size() + 2, end - 1);
+        openAttributes = bodyContent.mid(attributesStart, end - 1 - attributesStart);
+        if (openAttributes.endsWith(QLatin1Char('/')))
+            openAttributes.chop(1);
+        prefix.clear();
+        if (name == QLatin1String("li")) {
+            List dummy;
+            List &list = lists.isEmpty() ? dummy : lists.last();
+            ++list.count;
+            prefix = QString(4 * qMax(0, int(lists.size()) - 1), QLatin1Char(' '))
+                + (list.ordered ? QString::number(list.count) + QStringLiteral(". ")
+                                : QStringLiteral("\u2022 "));
+        }
+        textStart = end;
+    }
+    close(bodyContent.size());
+    return out;
+}
+
+QString inlineMarkupRemoved(const QString &content)
+{
+    // Inside a paragraph only spans carry meaning. Pictures are never
+    // loaded from annotation text, so an image tag draws nothing; a link
+    // draws its text, without the underline that would make it an
+    // equation; comments (Qt marks pasted fragments with them) and any
+    // other tag draw nothing.
+    if (!content.contains(QLatin1Char('<')))
+        return content;
+    QString out;
+    out.reserve(content.size());
+    bool inLink = false;
+    qsizetype i = 0;
+    while (i < content.size()) {
+        const qsizetype lt = content.indexOf(QLatin1Char('<'), i);
+        if (lt < 0) {
+            out += QStringView(content).mid(i);
+            break;
+        }
+        out += QStringView(content).mid(i, lt - i);
+        qsizetype end = tagEnd(content, lt);
+        if (content.mid(lt, 4) == QLatin1String("<!--")) {
+            const qsizetype commentEnd = content.indexOf(QLatin1String("-->"), lt + 4);
+            end = commentEnd < 0 ? content.size() : commentEnd + 3;
+        }
+        bool closing = false;
+        const QString name = tagNameAt(content, lt, &closing);
+        if (name == QLatin1String("span")) {
+            QString tag = content.mid(lt, end - lt);
+            static const QRegularExpression underline(QStringLiteral("text-decoration:\\s*underline;?"));
+            if (inLink && !closing)
+                tag.remove(underline);
+            out += tag;
+        } else if (name == QLatin1String("a")) {
+            inLink = !closing;
+        }
+        i = end;
+    }
+    return out;
+}
 
 // ------------------------------------------------------------------ line
 
@@ -24,7 +200,7 @@ void UvoAELine::clear()
 }
 
 void UvoAELine::parse(const QString &paragraphHtml, const UvoAEStyle &defaults,
-                      const UvoEOptions *workOptions)
+                      const UvoEOptions *workOptions, int *equationBudget)
 {
     clear();
     alignment = 1;
@@ -34,14 +210,17 @@ void UvoAELine::parse(const QString &paragraphHtml, const UvoAEStyle &defaults,
         alignment = 2;
     if (attributes.contains(QLatin1String("align=\"center\"")))
         alignment = 4;
-    const QStringList chunks = splitChildren(p.at(1), QStringLiteral("span"));
+    const QStringList chunks = splitChildren(inlineMarkupRemoved(p.at(1)), QStringLiteral("span"));
     UvoAEEquationString *open = nullptr;
     for (const QString &chunk : chunks) {
         auto *run = new UvoAETextString;
         run->setFromHtml(chunk, &defaults, workOptions);
-        if (run->isEquation()) {
+        const bool typeset = run->isEquation() && (open || !equationBudget || *equationBudget > 0);
+        if (typeset) {
             delete run;
             if (!open) {
+                if (equationBudget)
+                    --*equationBudget;
                 open = new UvoAEEquationString;
                 open->setFromHtml(chunk, &defaults, workOptions);
             } else {
@@ -139,34 +318,43 @@ bool UvoAEDocument::parse(const QString &html, const UvoEOptions *given, bool de
         return true;
 
     QTextEdit *editor = freshAnnotationEditor();
-    editor->setHtml(html);
+    // Text nested too deep or too long for the rich-text parser is read flat.
+    editor->setHtml(UvoAnnotationBounds::boundedHtml(html));
     if (detectEquations) {
         plainText = editor->toPlainText();
         plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
         detector.macroNames = storedMacroNames();
         const QList<QPair<int, int>> ranges = detector.findEquationRanges(plainText);
         const int length = int(plainText.size());
+        // One edit for all ranges: the editor lays its text out once, not
+        // after every range.
+        QTextCursor cursor(editor->document());
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        cursor.beginEditBlock();
         for (const auto &range : ranges) {
             if (range.first >= length)
                 break;
-            QTextCursor cursor(editor->document());
             cursor.setPosition(range.first);
             cursor.setPosition(qMin(length, range.first + range.second), QTextCursor::KeepAnchor);
-            editor->setTextCursor(cursor);
-            editor->setFontUnderline(true);
+            cursor.mergeCharFormat(underline);
         }
+        cursor.endEditBlock();
     }
     const QString normalised = editor->toHtml();
     editor->clear();
 
     const QStringList body = splitElement(normalised, QStringLiteral("body"));
     style = parseBodyStyle(body.at(2));
-    const QStringList paragraphs = splitChildren(body.at(1), QStringLiteral("p"));
+    const QStringList paragraphs = annotationBlocks(body.at(1));
+    // Each equation has an engine of its own: past the bound, underlined
+    // text is drawn as underlined text.
+    int equationBudget = UvoAnnotationBounds::maxEquations;
     for (QString paragraph : paragraphs) {
         paragraph.remove(QLatin1String("<br />"));
         paragraph.remove(QLatin1String("<br/>"));
         auto *line = new UvoAELine;
-        line->parse(paragraph, style, &workOptions);
+        line->parse(paragraph, style, &workOptions, &equationBudget);
         lines.append(line);
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "annotations/uvoaebase.h"
 #include "annotations/uvoaeequationdetector.h"
@@ -25,8 +26,10 @@ public:
     UvoAELine &operator=(const UvoAELine &) = delete;
 
     void clear();
+    // With equationBudget given, each equation started takes one from it;
+    // once it is 0, underlined text stays a (underlined) text run.
     void parse(const QString &paragraphHtml, const UvoAEStyle &defaults,
-               const UvoEOptions *workOptions);
+               const UvoEOptions *workOptions, int *equationBudget = nullptr);
     // Widths added; the largest height and descent.
     UvoEBox size(QPainter *painter);
     // Paints the elements from *x with the line's bottom at *y, shifted
@@ -91,6 +94,15 @@ private:
     CacheKey m_cacheKey;
     int m_cachePad = 0;
 };
+
+// The blocks of a body's content that hold text (paragraphs, list items,
+// headings, preformatted text), each as one paragraph element "<p ...>"
+// with the block's attributes and text; list items start with their bullet
+// or number.
+QStringList annotationBlocks(const QString &bodyContent);
+// A paragraph's content with every tag but span removed; spans inside a
+// link lose their underline.
+QString inlineMarkupRemoved(const QString &content);
 
 // True when the two records give the same annotation layout and painting:
 // every member that the parse, the layout or the painting of an equation

@@ -101,8 +101,12 @@ public:
     void drawAnchorLine(QPainter *painter);
     void drawAnchorMark(QPainter *painter);
 
+    // The text becomes html, or, when html is nested deeper or is longer
+    // than the rich-text parser can load in time, its words as plain text
+    // (annotations/annotationbounds.h).
+    void setText(const QString &html);
     // Sets the text from plain text in the given font and colour (no HTML
-    // is ever read from it).
+    // is ever read from it); a very long text is cut with a visible mark.
     void setTextFromPlain(const QString &plain, const QFont &textFont, const QColor &textColour);
 
     qint32 objectKind = 0;

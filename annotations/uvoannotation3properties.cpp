@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "annotations/annotationbounds.h"
 #include "annotations/annotationeditor.h"
 #include "annotations/equationtoolbar.h"
 #include "annotations/equationwizards.h"
@@ -172,11 +173,11 @@ void UvoAnnotation3Properties::setupUi()
     // Text.
     auto *textGroup = group(this, "groupBox_7", QString());
     auto *textLayout = new QVBoxLayout(textGroup);
-    ui.textEdit = new QTextEdit(textGroup);
-    ui.textEdit->setObjectName(QStringLiteral("textEdit"));
     // Document HTML may name files or network places: the editor's
-    // document loads nothing but compiled-in resources.
-    ui.textEdit->setDocument(new UvoSafeTextDocument(ui.textEdit));
+    // document loads nothing but compiled-in resources, and pasted HTML too
+    // deep or too long to load in time goes in as plain text.
+    ui.textEdit = new UvoAnnotationTextEdit(textGroup);
+    ui.textEdit->setObjectName(QStringLiteral("textEdit"));
     ui.textEdit->setFrameShape(QFrame::NoFrame);
     ui.textEdit->setFrameShadow(QFrame::Plain);
     ui.textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -340,7 +341,7 @@ void UvoAnnotation3Properties::updateWidgets()
     // The text first: loading it moves the cursor, which the font controls
     // follow; they then show the default font.
     if (annotation)
-        ui.textEdit->setHtml(annotation->text);
+        ui.textEdit->setHtml(UvoAnnotationBounds::boundedHtml(annotation->text));
     const bool guard = updatingToolbar;
     updatingToolbar = true;
     showFamily(defaultTextFont);
@@ -368,7 +369,7 @@ void UvoAnnotation3Properties::updateOptions()
     if (!annotation)
         return;
     annotation->setMoveWithPoint(ui.moveWithPoint->isChecked());
-    annotation->text = ui.textEdit->toHtml();
+    annotation->setText(ui.textEdit->toHtml());
     UvoOptionsAnnotation &options = annotation->options;
     if (ui.decimalPoints->currentIndex() >= 0)
         options.decimalPlaces = ui.decimalPoints->currentIndex();

@@ -99,6 +99,26 @@ void sayUnreachable(QWidget *parent)
         QMessageBox::Ok);
 }
 
+// Tells why a script did not run: a temp folder that no script can name,
+// or an office application that cannot be reached.
+void sayScriptNotRun(QWidget *parent, UvoScriptOutcome outcome)
+{
+    if (outcome != UvoScriptOutcome::UnusableTempFolder) {
+        sayUnreachable(parent);
+        return;
+    }
+    QString folder = tempDirectory();
+    folder.replace(QLatin1Char('\n'), QChar(0x21B5));
+    folder.replace(QLatin1Char('\r'), QChar(0x21B5));
+    UvoPrompts::current().ask(
+        parent, QMessageBox::Warning, QCoreApplication::translate("UvoMainWindow", "Unable to Connect"),
+        QCoreApplication::translate("UvoMainWindow",
+                                    "The temporary folder \"%1\" has a line break in its name, so no office "
+                                    "script can be written there.  Set TMPDIR or TEMP to another folder.")
+            .arg(folder),
+        QMessageBox::Ok);
+}
+
 void removeUnlessLink(const QString &path)
 {
     const QFileInfo info(path);
@@ -201,8 +221,9 @@ void UvoMainWindow::openOLEFile()
 {
     const QString working = UvoLinks::tempFile(oleObjectName + QStringLiteral(".temp"));
     const QFileInfo info(working);
-    // A link at the working copy's name is never followed.
-    const bool linked = info.isSymLink();
+    // A link at the working copy's name is never followed, and a working
+    // copy that another user left in a shared temp folder is never opened.
+    const bool linked = info.isSymLink() || (info.exists() && !isOwnRegularFile(info));
     const bool exists = !linked && info.isFile();
     if (exists && oleMode == 4) {
         // Update only: the picture of the stored graph, then the end. A
@@ -267,7 +288,7 @@ void UvoMainWindow::greenTick()
     default: break;
     }
     if (outcome != UvoScriptOutcome::Ran) {
-        sayUnreachable(this);
+        sayScriptNotRun(this, outcome);
         return;
     }
     lower();
@@ -417,7 +438,7 @@ void UvoMainWindow::connectThrough(quint8 product, ReportScript script, QAction 
         }
         reached = outcome == UvoScriptOutcome::Ran;
         if (!reached)
-            sayUnreachable(this);
+            sayScriptNotRun(this, outcome);
     }
     if (product == 7 || (reached && readConnectionHandOff(false))) {
         connectedProduct = product;
@@ -538,7 +559,7 @@ void UvoMainWindow::extractFromWordOLE()
     const UvoScriptOutcome outcome = UvoOfficeScripts::extractWordGraphs();
     if (outcome != UvoScriptOutcome::Ran || !waitForFile(endFile, UvoLinks::extractionWaitMs)) {
         progress.close();
-        sayUnreachable(this);
+        sayScriptNotRun(this, outcome);
         return;
     }
     progress.setValue(1);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -73,27 +74,28 @@ UvoScriptOutcome runHost(const QString &program, const QStringList &arguments, c
         process.waitForFinished(2000);
         return UvoScriptOutcome::TimedOut;
     }
-    return process.exitStatus() == QProcess::NormalExit ? UvoScriptOutcome::Ran : UvoScriptOutcome::Failed;
-}
-
-bool isLatin1(const QString &text)
-{
-    for (QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
+    // A script that stops on an error ends with a code other than 0.
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? UvoScriptOutcome::Ran
+                                                                                   : UvoScriptOutcome::Failed;
 }
 
 } // namespace
 
+bool UvoScriptRunner::usableTempFolder()
+{
+    // Script string literals end at a line break: a path holding one would
+    // cut them, and the scripts would write elsewhere or nowhere.
+    const QString folder = tempDirectory();
+    return !folder.contains(QLatin1Char('\n')) && !folder.contains(QLatin1Char('\r'));
+}
+
 UvoScriptOutcome UvoScriptRunner::runVbScript(const QString &script, int timeoutMs)
 {
+    if (!usableTempFolder())
+        return UvoScriptOutcome::UnusableTempFolder;
     const QString host = vbHostProgram();
     if (host.isEmpty())
         return UvoScriptOutcome::Unavailable;
-    // A script that cannot be written faithfully is not run at all.
-    if (!isLatin1(script))
-        return UvoScriptOutcome::Failed;
     // A fresh file of our own for every script: created exclusively, readable
     // only by the user, removed when the script has ended.
     QTemporaryFile file(tempDirectory() + QStringLiteral("uvogXXXXXX.vbs"));
@@ -102,7 +104,10 @@ UvoScriptOutcome UvoScriptRunner::runVbScript(const QString &script, int timeout
     QString text = script;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray bytes = text.toLatin1();
+    // UTF-16 little-endian with its byte-order mark, which the Script Host
+    // reads as Unicode: every path and name goes through unchanged.
+    QStringEncoder encoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(text);
     if (file.write(bytes) != bytes.size() || !file.flush())
         return UvoScriptOutcome::Failed;
     file.close();
@@ -111,6 +116,8 @@ UvoScriptOutcome UvoScriptRunner::runVbScript(const QString &script, int timeout
 
 UvoScriptOutcome UvoScriptRunner::runAppleScript(const QString &script, int timeoutMs)
 {
+    if (!usableTempFolder())
+        return UvoScriptOutcome::UnusableTempFolder;
     const QString host = appleHostProgram();
     if (host.isEmpty())
         return UvoScriptOutcome::Unavailable;

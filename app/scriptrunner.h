@@ -9,10 +9,11 @@
 #include <QString>
 
 enum class UvoScriptOutcome {
-    Ran,         // the script ran to its end
-    Unavailable, // no script host here: the office application cannot be reached
-    TimedOut,    // stopped after the time-out
-    Failed,      // the host failed or the script could not be written faithfully
+    Ran,                // the script ran to its end with exit code 0
+    Unavailable,        // no script host here: the office application cannot be reached
+    TimedOut,           // stopped after the time-out
+    Failed,             // the host failed, the script stopped on an error or could not be written
+    UnusableTempFolder, // the temp folder's path holds a line break: nothing written or run
 };
 
 class UvoScriptRunner
@@ -23,11 +24,14 @@ public:
     virtual ~UvoScriptRunner() = default;
 
     // Writes the script to a fresh private temporary file (CR LF line ends,
-    // Latin-1) and runs the Script Host on it. A script holding characters
-    // outside Latin-1 is not run (Failed).
+    // UTF-16 LE with a byte-order mark) and runs the Script Host on it.
     virtual UvoScriptOutcome runVbScript(const QString &script, int timeoutMs = defaultTimeoutMs);
     // Hands the script, as UTF-8, to osascript's standard input.
     virtual UvoScriptOutcome runAppleScript(const QString &script, int timeoutMs = defaultTimeoutMs);
+
+    // False when the temp folder's path holds a line break: no script can
+    // name it, so none is written or run.
+    static bool usableTempFolder();
 
     // The runner in use: the real one unless a test installed its own.
     static UvoScriptRunner &current();

@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QTimer>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -109,7 +111,8 @@ UvoUpdateChecker::Status UvoUpdateChecker::sendRequest()
     // The answer must come from the server asked, never from a redirect
     // to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    manager->get(request);
+    QNetworkReply *reply = manager->get(request);
+    watch(reply);
     QSettings settings;
     settings.beginGroup(QLatin1String(group));
     settings.setValue(QStringLiteral("LastCheck"), today());
@@ -188,14 +191,71 @@ UvoUpdateOffers UvoUpdateChecker::findOffers(const QByteArray &body)
     return offers;
 }
 
+struct UvoUpdateChecker::Received
+{
+    QByteArray body;
+    QTimer timer;
+    bool cut = false;      // more than replyLimit came: stopped
+    bool timedOut = false; // the exchange took longer than timeoutMs
+};
+
+void UvoUpdateChecker::watch(QNetworkReply *reply)
+{
+    // The body is taken in as it arrives, and never more than replyLimit of
+    // it: past the limit the exchange is stopped. The whole exchange, not
+    // only each silence, is bounded by timeoutMs.
+    reply->setReadBufferSize(replyLimit);
+    auto *received = new Received;
+    received->timer.setSingleShot(true);
+    connect(&received->timer, &QTimer::timeout, reply, [reply, received]() {
+        received->timedOut = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, received]() {
+        if (received->cut)
+            return;
+        const qint64 room = replyLimit - received->body.size();
+        received->body += reply->read(room);
+        if (received->body.size() >= replyLimit && reply->bytesAvailable() > 0) {
+            // Stopped once this signal has returned.
+            received->cut = true;
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    });
+    connect(reply, &QObject::destroyed, reply, [received]() { delete received; });
+    reply->setProperty("uvoReceived", QVariant::fromValue(static_cast<void *>(received)));
+    received->timer.start(qMax(0, timeoutMs));
+}
+
+QByteArray UvoUpdateChecker::takeBody(QNetworkReply *reply)
+{
+    auto *received = static_cast<Received *>(reply->property("uvoReceived").value<void *>());
+    if (!received) {
+        // A reply that was not watched (tests hand replies in directly).
+        return reply->error() == QNetworkReply::NoError ? reply->read(replyLimit) : QByteArray();
+    }
+    received->timer.stop();
+    if (received->timedOut)
+        return QByteArray();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (received->cut && status >= 200 && status < 300) {
+        // The versions come first; a line cut at the limit is left out.
+        const qsizetype lastLine = received->body.lastIndexOf('\n');
+        return received->body.left(lastLine < 0 ? 0 : lastLine + 1);
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return QByteArray();
+    received->body += reply->read(replyLimit - received->body.size());
+    return received->body;
+}
+
 void UvoUpdateChecker::replyReceived(QNetworkReply *reply)
 {
     if (!reply)
         return;
     reply->deleteLater();
     // A failed request (no server, time-out, an error page) shows nothing.
-    const bool ok = reply->error() == QNetworkReply::NoError;
-    const QByteArray body = ok ? reply->read(replyLimit) : QByteArray();
+    const QByteArray body = takeBody(reply);
 
     // Of all the lines for this program, only the newest release is offered.
     const UvoUpdateOffers offers = findOffers(body);

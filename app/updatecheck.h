@@ -6,7 +6,8 @@
 // most once per 30 days). The server's address is the setting "Server" of
 // the group "Updates" and has no default: without one nothing is sent. It
 // must use https (plain http only for this computer's own loopback
-// address). Requests time out; at most one dialog is shown per reply.
+// address). The whole exchange is bounded in time, and a reply longer
+// than replyLimit is cut off there; at most one dialog is shown per reply.
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -79,7 +80,8 @@ public:
     static QString statusText(Status status);
 
     UvoVersionLine line;
-    // Milliseconds before a request without an answer is given up.
+    // Milliseconds that the whole exchange may take, answer included; a
+    // server that is still sending then is cut off and nothing is offered.
     int timeoutMs = 15000;
     // Today's date (tests set their own day).
     std::function<QDate()> today = [] { return QDate::currentDate(); };
@@ -94,7 +96,16 @@ public slots:
     void replyReceived(QNetworkReply *reply);
 
 private:
+    // What has arrived of one reply.
+    struct Received;
+
     void offer(const UvoVersionLine &version, bool major);
+    // Reads the reply as it arrives, stops it past replyLimit and after
+    // timeoutMs.
+    void watch(QNetworkReply *reply);
+    // The body received: empty after an error or the time-out; cut after
+    // its last whole line when the server sent more than replyLimit.
+    static QByteArray takeBody(QNetworkReply *reply);
 
     QNetworkAccessManager *manager = nullptr;
 };

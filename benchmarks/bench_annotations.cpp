@@ -1,11 +1,17 @@
 // Annotation drawing: the repaint of an unchanged annotation (which must not
-// parse again) and the hover path that refills the page's working
-// annotation on every mouse move in the annotation mode.
+// parse again), the hover path that refills the page's working annotation
+// on every mouse move in the annotation mode, and text from documents at
+// and past the bounds on depth and length (goal: each under 1 s).
 #include <benchmark/benchmark.h>
 
+#include "annotations/annotationbounds.h"
 #include "annotations/uvoannotation.h"
+#include "foundation/programstate.h"
+#include "foundation/recordstream.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -59,6 +65,124 @@ void BM_HoverPath(benchmark::State &state)
     delete a;
 }
 BENCHMARK(BM_HoverPath)->Unit(benchmark::kMicrosecond);
+
+// Body content nested `depth` deep in a cycle of three tags, as a
+// document written elsewhere may hold it.
+QString deepHtml(int depth, bool lists)
+{
+    static const char *const inline3[] = {"span", "b", "i"};
+    static const char *const block3[] = {"div", "ul", "li"};
+    const char *const *tags = lists ? block3 : inline3;
+    QString open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += QStringLiteral("<%1>").arg(QLatin1String(tags[i % 3]));
+        close.prepend(QStringLiteral("</%1>").arg(QLatin1String(tags[i % 3])));
+    }
+    return QStringLiteral("<html><body style=\" font-family:'Liberation Serif'; font-size:12pt;\">") + open
+        + QStringLiteral("Deep text") + close + QStringLiteral("</body></html>");
+}
+
+// A page's annotation as it comes out of a document: the record read back
+// and the annotation drawn once (its text parsed and laid out).
+void openAndDraw(const QByteArray &record, QPainter &painter)
+{
+    QDataStream in(record);
+    prepareRecordStream(in);
+    UvoAnnotation a;
+    a.read(in);
+    a.setAttached(true);
+    a.draw(&painter, 1.0);
+    benchmark::DoNotOptimize(a.textBox.width);
+}
+
+QByteArray recordHolding(const QString &html)
+{
+    UvoAnnotation a;
+    a.text = html; // written as an older build stored it, unbounded
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    prepareRecordStream(out);
+    a.write(out);
+    return bytes;
+}
+
+// Arguments: depth, and 1 for nested lists (div, ul, li) or 0 for nested
+// inline elements (span, b, i). 1000 deep keeps its markup; 10000 deep is
+// read flat.
+void BM_DeepTextOpened(benchmark::State &state)
+{
+    documentFileVersion = 5;
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QByteArray record = recordHolding(deepHtml(int(state.range(0)), state.range(1) != 0));
+    for (auto _ : state)
+        openAndDraw(record, painter);
+    state.SetLabel(state.range(1) ? "div ul li" : "span b i");
+}
+BENCHMARK(BM_DeepTextOpened)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({UvoAnnotationBounds::maxDepth - 2, 1})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The same text set on an annotation directly (past the bounds of setText)
+// and drawn: the document reads it flat where it parses it.
+void BM_DeepTextDrawn(benchmark::State &state)
+{
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QString html = deepHtml(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        UvoAnnotation a;
+        a.text = html;
+        a.setAttached(true);
+        a.draw(&painter, 1.0);
+        benchmark::DoNotOptimize(a.textBox.width);
+    }
+    state.SetLabel(state.range(1) ? "div ul li" : "span b i");
+}
+BENCHMARK(BM_DeepTextDrawn)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
+// The longest texts the bounds let through: HTML just under the length
+// bound (short formatted paragraphs, equations found automatically), and
+// the plain text a flattened text keeps at most, and one paragraph of
+// thousands of short equations, of which the first 200 are typeset.
+void BM_LongestTextOpened(benchmark::State &state)
+{
+    documentFileVersion = 5;
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QString html;
+    if (state.range(0) == 2) {
+        QString body = QStringLiteral("<p>");
+        while (body.size() + 200 < UvoAnnotationBounds::maxHtmlLength)
+            body += QStringLiteral("<span style=\" text-decoration: underline;\">x^2</span> a ");
+        html = QStringLiteral("<html><body>") + body + QStringLiteral("</p></body></html>");
+    } else if (state.range(0) == 0) {
+        QString body;
+        const QString paragraph = QStringLiteral(
+            "<p style=\" margin-top:0px; margin-bottom:0px;\"><span style=\" font-weight:600;\">x^2 + "
+            "%1</span> is y</p>\n");
+        for (int i = 0; body.size() + 200 < UvoAnnotationBounds::maxHtmlLength; ++i)
+            body += paragraph.arg(i);
+        html = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+    } else {
+        QString plain;
+        while (plain.size() < UvoAnnotationBounds::maxPlainLength)
+            plain += QStringLiteral("a line of the flat text, x = 2\n");
+        html = QStringLiteral("<html><body>") + QStringLiteral("<b>").repeated(5000) + plain.toHtmlEscaped()
+            + QStringLiteral("</body></html>");
+    }
+    const QByteArray record = recordHolding(html);
+    for (auto _ : state)
+        openAndDraw(record, painter);
+    state.SetLabel(state.range(0) == 0   ? "html at the length bound"
+                   : state.range(0) == 1 ? "flat text at its bounds"
+                                         : "equations past their bound");
+}
+BENCHMARK(BM_LongestTextOpened)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

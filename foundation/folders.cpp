@@ -30,8 +30,11 @@ QString folderFromEnvironment(const char *first, const char *second, const QStri
         folder = env.value(QString::fromLatin1(second));
     if (folder.isEmpty())
         folder = fallback;
-    // Paths written the Windows way still name the same folder here.
+#ifdef Q_OS_WIN
+    // Windows takes either separator; the folders are written with '/'.
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    // Elsewhere a backslash is an ordinary character of a folder's name.
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     if (!folder.endsWith(QLatin1Char('/')))

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 300)
+    // Texts up to a little past the longest the compiler takes (3000).
+    if (size > UvoFunction5::MaximumCompiledLength + 100)
         return 0;
     UvoFunction5 f;
     f.options.equationText = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));

@@ -6,14 +6,33 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+// With UVO_FUZZ_SEEDS set to a folder, the records of the presets are
+// written there first, so a run starts from real layouts.
+void writeSeeds(const QString &folder)
+{
+    for (int preset = 0; preset < 4; ++preset) {
+        QFile file(QDir(folder).filePath(QStringLiteral("preset%1").arg(preset)));
+        if (!file.open(QIODevice::WriteOnly))
+            continue;
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_4_8);
+        UvoEOptions(preset).write(out);
+    }
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
+    const QString seeds = qEnvironmentVariable("UVO_FUZZ_SEEDS");
+    if (!seeds.isEmpty())
+        writeSeeds(seeds);
     return 0;
 }
 

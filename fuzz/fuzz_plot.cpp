@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || size > 200)
+    // Texts up to a little past the longest the compiler takes (3000).
+    if (size < 1 || size > UvoFunction5::MaximumCompiledLength + 101)
         return 0;
     static QImage image(PageRect.size(), QImage::Format_ARGB32_Premultiplied);
     static UvoConstantSet constants;

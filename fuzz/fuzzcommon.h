@@ -7,5 +7,7 @@
 inline void startOffscreenApplication(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: Qt's clean-up at exit (after the fuzzer's last
+    // input, from the exit handlers) is no part of what is fuzzed.
+    new QGuiApplication(*argc, *argv);
 }

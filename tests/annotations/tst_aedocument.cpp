@@ -63,6 +63,43 @@ QString uspan(const QString &text, const QString &extra = QString())
     return QStringLiteral("<span style=\"%1 text-decoration: underline;\">%2</span>").arg(extra, text);
 }
 
+// The text of each line: its elements' texts joined.
+QStringList lineTexts(const UvoAEDocument &doc)
+{
+    QStringList out;
+    for (const UvoAELine *line : doc.lines) {
+        QString text;
+        for (const UvoAEBase *element : line->elements)
+            text += element->text();
+        out << text;
+    }
+    return out;
+}
+
+QImage painted(UvoAEDocument &doc)
+{
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    doc.paint(&p, 10, 10);
+    return image;
+}
+
+// Rows in [top, bottom) with a dark pixel.
+int inkRows(const QImage &image, int top, int bottom)
+{
+    int rows = 0;
+    for (int y = qMax(0, top); y < qMin(bottom, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestAEDocument : public QObject
@@ -85,6 +122,11 @@ private slots:
     void onlyCompiledResources();
     void imagesOpenNoFile_data();
     void imagesOpenNoFile();
+    void textInAnyBlockIsDrawn_data();
+    void textInAnyBlockIsDrawn();
+    void listTextIsPainted();
+    void refusedImageDrawsNothing();
+    void linkDrawsItsText();
 
 private:
     UvoEOptions m_options{0};
@@ -398,6 +440,93 @@ void TestAEDocument::imagesOpenNoFile()
     p.setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
     QVERIFY(box.height < 60);
     QDir::setCurrent(oldCurrent);
+}
+
+void TestAEDocument::textInAnyBlockIsDrawn_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("list") << "<ul><li>first item</li><li>second</li></ul>"
+                          << QStringList{"\u2022 first item", "\u2022 second"};
+    QTest::newRow("ordered list") << "<ol><li>one</li><li>two</li></ol><p>after</p>"
+                                  << QStringList{"1. one", "2. two", "after"};
+    QTest::newRow("nested list") << "<ul><li>outer<ul><li>inner</li></ul></li><li>next</li></ul>"
+                                 << QStringList{"\u2022 outer", "    \u2022 inner", "\u2022 next"};
+    QTest::newRow("list deep in divs") << QStringLiteral("<div>").repeated(40) + "<ul><li>deep</li></ul>"
+                                              + QStringLiteral("</div>").repeated(40)
+                                       << QStringList{"\u2022 deep"};
+    QTest::newRow("heading and preformatted") << "<h2>Title</h2><pre>a  b</pre>"
+                                              << QStringList{"Title", "a  b"};
+    QTest::newRow("table cells") << "<table><tr><td>cell a</td><td>cell b</td></tr></table>"
+                                 << QStringList{"cell a", "cell b"};
+}
+
+void TestAEDocument::textInAnyBlockIsDrawn()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, lines);
+    UvoAEDocument doc;
+    doc.parse(qt4Html(body), &m_options, false);
+    QCOMPARE(lineTexts(doc), lines);
+}
+
+void TestAEDocument::listTextIsPainted()
+{
+    // Each list item is a line of ink, one under the other, where a list
+    // once gave an empty box.
+    UvoAEDocument doc;
+    doc.parse(qt4Html(QStringLiteral("<ul><li>first item</li><li>second item</li></ul>")), &m_options, false);
+    const QImage image = painted(doc);
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter measure(&probe);
+    const UvoEBox box = doc.size(&measure);
+    measure.end();
+    QCOMPARE(doc.lines.size(), 2);
+    QVERIFY(box.width > 40);
+    const int first = doc.lines.at(0)->box.height;
+    QVERIFY(inkRows(image, 10, 10 + first) > first / 3);
+    QVERIFY(inkRows(image, 10 + first, 10 + box.height) > first / 3);
+    QCOMPARE(inkRows(image, 10 + box.height + 4, image.height()), 0);
+}
+
+void TestAEDocument::refusedImageDrawsNothing()
+{
+    // The picture is never loaded: nothing is drawn for it, not its tag.
+    UvoAEDocument plain;
+    plain.parse(qt4Html(para(QStringLiteral("AB"))), &m_options, false);
+    UvoAEDocument withImage;
+    withImage.parse(qt4Html(para(QStringLiteral("A<img src=\"http://example.invalid/a.png\" />B"))), &m_options,
+                    false);
+    QCOMPARE(lineTexts(withImage), QStringList{"AB"});
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter measure(&probe);
+    const UvoEBox ab = plain.size(&measure);
+    const UvoEBox box = withImage.size(&measure);
+    measure.end();
+    // As wide as the two letters (their kerning aside), and no ink beyond.
+    QVERIFY2(qAbs(box.width - ab.width) <= 2, qPrintable(QStringLiteral("%1 %2").arg(box.width).arg(ab.width)));
+    QCOMPARE(box.height, ab.height);
+    const QImage image = painted(withImage);
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                right = qMax(right, x);
+    QVERIFY(right > 10);
+    QVERIFY2(right <= 10 + box.width + 2, qPrintable(QString::number(right)));
+}
+
+void TestAEDocument::linkDrawsItsText()
+{
+    UvoAEDocument doc;
+    doc.parse(qt4Html(para(QStringLiteral("see <a href=\"http://example.invalid/\">the link</a> here"))),
+              &m_options, false);
+    QCOMPARE(lineTexts(doc), QStringList{"see the link here"});
+    // The link's underline does not make its text an equation.
+    for (const UvoAEBase *element : doc.lines.at(0)->elements)
+        QVERIFY(dynamic_cast<const UvoAETextString *>(element));
+    const QImage image = painted(doc);
+    QVERIFY(inkRows(image, 0, image.height()) > 5);
 }
 
 UVO_TEST_MAIN(TestAEDocument)

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QToolBar>
 
+#include <unistd.h>
+
 namespace {
 
 const QString unableToConnect = QStringLiteral(
@@ -238,6 +240,39 @@ private slots:
         QCOMPARE(bytesOf(victim), QByteArray("keep"));
     }
 
+    void workingCopyOfAnotherUserIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("edit") << QStringLiteral("OLEEDIT");
+        QTest::newRow("update") << QStringLiteral("OLEUPDATE");
+    }
+    void workingCopyOfAnotherUserIsNotOpened()
+    {
+        // A regular working copy that another user left in a shared temp
+        // folder, as the hand-off file is checked.
+        if (::geteuid() != 0)
+            QSKIP("Giving a file to another user needs the administrator");
+        QFETCH(QString, command);
+        ScriptedPrompts prompts;
+        const QString working = temp(QStringLiteral("foreign.temp"));
+        QVERIFY(writeDocument(working, {QStringLiteral("y=sin(x)+7")}));
+        QCOMPARE(::chown(QFile::encodeName(working).constData(), 54321, 54321), 0);
+        QCOMPARE(QFileInfo(working).ownerId(), 54321u);
+        auto w = window({command, QStringLiteral("foreign")});
+        if (command == QLatin1String("OLEUPDATE")) {
+            QCOMPARE(exits, QList<int>{1});
+            QVERIFY(!QFile::exists(temp(QStringLiteral("foreign.bmp"))));
+            QCOMPARE(QFileInfo(working).ownerId(), 54321u);
+            return;
+        }
+        QCOMPARE(w->collection->count(), 1);
+        QVERIFY(w->currentPage()->functions.isEmpty());
+        // The object starts afresh in a working copy of this user's own.
+        const QFileInfo now(working);
+        QVERIFY(now.isFile());
+        QCOMPARE(now.ownerId(), uint(::getuid()));
+    }
+
     void updateOnlyWithAnUnreadableWorkingCopy_data()
     {
         QTest::addColumn<bool>("truncated");
@@ -365,6 +400,30 @@ private slots:
         QCOMPARE(prompts.asked, (QStringList{unableToConnect, unableToConnect}));
         QCOMPARE(w->connectedProduct, quint8(0));
         QCOMPARE(w->collection->count(), 1);
+    }
+
+    void tempFolderWithALineBreakIsRefusedWithAMessage()
+    {
+        ScriptedPrompts prompts;
+        const QString ran = file(QStringLiteral("host-ran"));
+        const QString host = file(QStringLiteral("recording-host"));
+        QVERIFY(writeBytes(host, "#!/bin/sh\ntouch \"" + QFile::encodeName(ran) + "\"\n"));
+        QVERIFY(QFile::setPermissions(host, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        UvoScriptRunner::setHostPrograms(host, host);
+        auto w = window();
+        const QString broken = file(QStringLiteral("line\nbreak"));
+        QVERIFY(QDir().mkpath(broken));
+        qputenv("TMPDIR", QFile::encodeName(broken));
+        w->connectToWord();
+        w->connectToPages();
+        qputenv("TMPDIR", QFile::encodeName(tempFolder()));
+        UvoScriptRunner::setHostPrograms(QString(), QString());
+        QCOMPARE(prompts.asked.size(), 2);
+        for (const QString &message : std::as_const(prompts.asked))
+            QVERIFY2(message.contains(QLatin1String("line break in its name")), qPrintable(message));
+        QVERIFY(!QFile::exists(ran));
+        QVERIFY(QDir(broken).isEmpty());
+        QCOMPARE(w->connectedProduct, quint8(0));
     }
 
     void pagesReportWritesTheHandOffToo()

@@ -3,6 +3,7 @@
 #include "app/officescripts.h"
 #include "app/scriptrunner.h"
 #include "common/uvotest.h"
+#include "foundation/folders.h"
 #include "officescriptgolden.h"
 
 #include <QDir>
@@ -28,7 +29,21 @@ QStringList addPictureArguments(const QString &script)
     return found;
 }
 
+// A script as the runner writes it: UTF-16 little-endian after its
+// byte-order mark.
+QByteArray utf16Script(const QString &text)
+{
+    QByteArray bytes("\xff\xfe");
+    for (QChar c : text) {
+        bytes += char(c.unicode() & 0xff);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(UvoScriptOutcome)
 
 class TestOfficeScripts : public QObject
 {
@@ -138,7 +153,7 @@ private slots:
         UvoScriptRunner::setHostPrograms(host, QString());
         UvoScriptRunner runner;
         QCOMPARE(runner.runVbScript(QStringLiteral("line 1\nline \u00e9")), UvoScriptOutcome::Ran);
-        QCOMPARE(readAll(out + QStringLiteral("/script")), QByteArray("line 1\r\nline \xe9"));
+        QCOMPARE(readAll(out + QStringLiteral("/script")), utf16Script(QStringLiteral("line 1\r\nline \u00e9")));
         QCOMPARE(readAll(out + QStringLiteral("/mode")).trimmed(), QByteArray("600"));
         QCOMPARE(QString::fromLocal8Bit(readAll(out + QStringLiteral("/temp"))), temp.path());
         QCOMPARE(runner.runVbScript(QStringLiteral("again")), UvoScriptOutcome::Ran);
@@ -149,9 +164,83 @@ private slots:
             QVERIFY(name.startsWith(temp.path().toLocal8Bit()));
             QVERIFY(!QFile::exists(QString::fromLocal8Bit(name))); // removed after the run
         }
-        // Characters the Script Host file cannot hold: not run at all.
-        QCOMPARE(runner.runVbScript(QStringLiteral("x = \"\u4e2d\"")), UvoScriptOutcome::Failed);
-        QCOMPARE(readAll(out + QStringLiteral("/names")).trimmed().split('\n').size(), 2);
+    }
+
+    void vbScriptsAreWrittenAsUnicode_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("Cyrillic user") << QStringLiteral("\u0418\u0432\u0430\u043d");
+        QTest::newRow("Japanese user") << QStringLiteral("\u7530\u4e2d");
+        QTest::newRow("beyond the basic plane") << QStringLiteral("\U0001D465");
+    }
+    void vbScriptsAreWrittenAsUnicode()
+    {
+        // A temp folder named after a user whose name is not Latin-1: the
+        // insert script still names the picture's path exactly.
+        QFETCH(QString, folderName);
+        const QString out = hosts.filePath(QStringLiteral("unicodeout"));
+        const QString host = writeHost(QStringLiteral("wscript-copy"),
+                                       "cp \"$1\" \"" + QFile::encodeName(out) + "\"\n");
+        UvoScriptRunner::setHostPrograms(host, QString());
+        const QString script = insertIntoWordText(temp.filePath(folderName));
+        QFile::remove(out);
+        QCOMPARE(UvoScriptRunner().runVbScript(script), UvoScriptOutcome::Ran);
+        const QByteArray written = readAll(out);
+        QVERIFY(written.startsWith("\xff\xfe"));
+        QCOMPARE(written, utf16Script(QString(script).replace(QLatin1Char('\n'), QLatin1String("\r\n"))));
+        QVERIFY(QString::fromUtf16(reinterpret_cast<const char16_t *>(written.constData() + 2),
+                                   (written.size() - 2) / 2)
+                    .contains(folderName + QStringLiteral("\\UvoGTemp.png\")")));
+    }
+
+    void successIsExitCodeZero_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<UvoScriptOutcome>("outcome");
+        QTest::newRow("exit 0") << QByteArray("exit 0\n") << UvoScriptOutcome::Ran;
+        QTest::newRow("stopped on an error") << QByteArray("exit 1\n") << UvoScriptOutcome::Failed;
+        QTest::newRow("exit 255") << QByteArray("exit 255\n") << UvoScriptOutcome::Failed;
+        QTest::newRow("killed") << QByteArray("kill -9 $$\n") << UvoScriptOutcome::Failed;
+    }
+    void successIsExitCodeZero()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(UvoScriptOutcome, outcome);
+        const QString host = writeHost(QStringLiteral("exithost"), body);
+        UvoScriptRunner::setHostPrograms(host, host);
+        UvoScriptRunner runner;
+        QCOMPARE(runner.runVbScript(reportWordText()), outcome);
+        QCOMPARE(runner.runAppleScript(pasteIntoPagesText()), outcome);
+    }
+
+    void tempFolderWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("line feed") << QStringLiteral("a\nb");
+        QTest::newRow("carriage return") << QStringLiteral("a\rb");
+    }
+    void tempFolderWithALineBreakIsRefused()
+    {
+        QFETCH(QString, name);
+        const QString folder = temp.filePath(name);
+        QVERIFY(QDir().mkpath(folder));
+        const QString ran = hosts.filePath(QStringLiteral("ran"));
+        QFile::remove(ran);
+        const QString host = writeHost(QStringLiteral("recordinghost"), "touch \"" + QFile::encodeName(ran) + "\"\n");
+        UvoScriptRunner::setHostPrograms(host, host);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        QVERIFY(!UvoScriptRunner::usableTempFolder());
+        UvoScriptRunner runner;
+        const UvoScriptOutcome vb = runner.runVbScript(insertIntoWordText(tempDirectory()));
+        const UvoScriptOutcome apple = runner.runAppleScript(reportPagesText(tempDirectory() + QStringLiteral("uvog2011.dat")));
+        qputenv("TMPDIR", before);
+        QCOMPARE(vb, UvoScriptOutcome::UnusableTempFolder);
+        QCOMPARE(apple, UvoScriptOutcome::UnusableTempFolder);
+        // Nothing was written into the folder and no host ran.
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(!QFile::exists(ran));
+        QVERIFY(UvoScriptRunner::usableTempFolder());
     }
 
     void appleScriptGoesToStandardInput()

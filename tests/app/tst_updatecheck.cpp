@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Answers every GET with the body given, or says nothing at all.
 class StandInServer : public QObject
@@ -29,6 +30,12 @@ public:
     QByteArray body;
     bool silent = false;
     QStringList requests;
+    // After the body: filler lines as fast as the client takes them, or one
+    // byte every 20 ms, until `streamLimit` bytes or the client hangs up.
+    enum class Stream { None, Flood, Trickle } stream = Stream::None;
+    qint64 streamLimit = 0;
+    qint64 streamed = 0;
+    bool clientHungUp = false;
 
 private:
     void accept()
@@ -41,10 +48,48 @@ private:
                 requests << QString::fromLatin1(buffer[socket].left(buffer[socket].indexOf("\r\n")));
                 if (silent)
                     return;
+                if (stream != Stream::None) {
+                    startStream(socket);
+                    return;
+                }
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
                               + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
+        }
+    }
+
+    void startStream(QTcpSocket *socket)
+    {
+        // No length: the body runs until the connection closes.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body);
+        connect(socket, &QTcpSocket::disconnected, this, [this]() { clientHungUp = true; });
+        if (stream == Stream::Flood) {
+            const QByteArray line = QByteArray(1023, '#') + '\n';
+            const auto more = [this, socket, line]() {
+                // Keep a little queued, never the whole stream.
+                while (socket->state() == QAbstractSocket::ConnectedState && streamed < streamLimit
+                       && socket->bytesToWrite() < 256 * 1024) {
+                    socket->write(line);
+                    streamed += line.size();
+                }
+                if (streamed >= streamLimit)
+                    socket->disconnectFromHost();
+            };
+            connect(socket, &QTcpSocket::bytesWritten, this, more);
+            more();
+        } else {
+            auto *timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, this, [this, socket, timer]() {
+                if (socket->state() != QAbstractSocket::ConnectedState || streamed >= streamLimit) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write("#");
+                ++streamed;
+            });
+            timer->start(20);
         }
     }
 
@@ -223,6 +268,42 @@ private slots:
         QVERIFY(handled.wait(5000));
         QCOMPARE(handled.at(0).at(0).toBool(), false);
         QVERIFY(shown.isEmpty());
+    }
+
+    void anEndlessReplyIsCutAtTheLimit()
+    {
+        // A server that never stops sending: the check reads its first
+        // 64 KB, hangs up and offers what those lines name.
+        StandInServer server;
+        server.stream = StandInServer::Stream::Flood;
+        server.streamLimit = 64 * 1024 * 1024;
+        const QList<Shown> shown = checkAgainst(server, "VER;4;Uvo Graph;5;9;d;w;x\n");
+        QTRY_VERIFY_WITH_TIMEOUT(server.clientHungUp, 5000);
+        QVERIFY2(server.streamed < 32 * 1024 * 1024, qPrintable(QString::number(server.streamed)));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).versions, QStringLiteral("Current Version 5.008   -  New Version  5.009"));
+    }
+
+    void aTricklingReplyIsBoundedInTime()
+    {
+        // One byte every 20 ms never lets a wait for silence end; the whole
+        // exchange is bounded instead, and an unfinished reply offers
+        // nothing.
+        StandInServer server;
+        server.stream = StandInServer::Stream::Trickle;
+        server.streamLimit = 1000; // 20 s
+        server.body = "VER;4;Uvo Graph;5;9;d;w;x\n";
+        setUpdates(QStringLiteral("Server"), server.address());
+        UvoUpdateChecker checker;
+        QList<Shown> shown;
+        prepare(checker, shown);
+        QSignalSpy handled(&checker, &UvoUpdateChecker::replyHandled);
+        QCOMPARE(checker.check(true), UvoUpdateChecker::Status::Sent);
+        QVERIFY(handled.wait(4000));
+        QCOMPARE(handled.at(0).at(0).toBool(), false);
+        QVERIFY(shown.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(server.clientHungUp, 2000);
+        QVERIFY(server.streamed < server.streamLimit);
     }
 
     void manyLinesShowOneDialogForTheNewest()

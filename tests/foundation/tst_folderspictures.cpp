@@ -4,6 +4,7 @@
 #include "foundation/versiontext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
@@ -56,7 +57,14 @@ private slots:
         QTest::addColumn<QString>("expected"); // empty: the system folder
         QTest::newRow("first variable") << QByteArray("/var/tmp") << QByteArray("/other") << "/var/tmp/";
         QTest::newRow("one trailing separator") << QByteArray("/var/tmp//") << QByteArray() << "/var/tmp/";
+#ifdef Q_OS_WIN
         QTest::newRow("backslashes become slashes") << QByteArray("C:\\Temp\\") << QByteArray() << "C:/Temp/";
+#else
+        // A backslash is part of a folder's name here, not a separator.
+        QTest::newRow("backslash kept in a name")
+            << QByteArray("/tmp/a\\b") << QByteArray() << "/tmp/a\\b/";
+        QTest::newRow("trailing backslash kept") << QByteArray("/tmp/c\\") << QByteArray() << "/tmp/c\\/";
+#endif
         QTest::newRow("second variable") << QByteArray() << QByteArray("/scratch") << "/scratch/";
         QTest::newRow("neither set") << QByteArray() << QByteArray() << "";
     }
@@ -81,8 +89,26 @@ private slots:
             QCOMPARE(temp, expected);
             QCOMPARE(home, expected);
         }
+#ifdef Q_OS_WIN
         QVERIFY(!temp.contains(QLatin1Char('\\')));
+#endif
         QVERIFY(!temp.endsWith(QLatin1String("//")));
+    }
+
+    void fileInAFolderNamedWithABackslash()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("A backslash separates folders on Windows");
+#endif
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(QStringLiteral("office\\temp"));
+        QVERIFY(QDir().mkpath(folder));
+        EnvironmentScope env;
+        env.set("TMPDIR", QFile::encodeName(folder));
+        QCOMPARE(tempDirectory(), folder + QLatin1Char('/'));
+        QFile file(tempDirectory() + QStringLiteral("script.vbs"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(QFileInfo(file.fileName()).absolutePath(), folder);
     }
 
     void showInExplorerOpensTheFolder()
