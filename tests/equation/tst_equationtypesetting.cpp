@@ -7,8 +7,7 @@
 #include <QPainter>
 
 #include "common/uvotest.h"
-#include "equation/options/uvoeoptions.h"
-#include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 #include "inkmarks.h"
 
 namespace {
@@ -37,18 +36,11 @@ struct Marks
 
 Marks render(const QString &text, int pointSize, int preset = 0)
 {
-    UvoEOptions options(preset);
-    options.Font.setPointSize(pointSize);
-    UvoEEngine engine;
-    engine.setEquationText(text, options);
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter measure(&probe);
-    const UvoEBox box = engine.sizeUnchecked(&measure, &options);
-    measure.end();
+    MeasuredEquation equation(text, pointSize, preset);
     const int margin = 12;
-    InkMarkDevice device(QSize(box.width + 2 * margin, box.height + 2 * margin));
+    InkMarkDevice device(equation.size(margin));
     QPainter painter(&device);
-    engine.paint(&painter, margin, margin + box.height - box.descent, &options);
+    equation.paint(&painter, margin);
     painter.end();
     Marks r;
     r.marks = device.engine.marks;
