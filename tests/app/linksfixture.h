@@ -19,9 +19,11 @@ class LinksFixture
 public:
     QTemporaryDir home;
 
-    // Settings in the fixture's folder, TMPDIR its "temp" sub-folder.
+    // The program's resources loaded, settings in the fixture's folder,
+    // TMPDIR its "temp" sub-folder.
     void setUp()
     {
+        Q_INIT_RESOURCE(app);
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("settings")));
         QDir().mkpath(tempFolder());

@@ -138,7 +138,6 @@ class TestEmbedding : public QObject, public LinksFixture
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(app);
         setUp();
         UvoMainWindow::processExitHook = [this](int code) { exits << code; };
         QVERIFY(QFile::exists(programPath()));

@@ -61,11 +61,7 @@ class TestExporting : public QObject, public LinksFixture
     }
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(app);
-        setUp();
-    }
+    void initTestCase() { setUp(); }
 
     void init() { clearSettings(); }
 

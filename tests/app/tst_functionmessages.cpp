@@ -37,11 +37,7 @@ class TestFunctionMessages : public QObject, public LinksFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(app);
-        setUp();
-    }
+    void initTestCase() { setUp(); }
     void init() { clearSettings(); }
 
     void statusBarNamesTheUnreadableLines()

@@ -40,11 +40,7 @@ class TestInterview : public QObject, public LinksFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(app);
-        setUp();
-    }
+    void initTestCase() { setUp(); }
     void init() { clearSettings(); }
 
     // A rerun shows the current page's answers, not the previous run's:

@@ -15,6 +15,8 @@
 #include <QTextItem>
 #include <QTransform>
 
+#include "common/screenmetric.h"
+
 struct RecordedLine
 {
     QLineF line;
@@ -107,24 +109,7 @@ public:
     mutable RecordingEngine engine;
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return w;
-        case PdmHeight: return h;
-        case PdmWidthMM: return w * 254 / 960;
-        case PdmHeightMM: return h * 254 / 960;
-        case PdmNumColors: return 0x7fffffff;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
+    int metric(PaintDeviceMetric m) const override { return screenMetric(m, QSize(w, h)); }
 
 private:
     int w, h;

@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QTextItem>
 
+#include "common/screenmetric.h"
+
 #include <cmath>
 
 struct InkMark
@@ -208,34 +210,7 @@ public:
     QPaintEngine *paintEngine() const override { return &engine; }
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return engine.size.width();
-        case PdmHeight:
-            return engine.size.height();
-        case PdmWidthMM:
-            return engine.size.width() * 254 / 960;
-        case PdmHeightMM:
-            return engine.size.height() * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7fffffff;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
+    int metric(PaintDeviceMetric m) const override { return screenMetric(m, engine.size); }
 };
 
 // Ink of a mark: a pixel darker than the threshold.

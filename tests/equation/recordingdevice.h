@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTextItem>
 
+#include "common/screenmetric.h"
+
 struct RecordedText
 {
     QString text;
@@ -100,30 +102,5 @@ public:
     }
 
 protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 2000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 2000 * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return 0x7fffffff;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
+    int metric(PaintDeviceMetric m) const override { return screenMetric(m, QSize(2000, 2000)); }
 };

@@ -9,8 +9,7 @@
 #include <QPainter>
 
 #include "common/uvotest.h"
-#include "equation/options/uvoeoptions.h"
-#include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 
 namespace {
 
@@ -41,20 +40,12 @@ struct Rendered
 
 Rendered render(const QString &text, int pointSize)
 {
-    UvoEOptions options(0);
-    options.Font.setPointSize(pointSize);
-    UvoEEngine engine;
-    engine.setEquationText(text, options);
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter measure(&probe);
-    const UvoEBox box = engine.sizeUnchecked(&measure, &options);
-    measure.end();
+    MeasuredEquation equation(text, pointSize);
     const int margin = 12;
     Rendered r;
-    r.image = QImage(box.width + 2 * margin, box.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    r.image.fill(Qt::white);
+    r.image = whitePicture(equation.size(margin));
     QPainter painter(&r.image);
-    engine.paint(&painter, margin, margin + box.height - box.descent, &options);
+    equation.paint(&painter, margin);
     return r;
 }
 
@@ -343,13 +334,7 @@ void TestEquationGeometry::arrowsStandClearOverLetters()
 
 static int layoutWidth(const QString &text, int pointSize)
 {
-    UvoEOptions options(0);
-    options.Font.setPointSize(pointSize);
-    UvoEEngine engine;
-    engine.setEquationText(text, options);
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter measure(&probe);
-    return engine.sizeUnchecked(&measure, &options).width;
+    return MeasuredEquation(text, pointSize).box.width;
 }
 
 void TestEquationGeometry::signInAnExponentIsNotPadded()

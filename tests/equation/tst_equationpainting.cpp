@@ -351,9 +351,7 @@ private slots:
         symbol.setFamily(QStringLiteral("Symbol"));
         symbol.setBold(true);
         const int ascent = QFontMetrics(UvoFontResolver::installedFont(symbol), &device).ascent();
-        UvoEBox enclosed;
-        enclosed.height = pieces * ascent - 1;
-        enclosed.descent = 5;
+        const UvoEBox enclosed{.height = pieces * ascent - 1, .descent = 5};
         QString text = bracket;
         QVERIFY(UvoEDraw::drawStretchyBracket(&p, 10, 200, text, enclosed, f, Qt::black));
         const QList<RecordedText> &drawn = device.engine.texts;
@@ -370,27 +368,29 @@ private slots:
 
     // A tall bar is one straight stroke, as heavy as the one-line bar,
     // over the whole height it encloses.
+    void tallBarIsOneStroke_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("|") << "|";
+        QTest::newRow("|[") << "|[";
+        QTest::newRow("]|") << "]|";
+    }
     void tallBarIsOneStroke()
     {
+        QFETCH(QString, bar);
         RecordingDevice device;
         QPainter p(&device);
         QFont f(QStringLiteral("Times New Roman"), 12);
-        UvoEBox enclosed;
-        enclosed.height = 80;
-        enclosed.descent = 20;
-        for (const QString &bar : {QStringLiteral("|"), QStringLiteral("|["), QStringLiteral("]|")}) {
-            device.engine.clear();
-            QString text = bar;
-            QVERIFY(UvoEDraw::drawStretchyBracket(&p, 10, 200, text, enclosed, f, Qt::black));
-            QVERIFY(device.engine.texts.isEmpty());
-            QCOMPARE(device.engine.lines.size(), 1);
-            const QLineF line = device.engine.lines.first();
-            QCOMPARE(line.x1(), line.x2());
-            QVERIFY2(std::abs(line.y1() - line.y2()) >= 80 && std::abs(line.y1() - line.y2()) <= 90,
-                     qPrintable(QString::number(line.y1() - line.y2())));
-            // Centred on the enclosed box: from 120 to 220.
-            QVERIFY(std::abs((line.y1() + line.y2()) / 2 - 180) <= 1);
-        }
+        const UvoEBox enclosed{.height = 80, .descent = 20};
+        QVERIFY(UvoEDraw::drawStretchyBracket(&p, 10, 200, bar, enclosed, f, Qt::black));
+        QVERIFY(device.engine.texts.isEmpty());
+        QCOMPARE(device.engine.lines.size(), 1);
+        const QLineF line = device.engine.lines.first();
+        QCOMPARE(line.x1(), line.x2());
+        QVERIFY2(std::abs(line.y1() - line.y2()) >= 80 && std::abs(line.y1() - line.y2()) <= 90,
+                 qPrintable(QString::number(line.y1() - line.y2())));
+        // Centred on the enclosed box: from 120 to 220.
+        QVERIFY(std::abs((line.y1() + line.y2()) / 2 - 180) <= 1);
     }
 
     void doubleStruckBracketIsAlwaysLines()
@@ -398,9 +398,7 @@ private slots:
         RecordingDevice device;
         QPainter p(&device);
         QFont f(QStringLiteral("Times New Roman"), 12);
-        UvoEBox oneLine;
-        oneLine.height = 18;
-        oneLine.descent = 4;
+        const UvoEBox oneLine{.height = 18, .descent = 4};
         QString text = QStringLiteral("[|");
         QVERIFY(UvoEDraw::drawStretchyBracket(&p, 10, 100, text, oneLine, f, Qt::black));
         QVERIFY(device.engine.texts.isEmpty());

@@ -2,7 +2,7 @@
 // (UVO_TEST_OUTPUT_DIR/equations/<name>.png) and checks that each one paints
 // something and keeps its ink near its measured box.
 #include "common/uvotest.h"
-#include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,25 +63,15 @@ private slots:
     void picture()
     {
         QFETCH(QString, text);
-        UvoEOptions options(0);
-        options.Font.setPointSize(24);
-        UvoEEngine engine;
-        engine.setEquationText(text, options);
-
-        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-        QPainter measure(&probe);
-        const UvoEBox box = engine.sizeUnchecked(&measure, &options);
-        measure.end();
+        MeasuredEquation equation(text, 24);
+        const UvoEBox &box = equation.box;
         QVERIFY(box.width > 0);
         QVERIFY(box.height > 0);
 
         const int margin = 30;
-        QImage image(box.width + 2 * margin, box.height + 2 * margin,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
+        QImage image = whitePicture(equation.size(margin));
         QPainter painter(&image);
-        const int baseline = margin + box.height - box.descent;
-        engine.paint(&painter, margin, baseline, &options);
+        equation.paint(&painter, margin);
         // Ink stays near the measured box (some marks, such as the integral
         // sign and the limits of sums, are placed slightly outside it).
         QRect ink;

@@ -6,12 +6,23 @@
 // arrows stand centred over their letters.
 #include <QPainter>
 
+#include <algorithm>
+
 #include "common/uvotest.h"
-#include "equation/options/uvoeoptions.h"
-#include "equation/uvoeengine.h"
+#include "equationfixtures.h"
 #include "inkmarks.h"
 
 namespace {
+
+double middleX(const QRect &r)
+{
+    return r.left() + r.width() / 2.0;
+}
+
+double middleY(const QRect &r)
+{
+    return r.top() + r.height() / 2.0;
+}
 
 struct Marks
 {
@@ -24,31 +35,25 @@ struct Marks
                 return &m;
         return nullptr;
     }
-    // Horizontal lines (fraction bars), by length.
+    // Horizontal lines (fraction bars), by length: the longest first.
     QList<QRect> bars() const
     {
         QList<QRect> out;
         for (const InkMark &m : marks)
             if (m.what == QLatin1String("line") && m.ink.width() > 2 * m.ink.height())
                 out.append(m.ink);
+        std::sort(out.begin(), out.end(), [](const QRect &a, const QRect &b) { return a.width() > b.width(); });
         return out;
     }
 };
 
 Marks render(const QString &text, int pointSize, int preset = 0)
 {
-    UvoEOptions options(preset);
-    options.Font.setPointSize(pointSize);
-    UvoEEngine engine;
-    engine.setEquationText(text, options);
-    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter measure(&probe);
-    const UvoEBox box = engine.sizeUnchecked(&measure, &options);
-    measure.end();
+    MeasuredEquation equation(text, pointSize, preset);
     const int margin = 12;
-    InkMarkDevice device(QSize(box.width + 2 * margin, box.height + 2 * margin));
+    InkMarkDevice device(equation.size(margin));
     QPainter painter(&device);
-    engine.paint(&painter, margin, margin + box.height - box.descent, &options);
+    equation.paint(&painter, margin);
     painter.end();
     Marks r;
     r.marks = device.engine.marks;
@@ -82,6 +87,7 @@ private slots:
     void arraysStandOnTheAxis();
     void outerFractionBarsAreLonger_data();
     void outerFractionBarsAreLonger();
+    void mainFractionBarStandsOnTheAxis_data();
     void mainFractionBarStandsOnTheAxis();
     void signsAreSpacedByTheirRole();
     void stretchedStrokesKeepTheirWeight_data();
@@ -139,8 +145,8 @@ void TestEquationTypesetting::arraysStandOnTheAxis()
         for (const InkMark &m : r.marks)
             if (!bracket || m.ink.height() > bracket->ink.height())
                 bracket = &m;
-        const double arrayCentre = bracket->ink.top() + bracket->ink.height() / 2.0;
-        const double axis = equals->ink.top() + equals->ink.height() / 2.0;
+        const double arrayCentre = middleY(bracket->ink);
+        const double axis = middleY(equals->ink);
         QVERIFY2(std::abs(arrayCentre - axis) <= 0.05 * r.em + 0.5,
                  qPrintable(QStringLiteral("array centre %1, \"=\" centre %2 at %3 pt")
                                 .arg(arrayCentre).arg(axis).arg(pointSize)));
@@ -161,9 +167,8 @@ void TestEquationTypesetting::outerFractionBarsAreLonger()
     QFETCH(QString, text);
     for (const int pointSize : {10, 12, 24}) {
         const Marks r = render(text, pointSize);
-        QList<QRect> bars = r.bars();
+        const QList<QRect> bars = r.bars();
         QVERIFY(bars.size() >= 2);
-        std::sort(bars.begin(), bars.end(), [](const QRect &a, const QRect &b) { return a.width() > b.width(); });
         // The main bar reaches past every inner bar on both sides.
         for (int i = 1; i < bars.size(); ++i)
             QVERIFY2(bars[0].left() < bars[i].left() && bars[0].right() > bars[i].right(),
@@ -173,22 +178,28 @@ void TestEquationTypesetting::outerFractionBarsAreLonger()
     }
 }
 
+void TestEquationTypesetting::mainFractionBarStandsOnTheAxis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("compound fraction") << "y=((a/b)+1)/(c/d)";
+    QTest::newRow("simple fraction") << "y=(x+1)/(x-1)";
+    QTest::newRow("product over a number") << "y=(n(n+1))/6";
+}
+
 void TestEquationTypesetting::mainFractionBarStandsOnTheAxis()
 {
-    for (const char *text : {"y=((a/b)+1)/(c/d)", "y=(x+1)/(x-1)", "y=(n(n+1))/6"}) {
-        for (const int pointSize : {10, 12, 24}) {
-            const Marks r = render(QString::fromLatin1(text), pointSize);
-            const InkMark *equals = r.find(QStringLiteral("="));
-            QVERIFY(equals);
-            QList<QRect> bars = r.bars();
-            QVERIFY(!bars.isEmpty());
-            std::sort(bars.begin(), bars.end(), [](const QRect &a, const QRect &b) { return a.width() > b.width(); });
-            const double bar = bars[0].top() + bars[0].height() / 2.0;
-            const double axis = equals->ink.top() + equals->ink.height() / 2.0;
-            QVERIFY2(std::abs(bar - axis) <= 0.05 * r.em + 0.5,
-                     qPrintable(QStringLiteral("%1: bar at %2, \"=\" centre at %3 at %4 pt")
-                                    .arg(QLatin1String(text)).arg(bar).arg(axis).arg(pointSize)));
-        }
+    QFETCH(QString, text);
+    for (const int pointSize : {10, 12, 24}) {
+        const Marks r = render(text, pointSize);
+        const InkMark *equals = r.find(QStringLiteral("="));
+        QVERIFY(equals);
+        const QList<QRect> bars = r.bars();
+        QVERIFY(!bars.isEmpty());
+        const double bar = middleY(bars[0]);
+        const double axis = middleY(equals->ink);
+        QVERIFY2(std::abs(bar - axis) <= 0.05 * r.em + 0.5,
+                 qPrintable(QStringLiteral("%1: bar at %2, \"=\" centre at %3 at %4 pt")
+                                .arg(text).arg(bar).arg(axis).arg(pointSize)));
     }
 }
 
@@ -298,8 +309,8 @@ void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter()
             if (!m.text)
                 arrow = &m;
         QVERIFY(arrow);
-        const double letterCentre = glyph->ink.left() + glyph->ink.width() / 2.0;
-        const double arrowCentre = arrow->ink.left() + arrow->ink.width() / 2.0;
+        const double letterCentre = middleX(glyph->ink);
+        const double arrowCentre = middleX(arrow->ink);
         QVERIFY2(std::abs(letterCentre - arrowCentre) <= 0.05 * r.em + 0.5,
                  qPrintable(QStringLiteral("letter centre %1, arrow centre %2 at %3 pt")
                                 .arg(letterCentre).arg(arrowCentre).arg(pointSize)));
