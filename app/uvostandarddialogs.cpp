@@ -65,13 +65,19 @@ bool UvoStandardDialogOpener::editGraph(UvoGraphWidget *page)
 {
     if (!page)
         return false;
+    const QString unreadableBefore = unreadableFunctionsMessage(*page);
     UvoGraphProperties5 dialog(page, nullptr);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Functions kept as typed but not drawn: the page's window says which
-    // and why.
+    // and why. Once every line reads, a message naming the old lines goes.
     const QString unreadable = accepted ? unreadableFunctionsMessage(*page) : QString();
-    if (UvoMainWindow *window = windowShowing(page); window && !unreadable.isEmpty())
-        window->statusBar()->showMessage(unreadable);
+    if (UvoMainWindow *window = windowShowing(page); window && accepted) {
+        QStatusBar *bar = window->statusBar();
+        if (!unreadable.isEmpty())
+            bar->showMessage(unreadable);
+        else if (!unreadableBefore.isEmpty() && bar->currentMessage() == unreadableBefore)
+            bar->clearMessage();
+    }
     return accepted;
 }
 

@@ -96,6 +96,27 @@ private slots:
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
     }
+
+    void mendedLinesTakeTheirMessageAway()
+    {
+        auto w = window();
+        auto typeAndAccept = [](const QString &text) {
+            QTimer::singleShot(0, [text] {
+                auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+                QVERIFY(dialog && dialog->current());
+                dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(text);
+                dialog->accept();
+            });
+        };
+        typeAndAccept(QStringLiteral("y=x\ny=sin("));
+        QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
+        // The teacher mends the line: the status bar no longer names it.
+        typeAndAccept(QStringLiteral("y=x\ny=sin(x)"));
+        QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+    }
 };
 
 UVO_TEST_MAIN(TestFunctionMessages)
