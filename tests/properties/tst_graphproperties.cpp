@@ -2,6 +2,7 @@
 // pages on a real graph page.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,6 +173,35 @@ private slots:
         QVERIFY(functionTexts(graph).contains("y=x^^2"));
         typeText(entry, "y=x^2\ny<a");
         QCOMPARE(problems->text(), QString());
+    }
+
+    // A message beside the preview never moves the controls below: they
+    // stand where they stood when the dialog opened, with or without one.
+    void messagesLeaveTheControlsInPlace_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("groupName");
+        QTest::newRow("Quick Entry") << "Quick Entry" << "AxesGroup";
+        QTest::newRow("Function Properties") << "Function Properties" << "groupBox_2";
+    }
+    void messagesLeaveTheControlsInPlace()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, groupName);
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *group = child<QWidget>(dialog.current(), groupName.toLatin1().constData());
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        const QRect opened = group->geometry();
+        for (const char *text : {"y=sin(", "y=x^^2\ny=sin(", "", "y=x"}) {
+            typeText(entry, QString::fromLatin1(text));
+            QCoreApplication::processEvents();
+            dialog.layout()->activate();
+            QCOMPARE(group->geometry(), opened);
+        }
     }
 
     void boundaryFunctionsLoadAsAnEmptyLine()
