@@ -204,6 +204,68 @@ private slots:
         }
     }
 
+    // Deleting a line by keys leaves the cursor on the line below, which now
+    // holds the next function: the style controls show that function, and
+    // OK leaves its colour and its asymptote choice as they were.
+    void deletingALineKeepsTheStyleOfTheNext_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void deletingALineKeepsTheStyleOfTheNext()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=2x", "y=3x"});
+        graph.functions[2].options.vAsym = !graph.functions[1].options.vAsym;
+        const UvoOptionFunction4 third = graph.functions[2].options;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        moveCursorToLine(entry, 1);
+        QTest::keyClick(entry, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QCOMPARE(functionTexts(graph), QStringList({"y=x", "y=3x"}));
+        QCOMPARE(child<UvoColorButton>(dialog.current(), "FunctionColor")->color(), third.pen.color());
+        dialog.accept();
+        QCOMPARE(functionTexts(graph), QStringList({"y=x", "y=3x"}));
+        QCOMPARE(graph.functions[1].options.pen.color(), third.pen.color());
+        QCOMPARE(graph.functions[1].options.vAsym, third.vAsym);
+    }
+
+    // Moving the cursor to another line shows that line's function and
+    // changes nothing of it, whatever style the line left had.
+    void movingTheCursorChangesNoStyle_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void movingTheCursorChangesNoStyle()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=2x"});
+        UvoOptionFunction4 &first = graph.functions[0].options;
+        first.pen.setStyle(Qt::DashLine);
+        first.pen.setWidthF(4.0);
+        first.vAsym = !graph.functions[1].options.vAsym;
+        const UvoOptionFunction4 second = graph.functions[1].options;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        moveCursorToLine(entry, 0);
+        moveCursorToLine(entry, 1);
+        dialog.accept();
+        const UvoOptionFunction4 &after = graph.functions[1].options;
+        QCOMPARE(after.pen.style(), second.pen.style());
+        QCOMPARE(after.pen.widthF(), second.pen.widthF());
+        QCOMPARE(after.pen.color(), second.pen.color());
+        QCOMPARE(after.vAsym, second.vAsym);
+    }
+
     void boundaryFunctionsLoadAsAnEmptyLine()
     {
         UvoGraphWidget graph;
