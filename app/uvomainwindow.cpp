@@ -2,6 +2,7 @@
 
 #include "app/uvoprompts.h"
 #include "app/uvoscrollarea.h"
+#include "app/uvostandarddialogs.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographicbase.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace {
@@ -301,14 +303,22 @@ void UvoMainWindow::editSelectAll()
 
 void UvoMainWindow::editUndo()
 {
-    if (UvoGraphicBase *page = collection->currentGraphic())
+    if (UvoGraphicBase *page = collection->currentGraphic()) {
+        // An undone edit may bring back or mend a line that cannot be
+        // read: the status bar follows.
+        const QString before = unreadableLinesOfPage(page);
         page->undo();
+        followUnreadableLines(statusBar(), before, unreadableLinesOfPage(page), false);
+    }
     emit undoRedoCalled();
 }
 
 void UvoMainWindow::editRedo()
 {
-    if (UvoGraphicBase *page = collection->currentGraphic())
+    if (UvoGraphicBase *page = collection->currentGraphic()) {
+        const QString before = unreadableLinesOfPage(page);
         page->redo();
+        followUnreadableLines(statusBar(), before, unreadableLinesOfPage(page), false);
+    }
     emit undoRedoCalled();
 }

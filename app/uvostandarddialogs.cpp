@@ -65,13 +65,13 @@ bool UvoStandardDialogOpener::editGraph(UvoGraphWidget *page)
 {
     if (!page)
         return false;
+    const QString before = unreadableFunctionsMessage(*page);
     UvoGraphProperties5 dialog(page, nullptr);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Functions kept as typed but not drawn: the page's window says which
-    // and why.
-    const QString unreadable = accepted ? unreadableFunctionsMessage(*page) : QString();
-    if (UvoMainWindow *window = windowShowing(page); window && !unreadable.isEmpty())
-        window->statusBar()->showMessage(unreadable);
+    // and why. Once every line reads, a message naming the old lines goes.
+    if (UvoMainWindow *window = windowShowing(page); window && accepted)
+        followUnreadableLines(window->statusBar(), before, unreadableFunctionsMessage(*page), true);
     return accepted;
 }
 
@@ -85,4 +85,20 @@ bool UvoStandardDialogOpener::editAnnotation(UvoGraphWidget *page, int index,
 QAction *UvoStandardDialogOpener::runMenu(QMenu *menu, QPoint globalPos)
 {
     return menu ? menu->exec(globalPos) : nullptr;
+}
+
+QString unreadableLinesOfPage(UvoGraphicBase *page)
+{
+    auto *graph = qobject_cast<UvoGraphWidget *>(page);
+    return graph ? unreadableFunctionsMessage(*graph) : QString();
+}
+
+void followUnreadableLines(QStatusBar *bar, const QString &before, const QString &now, bool always)
+{
+    if (!bar)
+        return;
+    if (!now.isEmpty() && (always || now != before))
+        bar->showMessage(now);
+    else if (now.isEmpty() && !before.isEmpty() && bar->currentMessage() == before)
+        bar->clearMessage();
 }

@@ -5,6 +5,10 @@
 // tests install scripted openers instead.
 #include "document/uvodialogopener.h"
 
+class QStatusBar;
+class QString;
+class UvoGraphicBase;
+
 class UvoStandardDialogOpener : public UvoDialogOpener
 {
 public:
@@ -16,3 +20,12 @@ public:
     bool editAnnotation(UvoGraphWidget *page, int index, UvoOptionsAnnotation *defaults) override;
     QAction *runMenu(QMenu *menu, QPoint globalPos) override;
 };
+
+// The lines of a graph page that cannot be read, as the status bar names
+// them; empty when every line reads or the page is no graph.
+QString unreadableLinesOfPage(UvoGraphicBase *page);
+
+// After an edit that may have changed a page's functions: names the lines
+// that cannot be read now (always, or only when they differ from before),
+// and takes away a message that named the lines before once all read.
+void followUnreadableLines(QStatusBar *bar, const QString &before, const QString &now, bool always);

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+#include "annotations/uvoannotation.h"
+#include "annotations/uvoannotationlist.h"
 #include "document/uvographwidget.h"
+#include "foundation/taggedtext.h"
+#include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegralfunction.h"
 #include "overlays/uvointegrallist.h"
@@ -31,10 +35,14 @@ int followed(int index, const QVector<int> &newIndex)
     return index >= 0 && index < newIndex.size() ? newIndex[index] : index;
 }
 
-bool followList(UvoGraphOverlayList *list, bool integral, const QVector<int> &newIndex)
+// Fills moved (when given) with where each live overlay of the list went:
+// its new place in the list, -1 when it was taken out.
+bool followList(UvoGraphOverlayList *list, bool integral, const QVector<int> &newIndex,
+                QVector<int> *moved = nullptr)
 {
     if (!list)
         return false;
+    const QVector<UvoGraphOverlay *> before = list->items;
     bool changed = false;
     for (int i = list->count() - 1; i >= 0; --i) {
         UvoGraphOverlay *overlay = list->items[i];
@@ -52,6 +60,59 @@ bool followList(UvoGraphOverlayList *list, bool integral, const QVector<int> &ne
         setSecondFunction(overlay, integral, integral ? followed(second, newIndex) : -1);
         changed = changed || overlay->functionIndex != first || secondFunctionOf(overlay, integral) != second;
     }
+    if (moved) {
+        moved->clear();
+        for (UvoGraphOverlay *overlay : before)
+            moved->append(int(list->items.indexOf(overlay)));
+    }
+    return changed;
+}
+
+// The new place of a point of interest's overlay: unchanged for an index
+// the map does not hold.
+int movedOverlay(int id, const QVector<int> *moved)
+{
+    return moved && id >= 0 && id < moved->size() ? (*moved)[id] : id;
+}
+
+// Live annotations (those that show a point of interest of the page) name
+// their functions, and an overlay by its place in its list, in the point's
+// text: they follow both, and leave with a removed function or overlay.
+bool followAnnotations(UvoGraphWidget &page, const QVector<int> &newIndex, const QVector<int> &tangents,
+                       const QVector<int> &integrals, const QVector<int> &markedPoints)
+{
+    UvoAnnotationList *list = page.annotations;
+    if (!list)
+        return false;
+    bool changed = false;
+    for (int i = list->count() - 1; i >= 0; --i) {
+        UvoAnnotation *a = list->items[i];
+        UvoPointOfInterest q;
+        if (!a || !a->hasAnchorObject || !poiFromText(q, a->objectText))
+            continue;
+        const QVector<int> *moved = q.type == UvoPoiType::TangentLine  ? &tangents
+                                    : q.type == UvoPoiType::Integral    ? &integrals
+                                    : q.type == UvoPoiType::MarkedPoint ? &markedPoints
+                                                                        : nullptr;
+        const int fn = followed(q.fn, newIndex);
+        const int fn2 = followed(q.fn2, newIndex);
+        const int id = movedOverlay(q.id, moved);
+        const bool gone = (q.fn >= 0 && fn < 0) || (q.fn2 >= 0 && fn2 < 0) || (moved && q.id >= 0 && id < 0);
+        if (gone) {
+            a->selected = false;
+            list->takeOutAt(i);
+            changed = true;
+            continue;
+        }
+        const int functionIndex = followed(a->functionIndex, newIndex);
+        if (fn == q.fn && fn2 == q.fn2 && id == q.id && functionIndex == a->functionIndex)
+            continue;
+        setTaggedNumber(a->objectText, QStringLiteral("fn"), fn);
+        setTaggedNumber(a->objectText, QStringLiteral("fn2"), fn2);
+        setTaggedNumber(a->objectText, QStringLiteral("id"), id);
+        a->functionIndex = functionIndex;
+        changed = true;
+    }
     return changed;
 }
 
@@ -64,10 +125,12 @@ bool followFunctions(UvoGraphWidget &page, const QVector<int> &newIndex)
         identity = newIndex[i] == i;
     if (identity)
         return false;
-    bool changed = followList(page.tangents, false, newIndex);
-    changed = followList(page.integrals, true, newIndex) || changed;
-    changed = followList(page.markedPoints, false, newIndex) || changed;
+    QVector<int> tangents, integrals, markedPoints;
+    bool changed = followList(page.tangents, false, newIndex, &tangents);
+    changed = followList(page.integrals, true, newIndex, &integrals) || changed;
+    changed = followList(page.markedPoints, false, newIndex, &markedPoints) || changed;
     changed = followList(page.tables, false, newIndex) || changed;
+    changed = followAnnotations(page, newIndex, tangents, integrals, markedPoints) || changed;
     if (changed) {
         // The hit indices named places in the lists that have moved.
         page.selectedTangent = page.selectedIntegral = page.selectedMarkedPoint = page.selectedTable = -1;
@@ -84,6 +147,7 @@ UvoUndoOverlayFunctions::UvoUndoOverlayFunctions(UvoGraphWidget *page) : page(pa
     lists.append(capture(page->integrals, true));
     lists.append(capture(page->markedPoints, false));
     lists.append(capture(page->tables, false));
+    annotations = captureAnnotations(page->annotations);
 }
 
 void UvoUndoOverlayFunctions::describe(QString &text) const
@@ -121,6 +185,36 @@ void UvoUndoOverlayFunctions::restore(const ListState &state)
     }
 }
 
+UvoUndoOverlayFunctions::AnnotationState UvoUndoOverlayFunctions::captureAnnotations(UvoAnnotationList *list)
+{
+    AnnotationState state;
+    state.list = list;
+    if (!list)
+        return state;
+    state.items = list->items;
+    state.removed = list->removed;
+    state.removedIndex = list->removedIndex;
+    for (UvoAnnotation *a : list->items + list->removed) {
+        if (a)
+            state.points.insert(a, {a->objectText, a->functionIndex});
+    }
+    return state;
+}
+
+void UvoUndoOverlayFunctions::restoreAnnotations(const AnnotationState &state)
+{
+    UvoAnnotationList *list = state.list;
+    if (!list)
+        return;
+    list->items = state.items;
+    list->removed = state.removed;
+    list->removedIndex = state.removedIndex;
+    for (auto it = state.points.cbegin(); it != state.points.cend(); ++it) {
+        it.key()->objectText = it.value().first;
+        it.key()->functionIndex = it.value().second;
+    }
+}
+
 void UvoUndoOverlayFunctions::swap()
 {
     if (!page)
@@ -130,6 +224,9 @@ void UvoUndoOverlayFunctions::swap()
         restore(state);
         state = std::move(current);
     }
+    AnnotationState current = captureAnnotations(annotations.list);
+    restoreAnnotations(annotations);
+    annotations = std::move(current);
     page->selectedTangent = page->selectedIntegral = page->selectedMarkedPoint = page->selectedTable = -1;
     page->overlaysChanged = true;
 }

@@ -4,12 +4,15 @@
 // those of a removed function leave with it. The undo record takes the
 // lists back to what they were.
 #include <QHash>
+#include <QString>
 #include <QVector>
 
 #include <utility>
 
 #include "document/base/uvoundostack.h"
 
+class UvoAnnotation;
+class UvoAnnotationList;
 class UvoGraphOverlay;
 class UvoGraphOverlayList;
 class UvoGraphWidget;
@@ -18,11 +21,14 @@ class UvoGraphWidget;
 // newIndex[i] is where function i went, -1 when it was removed. An overlay
 // of a removed function (for an integral between two functions, of either)
 // is taken out of its list and kept for undo; an index the map does not
-// hold is left as it is. True when anything changed.
+// hold is left as it is. Live annotations (those that show a point of
+// interest) follow their functions and overlays the same way, and leave
+// with them. True when anything changed.
 bool followFunctions(UvoGraphWidget &page, const QVector<int> &newIndex);
 
-// Snapshot of the page's four overlay lists: their live and kept objects
-// in order and the function indices of each. Made before the change; undo
+// Snapshot of the page's four overlay lists and its annotations: their
+// live and kept objects in order and the function indices of each (of an
+// annotation, its point text and function index). Made before the change; undo
 // and redo swap it with the lists.
 class UvoUndoOverlayFunctions : public UvoUndoRec
 {
@@ -43,10 +49,21 @@ private:
         QHash<UvoGraphOverlay *, qsizetype> removedIndex;
         QHash<UvoGraphOverlay *, std::pair<int, int>> functions;  // index, second index
     };
+    struct AnnotationState
+    {
+        UvoAnnotationList *list = nullptr;
+        QVector<UvoAnnotation *> items;
+        QVector<UvoAnnotation *> removed;
+        QHash<UvoAnnotation *, qsizetype> removedIndex;
+        QHash<UvoAnnotation *, std::pair<QString, int>> points;  // point text, function index
+    };
     static ListState capture(UvoGraphOverlayList *list, bool integral);
     static void restore(const ListState &state);
+    static AnnotationState captureAnnotations(UvoAnnotationList *list);
+    static void restoreAnnotations(const AnnotationState &state);
     void swap();
 
     UvoGraphWidget *page = nullptr;
     QVector<ListState> lists;
+    AnnotationState annotations;
 };

@@ -255,7 +255,9 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     area = 0.0;
     scratchPolygon.clear();
     polygons.clear();
-    if (!f)
+    // A function that cannot be read is not drawn: nor is an integral of
+    // it, or between it and another.
+    if (!f || !f->compiled || (hasSecondFunction && g && !g->compiled))
         return;
     polygons.reserve(2000);
 

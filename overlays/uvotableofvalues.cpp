@@ -215,7 +215,8 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
 {
     valid = false;
     UvoFunction5 *f = page ? page->functionAt(functionIndex) : nullptr;
-    if (!f)
+    // A function that cannot be read has no values to list.
+    if (!f || !f->compiled)
         return;
     firstColumn.clear();
     secondColumn.clear();

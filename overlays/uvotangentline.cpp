@@ -126,7 +126,8 @@ void UvoTangentLine::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
     valid = false;
     lineShown = false;
     UvoFunction5 *function = page ? page->functionAt(functionIndex) : nullptr;
-    if (!function)
+    // A function that cannot be read is not drawn: nor is its tangent.
+    if (!function || !function->compiled)
         return;
     computeLine(*function, constants);
     valid = true;

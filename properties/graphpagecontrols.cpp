@@ -201,9 +201,14 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
     red.setColor(QPalette::WindowText, QColor(180, 0, 0));
     problems->setPalette(red);
     // Room for two lines from the start, so that a message does not push
-    // the controls below while the user types.
+    // the controls below while the user types. A wrapping label takes its
+    // height from its width only once it has held text; saying so from the
+    // start lets the page be laid out the same way before the first message.
     problems->setMinimumHeight(2 * problems->fontMetrics().lineSpacing());
     problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QSizePolicy wrapping = problems->sizePolicy();
+    wrapping.setHeightForWidth(true);
+    problems->setSizePolicy(wrapping);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(preview, 1);
     previewColumn->addWidget(problems);

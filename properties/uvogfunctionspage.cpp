@@ -260,6 +260,11 @@ void UvoGFunctionsPage::functionsChanged()
     if (graph) {
         setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
         lastText = functionTextOfPage(*graph);
+        // The cursor's line may now hold another function (the one below a
+        // deleted line): the controls show that one, so that nothing writes
+        // the removed function's style and flags into it.
+        updateWidgetsFromSelected(selectedFunction);
+        updateWidgetsFromShading();
         showUnreadableLines();
     }
     equationwidget->repaint();

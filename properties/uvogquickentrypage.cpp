@@ -334,6 +334,11 @@ void UvoGQuickEntryPage::cursorPositionChanged()
 void UvoGQuickEntryPage::functionsChanged()
 {
     updateFunctionsFromText();
+    // The cursor's line may now hold another function (the one below a
+    // deleted line): the style controls show that one, so that nothing
+    // writes the removed function's style into it.
+    updateWidgetsFromSelected(selectedFunction);
+    updateWidgetsFromShading();
     showUnreadableLines();
     equationwidget->repaint();
 }

@@ -2,6 +2,7 @@
 // Properties dialog closes the status bar names each such line and why,
 // and the page draws none of them.
 #include "app/uvostandarddialogs.h"
+#include "document/mirluiinterface.h"
 #include "common/uvotest.h"
 #include "linksfixture.h"
 #include "properties/widgets/uvopropertiespage.h"
@@ -91,6 +92,53 @@ private slots:
         });
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
+    }
+
+    void mendedLinesTakeTheirMessageAway()
+    {
+        auto w = window();
+        auto typeAndAccept = [](const QString &text) {
+            QTimer::singleShot(0, [text] {
+                auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+                QVERIFY(dialog && dialog->current());
+                dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(text);
+                dialog->accept();
+            });
+        };
+        typeAndAccept(QStringLiteral("y=x\ny=sin("));
+        QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
+        // The teacher mends the line: the status bar no longer names it.
+        typeAndAccept(QStringLiteral("y=x\ny=sin(x)"));
+        QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+    }
+
+    // Undo brings back the readable text: the status bar no longer names
+    // the line; redo brings the message back with the line.
+    void undoAndRedoFollowTheLines()
+    {
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(page && page->controller && page->undoStack);
+        UvoStandardDialogOpener opener;
+        UvoDialogOpener *previous = setUvoDialogOpener(&opener);
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog->current());
+            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(QStringLiteral("y=x^^2"));
+            dialog->accept();
+        });
+        const bool edited = page->controller->editFunctions(page, page->undoStack, 0);
+        setUvoDialogOpener(previous);
+        QVERIFY(edited);
+        const QString message = QStringLiteral("Line 1 cannot be read: \"^\" is missing an operand.");
+        QCOMPARE(w->statusBar()->currentMessage(), message);
+        w->editUndo();
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
+        w->editRedo();
+        QCOMPARE(w->statusBar()->currentMessage(), message);
     }
 };
 

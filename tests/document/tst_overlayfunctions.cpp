@@ -1,11 +1,13 @@
 // Overlays following their functions when the function list is rebuilt,
 // and the undo record that takes that back.
+#include "annotations/uvoannotationlist.h"
 #include "common/uvotest.h"
 #include "document/overlayfunctions.h"
 #include "document/uvographwidget.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegralfunction.h"
 #include "overlays/uvointegrallist.h"
+#include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
@@ -51,7 +53,7 @@ struct Overlays
         return out;
     }
 
-    UvoGraphWidget page;
+    UvoGraphWidget page{nullptr, false, true};
     UvoIntegralFunction *between = nullptr;
     UvoIntegralFunction *under = nullptr;
 };
@@ -65,6 +67,7 @@ private slots:
     void overlaysFollowTheirFunction();
     void identityChangesNothing();
     void undoTakesTheListsBack();
+    void liveAnnotationsFollowTheirFunction();
 };
 
 void TestOverlayFunctions::overlaysFollowTheirFunction()
@@ -129,6 +132,76 @@ void TestOverlayFunctions::undoTakesTheListsBack()
     QCOMPARE(o.page.integrals->count(), 0);
     record.undo();
     QCOMPARE(Overlays::indices(o.page.tables), QVector<int>({0, 1, 2, 3}));
+}
+
+namespace {
+
+// A live annotation showing a point of interest of the page.
+UvoAnnotation *liveAnnotation(UvoGraphWidget &page, int type, int fn, int fn2, int id)
+{
+    UvoPointOfInterest q;
+    q.type = type;
+    q.fn = qint16(fn);
+    q.fn2 = qint16(fn2);
+    q.id = qint16(id);
+    q.setPosition(1.5, 2.5);
+    auto *a = new UvoAnnotation;
+    a->objectText = poiToText(q);
+    a->objectKind = type;
+    a->functionIndex = fn;
+    a->hasAnchorObject = true;
+    page.annotations->append(a);
+    return a;
+}
+
+// The function, second function and overlay a live annotation names.
+QVector<int> named(const UvoAnnotation *a)
+{
+    UvoPointOfInterest q;
+    if (!poiFromText(q, a->objectText))
+        return {};
+    return {q.fn, q.fn2, q.id, a->functionIndex};
+}
+
+} // namespace
+
+void TestOverlayFunctions::liveAnnotationsFollowTheirFunction()
+{
+    Overlays o;
+    UvoAnnotationList &list = *o.page.annotations;
+    UvoAnnotation *onCurve = liveAnnotation(o.page, UvoPoiType::PointOnFunction, 3, -1, -1);
+    UvoAnnotation *maximum = liveAnnotation(o.page, UvoPoiType::LocalMaximum, 2, -1, 0);
+    UvoAnnotation *crossing = liveAnnotation(o.page, UvoPoiType::Intersection, 0, 1, 4);
+    UvoAnnotation *crossingLater = liveAnnotation(o.page, UvoPoiType::Intersection, 0, 3, 5);
+    UvoAnnotation *tangent = liveAnnotation(o.page, UvoPoiType::TangentLine, 3, -1, 3);
+    UvoAnnotation *removedTangent = liveAnnotation(o.page, UvoPoiType::TangentLine, 1, -1, 1);
+    UvoAnnotation *freePoint = liveAnnotation(o.page, UvoPoiType::MarkedPoint, -1, -1, 4);
+    UvoAnnotation *plain = liveAnnotation(o.page, UvoPoiType::PointOnFunction, 1, -1, -1);
+    plain->hasAnchorObject = false; // typed by the user: it names nothing live
+    const QVector<UvoAnnotation *> before = list.items;
+
+    UvoUndoOverlayFunctions record(&o.page);
+    QVERIFY(followFunctions(o.page, {0, -1, 1, 2}));
+    QCOMPARE(named(onCurve), QVector<int>({2, -1, -1, 2}));
+    QCOMPARE(named(maximum), QVector<int>({1, -1, 0, 1})); // its id counts the function's own points
+    QCOMPARE(named(crossingLater), QVector<int>({0, 2, 5, 0}));
+    QCOMPARE(named(tangent), QVector<int>({2, -1, 2, 2})); // tangent 1 left before it
+    QCOMPARE(named(freePoint), QVector<int>({-1, -1, 3, -1}));
+    QCOMPARE(named(plain), QVector<int>({1, -1, -1, 1}));
+    // Those of the removed function leave with it, kept for undo.
+    QVERIFY(!list.items.contains(crossing) && list.removed.contains(crossing));
+    QVERIFY(!list.items.contains(removedTangent) && list.removed.contains(removedTangent));
+    QCOMPARE(list.count(), 6);
+
+    record.undo();
+    QCOMPARE(list.items, before);
+    QVERIFY(list.removed.isEmpty());
+    QCOMPARE(named(onCurve), QVector<int>({3, -1, -1, 3}));
+    QCOMPARE(named(tangent), QVector<int>({3, -1, 3, 3}));
+    QCOMPARE(named(crossing), QVector<int>({0, 1, 4, 0}));
+    record.redo();
+    QCOMPARE(named(onCurve), QVector<int>({2, -1, -1, 2}));
+    QCOMPARE(list.count(), 6);
 }
 
 UVO_TEST_MAIN(TestOverlayFunctions)

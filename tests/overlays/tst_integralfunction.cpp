@@ -35,6 +35,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
     void unattachedIntegral();
+    void unreadableFunctionHasNoIntegral();
     void exactValueAndTexts();
     void divisions_data();
     void divisions();
@@ -62,6 +63,21 @@ void TestIntegralFunction::unattachedIntegral()
     // An integral that shows nothing is not picked up by a rubber band.
     QVERIFY(!i->selectInRect(QRect(0, 0, 1000, 700)));
     QVERIFY(page.integrals.integralLabelText(0, page.constants()).isEmpty());
+}
+
+// An integral of a function that cannot be read (or between it and a
+// readable one) is not drawn: no strip along y = 0 where no curve is.
+void TestIntegralFunction::unreadableFunctionHasNoIntegral()
+{
+    TestPage page;
+    const int bad = page.addFunction("y=sin(");
+    const int good = page.addFunction("y=x");
+    QVERIFY(!addIntegral(page, bad, "0", "2")->valid);
+    UvoIntegralFunction *between = addIntegral(page, good, "0", "2");
+    between->secondFunctionIndex = bad;
+    between->hasSecondFunction = true;
+    between->recalculate(&page, page.constants());
+    QVERIFY(!between->valid);
 }
 
 void TestIntegralFunction::exactValueAndTexts()

@@ -46,6 +46,7 @@ private slots:
     void undefinedEntries();
     void decimalPlaces();
     void detachedTableIsNotDrawn();
+    void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
     void redrawMatchesDirectPainting();
     void absurdSpacingAndAnchor();
@@ -139,6 +140,20 @@ void TestTableOfValues::detachedTableIsNotDrawn()
     t->anchor = QPoint(100, 100);
     t->detach();
     t->recalculate(&page, page.constants());
+    QVERIFY(!t->valid);
+    draw(page, t);
+    QVERIFY(!t->screenRect.isValid());
+    QCOMPARE(page.view.image.pixelColor(110, 110), QColor(Qt::white));
+}
+
+// A function that cannot be read has no values to show: its table is
+// not drawn (and so cannot be hit or copied) rather than listing zeros.
+void TestTableOfValues::tableOfAnUnreadableFunctionIsNotDrawn()
+{
+    TestPage page;
+    const int f = page.addFunction("y=x^^2");
+    UvoTableOfValues *t = addTable(page, f);
+    t->anchor = QPoint(100, 100);
     QVERIFY(!t->valid);
     draw(page, t);
     QVERIFY(!t->screenRect.isValid());

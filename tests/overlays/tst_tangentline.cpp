@@ -38,6 +38,8 @@ private slots:
     void slopes_data();
     void slopes();
     void undefinedDrawsNothing();
+    void unreadableFunctionDrawsNothing_data();
+    void unreadableFunctionDrawsNothing();
     void clipsToThePlot();
     void hitTest();
     void moves();
@@ -147,6 +149,35 @@ void TestTangentLine::undefinedDrawsNothing()
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
     for (int y = 0; y < 200; y += 7)
         for (int x = 0; x < 200; x += 7)
+            QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+}
+
+// A function that cannot be read is not drawn, and neither is its
+// tangent: no line along y = 0 where the curve is not.
+void TestTangentLine::unreadableFunctionDrawsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("x^^2") << "y=x^^2";
+    QTest::newRow("open bracket") << "y=sin(";
+    QTest::newRow("no operand") << "y=2*";
+    QTest::newRow("emptied") << "";
+}
+
+void TestTangentLine::unreadableFunctionDrawsNothing()
+{
+    QFETCH(QString, text);
+    TestPage page;
+    const int f = page.addFunction(text);
+    UvoTangentLine *line = addLine(page, f, "1");
+    QVERIFY(!line->valid);
+    QImage image(200, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        line->draw(&p, page.plane(), page.constants(), 1.0, false, false);
+    }
+    for (int y = 0; y < 200; y += 3)
+        for (int x = 0; x < 200; x += 3)
             QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
 }
 

@@ -2,6 +2,7 @@
 // pages on a real graph page.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,6 +173,97 @@ private slots:
         QVERIFY(functionTexts(graph).contains("y=x^^2"));
         typeText(entry, "y=x^2\ny<a");
         QCOMPARE(problems->text(), QString());
+    }
+
+    // A message beside the preview never moves the controls below: they
+    // stand where they stood when the dialog opened, with or without one.
+    void messagesLeaveTheControlsInPlace_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("groupName");
+        QTest::newRow("Quick Entry") << "Quick Entry" << "AxesGroup";
+        QTest::newRow("Function Properties") << "Function Properties" << "groupBox_2";
+    }
+    void messagesLeaveTheControlsInPlace()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, groupName);
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *group = child<QWidget>(dialog.current(), groupName.toLatin1().constData());
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        const QRect opened = group->geometry();
+        for (const char *text : {"y=sin(", "y=x^^2\ny=sin(", "", "y=x"}) {
+            typeText(entry, QString::fromLatin1(text));
+            QCoreApplication::processEvents();
+            dialog.layout()->activate();
+            QCOMPARE(group->geometry(), opened);
+        }
+    }
+
+    // Deleting a line by keys leaves the cursor on the line below, which now
+    // holds the next function: the style controls show that function, and
+    // OK leaves its colour and its asymptote choice as they were.
+    void deletingALineKeepsTheStyleOfTheNext_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void deletingALineKeepsTheStyleOfTheNext()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=2x", "y=3x"});
+        graph.functions[2].options.vAsym = !graph.functions[1].options.vAsym;
+        const UvoOptionFunction4 third = graph.functions[2].options;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        moveCursorToLine(entry, 1);
+        QTest::keyClick(entry, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QCOMPARE(functionTexts(graph), QStringList({"y=x", "y=3x"}));
+        QCOMPARE(child<UvoColorButton>(dialog.current(), "FunctionColor")->color(), third.pen.color());
+        dialog.accept();
+        QCOMPARE(functionTexts(graph), QStringList({"y=x", "y=3x"}));
+        QCOMPARE(graph.functions[1].options.pen.color(), third.pen.color());
+        QCOMPARE(graph.functions[1].options.vAsym, third.vAsym);
+    }
+
+    // Moving the cursor to another line shows that line's function and
+    // changes nothing of it, whatever style the line left had.
+    void movingTheCursorChangesNoStyle_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void movingTheCursorChangesNoStyle()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=2x"});
+        UvoOptionFunction4 &first = graph.functions[0].options;
+        first.pen.setStyle(Qt::DashLine);
+        first.pen.setWidthF(4.0);
+        first.vAsym = !graph.functions[1].options.vAsym;
+        const UvoOptionFunction4 second = graph.functions[1].options;
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        moveCursorToLine(entry, 0);
+        moveCursorToLine(entry, 1);
+        dialog.accept();
+        const UvoOptionFunction4 &after = graph.functions[1].options;
+        QCOMPARE(after.pen.style(), second.pen.style());
+        QCOMPARE(after.pen.widthF(), second.pen.widthF());
+        QCOMPARE(after.pen.color(), second.pen.color());
+        QCOMPARE(after.vAsym, second.vAsym);
     }
 
     void boundaryFunctionsLoadAsAnEmptyLine()
