@@ -8,6 +8,7 @@
 #include "foundation/pointmark.h"
 #include "foundation/undefinedvalues.h"
 #include "function/planemapping.h"
+#include "function/polylinesimplify.h"
 #include "function/uvocurvemark.h"
 
 #include <QPainter>
@@ -203,7 +204,16 @@ void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count,
     count = std::min(count, polylineCapacity);
     painter->setPen(*pen);
     if (!options.plotAsPoints) {
-        painter->drawPolyline(polyline.data(), count);
+        // Samples a straight segment already passes within a quarter of a
+        // device pixel are left out: the stroker works out a join at every
+        // vertex, and these add nothing a pixel can show.
+        const QTransform t = painter->combinedTransform();
+        const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const double stretch = ratio * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const double tolerance = stretch > 0.0 && std::isfinite(stretch) ? 0.25 / stretch : 0.0;
+        thread_local std::array<QPointF, polylineCapacity> kept;
+        const int n = simplifyPolyline(polyline.data(), count, tolerance, kept.data());
+        painter->drawPolyline(kept.data(), n);
         return;
     }
     UvoPointMark1 mark = solidPointMark(*pen);
