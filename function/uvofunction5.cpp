@@ -182,11 +182,8 @@ double UvoFunction5::angleUnitsPerRadian() const
     return plane ? plane->angleUnitsPerRadian() : 1.0;
 }
 
-UvoPoint UvoFunction5::evaluate(double x, double y) const
-{
-    return UvoPoint(x, UvoEvaluator::evaluate(currentCode, x, y, options.constants,
-                                              angleUnitsPerRadian()));
-}
+// UvoFunction5::evaluate is defined with the evaluator, in whose file the
+// evaluation inlines into it: it is the call every sample makes.
 
 double UvoFunction5::derivativeAt(double x) const
 {

@@ -6,6 +6,7 @@
 #include "function/planemapping.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
+#include "function/vectorstate.h"
 
 #include <QRegularExpression>
 
@@ -419,6 +420,12 @@ void UvoFunction5::compile()
 {
     using namespace UvoComponentKind;
     UvoAlgebraBridge &bridge = UvoAlgebraBridge::instance();
+    // The text searches of the compile leave the vector registers in a
+    // state that slows the maths library; evaluation follows a compile.
+    struct ClearOnReturn
+    {
+        ~ClearOnReturn() { clearUpperVectorState(); }
+    } clearOnReturn;
 
     // 1. Reset.
     components.clearFlags();
