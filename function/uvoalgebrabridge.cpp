@@ -274,6 +274,7 @@ bool UvoAlgebraBridge::run(const QString &command, QString &answer, bool stripBl
 
     if (!ensureStarted()) {
         m_unreachable = true;
+        ++m_unreachedCount;
         m_answer = QStringLiteral("Algebra program not available.");
         answer = m_answer;
         return false;
@@ -281,6 +282,7 @@ bool UvoAlgebraBridge::run(const QString &command, QString &answer, bool stripBl
     QStringList output;
     if (!exchange(QByteArray(m_commandBuffer.constData(), n), output)) {
         m_unreachable = true;
+        ++m_unreachedCount;
         m_answer = QStringLiteral("Algebra program did not answer.");
         answer = m_answer;
         return false;

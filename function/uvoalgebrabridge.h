@@ -68,8 +68,14 @@ public:
     bool isAvailable();
     // True while the bridge leaves a missing or silent program alone.
     bool isPausing() const;
+    // True when every command would be answered as "not available" without
+    // trying the program: no program is set, or the bridge is pausing.
+    bool isUnavailableForNow() const { return m_program.isEmpty() || isPausing(); }
     // Forgets the remembered answers.
     void forgetAnswers() { m_remembered.clear(); }
+    // How many commands so far could not reach the program (missing,
+    // pausing, silent or gone).
+    quint64 unreachedCount() const { return m_unreachedCount; }
 
     // Sends one command or expression. The answer (the library's message on
     // failure) is returned in answer; with stripBlanks every " " is removed
@@ -153,6 +159,7 @@ private:
     // Set when a command of the current operation could not reach the
     // program: its failure is then not remembered.
     bool m_unreachable = false;
+    quint64 m_unreachedCount = 0;
     QHash<QString, Remembered> m_remembered;
     quint64 m_serial = 0;
     QByteArray m_commandBuffer; // bufferSize bytes, the last command, zero-terminated

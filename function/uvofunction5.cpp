@@ -80,6 +80,13 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
         usesSign = other.usesSign;
         usesTrig = other.usesTrig;
     }
+    // An assignment keeps its own use flags of the sign and trigonometry,
+    // which a compile would set again: its next compile is a full one.
+    compiledInputs = withUseOfSignAndTrig ? other.compiledInputs : QString();
+    compiledDomain = other.compiledDomain;
+    compiledRightText = other.compiledRightText;
+    compiledSection = other.compiledSection;
+    compiledWithoutProgram = other.compiledWithoutProgram;
     // A copy is as drawable as its source: it holds the same sections.
     compiled = other.compiled;
     compiledRelation = other.compiledRelation;
