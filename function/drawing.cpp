@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 void UvoFunction5::draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
                         double scale, bool hairline)
@@ -90,8 +91,15 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
 {
     if (!currentSamples || currentSamples->samples.isEmpty())
         return;
-    UvoPen circlePen;
-    configurePen(circlePen, Qt::SolidLine, 1.0, options.pen.color(), alpha);
+    // The pen of end and jump circles, made when the first circle is.
+    std::optional<UvoPen> circle;
+    auto circlePen = [&]() -> const UvoPen & {
+        if (!circle) {
+            circle.emplace();
+            configurePen(*circle, Qt::SolidLine, 1.0, options.pen.color(), alpha);
+        }
+        return *circle;
+    };
     const UvoPen connectorPen = options.pen;
     if (relation == UvoOp::Greater || relation == UvoOp::Less)
         pen->setStyle(Qt::DashLine);
@@ -160,10 +168,10 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                 const UvoPoint left(polyline[size_t(n - 1)]);
                 addMark(UvoCurveMark::Segment, left, right, connectorPen);
                 addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, left,
-                        UvoPoint(), circlePen);
+                        UvoPoint(), circlePen());
             }
             addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, right, UvoPoint(),
-                    circlePen);
+                    circlePen());
             polyline[0] = right.toPointF();
             n = 1;
         } else if (s.visible) {
@@ -192,7 +200,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             const UvoPoint p(x0, evaluate(x0, UvoNoValue).y);
             const UvoPoint screen = plane->worldToScreenPolar(p, components.hasSecondFormFlag(), ofY);
             addMark(endKind == UvoEndKind::Closed ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle,
-                    screen, UvoPoint(), circlePen);
+                    screen, UvoPoint(), circlePen());
         }
     }
 }
