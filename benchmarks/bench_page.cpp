@@ -183,9 +183,23 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // The fastest repetition, or the median when only aggregates are
+        // reported.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            std::string name = run.benchmark_name();
+            if (run.run_type == Run::RT_Aggregate) {
+                const std::string suffix = "_median";
+                if (run.aggregate_name != "median" || name.size() < suffix.size())
+                    continue;
+                name.resize(name.size() - suffix.size());
+            }
+            const double t = run.GetAdjustedRealTime();
+            const auto known = times.find(name);
+            if (known == times.end() || t < known->second)
+                times[name] = t;
+        }
     }
     // The time of the benchmark, or 0 when it did not run.
     double time(const std::string &name) const
