@@ -196,15 +196,17 @@ bool UvoAnnotationList::readLegacyGAnnotationList(QDataStream &s)
                        [&s](UvoAnnotation *a) { return a->readFromGAnnotation(s); });
 }
 
-void UvoAnnotationList::edit(int index, UvoOptionsAnnotation *defaults)
+bool UvoAnnotationList::edit(int index, UvoOptionsAnnotation *defaults)
 {
     if (index < 0 || index >= items.size() || !items.at(index))
-        return;
+        return false;
     UvoAnnotation copy(*items.at(index));
     UvoAnnotation3Properties dialog(&copy, nullptr);
     dialog.loadDefaultFont(QStringLiteral("Default Annotation Font"));
-    if (dialog.exec() == QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted)
         *items[index] = copy;
     if (dialog.defaultsSaved && defaults)
         *defaults = copy.options;
+    return accepted;
 }

@@ -42,9 +42,9 @@ public:
     void selectInRect(const QRect &rect);
     // Runs the properties dialog on a copy of the annotation at index: OK
     // puts the copy in its place; when "Set As Default" was pressed (OK or
-    // not) defaults takes the copy's options. An index outside the list
-    // does nothing.
-    void edit(int index, UvoOptionsAnnotation *defaults);
+    // not) defaults takes the copy's options. True when accepted; an index
+    // outside the list does nothing and gives false.
+    bool edit(int index, UvoOptionsAnnotation *defaults);
 
     // The raw lists of older documents; true when the closing tag matched.
     bool readLegacy(QDataStream &stream);

@@ -50,23 +50,34 @@ QByteArray imageFormatFor(const QString &path, const QString &chosen)
     return chosen.toLower().toLatin1();
 }
 
-bool writeImage(QIODevice *device, const QImage &image, const QByteArray &format)
+bool writeImage(QIODevice *device, const QImage &image, const QByteArray &format, QString *error = nullptr)
 {
     QImageWriter writer(device, format);
-    return writer.write(image);
+    if (writer.write(image))
+        return true;
+    if (error)
+        *error = writer.errorString();
+    return false;
 }
 
-// A whole file or none: the previous file stays when writing fails.
-bool saveImageFile(const QString &path, const QImage &image, const QByteArray &format)
+// A whole file or none: the previous file stays when writing fails, and
+// error tells why.
+bool saveImageFile(const QString &path, const QImage &image, const QByteArray &format, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
         return false;
-    if (!writeImage(&file, image, format)) {
+    }
+    if (!writeImage(&file, image, format, error)) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // A page that was never painted (a document opened without a window) is
@@ -86,13 +97,51 @@ void layOutUnpaintedPage(UvoGraphicCollection *collection)
     page->draw(&painter, r);
 }
 
-// The current page rendered as the collection renders it.
-std::unique_ptr<QImage> renderCurrent(UvoGraphicCollection *collection, int resolution, bool opaque, bool crop)
+// The current page rendered as the collection renders it. A picture that
+// would take more memory than a picture may is refused before any pixel is
+// made; `parent` (when given) is told so, with the largest resolution that
+// fits.
+std::unique_ptr<QImage> renderCurrent(UvoGraphicCollection *collection, int resolution, bool opaque, bool crop,
+                                      QWidget *parent = nullptr)
 {
-    if (!collection || !collection->currentGraphic())
+    UvoGraphicBase *page = collection ? collection->currentGraphic() : nullptr;
+    if (!page)
         return nullptr;
     layOutUnpaintedPage(collection);
-    return std::unique_ptr<QImage>(collection->renderSelectedImage(resolution, opaque, crop));
+    const auto tell = [parent](const QString &text) {
+        if (parent)
+            UvoPrompts::current().ask(parent, QMessageBox::Warning, UvoMainWindow::tr("Uvo Graph"), text,
+                                      QMessageBox::Ok);
+    };
+    if (!page->renderFits(resolution)) {
+        const QSize size = page->renderSize(resolution);
+        const int largest = page->largestRenderResolution();
+        const QString asked = size.isEmpty()
+                                  ? UvoMainWindow::tr("The picture at %1 dpi is too large to make.").arg(resolution)
+                                  : UvoMainWindow::tr("The picture at %1 dpi (%2 x %3 pixels) needs more than %4 MB "
+                                                      "of memory.")
+                                        .arg(resolution)
+                                        .arg(size.width())
+                                        .arg(size.height())
+                                        .arg(UvoGraphicBase::renderMemoryLimit / (1024 * 1024));
+        tell(asked + QLatin1Char('\n')
+             + (largest > 0 ? UvoMainWindow::tr("The largest resolution that fits is %1 dpi.").arg(largest)
+                            : UvoMainWindow::tr("No resolution fits.")));
+        return nullptr;
+    }
+    std::unique_ptr<QImage> image(collection->renderSelectedImage(resolution, opaque, crop));
+    if (!image || image->isNull()) {
+        tell(UvoMainWindow::tr("Cannot make the picture: not enough memory."));
+        return nullptr;
+    }
+    return image;
+}
+
+// The message of a file that could not be written, as a failed save says it.
+void tellNotWritten(QWidget *parent, const QString &path, const QString &error)
+{
+    UvoPrompts::current().ask(parent, QMessageBox::Warning, UvoMainWindow::tr("Uvo Graph"),
+                              UvoMainWindow::tr("Cannot write file %1:\n%2.").arg(path, error), QMessageBox::Ok);
 }
 
 } // namespace
@@ -101,8 +150,9 @@ void UvoMainWindow::editCopy()
 {
     if (!collection || !collection->currentGraphic())
         return;
-    std::unique_ptr<QImage> image = renderCurrent(collection, collection->copyResolution, true, pictureOption);
-    if (!image || image->isNull())
+    std::unique_ptr<QImage> image =
+        renderCurrent(collection, collection->copyResolution, true, pictureOption, this);
+    if (!image)
         return;
     padImageToPoints(*image, collection->copyResolution);
     collection->setClipboardImage(*image);
@@ -125,8 +175,18 @@ void UvoMainWindow::printDocument(QPrinter *printer)
     painter.translate(paper.left() + page.width() / 2, paper.top() + page.height() / 2);
     painter.scale(scale, scale);
     painter.translate(-(width / 2), -(height / 2));
-    collection->render(&painter, QPoint(0, 0), QRegion(),
-                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The view as the collection paints it, drawn onto the printer itself:
+    // lines and text stay lines and text at the printer's resolution.
+    if (UvoGraphicBase *current = collection->currentGraphic()) {
+        layOutUnpaintedPage(collection);
+        QRect r = collection->viewRect();
+        if (!r.isValid())
+            r = current->contentRect();
+        painter.scale(collection->viewZoom, collection->viewZoom);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillRect(r, collection->background);
+        current->draw(&painter, r);
+    }
     painter.end();
 }
 
@@ -156,8 +216,11 @@ bool UvoMainWindow::fileSaveAsSVG()
     if (!r.isValid())
         r = collection->viewRect().isValid() ? collection->viewRect() : QRect(0, 0, 600, 400);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        tellNotWritten(this, path, file.errorString());
         return false;
+    }
+    bool drawn = false;
     {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -166,17 +229,23 @@ bool UvoMainWindow::fileSaveAsSVG()
         generator.setResolution(screenDpi);
         generator.setTitle(UvoGraphicCollection::tr("Rederu"));
         QPainter painter;
-        if (!painter.begin(&generator)) {
-            file.cancelWriting();
-            return false;
-        }
-        page->draw(&painter, r);
-        if (!painter.end()) {
-            file.cancelWriting();
-            return false;
+        if (painter.begin(&generator)) {
+            page->draw(&painter, r);
+            drawn = painter.end();
         }
     }
-    return file.commit();
+    if (!drawn || file.error() != QFileDevice::NoError) {
+        const QString error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                    : tr("the drawing could not be written");
+        file.cancelWriting();
+        tellNotWritten(this, path, error);
+        return false;
+    }
+    if (!file.commit()) {
+        tellNotWritten(this, path, file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool UvoMainWindow::fileExport()
@@ -191,18 +260,25 @@ bool UvoMainWindow::fileExport()
     touchDocument();
     const bool opaque = !((format == QLatin1String("PNG") && collection->transparentPNG)
                           || format == QLatin1String("SVG"));
-    std::unique_ptr<QImage> image = renderCurrent(collection, collection->exportResolution, opaque, pictureOption);
-    if (!image || image->isNull())
+    std::unique_ptr<QImage> image =
+        renderCurrent(collection, collection->exportResolution, opaque, pictureOption, this);
+    if (!image)
         return false;
-    return saveImageFile(path, *image, imageFormatFor(path, format));
+    QString error;
+    if (!saveImageFile(path, *image, imageFormatFor(path, format), &error)) {
+        tellNotWritten(this, path, error);
+        return false;
+    }
+    return true;
 }
 
 bool UvoMainWindow::greenTickCopy()
 {
     if (!collection || !collection->currentGraphic())
         return false;
-    std::unique_ptr<QImage> image = renderCurrent(collection, collection->oleResolution, false, pictureOption);
-    if (!image || image->isNull())
+    std::unique_ptr<QImage> image =
+        renderCurrent(collection, collection->oleResolution, false, pictureOption, this);
+    if (!image)
         return false;
     bool handedOver = true;
     if (connectedProduct == 1 || connectedProduct == 2) {
@@ -248,13 +324,8 @@ void UvoMainWindow::selectGraphicFromClipboard()
     if (!image.isNull())
         collection->selectMatchingImage(&image);
     attachConstantsController();
-    if (UvoGraphicBase *page = collection->currentGraphic()) {
-        const QRect remembered = page->windowGeometry;
-        if (remembered.width() > 0 && remembered.height() > 0) {
-            const QRect r = windowRect();
-            setGeometry(QRect(r.left(), r.top(), remembered.width(), remembered.height()));
-        }
-    }
+    if (UvoGraphicBase *page = collection->currentGraphic())
+        takePageWindowSize(page->windowGeometry);
     if (filmStrip)
         filmStrip->selectGraphic(collection->currentGraphic());
     collection->update();

@@ -24,11 +24,13 @@ void Mirell::runInterview()
         for (QWizardPage *page : makeSetupWizardPages())
             interviewWizard.addPage(page);
     }
-    // Without a page the saved defaults stand for the answers.
+    // Restarting clears the previous run's pictures; then the current
+    // page's answers are checked (without a page the saved defaults stand
+    // for them).
+    interviewWizard.restart();
     const UvoGraphWidget *page = currentPage();
     const UvoOptionGraph4 defaults;
     presetSetupWizardFields(&interviewWizard, page ? page->options : defaults);
-    interviewWizard.restart();
     interviewWizard.setWindowTitle(tr("Uvo Graph Preferences"));
     interviewWizard.show();
 }

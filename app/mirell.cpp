@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -71,6 +72,9 @@ void Mirell::setupUi()
     ui.statusBar = new QStatusBar(this);
     ui.statusBar->setObjectName(QStringLiteral("statusBar"));
     setStatusBar(ui.statusBar);
+    sizeLabel = new QLabel(ui.statusBar);
+    sizeLabel->setObjectName(QStringLiteral("pageSize"));
+    ui.statusBar->addPermanentWidget(sizeLabel);
     setWindowTitle(QCoreApplication::translate("MirellClass", "Uvo Graph 5"));
 }
 
@@ -209,10 +213,8 @@ void Mirell::populateToolBars()
 
 void Mirell::update()
 {
-    if (UvoGraphWidget *page = currentPage())
-        statusBar()->showMessage(page->sizeText());
-    else
-        statusBar()->clearMessage();
+    const UvoGraphWidget *page = currentPage();
+    sizeLabel->setText(page ? page->sizeText() : QString());
     UvoMainWindow::update();
 }
 
@@ -263,6 +265,9 @@ void Mirell::addGraphicWidget(UvoGraphWidget *page)
     page->SetAllChange(true);
     page->pageRect.setRight(page->pageRect.left() - 1);
     page->pageRect.setBottom(page->pageRect.top() - 1);
+    // The page being left keeps the window's size as it is now.
+    if (UvoGraphicBase *left = collection->currentGraphic())
+        left->windowGeometry = windowRect();
     collection->addGraphic(page);
     if (UvoGraphicBase *current = collection->currentGraphic())
         current->windowGeometry = windowRect();
@@ -462,17 +467,26 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
 {
     if (!target)
         return false;
+    // Every refused file is named with the reason, as a failed save is.
+    const auto refuse = [this, &path](const QString &reason) {
+        UvoPrompts::current().ask(this, QMessageBox::Warning, tr("Uvo Graph"),
+                                  tr("Cannot read file %1:\n%2.").arg(path, reason), QMessageBox::Ok);
+        return false;
+    };
+    const QString damaged = tr("the document is damaged or incomplete");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return refuse(file.errorString());
     QDataStream s(&file);
     s.setVersion(QDataStream::Qt_4_8);
     UvoDocumentHeader header;
     header.connectedProduct = connectedProduct;
     header.associatedFile = associatedFile;
     const UvoHeaderRead kind = readDocumentHeader(s, header);
-    if (kind == UvoHeaderRead::TooNew || kind == UvoHeaderRead::Broken)
-        return false;
+    if (kind == UvoHeaderRead::TooNew)
+        return refuse(tr("the document was written by a newer version of Uvo Graph"));
+    if (kind == UvoHeaderRead::Broken)
+        return refuse(damaged);
     const int pagesBefore = target->count();
     if (kind == UvoHeaderRead::Current) {
         documentFileVersion = 5;
@@ -485,17 +499,14 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
         s.setStatus(older.status());
     }
     if (s.status() != QDataStream::Ok) {
-        // A body that does not read completely loads nothing: the pages
-        // read so far are dropped and the user is told.
+        // A body that does not read completely (or bytes that hold no
+        // document) loads nothing: the pages read so far are dropped.
         while (target->count() > pagesBefore) {
             UvoGraphicBase *page = target->pages.takeLast();
             delete page;
         }
         target->selected = target->count() > 0 ? 0 : -1;
-        UvoPrompts::current().ask(this, QMessageBox::Warning, tr("Uvo Graph"),
-                                  tr("Cannot read file %1:\nthe document is damaged or incomplete.").arg(path),
-                                  QMessageBox::Ok);
-        return false;
+        return refuse(damaged);
     }
     if (kind == UvoHeaderRead::Current) {
         connectedProduct = header.connectedProduct;
@@ -557,9 +568,12 @@ void Mirell::connectGraphics(QByteArray &geometry)
         hideFilmStrip();  // the strip of the document closed before
     filmStrip->selectGraphic(collection->currentGraphic());
     filmStrip->update();
-    if (!geometry.isEmpty())
+    // The document's window size, unless the user maximised the window or
+    // made it full-screen: that choice stays.
+    const bool keepState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!geometry.isEmpty() && !keepState)
         restoreGeometry(geometry);
-    setWindowState(Qt::WindowActive);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
 
 bool Mirell::writeXml(const QString &path)

@@ -4,6 +4,7 @@
 #include "app/uvomainwindow.h"
 
 class QActionGroup;
+class QLabel;
 class QMenuBar;
 class QShortcut;
 class QStatusBar;
@@ -35,6 +36,9 @@ public:
         QMenuBar *menuBar = nullptr;
         QStatusBar *statusBar = nullptr;
     } ui;
+    // The page size ("215mm x 141mm") as a permanent part of the status
+    // bar: the status tips of menus and buttons never cover it.
+    QLabel *sizeLabel = nullptr;
     QShortcut *copyShortcut = nullptr;
     QAction *editGraphAct = nullptr;
     QAction *selectModeAct = nullptr;

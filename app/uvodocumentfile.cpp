@@ -5,6 +5,11 @@
 #include <QDataStream>
 #include <QSaveFile>
 
+quint8 knownConnection(quint8 stored)
+{
+    return stored <= UvoConnectLatex ? stored : quint8(UvoConnectNone);
+}
+
 void writeDocumentHeader(QDataStream &s, const UvoDocumentHeader &header)
 {
     s << UvoDocumentHeader::productCode << UvoDocumentHeader::major << UvoDocumentHeader::minor
@@ -31,7 +36,7 @@ UvoHeaderRead readDocumentHeader(QDataStream &s, UvoDocumentHeader &header)
     s >> minor >> build >> connection >> file;
     if (s.status() != QDataStream::Ok)
         return UvoHeaderRead::Broken;
-    header.connectedProduct = connection;
+    header.connectedProduct = knownConnection(connection);
     header.associatedFile = file;
     return UvoHeaderRead::Current;
 }
@@ -112,7 +117,7 @@ bool readDocumentHeaderXml(QIODevice *device, UvoDocumentHeader &header,
     }
     if (r.hasError() && r.error() != QXmlStreamReader::PrematureEndOfDocumentError)
         return false;
-    header.connectedProduct = connection;
+    header.connectedProduct = knownConnection(connection);
     header.associatedFile = file;
     return true;
 }

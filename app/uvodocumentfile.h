@@ -23,6 +23,11 @@ enum UvoConnection : quint8 {
     UvoConnectLatex = 9,
 };
 
+// A stored connection byte as the window takes it: a value outside the
+// known connections (a damaged or foreign file) is none, so that such a
+// file never saves itself on every edit.
+quint8 knownConnection(quint8 stored);
+
 struct UvoDocumentHeader
 {
     static constexpr qint32 productCode = 4;

@@ -255,15 +255,22 @@ void UvoMainWindow::changeSelection(UvoGraphicBase *page)
     if (UvoGraphicBase *current = collection->currentGraphic())
         current->windowGeometry = windowRect();
     collection->changeSelection(page);
-    if (UvoGraphicBase *now = collection->currentGraphic()) {
-        const QRect remembered = now->windowGeometry;
-        // A page that never was current keeps the window's size.
-        if (remembered.width() > 0 && remembered.height() > 0) {
-            const QRect r = windowRect();
-            setGeometry(QRect(r.left(), r.top(), remembered.width(), remembered.height()));
-        }
-    }
+    if (UvoGraphicBase *now = collection->currentGraphic())
+        takePageWindowSize(now->windowGeometry);
     touchDocument();
+}
+
+void UvoMainWindow::takePageWindowSize(const QRect &remembered)
+{
+    // A page that never was current keeps the window's size, and so does
+    // a window the user maximised or made full-screen: a page never takes
+    // that choice back.
+    if (remembered.width() <= 0 || remembered.height() <= 0)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect r = windowRect();
+    setGeometry(QRect(r.left(), r.top(), remembered.width(), remembered.height()));
 }
 
 void UvoMainWindow::deleteGraphic(UvoGraphicBase *page)

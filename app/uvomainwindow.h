@@ -56,7 +56,10 @@ public:
     virtual bool loadDocument(const QString &path, UvoGraphCollection *target, QByteArray &geometry) = 0;
     virtual int mergeDocument(const QString &path, QByteArray &geometry) = 0;
     virtual void connectGraphics(QByteArray &geometry) = 0;
-    bool openFile(const QString &path);
+    // Reads the document aside, then closes the open one (asking to save
+    // it when askToSave) and shows the pages read. A file that cannot be
+    // read is refused with a message and changes nothing.
+    bool openFile(const QString &path, bool askToSave = true);
     int mergeFile(const QString &path, bool showMessage);
     void setCurrentFile(const QString &path);
     void updateRecentFileActions();
@@ -139,7 +142,8 @@ public:
 
     // ---- output and links (exporting.cpp, embedding.cpp, helplinks.cpp) ----
     UvoUpdateChecker updateChecker;
-    // Paints the document view onto a printer that is ready to print.
+    // Draws the current page onto a printer that is ready to print, placed
+    // and scaled as the document view shows it.
     void printDocument(QPrinter *printer);
     // The embedding status file: "UP" or "NO"; false when not written.
     bool writeOleStatus(bool update);
@@ -256,6 +260,9 @@ protected:
     void connectThrough(quint8 product, ReportScript script, QAction *defaultAction, bool activate);
     // The window's client rectangle, as pages remember it.
     QRect windowRect() const { return geometry(); }
+    // Gives the window the size a page remembers, at the same top-left
+    // corner; a maximised or full-screen window stays as it is.
+    void takePageWindowSize(const QRect &remembered);
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -128,39 +128,59 @@ void UvoMainWindow::fileOpen()
         UvoPrompts::current().openFileName(this, tr("Open File"), lastDirectory(), documentFilter());
     if (path.isEmpty())
         return;
-    // The question was answered above: the close below must not ask again.
-    cleanUp();
-    collection->setModified(false);
-    saveOnEdit = false;
-    clearCollection();
-    collection->update();
-    filmStrip->clear();
-    openFile(path);
+    // The question was answered above: the open must not ask again.
+    if (openFile(path, false))
+        saveOnEdit = false;
     rememberDirectory(path);
-    saveOnEdit = false;
 }
 
-bool UvoMainWindow::openFile(const QString &path)
+bool UvoMainWindow::openFile(const QString &path, bool askToSave)
 {
     suspendFocusIn();
-    if (!fileClose())
-        return false;
+    // The file is read aside first: one that cannot be read (the reader
+    // says why) leaves the open document open and as it was, connection
+    // included.
+    UvoGraphCollection incoming(nullptr);
+    incoming.setZoom(collection->viewZoom);
+    const quint8 keptProduct = connectedProduct;
+    const QString keptFile = associatedFile;
     QByteArray geometry;
     bool loaded = false;
     {
         WaitCursor wait;
-        loaded = loadDocument(path, collection, geometry);
-        if (loaded) {
-            setCurrentFile(path);
-            connectGraphics(geometry);
-        }
+        loaded = loadDocument(path, &incoming, geometry);
     }
+    const quint8 product = connectedProduct;
+    const QString file = associatedFile;
+    connectedProduct = keptProduct;
+    associatedFile = keptFile;
+    const auto discard = [&incoming]() {
+        const QVector<UvoGraphicBase *> read = incoming.pages;
+        incoming.pages.clear();
+        incoming.selected = -1;
+        qDeleteAll(read);
+    };
     if (!loaded) {
-        clearCollection();
-        setCurrentFile(QString());
-        collection->update();
+        discard();
+        return false;
     }
-    return loaded;
+    if (!askToSave) {
+        collection->setModified(false);
+        saveOnEdit = false;
+    }
+    if (!fileClose()) {
+        discard();
+        return false;
+    }
+    connectedProduct = product;
+    associatedFile = file;
+    {
+        WaitCursor wait;
+        collection->takePages(incoming);
+        setCurrentFile(path);
+        connectGraphics(geometry);
+    }
+    return true;
 }
 
 void UvoMainWindow::openRecentFile()
@@ -168,12 +188,9 @@ void UvoMainWindow::openRecentFile()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    const QString path = action->data().toString();
-    cleanUp();
-    if (!fileClose())
-        return;
-    openFile(path);
-    saveOnEdit = false;
+    // The close is asked for once the file has been read.
+    if (openFile(action->data().toString()))
+        saveOnEdit = false;
 }
 
 void UvoMainWindow::fileMerge()

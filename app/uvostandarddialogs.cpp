@@ -1,17 +1,20 @@
 // The real dialogs behind the controller's edits.
 #include "app/uvostandarddialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QStatusBar>
 
-#include "annotations/uvoannotation.h"
-#include "annotations/uvoannotation3properties.h"
 #include "annotations/uvoannotationlist.h"
+#include "app/uvomainwindow.h"
+#include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
 #include "overlays/uvoderivativeproperties.h"
 #include "overlays/uvointegralproperties.h"
 #include "overlays/uvomarkedpointproperties.h"
 #include "overlays/uvotableproperties.h"
+#include "properties/graphpagecontrols.h"
 #include "properties/uvographproperties5.h"
 
 namespace {
@@ -23,6 +26,17 @@ bool runDialog(UvoGraphWidget *page, int index)
         return false;
     Dialog dialog(page, index, nullptr);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// The main window whose document holds the page.
+UvoMainWindow *windowShowing(const UvoGraphWidget *page)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<UvoMainWindow *>(widget);
+        if (window && window->collection && window->collection->pages.contains(page))
+            return window;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -52,25 +66,20 @@ bool UvoStandardDialogOpener::editGraph(UvoGraphWidget *page)
     if (!page)
         return false;
     UvoGraphProperties5 dialog(page, nullptr);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Functions kept as typed but not drawn: the page's window says which
+    // and why.
+    const QString unreadable = accepted ? unreadableFunctionsMessage(*page) : QString();
+    if (UvoMainWindow *window = windowShowing(page); window && !unreadable.isEmpty())
+        window->statusBar()->showMessage(unreadable);
+    return accepted;
 }
 
 bool UvoStandardDialogOpener::editAnnotation(UvoGraphWidget *page, int index,
                                              UvoOptionsAnnotation *defaults)
 {
     UvoAnnotationList *list = page ? page->annotations : nullptr;
-    if (!list || index < 0 || index >= list->count() || !list->at(index))
-        return false;
-    // The dialog edits a copy, which replaces the annotation on OK.
-    UvoAnnotation copy(*list->at(index));
-    UvoAnnotation3Properties dialog(&copy, nullptr);
-    dialog.loadDefaultFont(QStringLiteral("Default Annotation Font"));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted)
-        *list->at(index) = copy;
-    if (dialog.defaultsSaved && defaults)
-        *defaults = copy.options;
-    return accepted;
+    return list && list->edit(index, defaults);
 }
 
 QAction *UvoStandardDialogOpener::runMenu(QMenu *menu, QPoint globalPos)

@@ -78,6 +78,24 @@ void traceImplicit(benchmark::State &state)
 }
 BENCHMARK(traceImplicit)->Unit(benchmark::kMicrosecond);
 
+// sin(x y) = 0.5 as typed: many branches, each bending where it turns
+// back, so that the tracer places many crossings and many points between
+// them.
+void traceImplicitWaves(benchmark::State &state)
+{
+    Page page;
+    UvoFunction5 f = page.function(QStringLiteral("sin(xy)=0.5"));
+    const UvoAxisView xv = page.plane.xAxisView(), yv = page.plane.yAxisView();
+    for (auto _ : state) {
+        f.sampledSections.clear();
+        f.currentSection = 0;
+        f.sampleImplicit(xv.minimum, xv.maximum, yv.minimum, yv.maximum);
+        benchmark::DoNotOptimize(f.sampledSections.front().samples.data());
+    }
+    state.counters["samples"] = double(f.sampledSections.front().samples.size());
+}
+BENCHMARK(traceImplicitWaves)->Unit(benchmark::kMicrosecond);
+
 // The same relation evaluated once at every node of the 150 by 150 grid.
 void bareGridEvaluations(benchmark::State &state)
 {

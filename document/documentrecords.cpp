@@ -284,17 +284,23 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
         s >> selected;
         readRecordTag(s);
         collection.selected = -1;
-        // An index beyond the pages (or a damaged stream) selects none.
-        if (s.status() == QDataStream::Ok && selected >= 0 && selected < collection.pages.size())
-            collection.changeSelection(collection.pages[selected]);
-        else
-            collection.changeSelection(nullptr);
+        // A stored index outside the pages (or a damaged stream) shows the
+        // first page: a document that has pages always shows one.
+        if (s.status() != QDataStream::Ok || selected < 0 || selected >= collection.pages.size())
+            selected = 0;
+        collection.changeSelection(collection.pages.isEmpty() ? nullptr : collection.pages[selected]);
         return s;
     }
 
     // No collection record: one page of an older layout, found by its tag.
-    if (!rewind(s))
+    // Bytes that hold none of the layouts are not a document at all.
+    const auto notADocument = [&s]() -> QDataStream & {
+        if (s.status() == QDataStream::Ok)
+            s.setStatus(QDataStream::ReadCorruptData);
         return s;
+    };
+    if (!rewind(s))
+        return notADocument();
     UvoGraphWidget *page = collection.newDocumentPage();
     bool read = false;
     if (seekToRecordTag(s, QStringLiteral("UvoFuncGraph4"), false)) {
@@ -307,7 +313,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     if (!read) {
         if (!rewind(s)) {
             delete page;
-            return s;
+            return notADocument();
         }
         if (seekToRecordTag(s, QStringLiteral("UvoGraphData3"), false)) {
             documentFileVersion = 3;
@@ -319,7 +325,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     }
     if (!read) {
         delete page;
-        return s;
+        return notADocument();
     }
     collection.addGraphic(page);
     collection.selected = 0;
@@ -342,5 +348,6 @@ void UvoGraphCollection::readXml(UvoXmlReader &reader)
             addGraphic(page);
         }
     }
-    setSelection(xmlSelected);
+    // As in the binary form: an index outside the pages shows the first.
+    setSelection(xmlSelected >= 0 && xmlSelected < count() ? xmlSelected : 0);
 }

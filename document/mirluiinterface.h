@@ -174,6 +174,12 @@ public:
     bool showTangentPreview = false;
     QRect band{0, 0, -1, -1};            // page pixels, corners as set
     bool bandActive = false;
+    // An annotation or overlay was dragged since the last press.
+    bool draggedSincePress = false;
+    // Set by each left release: the gesture left its band or a preview on
+    // screen, or dragged something, so the page repaints (and a drag marks
+    // it modified) even when the release itself changed nothing.
+    bool releaseRepaints = false;
 
 signals:
     // Emitted before every dialog or context menu the controller opens.

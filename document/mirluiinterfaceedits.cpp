@@ -10,6 +10,7 @@
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
 #include "document/mirluiinterfacehelpers.h"
+#include "document/overlayfunctions.h"
 #include "document/uvodialogopener.h"
 #include "document/uvographwidget.h"
 #include "foundation/numbertext.h"
@@ -261,17 +262,23 @@ void MirlUiInterface::_editFunctions(int)
     const QByteArray optionsBefore = MirlUi::recordBytes(page->options);
     auto *functionsRecord = new UvoUndoEdit<QVector<UvoFunction5>>(&page->functions);
     auto *optionsRecord = new UvoUndoEdit<UvoOptionGraph4>(&page->options);
+    // The overlays follow their functions while lines are edited, and
+    // leave with a removed line: one step takes both back.
+    auto *overlaysRecord = new UvoUndoOverlayFunctions(page);
     const bool accepted = uvoDialogOpener()->editGraph(page);
     const bool changed = MirlUi::recordBytes(page->functions) != functionsBefore
                          || MirlUi::recordBytes(page->options) != optionsBefore;
     if (accepted && changed) {
-        MirlUi::recordStep(undoStack, {functionsRecord, optionsRecord});
+        MirlUi::recordStep(undoStack, {functionsRecord, optionsRecord, overlaysRecord});
         page->SetAllChange(true);
         m_slotChanged = true;
         return;
     }
     // The dialog's pages write into the live page as the user leaves them:
-    // a cancelled dialog is taken back from the snapshots.
+    // a cancelled dialog is taken back from the snapshots. The same
+    // functions as before keep the overlays they had, even when a line
+    // was removed and typed again on the way.
+    overlaysRecord->undo();
     if (changed) {
         optionsRecord->undo();
         functionsRecord->undo();
@@ -279,6 +286,7 @@ void MirlUiInterface::_editFunctions(int)
     }
     delete functionsRecord;
     delete optionsRecord;
+    delete overlaysRecord;
 }
 
 // ---------------------------------------------------------------------------

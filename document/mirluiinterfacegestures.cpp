@@ -124,6 +124,7 @@ bool MirlUiInterface::mousePress(QMouseEvent *event, UvoGraphWidget *p, UvoAnnot
     buttonDown = true;
     pressPosition = position;
     axisGrab = false;
+    draggedSincePress = false;
     hitTestAll(pressPosition);
     const bool selected = selectHitAtPress();
     bandActive = false;
@@ -228,6 +229,7 @@ bool MirlUiInterface::dragStep(UvoGraphWidget *p, UvoUndoStack *stack)
     if (annotations && selectedAnnotation && *selectedAnnotation != -1) {
         // Annotations move without an undo record: the group closes empty.
         annotations->moveAnnotation(*selectedAnnotation, pressPosition, currentPosition, zoom);
+        draggedSincePress = true;
     } else {
         const DragTarget target = hitDragTarget(p);
         if (target.list) {
@@ -240,6 +242,7 @@ bool MirlUiInterface::dragStep(UvoGraphWidget *p, UvoUndoStack *stack)
             else
                 delete target.record;
             p->SetAllChange(true);
+            draggedSincePress = true;
         }
     }
     if (opened)
@@ -426,6 +429,8 @@ bool MirlUiInterface::mouseRelease(QMouseEvent *event, UvoGraphWidget *p, UvoUnd
     if (!page)
         return false;
     const UvoPointerPosition release = pointerPosition(event);
+    // What the gesture drew while it ran goes with it.
+    releaseRepaints = bandActive || showIntegralPreview || showTangentPreview || draggedSincePress;
     buttonDown = false;
     deselectEverything();
     bool result = false;
@@ -472,6 +477,8 @@ bool MirlUiInterface::mouseRelease(QMouseEvent *event, UvoGraphWidget *p, UvoUnd
         break;
     }
     bandActive = false;
+    showIntegralPreview = false;
+    showTangentPreview = false;
     return result;
 }
 

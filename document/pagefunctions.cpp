@@ -1,6 +1,8 @@
 // The page's view of its functions.
 #include "document/pagefunctions.h"
 
+#include <algorithm>
+
 #include "foundation/numbertext.h"
 #include "function/planemapping.h"
 #include "function/uvoexec.h"
@@ -53,4 +55,63 @@ QStringList boundaryTexts(const UvoPlaneMapping &plane)
             QStringLiteral("x<%1").arg(formatNumber(x.maximum - 0.00014)),
             QStringLiteral("y>%1").arg(formatNumber(y.minimum + 0.00012)),
             QStringLiteral("y<%1").arg(formatNumber(y.maximum - 0.00017))};
+}
+
+QVector<int> followLines(const QStringList &before, const QStringList &after)
+{
+    const int n = int(before.size());
+    const int m = int(after.size());
+    QVector<int> result(n, -1);
+    // Equal counts: lines were edited in place (one keystroke at a time
+    // never adds and removes a line at once).
+    if (n == m) {
+        for (int i = 0; i < n; ++i)
+            result[i] = i;
+        return result;
+    }
+    // The common head and tail stay where they are.
+    int head = 0;
+    while (head < n && head < m && before[head] == after[head]) {
+        result[head] = head;
+        ++head;
+    }
+    int tail = 0;
+    while (tail < n - head && tail < m - head && before[n - 1 - tail] == after[m - 1 - tail]) {
+        result[n - 1 - tail] = m - 1 - tail;
+        ++tail;
+    }
+    // In between: the longest common run of unchanged lines (kept[i][j] is
+    // its length from old line i and new line j on), then the lines of each
+    // gap between two unchanged ones paired in order.
+    const int rows = n - head - tail;
+    const int columns = m - head - tail;
+    QVector<QVector<int>> kept;
+    if (qint64(rows) * columns <= 1000000) {
+        kept = QVector<QVector<int>>(rows + 1, QVector<int>(columns + 1, 0));
+        for (int i = rows - 1; i >= 0; --i) {
+            for (int j = columns - 1; j >= 0; --j) {
+                kept[i][j] = before[head + i] == after[head + j] ? kept[i + 1][j + 1] + 1
+                                                                 : std::max(kept[i + 1][j], kept[i][j + 1]);
+            }
+        }
+    }
+    auto pairGap = [&](int i0, int i1, int j0, int j1) {
+        for (int k = 0; i0 + k < i1 && j0 + k < j1; ++k)
+            result[head + i0 + k] = head + j0 + k;
+    };
+    int i = 0, j = 0, gapI = 0, gapJ = 0;
+    while (!kept.isEmpty() && i < rows && j < columns) {
+        if (before[head + i] == after[head + j] && kept[i][j] == kept[i + 1][j + 1] + 1) {
+            pairGap(gapI, i, gapJ, j);
+            result[head + i] = head + j;
+            gapI = ++i;
+            gapJ = ++j;
+        } else if (kept[i + 1][j] >= kept[i][j + 1]) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    pairGap(gapI, rows, gapJ, columns);
+    return result;
 }

@@ -35,3 +35,10 @@ int branchSectionCount(const UvoFunction5 &f);
 // y minimum plus 0.00012, "y<" the y maximum minus 0.00017. The margins
 // differ so that no two boundaries meet a curve at one point.
 QStringList boundaryTexts(const UvoPlaneMapping &plane);
+
+// Which line of a rewritten function text each line of the old text became:
+// result[i] is the index in `after` of old line i, or -1 when the line was
+// removed. Lines that stay unchanged keep their identity; between them, an
+// edited line keeps the place of the line it replaced, so a text of as many
+// lines as before maps every line onto itself.
+QVector<int> followLines(const QStringList &before, const QStringList &after);

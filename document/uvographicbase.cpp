@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,16 +56,52 @@ void UvoGraphicBase::clearImageCache()
     thumbnailImage = nullptr;
 }
 
-QImage *UvoGraphicBase::renderImage(int resolution, int cropMargin, bool opaque, bool crop)
+QSize UvoGraphicBase::renderSize(int resolution) const
 {
     const QRect r = contentRect();
     const double factor = double(resolution) / paintResolution();
     const double w = std::trunc(factor * r.width());
     const double h = std::trunc(factor * r.height());
-    // Sizes that cannot be addressed give a null image, never an overflow.
-    const bool sane = std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0 && w < 32768 && h < 32768
-                      && w * h <= 268435456.0;
-    auto *image = sane ? new QImage(int(w), int(h), QImage::Format_ARGB32_Premultiplied) : new QImage;
+    // Sizes that cannot be addressed are reported as empty, never overflow.
+    if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0 || w > 1e9 || h > 1e9)
+        return QSize();
+    return QSize(int(w), int(h));
+}
+
+bool UvoGraphicBase::renderFits(int resolution) const
+{
+    const QSize size = renderSize(resolution);
+    if (size.isEmpty() || size.width() >= 32768 || size.height() >= 32768)
+        return false;
+    return qint64(size.width()) * size.height() * 4 <= renderMemoryLimit;
+}
+
+int UvoGraphicBase::largestRenderResolution() const
+{
+    const QRect r = contentRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return 0;
+    // The memory bound gives the resolution within a dot or two; the
+    // exact answer is found by stepping from there.
+    const double pixels = double(renderMemoryLimit) / 4.0;
+    const double dpi = paintResolution() * std::sqrt(pixels / (double(r.width()) * r.height()));
+    int best = int(std::clamp(dpi, 0.0, 1e6)) + 2;
+    const int side = int(32767.0 * paintResolution() / std::max(r.width(), r.height())) + 2;
+    best = std::min(best, side);
+    while (best > 0 && !renderFits(best))
+        --best;
+    // Truncated sides may leave room above the estimate on small pages.
+    for (int steps = 0; best > 0 && steps < 4096 && renderFits(best + 1); ++steps)
+        ++best;
+    return best;
+}
+
+QImage *UvoGraphicBase::renderImage(int resolution, int cropMargin, bool opaque, bool crop)
+{
+    const QRect r = contentRect();
+    const double factor = double(resolution) / paintResolution();
+    const QSize size = renderSize(resolution);
+    auto *image = renderFits(resolution) ? new QImage(size, QImage::Format_ARGB32_Premultiplied) : new QImage;
     if (image->isNull())
         return image;
     image->fill(opaque ? 0xFFFFFFFFu : 0u);

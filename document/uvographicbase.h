@@ -51,8 +51,19 @@ public:
     void clearImageCache();
     // A new image of the page at `resolution` dots per inch, owned by the
     // caller: transparent or opaque white, cropped to the content plus the
-    // margin when asked. A page too large to allocate gives a null image.
+    // margin when asked. A picture that does not fit (renderFits) gives a
+    // null image.
     QImage *renderImage(int resolution, int cropMargin, bool opaque, bool crop);
+    // The most memory one rendered picture may take (4 bytes a pixel).
+    static constexpr qint64 renderMemoryLimit = 400LL * 1024 * 1024;
+    // The size of renderImage's picture at the resolution, before cropping.
+    QSize renderSize(int resolution) const;
+    // True when that picture is not empty, has at most 32767 pixels a side
+    // and stays within renderMemoryLimit.
+    bool renderFits(int resolution) const;
+    // The highest resolution (dots per inch) whose picture fits; 0 when
+    // none does.
+    int largestRenderResolution() const;
     // The page's 30 x 30 picture, stored in cachedIcon; a copy is returned.
     QImage iconImage();
 

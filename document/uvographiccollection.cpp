@@ -27,6 +27,23 @@ void UvoGraphicCollection::addGraphic(UvoGraphicBase *page)
     emit updateSelection();
 }
 
+void UvoGraphicCollection::takePages(UvoGraphicCollection &from)
+{
+    if (&from == this)
+        return;
+    const QVector<UvoGraphicBase *> moved = from.pages;
+    const int chosen = from.selected;
+    from.pages.clear();
+    from.selected = -1;
+    const int first = count();
+    for (UvoGraphicBase *page : moved) {
+        disconnect(page, nullptr, &from, nullptr);
+        addGraphic(page);
+    }
+    if (chosen >= 0 && chosen < moved.size())
+        setSelection(first + chosen);
+}
+
 void UvoGraphicCollection::setSelection(int index)
 {
     if (index >= 0 && index < pages.size())

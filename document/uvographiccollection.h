@@ -41,6 +41,9 @@ public:
     QImage *renderImage(int index, int resolution, bool opaque, bool crop);
     QImage *renderSelectedImage(int resolution, bool opaque, bool crop);
     void setClipboardImage(const QImage &image) { clipboardImage = image; }
+    // Moves every page of `from` to the end of this collection; the page
+    // that `from` had selected becomes the selected one here.
+    void takePages(UvoGraphicCollection &from);
 
     // ---- output and view (uvographiccollectionoutput.cpp) ----
     // The selected page as SVG titled "Rederu"; false without a page or a
@@ -53,7 +56,8 @@ public:
     // or has none yet. index must be valid.
     QImage iconImageOf(int index);
     // Selects the page whose small picture the given picture resembles
-    // (reduced in place to 30 x 30); false when none is close enough.
+    // (reduced in place to 30 x 30; both compared flattened onto white);
+    // false, and nothing selected, when none is close enough.
     bool selectMatchingImage(QImage *picture);
     // The largest icon difference that still counts as a match.
     static const unsigned matchLimit;

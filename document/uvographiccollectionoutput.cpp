@@ -100,18 +100,38 @@ QImage UvoGraphicCollection::iconImageOf(int index)
     return page->cachedIcon;
 }
 
+namespace {
+
+// A picture as the matching sees it: at the icon size and flattened onto
+// white, so that a transparent icon and an opaque copy of the same page
+// (or a copy that an office program flattened) compare pixel for pixel.
+QImage flattenedIcon(QImage picture)
+{
+    makeIconImage(picture);
+    QImage flat(30, 30, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(0xFFFFFFFFu);
+    if (!picture.isNull()) {
+        QPainter painter(&flat);
+        painter.drawImage(flat.rect(), picture);
+    }
+    return flat;
+}
+
+} // namespace
+
 bool UvoGraphicCollection::selectMatchingImage(QImage *picture)
 {
     if (!picture || picture->isNull())
         return false;
     makeIconImage(*picture);
+    const QImage wanted = flattenedIcon(*picture);
     unsigned limit = matchLimit + 1;
     int best = -1;
     for (int i = 0; i < pages.size(); ++i) {
         const QImage icon = iconImageOf(i);
         if (icon.isNull())
             continue;  // a page without a picture never matches
-        const unsigned d = imageDifference(*picture, icon, limit);
+        const unsigned d = imageDifference(wanted, flattenedIcon(icon), limit);
         if (d < limit) {
             limit = d;
             best = i;

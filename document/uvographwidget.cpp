@@ -172,9 +172,17 @@ void UvoGraphWidget::mouseReleaseEvent(QMouseEvent *event)
             update();
         }
     }
-    if (event->button() == Qt::LeftButton
-        && controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (controller->mouseRelease(event, this, undoStack, &hoverAnnotation)) {
         setModified(true);
+        updateAll();
+    } else if (controller->releaseRepaints) {
+        // The band or preview of the gesture is taken away; a drag that
+        // the release did not count (a table moved in zoom mode) is still
+        // a change of the document.
+        if (controller->draggedSincePress)
+            setModified(true);
         updateAll();
     }
 }

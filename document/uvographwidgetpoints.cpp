@@ -148,39 +148,27 @@ double UvoGraphWidget::traceStepOf(int index) const
 
 void UvoGraphWidget::applyPreferences(const UvoOptionGraph4 &o)
 {
+    // Only the preferences: each page's and each curve's own choices
+    // (feasible region only, asymptotes, out-of-range and axis arrows, the
+    // origin mark, broken scales) stay as the teacher set them.
     options.FRAgree = o.FRAgree;
-    options.FROnly = o.FROnly;
     options.FRDivisions = o.FRDivisions;
     options.ReplacePlusMinusOnDisplay = o.ReplacePlusMinusOnDisplay;
     options.RightClickOnAxes = o.RightClickOnAxes;
     options.JoinDomainJumps = o.JoinDomainJumps;
     options.findExactValues = o.findExactValues;
 
-    // Sizes and the asymptote and arrow choices: the preferences hold them
-    // in the first function record.
-    const UvoOptionFunction4 &first = o.functionOptions[0];
-    auto takeStyle = [&first](UvoOptionFunction4 &target) {
-        target.endCircleSize = first.endCircleSize;
-        target.vectorArrowSize = first.vectorArrowSize;
-        target.outOfRangeArrowSize = first.outOfRangeArrowSize;
-        target.pointDiscontinuitySize = first.pointDiscontinuitySize;
-        target.vAsym = first.vAsym;
-        target.hAsym = first.hAsym;
-        target.showFunctionArrows = first.showFunctionArrows;
-    };
-    for (int i = 0; i < 10; ++i) {
-        const UvoOptionFunction4 &source = o.functionOptions[i];
-        UvoOptionFunction4 &target = options.functionOptions[i];
+    auto takeSizes = [](UvoOptionFunction4 &target, const UvoOptionFunction4 &source) {
         target.endCircleSize = source.endCircleSize;
         target.vectorArrowSize = source.vectorArrowSize;
         target.outOfRangeArrowSize = source.outOfRangeArrowSize;
         target.pointDiscontinuitySize = source.pointDiscontinuitySize;
-        target.vAsym = source.vAsym;
-        target.hAsym = source.hAsym;
-        target.showFunctionArrows = source.showFunctionArrows;
-    }
+    };
+    for (int i = 0; i < UvoOptionGraph4::functionStyleCount; ++i)
+        takeSizes(options.functionOptions[i], o.functionOptions[i]);
+    // The preferences hold the sizes of the curves in the first style.
     for (UvoFunction5 &f : functions)
-        takeStyle(f.options);
+        takeSizes(f.options, o.functionOptions[0]);
 
     UvoOptionPlane5 &plane5 = options.planeOptions;
     const UvoOptionPlane5 &from = o.planeOptions;
@@ -188,7 +176,6 @@ void UvoGraphWidget::applyPreferences(const UvoOptionGraph4 &o)
     plane5.FillBackground = from.FillBackground;
     plane5.BackgroundColor = from.BackgroundColor;
     plane5.ShowOriginRadius = from.ShowOriginRadius;
-    plane5.ShowOriginStyle = from.ShowOriginStyle;
     auto takeAxis = [](UvoAxisOptions &target, const UvoAxisOptions &source) {
         target.BreakWidth = source.BreakWidth;
         target.BreakHeight = source.BreakHeight;
@@ -198,10 +185,6 @@ void UvoGraphWidget::applyPreferences(const UvoOptionGraph4 &o)
         target.BlankUnderScale = source.BlankUnderScale;
         target.ExpandScaleForArrows = source.ExpandScaleForArrows;
         target.LargeGrid = source.LargeGrid;
-        target.ShowNegativeArrow = source.ShowNegativeArrow;
-        target.ShowPositiveArrow = source.ShowPositiveArrow;
-        target.AllowBreakScale = source.AllowBreakScale;
-        target.BreakType = source.BreakType;
     };
     takeAxis(plane5.x, from.x);
     takeAxis(plane5.y, from.y);

@@ -132,7 +132,7 @@ void UvoGraphWidget::prepareView(QPainter *painter, int scale, bool dockTables, 
     // shrinking at every paint.
     auto docked = [&](QRect r) {
         if (dockTables && tables)
-            tables->dockedMargins(r);
+            tables->dockedMargins(r, int(functions.size()));
         return r;
     };
     // A page read from a document keeps its rectangle but was never measured

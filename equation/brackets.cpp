@@ -62,7 +62,7 @@ bool isIntegral(const QString &bracket)
 // proportion to the font.
 int bracketClearance(const QFontMetrics &f)
 {
-    return qMax(1, int(std::lround(0.15 * f.height())));
+    return qMax(1, int(std::lround(0.08 * f.height())));
 }
 
 // The ink width of a stacked double bracket ("[|" or "|]").
@@ -83,6 +83,18 @@ QRectF piecesInk(QPainter *painter, const BracketPieces &pieces)
 }
 
 } // namespace
+
+int plainBracketPad(const QFontMetrics &f)
+{
+    return qMax(1, int(std::ceil(0.07 * f.height())));
+}
+
+int plainBracketPad(QPainter *painter, const QFont &font)
+{
+    if (!painter)
+        return 0;
+    return plainBracketPad(QFontMetrics(UvoFontResolver::installedFont(font), painter->device()));
+}
 
 bool bracketPieces(const QString &bracket, BracketPieces *pieces)
 {
@@ -124,7 +136,7 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
     const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
     if (1.2 * f.height() >= H && !doubleStruck(bracket)) {
         const QSize s = f.size(Qt::TextSingleLine, plainText(bracket));
-        result.width = bracket.isEmpty() ? 0 : s.width();
+        result.width = bracket.isEmpty() ? 0 : s.width() + 2 * plainBracketPad(f);
         result.height = bracket.isEmpty() ? 0 : s.height();
         result.descent = D;
         return result;
@@ -150,12 +162,22 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
         // fitted exactly as drawStretchyBracket fits them.
         QFont symbol = font;
         symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
-        symbol.setWeight(QFont::Bold);
+        symbol.setWeight(QFont::Normal); // stacked strokes keep the weight of one-line ones
         const QFontMetrics sm(UvoFontResolver::installedFont(symbol), painter->device());
         const int count = int(std::ceil(qMax(sm.ascent() > 0 ? double(H) / sm.ascent() : 0.0,
                                              double(pieces.least))));
-        fitFontAscent(painter, count > 0 ? H / count : H);
+        const int step = count > 0 ? H / count : H;
+        fitFontAscent(painter, step);
         result.width = int(std::ceil(piecesInk(painter, pieces).width())) + 2 * bracketClearance(f);
+        // The stack's ink, centred on the enclosed box when drawn, may reach
+        // past the box: the bracket's box holds all of it.
+        const double ink = (count - 1) * step + UvoELayoutParts::textInk(painter, pieceText(pieces.bottom)).bottom()
+                           - UvoELayoutParts::textInk(painter, pieceText(pieces.top)).top();
+        const int needed = int(std::ceil(ink)) + 2;
+        if (needed > result.height) {
+            result.height = needed;
+            result.descent = D + (needed - H + 1) / 2;
+        }
     }
     return result;
 }
@@ -201,7 +223,7 @@ static void fitFontAscentUncached(QPainter *painter, int target)
     auto ascent = [&]() { return painter->fontMetrics().ascent(); };
     auto apply = [&](double size) {
         f.setPointSizeF(size);
-        f.setWeight(QFont::Black);
+        f.setWeight(QFont::Normal);
         painter->setFont(f);
     };
     if (ascent() > target) {
@@ -227,7 +249,7 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
     const int D = enclosed.descent;
     QFont symbol = font;
     symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
-    symbol.setWeight(QFont::Bold);
+    symbol.setWeight(QFont::Normal); // stacked strokes keep the weight of one-line ones
     painter->setFont(UvoFontResolver::installedFont(symbol));
     const QFontMetrics m = painter->fontMetrics();
     if (1.2 * m.height() >= H && !doubleStruck(bracket)) {
@@ -275,7 +297,34 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
         const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
         xo = bracketClearance(f) - int(std::floor(piecesInk(painter, pieces).left()));
     }
-    const int base = y + size.descent - m2.descent();
+    int base = y + size.descent - m2.descent();
+    if (!isIntegral(bracket) && n > 0) {
+        // The stack's ink is centred on what it encloses, whatever the
+        // pieces' own ascent and descent.
+        const double inkTop = base - (n - 1) * step + UvoELayoutParts::textInk(painter, pieceText(pieces.top)).top();
+        const double inkBottom = base + UvoELayoutParts::textInk(painter, pieceText(pieces.bottom)).bottom();
+        const double centre = y + D - H / 2.0;
+        const int shift = int(std::lround(centre - (inkTop + inkBottom) / 2.0));
+        base += shift;
+        if (plainText(bracket) == QLatin1String("|")) {
+            // A tall bar is one stroke of the one-line bar's weight, not a
+            // stack of pieces whose stems grow with their size.
+            const QRectF ink = piecesInk(painter, pieces);
+            painter->save();
+            painter->setFont(UvoFontResolver::installedFont(font));
+            const double stem = qMax(0.5, UvoELayoutParts::textInk(painter, QStringLiteral("|")).width());
+            painter->restore();
+            const double cx = x + xo + ink.left() + ink.width() / 2.0;
+            QPen pen = painter->pen();
+            pen.setWidthF(stem);
+            pen.setCapStyle(Qt::FlatCap);
+            painter->save();
+            painter->setPen(pen);
+            painter->drawLine(QPointF(cx, inkTop + shift), QPointF(cx, inkBottom + shift));
+            painter->restore();
+            return true;
+        }
+    }
     const int middleAt = int(std::ceil(n / 2.0)) - 1;
     const bool brace = bracket == QLatin1String("{") || bracket == QLatin1String("}");
     for (int k = 0; k < n; ++k) {
@@ -364,12 +413,25 @@ UvoEBox UvoELayoutParts::measureDelimited(UvoEToken &token, QPainter *painter,
             box.descent = int(0.25 * q + box.descent);
         }
     }
-    box.width += UvoEDraw::stretchyBracketSize(painter, br.left, box, options->Font).width;
+    const UvoEBox l = UvoEDraw::stretchyBracketSize(painter, br.left, box, options->Font);
     const UvoEBox r = UvoEDraw::stretchyBracketSize(painter, br.right, box, options->Font);
+    box.width += l.width;
     box.width = int(0.8333 * r.width + box.width);
-    if (r.width > 0) {
-        box.height = r.height;
-        box.descent = r.descent;
+    // The box holds both brackets' ink (a brace alone on the left, as in a
+    // piecewise definition, as well).
+    bool first = true;
+    for (const UvoEBox &bracket : {l, r}) {
+        if (bracket.width <= 0)
+            continue;
+        if (first) {
+            box.height = bracket.height;
+            box.descent = bracket.descent;
+            first = false;
+            continue;
+        }
+        const int ascent = qMax(box.height - box.descent, bracket.height - bracket.descent);
+        box.descent = qMax(box.descent, bracket.descent);
+        box.height = ascent + box.descent;
     }
     return box;
 }
@@ -402,7 +464,7 @@ void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x,
         token.applyStyle(painter, options, runStyles);
         if (!UvoEDraw::drawStretchyBracket(painter, bx, y, bracket, enclosed, options->Font, colour)) {
             token.applyStyle(painter, options, runStyles);
-            painter->drawText(QPoint(bx, y), bracket);
+            painter->drawText(QPoint(bx + UvoEDraw::plainBracketPad(painter, options->Font), y), bracket);
         }
     };
 
@@ -415,9 +477,9 @@ void UvoELayoutParts::paintDelimited(UvoEToken &token, QPainter *painter, int x,
         xo = Lb.width;
     } else if (!limits) {
         token.applyStyle(painter, options, runStyles);
-        painter->drawText(QPoint(x, y), br.left);
+        painter->drawText(QPoint(x + UvoEDraw::plainBracketPad(painter, options->Font), y), br.left);
         if (!br.left.isEmpty())
-            xo = painter->fontMetrics().size(Qt::TextSingleLine, br.left).width();
+            xo = UvoEDraw::stretchyBracketSize(painter, br.left, c, options->Font).width;
     } else {
         UvoEBox tall = c;
         tall.height = int(1.5 * c.height);
@@ -564,10 +626,14 @@ UvoEBox UvoELayoutParts::measureMatrixBlock(UvoEToken &token, QPainter *painter,
         token.columnX[k] = token.columnX[k - 1]
             + int(token.columnWidth[k - 1] + hs + 0.5 * hs * e[k - 1]);
 
+    // The block is centred on the math axis of its own font, where the
+    // centre of "=" and the bars of fractions stand.
+    token.applyStyle(painter, options, runStyles);
+    const int axis = int(std::lround(UvoELayoutParts::axisHeight(painter)));
     UvoEBox box;
     box.width = W;
     box.height = Ht;
-    box.descent = int(0.5 * Ht);
+    box.descent = int(0.5 * Ht) - axis;
     return box;
 }
 

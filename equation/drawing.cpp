@@ -37,7 +37,10 @@ void drawHead(QPainter *painter, double tipX, double y, double backX, int halfHe
 
 } // namespace
 
-UvoEBox radicalSize(QPainter *painter, int w, int h)
+namespace {
+
+// Width (int)(0.46799365 h + w) and height h + descent of the current font.
+UvoEBox plainRadicalSize(QPainter *painter, int w, int h)
 {
     UvoEBox b;
     if (!painter)
@@ -48,27 +51,7 @@ UvoEBox radicalSize(QPainter *painter, int w, int h)
     return b;
 }
 
-int drawRadical(QPainter *painter, int x, int bottom, int w, int H)
-{
-    if (!painter)
-        return 0;
-    const QFontMetrics F = currentMetrics(painter);
-    const double m = F.descent() / 2;
-    const double Y = bottom;
-    const QPointF pts[5] = {
-        QPointF(x, Y - 0.25 * H - m),
-        QPointF(x + 0.04166667 * H, Y - 0.29166667 * H - m),
-        QPointF(x + 0.29166667 * H, Y - 0.04166667 * H - m),
-        QPointF(x + 0.304158019 * H, Y - 0.112508647 * H - m),
-        QPointF(x + 0.08333333 * H, Y - 0.33333333 * H - m),
-    };
-    painter->drawPolygon(pts, 5, Qt::OddEvenFill);
-    const int T = int(Y - m - H);
-    const QPointF top(x + kRadicalSlope * H, T);
-    painter->drawLine(pts[3], top);
-    painter->drawLine(top, QPointF(top.x() + w, T));
-    return int(kRadicalSlope * H);
-}
+} // namespace
 
 namespace {
 
@@ -94,11 +77,27 @@ double radicalBarOffset(QPainter *painter, const UvoEOptions *options)
     return radicalGap(painter, options) + penWidth(painter) / 2.0;
 }
 
+int radicalGapAfter(QPainter *painter)
+{
+    if (!painter)
+        return 0;
+    return qMax(1, int(std::lround(0.08 * currentMetrics(painter).height())));
+}
+
+int radicalLead(QPainter *painter)
+{
+    if (!painter)
+        return 0;
+    return qMax(1, int(std::lround(0.06 * currentMetrics(painter).height())));
+}
+
 UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options)
 {
-    UvoEBox b = radicalSize(painter, w, h);
+    UvoEBox b = plainRadicalSize(painter, w, h);
     if (!painter)
         return b;
+    // The radicand keeps clear of the sign's rising stroke.
+    b.width += radicalLead(painter) + radicalGapAfter(painter);
     // The bar, its pen and one pixel of air above it.
     const int above = int(std::ceil(radicalGap(painter, options) + penWidth(painter) + 1.0));
     b.height = h + qMax(currentMetrics(painter).descent(), above);
@@ -110,6 +109,9 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int H, const UvoEOp
     if (!painter)
         return 0;
     const QFontMetrics F = currentMetrics(painter);
+    // The sign's tip keeps the room of a glyph's side bearing.
+    const int lead = radicalLead(painter);
+    x += lead;
     const double m = F.descent() / 2;
     const double Y = bottom;
     const QPointF pts[5] = {
@@ -124,9 +126,10 @@ int drawRadical(QPainter *painter, int x, int bottom, int w, int H, const UvoEOp
     // the clearance above it.
     const double T = Y - H - radicalBarOffset(painter, options);
     const QPointF top(x + kRadicalSlope * H, T);
+    const int gap = radicalGapAfter(painter);
     painter->drawLine(pts[3], top);
-    painter->drawLine(top, QPointF(top.x() + w, T));
-    return int(kRadicalSlope * H);
+    painter->drawLine(top, QPointF(top.x() + w + gap, T));
+    return lead + int(kRadicalSlope * H) + gap;
 }
 
 int radicalIndexRight(int h)
@@ -164,7 +167,27 @@ int drawDivisionBracket(QPainter *painter, int left, int y, const UvoEBox &divid
     const QRect r(QPoint(x1, top), QPoint(right, bottom));
     painter->drawArc(r, -90 * 16, 180 * 16);
     painter->drawLine(left, top, int(left + dividend.width + 0.33 * g), top);
+    return divisionBracketRoom(dividend, fallbackHeight);
+}
+
+int divisionBracketRoom(const UvoEBox &dividend, int fallbackHeight)
+{
+    const int g = dividend.height != 0 ? dividend.height : fallbackHeight;
     return int(0.33 * g);
+}
+
+QString markOfKind(int kind)
+{
+    switch (kind) {
+    case TK_ARROWRIGHT:
+        return QStringLiteral("IVRIGHT");
+    case TK_ARROWLEFT:
+        return QStringLiteral("IVLEFT");
+    case TK_ARROWBOTH:
+        return QStringLiteral("IVBOTH");
+    default:
+        return QStringLiteral("arc");
+    }
 }
 
 UvoEBox decorationSize(QPainter *painter, const QString &mark, const UvoEBox &box,

@@ -8,8 +8,11 @@
 #include "equation/uvoetoken.h"
 #include "foundation/fontresolver.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -29,6 +32,112 @@ bool lowLetter(QChar c)
 }
 
 } // namespace
+
+namespace {
+
+// Pixels of the painter's device per screen pixel for its font: font info
+// and painter paths answer in screen pixels, a printer's device has its own.
+double deviceScale(QPainter *painter, const QFont &font)
+{
+    const QFontMetricsF onDevice(font, painter->device());
+    const QFontMetricsF onScreen(font);
+    return onScreen.height() > 0 ? onDevice.height() / onScreen.height() : 1.0;
+}
+
+} // namespace
+
+double UvoELayoutParts::emPixels(QPainter *painter)
+{
+    if (!painter)
+        return 0.0;
+    return QFontInfo(painter->font()).pixelSize() * deviceScale(painter, painter->font());
+}
+
+double UvoELayoutParts::axisHeight(QPainter *painter)
+{
+    if (!painter)
+        return 0.0;
+    // The same fonts are asked again at every layout: answers are kept per
+    // font and device resolution.
+    static QHash<QString, double> known; // GUI thread only
+    const QFont font = painter->font();
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 96;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(dpi);
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return it.value();
+    // The ink of "=" as it is drawn (hinting moves its strokes), weighted
+    // by coverage, on a scratch picture at the screen's resolution.
+    const QFontMetricsF onScreen(font);
+    const double scale = deviceScale(painter, font);
+    const int w = int(std::ceil(onScreen.horizontalAdvance(QLatin1Char('=')))) + 4;
+    const int h = int(std::ceil(onScreen.height())) + 4;
+    const int baseline = int(std::ceil(onScreen.ascent())) + 2;
+    QImage scratch(qMax(1, w), qMax(1, h), QImage::Format_Grayscale8);
+    scratch.fill(255);
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(2, baseline), QStringLiteral("="));
+    }
+    double sum = 0.0, weight = 0.0;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const uchar *row = scratch.constScanLine(y);
+        for (int x = 0; x < scratch.width(); ++x) {
+            const double coverage = (255 - row[x]) / 255.0;
+            sum += coverage * (y + 0.5);
+            weight += coverage;
+        }
+    }
+    const double axis = weight > 0 ? (baseline - sum / weight) * scale : onScreen.xHeight() / 2.0 * scale;
+    if (known.size() > 512)
+        known.clear();
+    known.insert(key, axis);
+    return axis;
+}
+
+QRectF UvoELayoutParts::textInk(QPainter *painter, const QString &text)
+{
+    if (!painter || text.isEmpty())
+        return QRectF();
+    QPainterPath path;
+    path.addText(0, 0, painter->font(), text);
+    const double scale = deviceScale(painter, painter->font());
+    const QRectF r = path.boundingRect();
+    return QRectF(r.left() * scale, r.top() * scale, r.width() * scale, r.height() * scale);
+}
+
+int UvoELayoutParts::fractionSidePad(QPainter *painter)
+{
+    return qMax(1, int(std::lround(0.1 * emPixels(painter))));
+}
+
+int UvoELayoutParts::fractionClearance(QPainter *painter)
+{
+    return qMax(UvoEDraw::FractionBarGap, int(std::lround(0.1 * emPixels(painter))));
+}
+
+bool UvoELayoutParts::startsOperand(const UvoEToken *previous)
+{
+    if (!previous)
+        return true;
+    switch (previous->kind) {
+    case TK_PLUS:
+    case TK_MINUS:
+    case TK_TIMES:
+    case TK_EQUALS:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_RELATION:
+    case TK_OPEN:
+    case TK_SEPARATOR:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool UvoELayoutParts::painterActive(QPainter *painter)
 {
@@ -113,7 +222,13 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
     box = UvoEBox();
     box.descent = base.descent();
     UvoEBox previous;
+    const UvoEToken *before = nullptr;
     for (UvoEToken *t : std::as_const(tokens)) {
+        if (t->kind != TK_SPACE && t->kind != TK_HARDSPACE && t->kind != TK_ALIGN) {
+            t->unarySign = UvoELayoutParts::startsOperand(before);
+            t->previousKind = before ? before->kind : TK_EMPTY;
+            before = t;
+        }
         const UvoEBox b = t->measure(painter, box.width, previous, options, factory, runStyles);
         box.width += b.width;
         const int ascent = qMax(box.height - box.descent, b.height - b.descent);
@@ -191,26 +306,23 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     // Re-applies the token's style after its lists have changed the painter's font.
     auto restyle = [&]() { applyStyle(painter, options, runStyles); };
 
-    switch (kind) {
-    case TK_FUNCTION:
-    case TK_SEPARATOR:
-    case TK_UNIT:
-    case TK_SYMBOL:
-    case TK_GREEK:
-    case TK_RAW:
-    case TK_SPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_LETTERS:
-    case TK_WHOLEPART:
-    case TK_CHECK:
-    case TK_LOGIC:
-    case TK_NUMBERSET:
-    case TK_SCRIPTSYMBOL:
-    case TK_SPACEDCOLON:
-    case TK_CIRCLED:
+    switch (showsItsText(kind) ? UvoELayoutParts::PlainText : kind) {
+    case UvoELayoutParts::PlainText:
         b = textBox(F, text);
         b.descent = F.descent();
+        mainX = 0;
+        // An italic letter after a number leans into it: a little air.
+        if (kind == TK_LETTERS && previousKind == TK_NUMBER && painter->font().italic()) {
+            mainX = qMax(1, int(std::lround(0.04 * F.height())));
+            b.width += mainX;
+        }
+        // A plus-or-minus sign between two terms is spaced as a binary
+        // operator: the same room on both sides.
+        if (kind == TK_RAW && options->operatorSpacing && !unarySign
+            && (text == QString(QChar(0xB1)) || text == QString(QChar(0x2213)))) {
+            mainX = b.width / 2;
+            b.width *= 2;
+        }
         break;
 
     case TK_NUMBER: {
@@ -224,7 +336,11 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
 
     case TK_POWER: {
         const UvoEBox c0 = lay(childList);
-        b.width = c0.width;
+        // A little air between the base (an italic letter, a bracket) and
+        // its exponent.
+        const int gap = qMax(1, int(std::lround(0.06 * F.height())));
+        b.width = c0.width + gap;
+        mainX = gap;
         b.raise = int((previous.height - previous.descent) - 0.3 * F.height() + c0.descent
                       - F.descent());
         b.height = int(previous.height - 0.3 * F.height() - F.descent() + c0.height);
@@ -248,18 +364,22 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         // the factory with new tokens.
         UvoEToken *minusOne = nullptr;
         if (childList.count() == 1 && childList.at(0)->kind == TK_NUMBER
-            && childList.at(0)->text == QLatin1String("-1"))
+            && childList.at(0)->text.endsWith(QLatin1Char('1')))
             minusOne = childList.at(0);
         childList.tokens.clear();
         if (!minusOne && factory)
             minusOne = factory->create(TK_NUMBER);
         if (minusOne) {
-            minusOne->set(TK_NUMBER, QStringLiteral("-1"), QString(), 0);
+            // Set with the minus sign of mathematics, not the hyphen.
+            minusOne->set(TK_NUMBER, QString(QChar(0x2212)) + QLatin1Char('1'), QString(), 0);
             childList.tokens.append(minusOne);
             childList.applyPowerLevels(powerLevel + 1, *options);
         }
         childList.needsLayout = true;
         const UvoEBox c0 = lay(childList);
+        restyle();
+        // The "-1" raised after the name.
+        firstAt = QPoint(b.width, -int(F.ascent() * options->PowerRaise * 1.1));
         b.width += c0.width;
         const int k = int(0.3 * b.height);
         b.height += k;
@@ -323,9 +443,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_MINUS: {
         const QString shown = options->ExpandSubtract ? QString(QChar(8211)) : text;
         b = textBox(F, shown);
-        // A sign at the start of an exponent is no binary operator: no
-        // padding before it, a little air after it.
-        if (x == 0 && powerLevel > 0) {
+        // A sign that starts its operand (at the start of a list, after an
+        // operator, a relation or an opening bracket) is no binary
+        // operator: it hugs its operand with a little air after it.
+        if (unarySign) {
             mainX = 0;
             b.width += b.width / 4;
         } else {
@@ -378,6 +499,23 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
                                                    descender);
         b.width = d.width;
         b.height = d.height;
+        // The letter is centred in the box; an arrow over it is centred on
+        // its ink, and the box grows to hold both.
+        const int w0 = textBox(F, text).width;
+        mainX = (b.width - w0) / 2;
+        partX = 0;
+        if (options->DisplayVect == 3 && !text.isEmpty()) {
+            const QRectF ink = UvoELayoutParts::textInk(painter, text);
+            if (!ink.isEmpty())
+                partX = int(std::lround(mainX + ink.center().x() - b.width / 2.0));
+            if (partX < 0) {
+                mainX -= partX;
+                b.width -= partX;
+                partX = 0;
+            }
+        }
+        partRise = qMax(w0, F.averageCharWidth()); // the mark's width
+        b.width = qMax(b.width, partX + partRise);
         break;
     }
 
@@ -396,20 +534,34 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_ARROWBOTH:
     case TK_ARC: {
         const UvoEBox base = replaceEmpty(lay(childList), F);
+        // One letter (or number) under the mark: the mark is centred on its
+        // ink, not on its advance (italics lean, side bearings differ).
+        double inkCentre = base.width / 2.0;
+        if (childList.count() == 1 && childList.box.width > 0) {
+            const UvoEToken *only = childList.at(0);
+            if (only->kind == TK_LETTERS || only->kind == TK_GREEK || only->kind == TK_NUMBER) {
+                const QRectF ink = UvoELayoutParts::textInk(painter, only->text);
+                if (!ink.isEmpty())
+                    inkCentre = ink.center().x();
+            }
+        }
         restyle();
-        QString mark = QStringLiteral("arc");
-        if (kind == TK_ARROWRIGHT)
-            mark = QStringLiteral("IVRIGHT");
-        else if (kind == TK_ARROWLEFT)
-            mark = QStringLiteral("IVLEFT");
-        else if (kind == TK_ARROWBOTH)
-            mark = QStringLiteral("IVBOTH");
+        const QString mark = UvoEDraw::markOfKind(kind);
         const UvoEBox d = UvoEDraw::decorationSize(painter, mark, base, options, false);
         b.width = d.width;
         b.height = d.height;
         b.descent = base.descent;
-        // The contents stand in the middle of a mark wider than they are.
+        // The contents stand in the middle of a mark wider than they are;
+        // the mark moves over their ink, and the box grows to hold both.
         mainX = qMax(0, (b.width - base.width) / 2);
+        partX = int(std::lround(mainX + inkCentre - b.width / 2.0));
+        if (partX < 0) {
+            mainX -= partX;
+            b.width -= partX;
+            partX = 0;
+        }
+        b.width = qMax(b.width, partX + d.width);
+        partRise = d.width; // the mark's own width
         break;
     }
 
@@ -436,21 +588,36 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.height = int(c0.height + c1.height + 0.6 * g);
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
+            // An empty denominator is drawn in the numerator's place.
+            const UvoEBox s1 = secondList.box;
+            const UvoEBox under = s1.height == 0 ? c0 : s1;
+            firstAt = QPoint((b.width - c0.width) / 2,
+                             int(-under.height - 0.3 * g + b.descent - c0.descent));
+            secondAt = QPoint((b.width - s1.width) / 2, b.descent - under.descent);
+            rule = QLine(0, -c0.descent, b.width, -c0.descent);
         } else {
-            // Clearances count from the edge of the bar's pen, not its centre.
+            // The bar stands on the math axis with room on both sides, so
+            // that an outer bar reaches past an inner one; the parts keep a
+            // clearance in proportion to the font from the edge of the
+            // bar's pen (brackets reach to the bottom of their box).
             restyle();
+            const int axis = int(std::lround(UvoELayoutParts::axisHeight(painter)));
             const double pen = kind == TK_FRACTION ? painter->pen().widthF() : 0.0;
-            ruleGap = UvoEDraw::FractionBarGap + int(std::ceil(qMax(pen, 1.0) / 2.0));
-            if (kind == TK_MATRIX)
-                ruleGap = UvoEDraw::FractionBarGap;
+            const int pad = kind == TK_FRACTION ? UvoELayoutParts::fractionSidePad(painter) : 0;
+            ruleGap = kind == TK_FRACTION
+                ? UvoELayoutParts::fractionClearance(painter) + int(std::ceil(qMax(pen, 1.0) / 2.0))
+                : UvoEDraw::FractionBarGap;
             const int g = ruleGap;
+            b.width += 2 * pad;
             b.height = c0.height + 2 * g + c1.height;
-            if (kind == TK_FRACTION) {
-                b.descent = int(0.8 * c1.height);
-            } else {
+            b.descent = c1.height + g - axis;
+            if (kind == TK_MATRIX)
                 aux = g + c1.height;
-                b.descent = int(F.descent() + 0.5 * c1.height);
-            }
+            const UvoEBox s1 = secondList.box;
+            firstAt = QPoint(pad + (b.width - 2 * pad - c0.width) / 2,
+                             b.descent - c1.height - 2 * g - c0.descent);
+            secondAt = QPoint(pad + (b.width - 2 * pad - s1.width) / 2, b.descent - s1.descent);
+            rule = kind == TK_FRACTION ? QLine(pad, -axis, b.width - pad, -axis) : QLine();
         }
         break;
     }
@@ -475,6 +642,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width + c1.width;
         b.height = d.height;
         b.descent = c0.descent;
+        // The divisor, then the bracket at mainX, then the dividend.
+        secondAt = QPoint(0, 0);
+        mainX = c1.width;
+        firstAt = QPoint(c1.width + UvoEDraw::divisionBracketRoom(c0, F.height()), 0);
         break;
     }
 
@@ -500,6 +671,28 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             break;
         }
         b.descent = 2 * baseDescent();
+        // The letter at mainX; the lower part (childList) and the upper or
+        // left part (secondList) by the style.
+        const int d = b.descent, H = b.height, wl = F.horizontalAdvance(
+                                                   kind == TK_PERMUTATION ? QLatin1Char('P') : QLatin1Char('C'));
+        const int lower = d - c0.descent, upper = d - H + c0.height - c0.descent;
+        switch (options->PermCombStyle) {
+        case 0:
+            mainX = 0;
+            secondAt = QPoint(wl, upper);
+            firstAt = QPoint(wl, lower);
+            break;
+        case 1:
+        case 2:
+            mainX = c1.width;
+            secondAt = QPoint(0, options->PermCombStyle == 1 ? lower : upper);
+            firstAt = QPoint(c1.width + wl, lower);
+            break;
+        default:
+            mainX = 0;
+            firstAt = QPoint(0, lower);
+            break;
+        }
         break;
     }
 

@@ -5,14 +5,36 @@
 #include "equation/uvoetoken.h"
 
 class QFontMetrics;
+class QRectF;
 class QPainter;
 class UvoEOptions;
 
 namespace UvoELayoutParts {
 
+// The case under which measuring and drawing handle every kind that shows
+// its own text (UvoEToken::showsItsText); no token has this kind.
+inline constexpr int PlainText = -1;
+
 // Metrics of the options' base font on the painter's device ("Cambria Math"
 // measured as "Cambria").
 QFontMetrics baseMetrics(QPainter *painter, const UvoEOptions *options);
+
+// The math axis of the painter's current font: the height of the centre
+// of "=" above the baseline, in pixels of the painter's device. Fraction
+// bars and the centres of arrays stand on it.
+double axisHeight(QPainter *painter);
+// The painter's current font size in pixels of its device (one em).
+double emPixels(QPainter *painter);
+// The ink of a text in the painter's current font, from its origin, in
+// pixels of the painter's device.
+QRectF textInk(QPainter *painter, const QString &text);
+// Room a fraction keeps on each side of its bar, and the clearance between
+// the bar's edge and each part's box, in proportion to the font.
+int fractionSidePad(QPainter *painter);
+int fractionClearance(QPainter *painter);
+// A sign starts its list or follows an operator, a relation, an opening
+// bracket or a separator: it is unary.
+bool startsOperand(const UvoEToken *previous);
 
 // The painter exists and paints on an active engine: only then can anything
 // be measured on its device or drawn.

@@ -138,33 +138,15 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     applyStyle(painter, options, runStyles);
     const QFontMetrics F = painter->fontMetrics();
     const int d = box.descent;
-    const int H = box.height;
-    const int W = box.width;
     auto paintList = [&](UvoETokenList &list, int px, int py) {
         list.paint(painter, px, py, options, factory, runStyles, strike);
     };
     auto restyle = [&]() { applyStyle(painter, options, runStyles); };
 
-    switch (kind) {
-    case TK_FUNCTION:
-    case TK_SEPARATOR:
-    case TK_UNIT:
-    case TK_SYMBOL:
-    case TK_GREEK:
-    case TK_RAW:
+    switch (showsItsText(kind) ? UvoELayoutParts::PlainText : kind) {
+    case UvoELayoutParts::PlainText:
     case TK_TEXT:
-    case TK_SPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_LETTERS:
-    case TK_WHOLEPART:
-    case TK_CHECK:
-    case TK_LOGIC:
-    case TK_NUMBERSET:
-    case TK_SCRIPTSYMBOL:
-    case TK_SPACEDCOLON:
-    case TK_CIRCLED:
-        painter->drawText(QPoint(x, y), text);
+        painter->drawText(QPoint(x + mainX, y), text);
         break;
 
     case TK_NUMBER: {
@@ -187,16 +169,13 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
 
     case TK_POWER:
     case TK_SUBSCRIPT:
-        paintList(childList, x, y - box.raise);
+        paintList(childList, x + mainX, y - box.raise);
         break;
 
-    case TK_INVFUNCTION: {
-        const QString head = text.left(3);
-        painter->drawText(QPoint(x, y), head);
-        paintList(childList, x + F.horizontalAdvance(head),
-                  int(y - F.ascent() * options->PowerRaise * 1.1));
+    case TK_INVFUNCTION:
+        painter->drawText(QPoint(x, y), text.left(3));
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
         break;
-    }
 
     case TK_SQRT: {
         const UvoEBox radicand = replaceEmpty(childList.box, F);
@@ -241,17 +220,16 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     }
 
     case TK_BOLDVECTOR: {
-        const UvoEBox plain = textBox(F, text);
-        const int w0 = plain.width;
-        UvoEBox base = replaceEmpty(plain, F);
-        base.width = qMax(w0, F.averageCharWidth());
+        // Layout placed the letter (mainX) and its mark (partX, partRise wide).
+        UvoEBox base = replaceEmpty(textBox(F, text), F);
+        base.width = partRise;
         base.descent = 0;
         // An arrow stands over the letter's own ink (its dot or ascender).
         if (options->DisplayVect == 3 && !text.isEmpty())
             base.height = qMax(1, -F.tightBoundingRect(text).top());
-        UvoEDraw::drawDecoration(painter, x, y, QStringLiteral("LC"), base, options,
+        UvoEDraw::drawDecoration(painter, x + partX, y, QStringLiteral("LC"), base, options,
                                  hasDescender(text));
-        painter->drawText(QPoint(x + (F.averageCharWidth() - w0) / 2, y), text);
+        painter->drawText(QPoint(x + mainX, y), text);
         break;
     }
 
@@ -268,15 +246,9 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
     case TK_ARROWBOTH:
     case TK_ARC: {
         UvoEBox base = replaceEmpty(childList.box, F);
-        base.width = box.width; // the mark spans the token, contents centred by layout
-        QString mark = QStringLiteral("arc");
-        if (kind == TK_ARROWRIGHT)
-            mark = QStringLiteral("IVRIGHT");
-        else if (kind == TK_ARROWLEFT)
-            mark = QStringLiteral("IVLEFT");
-        else if (kind == TK_ARROWBOTH)
-            mark = QStringLiteral("IVBOTH");
-        UvoEDraw::drawDecoration(painter, x, y, mark, base, options, false);
+        base.width = partRise; // layout placed the mark at partX and the contents at mainX
+        const QString mark = UvoEDraw::markOfKind(kind);
+        UvoEDraw::drawDecoration(painter, x + partX, y, mark, base, options, false);
         paintList(childList, x + mainX, y);
         break;
     }
@@ -291,78 +263,47 @@ UvoEBox UvoEToken::paint(QPainter *painter, int x, int y, bool first, UvoEOption
         break;
 
     case TK_FRACTION:
-    case TK_MATRIX: {
-        // The gap layout kept; the caller's options are not written.
-        const int g = ruleGap;
-        const UvoEBox c0 = childList.box;
-        UvoEBox c1 = secondList.box;
-        if (c1.height == 0)
-            c1 = c0;
-        paintList(childList, x + (W - c0.width) / 2, y + d - c1.height - c0.descent - 2 * g);
-        paintList(secondList, x + (W - c1.width) / 2, y + d - c1.descent);
-        if (kind == TK_FRACTION) {
+    case TK_MATRIX:
+        // Layout placed the parts and the bar.
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
+        paintList(secondList, x + secondAt.x(), y + secondAt.y());
+        if (!rule.isNull()) {
             restyle();
-            const int yb = y + d - g - c1.height;
-            painter->drawLine(x, yb, x + W, yb);
+            painter->drawLine(rule.translated(x, y));
         }
         break;
-    }
 
-    case TK_SMALLFRACTION: {
-        const int g = options->FractionGap;
-        const UvoEBox c0 = childList.box;
-        UvoEBox c1 = secondList.box;
-        if (c1.height == 0)
-            c1 = c0;
-        paintList(childList, x + (W - c0.width) / 2,
-                  int(y - c1.height - 0.3 * g + d - c0.descent));
-        paintList(secondList, x + (W - c1.width) / 2, y + d - c1.descent);
+    case TK_SMALLFRACTION:
+        // Layout placed the parts and the bar.
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
+        paintList(secondList, x + secondAt.x(), y + secondAt.y());
         restyle();
-        painter->drawLine(x, y - c0.descent, x + W, y - c0.descent);
+        painter->drawLine(rule.translated(x, y));
         break;
-    }
 
     case TK_DEGREE:
         painter->drawText(QPoint(x, y - F.descent()), text);
         break;
 
-    case TK_LONGDIV: {
-        const UvoEBox c0 = childList.box;
-        const UvoEBox c1 = secondList.box;
-        paintList(secondList, x, y);
+    case TK_LONGDIV:
+        paintList(secondList, x + secondAt.x(), y + secondAt.y());
         restyle();
-        const int o = UvoEDraw::drawDivisionBracket(painter, x + c1.width, y, c0, F.height());
-        paintList(childList, x + c1.width + o, y);
+        UvoEDraw::drawDivisionBracket(painter, x + mainX, y, childList.box, F.height());
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
         break;
-    }
 
     case TK_PERMUTATION:
     case TK_COMBINATION: {
-        const QString letter = kind == TK_PERMUTATION ? QStringLiteral("P") : QStringLiteral("C");
-        const int wl = F.horizontalAdvance(letter);
-        const UvoEBox c0 = childList.box;
-        const UvoEBox c1 = secondList.box;
-        switch (options->PermCombStyle) {
-        case 0:
-            painter->drawText(QPoint(x, y), letter);
-            paintList(secondList, x + wl, y + d - H + c0.height - c0.descent);
-            paintList(childList, x + wl, y + d - c0.descent);
-            break;
-        case 1:
-            paintList(secondList, x, y + d - c0.descent);
+        // Layout placed the letter at mainX and both parts; the fourth
+        // style shows the lower part alone.
+        const bool lettered = options->PermCombStyle >= 0 && options->PermCombStyle <= 2;
+        if (lettered)
+            paintList(secondList, x + secondAt.x(), y + secondAt.y());
+        paintList(childList, x + firstAt.x(), y + firstAt.y());
+        if (lettered) {
             restyle();
-            painter->drawText(QPoint(x + c1.width, y), letter);
-            paintList(childList, x + c1.width + wl, y + d - c0.descent);
-            break;
-        case 2:
-            paintList(secondList, x, y + d - H + c0.height - c0.descent);
-            restyle();
-            painter->drawText(QPoint(x + c1.width, y), letter);
-            paintList(childList, x + c1.width + wl, y + d - c0.descent);
-            break;
-        default:
-            paintList(childList, x, y + d - c0.descent);
-            break;
+            painter->drawText(QPoint(x + mainX, y),
+                              kind == TK_PERMUTATION ? QStringLiteral("P") : QStringLiteral("C"));
         }
         break;
     }

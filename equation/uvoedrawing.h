@@ -10,6 +10,7 @@
 
 class QColor;
 class QFont;
+class QFontMetrics;
 class QPainter;
 class QString;
 class UvoEOptions;
@@ -23,17 +24,20 @@ inline constexpr double MinimumPointSize = 1.0;
 inline constexpr int FractionBarGap = 2;
 
 // ---- radicals ----
-// Width (int)(0.46799365 h + w) and height h + descent of the current font.
-UvoEBox radicalSize(QPainter *painter, int w, int h);
-// Draws the radical sign whose bottom is at `bottom` around a radicand of
-// width w and height h; returns the sign's width (int)(0.46799365 h).
-int drawRadical(QPainter *painter, int x, int bottom, int w, int h);
-// The same two with the overbar's clearance taken from the options'
-// SqrtGap and from the painter's pen: the bar's lower edge stands that gap
-// above the radicand's box, and the box above the bar holds the pen and a
-// pixel more, so nested roots keep their bars apart.
+// Size of a radical sign around a radicand of width w and height h: the
+// sign's slope (0.46799365 h) with a side bearing before its tip and air
+// before the radicand; the height holds the overbar's clearance (from the
+// options' SqrtGap), its pen and a pixel more, so nested roots keep their
+// bars apart.
 UvoEBox radicalSize(QPainter *painter, int w, int h, const UvoEOptions *options);
+// Draws the sign whose bottom is at `bottom`, the bar's lower edge the
+// clearance above the radicand's box; returns where the radicand starts.
 int drawRadical(QPainter *painter, int x, int bottom, int w, int h, const UvoEOptions *options);
+// The room between the sign's rising stroke and the radicand (part of the
+// sign's width that drawRadical returns with the options).
+int radicalGapAfter(QPainter *painter);
+// The room before the sign's tip, like a glyph's side bearing.
+int radicalLead(QPainter *painter);
 // How far the bar's centre stands above the radicand's box.
 double radicalBarOffset(QPainter *painter, const UvoEOptions *options);
 // Where a root's index sits: its right edge in the crook of the sign
@@ -48,8 +52,13 @@ UvoEBox divisionBracketSize(QPainter *painter, const UvoEBox &dividend, int fall
 // the room it takes before the dividend.
 int drawDivisionBracket(QPainter *painter, int left, int y, const UvoEBox &dividend,
                         int fallbackHeight);
+// That room: a third of the dividend's height (or of the fallback).
+int divisionBracketRoom(const UvoEBox &dividend, int fallbackHeight);
 
 // ---- accents, vector marks, arrows and arcs over a box ----
+// The mark drawn by an arrow or arc token: "IVRIGHT", "IVLEFT", "IVBOTH"
+// or "arc".
+QString markOfKind(int kind);
 // Width and height of the box widened and heightened for the mark (the
 // descent is left to the caller).
 UvoEBox decorationSize(QPainter *painter, const QString &mark, const UvoEBox &box,
@@ -67,6 +76,10 @@ struct BracketPieces
 };
 bool bracketPieces(const QString &bracket, BracketPieces *pieces);
 
+// Room on each side of a bracket set as one character, so that brackets
+// and the letters beside them keep apart.
+int plainBracketPad(const QFontMetrics &f);
+int plainBracketPad(QPainter *painter, const QFont &font);
 // Size of the bracket around a box of height H and descent D in the font;
 // leaves the painter's font changed when the bracket is stretched.
 UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const UvoEBox &enclosed,

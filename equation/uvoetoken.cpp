@@ -326,6 +326,32 @@ bool UvoEToken::hasDescender(const QString &letter)
         || letter == QLatin1String("y");
 }
 
+bool UvoEToken::showsItsText(int kind)
+{
+    switch (kind) {
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_LETTERS:
+    case TK_WHOLEPART:
+    case TK_CHECK:
+    case TK_LOGIC:
+    case TK_NUMBERSET:
+    case TK_SCRIPTSYMBOL:
+    case TK_SPACEDCOLON:
+    case TK_CIRCLED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void UvoEToken::drawOperatorGlyph(QPainter *painter, int x, int y, bool first,
                                   const UvoEOptions *options) const
 {

@@ -8,6 +8,7 @@
 // the passes may drop tokens from lists freely.
 #include <QColor>
 #include <QFont>
+#include <QLine>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -300,6 +301,19 @@ public:
     // A fraction's room between its bar's centre and each part: the gap
     // the layout keeps plus half the bar's pen.
     int ruleGap = 2;
+    // Placed by layout, read by painting, as offsets from the token's left
+    // edge and baseline (y downwards): the baselines of the first and second
+    // lists, and a rule (a fraction's bar; null when there is none).
+    QPoint firstAt, secondAt;
+    QLine rule;
+    // Kinds whose token shows its own text, measured and drawn as one run
+    // (a quoted text too, once layout has taken its quote marks off).
+    static bool showsItsText(int kind);
+    // A sign that starts its list or follows another operator: it belongs
+    // to its operand and is set without the spaces of a binary operator.
+    bool unarySign = false;
+    // The kind of the token before this one in its list (spaces skipped).
+    int previousKind = TK_EMPTY;
     int xInList = 0;
     int kind = TK_EMPTY;
     QString text;

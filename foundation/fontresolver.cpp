@@ -14,6 +14,12 @@ struct FamilyRule
     const char *candidates[4];
 };
 
+// The Times-like face with the mathematical glyphs (relations, arrows,
+// Greek, the stacked bracket pieces): it stands in for the math families
+// and is the one fall-back for glyphs a serif family lacks, so that all
+// symbols share one weight and style.
+constexpr const char *kMathFace = "TeX Gyre Termes Math"; // Debian: fonts-texgyre-math
+
 // The first installed candidate wins; the last candidate is the fall-back
 // when none is installed (or no GUI application exists to ask).
 const FamilyRule kRules[] = {
@@ -22,11 +28,21 @@ const FamilyRule kRules[] = {
     {"arial", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}},
     {"helvetica", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}},
     {"courier new", {"Liberation Mono", "DejaVu Sans Mono", nullptr, nullptr}},
-    {"cambria", {"DejaVu Serif", "Liberation Serif", nullptr, nullptr}},
-    {"cambria math", {"DejaVu Serif", "Liberation Serif", nullptr, nullptr}},
+    {"cambria", {kMathFace, "DejaVu Serif", "Liberation Serif", nullptr}},
+    {"cambria math", {kMathFace, "DejaVu Serif", "Liberation Serif", nullptr}},
+    // The stacked bracket pieces: DejaVu Serif's join seamlessly.
     {"symbol", {"DejaVu Serif", "DejaVu Sans", nullptr, nullptr}},
     {"wingdings", {"DejaVu Sans", nullptr, nullptr, nullptr}},
 };
+
+// Serif families fall back to the math face for the glyphs they lack.
+bool fallsBackToMathFace(const QString &requested)
+{
+    const QString key = requested.trimmed().toLower();
+    return key == QLatin1String("times new roman") || key == QLatin1String("times")
+        || key == QLatin1String("cambria") || key == QLatin1String("cambria math")
+        || key == QLatin1String("symbol");
+}
 
 bool guiAvailable()
 {
@@ -127,8 +143,12 @@ QFont UvoFontResolver::installedFont(const QFont &requested)
         return it.value();
     QFont f(requested);
     const QString family = installedFamily(requested.family());
-    if (family != requested.family())
+    if (fallsBackToMathFace(requested.family())) {
+        const QString math = installedFamily(QStringLiteral("Cambria Math"));
+        f.setFamilies(family == math ? QStringList{family} : QStringList{family, math});
+    } else if (family != requested.family()) {
         f.setFamilies(QStringList{family});
+    }
     if (guiAvailable()) {
         if (known.size() > 512)
             known.clear();

@@ -21,6 +21,9 @@ public:
     static QString installedFamily(const QString &requested);
 
     // A copy of the font with its family replaced by the installed one.
+    // Serif families ("Times New Roman", "Cambria", "Symbol") name the math
+    // face after it, so that every glyph they lack (relations, arrows,
+    // Greek) comes from that one Times-like face.
     static QFont installedFont(const QFont &requested);
 
     // True for the family "Symbol" (any case), whose codes need symbolChar().

@@ -98,6 +98,7 @@ void UvoFunction5::sampleSection()
     case UvoFunctionKind::XOfY:
         if (hasCode) {
             sampleExplicit(k == UvoFunctionKind::Explicit);
+            closeInOnDomainEnds();
             refineSamples();
         }
         break;

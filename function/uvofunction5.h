@@ -192,6 +192,9 @@ public:
     void sampleVectors(bool polar);
     // The parameter values of an explicit section along the x (or y) axis.
     void fillParameterGrid(UvoSampleBuffer &buffer, double start, double end, bool alongX);
+    // Where an explicit section's domain ends between two samples, the end
+    // is found and the section sampled toward it (domainends.cpp).
+    void closeInOnDomainEnds();
     void refineSamples();
     void refineViewEdges();
     void refineJumps();
@@ -215,9 +218,13 @@ public:
     void traceImplicitCell(double x, double y, int entrySide, bool otherWay);
     void cellCornerValues(double x0, double x1, double y0, double y1);
     bool cellEdgeCrossings(double x0, double x1, double y0, double y1, int entrySide);
-    // The crossing on a cell edge from a (difference da) to b, in six
-    // halvings; the edge runs along x at y = across, or along y at x = across.
-    double bisectCellEdge(double a, double da, double b, double across, bool alongX);
+    // The crossing on a cell edge from a (difference da) to b (difference
+    // db), to a ten-thousandth of the edge; the edge runs along x at
+    // y = across, or along y at x = across.
+    double bisectCellEdge(double a, double da, double b, double db, double across, bool alongX);
+    // Points of the curve between two traced points, put in while the
+    // middle of a chord strays from the curve (at most depth 5).
+    void addChordPoints(const UvoPoint &from, const UvoPoint &to, int depth);
     // left side minus right side at (x, y).
     double relationDifference(double x, double y);
     // Scratch state of one scan; null outside sampleImplicit.

@@ -3,6 +3,7 @@
 #include "function/uvofunction5.h"
 
 #include "function/evaluatorexpression.h"
+#include "function/functiontextcheck.h"
 #include "function/planemapping.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
@@ -484,7 +485,9 @@ void UvoFunction5::compileText()
     // A text far longer than any function (a document can hold megabytes)
     // would take minutes to compile and sample: like an overlong equation
     // it is kept as it is, not compiled, and the function is not drawn.
-    if (options.equationText.size() > MaximumCompiledLength) {
+    // So is a text whose brackets do not pair up.
+    if (options.equationText.size() > MaximumCompiledLength
+        || !UvoFunctionTextCheck::bracketProblem(options.equationText).isEmpty()) {
         components.clear();
         sections.clear();
         currentCode = nullptr;
@@ -652,8 +655,10 @@ void UvoFunction5::compileText()
     applyDomain(components.find(Domain, 1).text);
 
     // 13. A section that failed to compile is empty; an empty section or
-    // relation side would be drawn as 0.
-    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled;
+    // relation side would be drawn as 0, and so would an operator without
+    // its operands.
+    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled
+               && UvoFunctionTextCheck::problem(*this).isEmpty();
 }
 
 void UvoFunction5::compileComplex(QString t, bool cisForm, UvoExecArray &a)

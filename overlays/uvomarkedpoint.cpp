@@ -39,6 +39,26 @@ bool containsAnyConstant(const QString &text)
     return false;
 }
 
+// A number, not one of the undefined values.
+bool isValue(double v)
+{
+    return std::isfinite(v) && v != UvoFailedStep && v != UvoNoValue && v != UvoNotAvailable;
+}
+
+// The coordinate text moved by d. A text that is not a plain number (one
+// with a slider constant such as "2a") moves from the value it had at the
+// last recalculation, and is kept as typed when it does not move or has no
+// value to move from.
+QString movedCoordinate(const QString &text, double computed, double d)
+{
+    const double v = textToNumber(text, true);
+    if (isValue(v))
+        return formatNumber(v + d, 6);
+    if (d == 0.0 || !isValue(computed))
+        return text;
+    return formatNumber(computed + d, 6);
+}
+
 // Screen coordinates small enough to become ints.
 bool drawable(const UvoPoint &p)
 {
@@ -149,8 +169,8 @@ void UvoMarkedPoint::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
 
 void UvoMarkedPoint::moveBy(double dx, double dy, double dt)
 {
-    xText = formatNumber(textToNumber(xText, true) + dx, 6);
-    yText = formatNumber(textToNumber(yText, true) + dy, 6);
+    xText = movedCoordinate(xText, point.x, dx);
+    yText = movedCoordinate(yText, point.y, dy);
     parameter += dt;
 }
 

@@ -42,6 +42,8 @@ public:
     void recalculate(UvoOverlayPage *page, UvoConstantSet *constants) override;
     // Inside the bounding rectangle; remembers where it was grabbed.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
+    // Valid and attached to a function, as drawing asks.
+    bool isShown() const override { return valid && functionIndex >= 0; }
     bool selectInRect(QRect rectangle) override;
     // The anchor follows the pointer, kept where it was grabbed.
     void dragTo(UvoPointerPosition from, UvoPointerPosition to, double zoom) override;

@@ -44,11 +44,15 @@ void UvoTableOfValuesList::copyToClipboard(int index) const
         t->copyToClipboard();
 }
 
-bool UvoTableOfValuesList::dockedMargins(QRect &plot) const
+bool UvoTableOfValuesList::dockedMargins(QRect &plot, int functionCount) const
 {
     int right = 0, bottom = 0, left = 0, top = 0;
     for (UvoGraphOverlay *o : items) {
         const auto *t = static_cast<UvoTableOfValues *>(o);
+        // A hidden table takes no room, even before the recalculation that
+        // follows a change of the functions has marked it so.
+        if (!t->isShown() || t->functionIndex >= functionCount)
+            continue;
         const QRect r = t->screenRect;
         const double s = t->screenScale;
         // A table that was never drawn has no size to take.

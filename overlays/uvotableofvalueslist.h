@@ -18,8 +18,9 @@ public:
     // Shrinks the plot rectangle by the tables drawn within 20 pixels of its
     // edges (vertical ones at the left and right, horizontal ones at the top
     // and bottom): the widest (tallest) such table plus 10 pixels. Tables
-    // not drawn yet are left out. True when any edge moved.
-    bool dockedMargins(QRect &plot) const;
+    // not drawn yet, not shown, or whose function is not among the page's
+    // functionCount functions are left out. True when any edge moved.
+    bool dockedMargins(QRect &plot, int functionCount) const;
 
     bool readLegacy(QDataStream &s);
 };

@@ -34,6 +34,8 @@ public:
     // Hit when the pointer lies closer than sqrt(10) pixels to the foot of
     // its perpendicular on the line; the record then moves to that foot.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
+    // Valid and crossing the plot: a line outside it draws nothing.
+    bool isShown() const override { return valid && lineShown; }
     // Selected when the touch-point marker lies in the rectangle.
     bool selectInRect(QRect rectangle) override;
     // The touch x follows the pointer's world x.

@@ -10,8 +10,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include "document/uvographwidget.h"
+#include "function/functiontextcheck.h"
 #include "function/uvooptionfunction4.h"
 #include "properties/widgets/equationpreview.h"
 #include "properties/widgets/uvocolorbutton.h"
@@ -175,7 +177,7 @@ UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index)
     return &options.functionOptions[index % UvoOptionGraph4::functionStyleCount];
 }
 
-QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview)
+QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview, QLabel *&problems)
 {
     auto *row = new QHBoxLayout;
     entry = new QTextEdit(page);
@@ -191,9 +193,59 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
     preview->setMinimumWidth(200);
     preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     preview->installEventFilter(page);
+    problems = new QLabel(page);
+    problems->setObjectName(QStringLiteral("functionProblems"));
+    problems->setWordWrap(true);
+    problems->setTextFormat(Qt::PlainText);
+    QPalette red = problems->palette();
+    red.setColor(QPalette::WindowText, QColor(180, 0, 0));
+    problems->setPalette(red);
+    // Room for two lines from the start, so that a message does not push
+    // the controls below while the user types.
+    problems->setMinimumHeight(2 * problems->fontMetrics().lineSpacing());
+    problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *previewColumn = new QVBoxLayout;
+    previewColumn->addWidget(preview, 1);
+    previewColumn->addWidget(problems);
     row->addWidget(entry, 1);
-    row->addWidget(preview, 1);
+    row->addLayout(previewColumn, 1);
     return row;
+}
+
+QString unreadableLinesMessage(UvoGraphWidget &graph, const QStringList &lines, const QString &separator)
+{
+    // Each line is compiled on its own, as the graph will compile it; the
+    // answers are kept, so typing compiles only the line being typed.
+    static QHash<QString, QString> answers;
+    if (answers.size() > 1000)
+        answers.clear();
+    QStringList messages;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString text = lines[i].toLower();
+        if (text.isEmpty())
+            continue;
+        auto found = answers.constFind(text);
+        if (found == answers.constEnd()) {
+            UvoFunction5 probe(&graph.plane);
+            probe.options.constants = graph.constants;
+            probe.options.equationText = text;
+            probe.compile();
+            found = answers.insert(text, UvoFunctionTextCheck::problem(probe));
+        }
+        if (!found->isEmpty())
+            messages << UvoFunctionTextCheck::lineMessage(i, *found);
+    }
+    return messages.join(separator);
+}
+
+QString unreadableFunctionsMessage(UvoGraphWidget &graph)
+{
+    QStringList lines;
+    for (const UvoFunction5 &f : graph.functions) {
+        if (!f.automaticBoundary)
+            lines << f.options.equationText;
+    }
+    return unreadableLinesMessage(graph, lines, QStringLiteral("  "));
 }
 
 QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians)

@@ -3,12 +3,14 @@
 // preview, the selected function's pen and point marks, the inequation
 // shading and the angle measure. Loading them writes nothing.
 #include <QBrush>
+#include <QStringList>
 
 #include "properties/widgets/pencontrols.h"
 
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QRadioButton;
 class QSlider;
 class QTextEdit;
@@ -84,8 +86,16 @@ UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index);
 
 // The top row of the graph pages: the function entry ("functionEntry")
 // and the placeholder of the equation preview ("equationwidget"), whose
-// events go to the page's event filter.
-QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview);
+// events go to the page's event filter, with the lines that cannot be read
+// below it ("functionProblems").
+QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview, QLabel *&problems);
+// "Line n cannot be read: why." for each line of a function text that
+// cannot be read (lines numbered from 1, empty lines counted), joined by
+// the separator; empty when every line reads.
+QString unreadableLinesMessage(UvoGraphWidget &graph, const QStringList &lines, const QString &separator);
+// The same for the page's own functions, one a line as the graph pages
+// show them, on one line.
+QString unreadableFunctionsMessage(UvoGraphWidget &graph);
 // The "Angle Measurement" group ("groupBox_2") with "Degrees" and "Radians".
 QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians);
 // Paints the equation of the page's function on line `index` into the

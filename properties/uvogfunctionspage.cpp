@@ -73,7 +73,7 @@ void UvoGFunctionsPage::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("UvoGFunctionsPage"));
     auto *page = new QVBoxLayout(this);
-    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget));
+    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget, functionProblems));
 
     auto *columns = new QHBoxLayout;
     auto *functionGroup = new QGroupBox(tr("Selected Function"), this);
@@ -141,8 +141,9 @@ void UvoGFunctionsPage::loadText()
     if (text == lastText)
         return;
     const QSignalBlocker blocker(functionEntry);
-    functionEntry->setText(text);
+    functionEntry->setPlainText(text);
     lastText = text;
+    showUnreadableLines();
     selectedFunction = 0; // the cursor is back at the start
 }
 
@@ -259,8 +260,16 @@ void UvoGFunctionsPage::functionsChanged()
     if (graph) {
         setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
         lastText = functionTextOfPage(*graph);
+        showUnreadableLines();
     }
     equationwidget->repaint();
+}
+
+void UvoGFunctionsPage::showUnreadableLines()
+{
+    if (graph)
+        functionProblems->setText(
+            unreadableLinesMessage(*graph, functionEntry->toPlainText().split(QLatin1Char('\n')), QStringLiteral("\n")));
 }
 
 bool UvoGFunctionsPage::eventFilter(QObject *watched, QEvent *event)

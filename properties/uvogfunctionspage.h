@@ -10,6 +10,7 @@
 #include "properties/widgets/uvopropertiespage.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
@@ -44,6 +45,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The lines of the text that cannot be read, and why, below the preview.
+    void showUnreadableLines();
     enum Flag { ShowFunction, Show1st, Show2nd, VAsym, HAsym, OutOfRange, Low, High, PointLines, AsPoints, FlagCount };
 
     void setupUi();
@@ -53,6 +56,7 @@ private:
 
     QTextEdit *functionEntry = nullptr;
     QWidget *equationwidget = nullptr;
+    QLabel *functionProblems = nullptr; // the lines that cannot be read
     UvoFunctionStyleControls style;
     QCheckBox *flags[FlagCount] = {};
     QLineEdit *lineEdit = nullptr;

@@ -80,7 +80,7 @@ void UvoGQuickEntryPage::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("UvoGQuickEntryPage"));
     auto *page = new QVBoxLayout(this);
-    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget));
+    page->addLayout(buildFunctionEntryRow(this, functionEntry, equationwidget, functionProblems));
 
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -226,7 +226,8 @@ void UvoGQuickEntryPage::updateWidgets()
 
 void UvoGQuickEntryPage::updateTextFromFunctions()
 {
-    functionEntry->setText(functionTextOfPage(*graph));
+    functionEntry->setPlainText(functionTextOfPage(*graph));
+    showUnreadableLines();
 }
 
 void UvoGQuickEntryPage::updateFunctionsFromText()
@@ -333,7 +334,15 @@ void UvoGQuickEntryPage::cursorPositionChanged()
 void UvoGQuickEntryPage::functionsChanged()
 {
     updateFunctionsFromText();
+    showUnreadableLines();
     equationwidget->repaint();
+}
+
+void UvoGQuickEntryPage::showUnreadableLines()
+{
+    if (graph)
+        functionProblems->setText(
+            unreadableLinesMessage(*graph, functionEntry->toPlainText().split(QLatin1Char('\n')), QStringLiteral("\n")));
 }
 
 void UvoGQuickEntryPage::horizontalslider(int value)

@@ -10,6 +10,7 @@
 #include "properties/widgets/uvopropertiespage.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -57,6 +58,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The lines of the text that cannot be read, and why, below the preview.
+    void showUnreadableLines();
     void setupUi();
     void updateTextFromFunctions();
     void updateFunctionsFromText();
@@ -67,6 +70,7 @@ private:
 
     QTextEdit *functionEntry = nullptr;
     QWidget *equationwidget = nullptr;
+    QLabel *functionProblems = nullptr; // the lines that cannot be read
     QWidget *axeswidget = nullptr;
     QSlider *horizontalSlider = nullptr;
     QSlider *verticalSlider = nullptr;

@@ -22,6 +22,11 @@ bool UvoGraphOverlay::isAttached()
     return functionIndex != -1;
 }
 
+bool UvoGraphOverlay::isShown() const
+{
+    return valid;
+}
+
 bool UvoGraphOverlay::usesConstant(QString)
 {
     return false;

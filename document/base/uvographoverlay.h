@@ -42,6 +42,10 @@ public:
     // functionIndex = -1.
     virtual void detach();
     virtual bool isAttached();
+    // True when the last drawing showed the overlay. The lists hit, select
+    // and dock only overlays that are shown: what cannot be seen cannot be
+    // clicked. The base answers valid.
+    virtual bool isShown() const;
     // True when an expression of the overlay uses the slider constant; an
     // empty name asks for any of a, b, c, d, m. The base answers false.
     virtual bool usesConstant(QString name);

@@ -32,7 +32,7 @@ void UvoGraphOverlayList::drawAll(QPainter *painter, UvoPlane5 *plane, UvoConsta
 int UvoGraphOverlayList::hitTest(UvoPointerPosition *position, UvoPlane5 *plane)
 {
     for (int i = int(items.size()) - 1; i >= 0; --i) {
-        if (items[i]->hitTest(position, plane))
+        if (items[i]->isShown() && items[i]->hitTest(position, plane))
             return i;
     }
     return -1;
@@ -53,13 +53,17 @@ void UvoGraphOverlayList::deselectAll()
 void UvoGraphOverlayList::selectAll()
 {
     for (UvoGraphOverlay *overlay : std::as_const(items))
-        overlay->selected = true;
+        overlay->selected = overlay->isShown();
 }
 
 void UvoGraphOverlayList::selectInRect(QRect rectangle)
 {
-    for (UvoGraphOverlay *overlay : std::as_const(items))
-        overlay->selectInRect(rectangle);
+    for (UvoGraphOverlay *overlay : std::as_const(items)) {
+        if (overlay->isShown())
+            overlay->selectInRect(rectangle);
+        else
+            overlay->selected = false;
+    }
 }
 
 bool UvoGraphOverlayList::deleteSelected(UvoUndoStack *stack)

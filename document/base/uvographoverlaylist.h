@@ -24,13 +24,15 @@ public:
     // draw() on every live overlay from index 0 up, preview false.
     void drawAll(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
                  bool suppress);
-    // Index of the topmost overlay hit (the last drawn), else -1.
+    // Index of the topmost shown overlay hit (the last drawn), else -1.
     int hitTest(UvoPointerPosition *position, UvoPlane5 *plane);
     // A negative index or one beyond the list does nothing.
     void setSelected(int index, bool value);
     void deselectAll();
+    // Selects every shown overlay; the others end unselected.
     void selectAll();
-    // selectInRect() on every overlay; the results are not combined.
+    // selectInRect() on every shown overlay (the others end unselected);
+    // the results are not combined.
     void selectInRect(QRect rectangle);
     // Moves every selected overlay to the removed store with one undo
     // record each, handed to the stack (whose group the caller opens and

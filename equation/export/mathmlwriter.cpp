@@ -191,7 +191,8 @@ QString UvoEToken::toMathML(QString pending, bool *consumed, const UvoEOptions *
         return QLatin1String("<mml:mi mathvariant=\"normal\">") + t + QLatin1String("</mml:mi>");
     case TK_INVFUNCTION:
         return QLatin1String("<mml:msup><mml:mrow><mml:mi mathvariant=\"normal\">") + xmlEscaped(text.left(3))
-               + QLatin1String("</mml:mi></mml:mrow><mml:mrow><mml:mo>\u2212</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
+               + QLatin1String("</mml:mi></mml:mrow><mml:mrow><mml:mo>") + MinusSign
+               + QLatin1String("</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
     case TK_SQRT:
         return childList.toMathML(QStringLiteral("<mml:msqrt>"), QStringLiteral("</mml:msqrt>"), options);
     case TK_ROOT:

@@ -8,7 +8,14 @@
 
 namespace {
 
-// The 1-2-5 steps from 1e-10 to 1e10.
+// Each list ends in a sentinel far above any practical step, chosen when
+// an eighth of the span reaches the largest step before it.
+QString sentinel(int zeros)
+{
+    return QStringLiteral("1") + QString(zeros, QLatin1Char('0'));
+}
+
+// The 1-2-5 steps from 1e-10 to 1e10, then the sentinel.
 const QStringList &numberStepTexts()
 {
     static const QStringList list = [] {
@@ -25,6 +32,7 @@ const QStringList &numberStepTexts()
                 texts << text;
             }
         }
+        texts << sentinel(43);
         return texts;
     }();
     return list;
@@ -32,13 +40,13 @@ const QStringList &numberStepTexts()
 
 const QStringList &degreeStepTexts()
 {
-    static const QStringList list = {"10", "15", "30", "45", "60", "90", "180", "360", "720"};
+    static const QStringList list = {"10", "15", "30", "45", "60", "90", "180", "360", "720", sentinel(41)};
     return list;
 }
 
 const QStringList &radianStepTexts()
 {
-    static const QStringList list = {"pi/18", "pi/12", "pi/6", "pi/4", "pi/3", "pi/2", "pi", "2pi", "4pi"};
+    static const QStringList list = {"pi/18", "pi/12", "pi/6", "pi/4", "pi/3", "pi/2", "pi", "2pi", "4pi", sentinel(41)};
     return list;
 }
 
@@ -97,6 +105,6 @@ bool automaticSteps(const QString &maximumText, const QString &minimumText, QStr
             return true;
         }
     }
-    // Beyond the largest step (or not a number): the old steps stay.
+    // Beyond even the sentinel (or not a number): the old steps stay.
     return false;
 }

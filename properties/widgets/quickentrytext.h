@@ -19,6 +19,8 @@ double loadedRatio(const QString &maximumText, const QString &minimumText);
 // an eighth of the span picks the first step above it from the radian
 // list (maximum written with "pi"), the degree list (a maximum of 90, 135,
 // 180, ... 1800) or the 1-2-5 list; the minor step is two entries before.
-// False, with the texts untouched, when the maximum reads 0 or the span is
-// beyond every step the lists hold.
+// Each list ends in a sentinel ("1" and 43 zeros after the 1-2-5 steps,
+// "1" and 41 zeros after the angle steps), the major step of a span at or
+// beyond the largest practical step. False, with the texts untouched,
+// when the maximum reads 0 or the span reaches even the sentinel.
 bool automaticSteps(const QString &maximumText, const QString &minimumText, QString *major, QString *minor);

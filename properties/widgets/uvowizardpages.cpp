@@ -8,6 +8,33 @@
 
 #include "properties/widgets/propertypictures.h"
 
+namespace {
+
+// A picture button whose field can be set false: an exclusive radio button
+// refuses to uncheck itself, so exclusivity is lifted while it does. The
+// wizard's rerun shows the answers of the current page (a page matching no
+// picture shows none checked), and its restart clears the pages again.
+class UvoWizardPicture : public QRadioButton
+{
+    Q_OBJECT
+    Q_PROPERTY(bool picked READ isChecked WRITE setPicked)
+public:
+    using QRadioButton::QRadioButton;
+    void setPicked(bool on)
+    {
+        if (on || !isChecked()) {
+            setChecked(on);
+            return;
+        }
+        const bool exclusive = autoExclusive();
+        setAutoExclusive(false);
+        setChecked(false);
+        setAutoExclusive(exclusive);
+    }
+};
+
+} // namespace
+
 UvoWizardQuestionPage::UvoWizardQuestionPage(const QString &title, const QString &question, int iconSize,
                                              std::initializer_list<Choice> choices)
 {
@@ -20,12 +47,12 @@ UvoWizardQuestionPage::UvoWizardQuestionPage(const QString &title, const QString
     box->addWidget(label);
     auto *grid = new QGridLayout;
     for (const Choice &choice : choices) {
-        auto *button = new QRadioButton(this);
+        auto *button = new UvoWizardPicture(this);
         button->setObjectName(QLatin1String(choice.field));
         button->setIcon(QIcon(QStringLiteral(":/Wizard/Resources/%1.png").arg(QLatin1String(choice.picture))));
         button->setIconSize(QSize(iconSize, iconSize));
         grid->addWidget(button, choice.row, choice.column);
-        registerField(QLatin1String(choice.field), button);
+        registerField(QLatin1String(choice.field), button, "picked", SIGNAL(toggled(bool)));
     }
     box->addLayout(grid);
 }
@@ -157,3 +184,5 @@ QList<QWizardPage *> makeSetupWizardPages()
             new UvoAWizardPageOrigin,
             new UvoAWizardPageBrokenScales};
 }
+
+#include "uvowizardpages.moc"

@@ -120,6 +120,10 @@ void TestAnnotationList::deleteNothing()
     stack.endGroup();
     QCOMPARE(list.items.size(), 1);
     QCOMPARE(stack.undoRecords.size(), 0);
+    // Editing an index outside the list opens no dialog and reports no edit.
+    UvoOptionsAnnotation defaults;
+    QVERIFY(!list.edit(1, &defaults));
+    QVERIFY(!list.edit(-1, &defaults));
 }
 
 void TestAnnotationList::hitTestTopmost()

@@ -86,6 +86,42 @@ private slots:
             QCOMPARE(in.device()->pos(), 4);
     }
 
+    // A connection byte outside the known connections reads as none, in
+    // the binary and the XML form.
+    void unknownConnectionsReadAsNone_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("OneNote") << 6 << 6;
+        QTest::newRow("LaTeX") << 9 << 9;
+        QTest::newRow("10") << 10 << 0;
+        QTest::newRow("0x80") << 0x80 << 0;
+        QTest::newRow("0xFF") << 0xFF << 0;
+    }
+    void unknownConnectionsReadAsNone()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, read);
+        QByteArray bytes = headerBytes(UvoDocumentHeader());
+        bytes[7] = char(stored);
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        UvoDocumentHeader h;
+        h.connectedProduct = 3;
+        QCOMPARE(readDocumentHeader(in, h), UvoHeaderRead::Current);
+        QCOMPARE(int(h.connectedProduct), read);
+
+        QByteArray xml = "<UvoGraph productcode=\"4\"><connectedProduct>" + QByteArray::number(stored)
+                         + "</connectedProduct></UvoGraph>";
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::ReadOnly);
+        UvoDocumentHeader fromXml;
+        fromXml.connectedProduct = 3;
+        QVERIFY(readDocumentHeaderXml(&buffer, fromXml, {}));
+        QCOMPARE(int(fromXml.connectedProduct), read);
+    }
+
     void failedSavesKeepTheOldFile_data()
     {
         QTest::addColumn<int>("failure");

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -121,21 +124,115 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), QStringLiteral("/somewhere"));
     }
 
-    void failedExportKeepsThePreviousFile()
+    // A failed export says what failed, as a failed save does, and the
+    // previous file stays as it was.
+    void failedExportsSayWhy_data()
     {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("failure");
+        for (const char *format : {"PNG", "SVG", "BMP", "JPG", "TIF"}) {
+            for (const char *failure : {"missing folder", "folder in the way"})
+                QTest::addRow("%s, %s", format, failure) << QString::fromLatin1(format) << QString::fromLatin1(failure);
+        }
+        QTest::newRow("unknown format, kept file") << QStringLiteral("XYZ") << QStringLiteral("kept file");
+    }
+    void failedExportsSayWhy()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, failure);
         ScriptedPrompts prompts;
         auto w = window();
         paint(w.get());
-        const QString path = file(QStringLiteral("kept.xyz"));
-        QVERIFY(writeBytes(path, "previous"));
-        // A format no image writer knows: nothing is written.
-        QAction unknown(QStringLiteral("XYZ..."));
-        unknown.setData(QStringLiteral("XYZ"));
-        connect(&unknown, &QAction::triggered, w.get(), &UvoMainWindow::fileExport);
+        const QString suffix = QStringLiteral(".") + format.toLower();
+        QString path;
+        if (failure == QLatin1String("missing folder")) {
+            path = file(QStringLiteral("no/such/folder/picture") + suffix);
+        } else if (failure == QLatin1String("folder in the way")) {
+            path = file(QStringLiteral("a folder") + suffix);
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            path = file(QStringLiteral("kept") + suffix);
+            QVERIFY(writeBytes(path, "previous"));
+        }
         prompts.fileAnswers << path;
-        unknown.trigger();
-        QCOMPARE(prompts.asked.size(), 1);
+        if (format == QLatin1String("SVG")) {
+            QVERIFY(!w->fileSaveAsSVG());
+        } else if (QAction *entry = saveAsAction(w.get(), format)) {
+            entry->trigger();
+        } else {
+            // A format no image writer knows: nothing is written.
+            QAction unknown(format + QStringLiteral("..."));
+            unknown.setData(format);
+            connect(&unknown, &QAction::triggered, w.get(), &UvoMainWindow::fileExport);
+            unknown.trigger();
+        }
+        QCOMPARE(prompts.asked.size(), 2);
+        QVERIFY2(prompts.asked.last().startsWith(QStringLiteral("Uvo Graph: Cannot write file ") + path + ":\n"),
+                 qPrintable(prompts.asked.last()));
+        QVERIFY(prompts.asked.last().size() > QStringLiteral("Uvo Graph: Cannot write file :\n.").size() + path.size());
+        if (failure == QLatin1String("kept file"))
+            QCOMPARE(bytesOf(path), QByteArray("previous"));
+        else if (failure == QLatin1String("folder in the way"))
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A picture that would need more memory than a picture may take is
+    // refused with a message naming the largest resolution that fits; the
+    // previous file and the clipboard stay as they were.
+    void tooLargePicturesAreRefused_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("largest");
+        // 96 dpi pages: 30000 x 30000 is past every bound; 16000 x 10000
+        // (1200 dpi, 640 MB) is below the pixel limit but not the memory
+        // bound of 400 MB (104,857,600 pixels).
+        QTest::newRow("30000 x 30000") << QSize(2400, 2400) << 1200 << QSize(30000, 30000) << 409;
+        QTest::newRow("16000 x 10000") << QSize(1280, 800) << 1200 << QSize(16000, 10000) << 971;
+    }
+    void tooLargePicturesAreRefused()
+    {
+        QFETCH(QSize, page);
+        QFETCH(int, resolution);
+        QFETCH(QSize, pixels);
+        QFETCH(int, largest);
+        ScriptedPrompts prompts;
+        auto w = window();
+        paint(w.get());
+        QCOMPARE(logicalDpi, 96);
+        UvoGraphicBase *current = w->collection->currentGraphic();
+        current->pageRect = QRect(QPoint(0, 0), page);
+        QCOMPARE(current->renderSize(resolution), pixels);
+        QVERIFY(!current->renderFits(resolution));
+        QCOMPARE(current->largestRenderResolution(), largest);
+        QVERIFY(current->renderFits(largest));
+        QVERIFY(!current->renderFits(largest + 1));
+        const QString expected = QStringLiteral("Uvo Graph: The picture at %1 dpi (%2 x %3 pixels) needs more than "
+                                                "400 MB of memory.\nThe largest resolution that fits is %4 dpi.")
+                                     .arg(resolution)
+                                     .arg(pixels.width())
+                                     .arg(pixels.height())
+                                     .arg(largest);
+
+        const QString path = file(QStringLiteral("huge.png"));
+        QVERIFY(writeBytes(path, "previous"));
+        w->collection->exportResolution = resolution;
+        prompts.fileAnswers << path;
+        saveAsAction(w.get(), QStringLiteral("PNG"))->trigger();
+        QCOMPARE(prompts.asked, (QStringList{QStringLiteral("Save as PNG"), expected}));
         QCOMPARE(bytesOf(path), QByteArray("previous"));
+
+        prompts.asked.clear();
+        QImage before(4, 4, QImage::Format_RGB32);
+        before.fill(Qt::red);
+        QGuiApplication::clipboard()->setImage(before);
+        w->collection->copyResolution = resolution;
+        w->editCopy();
+        QCOMPARE(prompts.asked, QStringList{expected});
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(4, 4));
     }
 
     void svgExport()
@@ -203,6 +300,63 @@ private slots:
         QCOMPARE(w->size(), size);
     }
 
+    // Copy on one of three pages, another page selected, then back to the
+    // program: the copied page is selected again. A picture of none of the
+    // pages selects none.
+    void copyFindsItsPageAgain_data()
+    {
+        QTest::addColumn<int>("copied");
+        QTest::addColumn<bool>("transparent");
+        for (int page = 0; page < 3; ++page) {
+            QTest::addRow("Copy of page %d", page + 1) << page << false;
+            QTest::addRow("picture for Pages of page %d", page + 1) << page << true;
+        }
+        QTest::newRow("picture of none of the pages") << -1 << false;
+    }
+    void copyFindsItsPageAgain()
+    {
+        QFETCH(int, copied);
+        QFETCH(bool, transparent);
+        auto w = window();
+        const QStringList functions = {QStringLiteral("y=x^2"), QStringLiteral("y=sin(x)"),
+                                       QStringLiteral("y=-x/2+3")};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                w->newGraphic();
+            addFunction(w->currentPage(), functions.at(i));
+            paint(w.get());
+            w->currentPage()->setModified(false);
+        }
+        if (copied >= 0) {
+            w->collection->setSelection(copied);
+            paint(w.get());
+            if (transparent) {
+                w->connectedProduct = 3;
+                QVERIFY(w->greenTickCopy());
+            } else {
+                w->editCopy();
+            }
+        } else {
+            // A picture of something else altogether.
+            QImage other(900, 600, QImage::Format_RGB32);
+            for (int y = 0; y < other.height(); ++y)
+                for (int x = 0; x < other.width(); ++x)
+                    other.setPixel(x, y, qRgb(x % 256, (x * y) % 256, 200));
+            QGuiApplication::clipboard()->setImage(other);
+        }
+        for (int other = 0; other < 3; ++other) {
+            if (other == copied)
+                continue;
+            w->collection->setSelection(other);
+            w->selectGraphicFromClipboard();
+            QCOMPARE(w->collection->selected, copied >= 0 ? copied : other);
+            if (copied >= 0)
+                break;  // the picture was taken from the clipboard
+        }
+    }
+
+    // The printout draws the page itself: the axis numbers are text in the
+    // PDF and no picture of the page is in it.
     void printsToPdf()
     {
         auto w = window();
@@ -213,7 +367,31 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         w->printDocument(&printer);
-        QVERIFY(bytesOf(path).startsWith("%PDF"));
+        const QByteArray pdf = bytesOf(path);
+        QVERIFY(pdf.startsWith("%PDF"));
+        // No image of more than a few pixels.
+        const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image[^>]*/Width\\s+(\\d+)"));
+        for (auto it = image.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+            const int width = it.next().captured(1).toInt();
+            QVERIFY2(width < 50, qPrintable(QStringLiteral("an image %1 pixels wide").arg(width)));
+        }
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QStringList numbers;
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            bool isNumber = false;
+            word.toInt(&isNumber);
+            if (isNumber)
+                numbers << word;
+        }
+        // The numbers along both axes of the default view.
+        for (const char *n : {"5", "10"})
+            QVERIFY2(numbers.count(QLatin1String(n)) >= 2, qPrintable(text));
     }
 
     void helpMenuOpensTheManualBesideTheProgram()
@@ -299,11 +477,14 @@ private slots:
         QVERIFY(settingIs(QStringLiteral("UvoG-Axes-x"), QStringLiteral("BreakType"), 0));
         QVERIFY(settingIs(QStringLiteral("UvoG-Axes-y"), QStringLiteral("BreakType"), 0));
         QVERIFY(settingIs(QStringLiteral("BaseDoc"), QStringLiteral("interviewed"), true));
+        // The origin mark and broken scales are each page's own: only the
+        // current page takes them.
         for (UvoGraphicBase *base : w->collection->pages) {
             const auto *page = qobject_cast<UvoGraphWidget *>(base);
-            QCOMPARE(page->options.planeOptions.ShowOriginStyle, 4);
+            const bool current = page == w->currentPage();
+            QCOMPARE(page->options.planeOptions.ShowOriginStyle, current ? 4 : 1);
             QVERIFY(page->options.planeOptions.x.AllowBreakScale);
-            QCOMPARE(page->options.planeOptions.y.BreakType, 0);
+            QCOMPARE(page->options.planeOptions.y.BreakType, current ? 0 : 1);
         }
         // Interviewed: no wizard at the next start.
         w->interviewWizard.hide();

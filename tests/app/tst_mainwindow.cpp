@@ -10,6 +10,7 @@
 #include "document/uvographicthumbnails.h"
 #include "document/uvographwidget.h"
 #include "app/uvoconstantwidget.h"
+#include "app/uvorecentfiles.h"
 #include "scriptedprompts.h"
 
 #include <QLineEdit>
@@ -181,53 +182,195 @@ private slots:
         QVERIFY(!other->collection->isModified());
     }
 
-    void newerMajorVersionsLoadNothing_data()
+    // Files that cannot be read are refused with a message, through every
+    // way of opening, and the document that was open stays as it was.
+    void unreadableFilesKeepTheOpenDocument_data()
     {
-        QTest::addColumn<int>("major");
-        QTest::newRow("6") << 6;
-        QTest::newRow("0xFF") << 0xFF;
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("route");
+        for (const char *damage : {"empty file", "cut header", "future version 6", "future version 0xFF",
+                                   "random bytes after a good header", "random bytes", "cut body",
+                                   "missing file"}) {
+            for (const char *route : {"openFile", "File Open", "recent file"})
+                QTest::addRow("%s, %s", damage, route) << QString::fromLatin1(damage) << QString::fromLatin1(route);
+        }
     }
-    void newerMajorVersionsLoadNothing()
+    void unreadableFilesKeepTheOpenDocument()
     {
-        QFETCH(int, major);
+        QFETCH(QString, damage);
+        QFETCH(QString, route);
         ScriptedPrompts prompts;
         auto w = start();
-        const QString path = file(QStringLiteral("new%1.uvog").arg(major));
-        prompts.fileAnswers << path;
-        QVERIFY(w->fileSave());
-        QByteArray bytes = bytesOf(path);
-        bytes[4] = char(major);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        w->newGraphic();
+        w->newGraphic();
+        w->collection->setSelection(1);
+        const QString kept = file(QStringLiteral("kept.uvog"));
+        QVERIFY(w->saveDocument(kept));
+        w->connectedProduct = 5;
+        w->associatedFile = QStringLiteral("/notes.txt");
+        // An edit since the save: the document counts as modified.
+        w->currentPage()->setModified(true);
+        const QString title = w->windowTitle();
+        const QVector<UvoGraphicBase *> pages = w->collection->pages;
+
+        const QByteArray good = bytesOf(kept);
+        QByteArray bytes;
+        if (damage == QLatin1String("cut header"))
+            bytes = good.left(6);
+        else if (damage.startsWith(QLatin1String("future version"))) {
+            bytes = good;
+            bytes[4] = char(damage.endsWith(QLatin1String("0xFF")) ? 0xFF : 6);  // the major version
+        } else if (damage == QLatin1String("random bytes after a good header")) {
+            bytes = good.left(12);  // product, version, connection and an empty file name
+            QRandomGenerator random(7);
+            for (int i = 0; i < 600; ++i)
+                bytes.append(char(random.bounded(256)));
+        } else if (damage == QLatin1String("random bytes")) {
+            QRandomGenerator random(8);
+            for (int i = 0; i < 600; ++i)
+                bytes.append(char(random.bounded(256)));
+        } else if (damage == QLatin1String("cut body")) {
+            bytes = good.left(good.size() / 2);
+        }
+        const QString path = file(QStringLiteral("unreadable.uvog"));
+        QFile::remove(path);
+        if (damage != QLatin1String("missing file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
         prompts.asked.clear();
-        QVERIFY(!w->openFile(path));
-        QCOMPARE(w->collection->count(), 0);
-        QVERIFY(w->currentFile().isEmpty());
-        QVERIFY(prompts.asked.isEmpty()); // no message
+        if (route == QLatin1String("openFile")) {
+            QVERIFY(!w->openFile(path));
+        } else if (route == QLatin1String("File Open")) {
+            prompts.buttonAnswers << QMessageBox::No;  // do not save the edit
+            prompts.fileAnswers << path;
+            w->openAct->trigger();
+        } else {
+            UvoRecentFiles::remember(path, true);
+            w->updateRecentFileActions();
+            w->recentFileActions[0]->trigger();
+        }
+        const QStringList refusals = prompts.asked.filter(QStringLiteral("Cannot read file ") + path);
+        QVERIFY2(refusals.size() == 1, qPrintable(prompts.asked.join(QLatin1Char('|'))));
+        QCOMPARE(w->collection->pages, pages);
+        QCOMPARE(w->collection->selected, 1);
+        QVERIFY(w->currentPage());
+        QVERIFY(w->collection->isModified());
+        QCOMPARE(w->currentFile(), kept);
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->connectedProduct, quint8(5));
+        QCOMPARE(w->associatedFile, QStringLiteral("/notes.txt"));
+        QCOMPARE(w->filmStrip->thumbnails()->pages.size(), 3);
+        QCOMPARE(bytesOf(kept), good);
     }
 
-    void brokenBodyFailsTheLoad()
+    // A readable file whose open is cancelled at the save question leaves
+    // the open document as it was, its connection included.
+    void cancelledOpenKeepsTheDocument()
+    {
+        ScriptedPrompts prompts;
+        const QString other = file(QStringLiteral("connected.uvog"));
+        {
+            auto source = start();
+            source->newGraphic();
+            source->connectedProduct = 1;
+            source->associatedFile = QStringLiteral("/elsewhere/Report.docx");
+            QVERIFY(source->saveDocument(other));
+        }
+        auto w = start();
+        const QString kept = file(QStringLiteral("mine.uvog"));
+        QVERIFY(w->saveDocument(kept));
+        w->currentPage()->setModified(true);
+        const QVector<UvoGraphicBase *> pages = w->collection->pages;
+        prompts.asked.clear();
+        prompts.buttonAnswers << QMessageBox::Cancel;
+        QVERIFY(!w->openFile(other));
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.asked.first().contains(QLatin1String("Do you want to save your changes?")));
+        QCOMPARE(w->collection->pages, pages);
+        QCOMPARE(w->currentFile(), kept);
+        QCOMPARE(w->connectedProduct, quint8(0));
+        QVERIFY(w->associatedFile.isEmpty());
+        QVERIFY(!w->saveOnEdit);
+
+        // Answered No: the file opens with its connection.
+        prompts.buttonAnswers << QMessageBox::No;
+        QVERIFY(w->openFile(other));
+        QCOMPARE(w->collection->count(), 2);
+        QCOMPARE(w->currentFile(), other);
+        QCOMPARE(w->connectedProduct, quint8(1));
+        QVERIFY(w->saveOnEdit);
+    }
+
+    // A connection byte outside the known connections reads as none: the
+    // document never saves itself on every edit.
+    void unknownConnectionReadsAsNone_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("connection");
+        QTest::newRow("Word") << 1 << 1;
+        QTest::newRow("LaTeX") << 9 << 9;
+        QTest::newRow("10") << 10 << 0;
+        QTest::newRow("0xFF") << 0xFF << 0;
+    }
+    void unknownConnectionReadsAsNone()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, connection);
+        ScriptedPrompts prompts;
+        auto w = start();
+        const QString path = file(QStringLiteral("connection.uvog"));
+        QVERIFY(w->saveDocument(path));
+        QByteArray bytes = bytesOf(path);
+        QCOMPARE(bytes[7], char(0));
+        bytes[7] = char(stored);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        auto other = start();
+        QVERIFY(other->openFile(path));
+        QCOMPARE(int(other->connectedProduct), connection);
+        QCOMPARE(other->saveOnEdit, connection != 0);
+        const QByteArray before = bytesOf(path);
+        other->newGraphic();
+        QCOMPARE(bytesOf(path) != before, connection != 0);
+    }
+
+    // A stored selection outside the pages shows the first page.
+    void storedSelectionOutsideThePagesShowsTheFirst()
     {
         ScriptedPrompts prompts;
         auto w = start();
         w->newGraphic();
-        const QString path = file(QStringLiteral("cut.uvog"));
-        prompts.fileAnswers << path;
-        QVERIFY(w->fileSave());
+        w->collection->setSelection(1);
+        const QString path = file(QStringLiteral("selection.uvog"));
+        QVERIFY(w->saveDocument(path));
         QByteArray bytes = bytesOf(path);
-        bytes.truncate(bytes.size() / 2);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
-        prompts.asked.clear();
-        QVERIFY(!w->openFile(path));
-        QCOMPARE(w->collection->count(), 0);
-        QVERIFY(w->currentFile().isEmpty());
-        QCOMPARE(prompts.asked.size(), 1);
-        QVERIFY(prompts.asked.first().contains(QLatin1String("Cannot read file")));
+        // The selected index is the last number of the collection record,
+        // just before its closing tag.
+        QByteArray closing;
+        {
+            QDataStream tag(&closing, QIODevice::WriteOnly);
+            tag.setVersion(QDataStream::Qt_4_8);
+            tag << QStringLiteral("/UvoGraphCollection/");
+        }
+        const int at = int(bytes.lastIndexOf(closing)) - 4;
+        QVERIFY(at > 0);
+        QCOMPARE(bytes.mid(at, 4), QByteArray::fromHex("00000001"));
+        bytes.replace(at, 4, QByteArray::fromHex("00000002"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        auto other = start();
+        QVERIFY(other->openFile(path));
+        QCOMPARE(other->collection->count(), 2);
+        QCOMPARE(other->collection->selected, 0);
+        QCOMPARE(other->currentPage(), other->collection->pages.first());
     }
 
     void failedSaveKeepsTheOldFile()
@@ -244,6 +387,50 @@ private slots:
         QVERIFY(prompts.asked.first().startsWith(QLatin1String("Uvo Graph: Cannot write file")));
         QCOMPARE(w->currentFile(), path);
         QCOMPARE(bytesOf(path), old);
+    }
+
+    // A page keeps the window's size from when it was left; a maximised
+    // window stays maximised through page changes and opened documents.
+    void windowSizeFollowsThePages()
+    {
+        ScriptedPrompts prompts;
+        auto w = start();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->setGeometry(QRect(100, 80, 1000, 700));
+        UvoGraphicBase *first = w->collection->currentGraphic();
+        w->newGraphic();  // the first page is left at 1000 x 700
+        UvoGraphicBase *second = w->collection->currentGraphic();
+        w->setGeometry(QRect(100, 80, 800, 600));
+        w->filmStrip->selectGraphic(first);
+        QCOMPARE(w->geometry(), QRect(100, 80, 1000, 700));
+        w->filmStrip->selectGraphic(second);
+        QCOMPARE(w->geometry(), QRect(100, 80, 800, 600));
+        const QString path = file(QStringLiteral("sized.uvog"));
+        QVERIFY(w->saveDocument(path));
+
+        w->showMaximized();
+        QTRY_VERIFY(w->isMaximized());
+        QCoreApplication::processEvents();
+        const QSize maximised = w->size();
+        w->filmStrip->selectGraphic(first);
+        w->newGraphic();
+        w->filmStrip->selectGraphic(second);
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->size(), maximised);
+        QVERIFY(w->openFile(path));
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMaximized());
+        w->filmStrip->selectGraphic(w->collection->pages.first());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->size(), maximised);
+
+        w->showFullScreen();
+        QTRY_VERIFY(w->isFullScreen());
+        w->filmStrip->selectGraphic(w->collection->pages.last());
+        QVERIFY(w->isFullScreen());
     }
 
     void recentFiles()
@@ -622,9 +809,13 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(copy);
             f.close();
+            const QVector<UvoGraphicBase *> before = w->collection->pages;
+            const QString file = w->currentFile();
             if (!w->openFile(damaged)) {
-                QCOMPARE(w->collection->count(), 0);
-                QVERIFY(w->currentFile().isEmpty());
+                QCOMPARE(w->collection->pages, before);
+                QCOMPARE(w->currentFile(), file);
+            } else {
+                QVERIFY(w->currentPage());
             }
             w->collection->setModified(false);
         }

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -169,9 +171,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
-        const QString text = w->statusBar()->currentMessage();
+        // The size is a permanent part of the status bar.
+        const QLabel *size = w->statusBar()->findChild<QLabel *>(QStringLiteral("pageSize"));
+        QVERIFY(size);
+        const QString text = size->text();
         QVERIFY2(text.endsWith(QLatin1String("mm")) && !text.startsWith(QLatin1String("0mm")), qPrintable(text));
         QCOMPARE(text, w->currentPage()->sizeText());
+        QVERIFY(size->isVisible());
+
+        // The status tips of menus and buttons pass; the size stays shown.
+        QStatusTipEvent tip(QStringLiteral("Open a document"));
+        QCoreApplication::sendEvent(w.get(), &tip);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Open a document"));
+        QStatusTipEvent leave{QString()};
+        QCoreApplication::sendEvent(w.get(), &leave);
+        QCoreApplication::processEvents();
+        QVERIFY(size->isVisible());
+        QCOMPARE(size->text(), w->currentPage()->sizeText());
     }
 
     void openingAOnePageFileAfterALongerOneHidesTheFilmStrip()

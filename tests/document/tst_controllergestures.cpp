@@ -2,7 +2,11 @@
 // the pixels of world points: selection, the band, the axis grab, placing
 // integrals, tangents and secants, dragging with undo, and the key table.
 #include "common/uvotest.h"
+
+#include <QSignalSpy>
+
 #include "document/controllerfixture.h"
+#include "overlays/uvotangentline.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
@@ -45,6 +49,11 @@ private slots:
     void nudgeHitMarkedPoint();
     void keysNotHandled();
     void deleteReportsRealDeletions();
+    void gestureLeavesNothingBehind_data();
+    void gestureLeavesNothingBehind();
+    void hiddenTangentCatchesNothing();
+    void hiddenTableCatchesNothing();
+    void markedPointWithConstantMovesOneStep();
 };
 
 void TestControllerGestures::axisGrabOrBand_data()
@@ -476,6 +485,126 @@ void TestControllerGestures::deleteReportsRealDeletions()
     QCOMPARE(f.undoSteps(), 1);
     f.page.undo();
     QCOMPARE(f.page.markedPoints->count(), 2);
+}
+
+void TestControllerGestures::gestureLeavesNothingBehind_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("onTable");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("tangent mode, band on empty space") << int(MirlUiInterface::TangentMode) << false << false;
+    QTest::newRow("table mode, band on empty space") << int(MirlUiInterface::TableMode) << false << false;
+    QTest::newRow("zoom mode, table dragged") << int(MirlUiInterface::ZoomMode) << true << true;
+}
+
+void TestControllerGestures::gestureLeavesNothingBehind()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, onTable);
+    QFETCH(bool, modified);
+    ControllerFixture f;
+    f.setTexts({"y=x"});
+    UvoTableOfValues *t = f.addTable(-8, -2);
+    f.page.setMode(mode);
+    const QPoint from = onTable ? t->screenRect.center() : f.pixel(3, -6);
+    const QPoint to = from + QPoint(30, 20);
+    f.press(from);
+    f.dragTo(to);
+    QVERIFY(f.controller()->bandActive);
+    QSignalSpy repaints(&f.page, &UvoGraphicBase::needUpdate);
+    f.release(to);
+    // The band (a dot at the press point when a table was dragged) is gone
+    // from the page and the screen is told so.
+    QVERIFY(!f.controller()->bandActive);
+    QVERIFY(repaints.count() > 0);
+    QCOMPARE(f.page.isModified(), modified);
+    if (onTable)
+        QCOMPARE(t->anchor, f.pixel(-8, -2) + QPoint(30, 20));
+}
+
+void TestControllerGestures::hiddenTangentCatchesNothing()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x", "y=2"});
+    auto *line = new UvoTangentLine;
+    line->functionIndex = 1;
+    line->xText = QStringLiteral("1");
+    QCOMPARE(f.page.addTangent(line), 0);
+    f.draw();
+    UvoPointerPosition on;
+    on.pagePos = f.pixel(4, 2);
+    on.world = UvoPoint(4, 2);
+    QCOMPARE(f.page.hitTangent(on), 0);
+    // The function of the tangent is gone: nothing is drawn along y = 2,
+    // and nothing there can be clicked, described or selected.
+    f.setTexts({"y=x"});
+    f.draw();
+    QVERIFY(!line->isShown());
+    QCOMPARE(f.page.hitTangent(on), -1);
+    QCOMPARE(f.page.tangentPointOfInterest(on).type, 0);
+    f.click(f.pixel(4, 2));
+    QCOMPARE(f.page.selectedTangent, -1);
+    QVERIFY(!line->selected);
+    f.page.selectAll();
+    QVERIFY(!line->selected);
+    f.page.setMode(MirlUiInterface::SelectMode);
+    f.drag(f.pixel(0, 3), {f.pixel(2, 1)});
+    QVERIFY(!line->selected);
+}
+
+void TestControllerGestures::hiddenTableCatchesNothing()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x"});
+    f.draw();
+    const QRect undocked = f.page.plotTarget;
+    // A table at the foot of the plot: it takes its height off the plot.
+    UvoTableOfValues *t = f.addTable(-8, -9.5);
+    f.draw();
+    QVERIFY(f.page.plotTarget.bottom() < undocked.bottom());
+    const QPoint inside = t->screenRect.center();
+    UvoPointerPosition at;
+    at.pagePos = inside;
+    QCOMPARE(f.page.hitTable(at), 0);
+
+    // Its function index leaves the page's list: the table is hidden, and
+    // so cannot be hit, selected or copied, and gives its room back.
+    t->functionIndex = 3;
+    f.page.SetAllChange(true);
+    f.draw();
+    QCOMPARE(f.page.plotTarget, undocked);
+    QCOMPARE(f.page.hitTable(at), -1);
+    f.click(inside);
+    QCOMPARE(f.page.selectedTable, -1);
+    f.page.selectAll();
+    QVERIFY(!t->selected);
+    f.drag(inside + QPoint(-200, -200), {inside + QPoint(200, 200)});
+    QVERIFY(!t->selected);
+}
+
+void TestControllerGestures::markedPointWithConstantMovesOneStep()
+{
+    ControllerFixture f;
+    f.page.constants->constant(0)->value = 2.0;
+    UvoMarkedPoint *m = addFreePoint(f.page, 0, 3);
+    m->xText = QStringLiteral("a");
+    f.draw();
+    f.click(f.pixel(2, 3));
+    QCOMPARE(f.page.selectedMarkedPoint, 0);
+    QTest::keyClick(&f.page, Qt::Key_Right);
+    QCOMPARE(m->xText, QStringLiteral("2.1"));
+    QCOMPARE(m->yText, QStringLiteral("3"));
+    f.draw();
+    QCOMPARE(m->point.x, 2.1);
+    // A move along y leaves the x text as typed: it still follows the
+    // slider.
+    f.page.undo();
+    QCOMPARE(m->xText, QStringLiteral("a"));
+    f.draw();
+    f.click(f.pixel(2, 3));
+    QTest::keyClick(&f.page, Qt::Key_Up);
+    QCOMPARE(m->xText, QStringLiteral("a"));
+    QCOMPARE(m->yText, QStringLiteral("3.1"));
 }
 
 UVO_TEST_MAIN(TestControllerGestures)

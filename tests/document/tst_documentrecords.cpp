@@ -120,10 +120,12 @@ private slots:
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("selected");
-        QTest::newRow("none") << -1 << -1;
+        // A stored index outside the pages shows the first page.
+        QTest::newRow("none") << -1 << 0;
         QTest::newRow("second") << 1 << 1;
-        QTest::newRow("beyond the pages") << 2 << -1;
-        QTest::newRow("far beyond") << 99999 << -1;
+        QTest::newRow("beyond the pages") << 2 << 0;
+        QTest::newRow("far beyond") << 99999 << 0;
+        QTest::newRow("far below") << -99999 << 0;
     }
     void selection()
     {

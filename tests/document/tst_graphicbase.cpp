@@ -113,6 +113,42 @@ private slots:
         QCOMPARE(page.draws, 0);
     }
 
+    // A picture may take at most 400 MB (4 bytes a pixel) and 32767 pixels
+    // a side; one that would take more is refused before any pixel is made,
+    // and the largest resolution that fits is known.
+    void renderMemoryBound_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("16000 x 10000, 640 MB") << QSize(1280, 800) << 1200 << false << 971;
+        QTest::newRow("12946 x 8091, just fits") << QSize(1280, 800) << 971 << true << 971;
+        QTest::newRow("30000 x 30000") << QSize(2400, 2400) << 1200 << false << 409;
+        QTest::newRow("33333 pixels wide") << QSize(4000, 10) << 800 << false << 786;
+        QTest::newRow("a small page") << QSize(400, 300) << 300 << true << 2837;
+    }
+    void renderMemoryBound()
+    {
+        QFETCH(QSize, page);
+        QFETCH(int, dpi);
+        QFETCH(bool, fits);
+        QFETCH(int, largest);
+        SquarePage p;
+        p.pageRect = QRect(QPoint(0, 0), page);
+        QCOMPARE(p.renderFits(dpi), fits);
+        QCOMPARE(p.largestRenderResolution(), largest);
+        QVERIFY(p.renderFits(largest));
+        QVERIFY(!p.renderFits(largest + 1));
+        const QSize at = p.renderSize(largest);
+        QVERIFY(qint64(at.width()) * at.height() * 4 <= UvoGraphicBase::renderMemoryLimit);
+        if (!fits) {
+            QScopedPointer<QImage> image(p.renderImage(dpi, 5, true, false));
+            QVERIFY(image->isNull());
+            QCOMPARE(p.draws, 0);
+        }
+    }
+
     void thumbnailIsCached()
     {
         SquarePage page;

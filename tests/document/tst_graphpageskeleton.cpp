@@ -3,6 +3,7 @@
 #include "common/uvotest.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 
 #include "document/base/uvoundostack.h"
 #include "document/uvographwidget.h"
@@ -38,17 +39,25 @@ private slots:
         QCOMPARE(own.caption(), QStringLiteral("Empty"));
         QCOMPARE(own.undoStack, nullptr);
         QVERIFY(own.tangents && own.integrals && own.markedPoints && own.tables);
-        UvoConstantSet shared;
+        // A page deletes the set it made and never one it was given.
+        auto *shared = new UvoConstantSet;
+        QSignalSpy sharedGone(shared, &QObject::destroyed);
         {
-            UvoGraphWidget page(&shared, true, false, 2.0);
+            UvoGraphWidget page(shared, true, false, 2.0);
             QVERIFY(!page.ownsConstants);
-            QCOMPARE(page.constants, &shared);
+            QCOMPARE(page.constants, shared);
             QVERIFY(page.undoStack);
             QCOMPARE(page.zoom, 2.0);
             QCOMPARE(page.pageUndoStack(), page.undoStack);
-            QCOMPARE(page.pageConstants(), &shared);
+            QCOMPARE(page.pageConstants(), shared);
         }
-        QCOMPARE(shared.constant(0)->name(), shared.constant(0)->name());  // still alive
+        QCOMPARE(sharedGone.count(), 0);
+        delete shared;
+        QCOMPARE(sharedGone.count(), 1);
+        auto *made = new UvoGraphWidget;
+        QSignalSpy ownGone(made->constants, &QObject::destroyed);
+        delete made;
+        QCOMPARE(ownGone.count(), 1);
     }
 
     void stateChangeSetsAllFlags()

@@ -114,33 +114,73 @@ void TestGraphWidgetPage::preferencesReachEveryPage()
     PageWidgetFixture f;
     f.setTexts({"y=1/x"});
     f.drawImage();
-    UvoOptionGraph4 o = f.page.options;
-    o.FROnly = !f.page.options.FROnly;
-    o.FRAgree = !f.page.options.FRAgree;
+    // The teacher turned off this curve's vertical asymptotes and chose
+    // this page's own arrows, origin mark and broken scales.
+    UvoOptionFunction4 &own = f.page.functions[0].options;
+    own.vAsym = false;
+    own.hAsym = false;
+    own.showFunctionArrows = true;
+    UvoOptionGraph4 &page = f.page.options;
+    page.FROnly = true;
+    page.functionOptions[3].vAsym = false;
+    page.planeOptions.ShowOriginStyle = 1;
+    page.planeOptions.x.ShowNegativeArrow = true;
+    page.planeOptions.y.ShowPositiveArrow = true;
+    page.planeOptions.y.AllowBreakScale = true;
+    page.planeOptions.y.BreakType = 1;
+    f.page.SetAllChange(false);
+
+    UvoOptionGraph4 o = page;
+    // preferences
+    o.FRAgree = !page.FRAgree;
+    o.FRDivisions = 321;
     o.JoinDomainJumps = false;
+    o.findExactValues = !page.findExactValues;
     o.functionOptions[0].endCircleSize = 8;
-    o.functionOptions[0].vAsym = false;
+    o.functionOptions[0].pointDiscontinuitySize = 7;
+    o.functionOptions[3].vectorArrowSize = 13;
+    o.planeOptions.KeyZoomRatio = 1.75;
+    o.planeOptions.x.ExpandScaleForArrows = false;
+    o.planeOptions.y.LargeGrid = !page.planeOptions.y.LargeGrid;
+    o.planeOptions.x.ArrowSize = 17;
+    // each page's and curve's own choices
+    o.FROnly = false;
+    o.functionOptions[0].vAsym = true;
     o.functionOptions[0].hAsym = true;
     o.functionOptions[0].showFunctionArrows = false;
+    o.functionOptions[3].vAsym = true;
     o.planeOptions.ShowOriginStyle = 4;
     o.planeOptions.x.ShowNegativeArrow = false;
+    o.planeOptions.y.ShowPositiveArrow = false;
     o.planeOptions.y.AllowBreakScale = false;
     o.planeOptions.y.BreakType = 4;
-    o.planeOptions.x.Max = "99"; // not a preference
+    o.planeOptions.x.Max = "99";
     f.page.applyPreferences(o);
-    QCOMPARE(f.page.options.FROnly, o.FROnly);
-    QCOMPARE(f.page.options.FRAgree, o.FRAgree);
-    QVERIFY(!f.page.options.JoinDomainJumps);
-    const UvoOptionFunction4 &fn = f.page.functions[0].options;
-    QCOMPARE(fn.endCircleSize, 8);
-    QVERIFY(!fn.vAsym && fn.hAsym && !fn.showFunctionArrows);
-    QCOMPARE(f.page.options.planeOptions.ShowOriginStyle, 4);
-    QVERIFY(!f.page.options.planeOptions.x.ShowNegativeArrow);
-    QVERIFY(!f.page.options.planeOptions.y.AllowBreakScale);
-    QCOMPARE(f.page.options.planeOptions.y.BreakType, 4);
-    QCOMPARE(f.page.options.planeOptions.x.Max, QStringLiteral("10"));
+
+    QCOMPARE(page.FRAgree, o.FRAgree);
+    QCOMPARE(page.FRDivisions, 321);
+    QVERIFY(!page.JoinDomainJumps);
+    QCOMPARE(page.findExactValues, o.findExactValues);
+    QCOMPARE(page.functionOptions[0].endCircleSize, 8);
+    QCOMPARE(page.functionOptions[3].vectorArrowSize, 13);
+    QCOMPARE(own.endCircleSize, 8);
+    QCOMPARE(own.pointDiscontinuitySize, 7);
+    QCOMPARE(page.planeOptions.KeyZoomRatio, 1.75);
+    QVERIFY(!page.planeOptions.x.ExpandScaleForArrows);
+    QCOMPARE(page.planeOptions.y.LargeGrid, o.planeOptions.y.LargeGrid);
+    QCOMPARE(page.planeOptions.x.ArrowSize, 17);
+
+    QVERIFY(page.FROnly);
+    QVERIFY(!own.vAsym && !own.hAsym && own.showFunctionArrows);
+    QVERIFY(!page.functionOptions[3].vAsym);
+    QCOMPARE(page.planeOptions.ShowOriginStyle, 1);
+    QVERIFY(page.planeOptions.x.ShowNegativeArrow);
+    QVERIFY(page.planeOptions.y.ShowPositiveArrow);
+    QVERIFY(page.planeOptions.y.AllowBreakScale);
+    QCOMPARE(page.planeOptions.y.BreakType, 1);
+    QCOMPARE(page.planeOptions.x.Max, QStringLiteral("10"));
     // The next draw shows them.
-    QVERIFY(f.page.contentChanged && f.page.viewChanged);
+    QVERIFY(f.page.contentChanged && f.page.viewChanged && f.page.overlaysChanged && f.page.dataChanged);
     QVERIFY(f.page.recalculate());
 }
 
@@ -175,6 +215,7 @@ void TestGraphWidgetPage::selectAllSelectsEveryObject()
     UvoGraphWidget page(nullptr, true, true, 1.0);
     auto *point = new UvoMarkedPoint(page.options.markedPointOptions);
     page.addMarkedPoint(point);
+    point->recalculate(&page, page.constants);
     auto *note = new UvoAnnotation;
     page.annotations->append(note);
     page.selectAll();

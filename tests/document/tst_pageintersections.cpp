@@ -4,6 +4,7 @@
 #include "document/pagefixture.h"
 
 #include <cmath>
+#include <functional>
 
 class TestPageIntersections : public QObject
 {
@@ -18,7 +19,28 @@ private slots:
     void everyRootOfAWave();
     void bothBranches();
     void curvesThatCoincide();
+    void everyCrossingLiesOnBothCurves_data();
+    void everyCrossingLiesOnBothCurves();
 };
+
+namespace {
+
+// A curve as the zero set of F(x, y).
+using Relation = std::function<double(double, double)>;
+
+// Distance in pixels (20 to a unit on both axes) from (x, y) to the curve
+// F = 0, to first order: |F| over the length of its gradient.
+double pixelDistance(const Relation &f, double x, double y)
+{
+    const double h = 1e-6;
+    const double v = f(x, y);
+    const double gx = (f(x + h, y) - f(x - h, y)) / (2 * h);
+    const double gy = (f(x, y + h) - f(x, y - h)) / (2 * h);
+    const double g = std::hypot(gx, gy);
+    return (g > 0 ? std::fabs(v) / g : std::fabs(v)) * 20.0;
+}
+
+} // namespace
 
 void TestPageIntersections::twoLinesCrossOnce()
 {
@@ -162,6 +184,71 @@ void TestPageIntersections::curvesThatCoincide()
     QCOMPARE(withBoth, 0);
     // y = 2 - x meets both at (1, 1): one crossing, kept once.
     QCOMPARE(page.crossings.size(), 1);
+}
+
+void TestPageIntersections::everyCrossingLiesOnBothCurves_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<Relation>("firstCurve");
+    QTest::addColumn<Relation>("secondCurve");
+    QTest::addColumn<int>("expected"); // crossings in the view, -1 when not counted
+    const Relation parabola = [](double x, double y) { return y - (x * x - 4); };
+    const Relation circle3 = [](double x, double y) { return x * x + y * y - 9; };
+    const Relation circle2 = [](double x, double y) { return x * x + y * y - 4; };
+    const Relation diagonal = [](double x, double y) { return y - x; };
+    const Relation upright = [](double x, double) { return x - 2; };
+    const Relation root = [](double x, double y) { return x < 0 ? 1.0 + std::fabs(y) : y - std::sqrt(x); };
+    const Relation level = [](double, double y) { return y - 1; };
+    const Relation pole = [](double x, double y) { return y * (x - 1) - 1; };
+    const Relation axis = [](double, double y) { return y; };
+    const Relation rose = [](double x, double y) {
+        // r = 4 sin(3 th) with sin(3 th) = (3 x^2 y - y^3) / r^3.
+        const double r2 = x * x + y * y;
+        return r2 * r2 - 4 * (3 * x * x * y - y * y * y);
+    };
+    const Relation offCircle = [](double x, double y) { return x * x + y * y - 4 * x; };
+    const Relation sideways = [](double x, double y) { return x - (y * y - 4); };
+    const Relation wave = [](double x, double y) { return std::sin(x * y) - 0.5; };
+    QTest::newRow("parabola, circle") << "y=x^2-4" << "x^2+y^2=9" << parabola << circle3 << 4;
+    QTest::newRow("circle, parabola") << "x^2+y^2=9" << "y=x^2-4" << circle3 << parabola << 4;
+    QTest::newRow("line, circle") << "y=x" << "x^2+y^2=9" << diagonal << circle3 << 2;
+    QTest::newRow("circles apart") << "x^2+y^2=9" << "x^2+y^2=4" << circle3 << circle2 << 0;
+    QTest::newRow("upright line, parabola") << "x=2" << "y=x^2-4" << upright << parabola << 1;
+    QTest::newRow("upright line, circle") << "x=2" << "x^2+y^2=9" << upright << circle3 << 2;
+    QTest::newRow("root, line") << "y=sqrt(x)" << "y=1" << root << level << 1;
+    QTest::newRow("pole, axis") << "y=1/(x-1)" << "y=0" << pole << axis << 0;
+    QTest::newRow("polar circle, line") << "r=3" << "y=x" << circle3 << diagonal << 2;
+    QTest::newRow("polar circle, parabola") << "r=3" << "y=x^2-4" << circle3 << parabola << 4;
+    QTest::newRow("two polar circles") << "r=3" << "r=4cos(th)" << circle3 << offCircle << 2;
+    QTest::newRow("x of y, line") << "x=y^2-4" << "y=x" << sideways << diagonal << 2;
+    QTest::newRow("rose, line") << "r=4sin(3th)" << "y=1" << rose << level << -1;
+    QTest::newRow("implicit, line") << "sin(xy)=0.5" << "y=x" << wave << diagonal << -1;
+}
+
+void TestPageIntersections::everyCrossingLiesOnBothCurves()
+{
+    // Each reported crossing lies within half a pixel of both curves (a
+    // crossing of y = x^2 - 4 with the circle x^2 + y^2 = 9 was reported at
+    // (-2.9997, 4.9987), where the parabola runs off the upright end of
+    // the circle's upper half).
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(Relation, firstCurve);
+    QFETCH(Relation, secondCurve);
+    QFETCH(int, expected);
+    PageFixture page;
+    page.plane.setView(-10, 10, -10, 10);
+    page.plane.rect = QRect(QPoint(0, 0), QPoint(400, 400));
+    page.setTexts({first, second});
+    for (const UvoPointOfInterest &c : std::as_const(page.crossings)) {
+        const double d1 = pixelDistance(firstCurve, c.px, c.py);
+        const double d2 = pixelDistance(secondCurve, c.px, c.py);
+        QVERIFY2(d1 <= 0.5 && d2 <= 0.5, qPrintable(QStringLiteral("(%1, %2) is %3 px from %4 and %5 px from %6")
+                                                       .arg(c.px).arg(c.py).arg(d1).arg(first).arg(d2).arg(second)));
+    }
+    if (expected >= 0)
+        QCOMPARE(page.crossings.size(), expected);
 }
 
 UVO_TEST_MAIN(TestPageIntersections)

@@ -1,6 +1,8 @@
 // Layout and styling of equation tokens: boxes from font metrics, the size
 // calls of the engine, and the font and colour each token is drawn in.
 #include "common/uvotest.h"
+#include "equation/layoutparts.h"
+#include "equation/uvoedrawing.h"
 #include "equation/uvoeengine.h"
 #include "equationfixtures.h"
 #include "foundation/fontresolver.h"
@@ -191,7 +193,7 @@ private slots:
         inv->needsLayout = true;
         const UvoEBox second = inv->measure(&c.painter, 0, UvoEBox(), &o, &f, nullptr);
         QCOMPARE(inv->childList.count(), 1);
-        QCOMPARE(inv->childList.at(0)->text, QStringLiteral("-1"));
+        QCOMPARE(inv->childList.at(0)->text, QStringLiteral("\u22121")); // a real minus sign
         QCOMPARE(second.width, first.width);
         const int tokens = f.count();
         for (int i = 0; i < 5; ++i) { // repeated layouts do not grow the tree's storage
@@ -218,7 +220,10 @@ private slots:
         const QFontMetrics F = styledMetrics(root, o, &c.image);
         const double pen = o.GeneralPen.widthPoints();
         const int h = int(F.height() + 2 * pen);
-        QCOMPARE(b.width, int(0.46799365 * h + F.averageCharWidth()));
+        // The sign keeps a side bearing before its tip and air before the
+        // radicand.
+        QCOMPARE(b.width, int(0.46799365 * h + F.averageCharWidth()) + UvoEDraw::radicalLead(&c.painter)
+                              + UvoEDraw::radicalGapAfter(&c.painter));
         // Above the radicand: at least the descent, and room for the bar's
         // clearance and pen.
         QVERIFY(b.height >= h + F.descent());
@@ -306,7 +311,10 @@ private slots:
         // The doubled space widens the second gap by half a spacing.
         QCOMPARE(block->columnX[2] - block->columnX[1],
                  int(block->columnWidth[1] + 9.6 + 4.8));
-        QCOMPARE(b.descent, b.height / 2);
+        // Centred on the math axis of its font, above the baseline.
+        const int axis = qRound(UvoELayoutParts::axisHeight(&c.painter));
+        QVERIFY(axis > 0 && axis < b.height / 2);
+        QCOMPARE(b.descent, b.height / 2 - axis);
     }
 
     // ---- styling ----

@@ -316,8 +316,9 @@ private slots:
         QVERIFY(!UvoEDraw::drawStretchyBracket(&c.painter, 0, 50, paren, oneLine, f, Qt::black));
         QCOMPARE(paren, QStringLiteral("("));
         const UvoEBox s = UvoEDraw::stretchyBracketSize(&c.painter, QStringLiteral("("), oneLine, f);
-        QCOMPARE(s.width, QFontMetrics(UvoFontResolver::installedFont(f), &c.image)
-                              .size(Qt::TextSingleLine, QStringLiteral("(")).width());
+        // The character with a little room on either side.
+        const QFontMetrics m(UvoFontResolver::installedFont(f), &c.image);
+        QCOMPARE(s.width, m.size(Qt::TextSingleLine, QStringLiteral("(")).width() + 2 * UvoEDraw::plainBracketPad(m));
     }
 
     void bracketsAreStackedFromTheirPieces_data()
@@ -337,7 +338,6 @@ private slots:
         QTest::newRow("parenthesis of 3") << "(" << 3
                                           << QStringList{piece(232), piece(231), piece(230)};
         QTest::newRow("bracket of 2") << "]" << 2 << QStringList{piece(251), piece(249)};
-        QTest::newRow("bar of 3") << "|[" << 3 << QStringList{ext, ext, ext};
     }
     void bracketsAreStackedFromTheirPieces()
     {
@@ -366,6 +366,31 @@ private slots:
                          drawn.at(0).at.y() - drawn.at(qMin(1, drawn.size() - 1)).at.y());
         }
         QVERIFY(drawn.last().at.y() < drawn.first().at.y());
+    }
+
+    // A tall bar is one straight stroke, as heavy as the one-line bar,
+    // over the whole height it encloses.
+    void tallBarIsOneStroke()
+    {
+        RecordingDevice device;
+        QPainter p(&device);
+        QFont f(QStringLiteral("Times New Roman"), 12);
+        UvoEBox enclosed;
+        enclosed.height = 80;
+        enclosed.descent = 20;
+        for (const QString &bar : {QStringLiteral("|"), QStringLiteral("|["), QStringLiteral("]|")}) {
+            device.engine.clear();
+            QString text = bar;
+            QVERIFY(UvoEDraw::drawStretchyBracket(&p, 10, 200, text, enclosed, f, Qt::black));
+            QVERIFY(device.engine.texts.isEmpty());
+            QCOMPARE(device.engine.lines.size(), 1);
+            const QLineF line = device.engine.lines.first();
+            QCOMPARE(line.x1(), line.x2());
+            QVERIFY2(std::abs(line.y1() - line.y2()) >= 80 && std::abs(line.y1() - line.y2()) <= 90,
+                     qPrintable(QString::number(line.y1() - line.y2())));
+            // Centred on the enclosed box: from 120 to 220.
+            QVERIFY(std::abs((line.y1() + line.y2()) / 2 - 180) <= 1);
+        }
     }
 
     void doubleStruckBracketIsAlwaysLines()

@@ -49,6 +49,15 @@ private slots:
         QTest::newRow("relations") << "x>=2 and x<=5 x<>3 a~~b x->y";
         QTest::newRow("inverse-function") << "sin-1(x)+cos x";
         QTest::newRow("box-so-bar") << "box(x+1) so(y) @(z)";
+        QTest::newRow("sum-of-squares") << "sigma(i=1,n) i^2=(n(n+1)(2n+1))/6";
+        QTest::newRow("brackets-meeting") << "(a+b)(a-b) (x+1)dx sr(sr(x))";
+        QTest::newRow("binomial") << "(x+y)^n=sigma(k=0,n) (n/k) x^k y^(n-k)";
+        QTest::newRow("matrix-on-axis") << "A=[  (1),(3)  (2),(4)  ]";
+        QTest::newRow("compound-fractions") << "(a/b)/c = a/(b/c) = ((a/b)+1)/(c/d)";
+        QTest::newRow("quadratic-formula") << "x=(-b+-sr(b^2-4ac))/(2a)";
+        QTest::newRow("tall-brackets") << "(((1)/(2))/((3)/(4))) |((a)/(b))/((c)/(d))|";
+        QTest::newRow("vector-arrows") << "-->(v)+-->(AB)+a+b";
+        QTest::newRow("inverse-sine") << "sin-1(1/2)=30`";
     }
 
     void picture()

@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 
 class TestFontResolver : public QObject
 {
@@ -16,8 +18,8 @@ private slots:
         QTest::addColumn<QString>("installed");
         QTest::newRow("times") << "Times New Roman" << "Liberation Serif";
         QTest::newRow("arial") << "Arial" << "Liberation Sans";
-        QTest::newRow("cambria") << "Cambria" << "DejaVu Serif";
-        QTest::newRow("cambria math, any case") << "cambria math" << "DejaVu Serif";
+        QTest::newRow("cambria") << "Cambria" << "TeX Gyre Termes Math";
+        QTest::newRow("cambria math, any case") << "cambria math" << "TeX Gyre Termes Math";
         QTest::newRow("symbol") << "Symbol" << "DejaVu Serif";
         QTest::newRow("unknown stays") << "Some Other Face" << "Some Other Face";
     }
@@ -40,6 +42,39 @@ private slots:
         QCOMPARE(f.weight(), QFont::Bold);
         QVERIFY(f.italic());
         QCOMPARE(QFontInfo(f).family(), QStringLiteral("Liberation Serif"));
+    }
+
+    // Glyphs that a serif family lacks come from the math face, not from
+    // whatever face the system would pick: drawn with the stand-in for
+    // "Times New Roman", a symbol that Liberation Serif lacks is the math
+    // face's own glyph.
+    void missingGlyphsComeFromTheMathFace_data()
+    {
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("therefore") << QStringLiteral("\u2234");
+        QTest::newRow("element of") << QStringLiteral("\u2208");
+        QTest::newRow("implies") << QStringLiteral("\u21D2");
+        QTest::newRow("minus or plus") << QStringLiteral("\u2213");
+        QTest::newRow("natural numbers") << QStringLiteral("\u2115");
+    }
+    void missingGlyphsComeFromTheMathFace()
+    {
+        QFETCH(QString, glyph);
+        const QString math = UvoFontResolver::installedFamily(QStringLiteral("Cambria Math"));
+        const QFont serif = UvoFontResolver::installedFont(QFont(QStringLiteral("Times New Roman"), 40));
+        QCOMPARE(serif.families(), (QStringList{QStringLiteral("Liberation Serif"), math}));
+        auto draw = [&](const QFont &font) {
+            QImage image(120, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.drawText(10, 60, glyph);
+            return image;
+        };
+        QFont mathFont(math, 40);
+        QFont other(QStringLiteral("DejaVu Serif"), 40);
+        QVERIFY(draw(serif) == draw(mathFont));
+        QVERIFY(draw(serif) != draw(other));
     }
 
     void symbolPiecesBecomeUnicode_data()
@@ -88,7 +123,7 @@ private slots:
         UvoFontResolver::installSubstitutions(); // second call is harmless
         QFont f(QStringLiteral("Cambria Math"), 12);
         QCOMPARE(f.family(), QStringLiteral("Cambria Math"));
-        QCOMPARE(QFontInfo(f).family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(QFontInfo(f).family(), QStringLiteral("TeX Gyre Termes Math"));
     }
 };
 

@@ -36,6 +36,8 @@ private slots:
     void detachedPointStays();
     void movesAndDrags();
     void sliderConstants();
+    void movesOneStepWhateverTheText_data();
+    void movesOneStepWhateverTheText();
     void hitAndSelect();
     void drawsMarkerAndConstructionLines();
     void listFlagAndCopy();
@@ -112,6 +114,34 @@ void TestMarkedPoint::sliderConstants()
     // Unreadable texts give the failed-step value before snapping.
     UvoMarkedPoint *q = addPoint(page, -1, "zz", "1");
     QCOMPARE(q->point.x, UvoFailedStep);
+}
+
+void TestMarkedPoint::movesOneStepWhateverTheText_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<QString>("xAfter");
+    QTest::addColumn<QString>("yAfter");
+    // a = 3 on the page's sliders; the y text is always "1".
+    QTest::newRow("number") << "2" << 0.1 << 0.0 << "2.1" << "1";
+    QTest::newRow("slider constant moved") << "a" << 0.1 << 0.0 << "3.1" << "1";
+    QTest::newRow("slider expression moved") << "2a" << -0.5 << 0.0 << "5.5" << "1";
+    QTest::newRow("slider constant not moved") << "a" << 0.0 << 0.1 << "a" << "1.1";
+    QTest::newRow("unreadable text") << "zz" << 0.1 << 0.0 << "zz" << "1";
+}
+
+void TestMarkedPoint::movesOneStepWhateverTheText()
+{
+    QFETCH(QString, x);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    TestPage page;
+    page.constants()->constant(0)->value = 3.0; // a
+    UvoMarkedPoint *p = addPoint(page, -1, x, "1");
+    p->moveBy(dx, dy, 0);
+    QTEST(p->xText, "xAfter");
+    QTEST(p->yText, "yAfter");
 }
 
 void TestMarkedPoint::hitAndSelect()

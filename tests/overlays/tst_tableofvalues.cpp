@@ -316,6 +316,8 @@ void TestTableOfValues::dockedMargins()
         t->options.style = style;
         t->screenRect = r;
         t->screenScale = scale;
+        t->functionIndex = 0;
+        t->valid = true;
         list.append(t);
         return t;
     };
@@ -323,21 +325,36 @@ void TestTableOfValues::dockedMargins()
     addDrawn(QRect(890, 10, 120, 50), 0, 1.0);
     addDrawn(QRect(930, 100, 80, 50), 1, 1.0);
     QRect r = plot;
-    QVERIFY(list.dockedMargins(r));
+    QVERIFY(list.dockedMargins(r, 1));
     QCOMPARE(r.right(), plot.right() - 130);
     QCOMPARE(r.left(), plot.left());
     // A horizontal table at the bottom takes its height.
-    addDrawn(QRect(300, 670, 200, 40), 5, 2.0);
+    UvoTableOfValues *bottom = addDrawn(QRect(300, 670, 200, 40), 5, 2.0);
     r = plot;
-    list.dockedMargins(r);
+    list.dockedMargins(r, 1);
+    QCOMPARE(r.bottom(), plot.bottom() - 30);
+    // Hidden, or of a function the page does not have: it takes nothing.
+    bottom->valid = false;
+    r = plot;
+    list.dockedMargins(r, 1);
+    QCOMPARE(r.bottom(), plot.bottom());
+    bottom->valid = true;
+    bottom->functionIndex = 1;
+    r = plot;
+    list.dockedMargins(r, 1);
+    QCOMPARE(r.bottom(), plot.bottom());
+    r = plot;
+    list.dockedMargins(r, 2);
     QCOMPARE(r.bottom(), plot.bottom() - 30);
     // A table never drawn takes nothing.
     UvoTableOfValuesList fresh;
     auto *t = new UvoTableOfValues;
     t->screenScale = 0.0;
+    t->functionIndex = 0;
+    t->valid = true;
     fresh.append(t);
     r = plot;
-    QVERIFY(!fresh.dockedMargins(r));
+    QVERIFY(!fresh.dockedMargins(r, 1));
     QCOMPARE(r, plot);
 }
 

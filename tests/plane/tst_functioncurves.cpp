@@ -9,6 +9,7 @@
 
 #include "common/uvotest.h"
 #include "functionfixture.h"
+#include "function/uvoalgebrabridge.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ private slots:
     void notJoinedAcrossPoles_data();
     void notJoinedAcrossPoles();
     void circleTracesClosed();
+    void tracedRelationsHugTheCurve_data();
+    void tracedRelationsHugTheCurve();
     void lastBranchOfTangentHasOneArrow();
 };
 
@@ -225,6 +228,92 @@ void TestFunctionCurves::circleTracesClosed()
         QVERIFY2(nearest <= 1.5, qPrintable(QStringLiteral("end (%1, %2) open by %3 px")
                                                 .arg(ends[i].x()).arg(ends[i].y()).arg(nearest)));
     }
+}
+
+void TestFunctionCurves::tracedRelationsHugTheCurve_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("view"); // -view .. view on both axes
+    QTest::addColumn<Relation>("relation");
+    // Traced as a relation (without the algebra program), or solved for y
+    // and drawn as two halves (the tall ellipse's tips, one pixel across,
+    // are finer than the grid of a solved curve: it is traced only).
+    QTest::addColumn<bool>("traced");
+    const Relation circle3([](double x, double y) { return x * x + y * y - 9; });
+    const Relation circle1([](double x, double y) { return x * x + y * y - 1; });
+    const Relation ellipse([](double x, double y) { return x * x / 16 + y * y / 4 - 1; });
+    const Relation tall([](double x, double y) { return x * x / 0.25 + y * y / 36 - 1; });
+    const Relation cubic([](double x, double y) { return y * y - x * x * x + x; });
+    QTest::newRow("circle 3") << "x^2+y^2=9" << "10" << circle3 << true;
+    QTest::newRow("solved, circle 3") << "x^2+y^2=9" << "10" << circle3 << false;
+    QTest::newRow("circle 3, close") << "x^2+y^2=9" << "4" << circle3 << true;
+    QTest::newRow("solved, circle 3, close") << "x^2+y^2=9" << "4" << circle3 << false;
+    QTest::newRow("circle 3, far") << "x^2+y^2=9" << "40" << circle3 << true;
+    QTest::newRow("solved, circle 3, far") << "x^2+y^2=9" << "40" << circle3 << false;
+    QTest::newRow("circle 1") << "x^2+y^2=1" << "10" << circle1 << true;
+    QTest::newRow("solved, circle 1") << "x^2+y^2=1" << "10" << circle1 << false;
+    QTest::newRow("circle 1, close") << "x^2+y^2=1" << "1.5" << circle1 << true;
+    QTest::newRow("solved, circle 1, close") << "x^2+y^2=1" << "1.5" << circle1 << false;
+    QTest::newRow("ellipse") << "x^2+4y^2=16" << "10" << ellipse << true;
+    QTest::newRow("solved, ellipse") << "x^2+4y^2=16" << "10" << ellipse << false;
+    QTest::newRow("ellipse, close") << "x^2+4y^2=16" << "5" << ellipse << true;
+    QTest::newRow("solved, ellipse, close") << "x^2+4y^2=16" << "5" << ellipse << false;
+    QTest::newRow("tall ellipse") << "144x^2+y^2=36" << "10" << tall << true;
+    QTest::newRow("cubic") << "y^2=x^3-x" << "10" << cubic << true;
+    QTest::newRow("solved, cubic") << "y^2=x^3-x" << "10" << cubic << false;
+    QTest::newRow("cubic, close") << "y^2=x^3-x" << "2" << cubic << true;
+    QTest::newRow("solved, cubic, close") << "y^2=x^3-x" << "2" << cubic << false;
+    QTest::newRow("cubic, far") << "y^2=x^3-x" << "30" << cubic << true;
+    QTest::newRow("solved, cubic, far") << "y^2=x^3-x" << "30" << cubic << false;
+}
+
+void TestFunctionCurves::tracedRelationsHugTheCurve()
+{
+    // Every vertex of a relation's curve lies within half a pixel of the
+    // curve, and so does the middle of every chord between two vertices:
+    // no straight pieces where the curve turns (as at x = +-3 on a circle
+    // of radius 3, where its tangent is upright and the solved halves end).
+    QFETCH(QString, text);
+    QFETCH(QString, view);
+    QFETCH(Relation, relation);
+    QFETCH(bool, traced);
+    FunctionPlane fp(viewOptions(u'-' + view, view, u'-' + view, view));
+    // Without the algebra program the relation is not solved for y: it is
+    // traced.
+    if (traced)
+        UvoAlgebraBridge::instance().setProgram(QString());
+    UvoFunction5 f = fp.function(text);
+    UvoAlgebraBridge::instance().setProgram(QStringLiteral("mathomatic"));
+    QVERIFY(f.compiled);
+    QVERIFY(traced == (f.kind() == UvoFunctionKind::Implicit));
+    const Drawn drawn(f);
+    QVERIFY(!drawn.polylines().isEmpty());
+    double worstVertex = 0, worstChord = 0;
+    QPointF atVertex, atChord;
+    int vertices = 0;
+    for (const RecordedPolyline &p : drawn.polylines()) {
+        for (int i = 0; i < p.points.size(); ++i) {
+            ++vertices;
+            const double d = pixelDistance(fp.plane, relation, p.points[i]);
+            if (d > worstVertex) {
+                worstVertex = d;
+                atVertex = p.points[i];
+            }
+            if (i == 0)
+                continue;
+            const QPointF middle = (p.points[i - 1] + p.points[i]) / 2;
+            const double m = pixelDistance(fp.plane, relation, middle);
+            if (m > worstChord) {
+                worstChord = m;
+                atChord = middle;
+            }
+        }
+    }
+    QVERIFY(vertices > 20);
+    QVERIFY2(worstVertex <= 0.5, qPrintable(QStringLiteral("vertex (%1, %2) is %3 px off")
+                                                .arg(atVertex.x()).arg(atVertex.y()).arg(worstVertex)));
+    QVERIFY2(worstChord <= 0.5, qPrintable(QStringLiteral("chord middle (%1, %2) is %3 px off")
+                                               .arg(atChord.x()).arg(atChord.y()).arg(worstChord)));
 }
 
 void TestFunctionCurves::lastBranchOfTangentHasOneArrow()

@@ -1,6 +1,7 @@
 // The Graph Properties dialog and its Quick Entry and Function Properties
 // pages on a real graph page.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +112,66 @@ private slots:
         QCOMPARE(functionTexts(graph), QStringList({"x", "", "x^2"}));
         typeText(entry, "x\n");
         QCOMPARE(functionTexts(graph), QStringList({"x", ""}));
+    }
+
+    // Function texts are plain text: "<", ">" and "&" are never markup, so
+    // "y<a" and "y>2" survive loading, the preview and OK on both pages.
+    void textsWithMarkupCharactersSurvive_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("pageName");
+        const QList<QStringList> rows = {
+            {"y<a", "y>2"},          {"y<b", "x>0"},      {"y<i", "y>x"},       {"y<p", "x>y"},
+            {"y<s", "y>-1", "x<u"}, {"y<u>x", "y>a"},    {"y=1&lt;2", "y=x&amp;"}, {"y<b&x>1", "y>a&b"},
+        };
+        for (const char *name : {"Quick Entry", "Function Properties"}) {
+            for (const QStringList &texts : rows)
+                QTest::addRow("%s: %s", name, qPrintable(texts.join(" | "))) << texts << QString(name);
+        }
+    }
+    void textsWithMarkupCharactersSurvive()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, texts);
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        QCOMPARE(entry->toPlainText(), texts.join('\n'));
+        // a change of the text rebuilds the list from what the box shows
+        QTest::keyClick(entry, Qt::Key_Space);
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(functionTexts(graph), texts);
+        dialog.accept();
+        QCOMPARE(functionTexts(graph), texts);
+    }
+
+    // While the user types, the lines that cannot be read are named beside
+    // the preview; they are kept as typed.
+    void unreadableLinesAreNamedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::newRow("Quick Entry") << "Quick Entry";
+        QTest::newRow("Function Properties") << "Function Properties";
+    }
+    void unreadableLinesAreNamedWhileTyping()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=sqrt(x"});
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *problems = child<QLabel>(dialog.current(), "functionProblems");
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        // what the page loads is checked too
+        QCOMPARE(problems->text(), QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
+        typeText(entry, "y=x^2\n\ny=x^^2\ny=sin(");
+        QCOMPARE(problems->text(), QStringLiteral("Line 3 cannot be read: \"^\" is missing an operand.\n"
+                                                  "Line 4 cannot be read: a bracket is opened but never closed."));
+        QVERIFY(functionTexts(graph).contains("y=x^^2"));
+        typeText(entry, "y=x^2\ny<a");
+        QCOMPARE(problems->text(), QString());
     }
 
     void boundaryFunctionsLoadAsAnEmptyLine()

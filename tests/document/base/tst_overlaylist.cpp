@@ -50,9 +50,11 @@ public:
     }
 };
 
+// A box as the last recalculation left it: shown.
 BoxOverlay *box(BoxList &list, const char *name, QRect r = QRect(0, 0, 10, 10))
 {
     auto *o = new BoxOverlay(QString::fromLatin1(name), r);
+    o->valid = true;
     list.append(o);
     return o;
 }
@@ -122,6 +124,28 @@ private slots:
         QCOMPARE(list.hitTest(&p, nullptr), 0);
         p.pagePos = QPoint(50, 50);
         QCOMPARE(list.hitTest(&p, nullptr), -1);
+    }
+
+    void hiddenOverlayIsNeitherHitNorSelected()
+    {
+        BoxList list;
+        BoxOverlay *under = box(list, "A", QRect(0, 0, 20, 20));
+        BoxOverlay *hidden = box(list, "B", QRect(0, 0, 20, 20));
+        hidden->valid = false;
+        hidden->selected = true;
+        UvoPointerPosition p;
+        p.pagePos = QPoint(5, 5);
+        // The hidden box lies on top, yet the click reaches the one below.
+        QCOMPARE(list.hitTest(&p, nullptr), 0);
+        list.selectAll();
+        QVERIFY(under->selected);
+        QVERIFY(!hidden->selected);
+        hidden->selected = true;
+        list.selectInRect(QRect(-5, -5, 50, 50));
+        QVERIFY(under->selected);
+        QVERIFY(!hidden->selected);
+        hidden->valid = true;
+        QCOMPARE(list.hitTest(&p, nullptr), 1);
     }
 
     void indexOperationsIgnoreOutOfRange()

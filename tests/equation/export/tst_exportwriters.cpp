@@ -420,6 +420,67 @@ private slots:
         QVERIFY(isWellFormed(engine.toOfficeMath(1.0), &error));
     }
 
+    // Every writer's text is clean Unicode: it survives UTF-8 both ways and
+    // holds no control character other than the line ends and tabs that
+    // some writers use for layout (a Latin-1 literal holding a non-ASCII
+    // character turns into C1 controls).
+    void everyWriterWritesCleanText_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("text");
+        for (const char *name : {"empty", "times", "adjacent", "power", "root", "leq", "subpower",
+                                 "emptynumerator", "unmatched", "rootbase", "confused", "specials",
+                                 "matrix", "ragged", "column", "arrows", "sumnolimits", "integral",
+                                 "nested"})
+            QTest::addRow("tree %s", name) << QString::fromLatin1(name) << QString();
+        for (const char *text :
+             {"x +- 1", "x -+ 1", "a+-b", "x >= 2 <= 3 <> 4", "x -> 2", "-x - 1", "AB",
+              "sin-1(1/2)=30`", "cos-1(x)+tan-1(y)", "sigma(i=1,n) i^2=(n(n+1)(2n+1))/6",
+              "x=(-b+-sr(b^2-4ac))/(2a)", "A=[  (1),(3)  (2),(4)  ]", "f(x)={  (x^2),(x)  (x<0),(x>=0)  #",
+              "((a/b)+1)/(c/d)", "al+be=ga*pi*th*SI*OM", "-->(v)+<->(u)", "int(0,1) x^2 dx",
+              "lim(x->0+) (sin x)/x", "x^^+y:+z::+a_", "box(x+1) so(y) @(z)", "2i+3j-k"})
+            QTest::addRow("typed %s", text) << QString() << QString::fromUtf8(text);
+    }
+    void everyWriterWritesCleanText()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, text);
+        UvoEEngine typed;
+        UvoEEngine *source = &engine;
+        if (tree.isEmpty()) {
+            typed.setEquationText(text, UvoEOptions(0));
+            source = &typed;
+        } else {
+            buildTree(tree);
+        }
+        const QList<QPair<const char *, QString>> outputs{{"MathML", source->toMathML()},
+                                                          {"LaTeX", source->toLatex()},
+                                                          {"StarMath", source->toStarMath()},
+                                                          {"OfficeMath", source->toOfficeMath(1.0)}};
+        for (const auto &[writer, out] : outputs) {
+            QCOMPARE(QString::fromUtf8(out.toUtf8()), out);
+            QVERIFY2(!out.contains(QChar::ReplacementCharacter), writer);
+            for (const QChar c : out) {
+                const char16_t u = c.unicode();
+                const bool control = (u < 0x20 && u != u'\n' && u != u'\r' && u != u'\t')
+                                     || (u >= 0x7F && u <= 0x9F);
+                QVERIFY2(!control,
+                         qPrintable(QStringLiteral("%1 writes U+%2 in %3")
+                                        .arg(QLatin1String(writer))
+                                        .arg(int(u), 4, 16, QLatin1Char('0'))
+                                        .arg(out)));
+            }
+        }
+    }
+
+    void inverseFunctionMinusIsOneCharacter()
+    {
+        UvoEEngine typed;
+        typed.setEquationText(QStringLiteral("sin-1(1/2)=30`"), UvoEOptions(0));
+        QVERIFY2(typed.toMathML().contains(QStringLiteral("<mml:mo>\u2212</mml:mo><mml:mn>1</mml:mn>")),
+                 qPrintable(typed.toMathML()));
+    }
+
     // Nested structures stay well-formed in every writer.
     void nestedStructures()
     {

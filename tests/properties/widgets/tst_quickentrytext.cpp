@@ -80,6 +80,11 @@ private slots:
         QTest::newRow("numbers") << "10" << "-10" << true << "5" << "1";
         QTest::newRow("small") << "0.001" << "0" << true << "0.0002" << "0.00005";
         QTest::newRow("zero maximum") << "0" << "-10" << false << "old" << "old";
+        // Beyond the largest practical step each list ends in a sentinel.
+        const QString sentinel43 = "1" + QString(43, '0'), sentinel41 = "1" + QString(41, '0');
+        QTest::newRow("number sentinel") << "100000000000" << "-100000000000" << true << sentinel43 << "5000000000";
+        QTest::newRow("degree sentinel") << "1800" << "-100000" << true << sentinel41 << "360";
+        QTest::newRow("radian sentinel") << "100pi" << "-100pi" << true << sentinel41 << "2pi";
         QTest::newRow("huge number") << "100000000000000000000000000000000000000000000000" << "0" << false << "old"
                                      << "old";
     }

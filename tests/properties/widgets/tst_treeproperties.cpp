@@ -121,11 +121,15 @@ private slots:
     void setAsDefaultAppliesOnlyTheCurrentPage()
     {
         ProbeDialog dialog;
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
         dialog.showPage(dialog.c);
         events.clear();
         dialog.findChild<QPushButton *>("setAsDefault")->click();
         QCOMPARE(events, QStringList({"update(C)", "save"}));
-        QVERIFY(dialog.isVisible() == false);
+        // The dialog stays open for more edits: it neither closes nor ends.
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(finished.count(), 0);
         QCOMPARE(dialog.result(), 0);
     }
 

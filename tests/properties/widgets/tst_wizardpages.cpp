@@ -68,6 +68,20 @@ private slots:
         wizard.setField("origin1", true);
         QCOMPARE(wizard.field("origin3"), QVariant(false));
         QCOMPARE(wizard.field("shadeAgree"), QVariant(false));
+        // A field set false unchecks its picture, so a page can show none
+        // checked; the others keep their exclusivity.
+        wizard.setField("origin1", false);
+        QCOMPARE(wizard.field("origin1"), QVariant(false));
+        QVERIFY(!wizard.findChild<QRadioButton *>("origin1")->isChecked());
+        wizard.setField("origin2", true);
+        wizard.setField("origin3", true);
+        QCOMPARE(wizard.field("origin2"), QVariant(false));
+        // and a restart clears the pages it went through
+        wizard.restart();
+        wizard.next();
+        wizard.setField("shadeAgree", true);
+        wizard.restart();
+        QCOMPARE(wizard.field("shadeAgree"), QVariant(false));
     }
 
     void gridPositionsAndIconSizes()

@@ -1,0 +1,180 @@
+#include "function/functiontextcheck.h"
+
+#include "function/tokenizer.h"
+#include "function/uvoexec.h"
+#include "function/uvofunction5.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("UvoFunctionTextCheck", text);
+}
+
+// What an instruction of an infix array is to the check.
+enum class Role {
+    Operand,  // a variable, constant or number; also ")" after it
+    Prefix,   // a function written before its argument
+    Postfix,  // "!" after its operand
+    Binary,   // "*", "/" and "^": an operand on each side
+    Sign,     // "+" and "-": an operand after, and before it only when
+              // it does not stand as a sign
+    Relation, // "=", "<", ">", ... : a side on each side
+    Open,
+    Close,
+    Separator, // "," and ";" start a new item
+    Stop,     // an unknown token: every consumer stops there
+    Other,    // markers that take no part
+};
+
+Role roleOf(int op)
+{
+    using namespace UvoOp;
+    switch (op) {
+    case End:
+        return Role::Stop;
+    case X: case Y: case Z: case R: case T: case Angle:
+    case ConstA: case ConstB: case ConstC: case ConstD: case ConstM:
+    case S: case H: case K: case Number: case Pi: case E: case I: case F: case UvoOp::Sign:
+        return Role::Operand;
+    case Sin: case Cos: case Tan: case Asin: case Acos: case Atan: case Abs: case Gint:
+    case Exp: case Ln: case Log: case LogBase: case Sqrt: case Cosh: case Sinh: case Tanh:
+    case Sec: case Cosec: case Cot: case Cis: case Normal: case Sgn: case Asec: case Acosec: case Acot:
+        return Role::Prefix;
+    case Factorial:
+        return Role::Postfix;
+    case Multiply: case Divide: case Power:
+        return Role::Binary;
+    case Add: case Subtract:
+        return Role::Sign;
+    case Equals: case Greater: case GreaterEqual: case Less: case LessEqual: case NotEqual:
+        return Role::Relation;
+    case Open: case Open2:
+        return Role::Open;
+    case Close: case Close2:
+        return Role::Close;
+    case Comma: case Semicolon:
+        return Role::Separator;
+    default:
+        return Role::Other;
+    }
+}
+
+QString missingOperand(const UvoExec &instruction)
+{
+    return tr("\"%1\" is missing an operand").arg(instruction.text());
+}
+
+} // namespace
+
+namespace UvoFunctionTextCheck {
+
+QString bracketProblem(const QString &typed)
+{
+    int round = 0; // "(" and "[" still open
+    int braces = 0;
+    for (const QChar c : typed) {
+        const char16_t u = c.unicode();
+        if (u == u'(' || u == u'[') {
+            ++round;
+        } else if (u == u')' || u == u']') {
+            if (--round < 0)
+                return tr("a bracket is closed that was never opened");
+        } else if (u == u'{') {
+            ++braces;
+        } else if (u == u'}') {
+            if (--braces < 0)
+                return tr("a brace is closed that was never opened");
+        }
+    }
+    if (round > 0)
+        return tr("a bracket is opened but never closed");
+    if (braces > 0)
+        return tr("a brace is opened but never closed");
+    return QString();
+}
+
+QString operandProblem(const UvoExecArray &infix)
+{
+    // Walks the array waiting for an operand after every operator; a
+    // bracket or the end that comes first leaves that operator without
+    // one. Two operands side by side are a product and not checked here.
+    bool expectOperand = true;
+    const UvoExec *wanting = nullptr; // the instruction that waits
+    for (const UvoExec &instruction : infix) {
+        switch (roleOf(instruction.opcode)) {
+        case Role::Stop:
+            return QString();
+        case Role::Operand:
+            expectOperand = false;
+            wanting = nullptr;
+            break;
+        case Role::Prefix:
+            expectOperand = true;
+            wanting = &instruction;
+            break;
+        case Role::Postfix:
+            if (expectOperand)
+                return missingOperand(instruction);
+            break;
+        case Role::Binary:
+        case Role::Relation:
+            if (expectOperand) // nothing on its left
+                return missingOperand(instruction);
+            expectOperand = true;
+            wanting = &instruction;
+            break;
+        case Role::Sign:
+            // A sign at the start, after a bracket or after an operator
+            // stands for 0 + or 0 -.
+            expectOperand = true;
+            wanting = &instruction;
+            break;
+        case Role::Open:
+            expectOperand = true;
+            break;
+        case Role::Close:
+            if (expectOperand && wanting)
+                return missingOperand(*wanting);
+            expectOperand = false;
+            wanting = nullptr;
+            break;
+        case Role::Separator:
+            if (expectOperand && wanting)
+                return missingOperand(*wanting);
+            expectOperand = true;
+            wanting = nullptr;
+            break;
+        case Role::Other:
+            break;
+        }
+    }
+    if (expectOperand && wanting)
+        return missingOperand(*wanting);
+    return QString();
+}
+
+QString problem(const UvoFunction5 &function)
+{
+    QString why = bracketProblem(function.options.equationText);
+    // The expressions as the compile read them, in evaluator notation.
+    for (const UvoFunctionComponent &c : function.components.components) {
+        if (!why.isEmpty())
+            break;
+        if (c.kind == UvoComponentKind::Expression || c.kind == UvoComponentKind::SecondExpression) {
+            UvoExecArray infix;
+            UvoTokenizer::tokenize(c.text, infix);
+            why = operandProblem(infix);
+        }
+    }
+    return why;
+}
+
+QString lineMessage(int line, const QString &why)
+{
+    return tr("Line %1 cannot be read: %2.").arg(line + 1).arg(why);
+}
+
+} // namespace UvoFunctionTextCheck

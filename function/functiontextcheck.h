@@ -1,0 +1,33 @@
+#pragma once
+// Whether a typed function text can be read, and if not why: the one place
+// that decides it. A text whose brackets do not pair up, or whose compiled
+// code holds an operator without its operands, is kept as typed but not
+// drawn (the compile clears `compiled`), and the property pages and the
+// main window tell the user which line and why.
+#include <QString>
+
+class UvoExecArray;
+class UvoFunction5;
+
+namespace UvoFunctionTextCheck {
+
+// Why the brackets of a typed text do not pair up; empty when they do.
+// Round and square brackets close each other (intervals such as [0,5)
+// mix them); braces close only braces.
+QString bracketProblem(const QString &typed);
+
+// Why a tokenized (infix) expression cannot be evaluated: an operator,
+// function or relation without its operand ("2*", "x^^2", "sin()", "y=").
+// A sign at the start or after a bracket or operator is no fault. Empty
+// when every one has its operands.
+QString operandProblem(const UvoExecArray &infix);
+
+// Both checks for a compiled function: its typed text, then each of the
+// expressions the compile read. Empty when the text reads fully.
+QString problem(const UvoFunction5 &function);
+
+// The message for a line (0-based) that cannot be read:
+// "Line 2 cannot be read: a bracket is opened but never closed."
+QString lineMessage(int line, const QString &why);
+
+} // namespace UvoFunctionTextCheck

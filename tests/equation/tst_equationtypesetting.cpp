@@ -1,0 +1,322 @@
+// Typesetting measured mark by mark on rendered pictures: no two marks'
+// ink touches (glyphs, rules, radical signs, stretched brackets), arrays
+// and fraction bars stand on the math axis (the centre of "="), outer
+// fraction bars are longer than inner ones, signs are spaced by their
+// role, stretched strokes keep the weight of one-line ones, and vector
+// arrows stand centred over their letters.
+#include <QPainter>
+
+#include "common/uvotest.h"
+#include "equation/options/uvoeoptions.h"
+#include "equation/uvoeengine.h"
+#include "inkmarks.h"
+
+namespace {
+
+struct Marks
+{
+    QList<InkMark> marks;
+    double em = 0; // pixels per em
+    const InkMark *find(const QString &what, int nth = 0) const
+    {
+        for (const InkMark &m : marks)
+            if (m.what == what && nth-- == 0)
+                return &m;
+        return nullptr;
+    }
+    // Horizontal lines (fraction bars), by length.
+    QList<QRect> bars() const
+    {
+        QList<QRect> out;
+        for (const InkMark &m : marks)
+            if (m.what == QLatin1String("line") && m.ink.width() > 2 * m.ink.height())
+                out.append(m.ink);
+        return out;
+    }
+};
+
+Marks render(const QString &text, int pointSize, int preset = 0)
+{
+    UvoEOptions options(preset);
+    options.Font.setPointSize(pointSize);
+    UvoEEngine engine;
+    engine.setEquationText(text, options);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter measure(&probe);
+    const UvoEBox box = engine.sizeUnchecked(&measure, &options);
+    measure.end();
+    const int margin = 12;
+    InkMarkDevice device(QSize(box.width + 2 * margin, box.height + 2 * margin));
+    QPainter painter(&device);
+    engine.paint(&painter, margin, margin + box.height - box.descent, &options);
+    painter.end();
+    Marks r;
+    r.marks = device.engine.marks;
+    if (qEnvironmentVariableIsSet("UVO_SHOW_MARKS"))
+        for (const InkMark &m : r.marks)
+            qDebug() << m.what << m.ink;
+    r.em = pointSize * 96.0 / 72.0;
+    return r;
+}
+
+QString describe(const InkMark &m)
+{
+    return QStringLiteral("\"%1\" at %2,%3 %4x%5")
+        .arg(m.what)
+        .arg(m.ink.x())
+        .arg(m.ink.y())
+        .arg(m.ink.width())
+        .arg(m.ink.height());
+}
+
+} // namespace
+
+class TestEquationTypesetting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void inkNeverTouches_data();
+    void inkNeverTouches();
+    void arraysStandOnTheAxis_data();
+    void arraysStandOnTheAxis();
+    void outerFractionBarsAreLonger_data();
+    void outerFractionBarsAreLonger();
+    void mainFractionBarStandsOnTheAxis();
+    void signsAreSpacedByTheirRole();
+    void stretchedStrokesKeepTheirWeight_data();
+    void stretchedStrokesKeepTheirWeight();
+    void vectorArrowIsCentredOverItsLetter_data();
+    void vectorArrowIsCentredOverItsLetter();
+    void inverseFunctionHasARealMinus();
+};
+
+void TestEquationTypesetting::inkNeverTouches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {10, 12, 18, 24}) {
+        for (const char *text :
+             {"sigma(i=1,n) i^2=(n(n+1)(2n+1))/6", "(a+b)(a-b)", "(x+1)dx", "sr(sr(x))",
+              "x^k", "(x+y)^n=sigma(k=0,n) (n/k) x^k y^(n-k)", "A=[  (1),(3)  (2),(4)  ]",
+              "(a/b)/c", "a/(b/c)", "y=((a/b)+1)/(c/d)", "x=(-b+-sr(b^2-4ac))/(2a)",
+              "sin-1(1/2)=30`", "f(x)={  (x^2),(x)  (x<0),(x>=0)  #"})
+            QTest::addRow("%s at %d pt", text, size) << QString::fromLatin1(text) << size;
+    }
+}
+
+void TestEquationTypesetting::inkNeverTouches()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    const Marks r = render(text, pointSize);
+    QVERIFY(r.marks.size() > 1);
+    for (int i = 0; i < r.marks.size(); ++i)
+        for (int j = i + 1; j < r.marks.size(); ++j)
+            QVERIFY2(!inkTouches(r.marks[i], r.marks[j]),
+                     qPrintable(describe(r.marks[i]) + QStringLiteral(" touches ")
+                                + describe(r.marks[j])));
+}
+
+void TestEquationTypesetting::arraysStandOnTheAxis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("matrix") << "A=[  (1),(3)  (2),(4)  ]";
+    QTest::newRow("three rows") << "A=[  (1),(0),(2)  (3),(4),(5)  (6),(7),(8)  ]";
+    QTest::newRow("column vector") << "v=(  (1),(2),(3)  )";
+    QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #";
+}
+
+void TestEquationTypesetting::arraysStandOnTheAxis()
+{
+    QFETCH(QString, text);
+    for (const int pointSize : {10, 12, 24}) {
+        const Marks r = render(text, pointSize);
+        const InkMark *equals = r.find(QStringLiteral("="));
+        QVERIFY(equals);
+        // The array's extent is that of its left bracket: the tallest mark.
+        const InkMark *bracket = nullptr;
+        for (const InkMark &m : r.marks)
+            if (!bracket || m.ink.height() > bracket->ink.height())
+                bracket = &m;
+        const double arrayCentre = bracket->ink.top() + bracket->ink.height() / 2.0;
+        const double axis = equals->ink.top() + equals->ink.height() / 2.0;
+        QVERIFY2(std::abs(arrayCentre - axis) <= 0.05 * r.em + 0.5,
+                 qPrintable(QStringLiteral("array centre %1, \"=\" centre %2 at %3 pt")
+                                .arg(arrayCentre).arg(axis).arg(pointSize)));
+    }
+}
+
+void TestEquationTypesetting::outerFractionBarsAreLonger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("over a fraction") << "(a/b)/c";
+    QTest::newRow("under a fraction") << "a/(b/c)";
+    QTest::newRow("over and under") << "((a/b)+1)/(c/d)";
+    QTest::newRow("wide inner fraction") << "((a+b)/(c+d))/2";
+}
+
+void TestEquationTypesetting::outerFractionBarsAreLonger()
+{
+    QFETCH(QString, text);
+    for (const int pointSize : {10, 12, 24}) {
+        const Marks r = render(text, pointSize);
+        QList<QRect> bars = r.bars();
+        QVERIFY(bars.size() >= 2);
+        std::sort(bars.begin(), bars.end(), [](const QRect &a, const QRect &b) { return a.width() > b.width(); });
+        // The main bar reaches past every inner bar on both sides.
+        for (int i = 1; i < bars.size(); ++i)
+            QVERIFY2(bars[0].left() < bars[i].left() && bars[0].right() > bars[i].right(),
+                     qPrintable(QStringLiteral("main bar %1-%2, inner bar %3-%4 at %5 pt")
+                                    .arg(bars[0].left()).arg(bars[0].right())
+                                    .arg(bars[i].left()).arg(bars[i].right()).arg(pointSize)));
+    }
+}
+
+void TestEquationTypesetting::mainFractionBarStandsOnTheAxis()
+{
+    for (const char *text : {"y=((a/b)+1)/(c/d)", "y=(x+1)/(x-1)", "y=(n(n+1))/6"}) {
+        for (const int pointSize : {10, 12, 24}) {
+            const Marks r = render(QString::fromLatin1(text), pointSize);
+            const InkMark *equals = r.find(QStringLiteral("="));
+            QVERIFY(equals);
+            QList<QRect> bars = r.bars();
+            QVERIFY(!bars.isEmpty());
+            std::sort(bars.begin(), bars.end(), [](const QRect &a, const QRect &b) { return a.width() > b.width(); });
+            const double bar = bars[0].top() + bars[0].height() / 2.0;
+            const double axis = equals->ink.top() + equals->ink.height() / 2.0;
+            QVERIFY2(std::abs(bar - axis) <= 0.05 * r.em + 0.5,
+                     qPrintable(QStringLiteral("%1: bar at %2, \"=\" centre at %3 at %4 pt")
+                                    .arg(QLatin1String(text)).arg(bar).arg(axis).arg(pointSize)));
+        }
+    }
+}
+
+void TestEquationTypesetting::signsAreSpacedByTheirRole()
+{
+    for (const int pointSize : {12, 24}) {
+        const Marks r = render(QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)"), pointSize);
+        const InkMark *minus = nullptr;
+        const InkMark *plusMinus = nullptr;
+        for (const InkMark &m : r.marks) {
+            if (!minus && m.text
+                && (m.what == QLatin1String("-") || m.what == QString(QChar(0x2212))
+                    || m.what == QString(QChar(0x2013))))
+                minus = &m;
+            if (m.text && m.what == QString(QChar(0xB1)))
+                plusMinus = &m;
+        }
+        QVERIFY(minus && plusMinus);
+        const InkMark *b = nullptr;
+        for (const InkMark &m : r.marks)
+            if (m.what == QLatin1String("b") && m.ink.left() > minus->ink.right()) {
+                b = &m;
+                break;
+            }
+        const InkMark *radical = nullptr;
+        for (const InkMark &m : r.marks)
+            if (!m.text && m.ink.left() > plusMinus->ink.right()) {
+                radical = &m;
+                break;
+            }
+        QVERIFY(b && radical);
+        const int unary = b->ink.left() - minus->ink.right() - 1;
+        const int before = plusMinus->ink.left() - b->ink.right() - 1;
+        const int after = radical->ink.left() - plusMinus->ink.right() - 1;
+        const QString gaps = QStringLiteral("unary %1, before %2, after %3 at %4 pt")
+                                 .arg(unary).arg(before).arg(after).arg(pointSize);
+        // A binary sign has the same space each side; a unary one hugs its
+        // operand, closer than a binary sign stands to either side.
+        QVERIFY2(std::abs(before - after) <= qMax(1.0, 0.04 * r.em), qPrintable(gaps));
+        QVERIFY2(unary >= 1 && unary < qMin(before, after), qPrintable(gaps));
+    }
+}
+
+void TestEquationTypesetting::stretchedStrokesKeepTheirWeight_data()
+{
+    QTest::addColumn<QString>("bracket");
+    QTest::newRow("bars") << "|";
+    QTest::newRow("parentheses") << "(";
+    QTest::newRow("square brackets") << "[";
+}
+
+void TestEquationTypesetting::stretchedStrokesKeepTheirWeight()
+{
+    QFETCH(QString, bracket);
+    const QString close = bracket == QLatin1String("(") ? QStringLiteral(")")
+                          : bracket == QLatin1String("[") ? QStringLiteral("]")
+                                                          : bracket;
+    for (const int pointSize : {12, 24}) {
+        // The stem's weight: the darkness of the mark's middle row.
+        auto stem = [&](const InkMark &m) {
+            const int y = m.ink.top() + m.ink.height() / 2;
+            double sum = 0;
+            for (int x = m.ink.left(); x <= m.ink.right(); ++x)
+                sum += (255 - qGray(m.image.pixel(x, y))) / 255.0;
+            return sum;
+        };
+        const Marks plain = render(bracket + QStringLiteral("x") + close, pointSize);
+        const Marks tall = render(bracket + QStringLiteral("((a/b)/(c/d))/((e/f)/(g/h))") + close,
+                                  pointSize);
+        const InkMark *one = plain.find(bracket);
+        QVERIFY(one);
+        const InkMark *stretched = &tall.marks.first();
+        for (const InkMark &m : tall.marks)
+            if (m.ink.height() > stretched->ink.height())
+                stretched = &m;
+        QVERIFY(stretched->ink.height() > 3 * one->ink.height());
+        QVERIFY2(stem(*stretched) <= 1.5 * stem(*one),
+                 qPrintable(QStringLiteral("stem %1 beside %2 at %3 pt")
+                                .arg(stem(*stretched)).arg(stem(*one)).arg(pointSize)));
+    }
+}
+
+void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("arrow over v") << "-->(v)" << "v";
+    QTest::newRow("arrow over w") << "-->(w)" << "w";
+    QTest::newRow("letter vector k") << "k" << "k";
+    QTest::newRow("letter vector i") << "i" << "i";
+    QTest::newRow("arrow over capital") << "-->(F)" << "F";
+    QTest::newRow("arrow over x") << "-->(x)" << "x";
+    QTest::newRow("segment over two capitals") << "AB" << "AB";
+    QTest::newRow("arrow over italic f") << "-->(f)" << "f";
+}
+
+void TestEquationTypesetting::vectorArrowIsCentredOverItsLetter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, letter);
+    for (const int pointSize : {12, 24, 50}) {
+        const Marks r = render(text, pointSize);
+        const InkMark *glyph = r.find(letter);
+        QVERIFY(glyph);
+        const InkMark *arrow = nullptr;
+        for (const InkMark &m : r.marks)
+            if (!m.text)
+                arrow = &m;
+        QVERIFY(arrow);
+        const double letterCentre = glyph->ink.left() + glyph->ink.width() / 2.0;
+        const double arrowCentre = arrow->ink.left() + arrow->ink.width() / 2.0;
+        QVERIFY2(std::abs(letterCentre - arrowCentre) <= 0.05 * r.em + 0.5,
+                 qPrintable(QStringLiteral("letter centre %1, arrow centre %2 at %3 pt")
+                                .arg(letterCentre).arg(arrowCentre).arg(pointSize)));
+    }
+}
+
+void TestEquationTypesetting::inverseFunctionHasARealMinus()
+{
+    const Marks r = render(QStringLiteral("sin-1(x)"), 12);
+    bool minus = false, hyphen = false;
+    for (const InkMark &m : r.marks) {
+        minus = minus || m.what.contains(QChar(0x2212));
+        hyphen = hyphen || m.what.contains(QLatin1Char('-'));
+    }
+    QVERIFY(minus);
+    QVERIFY(!hyphen);
+}
+
+UVO_TEST_MAIN(TestEquationTypesetting)
+#include "tst_equationtypesetting.moc"
