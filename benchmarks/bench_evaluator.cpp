@@ -2,8 +2,10 @@
 // run. Each benchmark evaluates one expression at 1024 values of x; the
 // summary at the end gives, per expression, the evaluator's time per
 // evaluation divided by muparser's (each the fastest of nine repetitions),
-// the median of those ratios and the largest. The repetitions of all
-// benchmarks run in random order (unless --benchmark_enable_random_interleaving
+// the median of those ratios and the largest. The same expressions are also
+// timed through a function record's own evaluate (the path sampling
+// takes), and the summary gives that time over the bare evaluator's. The
+// repetitions of all benchmarks run in random order (unless --benchmark_enable_random_interleaving
 // says otherwise), so that a burst of other work on the machine falls on
 // both sides of a ratio alike instead of on five runs of one side.
 #include "foundation/undefinedvalues.h"
@@ -12,6 +14,7 @@
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
+#include "function/uvofunction5.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -89,6 +92,32 @@ void evaluatorBenchmark(benchmark::State &state, const Expression &e)
     state.SetItemsProcessed(state.iterations() * sampleCount);
 }
 
+// The path sampling takes: a function record holding the same compiled
+// array as the bare evaluator's (a typed text of the record could read
+// differently: in the typed syntax x^2/2 is x to the power 2/2), evaluated
+// through the record's own evaluate().
+void recordBenchmark(benchmark::State &state, const Expression &e)
+{
+    UvoExecArray code;
+    UvoTokenizer::tokenize(QString::fromLatin1(e.uvo), code);
+    if (!UvoPostfixCompiler::infixToPostfix(code)) {
+        state.SkipWithError("does not compile");
+        return;
+    }
+    UvoFunction5 f;
+    f.options.constants = &constants();
+    f.sections = {code};
+    f.selectSection(0, false);
+    const std::vector<double> &xs = samples();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (double x : xs)
+            sum += f.evaluate(x, UvoNoValue).y;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * sampleCount);
+}
+
 void muparserBenchmark(benchmark::State &state, const Expression &e)
 {
     double x = 0.0, a = 1.5, b = -0.25;
@@ -150,6 +179,9 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("muparser/") + e.name).c_str(), muparserBenchmark, e)
             ->Repetitions(repetitions)
             ->MinTime(0.1);
+        benchmark::RegisterBenchmark((std::string("record/") + e.name).c_str(), recordBenchmark, e)
+            ->Repetitions(repetitions)
+            ->MinTime(0.1);
     }
     std::vector<char *> arguments(argv, argv + argc);
     const std::string interleaving = "--benchmark_enable_random_interleaving";
@@ -165,16 +197,24 @@ int main(int argc, char **argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::vector<double> ratios;
-    std::printf("\n%-18s %14s %14s %8s\n", "expression", "evaluator ns", "muparser ns", "ratio");
+    std::vector<double> ratios, recordRatios;
+    std::printf("\n%-18s %14s %14s %8s %12s %8s\n", "expression", "evaluator ns", "muparser ns", "ratio",
+                "record ns", "/bare");
     for (const Expression &e : expressions) {
         const auto ours = reporter.times.find(std::string("evaluator/") + e.name);
         const auto theirs = reporter.times.find(std::string("muparser/") + e.name);
+        const auto record = reporter.times.find(std::string("record/") + e.name);
         if (ours == reporter.times.end() || theirs == reporter.times.end())
             continue;
         const double o = ours->second / sampleCount, t = theirs->second / sampleCount;
         ratios.push_back(o / t);
-        std::printf("%-18s %14.2f %14.2f %8.2f\n", e.name, o, t, o / t);
+        std::printf("%-18s %14.2f %14.2f %8.2f", e.name, o, t, o / t);
+        if (record != reporter.times.end()) {
+            const double r = record->second / sampleCount;
+            recordRatios.push_back(r / o);
+            std::printf(" %12.2f %8.2f", r, r / o);
+        }
+        std::printf("\n");
     }
     if (!ratios.empty()) {
         std::sort(ratios.begin(), ratios.end());
@@ -182,6 +222,13 @@ int main(int argc, char **argv)
         const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
         std::printf("median ratio (evaluator / muparser): %.2f (target at most 1.0)\n", median);
         std::printf("largest ratio: %.2f (target at most 1.25)\n", ratios.back());
+    }
+    if (!recordRatios.empty()) {
+        std::sort(recordRatios.begin(), recordRatios.end());
+        const size_t n = recordRatios.size();
+        const double median = n % 2 ? recordRatios[n / 2] : (recordRatios[n / 2 - 1] + recordRatios[n / 2]) / 2;
+        std::printf("median ratio (function record / bare evaluator): %.2f (target at most 1.2)\n", median);
+        std::printf("largest ratio (function record / bare evaluator): %.2f\n", recordRatios.back());
     }
     benchmark::Shutdown();
     return 0;

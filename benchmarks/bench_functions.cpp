@@ -144,6 +144,23 @@ void drawTenFunctions(benchmark::State &state)
 }
 BENCHMARK(drawTenFunctions)->Unit(benchmark::kMillisecond);
 
+void drawEachFunction(benchmark::State &state)
+{
+    Page page;
+    UvoFunction5 f = page.function(TenFunctions.at(int(state.range(0))));
+    f.replot(0);
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        marks.clear();
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+        for (const UvoCurveMark &m : std::as_const(marks))
+            m.draw(&painter, 1.0);
+    }
+}
+BENCHMARK(drawEachFunction)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
+
 void replotAndDrawTenFunctions(benchmark::State &state)
 {
     Page page;

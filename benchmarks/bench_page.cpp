@@ -7,6 +7,14 @@
 //    goal is one 60 Hz frame (16.7 ms).
 //  - FeasibleRegionGrid / FeasibleRegionPolygon: three inequalities shaded as
 //    one feasible region with "FRDivisions" 500.
+//  - Frame/N: a full frame of N functions, the ten typical texts repeated
+//    with shifted constants; the summary prints the ratio of 100 to 10
+//    functions (the goal is a cost linear in the number of functions: at
+//    most 10.5) and the 1000-function page (goal at most 1 s).
+//  - FrameWithAlgebra / FrameWithoutAlgebra: the full frame of the ten
+//    typical functions (each asks the algebra program for its fraction),
+//    with the program found and with it hidden from PATH; the summary
+//    prints their ratio (goal: no slower without it).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,7 +22,12 @@
 #include <QPainter>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include "document/uvographwidget.h"
+#include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
 
 namespace {
@@ -108,6 +121,95 @@ void FeasibleRegionPolygon(benchmark::State &state)
 }
 BENCHMARK(FeasibleRegionPolygon)->Unit(benchmark::kMillisecond);
 
+// The ten typical texts, repeated with their constants shifted: the n-th
+// copy adds n/7 to every curve.
+QStringList repeatedTypical(int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        const int copy = i / int(typical.size());
+        QString t = typical.at(i % typical.size());
+        if (copy > 0)
+            t += QStringLiteral("+%1").arg(copy / 7.0, 0, 'g', 6);
+        texts.append(t);
+    }
+    return texts;
+}
+
+void Frame(benchmark::State &state)
+{
+    Page p(repeatedTypical(int(state.range(0))));
+    for (auto _ : state) {
+        p.page.SetAllChange(true);
+        p.draw();
+    }
+}
+BENCHMARK(Frame)->Arg(1)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void algebraFrame(benchmark::State &state, bool hidden)
+{
+    const QByteArray path = qgetenv("PATH");
+    if (hidden)
+        qputenv("PATH", "");
+    // A fresh start: no remembered answers, no pause.
+    UvoAlgebraBridge::instance().setProgram(QStringLiteral("mathomatic"));
+    Page p(typical);
+    for (auto _ : state) {
+        p.page.SetAllChange(true);
+        p.draw();
+    }
+    qputenv("PATH", path);
+    UvoAlgebraBridge::instance().setProgram(QStringLiteral("mathomatic"));
+}
+
+void FrameWithAlgebra(benchmark::State &state)
+{
+    algebraFrame(state, false);
+}
+BENCHMARK(FrameWithAlgebra)->Unit(benchmark::kMillisecond);
+
+void FrameWithoutAlgebra(benchmark::State &state)
+{
+    algebraFrame(state, true);
+}
+BENCHMARK(FrameWithoutAlgebra)->Unit(benchmark::kMillisecond);
+
+// Prints the usual console output and keeps each benchmark's wall time per
+// iteration in milliseconds for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        // The fastest repetition, or the median when only aggregates are
+        // reported.
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            std::string name = run.benchmark_name();
+            if (run.run_type == Run::RT_Aggregate) {
+                const std::string suffix = "_median";
+                if (run.aggregate_name != "median" || name.size() < suffix.size())
+                    continue;
+                name.resize(name.size() - suffix.size());
+            }
+            const double t = run.GetAdjustedRealTime();
+            const auto known = times.find(name);
+            if (known == times.end() || t < known->second)
+                times[name] = t;
+        }
+    }
+    // The time of the benchmark, or 0 when it did not run.
+    double time(const std::string &name) const
+    {
+        const auto it = times.find(name);
+        return it == times.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, double> times;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,7 +220,20 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ten = reporter.time("Frame/10"), hundred = reporter.time("Frame/100");
+    if (ten > 0 && hundred > 0)
+        std::printf("ratio of 100 to 10 functions: %.2f (goal at most 10.5)\n", hundred / ten);
+    const double thousand = reporter.time("Frame/1000/iterations:2");
+    if (thousand > 0)
+        std::printf("1000 functions: %.0f ms (goal at most 1000 ms)\n", thousand);
+    const double with = reporter.time("FrameWithAlgebra"), without = reporter.time("FrameWithoutAlgebra");
+    if (with > 0 && without > 0)
+        std::printf("frame without / with the algebra program: %.2f (goal at most 1.0)\n", without / with);
+    const double full = reporter.time("FullFrame");
+    if (full > 0)
+        std::printf("full frame, ten functions: %.2f ms (goal at most 7.5 ms)\n", full);
     benchmark::Shutdown();
     return 0;
 }

@@ -30,12 +30,6 @@ void UvoFunction5::drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint
     const int k = kind();
     if (components.hasSecondFormFlag() || k == UvoFunctionKind::Parametric)
         return;
-    UvoPen arrowPen;
-    configurePen(arrowPen, Qt::SolidLine, options.pen.widthPoints(), options.pen.color(), alpha);
-    UvoArrowMark1 mark;
-    mark.setPen(arrowPen);
-    mark.setFill(arrowPen.color(), alpha);
-
     const UvoAxisView xv = plane->xAxisView();
     const UvoAxisView yv = plane->yAxisView();
     double step = (xv.maximum - xv.minimum) / 70.0;
@@ -54,6 +48,11 @@ void UvoFunction5::drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint
                           || p.x >= cx + 0.8 * (xv.maximum - cx) || p.x <= cx + 0.8 * (xv.minimum - cx);
     if (!nearEdge)
         return;
+    UvoPen arrowPen;
+    configurePen(arrowPen, Qt::SolidLine, options.pen.widthPoints(), options.pen.color(), alpha);
+    UvoArrowMark1 mark;
+    mark.setPen(arrowPen);
+    mark.setFill(arrowPen.color(), alpha);
     UvoPoint n;
     if (k == UvoFunctionKind::Implicit) {
         n = q;

@@ -8,11 +8,13 @@
 #include "foundation/pointmark.h"
 #include "foundation/undefinedvalues.h"
 #include "function/planemapping.h"
+#include "function/polylinesimplify.h"
 #include "function/uvocurvemark.h"
 
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
 
 void UvoFunction5::draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
                         double scale, bool hairline)
@@ -89,8 +91,15 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
 {
     if (!currentSamples || currentSamples->samples.isEmpty())
         return;
-    UvoPen circlePen;
-    configurePen(circlePen, Qt::SolidLine, 1.0, options.pen.color(), alpha);
+    // The pen of end and jump circles, made when the first circle is.
+    std::optional<UvoPen> circle;
+    auto circlePen = [&]() -> const UvoPen & {
+        if (!circle) {
+            circle.emplace();
+            configurePen(*circle, Qt::SolidLine, 1.0, options.pen.color(), alpha);
+        }
+        return *circle;
+    };
     const UvoPen connectorPen = options.pen;
     if (relation == UvoOp::Greater || relation == UvoOp::Less)
         pen->setStyle(Qt::DashLine);
@@ -159,10 +168,10 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                 const UvoPoint left(polyline[size_t(n - 1)]);
                 addMark(UvoCurveMark::Segment, left, right, connectorPen);
                 addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, left,
-                        UvoPoint(), circlePen);
+                        UvoPoint(), circlePen());
             }
             addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, right, UvoPoint(),
-                    circlePen);
+                    circlePen());
             polyline[0] = right.toPointF();
             n = 1;
         } else if (s.visible) {
@@ -191,7 +200,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             const UvoPoint p(x0, evaluate(x0, UvoNoValue).y);
             const UvoPoint screen = plane->worldToScreenPolar(p, components.hasSecondFormFlag(), ofY);
             addMark(endKind == UvoEndKind::Closed ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle,
-                    screen, UvoPoint(), circlePen);
+                    screen, UvoPoint(), circlePen());
         }
     }
 }
@@ -203,7 +212,16 @@ void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count,
     count = std::min(count, polylineCapacity);
     painter->setPen(*pen);
     if (!options.plotAsPoints) {
-        painter->drawPolyline(polyline.data(), count);
+        // Samples a straight segment already passes within a quarter of a
+        // device pixel are left out: the stroker works out a join at every
+        // vertex, and these add nothing a pixel can show.
+        const QTransform t = painter->combinedTransform();
+        const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const double stretch = ratio * std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const double tolerance = stretch > 0.0 && std::isfinite(stretch) ? 0.25 / stretch : 0.0;
+        thread_local std::array<QPointF, polylineCapacity> kept;
+        const int n = simplifyPolyline(polyline.data(), count, tolerance, kept.data());
+        painter->drawPolyline(kept.data(), n);
         return;
     }
     UvoPointMark1 mark = solidPointMark(*pen);

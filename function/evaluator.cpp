@@ -3,6 +3,8 @@
 #include "foundation/constantvalues.h"
 #include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
+#include "function/planemapping.h"
+#include "function/uvofunction5.h"
 
 #include <array>
 #include <bit>
@@ -1238,6 +1240,12 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
     if (!code->prepared.empty() && (constants || !code->preparedReadsConstants))
         return runPrepared(code->prepared.data(), x, y, constants, angleUnitsPerRadian);
     return interpret(*code, x, y, constants, angleUnitsPerRadian);
+}
+
+UvoPoint UvoFunction5::evaluate(double x, double y) const
+{
+    const double units = plane ? plane->angleUnitsPerRadian() : 1.0;
+    return UvoPoint(x, UvoEvaluator::evaluate(currentCode, x, y, options.constants, units));
 }
 
 double UvoEvaluator::derivativeAt(const UvoExecArray *code, double x) const

@@ -175,6 +175,9 @@ void UvoFunction5::drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, dou
     const int w = plot.right() - plot.left() + 1;
     const int h = plot.bottom() - plot.top() + 1;
     const int half = int(0.8 * std::min(w / (4 * nx), h / (4 * ny)));
+    // The strokes are handed over in one call.
+    QVector<QLineF> strokes;
+    strokes.reserve(currentSamples->samples.size());
     for (const UvoCurveSample &s : std::as_const(currentSamples->samples)) {
         const double m = s.slope;
         if (!std::isfinite(m))
@@ -188,6 +191,7 @@ void UvoFunction5::drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, dou
             e = e * (half / len);
         else
             e = UvoPoint(0, 0);
-        painter->drawLine(QLineF((at + e).toPointF(), (at - e).toPointF()));
+        strokes.append(QLineF((at + e).toPointF(), (at - e).toPointF()));
     }
+    painter->drawLines(strokes);
 }

@@ -11,6 +11,7 @@
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
 #include "function/uvocurvemark.h"
+#include "function/vectorstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ UvoPoint fromPolar(double radius, double angle, double k)
 
 void UvoFunction5::replot(int)
 {
+    clearUpperVectorState();
     computeDrawnRange(0);
     resample();
     findAllPointsOfInterest();
@@ -58,6 +60,7 @@ void UvoFunction5::replot(int)
 
 void UvoFunction5::resample()
 {
+    clearUpperVectorState();
     pointsOfInterest.clear();
     sampledSections.clear();
     currentSamples = nullptr;

@@ -62,6 +62,17 @@ QString removeBlanks(QString text)
     return text;
 }
 
+qint64 monotonicMilliseconds()
+{
+    return QDeadlineTimer::current().deadline();
+}
+
+// The key of one operation's input texts in the memory of answers.
+QString answerKey(const char *operation, const QString &a, const QString &b = QString())
+{
+    return QLatin1String(operation) + QChar(0) + a + QChar(0) + b;
+}
+
 } // namespace
 
 UvoAlgebraBridge::UvoAlgebraBridge()
@@ -92,11 +103,45 @@ void UvoAlgebraBridge::setProgram(const QString &program, const QStringList &arg
     stopProcess();
     m_program = program;
     m_arguments = arguments;
+    m_retryAt = 0;
+    m_remembered.clear();
 }
 
 bool UvoAlgebraBridge::isAvailable()
 {
     return ensureStarted();
+}
+
+bool UvoAlgebraBridge::isPausing() const
+{
+    return m_retryAt != 0 && monotonicMilliseconds() < m_retryAt;
+}
+
+void UvoAlgebraBridge::pauseAfterFailure()
+{
+    stopProcess();
+    m_retryAt = monotonicMilliseconds() + qMax(0, m_retryPause);
+    // 0 means no pause; a pause of 0 ms is none.
+    if (m_retryAt == 0)
+        m_retryAt = 1;
+}
+
+bool UvoAlgebraBridge::recall(const QString &key, Remembered &out) const
+{
+    const auto it = m_remembered.constFind(key);
+    if (it == m_remembered.constEnd())
+        return false;
+    out = *it;
+    return true;
+}
+
+void UvoAlgebraBridge::remember(const QString &key, const Remembered &value)
+{
+    if (m_unreachable)
+        return;
+    if (m_remembered.size() >= rememberedAnswers)
+        m_remembered.clear();
+    m_remembered.insert(key, value);
 }
 
 void UvoAlgebraBridge::stopProcess()
@@ -120,20 +165,21 @@ bool UvoAlgebraBridge::ensureStarted()
     if (m_process && m_process->state() == QProcess::Running)
         return true;
     stopProcess();
-    if (m_program.isEmpty())
+    if (m_program.isEmpty() || isPausing())
         return false;
+    m_retryAt = 0;
     m_process = new QProcess;
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_process->start(m_program, m_arguments);
     if (!m_process->waitForStarted(3000)) {
-        stopProcess();
+        pauseAfterFailure();
         return false;
     }
     // One-line answers, and no automatic solving or calculating of entered
     // texts: a lone variable is entered, not solved for.
     QStringList output;
     if (!exchange("set no display2d", output) || !exchange("set no auto", output)) {
-        stopProcess();
+        pauseAfterFailure();
         return false;
     }
     return true;
@@ -162,13 +208,13 @@ bool UvoAlgebraBridge::exchange(const QByteArray &line, QStringList &output)
                 output.append(QString::fromLatin1(l));
         }
         if (deadline.hasExpired() || m_process->state() != QProcess::Running) {
-            stopProcess();
+            pauseAfterFailure();
             return false;
         }
         const int left = int(qMin<qint64>(deadline.remainingTime(), m_timeout));
         if (!m_process->waitForReadyRead(qMax(1, left))) {
             if (m_process->state() != QProcess::Running || deadline.hasExpired()) {
-                stopProcess();
+                pauseAfterFailure();
                 return false;
             }
         }
@@ -227,12 +273,16 @@ bool UvoAlgebraBridge::run(const QString &command, QString &answer, bool stripBl
     m_commandBuffer[n] = '\0';
 
     if (!ensureStarted()) {
+        m_unreachable = true;
+        ++m_unreachedCount;
         m_answer = QStringLiteral("Algebra program not available.");
         answer = m_answer;
         return false;
     }
     QStringList output;
     if (!exchange(QByteArray(m_commandBuffer.constData(), n), output)) {
+        m_unreachable = true;
+        ++m_unreachedCount;
         m_answer = QStringLiteral("Algebra program did not answer.");
         answer = m_answer;
         return false;
@@ -275,6 +325,21 @@ bool UvoAlgebraBridge::clearAll()
 
 bool UvoAlgebraBridge::solve(const QString &expression, const QString &variable, QString &answer)
 {
+    const QString key = answerKey("solve", expression, variable);
+    Remembered r;
+    if (!recall(key, r)) {
+        startOperation();
+        r.ok = solveNow(expression, variable, answer);
+        r.texts = {answer};
+        remember(key, r);
+        return r.ok;
+    }
+    answer = r.texts.value(0);
+    return r.ok;
+}
+
+bool UvoAlgebraBridge::solveNow(const QString &expression, const QString &variable, QString &answer)
+{
     clearAll();
     if (!run(expression, answer, false))
         return false;
@@ -282,6 +347,21 @@ bool UvoAlgebraBridge::solve(const QString &expression, const QString &variable,
 }
 
 bool UvoAlgebraBridge::simplify(const QString &expression, QString &answer)
+{
+    const QString key = answerKey("simplify", expression);
+    Remembered r;
+    if (!recall(key, r)) {
+        startOperation();
+        r.ok = simplifyNow(expression, answer);
+        r.texts = {answer};
+        remember(key, r);
+        return r.ok;
+    }
+    answer = r.texts.value(0);
+    return r.ok;
+}
+
+bool UvoAlgebraBridge::simplifyNow(const QString &expression, QString &answer)
 {
     clearAll();
     if (!run(expression, answer, false))
@@ -428,9 +508,26 @@ QString UvoAlgebraBridge::imaginaryUnitToOne(const QString &text)
 
 bool UvoAlgebraBridge::toFraction(const QString &text, QString &denominator)
 {
-    clearAll();
+    // A text already in the form (numerator)/(denominator) needs no
+    // program.
     if (stripOuterBrackets(text, denominator))
         return true;
+    const QString key = answerKey("fraction", text);
+    Remembered r;
+    if (!recall(key, r)) {
+        startOperation();
+        r.ok = toFractionNow(text, denominator);
+        r.texts = {denominator};
+        remember(key, r);
+        return r.ok;
+    }
+    denominator = r.texts.value(0);
+    return r.ok;
+}
+
+bool UvoAlgebraBridge::toFractionNow(const QString &text, QString &denominator)
+{
+    clearAll();
     QString answer;
     if (!run(text, answer, false))
         return false;
@@ -476,6 +573,23 @@ bool UvoAlgebraBridge::realProbe(const QString &equation, QString &part, const Q
 
 bool UvoAlgebraBridge::complexToCartesian(const QString &text, QString &result)
 {
+    const QString key = answerKey("cartesian", text);
+    Remembered r;
+    if (!recall(key, r)) {
+        startOperation();
+        QString out = result;
+        r.ok = complexToCartesianNow(text, out);
+        r.texts = {out};
+        remember(key, r);
+    }
+    // The result is left alone when the conversion fails.
+    if (r.ok)
+        result = r.texts.value(0);
+    return r.ok;
+}
+
+bool UvoAlgebraBridge::complexToCartesianNow(const QString &text, QString &result)
+{
     const int p = text.indexOf(QLatin1String("abs("));
     if (p < 0)
         return false;
@@ -489,7 +603,7 @@ bool UvoAlgebraBridge::complexToCartesian(const QString &text, QString &result)
     inner += QStringLiteral("=0");
 
     QString w;
-    if (!solve(inner, QStringLiteral("z"), w))
+    if (!solveNow(inner, QStringLiteral("z"), w))
         return false;
     if (!run(QStringLiteral("simplify"), w, true))
         return false;
@@ -521,7 +635,7 @@ bool UvoAlgebraBridge::complexToCartesian(const QString &text, QString &result)
     QString s = modulusOnLeft ? rightSide(out) : leftSide(out);
     s = QLatin1Char('(') + s + QStringLiteral(")*(") + s + QLatin1Char(')');
     QString squared;
-    if (!simplify(s, squared))
+    if (!simplifyNow(s, squared))
         return false;
     squared.remove(QStringLiteral("answer="));
     if (modulusOnLeft)
@@ -535,6 +649,35 @@ bool UvoAlgebraBridge::solveForY(const QString &relation, QString &realPart, QSt
                                  QString &shiftRealPart, QString &shiftImaginaryPart,
                                  QString &exponent)
 {
+    const QString key = answerKey("solveForY", relation);
+    Remembered r;
+    if (!recall(key, r)) {
+        startOperation();
+        bool shiftSet = false;
+        r.ok = solveForYNow(relation, realPart, imaginaryPart, shiftRealPart, shiftImaginaryPart,
+                            exponent, &shiftSet);
+        r.texts = {realPart, imaginaryPart, exponent};
+        if (shiftSet)
+            r.texts << shiftRealPart << shiftImaginaryPart;
+        remember(key, r);
+        return r.ok;
+    }
+    realPart = r.texts.value(0);
+    imaginaryPart = r.texts.value(1);
+    exponent = r.texts.value(2);
+    // Shift parts that could not be worked out are left as they were.
+    if (r.texts.size() == 5) {
+        shiftRealPart = r.texts.value(3);
+        shiftImaginaryPart = r.texts.value(4);
+    }
+    return r.ok;
+}
+
+bool UvoAlgebraBridge::solveForYNow(const QString &relation, QString &realPart,
+                                    QString &imaginaryPart, QString &shiftRealPart,
+                                    QString &shiftImaginaryPart, QString &exponent,
+                                    bool *shiftSet)
+{
     QString t = relation;
     sqrtToPower(t);
     const QString left = leftSide(t);
@@ -543,14 +686,15 @@ bool UvoAlgebraBridge::solveForY(const QString &relation, QString &realPart, QSt
     splitPower(left, exponent, base);
 
     QString q;
-    if (solve(base + QStringLiteral("= 0"), QStringLiteral("y"), q)
+    if (solveNow(base + QStringLiteral("= 0"), QStringLiteral("y"), q)
         && run(QStringLiteral("simplify"), q, true)) {
         const QString solution = q;
         imaginaryProbe(solution, shiftImaginaryPart, QStringLiteral("y_imag"));
         realProbe(solution, shiftRealPart, QStringLiteral("y_real"));
+        *shiftSet = true;
     }
 
-    if (!solve(QStringLiteral("y=") + right, QStringLiteral("y"), q))
+    if (!solveNow(QStringLiteral("y=") + right, QStringLiteral("y"), q))
         return false;
     if (!run(QStringLiteral("simplify"), q, true))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +22,15 @@ class QProcess;
 //
 // Only texts in the evaluator's own vocabulary reach the process; anything
 // else is refused. When the program is missing, dies or does not answer in
-// time, every operation fails cleanly and the program is started afresh on
-// the next call.
+// time, every operation fails cleanly, and for the pause that follows
+// (retryPause) the bridge does not try again: every command is answered at
+// once as "not available". The first call after the pause starts the
+// program afresh.
+//
+// The answers of solve, simplify, toFraction, complexToCartesian and
+// solveForY are remembered per input text, so compiling the same text again
+// asks the program nothing. Only answers the program actually gave are
+// remembered, never the failures of a program that could not be reached.
 //
 // GUI thread only; operations never overlap.
 class UvoAlgebraBridge
@@ -33,6 +41,12 @@ public:
     static constexpr int bufferSize = 2000;
     // Longest wait for one answer, in milliseconds.
     static constexpr int defaultTimeout = 5000;
+    // How long a program that was missing or stopped answering is left
+    // alone before it is tried again, in milliseconds.
+    static constexpr int defaultRetryPause = 30000;
+    // Most input texts whose answers are remembered; the memory starts
+    // afresh when it is full.
+    static constexpr int rememberedAnswers = 4096;
 
     UvoAlgebraBridge();
     ~UvoAlgebraBridge();
@@ -43,13 +57,25 @@ public:
     static UvoAlgebraBridge &instance();
 
     // Which program to run (default "mathomatic" with the secure options).
-    // Changing it stops a running process. An empty program makes the
-    // bridge unavailable.
+    // Changing it stops a running process, ends a pause and forgets the
+    // remembered answers. An empty program makes the bridge unavailable.
     void setProgram(const QString &program, const QStringList &arguments = defaultArguments());
     static QStringList defaultArguments();
     void setTimeout(int milliseconds) { m_timeout = milliseconds; }
-    // True when the child process is running (it is started if need be).
+    void setRetryPause(int milliseconds) { m_retryPause = milliseconds; }
+    // True when the child process is running (it is started if need be,
+    // unless the bridge is pausing after a failure).
     bool isAvailable();
+    // True while the bridge leaves a missing or silent program alone.
+    bool isPausing() const;
+    // True when every command would be answered as "not available" without
+    // trying the program: no program is set, or the bridge is pausing.
+    bool isUnavailableForNow() const { return m_program.isEmpty() || isPausing(); }
+    // Forgets the remembered answers.
+    void forgetAnswers() { m_remembered.clear(); }
+    // How many commands so far could not reach the program (missing,
+    // pausing, silent or gone).
+    quint64 unreachedCount() const { return m_unreachedCount; }
 
     // Sends one command or expression. The answer (the library's message on
     // failure) is returned in answer; with stripBlanks every " " is removed
@@ -94,7 +120,29 @@ public:
     QString lastAnswer() const { return m_answer; }
 
 private:
+    struct Remembered
+    {
+        bool ok = false;
+        QStringList texts;
+    };
+    // Looks up the answer of operation for input; false when none is kept.
+    bool recall(const QString &key, Remembered &out) const;
+    // Keeps the answer unless the program could not be reached since
+    // startOperation().
+    void remember(const QString &key, const Remembered &value);
+    void startOperation() { m_unreachable = false; }
+
+    bool solveNow(const QString &expression, const QString &variable, QString &answer);
+    bool simplifyNow(const QString &expression, QString &answer);
+    bool toFractionNow(const QString &text, QString &denominator);
+    bool complexToCartesianNow(const QString &text, QString &result);
+    bool solveForYNow(const QString &relation, QString &realPart, QString &imaginaryPart,
+                      QString &shiftRealPart, QString &shiftImaginaryPart, QString &exponent,
+                      bool *shiftSet);
+
     bool ensureStarted();
+    // Stops the process and leaves the program alone for the retry pause.
+    void pauseAfterFailure();
     void stopProcess();
     bool exchange(const QByteArray &line, QStringList &output);
     bool imaginaryProbe(const QString &equation, QString &part, const QString &partName);
@@ -104,6 +152,15 @@ private:
     QString m_program;
     QStringList m_arguments;
     int m_timeout = defaultTimeout;
+    int m_retryPause = defaultRetryPause;
+    // Monotonic time in milliseconds before which the program is not tried
+    // again; 0 when there is no pause.
+    qint64 m_retryAt = 0;
+    // Set when a command of the current operation could not reach the
+    // program: its failure is then not remembered.
+    bool m_unreachable = false;
+    quint64 m_unreachedCount = 0;
+    QHash<QString, Remembered> m_remembered;
     quint64 m_serial = 0;
     QByteArray m_commandBuffer; // bufferSize bytes, the last command, zero-terminated
     QString m_answer;

@@ -80,6 +80,13 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
         usesSign = other.usesSign;
         usesTrig = other.usesTrig;
     }
+    // An assignment keeps its own use flags of the sign and trigonometry,
+    // which a compile would set again: its next compile is a full one.
+    compiledInputs = withUseOfSignAndTrig ? other.compiledInputs : QString();
+    compiledDomain = other.compiledDomain;
+    compiledRightText = other.compiledRightText;
+    compiledSection = other.compiledSection;
+    compiledWithoutProgram = other.compiledWithoutProgram;
     // A copy is as drawable as its source: it holds the same sections.
     compiled = other.compiled;
     compiledRelation = other.compiledRelation;
@@ -182,11 +189,8 @@ double UvoFunction5::angleUnitsPerRadian() const
     return plane ? plane->angleUnitsPerRadian() : 1.0;
 }
 
-UvoPoint UvoFunction5::evaluate(double x, double y) const
-{
-    return UvoPoint(x, UvoEvaluator::evaluate(currentCode, x, y, options.constants,
-                                              angleUnitsPerRadian()));
-}
+// UvoFunction5::evaluate is defined with the evaluator, in whose file the
+// evaluation inlines into it: it is the call every sample makes.
 
 double UvoFunction5::derivativeAt(double x) const
 {

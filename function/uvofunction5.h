@@ -59,8 +59,16 @@ public:
     // --- Compile ---------------------------------------------------------
     // Turns the typed text into components, compiled sections, relation
     // sides, denominator and parameter range; afterwards compiled tells
-    // whether the function can be drawn.
+    // whether the function can be drawn. When nothing the compile reads has
+    // changed since the last one (the text, the angle system, the list
+    // separator, the constant set and, for a text that uses constants,
+    // their values), the result of the last compile is kept and only the
+    // cursors and range are set as a compile leaves them. A compile that
+    // could not reach the algebra program is kept only while the program is
+    // unavailable for now (see UvoAlgebraBridge::isUnavailableForNow).
     void compile();
+    // Makes the next compile a full one.
+    void forgetCompile() { compiledInputs.clear(); }
     // Makes a section current (see the data members below).
     void selectSection(int index, bool setSamples);
     // Rewrites a relation on the modulus of a complex number in z into one
@@ -341,6 +349,16 @@ public:
     // ===== end of points of interest and point queries ====================
 
 private:
+    // What the last full compile read, and what it left that others may
+    // move: the range, the right side's text and the current section.
+    QString compiledInputs;
+    UvoDomain compiledDomain;
+    QString compiledRightText;
+    int compiledSection = -1;
+    bool compiledWithoutProgram = false;
+    QString compileInputs() const;
+    void compileText();
+
     void initialise(UvoPlaneMapping *p);
     void copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig);
     void repointCursors();

@@ -7,6 +7,7 @@
 #include "function/planemapping.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
+#include "function/vectorstate.h"
 
 #include <QRegularExpression>
 
@@ -416,7 +417,63 @@ void UvoFunction5::appendSection(const UvoExecArray &code)
     currentCode = nullptr;
 }
 
+QString UvoFunction5::compileInputs() const
+{
+    QString key = options.equationText;
+    key += QChar(0);
+    key += QString::number(plane ? plane->angleSystem() : int(UvoRadians));
+    key += UvoFunctionComponents::listSeparator();
+    key += QString::number(quintptr(options.constants), 16);
+    // Slider values are read when evaluating, but a restriction such as
+    // [0, a] is worked out here.
+    if (usesConstants && options.constants) {
+        for (const char letter : {'a', 'b', 'c', 'd', 'm'}) {
+            key += QLatin1Char(' ');
+            key += QString::number(options.constants->constantValue(QLatin1Char(letter)), 'g', 17);
+        }
+    }
+    return key;
+}
+
 void UvoFunction5::compile()
+{
+    // The text searches of the compile leave the vector registers in a
+    // state that slows the maths library; evaluation follows a compile.
+    struct ClearOnReturn
+    {
+        ~ClearOnReturn() { clearUpperVectorState(); }
+    } clearOnReturn;
+
+    UvoAlgebraBridge &bridge = UvoAlgebraBridge::instance();
+    const QString inputs = compileInputs();
+    if (!compiledInputs.isEmpty() && inputs == compiledInputs
+        && (!compiledWithoutProgram || bridge.isUnavailableForNow())) {
+        // The result of the last compile stands; the cursors, the range and
+        // the right side's text are set as that compile left them, and the
+        // sections are not yet sampled.
+        for (UvoExecArray &s : sections)
+            s.sampleBufferIndex = -1;
+        currentSection = compiledSection;
+        currentCode = compiledSection >= 0 && compiledSection < int(sections.size())
+                          ? &sections[size_t(compiledSection)]
+                          : nullptr;
+        currentSamples = nullptr;
+        domain = compiledDomain;
+        options.rightText = compiledRightText;
+        return;
+    }
+    const quint64 unreached = bridge.unreachedCount();
+    compileText();
+    // A compile without the program's answers stands only until the
+    // program may answer again.
+    compiledWithoutProgram = bridge.unreachedCount() != unreached;
+    compiledInputs = inputs;
+    compiledDomain = domain;
+    compiledRightText = options.rightText;
+    compiledSection = currentSection;
+}
+
+void UvoFunction5::compileText()
 {
     using namespace UvoComponentKind;
     UvoAlgebraBridge &bridge = UvoAlgebraBridge::instance();

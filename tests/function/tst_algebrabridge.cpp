@@ -1,7 +1,9 @@
 #include "common/uvotest.h"
 #include "function/uvoalgebrabridge.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTemporaryDir>
 
 // The algebra bridge against the real Mathomatic program, and against small
@@ -40,6 +42,9 @@ private slots:
     void solveForY();
     void missingOrDeadProgram();
     void silentProgramTimesOut();
+    void silentProgramIsLeftAloneUntilRetry();
+    void missingProgramIsNotStartedPerCall();
+    void answersAreRemembered();
     void failedSquareIsReported();
 };
 
@@ -281,6 +286,121 @@ void TestAlgebraBridge::silentProgramTimesOut()
     QString answer;
     QVERIFY(!bridge.run("x+1", answer, true));
     QVERIFY(!answer.isEmpty());
+}
+
+void TestAlgebraBridge::silentProgramIsLeftAloneUntilRetry()
+{
+    // A program that reads every command and never answers; each start is
+    // counted in a file.
+    const QString starts = m_dir.filePath("silent-starts");
+    const QString silent = script("silent-counting.sh",
+                                  "echo start >> '" + starts.toUtf8() + "'\nwhile read line; do :; done\n");
+    auto startCount = [&]() {
+        QFile f(starts);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    };
+    UvoAlgebraBridge bridge;
+    bridge.setProgram(silent, {});
+    bridge.setTimeout(400);
+    bridge.setRetryPause(1500);
+    QString answer;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!bridge.run("x+1", answer, true));
+    QVERIFY(timer.elapsed() >= 400);
+    QCOMPARE(startCount(), 1);
+    QVERIFY(bridge.isPausing());
+
+    // After the time-out every call answers at once, as "not available".
+    timer.restart();
+    QVERIFY(!bridge.run("x+2", answer, true));
+    QCOMPARE(answer, QString("Algebra program not available."));
+    QVERIFY(!bridge.solve("x^2+y^2=1", "y", answer));
+    QString d;
+    QVERIFY(!bridge.toFraction("x+1/x", d));
+    QString re, im, sre, sim, ex;
+    QVERIFY(!bridge.solveForY("y^3=8", re, im, sre, sim, ex));
+    QVERIFY(!bridge.isAvailable());
+    QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(startCount(), 1);
+
+    // After the pause the program is tried again, once.
+    QThread::msleep(1600);
+    QVERIFY(!bridge.isPausing());
+    QVERIFY(!bridge.run("x+3", answer, true));
+    QCOMPARE(startCount(), 2);
+}
+
+void TestAlgebraBridge::missingProgramIsNotStartedPerCall()
+{
+    // A program that counts its start and stops at once, as a missing or
+    // broken installation does: it is not started again on every command.
+    const QString starts = m_dir.filePath("quitting-starts");
+    const QString quitting = script("quitting.sh", "echo start >> '" + starts.toUtf8() + "'\nexit 1\n");
+    auto startCount = [&]() {
+        QFile f(starts);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    };
+    UvoAlgebraBridge bridge;
+    bridge.setProgram(quitting, {});
+    QString answer, d;
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(!bridge.solve(QString("x^2+y^2=%1").arg(i + 1), "y", answer));
+        QVERIFY(!bridge.toFraction(QString("x+%1/x").arg(i + 1), d));
+    }
+    QCOMPARE(startCount(), 1);
+    QCOMPARE(bridge.lastAnswer(), QString("Algebra program not available."));
+
+    // Choosing the program again ends the pause.
+    bridge.setProgram("mathomatic");
+    QVERIFY(bridge.solve("x^2=y", "y", answer));
+    QCOMPARE(answer, QString("y=x^2"));
+}
+
+void TestAlgebraBridge::answersAreRemembered()
+{
+    // A stand-in that logs the fractions it is asked for and brings every
+    // entered text into the fraction (x^3+1)/(x); while the file "down"
+    // exists it stops at the first line it reads.
+    const QString log = m_dir.filePath("fraction-log");
+    const QString down = m_dir.filePath("down");
+    const QString fake = script("fraction.sh", R"sh(while IFS= read -r line; do
+  [ -e ')sh" + down.toUtf8() + R"sh(' ] && exit 1
+  case "$line" in
+    "echo "*) echo "${line#echo }" ;;
+    set*) echo "Success." ;;
+    "clear all") ;;
+    fraction) echo "fraction" >> ')sh" + log.toUtf8() + R"sh('; echo "#1: (x^3+1)/(x)" ;;
+    *) echo "#1: $line" ;;
+  esac
+done
+)sh");
+    auto fractionCount = [&]() {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    };
+    UvoAlgebraBridge bridge;
+    bridge.setProgram(fake, {});
+    QString d;
+    QVERIFY(bridge.toFraction("x^2+1/x", d));
+    QCOMPARE(d, QString("(x)"));
+    QCOMPARE(fractionCount(), 1);
+    d.clear();
+    QVERIFY(bridge.toFraction("x^2+1/x", d));
+    QCOMPARE(d, QString("(x)"));
+    QCOMPARE(fractionCount(), 1);
+    QVERIFY(bridge.toFraction("x^2+2/x", d));
+    QCOMPARE(fractionCount(), 2);
+
+    // A failure because the program could not be reached is not kept: once
+    // the program answers again, so does the bridge.
+    bridge.setRetryPause(0);
+    QFile(down).open(QIODevice::WriteOnly);
+    QVERIFY(!bridge.toFraction("x^2+3/x", d));
+    QVERIFY(!bridge.toFraction("x^2+3/x", d));
+    QFile::remove(down);
+    QVERIFY(bridge.toFraction("x^2+3/x", d));
+    QCOMPARE(d, QString("(x)"));
 }
 
 void TestAlgebraBridge::failedSquareIsReported()

@@ -3,6 +3,7 @@
 #include "function/tokenizer.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvofunction5.h"
+#include "function/uvoconstantset.h"
 #include "testfunctions.h"
 
 #include <cmath>
@@ -58,6 +59,9 @@ private slots:
     void denominator();
     void solvedUnderDecimalComma();
     void withoutAlgebraProgram();
+    void unchangedTextKeepsItsCompile_data();
+    void unchangedTextKeepsItsCompile();
+    void compileWithoutProgramIsRedone();
     void ranges_data();
     void ranges();
     void pairsKeepTheirOrder();
@@ -259,6 +263,91 @@ void TestFunctionCompile::solvedUnderDecimalComma()
     QCOMPARE(int(f.sections.size()), 2);
     QString why;
     QVERIFY2(valuesMatch(f, "0:1.5|0:-1.5", why), qPrintable(why));
+}
+
+namespace {
+
+// What a compile leaves that the page and the samplers read.
+QString compileState(const UvoFunction5 &f)
+{
+    QStringList parts = {QString::number(f.kind()), QString::number(f.compiled),
+                         QString::number(f.currentSection), QString::number(f.currentCode != nullptr),
+                         QString::number(f.signBranches), QString::number(f.relation),
+                         QString::number(f.rangeStart()), QString::number(f.rangeEnd()),
+                         QString::number(f.startKind()), QString::number(f.endKind()),
+                         f.options.rightText, f.leftSide.text(), f.rightSide.text(),
+                         f.denominatorCode.text(), QString::number(f.usesA), QString::number(f.usesTrig)};
+    for (const UvoExecArray &s : f.sections)
+        parts << s.text() << QString::number(s.enabled) << QString::number(s.sampleBufferIndex);
+    if (f.currentCode)
+        parts << QString::number(f.currentCode - f.sections.data());
+    return parts.join('|');
+}
+
+} // namespace
+
+void TestFunctionCompile::unchangedTextKeepsItsCompile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("explicit") << "y=x^2+1/x";
+    QTest::newRow("solved relation") << "x^2+y^2=1";
+    QTest::newRow("sign branches") << QString("y=\u00b1sqrt(x)");
+    QTest::newRow("parametric") << "x=cos(t);y=sin(t)";
+    QTest::newRow("point") << "(1,2)";
+    QTest::newRow("complex") << "z=3+4i";
+    QTest::newRow("restricted by a constant") << "y=x^2[0,a]";
+    QTest::newRow("inequality") << "y>x";
+}
+
+void TestFunctionCompile::unchangedTextKeepsItsCompile()
+{
+    // A second compile of an unchanged function leaves it as a first one
+    // does, even after the cursors and the range were moved in between.
+    QFETCH(QString, text);
+    UvoConstantSet constants;
+    constants.constant(0)->value = 2;
+    ViewPlane plane;
+    UvoFunction5 f(&plane);
+    f.options.constants = &constants;
+    f.options.equationText = text;
+    f.compile();
+    const QString first = compileState(f);
+    f.replot(0);
+    f.selectSection(int(f.sections.size()) - 1, true);
+    f.domain = UvoDomain();
+    f.options.rightText = "moved";
+    f.compile();
+    QCOMPARE(compileState(f), first);
+
+    // A new value of a constant the text uses is read again.
+    constants.constant(0)->value = 3;
+    f.compile();
+    UvoFunction5 fresh(&plane);
+    fresh.options.constants = &constants;
+    fresh.options.equationText = text;
+    fresh.compile();
+    QCOMPARE(compileState(f), compileState(fresh));
+    if (text.contains("[0,a]"))
+        QCOMPARE(f.rangeEnd(), 3.0);
+    // A changed text is compiled afresh.
+    f.options.equationText = "y=5";
+    f.compile();
+    QCOMPARE(f.sections.front().text(), QString("5"));
+}
+
+void TestFunctionCompile::compileWithoutProgramIsRedone()
+{
+    // Compiled while the algebra program could not be reached, a relation
+    // is drawn as it stands; once the program answers, the same text is
+    // solved.
+    UvoAlgebraBridge::instance().setProgram(QString());
+    UvoFunction5 f = compiled("x^2+y^2=4");
+    QCOMPARE(f.kind(), 8);
+    UvoAlgebraBridge::instance().setProgram("mathomatic");
+    f.compile();
+    QCOMPARE(f.kind(), 1);
+    QVERIFY(f.signBranches);
+    QCOMPARE(int(f.sections.size()), 2);
 }
 
 void TestFunctionCompile::withoutAlgebraProgram()

@@ -164,6 +164,8 @@ void TestFunctionCurves::drawnPointsLieOnTheCurve()
     QVERIFY(f.compiled);
     const Drawn drawn(f);
     QVERIFY(!drawn.polylines().isEmpty());
+    // Vertices that a straight segment already passes are left out when
+    // drawing: fewer remain, but every one lies on the curve.
     int points = 0;
     for (const RecordedPolyline &p : drawn.polylines()) {
         for (const QPointF &s : p.points) {
@@ -172,7 +174,7 @@ void TestFunctionCurves::drawnPointsLieOnTheCurve()
             QVERIFY2(d < 1.0, qPrintable(QStringLiteral("(%1, %2) is %3 px off").arg(s.x()).arg(s.y()).arg(d)));
         }
     }
-    QVERIFY(points > 50);
+    QVERIFY(points > 10);
 }
 
 void TestFunctionCurves::notJoinedAcrossPoles_data()

@@ -8,6 +8,7 @@
 
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
+#include "function/polylinesimplify.h"
 #include "functionfixture.h"
 
 namespace {
@@ -48,6 +49,34 @@ int outOfRangeArrowCount(UvoFunction5 &f, const QVector<UvoCurveSample> &samples
     return int(device.engine.polygons.size());
 }
 
+// Distance from p to the polyline.
+double distanceToPolyline(const QPointF &p, const QVector<QPointF> &line)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < line.size(); ++i) {
+        const QPointF a = line[i], b = i + 1 < line.size() ? line[i + 1] : line[i];
+        const QPointF d = b - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / l2, 0.0, 1.0) : 0.0;
+        best = std::min(best, QLineF(p, a + t * d).length());
+    }
+    return best;
+}
+
+// Each line within tolerance of the other: every vertex and ten points
+// along every segment of each lie that close to the other line.
+void verifyWithin(const QVector<QPointF> &drawn, const QVector<QPointF> &original, double tolerance)
+{
+    for (const auto &[from, to] : {std::pair(&drawn, &original), std::pair(&original, &drawn)})
+        for (int i = 0; i < from->size(); ++i)
+            for (int k = 0; k < (i + 1 < from->size() ? 10 : 1); ++k) {
+                const QPointF p = k == 0 ? (*from)[i] : (*from)[i] + ((*from)[i + 1] - (*from)[i]) * (k / 10.0);
+                const double d = distanceToPolyline(p, *to);
+                QVERIFY2(d <= tolerance + 1e-9,
+                         qPrintable(QStringLiteral("(%1, %2) is %3 px away").arg(p.x()).arg(p.y()).arg(d)));
+            }
+}
+
 using namespace UvoOp;
 
 } // namespace
@@ -57,6 +86,10 @@ class TestFunctionDrawing : public QObject
     Q_OBJECT
 
 private slots:
+    void simplifiedPolylineKeepsShape_data();
+    void simplifiedPolylineKeepsShape();
+    void drawnCurveLeavesOutStraightRuns_data();
+    void drawnCurveLeavesOutStraightRuns();
     void curveLeavingViewIsTwoPolylines_data();
     void curveLeavingViewIsTwoPolylines();
     void asymptoteIsNotJoined();
@@ -88,6 +121,108 @@ private slots:
     void oddInputsDrawSafely();
 };
 
+void TestFunctionDrawing::simplifiedPolylineKeepsShape_data()
+{
+    QTest::addColumn<QVector<QPointF>>("points");
+    QTest::addColumn<int>("mostKept");
+    auto curve = [](int n, auto at) {
+        QVector<QPointF> v;
+        for (int i = 0; i < n; ++i)
+            v.append(at(i));
+        return v;
+    };
+    QTest::newRow("sine every 2 px") << curve(500, [](int i) { return QPointF(2 * i, 350 + 150 * std::sin(i / 40.0)); })
+                                     << 120;
+    QTest::newRow("straight, dense") << curve(1610, [](int i) { return QPointF(0.5 * i, 0.3 * i); }) << 2;
+    // A wobble of a fifth of a pixel is dropped, one of a third is kept.
+    QTest::newRow("fine wobble") << curve(200, [](int i) { return QPointF(3 * i, 100 + (i % 2 ? 0.2 : 0)); }) << 2;
+    QTest::newRow("visible wobble") << curve(200, [](int i) { return QPointF(3 * i, 100 + (i % 2 ? 0.3 : 0)); })
+                                    << 200;
+    // Lines that turn back on themselves keep their turning points.
+    QTest::newRow("hairpin") << curve(300, [](int i) { return QPointF(i < 150 ? i : 300 - i, i < 150 ? 0 : 0.4); })
+                             << 10;
+    QTest::newRow("spiral") << curve(800, [](int i) {
+        const double a = i / 20.0;
+        return QPointF(400 + a * 8 * std::cos(a), 300 + a * 8 * std::sin(a));
+    }) << 600;
+    QTest::newRow("two points") << QVector<QPointF>{{0, 0}, {5, 5}} << 2;
+    QTest::newRow("one point") << QVector<QPointF>{{3, 4}} << 1;
+}
+
+void TestFunctionDrawing::simplifiedPolylineKeepsShape()
+{
+    QFETCH(QVector<QPointF>, points);
+    QFETCH(int, mostKept);
+    QVector<QPointF> kept(points.size());
+    kept.resize(simplifyPolyline(points.constData(), int(points.size()), 0.25, kept.data()));
+    QVERIFY2(kept.size() <= mostKept, qPrintable(QString::number(kept.size())));
+    QCOMPARE(kept.first(), points.first());
+    QCOMPARE(kept.last(), points.last());
+    // The kept vertices are vertices of the line, in order.
+    int at = 0;
+    for (const QPointF &k : std::as_const(kept)) {
+        while (at < points.size() && points[at] != k)
+            ++at;
+        QVERIFY(at < points.size());
+    }
+    verifyWithin(kept, points, 0.25);
+}
+
+void TestFunctionDrawing::drawnCurveLeavesOutStraightRuns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("sine") << "y=3sin(x)" << 1.0;
+    QTest::newRow("parabola") << "y=x^2/4-5" << 1.0;
+    QTest::newRow("pole") << "y=1/(x-0.3)" << 1.0;
+    QTest::newRow("line") << "y=x/2+1" << 1.0;
+    QTest::newRow("polar") << "r=5sin(3th)" << 1.0;
+    QTest::newRow("parametric") << "x=8cos(t);y=5sin(t)" << 1.0;
+    // Drawn four times larger: a quarter of a device pixel is smaller.
+    QTest::newRow("sine, magnified") << "y=3sin(x)" << 4.0;
+}
+
+void TestFunctionDrawing::drawnCurveLeavesOutStraightRuns()
+{
+    QFETCH(QString, text);
+    QFETCH(double, scale);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    RecordingDevice device(4000, 2800);
+    QPainter painter(&device);
+    painter.scale(scale, scale);
+    f.draw(&painter, nullptr, 255, f.options.pen.widthPoints(), 1.0, false);
+    painter.end();
+    const QList<RecordedPolyline> &drawn = device.engine.polylines;
+    QVERIFY(!drawn.isEmpty());
+
+    // The samples in the view, in device pixels, in their order: the line
+    // as it was collected before any vertex was left out.
+    QVector<QPointF> original;
+    for (const UvoSampleBuffer &b : f.sampledSections)
+        for (const UvoCurveSample &c : b.samples)
+            if (c.visible && !c.broken && fp.plane.contains(c.point))
+                original.append(fp.plane.worldToScreen(c.point).toPointF() * scale);
+    QVERIFY(original.size() >= 100);
+    int kept = 0;
+    for (const RecordedPolyline &p : drawn)
+        kept += int(p.points.size());
+    QVERIFY2(kept * 3 < original.size(), qPrintable(QStringLiteral("%1 of %2").arg(kept).arg(original.size())));
+    // Every sample lies within a quarter of a device pixel of the drawn
+    // line, and the middle of every drawn segment that close to the
+    // samples' line.
+    for (const QPointF &o : std::as_const(original)) {
+        double best = std::numeric_limits<double>::infinity();
+        for (const RecordedPolyline &p : drawn)
+            best = std::min(best, distanceToPolyline(o, p.points));
+        QVERIFY2(best <= 0.25 + 1e-6,
+                 qPrintable(QStringLiteral("(%1, %2) is %3 px away").arg(o.x()).arg(o.y()).arg(best)));
+    }
+    for (const RecordedPolyline &p : drawn)
+        for (int i = 1; i < p.points.size(); ++i)
+            QVERIFY(distanceToPolyline((p.points[i - 1] + p.points[i]) / 2, original) <= 0.25 + 1e-6);
+}
+
 void TestFunctionDrawing::curveLeavingViewIsTwoPolylines_data()
 {
     QTest::addColumn<QString>("text");
@@ -107,14 +242,15 @@ void TestFunctionDrawing::curveLeavingViewIsTwoPolylines()
     UvoFunction5 f = fp.function(text);
     Recorded r(f);
     QCOMPARE(r.polylines().size(), parts);
-    // No segment runs along the outside: every one is short.
+    // No segment runs along the outside: every vertex and every segment's
+    // midpoint lies in the view.
     const QRectF view(fp.screen(fp.plane.xAxisView().minimum, fp.plane.yAxisView().maximum).toPointF(),
                       fp.screen(fp.plane.xAxisView().maximum, fp.plane.yAxisView().minimum).toPointF());
     for (const RecordedPolyline &p : r.polylines())
         for (int i = 0; i < p.points.size(); ++i) {
             QVERIFY(view.adjusted(-1, -1, 1, 1).contains(p.points[i]));
             if (i > 0)
-                QVERIFY(QLineF(p.points[i - 1], p.points[i]).length() < 40);
+                QVERIFY(view.adjusted(-1, -1, 1, 1).contains((p.points[i - 1] + p.points[i]) / 2));
         }
 }
 
