@@ -423,8 +423,18 @@ void TestControllerEdits::refusedCreationBeeps()
 
 namespace {
 
-// Four overlays of one kind on function 0, at the x values given (an
-// integral spans one unit either side).
+// The page's list of tangent lines, integrals or marked points.
+UvoGraphOverlayList *overlayList(UvoGraphWidget &page, int kind)
+{
+    if (kind == UvoPoiType::TangentLine)
+        return page.tangents;
+    if (kind == UvoPoiType::Integral)
+        return page.integrals;
+    return page.markedPoints;
+}
+
+// Overlays of one kind on function 0, at the x values given (an integral
+// spans one unit either side).
 QVector<UvoGraphOverlay *> addOverlays(ControllerFixture &f, int kind, const QVector<double> &xs)
 {
     for (double x : xs) {
@@ -449,10 +459,7 @@ QVector<UvoGraphOverlay *> addOverlays(ControllerFixture &f, int kind, const QVe
     }
     f.page.SetAllChange(true);
     f.draw();
-    UvoGraphOverlayList *list = kind == UvoPoiType::TangentLine ? static_cast<UvoGraphOverlayList *>(f.page.tangents)
-                                : kind == UvoPoiType::Integral  ? static_cast<UvoGraphOverlayList *>(f.page.integrals)
-                                                                : static_cast<UvoGraphOverlayList *>(f.page.markedPoints);
-    return list->items;
+    return overlayList(f.page, kind)->items;
 }
 
 // The overlay index a live annotation names, -2 when it names none.
@@ -483,11 +490,7 @@ void TestControllerEdits::liveAnnotationsFollowDeletedOverlays()
     ControllerFixture f;
     f.setTexts({"y=0.1x^2+2"});
     const QVector<UvoGraphOverlay *> overlays = addOverlays(f, kind, {-6, -2, 2, 6});
-    UvoGraphOverlayList *list = f.page.tangents;
-    if (kind == UvoPoiType::Integral)
-        list = f.page.integrals;
-    else if (kind == UvoPoiType::MarkedPoint)
-        list = f.page.markedPoints;
+    UvoGraphOverlayList *list = overlayList(f.page, kind);
     ScriptedDialogs dialogs;
     dialogs.pick = QStringLiteral("Add Annotation");
     f.rightClick(f.pixel(third.x(), third.y()));
