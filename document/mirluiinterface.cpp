@@ -15,6 +15,7 @@
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
 #include "document/mirluiinterfacehelpers.h"
+#include "document/overlayfunctions.h"
 #include "document/uvographwidget.h"
 #include "foundation/numbertext.h"
 #include "overlays/uvoderivativelist.h"
@@ -220,10 +221,20 @@ bool MirlUiInterface::deleteSelected(UvoGraphWidget *p, UvoUndoStack *stack)
                + p->tables->count() + (annotations ? annotations->count() : 0);
     };
     const int before = liveCount();
+    // Live annotations name their tangent line, integral or marked point by
+    // its place in its list: they follow the overlays that stay and leave
+    // with a deleted one. The snapshot, taken before anything leaves and
+    // added after the deletions, gives them their places back on undo.
+    auto *places = new UvoUndoOverlayFunctions(p);
+    const UvoOverlayPlaces placesBefore = overlayPlaces(*p);
     const bool opened = stack && stack->beginGroup() == UvoUndoDone;
     if (annotations)
         annotations->deleteSelected(stack);
     p->deleteSelectedOverlays(stack);
+    if (followOverlays(*p, placesBefore) && opened)
+        stack->add(places);
+    else
+        delete places;
     if (opened)
         stack->endGroup();
     if (selectedAnnotation)

@@ -35,6 +35,17 @@ int followed(int index, const QVector<int> &newIndex)
     return index >= 0 && index < newIndex.size() ? newIndex[index] : index;
 }
 
+// Where each of the overlays went in the list: its place now, -1 when it
+// is no longer live.
+QVector<int> placesNow(const QVector<UvoGraphOverlay *> &before, const UvoGraphOverlayList *list)
+{
+    QVector<int> places;
+    places.reserve(before.size());
+    for (UvoGraphOverlay *overlay : before)
+        places.append(list ? int(list->items.indexOf(overlay)) : -1);
+    return places;
+}
+
 // Fills moved (when given) with where each live overlay of the list went:
 // its new place in the list, -1 when it was taken out.
 bool followList(UvoGraphOverlayList *list, bool integral, const QVector<int> &newIndex,
@@ -60,11 +71,8 @@ bool followList(UvoGraphOverlayList *list, bool integral, const QVector<int> &ne
         setSecondFunction(overlay, integral, integral ? followed(second, newIndex) : -1);
         changed = changed || overlay->functionIndex != first || secondFunctionOf(overlay, integral) != second;
     }
-    if (moved) {
-        moved->clear();
-        for (UvoGraphOverlay *overlay : before)
-            moved->append(int(list->items.indexOf(overlay)));
-    }
+    if (moved)
+        *moved = placesNow(before, list);
     return changed;
 }
 
@@ -137,6 +145,26 @@ bool followFunctions(UvoGraphWidget &page, const QVector<int> &newIndex)
         page.overlaysChanged = true;
     }
     return changed;
+}
+
+UvoOverlayPlaces overlayPlaces(const UvoGraphWidget &page)
+{
+    UvoOverlayPlaces places;
+    if (page.tangents)
+        places.tangents = page.tangents->items;
+    if (page.integrals)
+        places.integrals = page.integrals->items;
+    if (page.markedPoints)
+        places.markedPoints = page.markedPoints->items;
+    return places;
+}
+
+bool followOverlays(UvoGraphWidget &page, const UvoOverlayPlaces &before)
+{
+    // No function moved: the annotations follow their overlays only.
+    return followAnnotations(page, {}, placesNow(before.tangents, page.tangents),
+                             placesNow(before.integrals, page.integrals),
+                             placesNow(before.markedPoints, page.markedPoints));
 }
 
 UvoUndoOverlayFunctions::UvoUndoOverlayFunctions(UvoGraphWidget *page) : page(page)

@@ -1,8 +1,9 @@
 #pragma once
 // Overlays stay with the function they were made for: when the page's
 // function list is rebuilt they move to their function's new index, and
-// those of a removed function leave with it. The undo record takes the
-// lists back to what they were.
+// those of a removed function leave with it. Live annotations stay with the
+// function and overlay they show, also when overlays are deleted. The undo
+// record takes the lists back to what they were.
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -25,6 +26,22 @@ class UvoGraphWidget;
 // interest) follow their functions and overlays the same way, and leave
 // with them. True when anything changed.
 bool followFunctions(UvoGraphWidget &page, const QVector<int> &newIndex);
+
+// The page's live tangent lines, integrals and marked points in list order:
+// the places by which live annotations name them.
+struct UvoOverlayPlaces
+{
+    QVector<UvoGraphOverlay *> tangents;
+    QVector<UvoGraphOverlay *> integrals;
+    QVector<UvoGraphOverlay *> markedPoints;
+};
+UvoOverlayPlaces overlayPlaces(const UvoGraphWidget &page);
+
+// Live annotations follow the tangent lines, integrals and marked points
+// that moved in their lists since `before` was taken (as when an overlay
+// before them was deleted), and leave with those that left (kept for undo).
+// True when an annotation changed.
+bool followOverlays(UvoGraphWidget &page, const UvoOverlayPlaces &before);
 
 // Snapshot of the page's four overlay lists and its annotations: their
 // live and kept objects in order and the function indices of each (of an

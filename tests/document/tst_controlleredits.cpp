@@ -4,7 +4,9 @@
 #include "common/uvotest.h"
 #include "document/base/uvoundorecords.h"
 #include "document/controllerfixture.h"
+#include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegralfunction.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalueslist.h"
@@ -59,6 +61,8 @@ private slots:
     void acceptedWithoutChangeLeavesNoStep();
     void refusedCreationBeeps_data();
     void refusedCreationBeeps();
+    void liveAnnotationsFollowDeletedOverlays_data();
+    void liveAnnotationsFollowDeletedOverlays();
 };
 
 void TestControllerEdits::zoomClick()
@@ -415,6 +419,132 @@ void TestControllerEdits::refusedCreationBeeps()
     QCOMPARE(beepCount, 1);
     QCOMPARE(f.undoSteps(), 0);
     QCOMPARE(f.page.tangents->count() + f.page.integrals->count(), 0);
+}
+
+namespace {
+
+// The page's list of tangent lines, integrals or marked points.
+UvoGraphOverlayList *overlayList(UvoGraphWidget &page, int kind)
+{
+    if (kind == UvoPoiType::TangentLine)
+        return page.tangents;
+    if (kind == UvoPoiType::Integral)
+        return page.integrals;
+    return page.markedPoints;
+}
+
+// Overlays of one kind on function 0, at the x values given (an integral
+// spans one unit either side).
+QVector<UvoGraphOverlay *> addOverlays(ControllerFixture &f, int kind, const QVector<double> &xs)
+{
+    for (double x : xs) {
+        if (kind == UvoPoiType::TangentLine) {
+            auto *line = new UvoTangentLine(f.page.options.derivativeOptions);
+            line->functionIndex = 0;
+            line->xText = formatNumber(x);
+            f.page.addTangent(line);
+        } else if (kind == UvoPoiType::Integral) {
+            auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+            integral->functionIndex = 0;
+            integral->secondFunctionIndex = -1;
+            integral->fromText = formatNumber(x - 1);
+            integral->toText = formatNumber(x + 1);
+            f.page.addIntegral(integral);
+        } else {
+            auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+            m->functionIndex = 0;
+            m->xText = formatNumber(x);
+            f.page.addMarkedPoint(m);
+        }
+    }
+    f.page.SetAllChange(true);
+    f.draw();
+    return overlayList(f.page, kind)->items;
+}
+
+// The overlay index a live annotation names, -2 when it names none.
+int namedOverlay(const UvoAnnotation *a)
+{
+    UvoPointOfInterest q;
+    return poiFromText(q, a->objectText) ? int(q.id) : -2;
+}
+
+} // namespace
+
+void TestControllerEdits::liveAnnotationsFollowDeletedOverlays_data()
+{
+    // The kind of overlay, where to click on the third and on the first.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPointF>("third");
+    QTest::addColumn<QPointF>("first");
+    QTest::newRow("tangent lines") << int(UvoPoiType::TangentLine) << QPointF(-3, 0.4) << QPointF(-1, -0.4);
+    QTest::newRow("integrals") << int(UvoPoiType::Integral) << QPointF(2, 1) << QPointF(-6, 1);
+    QTest::newRow("marked points") << int(UvoPoiType::MarkedPoint) << QPointF(2, 2.4) << QPointF(-6, 5.6);
+}
+
+void TestControllerEdits::liveAnnotationsFollowDeletedOverlays()
+{
+    QFETCH(int, kind);
+    QFETCH(QPointF, third);
+    QFETCH(QPointF, first);
+    ControllerFixture f;
+    f.setTexts({"y=0.1x^2+2"});
+    const QVector<UvoGraphOverlay *> overlays = addOverlays(f, kind, {-6, -2, 2, 6});
+    UvoGraphOverlayList *list = overlayList(f.page, kind);
+    ScriptedDialogs dialogs;
+    dialogs.pick = QStringLiteral("Add Annotation");
+    f.rightClick(f.pixel(third.x(), third.y()));
+    f.rightClick(f.pixel(first.x(), first.y()));
+    UvoAnnotationList &annotations = *f.page.annotations;
+    QCOMPARE(annotations.count(), 2);
+    UvoAnnotation *onThird = annotations.at(0);
+    UvoAnnotation *onFirst = annotations.at(1);
+    QCOMPARE(onThird->objectKind, qint32(kind));
+    QCOMPARE(onFirst->objectKind, qint32(kind));
+    QCOMPARE(namedOverlay(onThird), 2);
+    QCOMPARE(namedOverlay(onFirst), 0);
+    f.page.SetAllChange(true);
+    f.draw();
+    // What the annotation shows of the third overlay.
+    const auto shown = onThird->substitutions;
+    const UvoPoint anchor = onThird->anchorWorldPoint;
+    auto showsTheThird = [&] {
+        f.page.SetAllChange(true);
+        f.draw();
+        QCOMPARE(onThird->substitutions, shown);
+        QCOMPARE(onThird->anchorWorldPoint.x, anchor.x);
+        QCOMPARE(onThird->anchorWorldPoint.y, anchor.y);
+        QCOMPARE(namedOverlay(onThird), int(list->items.indexOf(overlays[2])));
+    };
+    const int steps = f.undoSteps();
+
+    overlays[0]->selected = true;
+    QVERIFY(f.key(Qt::Key_Delete));
+    QCOMPARE(list->items, overlays.mid(1));
+    QCOMPARE(f.undoSteps(), steps + 1);
+    showsTheThird();
+    if (QTest::currentTestFailed())
+        return;
+    // The annotation of the deleted overlay leaves with it.
+    QCOMPARE(annotations.items, QVector<UvoAnnotation *>({onThird}));
+
+    f.page.undo();
+    QCOMPARE(list->items, overlays);
+    showsTheThird();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(annotations.items, QVector<UvoAnnotation *>({onThird, onFirst}));
+    QCOMPARE(namedOverlay(onFirst), 0);
+
+    f.page.redo();
+    QCOMPARE(list->items, overlays.mid(1));
+    showsTheThird();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(annotations.items, QVector<UvoAnnotation *>({onThird}));
+    f.page.undo();
+    QCOMPARE(annotations.count(), 2);
+    QCOMPARE(namedOverlay(onThird), 2);
 }
 
 UVO_TEST_MAIN(TestControllerEdits)

@@ -68,6 +68,7 @@ private slots:
     void identityChangesNothing();
     void undoTakesTheListsBack();
     void liveAnnotationsFollowTheirFunction();
+    void liveAnnotationsFollowTheirOverlay();
 };
 
 void TestOverlayFunctions::overlaysFollowTheirFunction()
@@ -202,6 +203,34 @@ void TestOverlayFunctions::liveAnnotationsFollowTheirFunction()
     record.redo();
     QCOMPARE(named(onCurve), QVector<int>({2, -1, -1, 2}));
     QCOMPARE(list.count(), 6);
+}
+
+void TestOverlayFunctions::liveAnnotationsFollowTheirOverlay()
+{
+    Overlays o;
+    UvoAnnotationList &list = *o.page.annotations;
+    UvoAnnotation *tangent = liveAnnotation(o.page, UvoPoiType::TangentLine, 3, -1, 3);
+    UvoAnnotation *deletedTangent = liveAnnotation(o.page, UvoPoiType::TangentLine, 1, -1, 1);
+    UvoAnnotation *integral = liveAnnotation(o.page, UvoPoiType::Integral, 0, -1, 1);
+    UvoAnnotation *freePoint = liveAnnotation(o.page, UvoPoiType::MarkedPoint, -1, -1, 4);
+    // Their ids count points of the curves, not overlays.
+    UvoAnnotation *crossing = liveAnnotation(o.page, UvoPoiType::Intersection, 0, 3, 3);
+    UvoAnnotation *maximum = liveAnnotation(o.page, UvoPoiType::LocalMaximum, 2, -1, 1);
+
+    const UvoOverlayPlaces before = overlayPlaces(o.page);
+    QVERIFY(!followOverlays(o.page, before));
+    // Tangent 1 and marked point 0 deleted; integral 0 moved behind integral 1.
+    o.page.tangents->takeOutAt(1);
+    o.page.markedPoints->takeOutAt(0);
+    o.page.integrals->items.move(0, 1);
+    QVERIFY(followOverlays(o.page, before));
+    QCOMPARE(named(tangent), QVector<int>({3, -1, 2, 3}));
+    QCOMPARE(named(integral), QVector<int>({0, -1, 0, 0}));
+    QCOMPARE(named(freePoint), QVector<int>({-1, -1, 3, -1}));
+    QCOMPARE(named(crossing), QVector<int>({0, 3, 3, 0}));
+    QCOMPARE(named(maximum), QVector<int>({2, -1, 1, 2}));
+    QVERIFY(!list.items.contains(deletedTangent) && list.removed.contains(deletedTangent));
+    QCOMPARE(list.count(), 5);
 }
 
 UVO_TEST_MAIN(TestOverlayFunctions)
