@@ -5,6 +5,7 @@
 #include "foundation/arrowmark.h"
 #include "foundation/pointmark.h"
 #include "function/planemapping.h"
+#include "function/separatestrokes.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -175,7 +176,7 @@ void UvoFunction5::drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, dou
     const int w = plot.right() - plot.left() + 1;
     const int h = plot.bottom() - plot.top() + 1;
     const int half = int(0.8 * std::min(w / (4 * nx), h / (4 * ny)));
-    // The strokes are handed over in one call.
+    // The strokes are handed over together.
     QVector<QLineF> strokes;
     strokes.reserve(currentSamples->samples.size());
     for (const UvoCurveSample &s : std::as_const(currentSamples->samples)) {
@@ -193,5 +194,5 @@ void UvoFunction5::drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, dou
             e = UvoPoint(0, 0);
         strokes.append(QLineF((at + e).toPointF(), (at - e).toPointF()));
     }
-    painter->drawLines(strokes);
+    drawSeparateStrokes(painter, strokes);
 }

@@ -9,6 +9,7 @@
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "function/polylinesimplify.h"
+#include "function/separatestrokes.h"
 #include "functionfixture.h"
 
 namespace {
@@ -115,6 +116,8 @@ private slots:
 
     void vectorsAndConstructionLines();
     void slopeFieldSegments();
+    void separateStrokesLookLikeLines_data();
+    void separateStrokesLookLikeLines();
     void familyMembers();
     void curveMarkDrawing();
     void oddInputsDrawSafely_data();
@@ -670,6 +673,68 @@ void TestFunctionDrawing::slopeFieldSegments()
         QVERIFY2(std::fabs(l.line.length() - 2 * half) < 0.01, qPrintable(QString::number(l.line.length())));
         QCOMPARE(l.pen.color().alpha(), 150);
     }
+}
+
+void TestFunctionDrawing::separateStrokesLookLikeLines_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("just over a pixel") << 1.25 << int(Qt::SquareCap) << 1.0;
+    QTest::newRow("slope field pen") << 5.0 / 3.0 << int(Qt::SquareCap) << 1.0;
+    QTest::newRow("wide flat") << 4.0 << int(Qt::FlatCap) << 1.0;
+    QTest::newRow("twice the pixels") << 5.0 / 3.0 << int(Qt::SquareCap) << 2.0;
+}
+
+// A translucent slope-field pen on an image is drawn opaque into a layer
+// laid on at its alpha: the picture is the one the painter's own lines give,
+// also under a translation and at two device pixels a point.
+void TestFunctionDrawing::separateStrokesLookLikeLines()
+{
+    QFETCH(double, width);
+    QFETCH(int, cap);
+    QFETCH(double, ratio);
+    QVector<QLineF> strokes;
+    for (int i = 0; i < 12; ++i) {
+        const QPointF at(30 + 50 * (i % 4), 30 + 50 * (i / 4));
+        const double angle = i * 17.5 * M_PI / 180;
+        const QPointF e(18 * std::cos(angle), -18 * std::sin(angle));
+        strokes.append(QLineF(at + e, at - e));
+    }
+    // A stroke of no length draws its square cap (at two device pixels a
+    // point Qt places that dot by rules of its own).
+    if (ratio == 1.0)
+        strokes.append(QLineF(QPointF(215.5, 140.5), QPointF(215.5, 140.5)));
+    auto paint = [&](bool separate) {
+        QImage image(int(240 * ratio), int(170 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(3.25, -2.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(0, 0, 255, 150), width, Qt::SolidLine, Qt::PenCapStyle(cap));
+        painter.setPen(pen);
+        if (separate)
+            drawSeparateStrokes(&painter, strokes);
+        else
+            painter.drawLines(strokes);
+        return image;
+    };
+    const QImage lines = paint(false), outlines = paint(true);
+    double inkLines = 0, inkOutlines = 0;
+    int worst = 0;
+    for (int y = 0; y < lines.height(); ++y)
+        for (int x = 0; x < lines.width(); ++x) {
+            const int a = qAlpha(lines.pixel(x, y)), b = qAlpha(outlines.pixel(x, y));
+            inkLines += a;
+            inkOutlines += b;
+            worst = std::max(worst, std::abs(a - b));
+        }
+    QVERIFY(inkLines > 0);
+    // Edge pixels differ by a little coverage at most; the ink is the same.
+    QVERIFY2(worst <= 40, qPrintable(QString::number(worst)));
+    QVERIFY2(std::fabs(inkOutlines - inkLines) < 0.02 * inkLines,
+             qPrintable(QStringLiteral("%1 against %2").arg(inkOutlines).arg(inkLines)));
 }
 
 void TestFunctionDrawing::familyMembers()
