@@ -142,10 +142,10 @@ void UvoConstantController::updateControls()
 
 void UvoConstantController::paintEvent(QPaintEvent *event)
 {
+    // The rows and the range widget inside the painted region are painted
+    // with the panel. Asking them to repaint from here would paint the panel
+    // again, and so on without end.
     m_forwarding = false;
-    for (UvoConstantWidget *r : m_rows)
-        r->update();
-    m_range->update();
     QWidget::paintEvent(event);
     m_forwarding = true;
 }

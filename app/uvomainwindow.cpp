@@ -102,7 +102,9 @@ void UvoMainWindow::init()
             m_exitCode = wordTemplateInstalled() ? 0 : 1;
             return;
         } else {
-            m_startupPath = args.at(1);
+            // By its full path: the title, saving and the recent files then
+            // name the same file whatever the working folder later.
+            m_startupPath = QFileInfo(args.at(1)).absoluteFilePath();
         }
         if (oleMode != 0 && oleObjectName.isEmpty()) {
             // An embedding start needs the object's name.

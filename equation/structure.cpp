@@ -138,11 +138,18 @@ void UvoETokenList::attachModifiers(UvoETokenFactory *factory)
 
 void UvoEEngine::markCapitalVectors()
 {
+    // A pair that stands alone in the brackets of an arrow over is already
+    // marked by that arrow: marking it again would draw two arrows.
+    const auto underArrow = [this](int d) {
+        const int arrow = root.kindAt(d - 2);
+        return root.kindAt(d - 1) == TK_OPEN && root.kindAt(d + 2) == TK_CLOSE
+            && (arrow == TK_ARROWRIGHT || arrow == TK_ARROWLEFT || arrow == TK_ARROWBOTH);
+    };
     for (int d = 0; d + 1 < root.count(); ++d) {
         UvoEToken *first = root.at(d);
         UvoEToken *second = root.at(d + 1);
         if (isCapital(first) && isCapital(second) && !isCapital(root.at(d + 2))
-            && !isCapital(root.at(d - 1))) {
+            && !isCapital(root.at(d - 1)) && !underArrow(d)) {
             first->set(TK_VECTOR, first->text + second->text, QString(), 0);
             root.tokens.removeAt(d + 1);
         }

@@ -248,18 +248,40 @@ void UvoGQuickEntryPage::updateSliders()
     verticalSlider->setValue(sliderPosition(yRatio));
 }
 
+int UvoGQuickEntryPage::functionOfSelectedLine() const
+{
+    if (selectedFunction < 0)
+        return -1;
+    // Empty lines are left out of the function list, so the function on a
+    // line is counted among the lines above it that are not empty.
+    const QTextDocument *text = functionEntry->document();
+    const QTextBlock line = text->findBlockByNumber(selectedFunction);
+    if (!line.isValid() || line.text().isEmpty())
+        return -1;
+    int index = 0;
+    for (QTextBlock above = text->begin(); above.isValid() && above != line; above = above.next())
+        index += above.text().isEmpty() ? 0 : 1;
+    return index;
+}
+
+UvoOptionFunction4 *UvoGQuickEntryPage::selectedRecord() const
+{
+    return graph ? pageFunctionRecord(*graph, functionOfSelectedLine()) : nullptr;
+}
+
 void UvoGQuickEntryPage::updateWidgetsFromSelected(int FuncNum)
 {
     if (!graph || FuncNum < 0)
         return;
-    style.show(*shownFunctionRecord(*graph, FuncNum));
+    // A line without a function shows the default record of its line.
+    const UvoOptionFunction4 *record = selectedRecord();
+    style.show(record ? *record : *defaultStyleRecord(graph->options, FuncNum));
 }
 
 void UvoGQuickEntryPage::updateSelectedFromWidgets(int)
 {
-    if (!graph || selectedFunction < 0 || selectedFunction >= graph->functions.size())
-        return;
-    style.write(graph->functions[selectedFunction].options);
+    if (UvoOptionFunction4 *record = selectedRecord())
+        style.write(*record);
 }
 
 void UvoGQuickEntryPage::updateSelectedFromWidgets()
@@ -271,7 +293,9 @@ void UvoGQuickEntryPage::updateWidgetsFromShading()
 {
     if (!graph)
         return;
-    const UvoOptionFunction4 *record = shownFunctionRecord(*graph, selectedFunction);
+    const UvoOptionFunction4 *record = selectedRecord();
+    if (!record)
+        record = defaultStyleRecord(graph->options, selectedFunction);
     shading.show(graph->options, record ? &record->brush : nullptr);
 }
 
@@ -279,7 +303,7 @@ void UvoGQuickEntryPage::updateShadingFromWidgets()
 {
     if (!graph)
         return;
-    UvoOptionFunction4 *record = pageFunctionRecord(*graph, selectedFunction);
+    UvoOptionFunction4 *record = selectedRecord();
     shading.write(graph->options, record ? &record->brush : nullptr);
 }
 
@@ -292,7 +316,7 @@ void UvoGQuickEntryPage::updateDefaults()
     if (record)
         style.write(*record);
     // The default shading follows only lines that hold a function.
-    const bool hasFunction = selectedFunction < graph->functions.size();
+    const bool hasFunction = selectedRecord() != nullptr;
     shading.writeChoiceAndBrush(graph->options, record && hasFunction ? &record->brush : nullptr);
 }
 
@@ -409,7 +433,7 @@ bool UvoGQuickEntryPage::eventFilter(QObject *watched, QEvent *event)
         paintAxesPreview(&painter, axeswidget->rect());
     } else if (watched == equationwidget) {
         previewRect = equationwidget->geometry();
-        paintSelectedEquation(equationwidget, graph, selectedFunction);
+        paintSelectedEquation(equationwidget, graph, functionOfSelectedLine());
     }
     return false;
 }

@@ -26,6 +26,9 @@ public:
 
     // The line of the cursor; the style and shading controls show its function.
     int selected() const { return selectedFunction; }
+    // The page's function written on the cursor's line, or null for an
+    // empty line (empty lines make no function here).
+    UvoOptionFunction4 *selectedRecord() const;
     QString minimumTextX() const { return xMinText; }
     QString minimumTextY() const { return yMinText; }
 
@@ -60,6 +63,9 @@ protected:
 private:
     // The lines of the text that cannot be read, and why, below the preview.
     void showUnreadableLines();
+    // The index in the page's function list of the cursor's line; -1 for an
+    // empty line.
+    int functionOfSelectedLine() const;
     void setupUi();
     void updateTextFromFunctions();
     void updateFunctionsFromText();

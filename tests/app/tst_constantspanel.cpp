@@ -68,6 +68,31 @@ private slots:
         QCOMPARE(panel.row(4)->nameLabel()->text(), QStringLiteral("m ="));
     }
 
+    // A shown panel paints when something changes, not over and over on
+    // its own: its paint asks nothing of its rows that would paint it again.
+    void idlePanelPaintsNothing()
+    {
+        Panel p(QStringLiteral("ab"));
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        p.panel.installEventFilter(&counter);
+        QTest::qWait(200);
+        counter.paints = 0;
+        QTest::qWait(500);
+        // at most the blinks of a text cursor
+        QVERIFY2(counter.paints <= 3, qPrintable(QString::number(counter.paints)));
+        // A change is still painted.
+        p.panel.update();
+        QTRY_VERIFY(counter.paints > 0);
+    }
+
     void hidesEverythingWithoutConstants()
     {
         Panel p{QString()};

@@ -18,6 +18,7 @@
 #include <QSlider>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -431,6 +432,22 @@ private slots:
         QTRY_VERIFY(w->isFullScreen());
         w->filmStrip->selectGraphic(w->collection->pages.last());
         QVERIFY(w->isFullScreen());
+    }
+
+    // A document named on the command line relative to the working folder
+    // is opened and remembered by its full path, so that its entry in the
+    // recent files opens it whatever the working folder of a later start.
+    void startupDocumentIsRememberedByItsFullPath()
+    {
+        ScriptedPrompts prompts;
+        QVERIFY(start()->saveDocument(file(QStringLiteral("relative.uvog"))));
+        QSettings().remove(QStringLiteral("recentFileList"));
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(files.path()));
+        auto w = start({QStringLiteral("relative.uvog")});
+        QDir::setCurrent(working);
+        QCOMPARE(w->currentFile(), file(QStringLiteral("relative.uvog")));
+        QCOMPARE(UvoRecentFiles::read(), QStringList{file(QStringLiteral("relative.uvog"))});
     }
 
     void recentFiles()

@@ -229,6 +229,9 @@ void TestEquationParse::trees_data()
     QTest::newRow("arrow over a bracket")
         << 0 << "-->(x+y)" << "ARROWRIGHT:-->{DELIMITED:,{LETTERS:x PLUS:+ LETTERS:y}}";
     QTest::newRow("capital pair") << 0 << "AB" << "VECTOR:AB";
+    QTest::newRow("capital pair under an arrow")
+        << 0 << "-->(AB)+<->(CD)"
+        << "ARROWRIGHT:-->{DELIMITED:,{LETTERS:A LETTERS:B}} PLUS:+ ARROWBOTH:<->{DELIMITED:,{LETTERS:C LETTERS:D}}";
     QTest::newRow("three capitals") << 0 << "ABC" << "LETTERS:A LETTERS:B LETTERS:C";
     QTest::newRow("capital pair then lower case") << 0 << "ABc" << "VECTOR:AB LETTERS:c";
     QTest::newRow("combination") << 0 << "5C3"

@@ -385,6 +385,48 @@ private slots:
         QCOMPARE(graph.functions[1].options.pointSize, 9);
     }
 
+    // Quick Entry leaves empty lines out of the function list: a line below
+    // an empty one shows and edits its own function, and the preview shows
+    // that line; an empty line shows and edits none.
+    void linesBelowAnEmptyLineShowTheirOwnFunction()
+    {
+        UvoGraphWidget graph;
+        UvoGQuickEntryPage page(&graph);
+        page.resize(700, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *entry = child<QTextEdit>(&page, "functionEntry");
+        typeText(entry, "y=x\n\ny=x^2\ny=x^3");
+        QCOMPARE(functionTexts(graph), QStringList({"y=x", "y=x^2", "y=x^3"}));
+        const QColor second = graph.functions[1].options.pen.color();
+        QVERIFY(second != graph.functions[2].options.pen.color());
+        const QRect preview = child<QWidget>(&page, "equationwidget")->geometry();
+        const auto previewInk = [&page, &preview] {
+            QImage image(page.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            page.render(&image);
+            int ink = 0;
+            for (int y = preview.top(); y <= preview.bottom(); ++y)
+                for (int x = preview.left(); x <= preview.right(); ++x)
+                    ink += QColor(image.pixel(x, y)).lightness() < 100;
+            return ink;
+        };
+
+        moveCursorToLine(entry, 3);
+        QVERIFY(previewInk() > 0); // the last line's own function
+        moveCursorToLine(entry, 2);
+        QCOMPARE(child<UvoColorButton>(&page, "FunctionColor")->color(), second);
+        showComboData(child<QComboBox>(&page, "LineStyle"), Qt::DotLine);
+        QCOMPARE(graph.functions[1].options.pen.style(), Qt::DotLine);
+        QCOMPARE(graph.functions[2].options.pen.style(), Qt::SolidLine);
+
+        moveCursorToLine(entry, 1);
+        QCOMPARE(previewInk(), 0);
+        showComboData(child<QComboBox>(&page, "LineStyle"), Qt::DashLine);
+        for (const UvoFunction5 &f : graph.functions)
+            QVERIFY(f.options.pen.style() != Qt::DashLine);
+    }
+
     void shadingEditsTheFeasibleRegionOrTheFunction()
     {
         UvoGraphWidget graph;
