@@ -104,6 +104,7 @@ void UvoAlgebraBridge::setProgram(const QString &program, const QStringList &arg
     m_program = program;
     m_arguments = arguments;
     m_retryAt = 0;
+    m_failuresInARow = 0;
     m_remembered.clear();
 }
 
@@ -120,7 +121,13 @@ bool UvoAlgebraBridge::isPausing() const
 void UvoAlgebraBridge::pauseAfterFailure()
 {
     stopProcess();
-    m_retryAt = monotonicMilliseconds() + qMax(0, m_retryPause);
+    // One failure is reported by every step it passes through: it starts
+    // one pause.
+    if (isPausing())
+        return;
+    const int doublings = qMin(m_failuresInARow, 4);
+    ++m_failuresInARow;
+    m_retryAt = monotonicMilliseconds() + (qint64(qMax(0, m_retryPause)) << doublings);
     // 0 means no pause; a pause of 0 ms is none.
     if (m_retryAt == 0)
         m_retryAt = 1;
@@ -182,6 +189,7 @@ bool UvoAlgebraBridge::ensureStarted()
         pauseAfterFailure();
         return false;
     }
+    m_failuresInARow = 0;
     return true;
 }
 

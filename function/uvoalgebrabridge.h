@@ -25,7 +25,9 @@ class QProcess;
 // time, every operation fails cleanly, and for the pause that follows
 // (retryPause) the bridge does not try again: every command is answered at
 // once as "not available". The first call after the pause starts the
-// program afresh.
+// program afresh. Each failure in a row doubles the pause, up to sixteen
+// times retryPause, so a program that never answers costs one time-out in
+// minutes, not one every half minute; an answered start ends the row.
 //
 // The answers of solve, simplify, toFraction, complexToCartesian and
 // solveForY are remembered per input text, so compiling the same text again
@@ -156,6 +158,8 @@ private:
     // Monotonic time in milliseconds before which the program is not tried
     // again; 0 when there is no pause.
     qint64 m_retryAt = 0;
+    // Failures since the program last started and answered.
+    int m_failuresInARow = 0;
     // Set when a command of the current operation could not reach the
     // program: its failure is then not remembered.
     bool m_unreachable = false;

@@ -329,6 +329,13 @@ void TestAlgebraBridge::silentProgramIsLeftAloneUntilRetry()
     QVERIFY(!bridge.isPausing());
     QVERIFY(!bridge.run("x+3", answer, true));
     QCOMPARE(startCount(), 2);
+
+    // A second failure in a row doubles the pause: no start after the
+    // first pause's length.
+    QThread::msleep(1600);
+    QVERIFY(bridge.isPausing());
+    QVERIFY(!bridge.run("x+4", answer, true));
+    QCOMPARE(startCount(), 2);
 }
 
 void TestAlgebraBridge::missingProgramIsNotStartedPerCall()
