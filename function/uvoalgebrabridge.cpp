@@ -331,19 +331,25 @@ bool UvoAlgebraBridge::clearAll()
     return run(QStringLiteral("clear all"), ignored, false);
 }
 
-bool UvoAlgebraBridge::solve(const QString &expression, const QString &variable, QString &answer)
+template <typename Now>
+bool UvoAlgebraBridge::oneAnswer(const QString &key, QString &answer, Now now)
 {
-    const QString key = answerKey("solve", expression, variable);
     Remembered r;
     if (!recall(key, r)) {
         startOperation();
-        r.ok = solveNow(expression, variable, answer);
+        r.ok = now(answer);
         r.texts = {answer};
         remember(key, r);
         return r.ok;
     }
     answer = r.texts.value(0);
     return r.ok;
+}
+
+bool UvoAlgebraBridge::solve(const QString &expression, const QString &variable, QString &answer)
+{
+    return oneAnswer(answerKey("solve", expression, variable), answer,
+                     [&](QString &out) { return solveNow(expression, variable, out); });
 }
 
 bool UvoAlgebraBridge::solveNow(const QString &expression, const QString &variable, QString &answer)
@@ -356,17 +362,8 @@ bool UvoAlgebraBridge::solveNow(const QString &expression, const QString &variab
 
 bool UvoAlgebraBridge::simplify(const QString &expression, QString &answer)
 {
-    const QString key = answerKey("simplify", expression);
-    Remembered r;
-    if (!recall(key, r)) {
-        startOperation();
-        r.ok = simplifyNow(expression, answer);
-        r.texts = {answer};
-        remember(key, r);
-        return r.ok;
-    }
-    answer = r.texts.value(0);
-    return r.ok;
+    return oneAnswer(answerKey("simplify", expression), answer,
+                     [&](QString &out) { return simplifyNow(expression, out); });
 }
 
 bool UvoAlgebraBridge::simplifyNow(const QString &expression, QString &answer)
@@ -520,17 +517,8 @@ bool UvoAlgebraBridge::toFraction(const QString &text, QString &denominator)
     // program.
     if (stripOuterBrackets(text, denominator))
         return true;
-    const QString key = answerKey("fraction", text);
-    Remembered r;
-    if (!recall(key, r)) {
-        startOperation();
-        r.ok = toFractionNow(text, denominator);
-        r.texts = {denominator};
-        remember(key, r);
-        return r.ok;
-    }
-    denominator = r.texts.value(0);
-    return r.ok;
+    return oneAnswer(answerKey("fraction", text), denominator,
+                     [&](QString &out) { return toFractionNow(text, out); });
 }
 
 bool UvoAlgebraBridge::toFractionNow(const QString &text, QString &denominator)

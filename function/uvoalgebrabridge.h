@@ -127,6 +127,10 @@ private:
         bool ok = false;
         QStringList texts;
     };
+    // An operation's one answer: from memory, or from now(answer), which
+    // is then remembered.
+    template <typename Now>
+    bool oneAnswer(const QString &key, QString &answer, Now now);
     // Looks up the answer of operation for input; false when none is kept.
     bool recall(const QString &key, Remembered &out) const;
     // Keeps the answer unless the program could not be reached since
