@@ -62,11 +62,14 @@ void sampleExplicit(benchmark::State &state)
 }
 BENCHMARK(sampleExplicit)->Unit(benchmark::kMicrosecond);
 
-void traceImplicit(benchmark::State &state)
+// One trace of the relation over the view; circle replaces it by
+// x^2 + y^2 = 16.
+void traceRelation(benchmark::State &state, bool circle)
 {
     Page page;
     UvoFunction5 f = page.function(QStringLiteral("sin(xy)=0.5"));
-    setCircle(f);
+    if (circle)
+        setCircle(f);
     const UvoAxisView xv = page.plane.xAxisView(), yv = page.plane.yAxisView();
     for (auto _ : state) {
         f.sampledSections.clear();
@@ -76,6 +79,11 @@ void traceImplicit(benchmark::State &state)
     }
     state.counters["samples"] = double(f.sampledSections.front().samples.size());
 }
+
+void traceImplicit(benchmark::State &state)
+{
+    traceRelation(state, true);
+}
 BENCHMARK(traceImplicit)->Unit(benchmark::kMicrosecond);
 
 // sin(x y) = 0.5 as typed: many branches, each bending where it turns
@@ -83,16 +91,7 @@ BENCHMARK(traceImplicit)->Unit(benchmark::kMicrosecond);
 // them.
 void traceImplicitWaves(benchmark::State &state)
 {
-    Page page;
-    UvoFunction5 f = page.function(QStringLiteral("sin(xy)=0.5"));
-    const UvoAxisView xv = page.plane.xAxisView(), yv = page.plane.yAxisView();
-    for (auto _ : state) {
-        f.sampledSections.clear();
-        f.currentSection = 0;
-        f.sampleImplicit(xv.minimum, xv.maximum, yv.minimum, yv.maximum);
-        benchmark::DoNotOptimize(f.sampledSections.front().samples.data());
-    }
-    state.counters["samples"] = double(f.sampledSections.front().samples.size());
+    traceRelation(state, false);
 }
 BENCHMARK(traceImplicitWaves)->Unit(benchmark::kMicrosecond);
 
