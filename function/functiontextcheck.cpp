@@ -5,6 +5,7 @@
 #include "function/uvofunction5.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 namespace {
 
@@ -175,6 +176,38 @@ QString problem(const UvoFunction5 &function)
 QString lineMessage(int line, const QString &why)
 {
     return tr("Line %1 cannot be read: %2.").arg(line + 1).arg(why);
+}
+
+QString linesMessage(const QList<UnreadableLine> &lines)
+{
+    // Enough to say what is wrong without pushing the page's controls.
+    constexpr qsizetype shownLines = 3;
+    QStringList messages;
+    for (const UnreadableLine &l : lines.first(qMin(lines.size(), shownLines)))
+        messages << lineMessage(l.line, l.why);
+    const qsizetype more = lines.size() - messages.size();
+    if (more == 1)
+        messages << tr("and 1 more line cannot be read");
+    else if (more > 1)
+        messages << tr("and %1 more lines cannot be read").arg(more);
+    return messages.join(QLatin1Char('\n'));
+}
+
+QString shortLinesMessage(const QList<UnreadableLine> &lines)
+{
+    // Short enough for the status bar of a narrow window.
+    constexpr qsizetype namedLines = 4;
+    if (lines.isEmpty())
+        return QString();
+    if (lines.size() == 1)
+        return lineMessage(lines.front().line, lines.front().why);
+    QStringList numbers;
+    for (const UnreadableLine &l : lines.first(qMin(lines.size(), namedLines)))
+        numbers << QString::number(l.line + 1);
+    QString named = numbers.join(QLatin1String(", "));
+    if (lines.size() > namedLines)
+        named += QStringLiteral(" \u2026");
+    return tr("Lines %1 cannot be read").arg(named);
 }
 
 } // namespace UvoFunctionTextCheck

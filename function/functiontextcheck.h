@@ -5,6 +5,7 @@
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why.
 #include <QString>
+#include <QList>
 
 class UvoExecArray;
 class UvoFunction5;
@@ -29,5 +30,21 @@ QString problem(const UvoFunction5 &function);
 // The message for a line (0-based) that cannot be read:
 // "Line 2 cannot be read: a bracket is opened but never closed."
 QString lineMessage(int line, const QString &why);
+
+// A line of a text (0-based) that cannot be read, and why.
+struct UnreadableLine
+{
+    int line = 0;
+    QString why;
+};
+
+// What a graph page shows beside its preview: the messages of the first
+// three such lines, one a line, then "and 4 more lines cannot be read" for
+// the rest; empty when every line reads.
+QString linesMessage(const QList<UnreadableLine> &lines);
+
+// The short form of the status bar: the message of a single line, or
+// "Lines 2, 3, 5, 6 … cannot be read" naming the first four of several.
+QString shortLinesMessage(const QList<UnreadableLine> &lines);
 
 } // namespace UvoFunctionTextCheck

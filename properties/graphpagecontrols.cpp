@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -25,6 +27,39 @@ constexpr int MinPointSize = 1;
 constexpr int MaxPointSize = 30;
 constexpr int MinOpacity = 10;
 constexpr int MaxOpacity = 255;
+
+// A wrapping message that asks its layout for the height its text needs
+// at its width, never less than four lines: room for two messages that
+// wrap, so that they move nothing. Left to the layout's height-for-width
+// pass, a longer message would not make the window grow: the layout would
+// take its room from the controls around it and squeeze them.
+class UvoMessageLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize minimumSizeHint() const override { return {QLabel::minimumSizeHint().width(), neededHeight()}; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+
+private:
+    int neededHeight() const
+    {
+        const int reserved = 4 * fontMetrics().lineSpacing();
+        // Until the layout gives the label its width, the width says nothing.
+        if (!testAttribute(Qt::WA_Resized))
+            return reserved;
+        return qMax(reserved, heightForWidth(width()));
+    }
+};
 } // namespace
 
 void UvoFunctionStyleControls::build(QGroupBox *group)
@@ -193,22 +228,14 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
     preview->setMinimumWidth(200);
     preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     preview->installEventFilter(page);
-    problems = new QLabel(page);
+    problems = new UvoMessageLabel(page);
     problems->setObjectName(QStringLiteral("functionProblems"));
     problems->setWordWrap(true);
     problems->setTextFormat(Qt::PlainText);
     QPalette red = problems->palette();
     red.setColor(QPalette::WindowText, QColor(180, 0, 0));
     problems->setPalette(red);
-    // Room for two lines from the start, so that a message does not push
-    // the controls below while the user types. A wrapping label takes its
-    // height from its width only once it has held text; saying so from the
-    // start lets the page be laid out the same way before the first message.
-    problems->setMinimumHeight(2 * problems->fontMetrics().lineSpacing());
     problems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QSizePolicy wrapping = problems->sizePolicy();
-    wrapping.setHeightForWidth(true);
-    problems->setSizePolicy(wrapping);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(preview, 1);
     previewColumn->addWidget(problems);
@@ -217,14 +244,16 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
     return row;
 }
 
-QString unreadableLinesMessage(UvoGraphWidget &graph, const QStringList &lines, const QString &separator)
+namespace {
+// The lines of a function text (empty lines counted) that cannot be read,
+// and why. Each line is compiled on its own, as the graph will compile it;
+// the answers are kept, so typing compiles only the line being typed.
+QList<UvoFunctionTextCheck::UnreadableLine> unreadableLines(UvoGraphWidget &graph, const QStringList &lines)
 {
-    // Each line is compiled on its own, as the graph will compile it; the
-    // answers are kept, so typing compiles only the line being typed.
     static QHash<QString, QString> answers;
     if (answers.size() > 1000)
         answers.clear();
-    QStringList messages;
+    QList<UvoFunctionTextCheck::UnreadableLine> unreadable;
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = lines[i].toLower();
         if (text.isEmpty())
@@ -238,9 +267,15 @@ QString unreadableLinesMessage(UvoGraphWidget &graph, const QStringList &lines, 
             found = answers.insert(text, UvoFunctionTextCheck::problem(probe));
         }
         if (!found->isEmpty())
-            messages << UvoFunctionTextCheck::lineMessage(i, *found);
+            unreadable.append({i, *found});
     }
-    return messages.join(separator);
+    return unreadable;
+}
+} // namespace
+
+void showUnreadableLines(QLabel *problems, UvoGraphWidget &graph, const QString &text)
+{
+    problems->setText(UvoFunctionTextCheck::linesMessage(unreadableLines(graph, text.split(QLatin1Char('\n')))));
 }
 
 QString unreadableFunctionsMessage(UvoGraphWidget &graph)
@@ -250,7 +285,7 @@ QString unreadableFunctionsMessage(UvoGraphWidget &graph)
         if (!f.automaticBoundary)
             lines << f.options.equationText;
     }
-    return unreadableLinesMessage(graph, lines, QStringLiteral("  "));
+    return UvoFunctionTextCheck::shortLinesMessage(unreadableLines(graph, lines));
 }
 
 QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians)

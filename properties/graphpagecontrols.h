@@ -3,7 +3,7 @@
 // preview, the selected function's pen and point marks, the inequation
 // shading and the angle measure. Loading them writes nothing.
 #include <QBrush>
-#include <QStringList>
+#include <QString>
 
 #include "properties/widgets/pencontrols.h"
 
@@ -89,12 +89,12 @@ UvoOptionFunction4 *defaultStyleRecord(UvoOptionGraph4 &options, int index);
 // events go to the page's event filter, with the lines that cannot be read
 // below it ("functionProblems").
 QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&preview, QLabel *&problems);
-// "Line n cannot be read: why." for each line of a function text that
-// cannot be read (lines numbered from 1, empty lines counted), joined by
-// the separator; empty when every line reads.
-QString unreadableLinesMessage(UvoGraphWidget &graph, const QStringList &lines, const QString &separator);
-// The same for the page's own functions, one a line as the graph pages
-// show them, on one line.
+// Shows beside the preview which lines of a function text cannot be read
+// and why (lines numbered from 1, empty lines counted): the first three,
+// then how many more.
+void showUnreadableLines(QLabel *problems, UvoGraphWidget &graph, const QString &text);
+// The lines of the page's own functions that cannot be read, one a line as
+// the graph pages show them, in the short form of the status bar.
 QString unreadableFunctionsMessage(UvoGraphWidget &graph);
 // The "Angle Measurement" group ("groupBox_2") with "Degrees" and "Radians".
 QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians);

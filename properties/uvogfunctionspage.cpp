@@ -273,8 +273,7 @@ void UvoGFunctionsPage::functionsChanged()
 void UvoGFunctionsPage::showUnreadableLines()
 {
     if (graph)
-        functionProblems->setText(
-            unreadableLinesMessage(*graph, functionEntry->toPlainText().split(QLatin1Char('\n')), QStringLiteral("\n")));
+        ::showUnreadableLines(functionProblems, *graph, functionEntry->toPlainText());
 }
 
 bool UvoGFunctionsPage::eventFilter(QObject *watched, QEvent *event)

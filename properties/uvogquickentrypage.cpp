@@ -370,8 +370,7 @@ void UvoGQuickEntryPage::functionsChanged()
 void UvoGQuickEntryPage::showUnreadableLines()
 {
     if (graph)
-        functionProblems->setText(
-            unreadableLinesMessage(*graph, functionEntry->toPlainText().split(QLatin1Char('\n')), QStringLiteral("\n")));
+        ::showUnreadableLines(functionProblems, *graph, functionEntry->toPlainText());
 }
 
 void UvoGQuickEntryPage::horizontalslider(int value)

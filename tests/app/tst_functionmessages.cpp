@@ -1,6 +1,6 @@
 // Functions that cannot be read, seen from the window: after the Graph
-// Properties dialog closes the status bar names each such line and why,
-// and the page draws none of them.
+// Properties dialog closes the status bar names such lines (a single one
+// with why), and the page draws none of them.
 #include "app/uvostandarddialogs.h"
 #include "document/mirluiinterface.h"
 #include "common/uvotest.h"
@@ -61,9 +61,7 @@ private slots:
         QVERIFY(UvoStandardDialogOpener().editGraph(page));
         QCOMPARE(page->functions.size(), 3);
         QCOMPARE(page->functions[1].options.equationText, QStringLiteral("y=sin(")); // kept as typed
-        QCOMPARE(w->statusBar()->currentMessage(),
-                 QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed.  "
-                                "Line 3 cannot be read: \"*\" is missing an operand."));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Lines 2, 3 cannot be read"));
 
         // Only the parabola is drawn: through its vertex and (2, 4).
         QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
@@ -78,6 +76,41 @@ private slots:
             const QPoint s = page->plane.worldToScreen(p).toPoint();
             QVERIFY(inkOf(image.copy(QRect(s - QPoint(3, 3), QSize(7, 7))), QColor(0, 0, 255)) > 0);
         }
+    }
+
+    // However many lines cannot be read, the status bar of a narrow window
+    // says so in full, left of the page size.
+    void statusBarMessageFitsANarrowWindow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line") << "y=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=x\ny=)x("
+                                  << "Line 12 cannot be read: a bracket is closed that was never opened.";
+        QTest::newRow("seven lines") << "y=x\ny=sin(\ny=2+\ny=x^2\ny=(x\ny=3*\ny=x/\ny=cos(\ny=^2"
+                                     << "Lines 2, 3, 5, 6 \u2026 cannot be read";
+    }
+    void statusBarMessageFitsANarrowWindow()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto w = window();
+        w->resize(800, 600);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTimer::singleShot(0, [text] {
+            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog->current());
+            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(text);
+            dialog->accept();
+        });
+        QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
+        QStatusBar *bar = w->statusBar();
+        QCOMPARE(bar->currentMessage(), message);
+        // The bar writes its message from 6 pixels in to 2 pixels before
+        // the page size.
+        auto *size = bar->findChild<QWidget *>(QStringLiteral("pageSize"));
+        QVERIFY(size && size->isVisible());
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(message) <= size->x() - 2 - 6, qPrintable(message));
     }
 
     void everyLineReadsNoMessage()

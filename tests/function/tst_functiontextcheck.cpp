@@ -71,6 +71,38 @@ private slots:
         QCOMPARE(UvoFunctionTextCheck::lineMessage(1, "a bracket is opened but never closed"),
                  QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
     }
+
+    // Beside the preview the first three lines are named with their
+    // reasons, then how many more; the status bar names a single line with
+    // its reason, and several by their numbers only, the first four.
+    void messagesOfSeveralLines_data()
+    {
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("status");
+        const QString open = QStringLiteral("Line %1 cannot be read: a bracket is opened but never closed.");
+        QTest::newRow("none") << QList<int>() << QStringList() << QString();
+        QTest::newRow("one") << QList<int>{1} << QStringList{open.arg(2)} << open.arg(2);
+        QTest::newRow("three") << QList<int>{1, 2, 4} << QStringList{open.arg(2), open.arg(3), open.arg(5)}
+                               << "Lines 2, 3, 5 cannot be read";
+        QTest::newRow("four") << QList<int>{1, 2, 4, 5}
+                              << QStringList{open.arg(2), open.arg(3), open.arg(5), "and 1 more line cannot be read"}
+                              << "Lines 2, 3, 5, 6 cannot be read";
+        QTest::newRow("seven") << QList<int>{1, 2, 4, 5, 6, 7, 11}
+                               << QStringList{open.arg(2), open.arg(3), open.arg(5), "and 4 more lines cannot be read"}
+                               << "Lines 2, 3, 5, 6 \u2026 cannot be read";
+    }
+    void messagesOfSeveralLines()
+    {
+        QFETCH(QList<int>, lines);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, status);
+        QList<UvoFunctionTextCheck::UnreadableLine> unreadable;
+        for (int line : lines)
+            unreadable.append({line, QStringLiteral("a bracket is opened but never closed")});
+        QCOMPARE(UvoFunctionTextCheck::linesMessage(unreadable), shown.join('\n'));
+        QCOMPARE(UvoFunctionTextCheck::shortLinesMessage(unreadable), status);
+    }
 };
 
 UVO_TEST_MAIN(TestFunctionTextCheck)

@@ -1,6 +1,8 @@
 // The Graph Properties dialog and its Quick Entry and Function Properties
 // pages on a real graph page.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,6 +29,29 @@ void countBeep() { ++beeps; }
 void typeText(QTextEdit *edit, const QString &text)
 {
     edit->setPlainText(text);
+}
+
+// A row for each page that edits the function text.
+void addBothFunctionPages()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::newRow("Quick Entry") << "Quick Entry";
+    QTest::newRow("Function Properties") << "Function Properties";
+}
+
+// Shows the dialog on the named page, laid out as the user sees it.
+bool showOnPage(QDialog *dialog, const QString &name)
+{
+    selectPage(dialog, name);
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog);
+}
+
+// Lets the dialog lay itself out again after an edit.
+void settle(QDialog *dialog)
+{
+    QCoreApplication::processEvents();
+    dialog->layout()->activate();
 }
 
 void moveCursorToLine(QTextEdit *edit, int line)
@@ -152,9 +177,7 @@ private slots:
     // the preview; they are kept as typed.
     void unreadableLinesAreNamedWhileTyping_data()
     {
-        QTest::addColumn<QString>("pageName");
-        QTest::newRow("Quick Entry") << "Quick Entry";
-        QTest::newRow("Function Properties") << "Function Properties";
+        addBothFunctionPages();
     }
     void unreadableLinesAreNamedWhileTyping()
     {
@@ -190,18 +213,55 @@ private slots:
         QFETCH(QString, groupName);
         UvoGraphWidget graph;
         UvoGraphProperties5 dialog(&graph);
-        selectPage(&dialog, pageName);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(showOnPage(&dialog, pageName));
         auto *group = child<QWidget>(dialog.current(), groupName.toLatin1().constData());
         auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
         const QRect opened = group->geometry();
-        for (const char *text : {"y=sin(", "y=x^^2\ny=sin(", "", "y=x"}) {
+        for (const char *text : {"y=sin(", "y=x^^2\ny=sin(", "y=sin(\ny=)x(", "", "y=x"}) {
             typeText(entry, QString::fromLatin1(text));
-            QCoreApplication::processEvents();
-            dialog.layout()->activate();
+            settle(&dialog);
             QCOMPARE(group->geometry(), opened);
         }
+    }
+
+    // Many lines that cannot be read: the first three are named, then how
+    // many more; the message never squeezes the controls of the page, whose
+    // line edits keep the size they had without a message.
+    void manyUnreadableLinesLeaveTheControlsTheirSize_data()
+    {
+        addBothFunctionPages();
+    }
+    void manyUnreadableLinesLeaveTheControlsTheirSize()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        QVERIFY(showOnPage(&dialog, pageName));
+        auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+        auto *problems = child<QLabel>(dialog.current(), "functionProblems");
+        const QList<QLineEdit *> edits = dialog.current()->findChildren<QLineEdit *>();
+        QVERIFY(!edits.isEmpty());
+        auto sizes = [&] {
+            settle(&dialog);
+            QList<QSize> result;
+            for (QLineEdit *edit : edits)
+                result << edit->size();
+            return result;
+        };
+        typeText(entry, "y=x\ny=x^2");
+        const QList<QSize> readable = sizes();
+        typeText(entry, "y=x\ny=sin(\ny=2+\ny=x^2\ny=(x\ny=3*\ny=x/\ny=cos(\ny=^2");
+        QCOMPARE(sizes(), readable);
+        for (QLineEdit *edit : edits) {
+            if (!qobject_cast<QComboBox *>(edit->parentWidget())) // the width combos draw their own
+                QCOMPARE(edit->height(), edit->sizeHint().height());
+        }
+        QCOMPARE(problems->text(), QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed.\n"
+                                                  "Line 3 cannot be read: \"+\" is missing an operand.\n"
+                                                  "Line 5 cannot be read: a bracket is opened but never closed.\n"
+                                                  "and 4 more lines cannot be read"));
+        // the whole message is seen
+        QVERIFY(problems->height() >= problems->heightForWidth(problems->width()));
     }
 
     // Deleting a line by keys leaves the cursor on the line below, which now
@@ -209,9 +269,7 @@ private slots:
     // OK leaves its colour and its asymptote choice as they were.
     void deletingALineKeepsTheStyleOfTheNext_data()
     {
-        QTest::addColumn<QString>("pageName");
-        QTest::newRow("Quick Entry") << "Quick Entry";
-        QTest::newRow("Function Properties") << "Function Properties";
+        addBothFunctionPages();
     }
     void deletingALineKeepsTheStyleOfTheNext()
     {
@@ -239,9 +297,7 @@ private slots:
     // changes nothing of it, whatever style the line left had.
     void movingTheCursorChangesNoStyle_data()
     {
-        QTest::addColumn<QString>("pageName");
-        QTest::newRow("Quick Entry") << "Quick Entry";
-        QTest::newRow("Function Properties") << "Function Properties";
+        addBothFunctionPages();
     }
     void movingTheCursorChangesNoStyle()
     {
