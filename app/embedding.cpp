@@ -8,6 +8,7 @@
 #include "app/scriptrunner.h"
 #include "app/uvomainwindow.h"
 #include "app/uvoprompts.h"
+#include "app/wholefile.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographicbase.h"
 #include "document/uvographiccollection.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTimer>
@@ -135,18 +135,14 @@ QString tempFile(const QString &name)
     return tempDirectory() + name;
 }
 
-bool writeTempFolderFile(const QString &path, const std::function<bool(QIODevice *)> &write)
+bool writeTempFolderFile(const QString &path, const std::function<bool(QIODevice *)> &write, QString *error)
 {
-    if (QFileInfo(path).isSymLink())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!write(&file)) {
-        file.cancelWriting();
+    if (QFileInfo(path).isSymLink()) {
+        if (error)
+            *error = QCoreApplication::translate("UvoMainWindow", "a symbolic link is in its place");
         return false;
     }
-    return file.commit();
+    return saveWholeFile(path, write, error);
 }
 
 QString relatedDocument(const QString &officeDocument)

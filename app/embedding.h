@@ -1,6 +1,6 @@
 #pragma once
 // Files of the office and embedding links in the temp folder. They are
-// written through QSaveFile and never through a symbolic link: a link
+// written whole (saveWholeFile) and never through a symbolic link: a link
 // planted at one of the fixed names makes the write fail instead of
 // redirecting it.
 #include <QString>
@@ -20,8 +20,10 @@ inline constexpr const char templateName[] = "UvoGraph.dotm";
 // The temp folder (ending in "/") followed by the name.
 QString tempFile(const QString &name);
 // Writes the file whole or not at all; false when the path is a symbolic
-// link, the writer fails or the file cannot be committed.
-bool writeTempFolderFile(const QString &path, const std::function<bool(QIODevice *)> &write);
+// link, the writer fails or the file cannot be written whole, with the
+// reason in error when given.
+bool writeTempFolderFile(const QString &path, const std::function<bool(QIODevice *)> &write,
+                         QString *error = nullptr);
 // The related document of an office document: the path itself when its
 // suffix is the document extension, else the path with ".uvog" added.
 QString relatedDocument(const QString &officeDocument);

@@ -5,6 +5,7 @@
 #include "app/officescripts.h"
 #include "app/uvomainwindow.h"
 #include "app/uvoprompts.h"
+#include "app/wholefile.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographicbase.h"
 #include "document/uvographiccollection.h"
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSvgGenerator>
 
@@ -58,26 +58,6 @@ bool writeImage(QIODevice *device, const QImage &image, const QByteArray &format
     if (error)
         *error = writer.errorString();
     return false;
-}
-
-// A whole file or none: the previous file stays when writing fails, and
-// error tells why.
-bool saveImageFile(const QString &path, const QImage &image, const QByteArray &format, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!writeImage(&file, image, format, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
 }
 
 // A page that was never painted (a document opened without a window) is
@@ -215,15 +195,10 @@ bool UvoMainWindow::fileSaveAsSVG()
     QRect r = page->contentRect();
     if (!r.isValid())
         r = collection->viewRect().isValid() ? collection->viewRect() : QRect(0, 0, 600, 400);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        tellNotWritten(this, path, file.errorString());
-        return false;
-    }
-    bool drawn = false;
-    {
+    QString error;
+    const auto drawSvg = [&](QIODevice *device) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(device);
         generator.setSize(r.size());
         generator.setViewBox(r);
         generator.setResolution(screenDpi);
@@ -231,18 +206,14 @@ bool UvoMainWindow::fileSaveAsSVG()
         QPainter painter;
         if (painter.begin(&generator)) {
             page->draw(&painter, r);
-            drawn = painter.end();
+            if (painter.end())
+                return true;
         }
-    }
-    if (!drawn || file.error() != QFileDevice::NoError) {
-        const QString error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : tr("the drawing could not be written");
-        file.cancelWriting();
-        tellNotWritten(this, path, error);
+        error = tr("the drawing could not be written");
         return false;
-    }
-    if (!file.commit()) {
-        tellNotWritten(this, path, file.errorString());
+    };
+    if (!saveWholeFile(path, drawSvg, &error)) {
+        tellNotWritten(this, path, error);
         return false;
     }
     return true;
@@ -265,7 +236,9 @@ bool UvoMainWindow::fileExport()
     if (!image)
         return false;
     QString error;
-    if (!saveImageFile(path, *image, imageFormatFor(path, format), &error)) {
+    const QByteArray writerFormat = imageFormatFor(path, format);
+    const auto writeFile = [&](QIODevice *device) { return writeImage(device, *image, writerFormat, &error); };
+    if (!saveWholeFile(path, writeFile, &error)) {
         tellNotWritten(this, path, error);
         return false;
     }
@@ -283,15 +256,14 @@ bool UvoMainWindow::greenTickCopy()
     bool handedOver = true;
     if (connectedProduct == 1 || connectedProduct == 2) {
         const QString path = UvoLinks::tempFile(QLatin1String(UvoOfficeScripts::insertPictureName));
+        QString error;
         handedOver = UvoLinks::writeTempFolderFile(
-            path, [&image](QIODevice *device) { return writeImage(device, *image, "png"); });
+            path, [&](QIODevice *device) { return writeImage(device, *image, "png", &error); }, &error);
         if (!handedOver) {
             // The insert script would pick up an older picture: none is left.
             if (!QFileInfo(path).isSymLink())
                 QFile::remove(path);
-            UvoPrompts::current().ask(this, QMessageBox::Warning, tr("Uvo Graph"),
-                                      tr("Cannot write file %1.").arg(QDir::toNativeSeparators(path)),
-                                      QMessageBox::Ok);
+            tellNotWritten(this, QDir::toNativeSeparators(path), error);
         }
     } else {
         QGuiApplication::clipboard()->setImage(*image, QClipboard::Clipboard);

@@ -3,6 +3,7 @@
 #include "app/uvoconstantcontroller.h"
 #include "app/uvodocumentfile.h"
 #include "app/uvoprompts.h"
+#include "app/wholefile.h"
 #include "document/mirluiinterface.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -581,10 +581,11 @@ bool Mirell::writeXml(const QString &path)
     UvoDocumentHeader header;
     header.connectedProduct = connectedProduct;
     header.associatedFile = associatedFile;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !writeDocumentHeaderXml(&file, header) || !file.commit()) {
+    QString error;
+    const auto write = [&header](QIODevice *device) { return writeDocumentHeaderXml(device, header); };
+    if (!saveWholeFile(path, write, &error)) {
         UvoPrompts::current().ask(this, QMessageBox::Warning, tr("Uvo Graph"),
-                                  tr("Cannot write file %1:\n%2.").arg(path, file.errorString()), QMessageBox::Ok);
+                                  tr("Cannot write file %1:\n%2.").arg(path, error), QMessageBox::Ok);
         return false;
     }
     setCurrentFile(path);

@@ -1,9 +1,9 @@
 #include "app/uvodocumentfile.h"
 
+#include "app/wholefile.h"
 #include "foundation/xmlbinding.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 
 quint8 knownConnection(quint8 stored)
 {
@@ -43,28 +43,17 @@ UvoHeaderRead readDocumentHeader(QDataStream &s, UvoDocumentHeader &header)
 
 bool saveDataFile(const QString &path, const std::function<bool(QDataStream &)> &write, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QDataStream s(&file);
-    s.setVersion(QDataStream::Qt_4_8);
-    const bool written = write(s);
-    if (!written || s.status() != QDataStream::Ok || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                          : QStringLiteral("The document could not be written");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveWholeFile(path,
+                         [&write, error](QIODevice *device) {
+                             QDataStream s(device);
+                             s.setVersion(QDataStream::Qt_4_8);
+                             if (write(s) && s.status() == QDataStream::Ok)
+                                 return true;
+                             if (error)
+                                 *error = QStringLiteral("The document could not be written");
+                             return false;
+                         },
+                         error);
 }
 
 bool writeDocumentHeaderXml(QIODevice *device, const UvoDocumentHeader &header)

@@ -53,8 +53,8 @@ void writeDocumentHeader(QDataStream &s, const UvoDocumentHeader &header);
 // header read completely.
 UvoHeaderRead readDocumentHeader(QDataStream &s, UvoDocumentHeader &header);
 
-// Writes a file through QSaveFile with a stream of version 12: the old file
-// is replaced only when the writer returns true and the stream and the
+// Writes a file through saveWholeFile with a stream of version 12: the old
+// file is replaced only when the writer returns true and the stream and the
 // device report no error. error receives the reason of a failure.
 bool saveDataFile(const QString &path, const std::function<bool(QDataStream &)> &write, QString *error);
 

@@ -255,7 +255,11 @@ private slots:
 
     void withoutAPage()
     {
-        // The dialogs show defaults and write nothing without a page.
+        // The dialogs show defaults and write nothing without a page: no
+        // default reaches the settings, and nothing beeps as a stored
+        // default would.
+        QSettings().clear();
+        BeepCounter beeps;
         UvoTableProperties table(nullptr);
         dialogPicture(&table);
         child<QPushButton>(&table, "setAsDefault")->click();
@@ -271,6 +275,8 @@ private slots:
         UvoMarkedPointProperties point(nullptr);
         child<QPushButton>(&point, "setAsDefault")->click();
         point.accept();
+        QCOMPARE(QSettings().allKeys(), QStringList());
+        QCOMPARE(BeepCounter::count(), 0);
     }
 };
 
