@@ -1,5 +1,6 @@
 #include "function/functiontextcheck.h"
 
+#include "equation/expressiontext.h"
 #include "function/tokenizer.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
@@ -65,6 +66,17 @@ Role roleOf(int op)
 QString missingOperand(const UvoExec &instruction)
 {
     return tr("\"%1\" is missing an operand").arg(instruction.text());
+}
+
+QString undrawableRelation(const QString &relation)
+{
+    return tr("the relation \"%1\" cannot be drawn").arg(relation);
+}
+
+// A character the tokenizer joins with its neighbours into one relation.
+bool isRelationCharacter(QChar c)
+{
+    return c == u'=' || c == u'<' || c == u'>' || c == QChar(0x2264) || c == QChar(0x2265);
 }
 
 } // namespace
@@ -156,6 +168,25 @@ QString operandProblem(const UvoExecArray &infix)
     return QString();
 }
 
+QString relationProblem(const QString &expression)
+{
+    for (qsizetype i = 0; i < expression.size(); ++i) {
+        const QChar c = expression.at(i);
+        if (isRelationSign(c) && c != QChar(0x2264) && c != QChar(0x2265))
+            return undrawableRelation(QString(c));
+        if (!isRelationCharacter(c))
+            continue;
+        qsizetype end = i + 1;
+        while (end < expression.size() && isRelationCharacter(expression.at(end)))
+            ++end;
+        const QString run = expression.mid(i, end - i);
+        if (run.size() > 1 && run != QLatin1String(">=") && run != QLatin1String("<="))
+            return undrawableRelation(run);
+        i = end - 1;
+    }
+    return QString();
+}
+
 QString problem(const UvoFunction5 &function)
 {
     QString why = bracketProblem(function.options.equationText);
@@ -164,6 +195,9 @@ QString problem(const UvoFunction5 &function)
         if (!why.isEmpty())
             break;
         if (c.kind == UvoComponentKind::Expression || c.kind == UvoComponentKind::SecondExpression) {
+            why = relationProblem(c.text);
+            if (!why.isEmpty())
+                break;
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);

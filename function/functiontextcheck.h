@@ -3,7 +3,8 @@
 // that decides it. A text whose brackets do not pair up, or whose compiled
 // code holds an operator without its operands, is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
-// main window tell the user which line and why.
+// main window tell the user which line and why. So is a relation that no
+// drawing shows, such as "not equal".
 #include <QString>
 
 class UvoExecArray;
@@ -22,7 +23,15 @@ QString bracketProblem(const QString &typed);
 // when every one has its operands.
 QString operandProblem(const UvoExecArray &infix);
 
-// Both checks for a compiled function: its typed text, then each of the
+// Why an expression (in evaluator notation) holds a relation that no
+// drawing shows: any but "=", "<", ">", "<=" and ">=" (and their signs).
+// Not equal, typed "=/", "<>" or "!=", is one of them: it is read only in a
+// restriction ("y=x^2;x=/2"), which is no expression. So are the other
+// relation signs and arrows, and runs such as "==" or "=>". Empty when
+// there is none.
+QString relationProblem(const QString &expression);
+
+// The checks for a compiled function: its typed text, then each of the
 // expressions the compile read. Empty when the text reads fully.
 QString problem(const UvoFunction5 &function);
 

@@ -80,6 +80,38 @@ private slots:
         }
     }
 
+    // y=/x, mistyped for y=1/x, reads "y is not equal to x": a relation
+    // that is no curve. It is named, and draws nothing (not the line x = 0).
+    void notEqualIsNamedAndNotDrawn()
+    {
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(page);
+        page->options.functionOptions[0].pen.setColor(QColor(0, 0, 255));
+        page->options.functionOptions[1].pen.setColor(QColor(255, 0, 0));
+        QTimer::singleShot(0, [] {
+            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+            QVERIFY(dialog && dialog->current());
+            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(QStringLiteral("y=1/x\ny=/x"));
+            dialog->accept();
+        });
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        QCOMPARE(page->functions[1].options.equationText, QStringLiteral("y=/x")); // kept as typed
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QString::fromUtf8("Line 2 cannot be read: the relation \"\u2260\" cannot be drawn."));
+        QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            page->draw(&painter, image.rect());
+        }
+        QCOMPARE(inkOf(image, QColor(255, 0, 0)), 0);
+        for (const UvoPoint p : {UvoPoint(1, 1), UvoPoint(2, 0.5)}) {
+            const QPoint s = page->plane.worldToScreen(p).toPoint();
+            QVERIFY(inkOf(image.copy(QRect(s - QPoint(3, 3), QSize(7, 7))), QColor(0, 0, 255)) > 0);
+        }
+    }
+
     void everyLineReadsNoMessage()
     {
         auto w = window();
