@@ -7,6 +7,9 @@
 // drawing shows, such as "not equal".
 #include <QString>
 
+#include <optional>
+
+class UvoConstantValues;
 class UvoExecArray;
 class UvoFunction5;
 
@@ -34,6 +37,16 @@ QString relationProblem(const QString &expression);
 // The checks for a compiled function: its typed text, then each of the
 // expressions the compile read. Empty when the text reads fully.
 QString problem(const UvoFunction5 &function);
+
+// A typed value such as a marked point's coordinate, read as a function
+// text reads it ("a*7", "7a", "a/2+1", "sqrt(a)"): with the slider
+// constants' present values and angles in the given unit. Plain numbers and
+// the typed forms ("2pi", "3/4", "-3,5") read as the number reader reads
+// them. A text that cannot be read, or whose value does not exist (1/0),
+// gives no value, and why says why (constants may be null: a text naming
+// one then has no value).
+std::optional<double> readValue(const QString &typed, const UvoConstantValues *constants,
+                                double angleUnitsPerRadian, QString *why = nullptr);
 
 // The message for a line (0-based) that cannot be read:
 // "Line 2 cannot be read: a bracket is opened but never closed."

@@ -5,6 +5,7 @@
 #include "document/mirluiinterface.h"
 #include "common/uvotest.h"
 #include "linksfixture.h"
+#include "overlays/uvomarkedpoint.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
 
@@ -110,6 +111,36 @@ private slots:
             const QPoint s = page->plane.worldToScreen(p).toPoint();
             QVERIFY(inkOf(image.copy(QRect(s - QPoint(3, 3), QSize(7, 7))), QColor(0, 0, 255)) > 0);
         }
+    }
+
+    // A lesson whose marked point has a coordinate that cannot be read: on
+    // opening, the status bar names it; the point is not drawn.
+    void openingNamesAnUnreadableMarkedPoint()
+    {
+        const QString path = file(QStringLiteral("markedpoint.mgr"));
+        {
+            auto author = window();
+            UvoGraphWidget *page = author->currentPage();
+            for (const QString &x : {QStringLiteral("a*7"), QStringLiteral("a**7")}) {
+                auto *point = new UvoMarkedPoint(page->options.markedPointOptions);
+                point->xText = x;
+                point->yText = QStringLiteral("1");
+                page->markedPoints->append(point);
+            }
+            QVERIFY(author->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path, false));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
+        UvoGraphWidget *page = w->currentPage();
+        QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            page->draw(&painter, image.rect());
+        }
+        QVERIFY(page->markedPoints->point(0)->valid);
+        QVERIFY(!page->markedPoints->point(1)->valid);
     }
 
     void everyLineReadsNoMessage()

@@ -4,6 +4,7 @@
 #include "common/uvotest.h"
 #include "function/functiontextcheck.h"
 #include "function/uvoalgebrabridge.h"
+#include "function/uvoconstantset.h"
 #include "testfunctions.h"
 
 class TestFunctionTextCheck : public QObject
@@ -94,6 +95,57 @@ private slots:
         QVERIFY(f.compiled);
         QVERIFY(f.domain.excludesValue);
         QCOMPARE(f.domain.excludedValue, 2.0);
+    }
+
+    // A typed value (a marked point's coordinate) reads what a function text
+    // would read, with the slider constants (a = 3, m = 2 here); plain
+    // numbers and the typed forms read as they always did. A value that
+    // cannot be read says why and gives no number at all.
+    void readValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("angleUnits");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("why");
+        const double radians = 1.0;
+        const QString notANumber = "it is not a number";
+        QTest::newRow("number") << "2" << radians << 2.0 << "";
+        QTest::newRow("decimal comma") << "-3,5" << radians << -3.5 << "";
+        QTest::newRow("multiple of pi") << "2pi" << radians << 2 * M_PI << "";
+        QTest::newRow("fraction") << "1/3" << radians << 1.0 / 3 << "";
+        QTest::newRow("fraction of pi") << "-pi/2" << radians << -M_PI / 2 << "";
+        QTest::newRow("constant after its factor") << "7a" << radians << 21.0 << "";
+        QTest::newRow("constant before its factor") << "a*7" << radians << 21.0 << "";
+        QTest::newRow("constant in a sum") << "a/2+1" << radians << 2.5 << "";
+        QTest::newRow("constant m") << "2m" << radians << 4.0 << "";
+        QTest::newRow("function of a constant") << "sqrt(a+1)" << radians << 2.0 << "";
+        QTest::newRow("angle in degrees") << "sin(90)" << 57.29577951 << 1.0 << "";
+        QTest::newRow("letters") << "zz" << radians << 0.0 << notANumber;
+        QTest::newRow("variable") << "x" << radians << 0.0 << notANumber;
+        QTest::newRow("relation") << "y=2" << radians << 0.0 << notANumber;
+        QTest::newRow("empty") << "" << radians << 0.0 << notANumber;
+        QTest::newRow("operator twice") << "a**7" << radians << 0.0 << "\"*\" is missing an operand";
+        QTest::newRow("bracket left open") << "(a+1" << radians << 0.0 << "a bracket is opened but never closed";
+        QTest::newRow("division by zero") << "1/(a-3)" << radians << 0.0 << "it has no value";
+        QTest::newRow("root of a negative") << "sqrt(-a)" << radians << 0.0 << "it has no value";
+    }
+    void readValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, angleUnits);
+        QFETCH(QString, why);
+        UvoConstantSet constants;
+        constants.constant(0)->value = 3.0; // a
+        constants.constant(4)->value = 2.0; // m
+        QString reason = QStringLiteral("unchanged");
+        const std::optional<double> v = UvoFunctionTextCheck::readValue(text, &constants, angleUnits, &reason);
+        if (why.isEmpty()) {
+            QVERIFY2(v.has_value(), qPrintable(reason));
+            QTEST(*v, "value");
+        } else {
+            QVERIFY(!v.has_value());
+            QCOMPARE(reason, why);
+        }
     }
 
     void lineMessageNamesTheLine()
