@@ -3,6 +3,7 @@
 #include "app/uvomainwindow.h"
 
 #include "app/uvoprompts.h"
+#include "app/uvostandarddialogs.h"
 #include "app/uvorecentfiles.h"
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
@@ -180,6 +181,8 @@ bool UvoMainWindow::openFile(const QString &path, bool askToSave)
         setCurrentFile(path);
         connectGraphics(geometry);
     }
+    // What the lesson holds that cannot be read is named, as after an edit.
+    followUnreadableLines(statusBar(), QString(), unreadableLinesOfPage(collection->currentGraphic()), false);
     return true;
 }
 

@@ -10,8 +10,10 @@
 #include "app/uvomainwindow.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
+#include "function/uvoconstantset.h"
 #include "overlays/uvoderivativeproperties.h"
 #include "overlays/uvointegralproperties.h"
+#include "overlays/uvomarkedpoint.h"
 #include "overlays/uvomarkedpointproperties.h"
 #include "overlays/uvotableproperties.h"
 #include "properties/graphpagecontrols.h"
@@ -65,13 +67,13 @@ bool UvoStandardDialogOpener::editGraph(UvoGraphWidget *page)
 {
     if (!page)
         return false;
-    const QString before = unreadableFunctionsMessage(*page);
+    const QString before = unreadableLinesOfPage(page);
     UvoGraphProperties5 dialog(page, nullptr);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     // Functions kept as typed but not drawn: the page's window says which
     // and why. Once every line reads, a message naming the old lines goes.
     if (UvoMainWindow *window = windowShowing(page); window && accepted)
-        followUnreadableLines(window->statusBar(), before, unreadableFunctionsMessage(*page), true);
+        followUnreadableLines(window->statusBar(), before, unreadableLinesOfPage(page), true);
     return accepted;
 }
 
@@ -90,7 +92,12 @@ QAction *UvoStandardDialogOpener::runMenu(QMenu *menu, QPoint globalPos)
 QString unreadableLinesOfPage(UvoGraphicBase *page)
 {
     auto *graph = qobject_cast<UvoGraphWidget *>(page);
-    return graph ? unreadableFunctionsMessage(*graph) : QString();
+    if (!graph)
+        return QString();
+    QStringList messages{unreadableFunctionsMessage(*graph),
+                         graph->markedPoints->unreadableMessage(graph->constants, graph->plane.angleUnitsPerRadian())};
+    messages.removeAll(QString());
+    return messages.join(QStringLiteral("  "));
 }
 
 void followUnreadableLines(QStatusBar *bar, const QString &before, const QString &now, bool always)

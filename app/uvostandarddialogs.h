@@ -21,8 +21,8 @@ public:
     QAction *runMenu(QMenu *menu, QPoint globalPos) override;
 };
 
-// The lines of a graph page that cannot be read, as the status bar names
-// them; empty when every line reads or the page is no graph.
+// The lines and marked points of a graph page that cannot be read, as the
+// status bar names them; empty when all read or the page is no graph.
 QString unreadableLinesOfPage(UvoGraphicBase *page);
 
 // After an edit that may have changed a page's functions: names the lines

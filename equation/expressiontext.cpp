@@ -438,6 +438,13 @@ bool UvoETokenList::substituteConstants(const UvoConstantValues *constants,
     return substituted;
 }
 
+bool isRelationSign(QChar sign)
+{
+    const char16_t c = sign.unicode();
+    return (c >= 0x2190 && c <= 0x21FF) || c == 0x2260 || c == 0x2261 || c == 0x2264 || c == 0x2265
+           || c == 0x2248 || c == 0x2245 || c == 0x221D || c == 0x2243;
+}
+
 QString equationTextToExpression(const QString &text, const UvoConstantValues *constants, int mode)
 {
     if (!constants)

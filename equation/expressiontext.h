@@ -13,6 +13,12 @@ class UvoConstantValues;
 QString equationTextToExpression(const QString &text, const UvoConstantValues *constants,
                                  int mode = 5);
 
+// A relation sign or an arrow of the keystroke syntax: not equal, identical,
+// less or equal, greater or equal, almost equal, congruent, proportional,
+// asymptotically equal (U+2260, 2261, 2264, 2265, 2248, 2245, 221D, 2243)
+// and the arrows U+2190..U+21FF. The plain "=", "<" and ">" are not signs.
+bool isRelationSign(QChar c);
+
 // The rewrites that turn the written evaluator text into what the tokenizer
 // reads. Each leaves a place whose brackets do not match as it is.
 namespace UvoExpressionText {

@@ -1,6 +1,7 @@
 // Token styling: the font and colour of every token, chosen from its kind,
 // the equation options and (in annotation equations) its run style; deeper
 // fraction and script levels are drawn smaller.
+#include "equation/expressiontext.h"
 #include "equation/options/uvoeoptions.h"
 #include "equation/uvoedrawing.h"
 #include "equation/uvoetoken.h"
@@ -67,11 +68,7 @@ void useOwnStyle(QFont &font, QColor &colour, const QString &family, const QColo
 // operators or the arrows.
 bool isRelationGlyph(const QString &text)
 {
-    if (text.size() != 1)
-        return false;
-    const char16_t c = text.at(0).unicode();
-    return (c >= 0x2190 && c <= 0x21FF) || c == 0x2260 || c == 0x2261 || c == 0x2264 || c == 0x2265
-           || c == 0x2248 || c == 0x2245 || c == 0x221D || c == 0x2243;
+    return text.size() == 1 && isRelationSign(text.at(0));
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 #include "function/functiontextcheck.h"
 
+#include "equation/expressiontext.h"
+#include "foundation/numbertext.h"
+#include "function/evaluator.h"
+#include "function/evaluatorexpression.h"
+#include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +74,42 @@ Role roleOf(int op)
 QString missingOperand(const UvoExec &instruction)
 {
     return tr("\"%1\" is missing an operand").arg(instruction.text());
+}
+
+QString undrawableRelation(const QString &relation)
+{
+    return tr("the relation \"%1\" cannot be drawn").arg(relation);
+}
+
+// An instruction that can be part of a number's expression: numbers, pi, e,
+// the slider constants, operators, functions and brackets; not variables,
+// relations, separators, the imaginary unit or an unknown token.
+bool partOfANumber(const UvoExec &instruction)
+{
+    using namespace UvoOp;
+    const int op = instruction.opcode;
+    switch (roleOf(op)) {
+    case Role::Operand:
+        return op == Number || op == Pi || op == UvoOp::E || isConstant(op);
+    case Role::Prefix:
+        return op != Cis;
+    case Role::Postfix: case Role::Binary: case Role::Sign: case Role::Open: case Role::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A number, not one of the undefined values.
+bool usable(double v)
+{
+    return std::isfinite(v) && !isUndefinedValue(v);
+}
+
+// A character the tokenizer joins with its neighbours into one relation.
+bool isRelationCharacter(QChar c)
+{
+    return c == u'=' || c == u'<' || c == u'>' || c == QChar(0x2264) || c == QChar(0x2265);
 }
 
 } // namespace
@@ -157,6 +201,25 @@ QString operandProblem(const UvoExecArray &infix)
     return QString();
 }
 
+QString relationProblem(const QString &expression)
+{
+    for (qsizetype i = 0; i < expression.size(); ++i) {
+        const QChar c = expression.at(i);
+        if (isRelationSign(c) && c != QChar(0x2264) && c != QChar(0x2265))
+            return undrawableRelation(QString(c));
+        if (!isRelationCharacter(c))
+            continue;
+        qsizetype end = i + 1;
+        while (end < expression.size() && isRelationCharacter(expression.at(end)))
+            ++end;
+        const QString run = expression.mid(i, end - i);
+        if (run.size() > 1 && run != QLatin1String(">=") && run != QLatin1String("<="))
+            return undrawableRelation(run);
+        i = end - 1;
+    }
+    return QString();
+}
+
 QString problem(const UvoFunction5 &function)
 {
     QString why = bracketProblem(function.options.equationText);
@@ -165,12 +228,47 @@ QString problem(const UvoFunction5 &function)
         if (!why.isEmpty())
             break;
         if (c.kind == UvoComponentKind::Expression || c.kind == UvoComponentKind::SecondExpression) {
+            why = relationProblem(c.text);
+            if (!why.isEmpty())
+                break;
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
         }
     }
     return why;
+}
+
+std::optional<double> readValue(const QString &typed, const UvoConstantValues *constants,
+                                double angleUnitsPerRadian, QString *why)
+{
+    auto refuse = [why](const QString &reason) -> std::optional<double> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const double number = textToNumber(typed, true);
+    if (usable(number))
+        return number;
+    // Read as a function text: in the evaluator's notation, tokenized,
+    // checked, compiled and evaluated.
+    QString reason = bracketProblem(typed);
+    if (!reason.isEmpty())
+        return refuse(reason);
+    UvoExecArray code;
+    UvoTokenizer::tokenize(evaluatorExpression(typed, false), code);
+    reason = operandProblem(code);
+    if (!reason.isEmpty())
+        return refuse(reason);
+    const bool namesConstant = std::any_of(code.begin(), code.end(),
+                                           [](const UvoExec &i) { return UvoOp::isConstant(i.opcode); });
+    if (code.isEmpty() || !std::all_of(code.begin(), code.end(), partOfANumber)
+        || !UvoPostfixCompiler::infixToPostfix(code))
+        return refuse(tr("it is not a number"));
+    const double value = UvoEvaluator::evaluate(&code, 0.0, UvoNoValue, constants, angleUnitsPerRadian);
+    if ((namesConstant && !constants) || !usable(value))
+        return refuse(tr("it has no value"));
+    return value;
 }
 
 QString lineMessage(int line, const QString &why)

@@ -3,10 +3,14 @@
 // that decides it. A text whose brackets do not pair up, or whose compiled
 // code holds an operator without its operands, is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
-// main window tell the user which line and why.
+// main window tell the user which line and why. So is a relation that no
+// drawing shows, such as "not equal".
 #include <QString>
 #include <QList>
 
+#include <optional>
+
+class UvoConstantValues;
 class UvoExecArray;
 class UvoFunction5;
 
@@ -23,9 +27,27 @@ QString bracketProblem(const QString &typed);
 // when every one has its operands.
 QString operandProblem(const UvoExecArray &infix);
 
-// Both checks for a compiled function: its typed text, then each of the
+// Why an expression (in evaluator notation) holds a relation that no
+// drawing shows: any but "=", "<", ">", "<=" and ">=" (and their signs).
+// Not equal, typed "=/", "<>" or "!=", is one of them: it is read only in a
+// restriction ("y=x^2;x=/2"), which is no expression. So are the other
+// relation signs and arrows, and runs such as "==" or "=>". Empty when
+// there is none.
+QString relationProblem(const QString &expression);
+
+// The checks for a compiled function: its typed text, then each of the
 // expressions the compile read. Empty when the text reads fully.
 QString problem(const UvoFunction5 &function);
+
+// A typed value such as a marked point's coordinate, read as a function
+// text reads it ("a*7", "7a", "a/2+1", "sqrt(a)"): with the slider
+// constants' present values and angles in the given unit. Plain numbers and
+// the typed forms ("2pi", "3/4", "-3,5") read as the number reader reads
+// them. A text that cannot be read, or whose value does not exist (1/0),
+// gives no value, and why says why (constants may be null: a text naming
+// one then has no value).
+std::optional<double> readValue(const QString &typed, const UvoConstantValues *constants,
+                                double angleUnitsPerRadian, QString *why = nullptr);
 
 // The message for a line (0-based) that cannot be read:
 // "Line 2 cannot be read: a bracket is opened but never closed."

@@ -6,29 +6,29 @@
 #include "foundation/recordstream.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopen.h"
-#include "foundation/valuetext.h"
+#include "function/functiontextcheck.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 #include "overlays/overlayrecords.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "plane/uvoplane5.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 const QString Tag = QStringLiteral("UvoMarkedPoint");
 const QString ListTag = QStringLiteral("UvoMarkedPointList");
 
-// A coordinate text: a number ("1.5", "2pi", "3/4"), or an exact form that
-// names slider constants ("2m"), read with their present values.
-double readCoordinate(const QString &text, const UvoConstantSet *constants)
+// The angle unit in which coordinate texts read sin(30) and the like.
+double angleUnitsOf(UvoOverlayPage *page)
 {
-    const double v = textToNumber(text, true);
-    if (v == UvoFailedStep && classifyValueText(text) == 2)
-        return valueTextToDouble(text, constants);
-    return v;
+    const UvoPlaneMapping *plane = page->planeMapping();
+    return plane ? plane->angleUnitsPerRadian() : 1.0;
 }
 
 bool containsAnyConstant(const QString &text)
@@ -108,7 +108,16 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
 {
     if (!page)
         return;
-    point = UvoPoint(readCoordinate(xText, constants), readCoordinate(yText, constants));
+    // A coordinate that cannot be read (or has no value) leaves the point
+    // undrawn, and so does a curve with no point there: no undefined value
+    // is ever taken for a position.
+    valid = false;
+    const double units = angleUnitsOf(page);
+    const std::optional<double> x = UvoFunctionTextCheck::readValue(xText, constants, units);
+    const std::optional<double> y = UvoFunctionTextCheck::readValue(yText, constants, units);
+    if (!x || !y)
+        return;
+    point = UvoPoint(*x, *y);
     if (UvoFunction5 *f = page->functionAt(functionIndex)) {
         if (!tracesSolution) {
             f->snapToCurve(&point, parameter, section);
@@ -117,8 +126,21 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
             f->traceSolution(point.x, point.y, &px, &py);
         }
     }
+    if (!isValue(point.x) || !isValue(point.y))
+        return;
     screenPoint = page->plane()->worldToScreen(point);
     valid = true;
+}
+
+QString UvoMarkedPoint::unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+{
+    for (const auto &[name, text] : {std::pair(u'x', &xText), std::pair(u'y', &yText)}) {
+        QString why;
+        if (!UvoFunctionTextCheck::readValue(*text, constants, angleUnitsPerRadian, &why))
+            return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")")
+                .arg(why, QChar(name), *text);
+    }
+    return QString();
 }
 
 void UvoMarkedPoint::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double, bool,
@@ -148,7 +170,7 @@ void UvoMarkedPoint::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *,
 
 bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 {
-    if (!position)
+    if (!position || !valid)
         return false;
     const double dx = screenPoint.x - position->pagePos.x();
     const double dy = screenPoint.y - position->pagePos.y();
@@ -157,7 +179,7 @@ bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 
 bool UvoMarkedPoint::selectInRect(QRect rectangle)
 {
-    selected = drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
+    selected = valid && drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
     return selected;
 }
 
@@ -169,8 +191,10 @@ void UvoMarkedPoint::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
 
 void UvoMarkedPoint::moveBy(double dx, double dy, double dt)
 {
-    xText = movedCoordinate(xText, point.x, dx);
-    yText = movedCoordinate(yText, point.y, dy);
+    // A point that is not drawn has no computed value to move from.
+    const UvoPoint from = valid ? point : UvoPoint(UvoFailedStep, UvoFailedStep);
+    xText = movedCoordinate(xText, from.x, dx);
+    yText = movedCoordinate(yText, from.y, dy);
     parameter += dt;
 }
 
@@ -257,8 +281,22 @@ void UvoMarkedPointList::copyFrom(const UvoMarkedPointList &other)
 
 void UvoMarkedPointList::pointAt(UvoPoint &out, int index) const
 {
-    if (const UvoMarkedPoint *p = point(index))
+    const UvoMarkedPoint *p = point(index);
+    if (p && p->valid)
         out = p->point;
+}
+
+QString UvoMarkedPointList::unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+{
+    QStringList messages;
+    for (int i = 0; i < count(); ++i) {
+        const QString why = point(i)->unreadableReason(constants, angleUnitsPerRadian);
+        if (!why.isEmpty())
+            messages << QCoreApplication::translate("UvoMarkedPoint", "Marked point %1 cannot be read: %2.")
+                            .arg(i + 1)
+                            .arg(why);
+    }
+    return messages.join(QStringLiteral("  "));
 }
 
 void UvoMarkedPointList::recalculateAll(UvoOverlayPage *page, UvoConstantSet *constants)

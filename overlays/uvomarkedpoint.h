@@ -11,6 +11,7 @@
 #include "foundation/uvopoint.h"
 
 class QDataStream;
+class UvoConstantValues;
 
 class UvoMarkedPoint : public UvoGraphOverlay
 {
@@ -24,9 +25,11 @@ public:
 
     void draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
               bool preview, bool suppress) override;
-    // Reads the texts (slider constants included), snaps the point onto its
-    // function's section (or traces a slope field's solution through it)
-    // and maps it to the screen. Always valid afterwards.
+    // Reads the texts as function texts are read (slider constants
+    // included), snaps the point onto its function's section (or traces a
+    // slope field's solution through it) and maps it to the screen. Valid
+    // afterwards unless a text cannot be read or there is no point: then
+    // the point is neither drawn nor hit, and keeps its texts.
     void recalculate(UvoOverlayPage *page, UvoConstantSet *constants) override;
     // Closer than sqrt(10) pixels to the marker.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
@@ -39,6 +42,9 @@ public:
 
     // "( x , y )" with 8 decimals; ";" separates with a decimal comma.
     QString coordinateText() const;
+    // Why a coordinate text cannot be read with the constants' present
+    // values: 'it is not a number (x = "zz")'. Empty when both read.
+    QString unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const;
 
     // Raw layout of documents of file version 4; true when the closing tag
     // matched.
@@ -67,8 +73,12 @@ public:
 
     UvoMarkedPoint *point(int index) const;
     void copyFrom(const UvoMarkedPointList &other);
-    // out = the world point of the point at index; unchanged outside.
+    // out = the world point of the point at index; unchanged outside and
+    // for a point that is not drawn.
     void pointAt(UvoPoint &out, int index) const;
+    // 'Marked point 2 cannot be read: ... .' for each point whose
+    // coordinate text cannot be read, two spaces apart; empty when all read.
+    QString unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const;
 
     // Clear the change flag after recalculating; moves and drags set it.
     void recalculateAll(UvoOverlayPage *page, UvoConstantSet *constants) override;

@@ -1,10 +1,11 @@
-// Functions that cannot be read, seen from the window: after the Graph
-// Properties dialog closes the status bar names such lines (a single one
-// with why), and the page draws none of them.
+// Functions and marked points that cannot be read, seen from the window:
+// after the Graph Properties dialog closes, or a lesson is opened, the
+// status bar names each one and why, and the page draws none of them.
 #include "app/uvostandarddialogs.h"
 #include "document/mirluiinterface.h"
 #include "common/uvotest.h"
 #include "linksfixture.h"
+#include "overlays/uvomarkedpoint.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
 
@@ -31,6 +32,37 @@ int inkOf(const QImage &image, const QColor &colour)
     return n;
 }
 
+// The page's picture on a white image.
+QImage pictureOf(UvoGraphWidget *page)
+{
+    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page->draw(&painter, image.rect());
+    return image;
+}
+
+// Pixels in about this colour within `reach` pixels of the world point.
+int inkNear(const QImage &image, UvoGraphWidget *page, UvoPoint p, const QColor &colour, int reach = 3)
+{
+    const QPoint s = page->plane.worldToScreen(p).toPoint();
+    return inkOf(image.copy(QRect(s - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1))), colour);
+}
+
+// The user types the text into Quick Entry of the dialog about to open,
+// and presses OK.
+void typeIntoQuickEntry(const QString &text)
+{
+    QTimer::singleShot(0, [text] {
+        auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
+        QVERIFY(dialog && dialog->current());
+        auto *entry = dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+        QVERIFY(entry);
+        entry->setPlainText(text);
+        dialog->accept();
+    });
+}
+
 } // namespace
 
 class TestFunctionMessages : public QObject, public LinksFixture
@@ -41,41 +73,76 @@ private slots:
     void initTestCase() { setUp(); }
     void init() { clearSettings(); }
 
-    void statusBarNamesTheUnreadableLines()
+    // The user types functions into Quick Entry and presses OK: the lines
+    // that cannot be read are kept as typed, named in the status bar and
+    // not drawn. The first line draws in blue, the second in red, the third
+    // in green; only the first reads. y=/x, mistyped for y=1/x, reads "y is
+    // not equal to x": a relation that is no curve (it drew the line x = 0).
+    void unreadableLinesAreNamedAndNotDrawn_data()
     {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<UvoPoint>>("onFirstLine");
+        QTest::newRow("brackets and operators")
+            << QStringLiteral("y=x^2\ny=sin(\ny=2*")
+            << QStringLiteral("Lines 2, 3 cannot be read")
+            << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
+        QTest::newRow("not equal") << QStringLiteral("y=1/x\ny=/x")
+                                   << QString::fromUtf8("Line 2 cannot be read: the relation \"\u2260\" cannot be drawn.")
+                                   << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(2, 0.5)};
+    }
+    void unreadableLinesAreNamedAndNotDrawn()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QList<UvoPoint>, onFirstLine);
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(page);
         page->options.functionOptions[0].pen.setColor(QColor(0, 0, 255));
         page->options.functionOptions[1].pen.setColor(QColor(255, 0, 0));
         page->options.functionOptions[2].pen.setColor(QColor(0, 160, 0));
-        // The user types three functions into Quick Entry and presses OK.
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog->current());
-            auto *entry = dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            QVERIFY(entry);
-            entry->setPlainText(QStringLiteral("y=x^2\ny=sin(\ny=2*"));
-            dialog->accept();
-        });
+        typeIntoQuickEntry(lines);
         QVERIFY(UvoStandardDialogOpener().editGraph(page));
-        QCOMPARE(page->functions.size(), 3);
-        QCOMPARE(page->functions[1].options.equationText, QStringLiteral("y=sin(")); // kept as typed
-        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Lines 2, 3 cannot be read"));
+        const QStringList typed = lines.split(QLatin1Char('\n'));
+        QCOMPARE(page->functions.size(), typed.size());
+        for (int i = 0; i < typed.size(); ++i)
+            QCOMPARE(page->functions[i].options.equationText, typed[i]); // kept as typed
+        QTEST(w->statusBar()->currentMessage(), "message");
 
-        // Only the parabola is drawn: through its vertex and (2, 4).
-        QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            page->draw(&painter, image.rect());
-        }
+        const QImage image = pictureOf(page);
         QCOMPARE(inkOf(image, QColor(255, 0, 0)), 0);
         QCOMPARE(inkOf(image, QColor(0, 160, 0)), 0);
-        for (const UvoPoint p : {UvoPoint(0, 0), UvoPoint(2, 4)}) {
-            const QPoint s = page->plane.worldToScreen(p).toPoint();
-            QVERIFY(inkOf(image.copy(QRect(s - QPoint(3, 3), QSize(7, 7))), QColor(0, 0, 255)) > 0);
+        for (const UvoPoint p : onFirstLine)
+            QVERIFY(inkNear(image, page, p, QColor(0, 0, 255)) > 0);
+    }
+
+    // A lesson whose marked point has a coordinate that cannot be read: on
+    // opening, the status bar names it; the point is not drawn.
+    void openingNamesAnUnreadableMarkedPoint()
+    {
+        const QString path = file(QStringLiteral("markedpoint.uvog"));
+        {
+            auto author = window();
+            UvoGraphWidget *page = author->currentPage();
+            for (const QString &x : {QStringLiteral("a*7"), QStringLiteral("a**7")}) {
+                auto *point = new UvoMarkedPoint(page->options.markedPointOptions);
+                point->xText = x;
+                point->yText = QStringLiteral("1");
+                page->markedPoints->append(point);
+            }
+            QVERIFY(author->saveDocument(path));
         }
+        auto w = window();
+        QVERIFY(w->openFile(path, false));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
+        // a*7 stands at (7, 1) (a is 1); the other is nowhere on the page.
+        UvoGraphWidget *page = w->currentPage();
+        const QImage image = pictureOf(page);
+        const QColor marker = page->options.markedPointOptions.colour;
+        QVERIFY(inkNear(image, page, UvoPoint(7, 1), marker) > 0);
+        QCOMPARE(inkNear(image, page, UvoPoint(7, 1), marker, 12), inkOf(image, marker));
+        QVERIFY(!page->markedPoints->point(1)->valid);
     }
 
     // However many lines cannot be read, the status bar of a narrow window
@@ -97,12 +164,7 @@ private slots:
         w->resize(800, 600);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QTimer::singleShot(0, [text] {
-            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog->current());
-            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(text);
-            dialog->accept();
-        });
+        typeIntoQuickEntry(text);
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QStatusBar *bar = w->statusBar();
         QCOMPARE(bar->currentMessage(), message);
@@ -117,12 +179,7 @@ private slots:
     {
         auto w = window();
         w->statusBar()->showMessage(QStringLiteral("before"));
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog->current());
-            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(QStringLiteral("y<a\ny>2"));
-            dialog->accept();
-        });
+        typeIntoQuickEntry(QStringLiteral("y<a\ny>2"));
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
     }
@@ -130,20 +187,12 @@ private slots:
     void mendedLinesTakeTheirMessageAway()
     {
         auto w = window();
-        auto typeAndAccept = [](const QString &text) {
-            QTimer::singleShot(0, [text] {
-                auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
-                QVERIFY(dialog && dialog->current());
-                dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(text);
-                dialog->accept();
-            });
-        };
-        typeAndAccept(QStringLiteral("y=x\ny=sin("));
+        typeIntoQuickEntry(QStringLiteral("y=x\ny=sin("));
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(),
                  QStringLiteral("Line 2 cannot be read: a bracket is opened but never closed."));
         // The teacher mends the line: the status bar no longer names it.
-        typeAndAccept(QStringLiteral("y=x\ny=sin(x)"));
+        typeIntoQuickEntry(QStringLiteral("y=x\ny=sin(x)"));
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QString());
     }
@@ -157,12 +206,7 @@ private slots:
         QVERIFY(page && page->controller && page->undoStack);
         UvoStandardDialogOpener opener;
         UvoDialogOpener *previous = setUvoDialogOpener(&opener);
-        QTimer::singleShot(0, [] {
-            auto *dialog = qobject_cast<UvoTreeProperties *>(QApplication::activeModalWidget());
-            QVERIFY(dialog && dialog->current());
-            dialog->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"))->setPlainText(QStringLiteral("y=x^^2"));
-            dialog->accept();
-        });
+        typeIntoQuickEntry(QStringLiteral("y=x^^2"));
         const bool edited = page->controller->editFunctions(page, page->undoStack, 0);
         setUvoDialogOpener(previous);
         QVERIFY(edited);

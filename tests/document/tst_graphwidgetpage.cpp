@@ -214,6 +214,8 @@ void TestGraphWidgetPage::selectAllSelectsEveryObject()
 {
     UvoGraphWidget page(nullptr, true, true, 1.0);
     auto *point = new UvoMarkedPoint(page.options.markedPointOptions);
+    point->xText = QStringLiteral("0");
+    point->yText = QStringLiteral("0");
     page.addMarkedPoint(point);
     point->recalculate(&page, page.constants);
     auto *note = new UvoAnnotation;

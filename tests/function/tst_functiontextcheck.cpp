@@ -4,6 +4,7 @@
 #include "common/uvotest.h"
 #include "function/functiontextcheck.h"
 #include "function/uvoalgebrabridge.h"
+#include "function/uvoconstantset.h"
 #include "testfunctions.h"
 
 class TestFunctionTextCheck : public QObject
@@ -32,6 +33,25 @@ private slots:
         QTest::newRow("nothing after the equals sign") << "y=" << "\"=\" is missing an operand";
         QTest::newRow("second part of a curve") << "x=cos(t);y=t*" << "\"*\" is missing an operand";
         QTest::newRow("inequality") << "y<x^" << "\"^\" is missing an operand";
+        // "=/", "<>" and "!=" are typed forms of the relation "not equal",
+        // which is no curve: y=/x (for y=1/x) once drew the line x = 0.
+        const QString notEqual = QString::fromUtf8("the relation \"\u2260\" cannot be drawn");
+        QTest::newRow("not equal typed =/") << "y=/x" << notEqual;
+        QTest::newRow("not equal typed <>") << "y<>x" << notEqual;
+        QTest::newRow("not equal typed !=") << "y!=x" << notEqual;
+        QTest::newRow("not equal sign") << QString::fromUtf8("y\u2260x") << notEqual;
+        QTest::newRow("not equal in a relation in x and y") << "x^2+y^2=/4" << notEqual;
+        QTest::newRow("not equal alone") << "x=/2" << notEqual;
+        QTest::newRow("not equal without its left side") << "=/x" << notEqual;
+        QTest::newRow("not equal in a curve's second part") << "x=cos(t);y=/t" << notEqual;
+        QTest::newRow("almost equal") << QString::fromUtf8("y\u2248x")
+                                      << QString::fromUtf8("the relation \"\u2248\" cannot be drawn");
+        QTest::newRow("identical") << QString::fromUtf8("y\u2261x")
+                                   << QString::fromUtf8("the relation \"\u2261\" cannot be drawn");
+        QTest::newRow("proportional") << QString::fromUtf8("y\u221dx")
+                                      << QString::fromUtf8("the relation \"\u221d\" cannot be drawn");
+        QTest::newRow("double equals") << "y==x" << "the relation \"==\" cannot be drawn";
+        QTest::newRow("arrow typed =>") << "y=>x" << "the relation \"=>\" cannot be drawn";
     }
     void mistypedTextIsNotDrawn()
     {
@@ -46,15 +66,16 @@ private slots:
     }
 
     // Texts that read fully: signs in front, products without a sign,
-    // intervals that mix brackets, points, curves and relations ("=/" is
-    // the sign for "not equal").
+    // intervals that mix brackets, points, curves, relations, and
+    // restrictions that leave out a value ("=/" is "not equal").
     void readableTextDrawsAsBefore_data()
     {
         QTest::addColumn<QString>("text");
         for (const char *text : {"y=x^2", "y=-x+3", "y=+x", "y=2^-x", "y=x*-2", "y=(x)(x)", "y=2x", "y=|x|",
                                  "y=x!", "y=sin x", "y=\u00b1sqrt(x)", "x^2+y^2=9", "y'=x+y", "x=cos(t);y=sin(t)",
                                  "y=x;[0,1)", "y=x;(0,1]", "(1,2)", "y<a", "y>2", "r=2sin(2q)", "y=(x^2-1)/(x-1)",
-                                 "y=e^(-x^2)", "y=/x"})
+                                 "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",
+                                 "y=x^2;x=/2", "y=x;x<>2", "y=x;x\u22602"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void readableTextDrawsAsBefore()
@@ -64,6 +85,67 @@ private slots:
         const UvoFunction5 f = plotted(&plane, text);
         QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
         QVERIFY(f.compiled);
+    }
+
+    // A restriction "not equal" leaves the value out of the curve, as before.
+    void notEqualRestrictsTheCurve()
+    {
+        ViewPlane plane;
+        const UvoFunction5 f = plotted(&plane, QStringLiteral("y=x^2;x=/2"));
+        QVERIFY(f.compiled);
+        QVERIFY(f.domain.excludesValue);
+        QCOMPARE(f.domain.excludedValue, 2.0);
+    }
+
+    // A typed value (a marked point's coordinate) reads what a function text
+    // would read, with the slider constants (a = 3, m = 2 here); plain
+    // numbers and the typed forms read as they always did. A value that
+    // cannot be read says why and gives no number at all.
+    void readValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("angleUnits");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("why");
+        const double radians = 1.0;
+        const QString notANumber = "it is not a number";
+        QTest::newRow("number") << "2" << radians << 2.0 << "";
+        QTest::newRow("decimal comma") << "-3,5" << radians << -3.5 << "";
+        QTest::newRow("multiple of pi") << "2pi" << radians << 2 * M_PI << "";
+        QTest::newRow("fraction") << "1/3" << radians << 1.0 / 3 << "";
+        QTest::newRow("fraction of pi") << "-pi/2" << radians << -M_PI / 2 << "";
+        QTest::newRow("constant after its factor") << "7a" << radians << 21.0 << "";
+        QTest::newRow("constant before its factor") << "a*7" << radians << 21.0 << "";
+        QTest::newRow("constant in a sum") << "a/2+1" << radians << 2.5 << "";
+        QTest::newRow("constant m") << "2m" << radians << 4.0 << "";
+        QTest::newRow("function of a constant") << "sqrt(a+1)" << radians << 2.0 << "";
+        QTest::newRow("angle in degrees") << "sin(90)" << 57.29577951 << 1.0 << "";
+        QTest::newRow("letters") << "zz" << radians << 0.0 << notANumber;
+        QTest::newRow("variable") << "x" << radians << 0.0 << notANumber;
+        QTest::newRow("relation") << "y=2" << radians << 0.0 << notANumber;
+        QTest::newRow("empty") << "" << radians << 0.0 << notANumber;
+        QTest::newRow("operator twice") << "a**7" << radians << 0.0 << "\"*\" is missing an operand";
+        QTest::newRow("bracket left open") << "(a+1" << radians << 0.0 << "a bracket is opened but never closed";
+        QTest::newRow("division by zero") << "1/(a-3)" << radians << 0.0 << "it has no value";
+        QTest::newRow("root of a negative") << "sqrt(-a)" << radians << 0.0 << "it has no value";
+    }
+    void readValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, angleUnits);
+        QFETCH(QString, why);
+        UvoConstantSet constants;
+        constants.constant(0)->value = 3.0; // a
+        constants.constant(4)->value = 2.0; // m
+        QString reason = QStringLiteral("unchanged");
+        const std::optional<double> v = UvoFunctionTextCheck::readValue(text, &constants, angleUnits, &reason);
+        if (why.isEmpty()) {
+            QVERIFY2(v.has_value(), qPrintable(reason));
+            QTEST(*v, "value");
+        } else {
+            QVERIFY(!v.has_value());
+            QCOMPARE(reason, why);
+        }
     }
 
     void lineMessageNamesTheLine()

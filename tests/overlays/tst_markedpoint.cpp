@@ -38,6 +38,9 @@ private slots:
     void sliderConstants();
     void movesOneStepWhateverTheText_data();
     void movesOneStepWhateverTheText();
+    void coordinateTexts_data();
+    void coordinateTexts();
+    void unreadablePointsAreNamed();
     void hitAndSelect();
     void drawsMarkerAndConstructionLines();
     void listFlagAndCopy();
@@ -111,9 +114,9 @@ void TestMarkedPoint::sliderConstants()
     QVERIFY(!p->usesConstant("a"));
     QVERIFY(closeTo(p->point.x, 4.0));
     QVERIFY(closeTo(p->point.y, 16.0));
-    // Unreadable texts give the failed-step value before snapping.
+    // A text that cannot be read leaves the point undrawn.
     UvoMarkedPoint *q = addPoint(page, -1, "zz", "1");
-    QCOMPARE(q->point.x, UvoFailedStep);
+    QVERIFY(!q->valid);
 }
 
 void TestMarkedPoint::movesOneStepWhateverTheText_data()
@@ -142,6 +145,91 @@ void TestMarkedPoint::movesOneStepWhateverTheText()
     p->moveBy(dx, dy, 0);
     QTEST(p->xText, "xAfter");
     QTEST(p->yText, "yAfter");
+}
+
+// Coordinate texts read what a function text reads, with a = 1 on the
+// sliders. A point whose text cannot be read (or has no value) is neither
+// drawn nor hit, and its position is never the failure value (a*7 once
+// read as 1000000000001.2 and sat at the right edge of the plot).
+void TestMarkedPoint::coordinateTexts_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<bool>("onCurve"); // on y = x^2, else detached at y = 1
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<double>("expectedX");
+    QTest::newRow("constant before its factor") << "a*7" << false << true << 7.0;
+    QTest::newRow("constant after its factor") << "7a" << false << true << 7.0;
+    QTest::newRow("constant in a sum") << "a/2+1" << false << true << 1.5;
+    QTest::newRow("multiple of pi") << "2pi" << false << true << 2 * M_PI;
+    QTest::newRow("fraction") << "1/3" << false << true << 1.0 / 3;
+    QTest::newRow("on a curve") << "a*2" << true << true << 2.0;
+    QTest::newRow("letters") << "zz" << false << false << 0.0;
+    QTest::newRow("operator twice") << "a**7" << false << false << 0.0;
+    QTest::newRow("no value") << "1/(a-1)" << false << false << 0.0;
+    QTest::newRow("letters on a curve") << "zz" << true << false << 0.0;
+}
+
+void TestMarkedPoint::coordinateTexts()
+{
+    QFETCH(QString, x);
+    QFETCH(bool, onCurve);
+    QFETCH(bool, drawn);
+    QFETCH(double, expectedX);
+    TestPage page;
+    page.constants()->constant(0)->value = 1.0; // a
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *p = addPoint(page, onCurve ? f : -1, x, "1");
+    p->options.colour = Qt::blue;
+    p->options.size = 10;
+    page.clearImage();
+    {
+        QPainter painter(&page.view.image);
+        page.points.drawAll(&painter, page.plane(), page.constants(), 1.0, false);
+    }
+    QCOMPARE(p->valid, drawn);
+    QCOMPARE(p->xText, x); // kept as typed
+    if (drawn) {
+        const double y = onCurve ? expectedX * expectedX : 1.0;
+        QVERIFY(closeTo(p->point.x, expectedX) && closeTo(p->point.y, y));
+        const UvoPoint at = page.screen(expectedX, y);
+        QVERIFY(closeTo(p->screenPoint.x, at.x) && closeTo(p->screenPoint.y, at.y));
+        QVERIFY(page.view.countHue(Qt::blue, QRect(int(at.x) - 2, int(at.y) - 2, 5, 5)) > 10);
+        UvoPointerPosition there = page.pointer(at.toPointF().toPoint());
+        QCOMPARE(page.points.hitTest(&there, page.plane()), 0);
+        QVERIFY(!p->coordinateText().contains("1000000000001"));
+    } else {
+        QCOMPARE(page.view.countHue(Qt::blue, page.view.image.rect()), 0);
+        // Nothing to hit or select where the failure value would put it,
+        // nor anywhere else; the page's point search gets no position.
+        for (const UvoPoint w : {UvoPoint(0, 1), UvoPoint(10, 1), UvoPoint(1, 1)}) {
+            UvoPointerPosition there = page.pointer(page.screen(w.x, w.y).toPointF().toPoint());
+            QCOMPARE(page.points.hitTest(&there, page.plane()), -1);
+        }
+        page.points.selectInRect(page.view.image.rect());
+        QVERIFY(!p->selected);
+        UvoPoint out(5, 5);
+        page.points.pointAt(out, 0);
+        QCOMPARE(out, UvoPoint(5, 5));
+        // A step keeps the text: there is no value to step from.
+        p->moveBy(0.1, 0, 0);
+        QCOMPARE(p->xText, x);
+    }
+}
+
+// The page's message names every point that cannot be read, and why.
+void TestMarkedPoint::unreadablePointsAreNamed()
+{
+    TestPage page;
+    page.constants()->constant(0)->value = 1.0; // a
+    addPoint(page, -1, "a*7", "1");
+    addPoint(page, -1, "a**7", "1");
+    addPoint(page, -1, "2", "1/(a-1)");
+    QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
+             QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\").  "
+                            "Marked point 3 cannot be read: it has no value (y = \"1/(a-1)\")."));
+    page.constants()->constant(0)->value = 2.0;
+    QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
+             QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
 }
 
 void TestMarkedPoint::hitAndSelect()
