@@ -611,8 +611,13 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.width += 2 * pad;
             b.height = c0.height + 2 * g + c1.height;
             b.descent = c1.height + g - axis;
-            if (kind == TK_MATRIX)
+            if (kind == TK_MATRIX) {
                 aux = g + c1.height;
+                // A column typed with separators is one entry over a column
+                // of the rest: the whole column, not the gap under its first
+                // entry, is centred on the axis, as a matrix block is.
+                b.descent = int(0.5 * b.height) - axis;
+            }
             const UvoEBox s1 = secondList.box;
             firstAt = QPoint(pad + (b.width - 2 * pad - c0.width) / 2,
                              b.descent - c1.height - 2 * g - c0.descent);

@@ -131,6 +131,8 @@ void TestEquationTypesetting::arraysStandOnTheAxis_data()
     QTest::newRow("three rows") << "A=[  (1),(0),(2)  (3),(4),(5)  (6),(7),(8)  ]";
     QTest::newRow("column vector") << "v=(  (1),(2),(3)  )";
     QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #";
+    QTest::newRow("comma vector of three") << "v=(1,2,3)";
+    QTest::newRow("comma vector of four") << "v=(1,2,3,4)";
 }
 
 void TestEquationTypesetting::arraysStandOnTheAxis()
