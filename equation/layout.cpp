@@ -588,13 +588,20 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.height = int(c0.height + c1.height + 0.6 * g);
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
+            // Room on each side, so that the whole part of a mixed number
+            // keeps clear of the bar and of its pen's square ends.
+            restyle();
+            const int pad = int(std::ceil(0.1 * UvoELayoutParts::emPixels(painter)
+                                          + painter->pen().widthF() / 2.0));
+            const int inner = b.width;
+            b.width += 2 * pad;
             // An empty denominator is drawn in the numerator's place.
             const UvoEBox s1 = secondList.box;
             const UvoEBox under = s1.height == 0 ? c0 : s1;
-            firstAt = QPoint((b.width - c0.width) / 2,
+            firstAt = QPoint(pad + (inner - c0.width) / 2,
                              int(-under.height - 0.3 * g + b.descent - c0.descent));
-            secondAt = QPoint((b.width - s1.width) / 2, b.descent - under.descent);
-            rule = QLine(0, -c0.descent, b.width, -c0.descent);
+            secondAt = QPoint(pad + (inner - s1.width) / 2, b.descent - under.descent);
+            rule = QLine(pad, -c0.descent, pad + inner, -c0.descent);
         } else {
             // The bar stands on the math axis with room on both sides, so
             // that an outer bar reaches past an inner one; the parts keep a

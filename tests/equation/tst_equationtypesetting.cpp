@@ -95,6 +95,8 @@ private slots:
     void vectorArrowIsCentredOverItsLetter_data();
     void vectorArrowIsCentredOverItsLetter();
     void inverseFunctionHasARealMinus();
+    void mixedNumberKeepsClearOfItsBar_data();
+    void mixedNumberKeepsClearOfItsBar();
 };
 
 void TestEquationTypesetting::inkNeverTouches_data()
@@ -329,6 +331,40 @@ void TestEquationTypesetting::inverseFunctionHasARealMinus()
     }
     QVERIFY(minus);
     QVERIFY(!hyphen);
+}
+
+void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {10, 12, 24, 48}) {
+        QTest::addRow("three mixed numbers at %d pt", size) << "2 1/2+1 3/4=4 1/4" << size;
+        QTest::addRow("one mixed number at %d pt", size) << "x=12 5/8" << size;
+    }
+}
+
+void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    const Marks r = render(text, pointSize);
+    const QList<QRect> bars = r.bars();
+    QVERIFY(!bars.isEmpty());
+    for (const QRect &bar : bars) {
+        // The whole part: the nearest text on the left whose ink spans the bar.
+        const InkMark *whole = nullptr;
+        for (const InkMark &m : r.marks)
+            if (m.text && m.ink.right() < bar.center().x() && m.ink.top() <= bar.top()
+                && m.ink.bottom() >= bar.bottom()
+                && (!whole || m.ink.right() > whole->ink.right()))
+                whole = &m;
+        QVERIFY(whole);
+        const int gap = bar.left() - whole->ink.right() - 1;
+        QVERIFY2(gap >= 0.08 * r.em,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2, its bar starts at %3: %4 em")
+                                .arg(whole->what).arg(whole->ink.right()).arg(bar.left())
+                                .arg(gap / r.em)));
+    }
 }
 
 UVO_TEST_MAIN(TestEquationTypesetting)
