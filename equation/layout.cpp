@@ -31,6 +31,28 @@ bool lowLetter(QChar c)
     return letters.contains(c);
 }
 
+// The box a script after the token is set against. A letter under a
+// vector arrow or an arc lends its own height (layout keeps it in aux), so
+// that an exponent stands where it would on the bare letter, beside the
+// mark rather than above it.
+UvoEBox scriptBase(const UvoEToken &t)
+{
+    UvoEBox b = t.box;
+    switch (t.kind) {
+    case TK_BOLDVECTOR:
+    case TK_VECTOR:
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_ARC:
+        b.height = qMin(b.height, t.aux + b.descent);
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
 } // namespace
 
 namespace {
@@ -237,7 +259,7 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
         minDescent = qMin(minDescent, b.descent);
         box.height = ascent + maxDescent;
         box.descent = maxDescent;
-        previous = b;
+        previous = scriptBase(*t);
     }
     needsLayout = false;
     return box;
@@ -492,7 +514,11 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_BOLDVECTOR: {
         const UvoEBox base = replaceEmpty(textBox(F, text), F);
         const bool descender = hasDescender(text);
-        b.descent = int(1.5 * baseDescent());
+        // Room below the baseline for a line or a tilde under the letter;
+        // bold letters and arrows over them need none, so that a vector
+        // in an exponent does not lift it.
+        const bool markBelow = options->DisplayVect == 1 || options->DisplayVect == 2;
+        b.descent = markBelow ? int(1.5 * baseDescent()) : baseDescent();
         if (descender && options->DisplayVect == 2)
             b.descent = int(1.5 * F.descent() + b.descent);
         const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("LC"), base, options,
@@ -516,6 +542,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         }
         partRise = qMax(w0, F.averageCharWidth()); // the mark's width
         b.width = qMax(b.width, partX + partRise);
+        aux = F.ascent(); // the letter's own height, for a script after it
         break;
     }
 
@@ -526,6 +553,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width;
         b.height = d.height;
         b.descent = baseDescent();
+        aux = F.ascent(); // the letters' own height, for a script after them
         break;
     }
 
@@ -562,6 +590,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         }
         b.width = qMax(b.width, partX + d.width);
         partRise = d.width; // the mark's own width
+        aux = base.height - base.descent; // the contents' own height, for a script after them
         break;
     }
 

@@ -97,6 +97,8 @@ private slots:
     void inverseFunctionHasARealMinus();
     void mixedNumberKeepsClearOfItsBar_data();
     void mixedNumberKeepsClearOfItsBar();
+    void scriptOnAnArrowedBaseStandsByTheLetter_data();
+    void scriptOnAnArrowedBaseStandsByTheLetter();
 };
 
 void TestEquationTypesetting::inkNeverTouches_data()
@@ -365,6 +367,61 @@ void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar()
                                 .arg(whole->what).arg(whole->ink.right()).arg(bar.left())
                                 .arg(gap / r.em)));
     }
+}
+
+void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
+{
+    QTest::addColumn<QString>("arrowed");
+    QTest::addColumn<QString>("bare");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {12, 24, 48}) {
+        // e and i are vectors beside the unit vector i; with a they are not.
+        QTest::addRow("letter vector e at %d pt", size)
+            << "e^(i pi)+1=0" << "e^(a pi)+1=0" << "e" << size;
+        QTest::addRow("arrow over v at %d pt", size) << "-->(v)^2" << "v^2" << "v" << size;
+    }
+}
+
+void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
+{
+    QFETCH(QString, arrowed);
+    QFETCH(QString, bare);
+    QFETCH(QString, base);
+    QFETCH(int, pointSize);
+    // How far the exponent's baseline stands above its base's.
+    auto rise = [&](const Marks &r, const InkMark **letter, const InkMark **script) {
+        *letter = r.find(base);
+        *script = nullptr;
+        for (const InkMark &m : r.marks)
+            if (m.text && *letter && m.ink.left() > (*letter)->ink.right()) {
+                *script = &m;
+                break;
+            }
+        return *letter && *script ? (*letter)->origin.y() - (*script)->origin.y() : -1.0;
+    };
+    const Marks withArrow = render(arrowed, pointSize);
+    const Marks without = render(bare, pointSize);
+    const InkMark *letter = nullptr, *script = nullptr;
+    const double plainRise = rise(without, &letter, &script);
+    const double arrowedRise = rise(withArrow, &letter, &script);
+    QVERIFY(plainRise > 0 && arrowedRise > 0);
+    QVERIFY2(std::abs(arrowedRise - plainRise) <= 0.05 * withArrow.em + 1,
+             qPrintable(QStringLiteral("exponent %1 em up on the arrowed base, %2 em on the bare one")
+                            .arg(arrowedRise / withArrow.em).arg(plainRise / without.em)));
+    // The base's arrow: the first mark that is no text. No mark of the
+    // exponent touches it.
+    const InkMark *arrow = nullptr;
+    for (const InkMark &m : withArrow.marks)
+        if (!m.text) {
+            arrow = &m;
+            break;
+        }
+    QVERIFY(arrow);
+    for (const InkMark &m : withArrow.marks)
+        if (&m != arrow && m.ink.left() >= script->ink.left())
+            QVERIFY2(!inkTouches(*arrow, m),
+                     qPrintable(describe(m) + QStringLiteral(" touches the arrow ") + describe(*arrow)));
 }
 
 UVO_TEST_MAIN(TestEquationTypesetting)
