@@ -333,8 +333,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b = textBox(F, text);
         b.descent = F.descent();
         mainX = 0;
-        // An italic letter after a number leans into it: a little air.
-        if (kind == TK_LETTERS && previousKind == TK_NUMBER && painter->font().italic()) {
+        // An italic letter after a number or another letter leans into
+        // it: a little air.
+        if (kind == TK_LETTERS && (previousKind == TK_NUMBER || previousKind == TK_LETTERS)
+            && painter->font().italic()) {
             mainX = qMax(1, int(std::lround(0.04 * F.height())));
             b.width += mainX;
         }
