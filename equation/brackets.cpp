@@ -10,7 +10,9 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -65,10 +67,60 @@ int bracketClearance(const QFontMetrics &f)
     return qMax(1, int(std::lround(0.08 * f.height())));
 }
 
-// The ink width of a stacked double bracket ("[|" or "|]").
-int doubleStruckWidth(const QFontMetrics &f)
+// The font the pieces are fitted from: the given font in the Symbol family
+// at its normal weight (stacked strokes keep the weight of one-line ones).
+QFont symbolFont(const QFont &font)
 {
-    return qMax(2, int(0.6 * f.averageCharWidth()));
+    QFont symbol = font;
+    symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
+    symbol.setWeight(QFont::Normal);
+    return symbol;
+}
+
+// A bracket is set as one character while that character, in the Symbol
+// font, is tall enough for the height it encloses; measuring and drawing
+// decide alike, so that a bracket drawn as text has a text's slot.
+bool setAsCharacter(QPainter *painter, const QString &bracket, int H, const QFont &font)
+{
+    const QFontMetrics m(UvoFontResolver::installedFont(symbolFont(font)), painter->device());
+    return 1.2 * m.height() >= H && !doubleStruck(bracket);
+}
+
+// The weight of a bracket's stroke set on one line: the width of the
+// glyph's ink half way up ("|" or "["), in pixels of the painter's device.
+double oneLineStem(QPainter *painter, const QFont &font, const QString &glyph)
+{
+    const QFont installed = UvoFontResolver::installedFont(font);
+    QPainterPath path;
+    path.addText(0, 0, installed, glyph);
+    const QRectF ink = path.boundingRect();
+    if (ink.isEmpty())
+        return 0.5;
+    QPainterPath band;
+    band.addRect(ink.left() - 1, ink.center().y() - 0.25, ink.width() + 2, 0.5);
+    const double stem = path.intersected(band).boundingRect().width();
+    // Paths are in screen pixels; a printer's device has its own.
+    const double onScreen = QFontMetricsF(installed).height();
+    const double scale = onScreen > 0 ? QFontMetricsF(installed, painter->device()).height() / onScreen : 1.0;
+    return qMax(0.5, stem * scale);
+}
+
+// The ink width of a stacked double bracket ("[|" or "|]"), whose inner
+// stroke stands half of it in from the outer one: wide enough for a clear
+// gap of more than a stroke between the two, and even, so that both
+// strokes stand on the pixel grid alike.
+double doubleStruckWidth(const QFontMetrics &f, double stem)
+{
+    const double w = std::max({2.0, 0.6 * f.averageCharWidth(), 5.0 * stem});
+    return 2.0 * std::ceil(w / 2.0);
+}
+
+// The room on each side of a double bracket's ink: a bracket's clearance,
+// and at least the half stroke (and half pixel) that its ends reach past
+// their lines.
+int doubleStruckClearance(const QFontMetrics &f, double stem)
+{
+    return qMax(bracketClearance(f), int(std::ceil(stem / 2.0 + 0.5)));
 }
 
 // The horizontal extent of the ink of a stacked bracket's pieces in the
@@ -134,7 +186,7 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
     const int H = enclosed.height;
     const int D = enclosed.descent;
     const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
-    if (1.2 * f.height() >= H && !doubleStruck(bracket)) {
+    if (setAsCharacter(painter, bracket, H, font)) {
         const QSize s = f.size(Qt::TextSingleLine, plainText(bracket));
         result.width = bracket.isEmpty() ? 0 : s.width() + 2 * plainBracketPad(f);
         result.height = bracket.isEmpty() ? 0 : s.height();
@@ -150,20 +202,19 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
     painter->setFont(UvoFontResolver::installedFont(resized));
     const QFontMetrics m = painter->fontMetrics();
     BracketPieces pieces;
-    if (doubleStruck(bracket))
-        result.width = doubleStruckWidth(f) + 2 * bracketClearance(f);
-    else if (bracketPieces(bracket, &pieces))
+    if (doubleStruck(bracket)) {
+        const double stem = oneLineStem(painter, font, QStringLiteral("["));
+        result.width = int(doubleStruckWidth(f, stem)) + 2 * doubleStruckClearance(f, stem);
+    } else if (bracketPieces(bracket, &pieces)) {
         result.width = m.horizontalAdvance(pieceText(pieces.bottom));
+    }
     result.height = H + od;
     result.descent = od / 2 + D;
     if (!doubleStruck(bracket) && !isIntegral(bracket) && bracketPieces(bracket, &pieces)) {
         // A bracket's slot is its ink with the same clearance on both
         // sides, whatever the side bearings of the pieces: the pieces are
         // fitted exactly as drawStretchyBracket fits them.
-        QFont symbol = font;
-        symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
-        symbol.setWeight(QFont::Normal); // stacked strokes keep the weight of one-line ones
-        const QFontMetrics sm(UvoFontResolver::installedFont(symbol), painter->device());
+        const QFontMetrics sm(UvoFontResolver::installedFont(symbolFont(font)), painter->device());
         const int count = int(std::ceil(qMax(sm.ascent() > 0 ? double(H) / sm.ascent() : 0.0,
                                              double(pieces.least))));
         const int step = count > 0 ? H / count : H;
@@ -247,12 +298,10 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
         return false;
     const int H = enclosed.height;
     const int D = enclosed.descent;
-    QFont symbol = font;
-    symbol.setFamilies(QStringList{QStringLiteral("Symbol")});
-    symbol.setWeight(QFont::Normal); // stacked strokes keep the weight of one-line ones
+    const QFont symbol = symbolFont(font);
     painter->setFont(UvoFontResolver::installedFont(symbol));
     const QFontMetrics m = painter->fontMetrics();
-    if (1.2 * m.height() >= H && !doubleStruck(bracket)) {
+    if (setAsCharacter(painter, bracket, H, font)) {
         bracket = plainText(bracket);
         return false;
     }
@@ -271,23 +320,34 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
     const QFontMetrics m2 = painter->fontMetrics();
 
     if (doubleStruck(bracket)) {
-        // One clearance in from either side of the slot layout measured.
+        // One clearance in from either side of the slot layout measured,
+        // each stroke at the weight of a one-line bracket; square ends
+        // close the corners.
         const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
-        const double a = doubleStruckWidth(f);
-        x += bracketClearance(f);
-        const double yb = y + D;
-        const double yt = y + D - H;
+        const double stem = oneLineStem(painter, font, QStringLiteral("["));
+        const double a = doubleStruckWidth(f, stem);
+        // A stroke of an odd number of pixels stands on pixel centres.
+        const double o = std::lround(stem) % 2 == 1 ? 0.5 : 0.0;
+        const double x0 = x + doubleStruckClearance(f, stem) + o;
+        const double yb = y + D - o;
+        const double yt = y + D - H - o;
+        QPen pen = painter->pen();
+        pen.setWidthF(stem);
+        pen.setCapStyle(Qt::SquareCap);
+        painter->save();
+        painter->setPen(pen);
         if (bracket == QLatin1String("[|")) {
-            painter->drawLine(QPointF(x + a, yb), QPointF(x, yb));
-            painter->drawLine(QPointF(x, yb), QPointF(x, yt));
-            painter->drawLine(QPointF(x, yt), QPointF(x + a, yt));
-            painter->drawLine(QPointF(x + a / 2, yt), QPointF(x + a / 2, yb));
+            painter->drawLine(QPointF(x0 + a, yb), QPointF(x0, yb));
+            painter->drawLine(QPointF(x0, yb), QPointF(x0, yt));
+            painter->drawLine(QPointF(x0, yt), QPointF(x0 + a, yt));
+            painter->drawLine(QPointF(x0 + a / 2, yt), QPointF(x0 + a / 2, yb));
         } else {
-            painter->drawLine(QPointF(x, yb), QPointF(x + a, yb));
-            painter->drawLine(QPointF(x + a, yb), QPointF(x + a, yt));
-            painter->drawLine(QPointF(x + a, yt), QPointF(x, yt));
-            painter->drawLine(QPointF(x + a / 2, yt), QPointF(x + a / 2, yb));
+            painter->drawLine(QPointF(x0, yb), QPointF(x0 + a, yb));
+            painter->drawLine(QPointF(x0 + a, yb), QPointF(x0 + a, yt));
+            painter->drawLine(QPointF(x0 + a, yt), QPointF(x0, yt));
+            painter->drawLine(QPointF(x0 + a / 2, yt), QPointF(x0 + a / 2, yb));
         }
+        painter->restore();
         return true;
     }
     // Integral signs keep their own offset; a bracket's ink starts one
@@ -310,10 +370,7 @@ bool drawStretchyBracket(QPainter *painter, int x, int y, QString &bracket,
             // A tall bar is one stroke of the one-line bar's weight, not a
             // stack of pieces whose stems grow with their size.
             const QRectF ink = piecesInk(painter, pieces);
-            painter->save();
-            painter->setFont(UvoFontResolver::installedFont(font));
-            const double stem = qMax(0.5, UvoELayoutParts::textInk(painter, QStringLiteral("|")).width());
-            painter->restore();
+            const double stem = oneLineStem(painter, font, QStringLiteral("|"));
             const double cx = x + xo + ink.left() + ink.width() / 2.0;
             QPen pen = painter->pen();
             pen.setWidthF(stem);
@@ -415,8 +472,9 @@ UvoEBox UvoELayoutParts::measureDelimited(UvoEToken &token, QPainter *painter,
     }
     const UvoEBox l = UvoEDraw::stretchyBracketSize(painter, br.left, box, options->Font);
     const UvoEBox r = UvoEDraw::stretchyBracketSize(painter, br.right, box, options->Font);
-    box.width += l.width;
-    box.width = int(0.8333 * r.width + box.width);
+    // The right bracket keeps its whole slot: the same room after its ink
+    // as the left one has before its own.
+    box.width += l.width + r.width;
     // The box holds both brackets' ink (a brace alone on the left, as in a
     // piecewise definition, as well).
     bool first = true;

@@ -31,6 +31,28 @@ bool lowLetter(QChar c)
     return letters.contains(c);
 }
 
+// The box a script after the token is set against. A letter under a
+// vector arrow or an arc lends its own height (layout keeps it in aux), so
+// that an exponent stands where it would on the bare letter, beside the
+// mark rather than above it.
+UvoEBox scriptBase(const UvoEToken &t)
+{
+    UvoEBox b = t.box;
+    switch (t.kind) {
+    case TK_BOLDVECTOR:
+    case TK_VECTOR:
+    case TK_ARROWRIGHT:
+    case TK_ARROWLEFT:
+    case TK_ARROWBOTH:
+    case TK_ARC:
+        b.height = qMin(b.height, t.aux + b.descent);
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
 } // namespace
 
 namespace {
@@ -237,7 +259,7 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
         minDescent = qMin(minDescent, b.descent);
         box.height = ascent + maxDescent;
         box.descent = maxDescent;
-        previous = b;
+        previous = scriptBase(*t);
     }
     needsLayout = false;
     return box;
@@ -311,8 +333,10 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b = textBox(F, text);
         b.descent = F.descent();
         mainX = 0;
-        // An italic letter after a number leans into it: a little air.
-        if (kind == TK_LETTERS && previousKind == TK_NUMBER && painter->font().italic()) {
+        // An italic letter after a number or another letter leans into
+        // it: a little air.
+        if (kind == TK_LETTERS && (previousKind == TK_NUMBER || previousKind == TK_LETTERS)
+            && painter->font().italic()) {
             mainX = qMax(1, int(std::lround(0.04 * F.height())));
             b.width += mainX;
         }
@@ -492,7 +516,11 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
     case TK_BOLDVECTOR: {
         const UvoEBox base = replaceEmpty(textBox(F, text), F);
         const bool descender = hasDescender(text);
-        b.descent = int(1.5 * baseDescent());
+        // Room below the baseline for a line or a tilde under the letter;
+        // bold letters and arrows over them need none, so that a vector
+        // in an exponent does not lift it.
+        const bool markBelow = options->DisplayVect == 1 || options->DisplayVect == 2;
+        b.descent = markBelow ? int(1.5 * baseDescent()) : baseDescent();
         if (descender && options->DisplayVect == 2)
             b.descent = int(1.5 * F.descent() + b.descent);
         const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("LC"), base, options,
@@ -516,6 +544,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         }
         partRise = qMax(w0, F.averageCharWidth()); // the mark's width
         b.width = qMax(b.width, partX + partRise);
+        aux = F.ascent(); // the letter's own height, for a script after it
         break;
     }
 
@@ -526,6 +555,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width;
         b.height = d.height;
         b.descent = baseDescent();
+        aux = F.ascent(); // the letters' own height, for a script after them
         break;
     }
 
@@ -562,6 +592,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         }
         b.width = qMax(b.width, partX + d.width);
         partRise = d.width; // the mark's own width
+        aux = base.height - base.descent; // the contents' own height, for a script after them
         break;
     }
 
@@ -588,13 +619,20 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.height = int(c0.height + c1.height + 0.6 * g);
             aux = int(c1.height + 0.3 * g);
             b.descent = int(0.8 * c1.height);
+            // Room on each side, so that the whole part of a mixed number
+            // keeps clear of the bar and of its pen's square ends.
+            restyle();
+            const int pad = int(std::ceil(0.1 * UvoELayoutParts::emPixels(painter)
+                                          + painter->pen().widthF() / 2.0));
+            const int inner = b.width;
+            b.width += 2 * pad;
             // An empty denominator is drawn in the numerator's place.
             const UvoEBox s1 = secondList.box;
             const UvoEBox under = s1.height == 0 ? c0 : s1;
-            firstAt = QPoint((b.width - c0.width) / 2,
+            firstAt = QPoint(pad + (inner - c0.width) / 2,
                              int(-under.height - 0.3 * g + b.descent - c0.descent));
-            secondAt = QPoint((b.width - s1.width) / 2, b.descent - under.descent);
-            rule = QLine(0, -c0.descent, b.width, -c0.descent);
+            secondAt = QPoint(pad + (inner - s1.width) / 2, b.descent - under.descent);
+            rule = QLine(pad, -c0.descent, pad + inner, -c0.descent);
         } else {
             // The bar stands on the math axis with room on both sides, so
             // that an outer bar reaches past an inner one; the parts keep a
@@ -611,8 +649,13 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.width += 2 * pad;
             b.height = c0.height + 2 * g + c1.height;
             b.descent = c1.height + g - axis;
-            if (kind == TK_MATRIX)
+            if (kind == TK_MATRIX) {
                 aux = g + c1.height;
+                // A column typed with separators is one entry over a column
+                // of the rest: the whole column, not the gap under its first
+                // entry, is centred on the axis, as a matrix block is.
+                b.descent = int(0.5 * b.height) - axis;
+            }
             const UvoEBox s1 = secondList.box;
             firstAt = QPoint(pad + (b.width - 2 * pad - c0.width) / 2,
                              b.descent - c1.height - 2 * g - c0.descent);

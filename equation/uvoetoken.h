@@ -294,7 +294,8 @@ public:
     int variant = 0;
     UvoEBox box;
     UvoEBox operatorBox;     // big operators: the sign with its limits, without the body
-    int aux = 0;             // TK_ALIGN width; a fraction's denominator offset
+    int aux = 0;             // TK_ALIGN width; a fraction's denominator offset; the
+                             // height above the baseline of what a mark stands over
     // Placed by layout, read by painting (from the token's left edge and
     // baseline): a root's sign at mainX, its index at partX raised by partRise.
     int mainX = 0, partX = 0, partRise = 0;

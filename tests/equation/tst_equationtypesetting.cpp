@@ -2,8 +2,9 @@
 // ink touches (glyphs, rules, radical signs, stretched brackets), arrays
 // and fraction bars stand on the math axis (the centre of "="), outer
 // fraction bars are longer than inner ones, signs are spaced by their
-// role, stretched strokes keep the weight of one-line ones, and vector
-// arrows stand centred over their letters.
+// role, stretched strokes keep the weight of one-line ones, vector
+// arrows stand centred over their letters, and small sizes keep their
+// pieces and the room round relations.
 #include <QPainter>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ struct Marks
 {
     QList<InkMark> marks;
     double em = 0; // pixels per em
+    QRect box;     // the equation's measured box on the picture
     const InkMark *find(const QString &what, int nth = 0) const
     {
         for (const InkMark &m : marks)
@@ -61,7 +63,43 @@ Marks render(const QString &text, int pointSize, int preset = 0)
         for (const InkMark &m : r.marks)
             qDebug() << m.what << m.ink;
     r.em = pointSize * 96.0 / 72.0;
+    r.box = QRect(margin, margin, equation.box.width, equation.box.height);
     return r;
+}
+
+// The weight of a vertical stroke: the darkness of the mark's ink in the
+// row y, in pixels of full ink.
+double strokeWeight(const InkMark &m, int y)
+{
+    double sum = 0;
+    for (int x = m.ink.left(); x <= m.ink.right(); ++x)
+        sum += (255 - qGray(m.image.pixel(x, y))) / 255.0;
+    return sum;
+}
+
+// Clear pixels between the ink of a and the ink of b (b to the right) in
+// the rows both have ink in: the narrowest such run, counting every
+// visible pixel of either as ink. -1 when they share no row.
+int clearGap(const InkMark &a, const InkMark &b)
+{
+    int narrowest = -1;
+    const int top = qMax(a.ink.top(), b.ink.top());
+    const int bottom = qMin(a.ink.bottom(), b.ink.bottom());
+    for (int y = top; y <= bottom; ++y) {
+        int right = -1, left = -1;
+        for (int x = a.ink.right(); x >= a.ink.left() && right < 0; --x)
+            if (inkAt(a.image, x, y, 250))
+                right = x;
+        for (int x = b.ink.left(); x <= b.ink.right() && left < 0; ++x)
+            if (inkAt(b.image, x, y, 250))
+                left = x;
+        if (right < 0 || left < 0)
+            continue;
+        const int gap = left - right - 1;
+        if (narrowest < 0 || gap < narrowest)
+            narrowest = gap;
+    }
+    return narrowest;
 }
 
 QString describe(const InkMark &m)
@@ -95,6 +133,16 @@ private slots:
     void vectorArrowIsCentredOverItsLetter_data();
     void vectorArrowIsCentredOverItsLetter();
     void inverseFunctionHasARealMinus();
+    void mixedNumberKeepsClearOfItsBar_data();
+    void mixedNumberKeepsClearOfItsBar();
+    void scriptOnAnArrowedBaseStandsByTheLetter_data();
+    void scriptOnAnArrowedBaseStandsByTheLetter();
+    void doubleBracketsKeepOneBracketsWeight_data();
+    void doubleBracketsKeepOneBracketsWeight();
+    void smallSizesKeepNeighboursApart_data();
+    void smallSizesKeepNeighboursApart();
+    void relationsKeepTheirShareOfSpace_data();
+    void relationsKeepTheirShareOfSpace();
 };
 
 void TestEquationTypesetting::inkNeverTouches_data()
@@ -131,6 +179,8 @@ void TestEquationTypesetting::arraysStandOnTheAxis_data()
     QTest::newRow("three rows") << "A=[  (1),(0),(2)  (3),(4),(5)  (6),(7),(8)  ]";
     QTest::newRow("column vector") << "v=(  (1),(2),(3)  )";
     QTest::newRow("piecewise") << "f(x)={  (x^2),(x)  (x<0),(x>=0)  #";
+    QTest::newRow("comma vector of three") << "v=(1,2,3)";
+    QTest::newRow("comma vector of four") << "v=(1,2,3,4)";
 }
 
 void TestEquationTypesetting::arraysStandOnTheAxis()
@@ -327,6 +377,207 @@ void TestEquationTypesetting::inverseFunctionHasARealMinus()
     }
     QVERIFY(minus);
     QVERIFY(!hyphen);
+}
+
+void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {10, 12, 24, 48}) {
+        QTest::addRow("three mixed numbers at %d pt", size) << "2 1/2+1 3/4=4 1/4" << size;
+        QTest::addRow("one mixed number at %d pt", size) << "x=12 5/8" << size;
+    }
+}
+
+void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    const Marks r = render(text, pointSize);
+    const QList<QRect> bars = r.bars();
+    QVERIFY(!bars.isEmpty());
+    for (const QRect &bar : bars) {
+        // The whole part: the nearest text on the left whose ink spans the bar.
+        const InkMark *whole = nullptr;
+        for (const InkMark &m : r.marks)
+            if (m.text && m.ink.right() < bar.center().x() && m.ink.top() <= bar.top()
+                && m.ink.bottom() >= bar.bottom()
+                && (!whole || m.ink.right() > whole->ink.right()))
+                whole = &m;
+        QVERIFY(whole);
+        const int gap = bar.left() - whole->ink.right() - 1;
+        QVERIFY2(gap >= 0.08 * r.em,
+                 qPrintable(QStringLiteral("\"%1\" ends at %2, its bar starts at %3: %4 em")
+                                .arg(whole->what).arg(whole->ink.right()).arg(bar.left())
+                                .arg(gap / r.em)));
+    }
+}
+
+void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
+{
+    QTest::addColumn<QString>("arrowed");
+    QTest::addColumn<QString>("bare");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {12, 24, 48}) {
+        // e and i are vectors beside the unit vector i; with a they are not.
+        QTest::addRow("letter vector e at %d pt", size)
+            << "e^(i pi)+1=0" << "e^(a pi)+1=0" << "e" << size;
+        QTest::addRow("arrow over v at %d pt", size) << "-->(v)^2" << "v^2" << "v" << size;
+    }
+}
+
+void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
+{
+    QFETCH(QString, arrowed);
+    QFETCH(QString, bare);
+    QFETCH(QString, base);
+    QFETCH(int, pointSize);
+    // How far the exponent's baseline stands above its base's.
+    auto rise = [&](const Marks &r, const InkMark **letter, const InkMark **script) {
+        *letter = r.find(base);
+        *script = nullptr;
+        for (const InkMark &m : r.marks)
+            if (m.text && *letter && m.ink.left() > (*letter)->ink.right()) {
+                *script = &m;
+                break;
+            }
+        return *letter && *script ? (*letter)->origin.y() - (*script)->origin.y() : -1.0;
+    };
+    const Marks withArrow = render(arrowed, pointSize);
+    const Marks without = render(bare, pointSize);
+    const InkMark *letter = nullptr, *script = nullptr;
+    const double plainRise = rise(without, &letter, &script);
+    const double arrowedRise = rise(withArrow, &letter, &script);
+    QVERIFY(plainRise > 0 && arrowedRise > 0);
+    QVERIFY2(std::abs(arrowedRise - plainRise) <= 0.05 * withArrow.em + 1,
+             qPrintable(QStringLiteral("exponent %1 em up on the arrowed base, %2 em on the bare one")
+                            .arg(arrowedRise / withArrow.em).arg(plainRise / without.em)));
+    // The base's arrow: the first mark that is no text. No mark of the
+    // exponent touches it.
+    const InkMark *arrow = nullptr;
+    for (const InkMark &m : withArrow.marks)
+        if (!m.text) {
+            arrow = &m;
+            break;
+        }
+    QVERIFY(arrow);
+    for (const InkMark &m : withArrow.marks)
+        if (&m != arrow && m.ink.left() >= script->ink.left())
+            QVERIFY2(!inkTouches(*arrow, m),
+                     qPrintable(describe(m) + QStringLiteral(" touches the arrow ") + describe(*arrow)));
+}
+
+void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight_data()
+{
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {12, 24, 48}) {
+        QTest::addRow("around a fraction at %d pt", size) << "x/2" << size;
+        QTest::addRow("around a letter at %d pt", size) << "x" << size;
+    }
+}
+
+void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight()
+{
+    QFETCH(QString, contents);
+    QFETCH(int, pointSize);
+    const Marks single = render(QStringLiteral("[") + contents + QStringLiteral("]"), pointSize);
+    const Marks twice = render(QStringLiteral("[|") + contents + QStringLiteral("|]"), pointSize);
+    // The single bracket: the first mark; its stem's weight half way down.
+    const InkMark &one = single.marks.first();
+    const double weight = strokeWeight(one, one.ink.top() + one.ink.height() / 2);
+    // Each double bracket is two vertical strokes: the outer one with its
+    // arms, and the inner one.
+    QList<const InkMark *> strokes;
+    for (const InkMark &m : twice.marks)
+        if (!m.text && m.ink.height() > m.ink.width()) // not a fraction's bar
+            strokes.append(&m);
+    QCOMPARE(strokes.size(), 4);
+    std::sort(strokes.begin(), strokes.end(),
+              [](const InkMark *a, const InkMark *b) { return a->ink.left() < b->ink.left(); });
+    const InkMark *outerLeft = strokes.at(0), *outerRight = strokes.at(3);
+    const int y = outerLeft->ink.top() + outerLeft->ink.height() / 2;
+    for (const InkMark *s : std::as_const(strokes))
+        QVERIFY2(std::abs(strokeWeight(*s, y) - weight) <= qMax(0.5, 0.25 * weight),
+                 qPrintable(QStringLiteral("stroke %1 beside one bracket's %2")
+                                .arg(strokeWeight(*s, y)).arg(weight)));
+    // A clear gap between the two strokes of each bracket, as wide as a stroke.
+    for (const auto &[a, b] : {std::pair(strokes.at(0), strokes.at(1)),
+                               std::pair(strokes.at(2), strokes.at(3))}) {
+        int clear = 0;
+        for (int x = a->ink.left(); x <= b->ink.right(); ++x)
+            if (!inkAt(a->image, x, y, 224) && !inkAt(b->image, x, y, 224)
+                && x > a->ink.left() && x < b->ink.right())
+                ++clear;
+        QVERIFY2(clear >= qMax(1.0, weight),
+                 qPrintable(QStringLiteral("%1 clear pixels between strokes of weight %2")
+                                .arg(clear).arg(weight)));
+    }
+    // Both brackets stand inside the equation's box.
+    QVERIFY2(outerLeft->ink.left() >= twice.box.left(),
+             qPrintable(describe(*outerLeft)));
+    QVERIFY2(outerRight->ink.right() <= twice.box.right(),
+             qPrintable(describe(*outerRight) + QStringLiteral(", box ends at %1").arg(twice.box.right())));
+}
+
+void TestEquationTypesetting::smallSizesKeepNeighboursApart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize");
+    for (const int size : {10, 11, 12, 14, 18})
+        for (const char *text : {"f(x)dx", "ln(e^x)=x", "(a+b)(a-b)", "g(x)=x"})
+            QTest::addRow("%s at %d pt", text, size) << QString::fromLatin1(text) << size;
+}
+
+void TestEquationTypesetting::smallSizesKeepNeighboursApart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    const Marks r = render(text, pointSize);
+    QVERIFY(r.marks.size() > 2);
+    // Marks drawn one after the other stand side by side; any visible
+    // ink of each keeps a clear pixel from the other's.
+    for (int i = 1; i < r.marks.size(); ++i) {
+        const InkMark &a = r.marks.at(i - 1), &b = r.marks.at(i);
+        if (b.ink.left() <= a.ink.left())
+            continue; // stacked, not side by side
+        const int gap = clearGap(a, b);
+        QVERIFY2(gap != 0, qPrintable(describe(a) + QStringLiteral(" touches ") + describe(b)));
+    }
+}
+
+void TestEquationTypesetting::relationsKeepTheirShareOfSpace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("after a bracket") << "ln(e^x)=x";
+    QTest::newRow("after a letter") << "y=x";
+    QTest::newRow("after a number") << "2=x";
+}
+
+void TestEquationTypesetting::relationsKeepTheirShareOfSpace()
+{
+    QFETCH(QString, text);
+    // The clear room on each side of "=", in em, by point size.
+    auto room = [&](int pointSize) {
+        const Marks r = render(text, pointSize);
+        for (int i = 1; i + 1 < r.marks.size(); ++i)
+            if (r.marks.at(i).what == QLatin1String("="))
+                return std::pair(clearGap(r.marks.at(i - 1), r.marks.at(i)) / r.em,
+                                 clearGap(r.marks.at(i), r.marks.at(i + 1)) / r.em);
+        return std::pair(-1.0, -1.0);
+    };
+    const auto [before, after] = room(12);
+    QVERIFY(before > 0 && after > 0);
+    // At the default size no side is narrower than at any other size, but
+    // for a pixel of rounding.
+    const double pixel = 1.0 / (12 * 96.0 / 72.0);
+    for (const int size : {10, 11, 14, 18, 24}) {
+        const auto [b, a] = room(size);
+        QVERIFY2(before >= b - pixel && after >= a - pixel,
+                 qPrintable(QStringLiteral("at 12 pt %1 em before \"=\" and %2 after, at %3 pt %4 and %5")
+                                .arg(before).arg(after).arg(size).arg(b).arg(a)));
+    }
 }
 
 UVO_TEST_MAIN(TestEquationTypesetting)
