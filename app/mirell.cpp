@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 void deletePages(UvoGraphicCollection *collection)
@@ -498,15 +500,29 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
         older >> *target;
         s.setStatus(older.status());
     }
-    if (s.status() != QDataStream::Ok) {
-        // A body that does not read completely (or bytes that hold no
-        // document) loads nothing: the pages read so far are dropped.
+    // A body that does not read completely (or bytes that hold no
+    // document) loads nothing: the pages read so far are dropped.
+    const auto dropPages = [target, pagesBefore]() {
         while (target->count() > pagesBefore) {
             UvoGraphicBase *page = target->pages.takeLast();
             delete page;
         }
         target->selected = target->count() > 0 ? 0 : -1;
+    };
+    if (s.status() != QDataStream::Ok) {
+        dropPages();
         return refuse(damaged);
+    }
+    // So does a body of which no page could be read: the pages of a layout
+    // this program does not read are only blank pages.
+    const qsizetype unreadPages = std::count_if(target->unreadParts.cbegin(), target->unreadParts.cend(),
+                                                [](const UvoUnreadPart &part) {
+                                                    return part.kind == UvoRecordKind::Page
+                                                           || part.kind == UvoRecordKind::Pages;
+                                                });
+    if (unreadPages > 0 && target->count() - pagesBefore <= unreadPages) {
+        dropPages();
+        return refuse(tr("no page of the document can be read by this version of Uvo Graph"));
     }
     if (kind == UvoHeaderRead::Current) {
         connectedProduct = header.connectedProduct;
@@ -528,6 +544,7 @@ int Mirell::mergeDocument(const QString &path, QByteArray &geometry)
     const bool loaded = loadDocument(path, &temporary, geometry);
     connectedProduct = keptProduct;
     associatedFile = keptFile;
+    collection->unreadParts = temporary.unreadParts;
     if (!loaded) {
         deletePages(&temporary);
         return 0;

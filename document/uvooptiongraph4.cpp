@@ -6,6 +6,7 @@
 
 #include "annotations/uvooptionsannotation.h"
 #include "document/base/optionrecordhelpers.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -263,6 +264,7 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
         // A record of a layout this program does not read: pass over it
         // whole when its closing tag can be found, else only its tag and
         // version.
+        noteUnreadRecord(UvoRecordKind::GraphOptions);
         QIODevice *device = s.device();
         const qint64 afterVersion = device ? device->pos() : -1;
         if (!skipToRecordEnd(s, Tag) && device && afterVersion >= 0)

@@ -6,16 +6,20 @@
 #include <QSettings>
 
 #include "annotations/uvoannotationlist.h"
+#include "common/recordversions.h"
 #include "documentfixture.h"
 #include "foundation/programstate.h"
 #include "foundation/xmlbinding.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegralfunction.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalues.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
+
+Q_DECLARE_METATYPE(UvoUnreadPart)
 
 class TstDocumentRecords : public QObject
 {
@@ -182,6 +186,122 @@ private slots:
         QVERIFY(p->plane.xAxis && p->plane.yAxis);  // the plane is set up
         QVERIFY(p->contentChanged);
         QCOMPARE(read.page(1)->functions.size(), 1);
+    }
+
+    // Records of a version this program does not read are named, with the
+    // page they belong to; the parts around them read as before.
+    void unreadPartsAreNamed_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<UvoUnreadPart>>("unread");
+        using K = UvoRecordKind;
+        QTest::newRow("nothing passed over") << QString() << 0 << 0 << 2 << QList<UvoUnreadPart>{};
+        QTest::newRow("collection of version 0")
+            << "UvoGraphCollection" << 0 << 0 << 0 << QList<UvoUnreadPart>{{K::Pages, 0}};
+        QTest::newRow("older second page")
+            << "UvoGraphWidget" << 4 << 1 << 2 << QList<UvoUnreadPart>{{K::Page, 2}};
+        QTest::newRow("every page older")
+            << "UvoGraphWidget" << 4 << -1 << 2 << QList<UvoUnreadPart>{{K::Page, 1}, {K::Page, 2}};
+        QTest::newRow("integral of an unknown version")
+            << "UvoIntegralFunction" << 9 << 0 << 2 << QList<UvoUnreadPart>{{K::Integral, 1}};
+        QTest::newRow("integrals of an unknown version on both pages")
+            << "UvoIntegralFunction" << 9 << -1 << 2
+            << QList<UvoUnreadPart>{{K::Integral, 1}, {K::Integral, 2}};
+        QTest::newRow("tangent of an unknown version")
+            << "UvoDerivativeFunction" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::Tangent, 1}};
+        QTest::newRow("marked point of an older version")
+            << "UvoMarkedPoint" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::MarkedPoint, 1}};
+        // The marked point style of the options comes before the point's own.
+        QTest::newRow("style of a marked point")
+            << "UvoOptionMarkedPoint" << 1 << 1 << 2 << QList<UvoUnreadPart>{{K::MarkedPoint, 1}};
+        QTest::newRow("style of new marked points")
+            << "UvoOptionMarkedPoint" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::Style, 1}};
+        QTest::newRow("table of an older version")
+            << "UvoTableOfValues" << 2 << 0 << 2 << QList<UvoUnreadPart>{{K::Table, 1}};
+        // Page 1's two functions come before the ten styles of its options.
+        QTest::newRow("function of an unknown version")
+            << "UvoOptionFunction3" << 7 << 1 << 2 << QList<UvoUnreadPart>{{K::Function, 1}};
+        QTest::newRow("style of new functions")
+            << "UvoOptionFunction3" << 7 << 2 << 2 << QList<UvoUnreadPart>{{K::Style, 1}};
+        QTest::newRow("graph options of an older version")
+            << "UvoOptionGraph4" << 4 << 1 << 2 << QList<UvoUnreadPart>{{K::GraphOptions, 2}};
+        QTest::newRow("annotation of an older version")
+            << "UvoAnnotation" << 3 << 0 << 2 << QList<UvoUnreadPart>{{K::Annotation, 1}};
+        QTest::newRow("axes of an unknown version")
+            << "UvoOptionPlane5" << 9 << 0 << 2 << QList<UvoUnreadPart>{{K::Axes, 1}};
+    }
+    void unreadPartsAreNamed()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, version);
+        QFETCH(int, which);
+        QFETCH(int, pages);
+        QFETCH(QList<UvoUnreadPart>, unread);
+        OwnedCollection source;
+        UvoGraphWidget *first = source.addPage();
+        first->functions.append(functionWithText("y=x^2"));
+        first->functions.append(functionWithText("y=2x"));
+        auto *tangent = new UvoTangentLine;
+        tangent->functionIndex = 0;
+        first->tangents->append(tangent);
+        auto *integral = new UvoIntegralFunction;
+        integral->functionIndex = 0;
+        first->integrals->append(integral);
+        auto *point = new UvoMarkedPoint;
+        point->functionIndex = 1;
+        point->xText = "2";
+        first->markedPoints->append(point);
+        auto *table = new UvoTableOfValues;
+        table->functionIndex = 0;
+        first->tables->append(table);
+        auto *note = new UvoAnnotation;
+        note->text = "Vertex";
+        first->annotations->append(note);
+        UvoGraphWidget *second = source.addPage();
+        second->functions.append(functionWithText("y=1"));
+        second->integrals->append(new UvoIntegralFunction);
+        QByteArray bytes = writeCollection(source.collection);
+        if (!tag.isEmpty())
+            QVERIFY(setRecordVersion(bytes, tag, qint8(version), which) > 0);
+
+        OwnedCollection read;
+        QCOMPARE(readCollection(bytes, read.collection), QDataStream::Ok);
+        QCOMPARE(read.collection.count(), pages);
+        QCOMPARE(read.collection.unreadParts, unread);
+        if (pages == 2 && tag != QLatin1String("UvoGraphWidget"))
+            QCOMPARE(read.page(1)->functions.size(), 1);  // read on after what was passed over
+    }
+
+    // Records read outside a document (undo steps, copies) note nothing,
+    // and a second read starts with an empty list.
+    void unreadPartsBelongToOneRead()
+    {
+        OwnedCollection source;
+        source.addPage()->integrals->append(new UvoIntegralFunction);
+        QByteArray bytes = writeCollection(source.collection);
+        QVERIFY(setRecordVersion(bytes, "UvoIntegralFunction", 9) == 1);
+        OwnedCollection read;
+        readCollection(bytes, read.collection);
+        QCOMPARE(read.collection.unreadParts.size(), 1);
+
+        QByteArray integral;
+        {
+            QDataStream out(&integral, QIODevice::WriteOnly);
+            prepareRecordStream(out);
+            out << UvoIntegralFunction();
+        }
+        QVERIFY(setRecordVersion(integral, "UvoIntegralFunction", 9) == 1);
+        QDataStream in(integral);
+        prepareRecordStream(in);
+        UvoIntegralFunction alone;
+        in >> alone;  // nothing to note into, nothing breaks
+
+        OwnedCollection again;
+        readCollection(writeCollection(source.collection), again.collection);
+        QVERIFY(again.collection.unreadParts.isEmpty());
     }
 
     void truncatedDocumentsLoadSafely()
