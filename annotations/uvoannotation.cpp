@@ -17,7 +17,8 @@ const QString Tag = QStringLiteral("UvoAnnotation");
 
 UvoAnnotation::UvoAnnotation()
 {
-    options.setDefaults();
+    UvoDocumentReading::buildDefaults(QStringLiteral("UvoAnnotation options"), options,
+                                      [](UvoOptionsAnnotation &defaults) { defaults.setDefaults(); });
 }
 
 UvoAnnotation::UvoAnnotation(const UvoOptionsAnnotation &defaults) : UvoAnnotation()

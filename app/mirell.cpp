@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QLabel>
@@ -479,7 +480,20 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    QDataStream s(&file);
+    // A document is read from memory: its records look ahead and step
+    // back, and on the file each of those asks the file system again. A
+    // file too large for any document is not taken into memory.
+    constexpr qint64 largestInMemory = 64 << 20;
+    QBuffer body;
+    QIODevice *device = &file;
+    if (file.size() <= largestInMemory) {
+        body.setData(file.readAll());
+        if (file.error() != QFileDevice::NoError)
+            return refuse(file.errorString());
+        body.open(QIODevice::ReadOnly);
+        device = &body;
+    }
+    QDataStream s(device);
     s.setVersion(QDataStream::Qt_4_8);
     UvoDocumentHeader header;
     header.connectedProduct = connectedProduct;
@@ -495,7 +509,7 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
         documentTaggedForm = true;
         s >> *target;
     } else {
-        QDataStream older(&file);
+        QDataStream older(device);
         older.setVersion(QDataStream::Qt_4_8);
         older >> *target;
         s.setStatus(older.status());

@@ -17,6 +17,25 @@ UvoDocumentReading::~UvoDocumentReading()
     current = m_outer;
 }
 
+bool UvoDocumentReading::active()
+{
+    return current != nullptr;
+}
+
+const void *UvoDocumentReading::findDefaults(const QString &key)
+{
+    if (!current)
+        return nullptr;
+    const auto found = current->m_defaults.constFind(key);
+    return found == current->m_defaults.cend() ? nullptr : found->get();
+}
+
+void UvoDocumentReading::storeDefaults(const QString &key, std::shared_ptr<const void> record)
+{
+    if (current)
+        current->m_defaults.insert(key, std::move(record));
+}
+
 void noteUnreadRecord(UvoRecordKind kind)
 {
     if (!current)

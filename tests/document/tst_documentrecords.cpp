@@ -8,6 +8,7 @@
 #include "annotations/uvoannotationlist.h"
 #include "common/recordversions.h"
 #include "documentfixture.h"
+#include "rawwriter.h"
 #include "foundation/programstate.h"
 #include "foundation/xmlbinding.h"
 #include "function/uvoconstantset.h"
@@ -302,6 +303,65 @@ private slots:
         OwnedCollection again;
         readCollection(writeCollection(source.collection), again.collection);
         QVERIFY(again.collection.unreadParts.isEmpty());
+    }
+
+    // The pages of one read share one reading of the saved defaults: each
+    // page (the one of an older version too) and each annotation gets what
+    // one built on its own gets, and a change of the defaults between two
+    // reads is seen by the second.
+    void pagesShareTheDefaultsOfTheirRead()
+    {
+        QSettings settings;
+        settings.setValue("UvoG/FRDivisions", 321);
+        settings.setValue("UvoG-Derivative/Style", 1);
+        settings.setValue("UvoG-Axes-x/Max", "7");
+        settings.setValue("Annotation/AnchorType", 3);
+        settings.setValue("Default Equation Options/FractionGap", 1);
+        OwnedCollection source;
+        for (int i = 0; i < 3; ++i) {
+            UvoGraphWidget *page = source.addPage();
+            page->functions.append(functionWithText("y=x"));
+            auto *note = new UvoAnnotation;
+            note->text = "Note";
+            page->annotations->append(note);
+        }
+        QByteArray bytes = writeCollection(source.collection);
+        QCOMPARE(setRecordVersion(bytes, "UvoGraphWidget", 4, 1), 1);  // the second page keeps its defaults
+
+        const auto optionBytes = [](const UvoOptionGraph4 &options) {
+            RecordWriter w;
+            w.out << options;
+            return w.bytes;
+        };
+        const auto annotationBytes = [](const UvoOptionsAnnotation &options) {
+            RecordWriter w;
+            options.write(w.out);
+            return w.bytes;
+        };
+        for (int divisions : {321, 432}) {
+            settings.setValue("UvoG/FRDivisions", divisions);
+            settings.setValue("Annotation/AnchorType", divisions == 321 ? 3 : 5);
+            // Built page by page, outside a read.
+            const UvoGraphWidget built(nullptr, true, true, 1.0);
+            const UvoAnnotation note;
+            QCOMPARE(built.options.FRDivisions, divisions);
+
+            OwnedCollection read;
+            QCOMPARE(readCollection(bytes, read.collection), QDataStream::Ok);
+            QCOMPARE(read.collection.count(), 3);
+            QCOMPARE(optionBytes(read.page(1)->options), optionBytes(built.options));
+            QCOMPARE(read.page(1)->options.drawScale, 1.0);
+            for (int i = 0; i < 3; ++i) {
+                const UvoGraphWidget *p = read.page(i);
+                QCOMPARE(annotationBytes(p->annotationDefaults), annotationBytes(built.annotationDefaults));
+                QVERIFY(p->annotationDefaults.equationOptions == built.annotationDefaults.equationOptions);
+                QVERIFY(p->annotationDefaults.moveWithPoint == built.annotationDefaults.moveWithPoint);
+                if (i != 1) {
+                    QCOMPARE(p->annotations->items.size(), 1);
+                    QVERIFY(p->annotations->items[0]->options.equationOptions == note.options.equationOptions);
+                }
+            }
+        }
     }
 
     void truncatedDocumentsLoadSafely()
