@@ -3,6 +3,7 @@
 #include "annotations/annotationbounds.h"
 #include "annotations/annotationeditor.h"
 #include "annotations/annotationrecords.h"
+#include "foundation/documentreading.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -16,7 +17,8 @@ const QString Tag = QStringLiteral("UvoAnnotation");
 
 UvoAnnotation::UvoAnnotation()
 {
-    options.setDefaults();
+    UvoDocumentReading::buildDefaults(QStringLiteral("UvoAnnotation options"), options,
+                                      [](UvoOptionsAnnotation &defaults) { defaults.setDefaults(); });
 }
 
 UvoAnnotation::UvoAnnotation(const UvoOptionsAnnotation &defaults) : UvoAnnotation()
@@ -247,9 +249,10 @@ bool UvoAnnotation::read(QDataStream &s)
         return s.status() == QDataStream::Ok;
     }
     if (version < 4) {
-        // A layout this program does not know: on to the closing tag.
-        skipToRecordEnd(s, Tag);
-        return false;
+        // A layout this program does not know: on to the closing tag. Once
+        // past it the annotation keeps its defaults, as the list expects.
+        noteUnreadRecord(UvoRecordKind::Annotation);
+        return skipToRecordEnd(s, Tag);
     }
     qint32 flags = 0;
     s >> objectKind >> functionIndex >> reservedValue >> anchorPoint >> position >> font
@@ -282,9 +285,10 @@ bool UvoAnnotation::read(QDataStream &s)
     }
     s >> shown;
     shown = true;
-    if (version > RecordVersion)
+    if (version > RecordVersion) {
+        noteUnreadRecord(UvoRecordKind::Annotation);  // fields of a newer layout
         skipToRecordEnd(s, Tag);
-    else
+    } else
         readRecordTag(s);
     return s.status() == QDataStream::Ok;
 }

@@ -80,8 +80,10 @@ public:
     // The record "UvoAnnotation" version 5.
     bool write(QDataStream &stream) const;
     // A version 5 record (or the version 4 layout that current documents
-    // may hold). False when the document being read is older, the tag is
-    // wrong (only the tag is read) or the stream is damaged.
+    // may hold); a record of an older version is passed over and the
+    // annotation keeps its defaults. False when the document being read is
+    // older, the tag is wrong (only the tag is read) or the stream is
+    // damaged.
     bool read(QDataStream &stream);
     // The older raw records (see annotationlegacy.cpp).
     bool readLegacy(QDataStream &stream);

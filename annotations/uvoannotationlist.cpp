@@ -5,6 +5,7 @@
 #include "annotations/uvoannotation3properties.h"
 #include "document/base/uvoundorecords.h"
 #include "document/base/uvoundostack.h"
+#include "foundation/documentreading.h"
 #include "foundation/recordstream.h"
 
 #include <QDataStream>
@@ -134,9 +135,14 @@ QDataStream &operator<<(QDataStream &s, const UvoAnnotationList &list)
 
 QDataStream &operator>>(QDataStream &s, UvoAnnotationList &list)
 {
+    const UvoUnreadAs owner(UvoRecordKind::Annotation);
     qint8 version = 0;
-    if (!readRecordStart(s, Tag, version) || version < 2)
+    if (!readRecordStart(s, Tag, version))
         return s;
+    if (version < 2) {
+        noteUnreadRecord(UvoRecordKind::Annotation);
+        return s;
+    }
     qint32 count = 0;
     s >> count;
     // The smallest annotation record is far longer than 16 bytes.

@@ -1,6 +1,7 @@
 #include "annotations/uvooptionsannotation.h"
 
 #include "document/base/optionrecordhelpers.h"
+#include "foundation/documentreading.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
 
@@ -109,6 +110,7 @@ bool UvoOptionsAnnotation::read(QDataStream &s)
     }
     if (version > RecordVersion) {
         // A newer record: whatever follows the known fields is skipped.
+        noteUnreadRecord(UvoRecordKind::Style);
         skipToRecordEnd(s, Tag);
         return s.status() == QDataStream::Ok;
     }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -477,7 +480,20 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    QDataStream s(&file);
+    // A document is read from memory: its records look ahead and step
+    // back, and on the file each of those asks the file system again. A
+    // file too large for any document is not taken into memory.
+    constexpr qint64 largestInMemory = 64 << 20;
+    QBuffer body;
+    QIODevice *device = &file;
+    if (file.size() <= largestInMemory) {
+        body.setData(file.readAll());
+        if (file.error() != QFileDevice::NoError)
+            return refuse(file.errorString());
+        body.open(QIODevice::ReadOnly);
+        device = &body;
+    }
+    QDataStream s(device);
     s.setVersion(QDataStream::Qt_4_8);
     UvoDocumentHeader header;
     header.connectedProduct = connectedProduct;
@@ -493,20 +509,34 @@ bool Mirell::loadDocument(const QString &path, UvoGraphCollection *target, QByte
         documentTaggedForm = true;
         s >> *target;
     } else {
-        QDataStream older(&file);
+        QDataStream older(device);
         older.setVersion(QDataStream::Qt_4_8);
         older >> *target;
         s.setStatus(older.status());
     }
-    if (s.status() != QDataStream::Ok) {
-        // A body that does not read completely (or bytes that hold no
-        // document) loads nothing: the pages read so far are dropped.
+    // A body that does not read completely (or bytes that hold no
+    // document) loads nothing: the pages read so far are dropped.
+    const auto dropPages = [target, pagesBefore]() {
         while (target->count() > pagesBefore) {
             UvoGraphicBase *page = target->pages.takeLast();
             delete page;
         }
         target->selected = target->count() > 0 ? 0 : -1;
+    };
+    if (s.status() != QDataStream::Ok) {
+        dropPages();
         return refuse(damaged);
+    }
+    // So does a body of which no page could be read: the pages of a layout
+    // this program does not read are only blank pages.
+    const qsizetype unreadPages = std::count_if(target->unreadParts.cbegin(), target->unreadParts.cend(),
+                                                [](const UvoUnreadPart &part) {
+                                                    return part.kind == UvoRecordKind::Page
+                                                           || part.kind == UvoRecordKind::Pages;
+                                                });
+    if (unreadPages > 0 && target->count() - pagesBefore <= unreadPages) {
+        dropPages();
+        return refuse(tr("no page of the document can be read by this version of Uvo Graph"));
     }
     if (kind == UvoHeaderRead::Current) {
         connectedProduct = header.connectedProduct;
@@ -528,6 +558,7 @@ int Mirell::mergeDocument(const QString &path, QByteArray &geometry)
     const bool loaded = loadDocument(path, &temporary, geometry);
     connectedProduct = keptProduct;
     associatedFile = keptFile;
+    collection->unreadParts = temporary.unreadParts;
     if (!loaded) {
         deletePages(&temporary);
         return 0;

@@ -22,6 +22,7 @@ class QToolBar;
 class UvoFilmStrip;
 class UvoGraphCollection;
 class UvoGraphicBase;
+struct UvoUnreadPart;
 
 class UvoMainWindow : public QMainWindow
 {
@@ -258,6 +259,10 @@ protected:
     // connection (none for 0), the hand-off, the default connection.
     enum class ReportScript { None, Word, PowerPoint, Pages, Keynote };
     void connectThrough(quint8 product, ReportScript script, QAction *defaultAction, bool activate);
+    // After a file was opened or merged: names the parts of it that could
+    // not be read (records of versions this program does not read), when
+    // there are any. An update without a window asks nothing.
+    void reportUnreadParts(const QString &path, const QList<UvoUnreadPart> &parts);
     // The window's client rectangle, as pages remember it.
     QRect windowRect() const { return geometry(); }
     // Gives the window the size a page remembers, at the same top-left

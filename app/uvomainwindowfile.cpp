@@ -8,6 +8,7 @@
 #include "document/uvofilmstrip.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographicbase.h"
+#include "foundation/documentreading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,25 @@ void rememberDirectory(const QString &file)
     QSettings settings;
     settings.setValue(QStringLiteral("lastDirectory"), QFileInfo(file).absolutePath());
     settings.sync();
+}
+
+// How the message names a part that could not be read; %1 is its page.
+QString unreadPartText(UvoRecordKind kind)
+{
+    switch (kind) {
+    case UvoRecordKind::Pages: return UvoMainWindow::tr("the list of pages");
+    case UvoRecordKind::Page: return UvoMainWindow::tr("page %1");
+    case UvoRecordKind::GraphOptions: return UvoMainWindow::tr("the graph options on page %1");
+    case UvoRecordKind::Axes: return UvoMainWindow::tr("the axes on page %1");
+    case UvoRecordKind::Style: return UvoMainWindow::tr("a default style on page %1");
+    case UvoRecordKind::Function: return UvoMainWindow::tr("a function on page %1");
+    case UvoRecordKind::Tangent: return UvoMainWindow::tr("a tangent on page %1");
+    case UvoRecordKind::Integral: return UvoMainWindow::tr("an integral on page %1");
+    case UvoRecordKind::MarkedPoint: return UvoMainWindow::tr("a marked point on page %1");
+    case UvoRecordKind::Table: return UvoMainWindow::tr("a table of values on page %1");
+    case UvoRecordKind::Annotation: return UvoMainWindow::tr("an annotation on page %1");
+    }
+    return QString();
 }
 
 struct WaitCursor
@@ -183,6 +203,7 @@ bool UvoMainWindow::openFile(const QString &path, bool askToSave)
     }
     // What the lesson holds that cannot be read is named, as after an edit.
     followUnreadableLines(statusBar(), QString(), unreadableLinesOfPage(collection->currentGraphic()), false);
+    reportUnreadParts(path, incoming.unreadParts);
     return true;
 }
 
@@ -227,8 +248,29 @@ int UvoMainWindow::mergeFile(const QString &path, bool showMessage)
     if (showMessage) {
         UvoPrompts::current().ask(nullptr, QMessageBox::Information, tr("Merge File"),
                                   tr("%1 graphics merged from %2").arg(n).arg(path), QMessageBox::Ok);
+        if (n > 0)
+            reportUnreadParts(path, collection->unreadParts);
     }
     return n;
+}
+
+void UvoMainWindow::reportUnreadParts(const QString &path, const QList<UvoUnreadPart> &parts)
+{
+    if (parts.isEmpty() || oleMode == 4)
+        return;
+    // A damaged file may list a part on every page: the first few stand
+    // for the rest.
+    constexpr int named = 5;
+    QStringList texts;
+    for (const UvoUnreadPart &part : parts.first(std::min<qsizetype>(parts.size(), named))) {
+        const QString text = unreadPartText(part.kind);
+        texts << (part.page > 0 ? text.arg(part.page) : text);
+    }
+    if (parts.size() > named)
+        texts << tr("and %n more", nullptr, int(parts.size() - named));
+    UvoPrompts::current().ask(this, QMessageBox::Warning, tr("Uvo Graph"),
+                              tr("Part of file %1 could not be read: %2.").arg(path, texts.join(tr(", "))),
+                              QMessageBox::Ok);
 }
 
 bool UvoMainWindow::fileSave()

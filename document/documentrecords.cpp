@@ -6,6 +6,7 @@
 #include "annotations/uvoannotationlist.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
+#include "foundation/documentreading.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
 #include "foundation/xmlbinding.h"
@@ -148,6 +149,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphWidget &page)
         } else {
             // A page of a layout this program does not read: pass over it
             // so that what follows is read from the right place.
+            noteUnreadRecord(UvoRecordKind::Page);
             QIODevice *device = s.device();
             const qint64 afterVersion = device ? device->pos() : -1;
             if (!skipToRecordEnd(s, PageTag) && device && afterVersion >= 0)
@@ -254,14 +256,20 @@ QDataStream &operator<<(QDataStream &s, const UvoGraphCollection &collection)
     return s;
 }
 
-QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
+namespace {
+
+// The collection record, or one page of an older layout; what it passes
+// over is noted in `reading`, page by page.
+QDataStream &readCollection(QDataStream &s, UvoGraphCollection &collection, UvoDocumentReading &reading)
 {
     qint8 version = 0;
     if (readRecordStart(s, CollectionTag, version)) {
         documentFileVersion = 5;
         documentTaggedForm = true;
-        if (version == 0)
+        if (version == 0) {
+            noteUnreadRecord(UvoRecordKind::Pages);  // a layout without pages to read
             return s;
+        }
         qint32 count = 0;
         s >> count;
         collection.pages.clear();
@@ -273,6 +281,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
         }
         for (qint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
             UvoGraphWidget *page = collection.newDocumentPage();
+            reading.setPage(i + 1);
             s >> *page;
             if (s.status() != QDataStream::Ok) {
                 delete page;  // a damaged page is not kept half read
@@ -302,6 +311,7 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     if (!rewind(s))
         return notADocument();
     UvoGraphWidget *page = collection.newDocumentPage();
+    reading.setPage(1);
     bool read = false;
     if (seekToRecordTag(s, QStringLiteral("UvoFuncGraph4"), false)) {
         collection.pages.clear();
@@ -330,6 +340,16 @@ QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
     collection.addGraphic(page);
     collection.selected = 0;
     collection.changeSelection(collection.currentGraphic());
+    return s;
+}
+
+} // namespace
+
+QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection)
+{
+    UvoDocumentReading reading;
+    readCollection(s, collection, reading);
+    collection.unreadParts = reading.unreadParts();
     return s;
 }
 

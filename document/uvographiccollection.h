@@ -8,6 +8,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "foundation/documentreading.h"
+
 class QDataStream;
 class UvoGraphicBase;
 class UvoGraphWidget;
@@ -135,11 +137,15 @@ public:
     void readXml(UvoXmlReader &reader);
 
     int xmlSelected = -1;  // "selected" of the XML form
+    // What the last read of a document into this collection passed over:
+    // records of versions this program does not read, by page.
+    QList<UvoUnreadPart> unreadParts;
 };
 
 // The collection record "UvoGraphCollection", version 1: page count, the
 // page records, the selected index. Reading falls back to the single page
 // of the two older layouts. Pages read are added to the collection and
-// belong to its owner, as every page does.
+// belong to its owner, as every page does; the records passed over are
+// listed in its unreadParts.
 QDataStream &operator<<(QDataStream &s, const UvoGraphCollection &collection);
 QDataStream &operator>>(QDataStream &s, UvoGraphCollection &collection);

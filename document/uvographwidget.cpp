@@ -12,6 +12,7 @@
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalueslist.h"
+#include "foundation/documentreading.h"
 
 UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, bool createAnnotationList,
                                double zoom, QWidget *parent)
@@ -47,9 +48,12 @@ UvoGraphWidget::UvoGraphWidget(UvoConstantSet *constants, bool createUndoStack, 
     p.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
     setPalette(p);
     setAutoFillBackground(true);
-    annotationDefaults.setDefaults();
-    annotationDefaults.readSettings(QStringLiteral("Annotation"));
-    annotationDefaults.equationOptions.useStandardFont = false;
+    UvoDocumentReading::buildDefaults(QStringLiteral("UvoGraphWidget annotationDefaults"), annotationDefaults,
+                                      [](UvoOptionsAnnotation &defaults) {
+                                          defaults.setDefaults();
+                                          defaults.readSettings(QStringLiteral("Annotation"));
+                                          defaults.equationOptions.useStandardFont = false;
+                                      });
     connect(this, &UvoGraphicBase::stateChanged, this, qOverload<>(&UvoGraphWidget::SetAllChange));
 }
 

@@ -6,6 +6,7 @@
 
 #include "annotations/uvooptionsannotation.h"
 #include "document/base/optionrecordhelpers.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -84,9 +85,34 @@ void UvoOptionGraph4::setFactoryDefaults()
 
 void UvoOptionGraph4::setDefaults()
 {
+    // While a document is read its pages share one reading of the settings.
+    // The text colours of the table fonts are no defaults: they stay.
+    const QString key = QStringLiteral("UvoOptionGraph4 UvoG");
+    if (const auto *saved = UvoDocumentReading::keptDefaults<UvoOptionGraph4>(key)) {
+        const QColor text = tableOptions.fontColor, header = tableOptions.headerFontColor;
+        assignAll(*saved);
+        tableOptions.fontColor = text;
+        tableOptions.headerFontColor = header;
+        return;
+    }
     setFactoryDefaults();
     readSettings(QStringLiteral("UvoG"));
     drawScale = 1.0;
+    if (UvoDocumentReading::active()) {
+        auto saved = std::make_shared<UvoOptionGraph4>(*this);
+        saved->assignAll(*this);
+        UvoDocumentReading::keepDefaults<UvoOptionGraph4>(key, saved);
+    }
+}
+
+void UvoOptionGraph4::assignAll(const UvoOptionGraph4 &other)
+{
+    *this = other;
+    derivativeOptions = other.derivativeOptions;
+    integralOptions = other.integralOptions;
+    markedPointOptions = other.markedPointOptions;
+    tableOptions = other.tableOptions;
+    drawScale = other.drawScale;
 }
 
 void UvoOptionGraph4::writeSettings(const QString &prefix) const
@@ -263,17 +289,15 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
         // A record of a layout this program does not read: pass over it
         // whole when its closing tag can be found, else only its tag and
         // version.
+        noteUnreadRecord(UvoRecordKind::GraphOptions);
         QIODevice *device = s.device();
         const qint64 afterVersion = device ? device->pos() : -1;
         if (!skipToRecordEnd(s, Tag) && device && afterVersion >= 0)
             device->seek(afterVersion);
         return s;
     }
-    UvoOptionGraph4 r(o);  // the overlay styles are copied field by field below
-    r.derivativeOptions = o.derivativeOptions;
-    r.integralOptions = o.integralOptions;
-    r.markedPointOptions = o.markedPointOptions;
-    r.tableOptions = o.tableOptions;
+    UvoOptionGraph4 r(o);
+    r.assignAll(o);
     s >> r.planeOptions;
     for (UvoOptionFunction4 &f : r.functionOptions)
         s >> f;
@@ -293,10 +317,6 @@ QDataStream &operator>>(QDataStream &s, UvoOptionGraph4 &o)
         return s;  // a damaged record changes nothing
     r.FRDivisions = clampInt(divisions, 50, 500);
     r.DPArea = clampInt(area, 0, 10);
-    o = r;
-    o.derivativeOptions = r.derivativeOptions;
-    o.integralOptions = r.integralOptions;
-    o.markedPointOptions = r.markedPointOptions;
-    o.tableOptions = r.tableOptions;
+    o.assignAll(r);
     return s;
 }

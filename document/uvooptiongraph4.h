@@ -32,8 +32,11 @@ public:
 
     // Copies everything except the four overlay style records and drawScale.
     UvoOptionGraph4 &operator=(const UvoOptionGraph4 &other);
+    // Copies everything, the overlay styles and drawScale too.
+    void assignAll(const UvoOptionGraph4 &other);
 
-    // Factory defaults, then readSettings("UvoG"), then drawScale = 1.
+    // Factory defaults, then readSettings("UvoG"), then drawScale = 1. While
+    // a document is read, the settings are read for its first page only.
     void setDefaults();
     // Factory defaults only (no settings).
     void setFactoryDefaults();

@@ -1,5 +1,6 @@
 #include "function/functionrecord.h"
 
+#include "foundation/documentreading.h"
 #include "foundation/recordstream.h"
 #include "function/uvofunction5.h"
 
@@ -12,6 +13,9 @@ QDataStream &operator<<(QDataStream &s, const UvoFunction5 &function)
 
 QDataStream &operator>>(QDataStream &s, UvoFunction5 &function)
 {
+    // The style record is the whole function: one that cannot be read
+    // loses the function.
+    const UvoUnreadAs owner(UvoRecordKind::Function);
     return s >> function.options;
 }
 
@@ -28,8 +32,10 @@ void readFunctionData3(QDataStream &s, UvoFunction5 &function)
         return;
     qint16 version = 0;
     readRawInt16(s, version);
-    if (version < 3)
+    if (version < 3) {
+        noteUnreadRecord(UvoRecordKind::Function);
         return;
+    }
     UvoOptionFunction4 &o = function.options;
     readLegacyString(s, o.equationText);
     readLegacyString(s, text); // not used

@@ -1,5 +1,6 @@
 #include "function/uvooptionfunction4.h"
 
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -213,6 +214,7 @@ QDataStream &operator>>(QDataStream &s, UvoOptionFunction4 &o)
     if (!readRecordStart(s, Tag, version))
         return s;
     if (version != 8 && version != 9) {
+        noteUnreadRecord(UvoRecordKind::Style);
         skipToRecordEnd(s, Tag); // a layout this program does not know
         return s;
     }

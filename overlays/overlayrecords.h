@@ -2,6 +2,7 @@
 // Helpers shared by the overlay records: counts checked against the bytes
 // a stream has left, the legacy framing of raw records, and the counted
 // item loops of the four overlay lists.
+#include "foundation/documentreading.h"
 #include "foundation/recordstream.h"
 
 #include <QDataStream>
@@ -58,14 +59,20 @@ void writeOverlayListRecord(QDataStream &s, const QString &tag, const QVector<Uv
 
 // Reads the record writeOverlayListRecord() writes. Another tag, a version
 // below 2 or a count that the stream cannot hold (items of at least the
-// item tag's minimum record size) leaves the items as they are.
+// item tag's minimum record size) leaves the items as they are. Whatever
+// of the list cannot be read counts as an item of `kind`.
 template <typename Item>
 void readOverlayListRecord(QDataStream &s, const QString &tag, const QString &itemTag,
-                           QVector<UvoGraphOverlay *> &items)
+                           QVector<UvoGraphOverlay *> &items, UvoRecordKind kind)
 {
+    const UvoUnreadAs owner(kind);
     qint8 version = 0;
-    if (!readRecordStart(s, tag, version) || version < 2)
+    if (!readRecordStart(s, tag, version))
         return;
+    if (version < 2) {
+        noteUnreadRecord(kind);
+        return;
+    }
     qint32 count = 0;
     s >> count;
     if (!countFitsStream(s, count, minimumRecordBytes(itemTag)))

@@ -73,7 +73,7 @@ QDataStream &operator<<(QDataStream &s, const UvoDerivativeList &list)
 
 QDataStream &operator>>(QDataStream &s, UvoDerivativeList &list)
 {
-    readOverlayListRecord<UvoTangentLine>(s, Tag, LineTag, list.items);
+    readOverlayListRecord<UvoTangentLine>(s, Tag, LineTag, list.items, UvoRecordKind::Tangent);
     return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/expressiontext.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "foundation/streamguard.h"
@@ -172,8 +173,12 @@ QDataStream &operator<<(QDataStream &s, const UvoOptionIntegral &o)
 QDataStream &operator>>(QDataStream &s, UvoOptionIntegral &o)
 {
     qint8 version = 0;
-    if (!readRecordStart(s, OptionTag, version) || quint8(version) < 2)
+    if (!readRecordStart(s, OptionTag, version))
         return s;
+    if (quint8(version) < 2) {
+        noteUnreadRecord(UvoRecordKind::Style);
+        return s;
+    }
     QBrush brush;
     bool showArea = true;
     qint32 type = 0;
@@ -426,6 +431,7 @@ QDataStream &operator>>(QDataStream &s, UvoIntegralFunction &i)
     if (!readRecordStart(s, Tag, version))
         return s;
     if (version != 2 && version != 3) {
+        noteUnreadRecord(UvoRecordKind::Integral);
         skipToRecordEnd(s, Tag);
         return s;
     }

@@ -131,7 +131,7 @@ QDataStream &operator<<(QDataStream &s, const UvoIntegralList &list)
 
 QDataStream &operator>>(QDataStream &s, UvoIntegralList &list)
 {
-    readOverlayListRecord<UvoIntegralFunction>(s, Tag, ItemTag, list.items);
+    readOverlayListRecord<UvoIntegralFunction>(s, Tag, ItemTag, list.items, UvoRecordKind::Integral);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "overlays/uvomarkedpoint.h"
 
 #include "document/base/uvooverlaypage.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/pointmark.h"
 #include "foundation/recordstream.h"
@@ -226,6 +227,7 @@ QDataStream &operator>>(QDataStream &s, UvoMarkedPoint &p)
     if (!readRecordStart(s, Tag, version))
         return s;
     if (quint8(version) < 2) {
+        noteUnreadRecord(UvoRecordKind::MarkedPoint);
         skipToRecordEnd(s, Tag);
         return s;
     }
@@ -325,7 +327,7 @@ QDataStream &operator<<(QDataStream &s, const UvoMarkedPointList &list)
 
 QDataStream &operator>>(QDataStream &s, UvoMarkedPointList &list)
 {
-    readOverlayListRecord<UvoMarkedPoint>(s, ListTag, Tag, list.items);
+    readOverlayListRecord<UvoMarkedPoint>(s, ListTag, Tag, list.items, UvoRecordKind::MarkedPoint);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "overlays/uvooptionpoi.h"
 
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "overlays/overlayrecords.h"
@@ -109,8 +110,10 @@ QDataStream &operator>>(QDataStream &s, UvoOptionPOI &o)
     qint8 version = 0;
     if (!readRecordStart(s, Tag, version))
         return s;
-    if (quint8(version) < 2)
+    if (quint8(version) < 2) {
+        noteUnreadRecord(UvoRecordKind::Style);
         return s;
+    }
     UvoOptionPOI read = o;
     for (int i = 0; i < UvoOptionPOI::fieldCount; ++i) {
         qint32 v = 0;

@@ -2,6 +2,7 @@
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/uvoeengine.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/painthelpers.h"
 #include "foundation/recordstream.h"
@@ -473,6 +474,7 @@ QDataStream &operator>>(QDataStream &s, UvoTableOfValues &t)
     if (!readRecordStart(s, Tag, version))
         return s;
     if (quint8(version) < 3) {
+        noteUnreadRecord(UvoRecordKind::Table);
         skipToRecordEnd(s, Tag);
         return s;
     }

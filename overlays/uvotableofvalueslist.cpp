@@ -90,7 +90,7 @@ QDataStream &operator<<(QDataStream &s, const UvoTableOfValuesList &list)
 
 QDataStream &operator>>(QDataStream &s, UvoTableOfValuesList &list)
 {
-    readOverlayListRecord<UvoTableOfValues>(s, Tag, ItemTag, list.items);
+    readOverlayListRecord<UvoTableOfValues>(s, Tag, ItemTag, list.items, UvoRecordKind::Table);
     return s;
 }
 

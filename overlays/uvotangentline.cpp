@@ -2,6 +2,7 @@
 
 #include "document/base/uvooptionderivative.h"
 #include "document/base/uvooverlaypage.h"
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/painthelpers.h"
 #include "foundation/pointmark.h"
@@ -269,6 +270,7 @@ QDataStream &operator>>(QDataStream &s, UvoTangentLine &l)
     if (!readRecordStart(s, Tag, version))
         return s;
     if (version != 2 && version != 3) {
+        noteUnreadRecord(UvoRecordKind::Tangent);
         skipToRecordEnd(s, Tag);
         return s;
     }

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "plane/planeoptionsio.h"
@@ -409,12 +410,14 @@ QDataStream &operator>>(QDataStream &in, UvoOptionPlane5 &p)
         const QDataStream::Status failure = in.status() == QDataStream::Ok
                                                 ? QDataStream::ReadCorruptData
                                                 : in.status();
+        noteUnreadRecord(UvoRecordKind::Axes);
         in.resetStatus();
         if (!in.device() || !in.device()->seek(fieldsStart) || !skipToRecordEnd(in, tag))
             in.setStatus(failure);
         return in;
     }
     // A version this program does not know: the options stay as they were.
+    noteUnreadRecord(UvoRecordKind::Axes);
     if (!skipToRecordEnd(in, tag))
         in.setStatus(QDataStream::ReadCorruptData);
     return in;

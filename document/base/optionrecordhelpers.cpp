@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QSettings>
 
+#include "foundation/documentreading.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 
@@ -63,6 +64,7 @@ bool acceptRecordVersion(QDataStream &s, const QString &tag, bool accepted)
 {
     if (accepted || s.status() != QDataStream::Ok)
         return accepted && s.status() == QDataStream::Ok;
+    noteUnreadRecord(UvoRecordKind::Style);
     // Without a closing tag ahead nothing is skipped: only the tag and the
     // version have then been read.
     QIODevice *device = s.device();

@@ -414,7 +414,10 @@ void TestAnnotation::unknownVersionSkipped()
     QDataStream in(bytes);
     prepareRecordStream(in);
     UvoAnnotation a;
-    QVERIFY(!a.read(in));
+    // Passed over whole: the annotation keeps its defaults and the list
+    // reads on after it.
+    QVERIFY(a.read(in));
+    QVERIFY(a.text.isEmpty());
     qint32 next = 0;
     in >> next;
     QCOMPARE(next, 12345);

@@ -7,7 +7,10 @@
 #include "common/uvotest.h"
 #include "document/uvofilmstrip.h"
 #include "foundation/folders.h"
+#include "common/recordversions.h"
 #include "linksfixture.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
 #include "scriptedprompts.h"
 
 #include <QAction>
@@ -270,6 +273,43 @@ private slots:
         const QFileInfo now(working);
         QVERIFY(now.isFile());
         QCOMPARE(now.ownerId(), uint(::getuid()));
+    }
+
+    // A working copy with an integral of an unknown version: editing says
+    // what could not be read; an update without a window asks nothing and
+    // gives the picture of what was read.
+    void workingCopyReadInPart_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("edit") << QStringLiteral("OLEEDIT");
+        QTest::newRow("update") << QStringLiteral("OLEUPDATE");
+    }
+    void workingCopyReadInPart()
+    {
+        QFETCH(QString, command);
+        ScriptedPrompts prompts;
+        const QString working = temp(QStringLiteral("part.temp"));
+        {
+            auto source = window();
+            addFunction(source->currentPage(), QStringLiteral("y=x"));
+            source->currentPage()->integrals->append(new UvoIntegralFunction);
+            QVERIFY(source->saveDocument(working));
+        }
+        QByteArray bytes = bytesOf(working);
+        QCOMPARE(setRecordVersion(bytes, QStringLiteral("UvoIntegralFunction"), 9), 1);
+        QVERIFY(writeBytes(working, bytes));
+        prompts.asked.clear();
+        auto w = window({command, QStringLiteral("part")});
+        if (command == QLatin1String("OLEUPDATE")) {
+            QVERIFY(prompts.asked.isEmpty());
+            QCOMPARE(*w->exitCode(), 0);
+            QVERIFY(QFile::exists(temp(QStringLiteral("part.bmp"))));
+            return;
+        }
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("Uvo Graph: Part of file %1 could not be read: "
+                                                           "an integral on page 1.")
+                                                .arg(working)});
+        QCOMPARE(w->currentPage()->functions.size(), 1);
     }
 
     void updateOnlyWithAnUnreadableWorkingCopy_data()

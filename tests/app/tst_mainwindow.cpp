@@ -9,8 +9,11 @@
 #include "document/uvographiccollection.h"
 #include "document/uvographicthumbnails.h"
 #include "document/uvographwidget.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
 #include "app/uvoconstantwidget.h"
 #include "app/uvorecentfiles.h"
+#include "common/recordversions.h"
 #include "scriptedprompts.h"
 
 #include <QLineEdit>
@@ -191,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("route");
         for (const char *damage : {"empty file", "cut header", "future version 6", "future version 0xFF",
                                    "random bytes after a good header", "random bytes", "cut body",
-                                   "missing file"}) {
+                                   "missing file", "collection of version 0", "every page of an older version"}) {
             for (const char *route : {"openFile", "File Open", "recent file"})
                 QTest::addRow("%s, %s", damage, route) << QString::fromLatin1(damage) << QString::fromLatin1(route);
         }
@@ -232,6 +235,12 @@ private slots:
                 bytes.append(char(random.bounded(256)));
         } else if (damage == QLatin1String("cut body")) {
             bytes = good.left(good.size() / 2);
+        } else if (damage == QLatin1String("collection of version 0")) {
+            bytes = good;
+            QCOMPARE(setRecordVersion(bytes, QStringLiteral("UvoGraphCollection"), 0), 1);
+        } else if (damage == QLatin1String("every page of an older version")) {
+            bytes = good;
+            QCOMPARE(setRecordVersion(bytes, QStringLiteral("UvoGraphWidget"), 4), 3);
         }
         const QString path = file(QStringLiteral("unreadable.uvog"));
         QFile::remove(path);
@@ -241,6 +250,9 @@ private slots:
             f.write(bytes);
         }
         prompts.asked.clear();
+        if (route == QLatin1String("recent file"))
+            UvoRecentFiles::remember(path, true);
+        const QStringList recent = UvoRecentFiles::read();
         if (route == QLatin1String("openFile")) {
             QVERIFY(!w->openFile(path));
         } else if (route == QLatin1String("File Open")) {
@@ -248,12 +260,15 @@ private slots:
             prompts.fileAnswers << path;
             w->openAct->trigger();
         } else {
-            UvoRecentFiles::remember(path, true);
             w->updateRecentFileActions();
             w->recentFileActions[0]->trigger();
         }
         const QStringList refusals = prompts.asked.filter(QStringLiteral("Cannot read file ") + path);
         QVERIFY2(refusals.size() == 1, qPrintable(prompts.asked.join(QLatin1Char('|'))));
+        if (damage == QLatin1String("collection of version 0") || damage.startsWith(QLatin1String("every page")))
+            QVERIFY(refusals.first().endsWith(
+                QLatin1String(":\nno page of the document can be read by this version of Uvo Graph.")));
+        QCOMPARE(UvoRecentFiles::read(), recent);
         QCOMPARE(w->collection->pages, pages);
         QCOMPARE(w->collection->selected, 1);
         QVERIFY(w->currentPage());
@@ -264,6 +279,92 @@ private slots:
         QCOMPARE(w->associatedFile, QStringLiteral("/notes.txt"));
         QCOMPARE(w->filmStrip->thumbnails()->pages.size(), 3);
         QCOMPARE(bytesOf(kept), good);
+    }
+
+    // A file of which some records cannot be read opens as far as it reads,
+    // through every way of opening, and one message names what was passed
+    // over: a page of an older version stays a blank page, an integral of
+    // an unknown version a default one.
+    void partlyReadFilesSayWhichPart_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("part");
+        const struct
+        {
+            const char *name, *tag;
+            int version, which;
+            const char *part;
+        } damages[] = {
+            {"older second page", "UvoGraphWidget", 4, 1, "page 2"},
+            {"integral of an unknown version", "UvoIntegralFunction", 9, 0, "an integral on page 1"},
+            {"integrals on two pages", "UvoIntegralFunction", 9, -1, "an integral on page 1, an integral on page 3"},
+        };
+        for (const auto &d : damages) {
+            for (const char *route : {"openFile", "File Open", "recent file", "start-up"}) {
+                QTest::addRow("%s, %s", d.name, route)
+                    << QString::fromLatin1(d.tag) << d.version << d.which << QString::fromLatin1(d.part);
+            }
+        }
+    }
+    void partlyReadFilesSayWhichPart()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, version);
+        QFETCH(int, which);
+        QFETCH(QString, part);
+        const QString route = QString::fromLatin1(QTest::currentDataTag()).section(QStringLiteral(", "), -1);
+        ScriptedPrompts prompts;
+        const QString path = file(QStringLiteral("partly.uvog"));
+        {
+            auto source = start();
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    source->newGraphic();
+                UvoGraphWidget *page = source->currentPage();
+                UvoFunction5 f(&page->plane);
+                f.options.equationText = QStringLiteral("y=x+%1").arg(i);
+                page->functions.append(f);
+                if (i != 1)
+                    page->integrals->append(new UvoIntegralFunction);
+            }
+            QVERIFY(source->saveDocument(path));
+        }
+        QByteArray bytes = bytesOf(path);
+        QVERIFY(setRecordVersion(bytes, tag, qint8(version), which) > 0);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        QSettings().remove(QStringLiteral("recentFileList"));
+        prompts.asked.clear();
+        std::unique_ptr<CountingMirell> w;
+        if (route == QLatin1String("start-up")) {
+            w = start({path});
+        } else {
+            w = start();
+            prompts.asked.clear();
+            if (route == QLatin1String("openFile")) {
+                QVERIFY(w->openFile(path));
+            } else if (route == QLatin1String("File Open")) {
+                prompts.fileAnswers << path;
+                w->openAct->trigger();
+            } else {
+                UvoRecentFiles::remember(path, true);
+                w->updateRecentFileActions();
+                w->recentFileActions[0]->trigger();
+            }
+        }
+        QCOMPARE(prompts.asked.filter(QLatin1String("could not be read")),
+                 QStringList{QStringLiteral("Uvo Graph: Part of file %1 could not be read: %2.").arg(path, part)});
+        QCOMPARE(w->currentFile(), path);
+        QCOMPARE(w->collection->count(), 3);
+        QCOMPARE(UvoRecentFiles::read().value(0), path);
+        // What could be read is there: the functions of the pages read.
+        const auto *last = qobject_cast<UvoGraphWidget *>(w->collection->pages.last());
+        QCOMPARE(last->functions.value(0).options.equationText, QStringLiteral("y=x+2"));
     }
 
     // A readable file whose open is cancelled at the save question leaves

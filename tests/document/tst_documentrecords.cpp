@@ -6,16 +6,21 @@
 #include <QSettings>
 
 #include "annotations/uvoannotationlist.h"
+#include "common/recordversions.h"
 #include "documentfixture.h"
+#include "rawwriter.h"
 #include "foundation/programstate.h"
 #include "foundation/xmlbinding.h"
 #include "function/uvoconstantset.h"
 #include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegralfunction.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalues.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
+
+Q_DECLARE_METATYPE(UvoUnreadPart)
 
 class TstDocumentRecords : public QObject
 {
@@ -182,6 +187,181 @@ private slots:
         QVERIFY(p->plane.xAxis && p->plane.yAxis);  // the plane is set up
         QVERIFY(p->contentChanged);
         QCOMPARE(read.page(1)->functions.size(), 1);
+    }
+
+    // Records of a version this program does not read are named, with the
+    // page they belong to; the parts around them read as before.
+    void unreadPartsAreNamed_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<UvoUnreadPart>>("unread");
+        using K = UvoRecordKind;
+        QTest::newRow("nothing passed over") << QString() << 0 << 0 << 2 << QList<UvoUnreadPart>{};
+        QTest::newRow("collection of version 0")
+            << "UvoGraphCollection" << 0 << 0 << 0 << QList<UvoUnreadPart>{{K::Pages, 0}};
+        QTest::newRow("older second page")
+            << "UvoGraphWidget" << 4 << 1 << 2 << QList<UvoUnreadPart>{{K::Page, 2}};
+        QTest::newRow("every page older")
+            << "UvoGraphWidget" << 4 << -1 << 2 << QList<UvoUnreadPart>{{K::Page, 1}, {K::Page, 2}};
+        QTest::newRow("integral of an unknown version")
+            << "UvoIntegralFunction" << 9 << 0 << 2 << QList<UvoUnreadPart>{{K::Integral, 1}};
+        QTest::newRow("integrals of an unknown version on both pages")
+            << "UvoIntegralFunction" << 9 << -1 << 2
+            << QList<UvoUnreadPart>{{K::Integral, 1}, {K::Integral, 2}};
+        QTest::newRow("tangent of an unknown version")
+            << "UvoDerivativeFunction" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::Tangent, 1}};
+        QTest::newRow("marked point of an older version")
+            << "UvoMarkedPoint" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::MarkedPoint, 1}};
+        // The marked point style of the options comes before the point's own.
+        QTest::newRow("style of a marked point")
+            << "UvoOptionMarkedPoint" << 1 << 1 << 2 << QList<UvoUnreadPart>{{K::MarkedPoint, 1}};
+        QTest::newRow("style of new marked points")
+            << "UvoOptionMarkedPoint" << 1 << 0 << 2 << QList<UvoUnreadPart>{{K::Style, 1}};
+        QTest::newRow("table of an older version")
+            << "UvoTableOfValues" << 2 << 0 << 2 << QList<UvoUnreadPart>{{K::Table, 1}};
+        // Page 1's two functions come before the ten styles of its options.
+        QTest::newRow("function of an unknown version")
+            << "UvoOptionFunction3" << 7 << 1 << 2 << QList<UvoUnreadPart>{{K::Function, 1}};
+        QTest::newRow("style of new functions")
+            << "UvoOptionFunction3" << 7 << 2 << 2 << QList<UvoUnreadPart>{{K::Style, 1}};
+        QTest::newRow("graph options of an older version")
+            << "UvoOptionGraph4" << 4 << 1 << 2 << QList<UvoUnreadPart>{{K::GraphOptions, 2}};
+        QTest::newRow("annotation of an older version")
+            << "UvoAnnotation" << 3 << 0 << 2 << QList<UvoUnreadPart>{{K::Annotation, 1}};
+        QTest::newRow("axes of an unknown version")
+            << "UvoOptionPlane5" << 9 << 0 << 2 << QList<UvoUnreadPart>{{K::Axes, 1}};
+    }
+    void unreadPartsAreNamed()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, version);
+        QFETCH(int, which);
+        QFETCH(int, pages);
+        QFETCH(QList<UvoUnreadPart>, unread);
+        OwnedCollection source;
+        UvoGraphWidget *first = source.addPage();
+        first->functions.append(functionWithText("y=x^2"));
+        first->functions.append(functionWithText("y=2x"));
+        auto *tangent = new UvoTangentLine;
+        tangent->functionIndex = 0;
+        first->tangents->append(tangent);
+        auto *integral = new UvoIntegralFunction;
+        integral->functionIndex = 0;
+        first->integrals->append(integral);
+        auto *point = new UvoMarkedPoint;
+        point->functionIndex = 1;
+        point->xText = "2";
+        first->markedPoints->append(point);
+        auto *table = new UvoTableOfValues;
+        table->functionIndex = 0;
+        first->tables->append(table);
+        auto *note = new UvoAnnotation;
+        note->text = "Vertex";
+        first->annotations->append(note);
+        UvoGraphWidget *second = source.addPage();
+        second->functions.append(functionWithText("y=1"));
+        second->integrals->append(new UvoIntegralFunction);
+        QByteArray bytes = writeCollection(source.collection);
+        if (!tag.isEmpty())
+            QVERIFY(setRecordVersion(bytes, tag, qint8(version), which) > 0);
+
+        OwnedCollection read;
+        QCOMPARE(readCollection(bytes, read.collection), QDataStream::Ok);
+        QCOMPARE(read.collection.count(), pages);
+        QCOMPARE(read.collection.unreadParts, unread);
+        if (pages == 2 && tag != QLatin1String("UvoGraphWidget"))
+            QCOMPARE(read.page(1)->functions.size(), 1);  // read on after what was passed over
+    }
+
+    // Records read outside a document (undo steps, copies) note nothing,
+    // and a second read starts with an empty list.
+    void unreadPartsBelongToOneRead()
+    {
+        OwnedCollection source;
+        source.addPage()->integrals->append(new UvoIntegralFunction);
+        QByteArray bytes = writeCollection(source.collection);
+        QVERIFY(setRecordVersion(bytes, "UvoIntegralFunction", 9) == 1);
+        OwnedCollection read;
+        readCollection(bytes, read.collection);
+        QCOMPARE(read.collection.unreadParts.size(), 1);
+
+        QByteArray integral;
+        {
+            QDataStream out(&integral, QIODevice::WriteOnly);
+            prepareRecordStream(out);
+            out << UvoIntegralFunction();
+        }
+        QVERIFY(setRecordVersion(integral, "UvoIntegralFunction", 9) == 1);
+        QDataStream in(integral);
+        prepareRecordStream(in);
+        UvoIntegralFunction alone;
+        in >> alone;  // nothing to note into, nothing breaks
+
+        OwnedCollection again;
+        readCollection(writeCollection(source.collection), again.collection);
+        QVERIFY(again.collection.unreadParts.isEmpty());
+    }
+
+    // The pages of one read share one reading of the saved defaults: each
+    // page (the one of an older version too) and each annotation gets what
+    // one built on its own gets, and a change of the defaults between two
+    // reads is seen by the second.
+    void pagesShareTheDefaultsOfTheirRead()
+    {
+        QSettings settings;
+        settings.setValue("UvoG/FRDivisions", 321);
+        settings.setValue("UvoG-Derivative/Style", 1);
+        settings.setValue("UvoG-Axes-x/Max", "7");
+        settings.setValue("Annotation/AnchorType", 3);
+        settings.setValue("Default Equation Options/FractionGap", 1);
+        OwnedCollection source;
+        for (int i = 0; i < 3; ++i) {
+            UvoGraphWidget *page = source.addPage();
+            page->functions.append(functionWithText("y=x"));
+            auto *note = new UvoAnnotation;
+            note->text = "Note";
+            page->annotations->append(note);
+        }
+        QByteArray bytes = writeCollection(source.collection);
+        QCOMPARE(setRecordVersion(bytes, "UvoGraphWidget", 4, 1), 1);  // the second page keeps its defaults
+
+        const auto optionBytes = [](const UvoOptionGraph4 &options) {
+            RecordWriter w;
+            w.out << options;
+            return w.bytes;
+        };
+        const auto annotationBytes = [](const UvoOptionsAnnotation &options) {
+            RecordWriter w;
+            options.write(w.out);
+            return w.bytes;
+        };
+        for (int divisions : {321, 432}) {
+            settings.setValue("UvoG/FRDivisions", divisions);
+            settings.setValue("Annotation/AnchorType", divisions == 321 ? 3 : 5);
+            // Built page by page, outside a read.
+            const UvoGraphWidget built(nullptr, true, true, 1.0);
+            const UvoAnnotation note;
+            QCOMPARE(built.options.FRDivisions, divisions);
+
+            OwnedCollection read;
+            QCOMPARE(readCollection(bytes, read.collection), QDataStream::Ok);
+            QCOMPARE(read.collection.count(), 3);
+            QCOMPARE(optionBytes(read.page(1)->options), optionBytes(built.options));
+            QCOMPARE(read.page(1)->options.drawScale, 1.0);
+            for (int i = 0; i < 3; ++i) {
+                const UvoGraphWidget *p = read.page(i);
+                QCOMPARE(annotationBytes(p->annotationDefaults), annotationBytes(built.annotationDefaults));
+                QVERIFY(p->annotationDefaults.equationOptions == built.annotationDefaults.equationOptions);
+                QVERIFY(p->annotationDefaults.moveWithPoint == built.annotationDefaults.moveWithPoint);
+                if (i != 1) {
+                    QCOMPARE(p->annotations->items.size(), 1);
+                    QVERIFY(p->annotations->items[0]->options.equationOptions == note.options.equationOptions);
+                }
+            }
+        }
     }
 
     void truncatedDocumentsLoadSafely()
