@@ -291,21 +291,29 @@ QString linesMessage(const QList<UnreadableLine> &lines)
     return messages.join(QLatin1Char('\n'));
 }
 
-QString shortLinesMessage(const QList<UnreadableLine> &lines)
+QString shortNumberList(const QList<int> &numbers)
 {
     // Short enough for the status bar of a narrow window.
-    constexpr qsizetype namedLines = 4;
+    constexpr qsizetype named = 4;
+    QStringList texts;
+    for (const int n : numbers.first(qMin(numbers.size(), named)))
+        texts << QString::number(n);
+    QString list = texts.join(QLatin1String(", "));
+    if (numbers.size() > named)
+        list += QStringLiteral(" \u2026");
+    return list;
+}
+
+QString shortLinesMessage(const QList<UnreadableLine> &lines)
+{
     if (lines.isEmpty())
         return QString();
     if (lines.size() == 1)
         return lineMessage(lines.front().line, lines.front().why);
-    QStringList numbers;
-    for (const UnreadableLine &l : lines.first(qMin(lines.size(), namedLines)))
-        numbers << QString::number(l.line + 1);
-    QString named = numbers.join(QLatin1String(", "));
-    if (lines.size() > namedLines)
-        named += QStringLiteral(" \u2026");
-    return tr("Lines %1 cannot be read").arg(named);
+    QList<int> numbers;
+    for (const UnreadableLine &l : lines)
+        numbers << l.line + 1;
+    return tr("Lines %1 cannot be read").arg(shortNumberList(numbers));
 }
 
 } // namespace UvoFunctionTextCheck

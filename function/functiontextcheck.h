@@ -65,6 +65,9 @@ struct UnreadableLine
 // the rest; empty when every line reads.
 QString linesMessage(const QList<UnreadableLine> &lines);
 
+// Numbers for the status bar: "2, 3, 5, 6 …" naming the first four.
+QString shortNumberList(const QList<int> &numbers);
+
 // The short form of the status bar: the message of a single line, or
 // "Lines 2, 3, 5, 6 … cannot be read" naming the first four of several.
 QString shortLinesMessage(const QList<UnreadableLine> &lines);

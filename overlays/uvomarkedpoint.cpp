@@ -290,15 +290,24 @@ void UvoMarkedPointList::pointAt(UvoPoint &out, int index) const
 
 QString UvoMarkedPointList::unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const
 {
-    QStringList messages;
+    // One point with why; several by number only, as function lines are.
+    QList<int> numbers;
+    QString why;
     for (int i = 0; i < count(); ++i) {
-        const QString why = point(i)->unreadableReason(constants, angleUnitsPerRadian);
-        if (!why.isEmpty())
-            messages << QCoreApplication::translate("UvoMarkedPoint", "Marked point %1 cannot be read: %2.")
-                            .arg(i + 1)
-                            .arg(why);
+        const QString reason = point(i)->unreadableReason(constants, angleUnitsPerRadian);
+        if (!reason.isEmpty()) {
+            numbers << i + 1;
+            why = reason;
+        }
     }
-    return messages.join(QStringLiteral("  "));
+    if (numbers.isEmpty())
+        return QString();
+    if (numbers.size() == 1)
+        return QCoreApplication::translate("UvoMarkedPoint", "Marked point %1 cannot be read: %2.")
+            .arg(numbers.front())
+            .arg(why);
+    return QCoreApplication::translate("UvoMarkedPoint", "Marked points %1 cannot be read")
+        .arg(UvoFunctionTextCheck::shortNumberList(numbers));
 }
 
 void UvoMarkedPointList::recalculateAll(UvoOverlayPage *page, UvoConstantSet *constants)

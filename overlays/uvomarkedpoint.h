@@ -76,8 +76,9 @@ public:
     // out = the world point of the point at index; unchanged outside and
     // for a point that is not drawn.
     void pointAt(UvoPoint &out, int index) const;
-    // 'Marked point 2 cannot be read: ... .' for each point whose
-    // coordinate text cannot be read, two spaces apart; empty when all read.
+    // For the status bar: 'Marked point 2 cannot be read: ... .' for one
+    // point whose coordinate text cannot be read, 'Marked points 2, 3 cannot
+    // be read' for several; empty when all read.
     QString unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const;
 
     // Clear the change flag after recalculating; moves and drags set it.

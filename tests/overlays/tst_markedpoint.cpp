@@ -225,8 +225,7 @@ void TestMarkedPoint::unreadablePointsAreNamed()
     addPoint(page, -1, "a**7", "1");
     addPoint(page, -1, "2", "1/(a-1)");
     QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
-             QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\").  "
-                            "Marked point 3 cannot be read: it has no value (y = \"1/(a-1)\")."));
+             QStringLiteral("Marked points 2, 3 cannot be read"));
     page.constants()->constant(0)->value = 2.0;
     QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
              QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
