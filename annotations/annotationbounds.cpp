@@ -219,7 +219,7 @@ QString plainTextOf(const QString &html)
     const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
     qsizetype i = body >= 0 ? body : 0;
     const qsizetype n = html.size();
-    while (i < n && out.size() <= maxPlainLength) {
+    while (i < n) {
         const qsizetype lt = html.indexOf(u'<', i);
         const qsizetype textEnd = lt < 0 ? n : lt;
         if (textEnd > i && hiddenUntil.isEmpty()) {
@@ -250,13 +250,14 @@ QString plainTextOf(const QString &html)
     }
     while (out.endsWith(QLatin1Char('\n')))
         out.chop(1);
-    return boundedPlainText(out);
+    return out;
 }
 
-QString boundedHtml(const QString &html)
+namespace {
+
+// Plain text as HTML of one paragraph per line, in the font of html's body.
+QString flatHtml(const QString &html, const QString &plain)
 {
-    if (withinBounds(html))
-        return html;
     // The body's font, read from at most the start of its tag.
     QString bodyTag;
     const qsizetype body = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
@@ -287,7 +288,7 @@ QString boundedHtml(const QString &html)
                       .arg(bold ? 700 : 400)
                       .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
     const QString paragraph = QStringLiteral("<p style=\"margin:0px;\">");
-    const QStringList lines = plainTextOf(html).split(QLatin1Char('\n'));
+    const QStringList lines = plain.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         out += paragraph;
         out += line.isEmpty() ? QStringLiteral("<br />") : escapeHtmlText(line);
@@ -295,6 +296,22 @@ QString boundedHtml(const QString &html)
     }
     out += QStringLiteral("</body></html>");
     return out;
+}
+
+} // namespace
+
+QString boundedHtml(const QString &html)
+{
+    if (withinBounds(html))
+        return html;
+    return flatHtml(html, boundedPlainText(plainTextOf(html)));
+}
+
+QString editableHtml(const QString &html)
+{
+    if (withinBounds(html))
+        return html;
+    return flatHtml(html, plainTextOf(html));
 }
 
 } // namespace UvoAnnotationBounds

@@ -50,18 +50,16 @@ QVariant UvoSafeTextDocument::loadResource(int type, const QUrl &name)
 UvoAnnotationTextEdit::UvoAnnotationTextEdit(QWidget *parent) : QTextEdit(parent)
 {
     setDocument(new UvoSafeTextDocument(this));
+    // Qt's fallback of breaking a word anywhere takes time that grows with
+    // the square of the word's length: a word wider than the editor
+    // stands as it is.
+    setWordWrapMode(QTextOption::WordWrap);
 }
 
 void UvoAnnotationTextEdit::insertFromMimeData(const QMimeData *source)
 {
     if (source && source->hasHtml() && !UvoAnnotationBounds::withinBounds(source->html())) {
         textCursor().insertText(UvoAnnotationBounds::plainTextOf(source->html()));
-        ensureCursorVisible();
-        return;
-    }
-    if (source && !source->hasHtml() && source->hasText()
-        && source->text().size() > UvoAnnotationBounds::maxPlainLength) {
-        textCursor().insertText(UvoAnnotationBounds::boundedPlainText(source->text()));
         ensureCursorVisible();
         return;
     }
@@ -93,6 +91,9 @@ QTextEdit *sharedAnnotationEditor()
         g_editor = new QTextEdit;
         g_editor->setAttribute(Qt::WA_DontShowOnScreen);
         makeEditorSafe(g_editor);
+        // Nothing is shown, so nothing needs breaking into lines; a long
+        // word would cost time growing with the square of its length.
+        g_editor->setLineWrapMode(QTextEdit::NoWrap);
         qAddPostRoutine(destroyEditor);
     }
     return g_editor;

@@ -24,8 +24,9 @@ protected:
 };
 
 // The editor of the annotation dialog: a safe document, and HTML pasted or
-// dropped into it that is nested too deep or too long for the rich-text
-// parser goes in as its plain text (annotations/annotationbounds.h).
+// dropped into it keeps its markup within the bounds that an annotation is
+// drawn with; past them it goes in as its plain text, whole
+// (annotations/annotationbounds.h).
 class UvoAnnotationTextEdit : public QTextEdit
 {
     Q_OBJECT

@@ -382,13 +382,22 @@ UvoEBox UvoAEDocument::size(QPainter *painter)
     return b;
 }
 
+namespace {
+
+bool paintsOnScreenOrImage(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    const int type = device ? device->devType() : 0;
+    return type == QInternal::Image || type == QInternal::Pixmap || type == QInternal::Widget;
+}
+
+} // namespace
+
 void UvoAEDocument::paint(QPainter *painter, int x, int y)
 {
     QPaintDevice *device = painter->device();
-    const int type = device ? device->devType() : 0;
-    const bool raster = type == QInternal::Image || type == QInternal::Pixmap
-        || type == QInternal::Widget;
-    if (!raster || painter->transform().type() > QTransform::TxTranslate || lines.isEmpty()) {
+    if (!paintsOnScreenOrImage(painter) || painter->transform().type() > QTransform::TxTranslate
+        || lines.isEmpty()) {
         paintDirect(painter, x, y);
         return;
     }
@@ -429,10 +438,24 @@ void UvoAEDocument::paintDirect(QPainter *painter, int x, int y)
     const UvoEBox block = size(painter);
     painter->save();
     painter->translate(x, y);
+    // On a screen or an image, lines that lie wholly off the device are
+    // not painted: a long text costs a repaint only what shows of it.
+    double shownTop = -qInf();
+    double shownBottom = qInf();
+    if (paintsOnScreenOrImage(painter)) {
+        const QPaintDevice *device = painter->device();
+        const QRectF shown = painter->combinedTransform().inverted().mapRect(
+            QRectF(0, 0, device->width(), device->height()));
+        shownTop = shown.top();
+        shownBottom = shown.bottom();
+    }
     double y0 = 0.0;
     for (UvoAELine *line : std::as_const(lines)) {
         const UvoEBox l = line->size(painter);
         y0 += l.height;
+        // A line's ink may reach a line's height past its box.
+        if (y0 + l.height < shownTop || y0 - 2.0 * l.height > shownBottom)
+            continue;
         double lx = 0.0;
         line->paint(painter, &lx, &y0, block.width);
     }

@@ -1,6 +1,5 @@
 #include "annotations/uvoannotation.h"
 
-#include "annotations/annotationbounds.h"
 #include "annotations/annotationeditor.h"
 #include "annotations/annotationrecords.h"
 #include "foundation/documentreading.h"
@@ -184,7 +183,7 @@ void UvoAnnotation::setPlainText(const QString &plainText)
 {
     readAnnotationFontSettings(QStringLiteral("Default Annotation Font"), font, fontColor);
     QTextEdit *editor = freshAnnotationEditor();
-    editor->setPlainText(UvoAnnotationBounds::boundedPlainText(plainText));
+    editor->setPlainText(plainText);
     editor->selectAll();
     editor->setFontFamily(font.family());
     editor->setFontPointSize(font.pointSizeF());
@@ -196,16 +195,11 @@ void UvoAnnotation::setPlainText(const QString &plainText)
     editor->clear();
 }
 
-void UvoAnnotation::setText(const QString &html)
-{
-    text = UvoAnnotationBounds::boundedHtml(html);
-}
-
 void UvoAnnotation::setTextFromPlain(const QString &plain, const QFont &textFont,
                                      const QColor &textColour)
 {
     QTextEdit *editor = freshAnnotationEditor();
-    editor->setPlainText(UvoAnnotationBounds::boundedPlainText(plain));
+    editor->setPlainText(plain);
     editor->selectAll();
     QFont f = textFont;
     if (!(f.pointSizeF() > 0.0 && f.pointSizeF() <= 1638.0))
@@ -270,8 +264,6 @@ bool UvoAnnotation::read(QDataStream &s)
         >> zoom >> text >> blockCount >> objectText;
     if (s.status() != QDataStream::Ok)
         return false;
-    // A text nested too deep or too long to load in time is kept flat.
-    setText(text);
     if (!(zoom > 0.0 && zoom < 1000.0))
         zoom = 1.0;
     margin = qBound(0, int(margin), 10000);

@@ -103,12 +103,8 @@ public:
     void drawAnchorLine(QPainter *painter);
     void drawAnchorMark(QPainter *painter);
 
-    // The text becomes html, or, when html is nested deeper or is longer
-    // than the rich-text parser can load in time, its words as plain text
-    // (annotations/annotationbounds.h).
-    void setText(const QString &html);
     // Sets the text from plain text in the given font and colour (no HTML
-    // is ever read from it); a very long text is cut with a visible mark.
+    // is ever read from it).
     void setTextFromPlain(const QString &plain, const QFont &textFont, const QColor &textColour);
 
     qint32 objectKind = 0;
@@ -131,6 +127,8 @@ public:
     UvoPoint boxEdgePoint;
     UvoPoint gapPoint;
     double zoom = 1.0;
+    // As read or set, never bounded: the bounds of annotationbounds.h
+    // apply where it is drawn and edited.
     QString text;
     qint32 blockCount = 0;
     QString objectText;

@@ -340,8 +340,11 @@ void UvoAnnotation3Properties::updateWidgets()
     loadDefaultFont(QLatin1String(DefaultFontGroup));
     // The text first: loading it moves the cursor, which the font controls
     // follow; they then show the default font.
-    if (annotation)
-        ui.textEdit->setHtml(UvoAnnotationBounds::boundedHtml(annotation->text));
+    if (annotation) {
+        // A text past the bounds it is drawn with is shown flat, whole.
+        ui.textEdit->setHtml(UvoAnnotationBounds::editableHtml(annotation->text));
+        m_shownHtml = ui.textEdit->toHtml();
+    }
     const bool guard = updatingToolbar;
     updatingToolbar = true;
     showFamily(defaultTextFont);
@@ -369,7 +372,11 @@ void UvoAnnotation3Properties::updateOptions()
     if (!annotation)
         return;
     annotation->setMoveWithPoint(ui.moveWithPoint->isChecked());
-    annotation->setText(ui.textEdit->toHtml());
+    // A text left as it was shown stays the annotation's own, character
+    // for character, even when it was shown flat.
+    const QString html = ui.textEdit->toHtml();
+    if (html != m_shownHtml)
+        annotation->text = html;
     UvoOptionsAnnotation &options = annotation->options;
     if (ui.decimalPoints->currentIndex() >= 0)
         options.decimalPlaces = ui.decimalPoints->currentIndex();

@@ -184,4 +184,6 @@ private:
     UvoEquationWizardRunner *m_runner = nullptr;
     QString m_fontFamily;
     QString m_shownFamily;
+    // The editor's HTML as updateWidgets() loaded it.
+    QString m_shownHtml;
 };

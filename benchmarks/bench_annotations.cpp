@@ -6,8 +6,10 @@
 
 #include "annotations/annotationbounds.h"
 #include "annotations/uvoannotation.h"
+#include "annotations/uvoannotation3properties.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
+#include "tests/annotations/annotationfixture.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QTextEdit>
 
 namespace {
 
@@ -66,22 +69,6 @@ void BM_HoverPath(benchmark::State &state)
 }
 BENCHMARK(BM_HoverPath)->Unit(benchmark::kMicrosecond);
 
-// Body content nested `depth` deep in a cycle of three tags, as a
-// document written elsewhere may hold it.
-QString deepHtml(int depth, bool lists)
-{
-    static const char *const inline3[] = {"span", "b", "i"};
-    static const char *const block3[] = {"div", "ul", "li"};
-    const char *const *tags = lists ? block3 : inline3;
-    QString open, close;
-    for (int i = 0; i < depth; ++i) {
-        open += QStringLiteral("<%1>").arg(QLatin1String(tags[i % 3]));
-        close.prepend(QStringLiteral("</%1>").arg(QLatin1String(tags[i % 3])));
-    }
-    return QStringLiteral("<html><body style=\" font-family:'Liberation Serif'; font-size:12pt;\">") + open
-        + QStringLiteral("Deep text") + close + QStringLiteral("</body></html>");
-}
-
 // A page's annotation as it comes out of a document: the record read back
 // and the annotation drawn once (its text parsed and laid out).
 void openAndDraw(const QByteArray &record, QPainter &painter)
@@ -98,17 +85,13 @@ void openAndDraw(const QByteArray &record, QPainter &painter)
 QByteArray recordHolding(const QString &html)
 {
     UvoAnnotation a;
-    a.text = html; // written as an older build stored it, unbounded
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepareRecordStream(out);
-    a.write(out);
-    return bytes;
+    a.text = html;
+    return annotationRecord(a);
 }
 
 // Arguments: depth, and 1 for nested lists (div, ul, li) or 0 for nested
 // inline elements (span, b, i). 1000 deep keeps its markup; 10000 deep is
-// read flat.
+// kept whole and drawn flat.
 void BM_DeepTextOpened(benchmark::State &state)
 {
     documentFileVersion = 5;
@@ -127,8 +110,8 @@ BENCHMARK(BM_DeepTextOpened)
     ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The same text set on an annotation directly (past the bounds of setText)
-// and drawn: the document reads it flat where it parses it.
+// The same text set on an annotation and drawn: the document reads it flat
+// where it parses it.
 void BM_DeepTextDrawn(benchmark::State &state)
 {
     QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
@@ -168,6 +151,9 @@ void BM_LongestTextOpened(benchmark::State &state)
         for (int i = 0; body.size() + 200 < UvoAnnotationBounds::maxHtmlLength; ++i)
             body += paragraph.arg(i);
         html = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+    } else if (state.range(0) == 3) {
+        html = QStringLiteral("<html><body><p>") + QString(UvoAnnotationBounds::maxHtmlLength - 100, QLatin1Char('z'))
+            + QStringLiteral("</p></body></html>");
     } else {
         QString plain;
         while (plain.size() < UvoAnnotationBounds::maxPlainLength)
@@ -180,9 +166,58 @@ void BM_LongestTextOpened(benchmark::State &state)
         openAndDraw(record, painter);
     state.SetLabel(state.range(0) == 0   ? "html at the length bound"
                    : state.range(0) == 1 ? "flat text at its bounds"
-                                         : "equations past their bound");
+                   : state.range(0) == 2 ? "equations past their bound"
+                                         : "one word at the length bound");
 }
-BENCHMARK(BM_LongestTextOpened)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongestTextOpened)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Argument: paragraphs. Opened and drawn once, equations found
+// automatically as in a new annotation.
+void BM_LongNoteOpened(benchmark::State &state)
+{
+    documentFileVersion = 5;
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    const QString html = noteWithBoldWords(int(state.range(0)));
+    const QByteArray record = recordHolding(html);
+    for (auto _ : state)
+        openAndDraw(record, painter);
+    state.SetLabel(QStringLiteral("%1 characters").arg(html.size()).toStdString());
+}
+BENCHMARK(BM_LongNoteOpened)->Arg(700)->Arg(1400)->Arg(2800)->Unit(benchmark::kMillisecond);
+
+// The repaint of that note, drawn before and unchanged since.
+void BM_LongNoteRedrawn(benchmark::State &state)
+{
+    QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    UvoAnnotation a;
+    a.text = noteWithBoldWords(int(state.range(0)));
+    a.setAttached(true);
+    a.draw(&painter, 1.0);
+    for (auto _ : state)
+        a.draw(&painter, 1.0);
+}
+BENCHMARK(BM_LongNoteRedrawn)->Arg(700)->Unit(benchmark::kMillisecond);
+
+// The annotation dialog opened on a long text and shown (its editor lays
+// the text out): argument 0 the 700-paragraph note, 1 one word of a million
+// characters, past the length bound and so shown flat and whole.
+void BM_DialogOpened(benchmark::State &state)
+{
+    UvoAnnotation a;
+    a.text = state.range(0) == 0 ? noteWithBoldWords(700)
+                                 : QStringLiteral("<html><body><p>") + QString(1000000, QLatin1Char('z'))
+            + QStringLiteral("</p></body></html>");
+    for (auto _ : state) {
+        UvoAnnotation3Properties dialog(&a);
+        dialog.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.ui.textEdit->document()->size());
+    }
+    state.SetLabel(state.range(0) == 0 ? "700 paragraphs" : "one word past the length bound");
+}
+BENCHMARK(BM_DialogOpened)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

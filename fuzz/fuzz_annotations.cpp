@@ -2,7 +2,7 @@
 // lists of the older generations, the older tips) and, as text, to the
 // annotation document's HTML parser with detection on; whatever is read is
 // drawn. Nothing may crash, hang, allocate without bound or open a file,
-// and HTML nested deep or at length is read within its bounds.
+// and HTML nested deep or at length is drawn within its bounds.
 #include "annotations/uvoannotationlist.h"
 #include "foundation/programstate.h"
 
@@ -86,7 +86,7 @@ void writeSeeds(const QString &folder)
         equations += QStringLiteral("<span style=\" text-decoration: underline;\">x^%1</span> and ").arg(i);
     html(QStringLiteral("html-many-equations"), 5, page(equations + QStringLiteral("</p>")));
     QString longBody;
-    while (longBody.size() < 99000)
+    while (longBody.size() < 198000)
         longBody += QStringLiteral("<p><span style=\" font-weight:600;\">2x+1 = y</span> is a line</p>\n");
     html(QStringLiteral("html-near-length-bound"), 4, page(longBody));
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -119,6 +120,7 @@ private slots:
     void detectionUnderlines();
     void paintsLinesTopDown();
     void reusedPictureMatchesDirectPainting();
+    void linesOffTheImageAreNotPainted();
     void onlyCompiledResources();
     void imagesOpenNoFile_data();
     void imagesOpenNoFile();
@@ -363,6 +365,44 @@ void TestAEDocument::reusedPictureMatchesDirectPainting()
     doc.parse(qt4Html(para(QStringLiteral("changed"))), &m_options, false);
     QVERIFY(render(false) != direct);
     QCOMPARE(render(false), render(true));
+}
+
+void TestAEDocument::linesOffTheImageAreNotPainted()
+{
+    // A block of 100 lines, 20 pixels each, painted 1000 pixels above a
+    // 100 pixel image: the lines that reach into the image are painted in
+    // their places, lines more than two lines away are not; a picture
+    // (not a screen or an image) gets them all.
+    UvoAEDocument doc;
+    QList<FixedElement *> elements;
+    for (int i = 0; i < 100; ++i) {
+        auto *line = new UvoAELine;
+        elements << new FixedElement(50, 20, 4);
+        line->elements.append(elements.last());
+        doc.lines.append(line);
+    }
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.translate(0, -600);
+    doc.paintDirect(&p, 0, -400);
+    p.end();
+    int painted = 0;
+    for (int i = 0; i < 100; ++i) {
+        // Baselines are measured from the block's top.
+        const int top = -1000 + 20 * i;
+        painted += elements.at(i)->paintedBaseline >= 0.0;
+        if (top + 20 >= 0 && top <= 100)
+            QCOMPARE(elements.at(i)->paintedBaseline, 20.0 * i + 16);
+        else if (top + 20 < -40 || top > 140)
+            QCOMPARE(elements.at(i)->paintedBaseline, -1.0);
+    }
+    QVERIFY(painted <= 9);
+    QPicture picture;
+    p.begin(&picture);
+    doc.paintDirect(&p, 0, -1000);
+    p.end();
+    QCOMPARE(elements.first()->paintedBaseline, 16.0);
+    QCOMPARE(elements.last()->paintedBaseline, 1996.0);
 }
 
 void TestAEDocument::onlyCompiledResources()

@@ -2,6 +2,7 @@
 // point, placeholders, plain text, settings and the current records.
 #include "annotations/annotationrecords.h"
 #include "annotations/uvoannotation.h"
+#include "annotationfixture.h"
 #include "common/uvotest.h"
 #include "foundation/programstate.h"
 #include "foundation/recordstream.h"
@@ -11,15 +12,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QByteArray written(const UvoAnnotation &a)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepareRecordStream(out);
-    a.write(out);
-    return bytes;
-}
 
 bool readBack(const QByteArray &bytes, UvoAnnotation &a, QDataStream::Status *status = nullptr)
 {
@@ -253,7 +245,7 @@ void TestAnnotation::recordRoundTrip()
     a.options.anchorType = 6;
     a.options.decimalPlaces = 4;
     a.options.brush = QBrush(Qt::yellow);
-    const QByteArray bytes = written(a);
+    const QByteArray bytes = annotationRecord(a);
     UvoAnnotation b;
     QVERIFY(readBack(bytes, b));
     QCOMPARE(b.objectKind, 18);
@@ -274,7 +266,7 @@ void TestAnnotation::recordRoundTrip()
     QCOMPARE(b.options.anchorType, 6);
     QCOMPARE(b.options.decimalPlaces, 4);
     QCOMPARE(b.options.brush.color(), QColor(Qt::yellow));
-    QCOMPARE(written(b), bytes);
+    QCOMPARE(annotationRecord(b), bytes);
 }
 
 void TestAnnotation::recordLayoutByHand()
@@ -311,7 +303,7 @@ void TestAnnotation::recordLayoutByHand()
         out << a.options.brush << qint32(0) << qint32(2) << QStringLiteral("/UvoOptionsAnnotation/");
         out << true << QStringLiteral("/UvoAnnotation/");
     }
-    QCOMPARE(written(a), expected);
+    QCOMPARE(annotationRecord(a), expected);
 }
 
 void TestAnnotation::recordKeepsFlags_data()
@@ -332,7 +324,7 @@ void TestAnnotation::recordKeepsFlags()
     a.options.moveWithPoint = move;
     a.equationMode = UvoEquationMode(mode);
     UvoAnnotation b;
-    QVERIFY(readBack(written(a), b));
+    QVERIFY(readBack(annotationRecord(a), b));
     QCOMPARE(b.options.moveWithPoint, move);
     QCOMPARE(int(b.equationMode), mode);
     QCOMPARE(b.reservedNumber, 0);
@@ -345,7 +337,7 @@ void TestAnnotation::olderFlaglessRecord()
     UvoAnnotation a;
     a.options.moveWithPoint = false;
     a.equationMode = UvoEquationText;
-    QByteArray bytes = written(a);
+    QByteArray bytes = annotationRecord(a);
     QByteArray word;
     QDataStream(&word, QIODevice::WriteOnly) << annotationFlagWord(false, 0);
     const int at = int(bytes.indexOf(word));
@@ -370,11 +362,11 @@ void TestAnnotation::borderFlagFalse()
     a.borderFlag = false;
     a.options.rectPen.setWidthPoints(2.0);
     UvoAnnotation b;
-    QVERIFY(readBack(written(a), b));
+    QVERIFY(readBack(annotationRecord(a), b));
     QVERIFY(b.borderFlag);
     QCOMPARE(b.options.rectPen.widthPoints(), 0.0);
     UvoAnnotation c;
-    QVERIFY(readBack(written(b), c));
+    QVERIFY(readBack(annotationRecord(b), c));
     QCOMPARE(c.options.rectPen.widthPoints(), 0.0);
     QVERIFY(c.borderFlag);
 }
@@ -394,7 +386,7 @@ void TestAnnotation::wrongTagOrOldFile()
 
     documentFileVersion = 4;
     UvoAnnotation b;
-    QDataStream in(written(UvoAnnotation()));
+    QDataStream in(annotationRecord(UvoAnnotation()));
     prepareRecordStream(in);
     QVERIFY(!b.read(in));
     QCOMPARE(in.device()->pos(), 0);
@@ -427,7 +419,7 @@ void TestAnnotation::hugeCountRefused()
 {
     UvoAnnotation a;
     a.addSubstitution(QStringLiteral("$k"), QStringLiteral("v"));
-    QByteArray bytes = written(a);
+    QByteArray bytes = annotationRecord(a);
     QByteArray one;
     {
         QDataStream o(&one, QIODevice::WriteOnly);

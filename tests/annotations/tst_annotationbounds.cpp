@@ -1,6 +1,7 @@
-// Bounds on annotation text: HTML nested deeper or longer than the rich-text
-// parser can load in time is kept flat, as its plain text, whether it is
-// set, read from a document or drawn.
+// Bounds on drawing annotation text: HTML nested deeper or longer than the
+// rich-text parser can lay out in time is drawn flat, as its plain text,
+// whether it was set, read from a document or grown by placeholders; the
+// annotation keeps the text itself.
 #include "annotations/annotationbounds.h"
 #include "annotations/annotationeditor.h"
 #include "annotations/uvoaeequationstring.h"
@@ -58,7 +59,7 @@ QString plainOf(const QString &html)
 UvoAnnotation *listed(const QString &html)
 {
     auto *a = new UvoAnnotation;
-    a->text = html; // as other code may set it, past setText
+    a->text = html;
     a->equationMode = UvoEquationText;
     a->options.brush = QBrush(Qt::white);
     a->setAttached(true);
@@ -100,19 +101,17 @@ private slots:
         QVERIFY(bodyDepth >= 1000);
         const QString atBound = document(nested(bodyDepth, QStringLiteral("deep words"), tags));
         QCOMPARE(nestingDepth(atBound), maxDepth);
-        UvoAnnotation a;
-        a.setText(atBound);
-        QCOMPARE(a.text, atBound);
+        QCOMPARE(boundedHtml(atBound), atBound);
 
         const QString deeper = document(nested(bodyDepth + 1, QStringLiteral("deep words"), tags));
         QCOMPARE(nestingDepth(deeper), maxDepth + 1);
-        a.setText(deeper);
-        QVERIFY(a.text != deeper);
-        // Kept, not dropped: the words stay, in the body's font, flat.
-        QVERIFY(nestingDepth(a.text) <= 4);
-        QCOMPARE(plainOf(a.text), QStringLiteral("deep words"));
-        QVERIFY(a.text.contains(QLatin1String("font-family:'Liberation Serif'; font-size:14pt; font-weight:400; "
-                                              "font-style:normal;")));
+        const QString flat = boundedHtml(deeper);
+        // Drawn, not dropped: the words stay, in the body's font, flat.
+        QVERIFY(nestingDepth(flat) <= 4);
+        QCOMPARE(plainOf(flat), QStringLiteral("deep words"));
+        QVERIFY(flat.contains(QLatin1String("font-family:'Liberation Serif'; font-size:14pt; font-weight:400; "
+                                            "font-style:normal;")));
+        QCOMPARE(editableHtml(deeper), flat);
     }
 
     void flatTextKeepsTheBodysWeightAndStyle_data()
@@ -138,9 +137,9 @@ private slots:
     {
         // Text 1000 deep is drawn with its formatting, as it always was.
         const QString html = document(nested(1000, QStringLiteral("styled"), {"span", "b", "i"}));
+        QCOMPARE(boundedHtml(html), html);
         UvoAnnotation a;
-        a.setText(html);
-        QCOMPARE(a.text, html);
+        a.text = html;
         UvoEOptions options(0);
         a.document.parse(a.text, &options, false);
         QCOMPARE(a.document.lines.size(), 1);
@@ -184,26 +183,32 @@ private slots:
         QVERIFY(!withinBounds(html));
     }
 
-    void longTextIsKeptFlatAndCutVisibly()
+    void longTextIsDrawnFlatAndCutVisibly()
     {
-        // Shallow but longer than the bound: flat, and its plain text cut
-        // with a last line that shows the cut.
+        // Shallow but longer than the bound: drawn flat, and its plain text
+        // cut with a last line that shows the cut; edited flat and whole.
         const QString words = QStringLiteral("word ").repeated(10);
         QString body;
         while (body.size() <= maxHtmlLength)
             body += QStringLiteral("<p><span style=\" font-weight:600;\">") + words + QStringLiteral("</span></p>\n");
-        UvoAnnotation a;
-        a.setText(document(body));
-        QVERIFY(withinBounds(a.text));
-        const QString plain = plainOf(a.text);
+        const QString drawn = boundedHtml(document(body));
+        QVERIFY(withinBounds(drawn));
+        const QString plain = plainOf(drawn);
         QVERIFY(plain.startsWith(words + QLatin1Char('\n') + words + QLatin1Char('\n')));
         QVERIFY(plain.endsWith(QLatin1String("\n[...]")));
         QVERIFY(plain.size() <= maxPlainLength + 6);
         QVERIFY(plain.count(QLatin1Char('\n')) <= maxPlainLines);
+        const QString edited = plainOf(editableHtml(document(body)));
+        QCOMPARE(edited.count(QLatin1Char('\n')), body.count(QLatin1String("<p>")) - 1);
+        QVERIFY(!edited.contains(QLatin1String("[...]")));
 
-        // Plain text past its bound is cut the same way.
-        a.setTextFromPlain(QString(maxPlainLength + 500, QLatin1Char('z')), QFont(), QColor());
-        QCOMPARE(plainOf(a.text), QString(maxPlainLength, QLatin1Char('z')) + QStringLiteral("\n[...]"));
+        // A plain text is kept whole, however long; the drawing shows what
+        // the bounds allow.
+        UvoAnnotation a;
+        const QString longPlain = QString(maxHtmlLength + 500, QLatin1Char('z'));
+        a.setTextFromPlain(longPlain, QFont(), QColor());
+        QCOMPARE(plainOf(a.text), longPlain);
+        QCOMPARE(plainOf(boundedHtml(a.text)), QString(maxPlainLength, QLatin1Char('z')) + QStringLiteral("\n[...]"));
         QString manyLines;
         for (int i = 0; i < 3 * maxPlainLines; ++i)
             manyLines += QStringLiteral("%1\n").arg(i);
@@ -267,7 +272,7 @@ private slots:
         QCOMPARE(plainTextOf(html), QStringLiteral("one & two\nthree\nfour\nfive\nsix seven"));
     }
 
-    void documentHoldingDeepHtmlReadsFlat()
+    void documentHoldingDeepHtmlIsKeptAndDrawnFlat()
     {
         documentFileVersion = 5;
         UvoAnnotation written;
@@ -282,14 +287,19 @@ private slots:
         prepareRecordStream(in);
         UvoAnnotation read;
         QVERIFY(read.read(in));
-        QVERIFY(withinBounds(read.text));
-        QCOMPARE(plainOf(read.text), QStringLiteral("from a document"));
+        QCOMPARE(read.text, written.text);
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        read.setAttached(true);
+        read.draw(&painter, 1.0);
+        QCOMPARE(read.document.lines.size(), 1);
+        QCOMPARE(read.document.lines.at(0)->elements.at(0)->text(), QStringLiteral("from a document"));
     }
 
     void drawingReadsDeepTextFlat()
     {
-        // Text that reaches the annotation past setText is bounded where it
-        // is parsed: the box holds the words on one line.
+        // The bounds apply where the text is parsed for drawing: the box
+        // holds the words on one line.
         std::unique_ptr<UvoAnnotation> a(listed(document(nested(6000, QStringLiteral("Flat words"), {"div", "ul", "li"}))));
         QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
