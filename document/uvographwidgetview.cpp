@@ -255,8 +255,7 @@ UvoShadeSettings UvoGraphWidget::shadeSettings() const
 
 void UvoGraphWidget::drawShading(QPainter *painter, double)
 {
-    UvoShading::drawShading(painter, shadeRegions, pageFunctions(), options.FRBrush,
-                            shadeCellHalfSize);
+    UvoShading::drawShading(painter, shadeRegions, pageFunctions(), options.FRBrush);
 }
 
 bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
