@@ -498,10 +498,11 @@ public:
                     continue;
                 }
                 if (run >= 0) {
-                    outline.addPolygon(QPolygonF({latticeCorner(run * step, j * step).at,
-                                                  latticeCorner(i * step, j * step).at,
-                                                  latticeCorner(i * step, (j + 1) * step).at,
-                                                  latticeCorner(run * step, (j + 1) * step).at}));
+                    polygon.clear();
+                    polygon << latticeCorner(run * step, j * step).at << latticeCorner(i * step, j * step).at
+                            << latticeCorner(i * step, (j + 1) * step).at
+                            << latticeCorner(run * step, (j + 1) * step).at;
+                    outline.addPolygon(polygon);
                     outline.closeSubpath();
                 }
                 run = -1;
@@ -685,7 +686,7 @@ private:
                 used[k] = true;
                 loop.append(sides.at(k).from);
             }
-            QPolygonF polygon;
+            polygon.clear();
             for (int k = 0; k < loop.size(); ++k) {
                 const Corner &before = loop.at((k + loop.size() - 1) % loop.size());
                 const Corner &here = loop.at(k), &after = loop.at((k + 1) % loop.size());
@@ -714,6 +715,7 @@ private:
     QVector<Edge> sides;
     QVector<bool> used;
     QVector<Corner> loop;
+    QPolygonF polygon;
     QPainterPath outline;
 };
 
