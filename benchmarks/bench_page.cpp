@@ -15,6 +15,10 @@
 //    typical functions (each asks the algebra program for its fraction),
 //    with the program found and with it hidden from PATH; the summary
 //    prints their ratio (goal: no slower without it).
+//  - FrameAt/W/H: the full frame of the ten typical functions on a page of
+//    W by H pixels, up to a maximised window on a 4K screen; the summary
+//    prints the ratio of 4000 x 2800 to 2000 x 1400 (four times the pixels;
+//    goal at most 4.5).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -36,8 +40,8 @@ const QRect PageRect(0, 0, 1000, 700);
 
 struct Page
 {
-    explicit Page(const QStringList &texts) : page(nullptr, true, false, 1.0),
-        image(PageRect.size(), QImage::Format_ARGB32_Premultiplied)
+    explicit Page(const QStringList &texts, QRect rect = PageRect) : page(nullptr, true, false, 1.0),
+        rect(rect), image(rect.size(), QImage::Format_ARGB32_Premultiplied)
     {
         for (int i = 0; i < texts.size(); ++i) {
             UvoFunction5 f(&page.plane);
@@ -52,9 +56,10 @@ struct Page
     {
         image.fill(Qt::white);
         QPainter painter(&image);
-        page.draw(&painter, PageRect);
+        page.draw(&painter, rect);
     }
     UvoGraphWidget page;
+    QRect rect;
     QImage image;
 };
 
@@ -175,6 +180,18 @@ void FrameWithoutAlgebra(benchmark::State &state)
 }
 BENCHMARK(FrameWithoutAlgebra)->Unit(benchmark::kMillisecond);
 
+void FrameAt(benchmark::State &state)
+{
+    Page p(typical, QRect(0, 0, int(state.range(0)), int(state.range(1))));
+    // A window already on the screen: the first paint is behind it.
+    p.draw();
+    for (auto _ : state) {
+        p.page.SetAllChange(true);
+        p.draw();
+    }
+}
+BENCHMARK(FrameAt)->Args({1000, 700})->Args({2000, 1400})->Args({4000, 2800})->Unit(benchmark::kMillisecond);
+
 // Prints the usual console output and keeps each benchmark's wall time per
 // iteration in milliseconds for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -231,6 +248,9 @@ int main(int argc, char **argv)
     const double with = reporter.time("FrameWithAlgebra"), without = reporter.time("FrameWithoutAlgebra");
     if (with > 0 && without > 0)
         std::printf("frame without / with the algebra program: %.2f (goal at most 1.0)\n", without / with);
+    const double small = reporter.time("FrameAt/2000/1400"), large = reporter.time("FrameAt/4000/2800");
+    if (small > 0 && large > 0)
+        std::printf("frame at 4000 x 2800 / 2000 x 1400: %.2f (goal at most 4.5)\n", large / small);
     const double full = reporter.time("FullFrame");
     if (full > 0)
         std::printf("full frame, ten functions: %.2f ms (goal at most 7.5 ms)\n", full);

@@ -11,6 +11,7 @@
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
@@ -375,7 +376,7 @@ bool UvoShading::walkPolygons(Walk kind, int fn, bool asWritten, int startF, int
             if (page.at(f).markedPoints.at(k).id == startId)
                 break;
         }
-        regions->append({regionFn, 0, points});
+        regions->append({regionFn, 0, points, {}});
 
         // Another polygon starts at the last vertex still marked.
         int nf = -1, nk = -1;
@@ -426,26 +427,302 @@ bool UvoShading::gridGeometry(double widthDivisor, int *columns, int *rows, doub
 
 namespace {
 
-template <typename Accept>
-QVector<UvoPoint> scanGrid(const UvoPlaneMapping &plane, int columns, int rows, Accept accept)
+bool allOf(const bool corners[4])
 {
-    const UvoAxisView xv = plane.xAxisView();
-    const UvoAxisView yv = plane.yAxisView();
-    const double dx = (xv.maximum - xv.minimum) / columns;
-    const double dy = (yv.maximum - yv.minimum) / rows;
-    QVector<UvoPoint> points;
-    if (!(dx > 0.0) || !(dy > 0.0))
-        return points;
-    // Counted steps: repeated addition could run one step past the end.
-    for (int i = 0; i < columns; ++i) {
-        const double x = xv.minimum + i * dx;
+    return corners[0] && corners[1] && corners[2] && corners[3];
+}
+
+bool anyOf(const bool corners[4])
+{
+    return corners[0] || corners[1] || corners[2] || corners[3];
+}
+
+// A region sampled on a grid of columns x rows cells over the plot. The
+// points are the grid points that satisfy the relations (the cells' lower
+// left corners, as the scan meets them). The outline is made of the cells
+// whose four corners satisfy them, merged into rows, and of the cells a
+// boundary crosses: these are halved again and again down to about a pixel
+// and cut where the boundary crosses the sides of the smallest cells (found
+// by halving between a corner inside and one outside), and each cell's
+// pieces are joined into its share of the region. Every point is a point of
+// one fine lattice or one crossing, worked out once and shared by the
+// pieces that meet there, and the whole outline is filled at once: no seam
+// opens between two pieces, and the shading reaches the boundary curves.
+template <typename Accept>
+class GridTrace
+{
+public:
+    GridTrace(const UvoPlaneMapping &plane, int columns, int rows, Accept accept)
+        : plane(plane), columns(columns), rows(rows), accept(accept)
+    {
+    }
+
+    void trace(UvoShadeRegion *region)
+    {
+        const UvoAxisView xv = plane.xAxisView();
+        const UvoAxisView yv = plane.yAxisView();
+        x0 = xv.minimum;
+        y0 = yv.minimum;
+        dx = (xv.maximum - xv.minimum) / columns;
+        dy = (yv.maximum - yv.minimum) / rows;
+        if (!(dx > 0.0) || !(dy > 0.0))
+            return;
+        // Halvings that bring a cell down to about a pixel.
+        const UvoPoint cell = screen(UvoPoint(x0 + dx, y0 + dy)) - screen(UvoPoint(x0, y0));
+        double side = std::max(std::abs(cell.x), std::abs(cell.y));
+        while (side > 1.5 && step < 256) {
+            side /= 2;
+            step *= 2;
+        }
+        gridInside.resize((columns + 1) * (rows + 1));
+        for (int i = 0; i <= columns; ++i)
+            for (int j = 0; j <= rows; ++j) {
+                const UvoPoint p = world(i * step, j * step);
+                const bool in = accept(p);
+                gridInside[i * (rows + 1) + j] = in;
+                if (in && i < columns && j < rows)
+                    region->points.append(screen(p));
+            }
+
+        // Full cells merge into rows: the rasteriser splits a scan line at
+        // every upright edge, never at a level one.
+        outline.setFillRule(Qt::WindingFill);
         for (int j = 0; j < rows; ++j) {
-            const double y = yv.minimum + j * dy;
-            if (accept(UvoPoint(x, y)))
-                points.append(plane.worldToScreenPolar(UvoPoint(x, y), false, false));
+            int run = -1; // the first full cell of the row's current run
+            for (int i = 0; i <= columns; ++i) {
+                const bool corners[4] = {i < columns && at(i, j), i < columns && at(i + 1, j),
+                                         i < columns && at(i + 1, j + 1), i < columns && at(i, j + 1)};
+                if (allOf(corners)) {
+                    if (run < 0)
+                        run = i;
+                    continue;
+                }
+                if (run >= 0) {
+                    polygon.clear();
+                    polygon << latticeCorner(run * step, j * step).at << latticeCorner(i * step, j * step).at
+                            << latticeCorner(i * step, (j + 1) * step).at
+                            << latticeCorner(run * step, (j + 1) * step).at;
+                    outline.addPolygon(polygon);
+                    outline.closeSubpath();
+                }
+                run = -1;
+                if (anyOf(corners)) {
+                    split(i * step, j * step, step, corners);
+                    joinPieces();
+                }
+            }
+        }
+        region->outline = outline;
+    }
+
+private:
+    // A corner of a piece: a fine lattice point or a crossing on a side of
+    // the fine lattice, named by its position there.
+    struct Corner
+    {
+        quint64 id;
+        QPointF at;
+    };
+    struct Edge
+    {
+        Corner from;
+        Corner to;
+    };
+
+    UvoPoint screen(const UvoPoint &p) const { return plane.worldToScreenPolar(p, false, false); }
+    // The fine lattice point (a, b); the grid's points are every step-th.
+    UvoPoint world(qint64 a, qint64 b) const
+    {
+        return UvoPoint(x0 + double(a) / step * dx, y0 + double(b) / step * dy);
+    }
+    bool at(int i, int j) const { return gridInside.at(i * (rows + 1) + j); }
+    static quint64 latticeId(qint64 a, qint64 b) { return (quint64(a) << 34) | (quint64(b) << 2); }
+    static quint64 crossingId(qint64 a, qint64 b, bool alongX) { return latticeId(a, b) | 2 | quint64(alongX); }
+    static bool onLattice(quint64 id) { return (id & 2) == 0; }
+    Corner latticeCorner(qint64 a, qint64 b) const
+    {
+        return {latticeId(a, b), screen(world(a, b)).toPointF()};
+    }
+
+    bool inside(qint64 a, qint64 b)
+    {
+        if (a % step == 0 && b % step == 0)
+            return at(int(a / step), int(b / step));
+        const quint64 k = latticeId(a, b);
+        const auto known = fineInside.constFind(k);
+        if (known != fineInside.constEnd())
+            return *known;
+        const bool in = accept(world(a, b));
+        fineInside.insert(k, in);
+        return in;
+    }
+
+    // The cell of the given side from (a, b), whose corners,
+    // counter-clockwise from (a, b), satisfy the relations as `corners`
+    // says: halved into four down to the fine lattice, where it is cut.
+    void split(qint64 a, qint64 b, qint64 size, const bool corners[4])
+    {
+        if (size == 1) {
+            addCutCell(a, b, corners);
+            return;
+        }
+        const qint64 h = size / 2;
+        const bool bottom = inside(a + h, b), right = inside(a + size, b + h);
+        const bool top = inside(a + h, b + size), left = inside(a, b + h);
+        // The middle is no other cell's corner at this size.
+        const bool middle = accept(world(a + h, b + h));
+        const bool quarters[4][4] = {{corners[0], bottom, middle, left},
+                                     {bottom, corners[1], right, middle},
+                                     {middle, right, corners[2], top},
+                                     {left, middle, top, corners[3]}};
+        const qint64 qa[4] = {a, a + h, a + h, a}, qb[4] = {b, b, b + h, b + h};
+        for (int q = 0; q < 4; ++q) {
+            if (allOf(quarters[q]))
+                addWholeCell(qa[q], qb[q], h);
+            else if (anyOf(quarters[q]))
+                split(qa[q], qb[q], h, quarters[q]);
         }
     }
-    return points;
+
+    // Adds the sides of a piece, corner by corner round it.
+    void addCorner(const Corner &c)
+    {
+        if (loopStart < 0)
+            loopStart = int(pieces.size());
+        else
+            pieces.last().to = c;
+        pieces.append({c, c});
+    }
+    void closePiece()
+    {
+        pieces.last().to = pieces.at(loopStart).from;
+        loopStart = -1;
+    }
+
+    // A cell inside, its sides in steps of the fine lattice so that they
+    // meet the sides of smaller neighbours point for point.
+    void addWholeCell(qint64 a, qint64 b, qint64 size)
+    {
+        for (qint64 t = 0; t < size; ++t)
+            addCorner(latticeCorner(a + t, b));
+        for (qint64 t = 0; t < size; ++t)
+            addCorner(latticeCorner(a + size, b + t));
+        for (qint64 t = size; t > 0; --t)
+            addCorner(latticeCorner(a + t, b + size));
+        for (qint64 t = size; t > 0; --t)
+            addCorner(latticeCorner(a, b + t));
+        closePiece();
+    }
+
+    // The part inside of the fine cell from (a, b).
+    void addCutCell(qint64 a, qint64 b, const bool corners[4])
+    {
+        const qint64 ca[4] = {a, a + 1, a + 1, a}, cb[4] = {b, b, b + 1, b + 1};
+        for (int k = 0; k < 4; ++k) {
+            const int next = (k + 1) % 4;
+            if (corners[k])
+                addCorner(latticeCorner(ca[k], cb[k]));
+            if (corners[k] != corners[next])
+                addCorner(crossing(std::min(ca[k], ca[next]), std::min(cb[k], cb[next]), k % 2 == 0,
+                                   corners[k] == (k < 2)));
+        }
+        closePiece();
+    }
+
+    // Where the boundary crosses the fine lattice's side from (a, b) to the
+    // next point along x or along y, of which the first or the second is
+    // inside; found by halving.
+    Corner crossing(qint64 a, qint64 b, bool alongX, bool firstInside)
+    {
+        const quint64 id = crossingId(a, b, alongX);
+        const auto known = crossings.constFind(id);
+        if (known != crossings.constEnd())
+            return {id, *known};
+        const UvoPoint first = world(a, b), second = alongX ? world(a + 1, b) : world(a, b + 1);
+        UvoPoint in = firstInside ? first : second, out = firstInside ? second : first;
+        for (int i = 0; i < 3; ++i) {
+            const UvoPoint m = (in + out) * 0.5;
+            (accept(m) ? in : out) = m;
+        }
+        const QPointF p = screen((in + out) * 0.5).toPointF();
+        crossings.insert(id, p);
+        return {id, p};
+    }
+
+    // The pieces of one grid cell joined: a side two pieces share comes
+    // once each way and drops out; the sides left are followed round into
+    // the outline, straight runs of lattice sides as one.
+    void joinPieces()
+    {
+        auto pairKey = [](const Edge &e) {
+            return std::pair(std::min(e.from.id, e.to.id), std::max(e.from.id, e.to.id));
+        };
+        std::sort(pieces.begin(), pieces.end(),
+                  [&](const Edge &l, const Edge &r) { return pairKey(l) < pairKey(r); });
+        sides.clear();
+        for (int k = 0; k < pieces.size(); ++k) {
+            if (k + 1 < pieces.size() && pairKey(pieces.at(k)) == pairKey(pieces.at(k + 1))) {
+                ++k;
+                continue;
+            }
+            sides.append(pieces.at(k));
+        }
+        pieces.clear();
+        std::sort(sides.begin(), sides.end(), [](const Edge &l, const Edge &r) { return l.from.id < r.from.id; });
+        used.fill(false, sides.size());
+        auto nextFrom = [&](quint64 id) {
+            auto it = std::lower_bound(sides.cbegin(), sides.cend(), id,
+                                       [](const Edge &e, quint64 v) { return e.from.id < v; });
+            for (int k = int(it - sides.cbegin()); k < sides.size() && sides.at(k).from.id == id; ++k)
+                if (!used.at(k))
+                    return k;
+            return -1;
+        };
+        for (int first = 0; first < sides.size(); ++first) {
+            if (used.at(first))
+                continue;
+            loop.clear();
+            for (int k = first; k >= 0; k = nextFrom(sides.at(k).to.id)) {
+                used[k] = true;
+                loop.append(sides.at(k).from);
+            }
+            polygon.clear();
+            for (int k = 0; k < loop.size(); ++k) {
+                const Corner &before = loop.at((k + loop.size() - 1) % loop.size());
+                const Corner &here = loop.at(k), &after = loop.at((k + 1) % loop.size());
+                // A lattice point in the middle of a straight lattice run.
+                if (onLattice(before.id) && onLattice(here.id) && onLattice(after.id)
+                    && here.id - before.id == after.id - here.id)
+                    continue;
+                polygon << here.at;
+            }
+            outline.addPolygon(polygon);
+            outline.closeSubpath();
+        }
+    }
+
+    const UvoPlaneMapping &plane;
+    const int columns;
+    const int rows;
+    Accept accept;
+    double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
+    qint64 step = 1; // fine lattice steps a grid step
+    QVector<bool> gridInside;
+    QHash<quint64, bool> fineInside;
+    QHash<quint64, QPointF> crossings;
+    QVector<Edge> pieces; // the current cell's pieces, side by side
+    int loopStart = -1;   // the first side of the piece being added
+    QVector<Edge> sides;
+    QVector<bool> used;
+    QVector<Corner> loop;
+    QPolygonF polygon;
+    QPainterPath outline;
+};
+
+template <typename Accept>
+void traceGrid(const UvoPlaneMapping &plane, int columns, int rows, Accept accept, UvoShadeRegion *region)
+{
+    GridTrace<Accept>(plane, columns, rows, accept).trace(region);
 }
 
 } // namespace
@@ -454,7 +731,7 @@ bool UvoShading::shadeHalfPlaneGrid(int fn, int sense)
 {
     int columns = 0, rows = 0;
     double W = 0.0;
-    UvoShadeRegion region{fn, 1, {}};
+    UvoShadeRegion region{fn, 1, {}, {}};
     if (!gridGeometry(1.0, &columns, &rows, &W)) {
         regions->append(region);
         return true;
@@ -462,11 +739,11 @@ bool UvoShading::shadeHalfPlaneGrid(int fn, int sense)
     *cellHalfSize = W / (2.0 * columns);
     const UvoFunction5 &f = page.at(fn);
     const bool equation = f.relation == UvoOp::Equals;
-    region.points = scanGrid(*page.plane, columns, rows, [&](const UvoPoint &p) {
+    traceGrid(*page.plane, columns, rows, [&](const UvoPoint &p) {
         if (sense == 0)
             return equation || !f.compiled || satisfies(fn, p, true);
         return !equation && f.compiled && !satisfies(fn, p, true);
-    });
+    }, &region);
     regions->append(region);
     return true;
 }
@@ -476,18 +753,17 @@ void UvoShading::shadeFeasibleGrid()
     regions->clear();
     int columns = 0, rows = 0;
     double W = 0.0;
-    UvoShadeRegion region{-1, 1, {}};
+    UvoShadeRegion region{-1, 1, {}, {}};
     if (gridGeometry(5.0, &columns, &rows, &W)) {
         *cellHalfSize = W / (2.5 * columns);
-        region.points = scanGrid(*page.plane, columns, rows,
-                                 [&](const UvoPoint &p) { return pointSatisfiesAll(p); });
+        traceGrid(*page.plane, columns, rows, [&](const UvoPoint &p) { return pointSatisfiesAll(p); },
+                  &region);
     }
     regions->append(region);
 }
 
 void UvoShading::drawShading(QPainter *painter, const QVector<UvoShadeRegion> &regions,
-                             const UvoPageFunctions &page, const QBrush &feasibleBrush,
-                             double cellHalfSize)
+                             const UvoPageFunctions &page, const QBrush &feasibleBrush)
 {
     if (!painter || !page.plane || regions.isEmpty())
         return;
@@ -512,18 +788,8 @@ void UvoShading::drawShading(QPainter *painter, const QVector<UvoShadeRegion> &r
             for (const UvoPoint &p : region.points)
                 polygon << page.plane->worldToScreen(p).toPointF();
             painter->drawPolygon(polygon, Qt::OddEvenFill);
-        } else {
-            // Squares exactly one cell wide, drawn without antialiasing, so
-            // that neighbours meet without gaps or darker overlaps.
-            const double h = std::max(0.5, cellHalfSize);
-            QVector<QRectF> squares;
-            squares.reserve(region.points.size());
-            for (const UvoPoint &p : region.points)
-                squares.append(QRectF(p.x - h, p.y - h, 2.0 * h, 2.0 * h));
-            const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->drawRects(squares);
-            painter->setRenderHint(QPainter::Antialiasing, smooth);
+        } else if (!region.outline.isEmpty()) {
+            painter->drawPath(region.outline);
         }
     }
     painter->restore();

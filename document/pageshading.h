@@ -3,10 +3,11 @@
 // own colour, or only the feasible region where all of them hold. A region
 // is built exactly as polygons whose edges follow the boundary curves
 // between their crossings (the vertex copies of the crossing search), or
-// approximately as small squares at the grid points that satisfy the
-// relations. The page's automatic boundary half-planes close every region
-// just inside the plot.
+// approximately from a grid of points that satisfy the relations. The
+// page's automatic boundary half-planes close every region just inside the
+// plot.
 #include <QBrush>
+#include <QPainterPath>
 #include <QVector>
 
 #include "foundation/uvopoint.h"
@@ -20,8 +21,12 @@ struct UvoPointOfInterest;
 struct UvoShadeRegion
 {
     int fn = -1;          // the inequality's index; -1 the feasible region
-    int asSquares = 0;    // 0: world polygon vertices; 1: centres of squares in screen pixels
+    int asSquares = 0;    // 0: world polygon vertices; 1: grid points in screen pixels
     QVector<UvoPoint> points;
+    // A grid region's shape in screen pixels: the cells between grid points
+    // that satisfy the relations, and the parts of the cells the boundaries
+    // cross, as one path, so that no seam opens between neighbours.
+    QPainterPath outline;
 };
 
 // What the graph options say about shading.
@@ -67,11 +72,10 @@ public:
     static void sortPointsOfInterest(QVector<UvoPointOfInterest> &list);
     static void sortPointsOfInterestFor(QVector<UvoPointOfInterest> &list, int fn);
 
-    // Paints the regions: polygons with the odd-even rule, squares of side
-    // twice the cell half size.
+    // Paints the regions: polygons with the odd-even rule, grid regions by
+    // their outlines; each region is one fill.
     static void drawShading(QPainter *painter, const QVector<UvoShadeRegion> &regions,
-                            const UvoPageFunctions &page, const QBrush &feasibleBrush,
-                            double cellHalfSize);
+                            const UvoPageFunctions &page, const QBrush &feasibleBrush);
 
 private:
     enum class Walk { HalfPlane, Feasible };

@@ -234,7 +234,8 @@ public:
     // the margins of docked tables.
     QRect plotTarget;
     // The picture of the layers of the last screen paint and what it was
-    // painted for.
+    // painted for; its memory is painted over again while the target keeps
+    // its size and pixel ratio.
     QImage layerCache;
     QVector<double> layerKey;
     // Counts the recalculations; a picture painted before the last one is

@@ -255,8 +255,7 @@ UvoShadeSettings UvoGraphWidget::shadeSettings() const
 
 void UvoGraphWidget::drawShading(QPainter *painter, double)
 {
-    UvoShading::drawShading(painter, shadeRegions, pageFunctions(), options.FRBrush,
-                            shadeCellHalfSize);
+    UvoShading::drawShading(painter, shadeRegions, pageFunctions(), options.FRBrush);
 }
 
 bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
@@ -345,20 +344,28 @@ bool UvoGraphWidget::paintCachedLayers(QPainter *painter, int scale, bool recalc
     }
     const QVector<double> key = layerCacheKey(painter, scale);
     if (recalculated || layerCache.isNull() || key != layerKey) {
+        // The picture's memory serves every paint of the same size and pixel
+        // ratio; another size or ratio frees it before a new one is made. A
+        // widget measures itself in logical pixels, an image or a pixmap in
+        // its own.
         const double ratio = device->devicePixelRatioF();
-        QImage image(QSize(qCeil(device->width() * ratio), qCeil(device->height() * ratio)),
-                     QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return false;
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter layer(&image);
+        const QSize size = type == QInternal::Widget
+                               ? QSize(qCeil(device->width() * ratio), qCeil(device->height() * ratio))
+                               : QSize(device->width(), device->height());
+        if (layerCache.size() != size || layerCache.devicePixelRatio() != ratio) {
+            layerCache = QImage();
+            layerCache = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            if (layerCache.isNull())
+                return false;
+            layerCache.setDevicePixelRatio(ratio);
+        }
+        layerCache.fill(Qt::transparent);
+        QPainter layer(&layerCache);
         layer.setRenderHints(painter->renderHints());
         layer.setWorldTransform(painter->worldTransform());
         layer.setFont(painter->font());
         paintLayers(&layer, scale, false);
         layer.end();
-        layerCache = image;
         layerKey = key;
     }
     painter->save();

@@ -43,9 +43,12 @@ struct PageWidgetFixture
         page.SetAllChange(true);
     }
 
-    QImage drawImage(QSize size = QSize(600, 600))
+    // The page drawn on white into `size` page pixels, at `ratio` device
+    // pixels a page pixel.
+    QImage drawImage(QSize size = QSize(600, 600), double ratio = 1.0)
     {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
         page.draw(&painter, QRect(QPoint(0, 0), size));

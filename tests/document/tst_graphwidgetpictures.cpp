@@ -1,9 +1,12 @@
 // Pictures of whole pages for checking by eye (build/pictures/page): shaded
-// half-planes on either side, a feasible region, a grid-shaded region and a
-// hover annotation over a crossing. Each also checks where the ink is.
+// half-planes on either side, a feasible region, a grid-shaded region, a
+// hover annotation over a crossing, and shading as the screen shows it at
+// several zooms and pixel ratios. Each also checks where the ink is.
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
 #include "annotations/uvoannotation.h"
+
+#include <QtMath>
 
 namespace {
 
@@ -13,6 +16,33 @@ bool shadedAt(const PageWidgetFixture &f, const QImage &image, double x, double 
     const QColor c = image.pixelColor(f.screen(x, y));
     return c != QColor(Qt::white) && c.alpha() == 255 && (c.red() > 120 || c.green() > 120 || c.blue() > 120)
            && std::min({c.red(), c.green(), c.blue()}) > 100;
+}
+
+// The page as the document view paints it on a screen of the given pixel
+// ratio at the given view zoom: scaled, antialiased, over white.
+QImage screenImage(PageWidgetFixture &f, QSize size, double ratio, double zoom)
+{
+    QImage image(qCeil(size.width() * zoom * ratio), qCeil(size.height() * zoom * ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(zoom, zoom);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    f.page.draw(&painter, QRect(QPoint(0, 0), size));
+    return image;
+}
+
+// The colour of the brushes laid over white in order.
+QColor composited(const QList<QColor> &brushes)
+{
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    one.fill(Qt::white);
+    QPainter painter(&one);
+    for (const QColor &c : brushes)
+        painter.fillRect(0, 0, 1, 1, c);
+    painter.end();
+    return one.pixelColor(0, 0);
 }
 
 } // namespace
@@ -30,6 +60,8 @@ private slots:
     void wavesAndParabolas_data();
     void wavesAndParabolas();
     void hoverAnnotation();
+    void shadingWithoutSeams_data();
+    void shadingWithoutSeams();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -176,6 +208,111 @@ void TestGraphWidgetPictures::hoverAnnotation()
             if (qGray(image.pixel(x, y)) < 60)
                 ++dark;
     QVERIFY(dark > 30);
+}
+
+void TestGraphWidgetPictures::shadingWithoutSeams_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("zoom");
+    const QStringList discAndParabola{"x^2+y^2<9", "y>x^2-4"};
+    QTest::newRow("feasible grid, ratio 1, zoom 1.5") << discAndParabola << true << true << 1.0 << 1.5;
+    QTest::newRow("feasible grid, ratio 2, zoom 1.5") << discAndParabola << true << true << 2.0 << 1.5;
+    QTest::newRow("feasible grid, ratio 1, zoom 1") << discAndParabola << true << true << 1.0 << 1.0;
+    QTest::newRow("feasible grid, ratio 2, zoom 2.3") << discAndParabola << true << true << 2.0 << 2.3;
+    QTest::newRow("half-planes grid, ratio 1, zoom 1.5") << discAndParabola << false << true << 1.0 << 1.5;
+    QTest::newRow("half-planes grid, ratio 2, zoom 0.8") << discAndParabola << false << true << 2.0 << 0.8;
+    const QStringList twoParabolas{"y>x^2-4", "y<3-0.5x^2"};
+    QTest::newRow("feasible polygon, ratio 2, zoom 1.5") << twoParabolas << true << true << 2.0 << 1.5;
+    QTest::newRow("feasible by grid, ratio 1, zoom 1.5") << twoParabolas << true << false << 1.0 << 1.5;
+}
+
+void TestGraphWidgetPictures::shadingWithoutSeams()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, only);
+    QFETCH(bool, solid);
+    QFETCH(double, ratio);
+    QFETCH(double, zoom);
+    PageWidgetFixture f("-5", "5", "-5", "5");
+    f.page.options.FROnly = only;
+    f.page.options.FRSolid = solid;
+    f.page.options.planeOptions.grid.ShowGrid = false;
+    f.page.setOptions(&f.page.options);
+    f.setTexts(texts);
+    const QSize size(400, 400);
+    // Twice, the second time from the picture of the first.
+    screenImage(f, size, ratio, zoom);
+    const QImage image = screenImage(f, size, ratio, zoom);
+    PageWidgetFixture::save(image, QStringLiteral("screen-shading-%1")
+                                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .remove(QLatin1Char(','))
+                                                .replace(QLatin1Char(' '), QLatin1Char('-'))));
+
+    // The colour each set of relations shades with, laid over white.
+    const int n = int(texts.size());
+    QList<QColor> expected;
+    for (int set = 0; set < (1 << n); ++set) {
+        QList<QColor> brushes;
+        if (only) {
+            if (set == (1 << n) - 1)
+                brushes.append(f.page.options.FRBrush.color());
+        } else {
+            for (int i = 0; i < n; ++i)
+                if (set & (1 << i)) {
+                    QColor c = f.page.functions[i].options.pen.color();
+                    c.setAlpha(f.page.options.FRBrush.color().alpha());
+                    brushes.append(c);
+                }
+        }
+        expected.append(composited(brushes));
+    }
+    // The relations that hold all around a device pixel, within `reach`
+    // device pixels of its centre (-1 when they differ).
+    const double perPixel = 1.0 / (ratio * zoom);
+    auto holding = [&](int px, int py, double reach) {
+        int set = -1;
+        for (int k = 0; k <= 8; ++k) {
+            const double a = k * M_PI / 4;
+            const double r = k == 8 ? 0.0 : reach * perPixel;
+            const QPointF page((px + 0.5) * perPixel + r * std::cos(a), (py + 0.5) * perPixel + r * std::sin(a));
+            const UvoPoint w = f.page.plane.screenToWorld(page, false, false);
+            int here = 0;
+            for (int i = 0; i < n; ++i)
+                if (f.page.functions[i].satisfiesRelation(w.x, w.y, true))
+                    here |= 1 << i;
+            if (set >= 0 && here != set)
+                return -1;
+            set = here;
+        }
+        return set;
+    };
+    // Every pixel a device pixel inside a shaded region (so far inside that
+    // an exact outline covers it whole) is at least as dark as the shading:
+    // no seam between cells, no notch along a boundary. Curves and axes
+    // drawn over the shading only darken it.
+    const QRect box = QRectF(f.page.plane.worldToScreen(UvoPoint(-3.5, 4.0)).toPointF() / perPixel,
+                             f.page.plane.worldToScreen(UvoPoint(3.5, -4.0)).toPointF() / perPixel)
+                          .toAlignedRect()
+                          .intersected(image.rect());
+    int lighter = 0;
+    QPoint first;
+    for (int py = box.top(); py <= box.bottom(); ++py)
+        for (int px = box.left(); px <= box.right(); ++px) {
+            const int set = holding(px, py, 1.0);
+            if (set <= 0 || (only && set != (1 << n) - 1))
+                continue;
+            if (qGray(image.pixel(px, py)) > qGray(expected.at(set).rgb()) + 2) {
+                if (lighter++ == 0)
+                    first = QPoint(px, py);
+            }
+        }
+    QVERIFY2(lighter == 0, qPrintable(QStringLiteral("%1 pixels lighter than the shading, the first at %2, %3")
+                                          .arg(lighter)
+                                          .arg(first.x())
+                                          .arg(first.y())));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)

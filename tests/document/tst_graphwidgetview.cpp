@@ -31,6 +31,8 @@ private slots:
     void valuesAtOrdersByValue();
     void thumbnailOfEmptyPage();
     void repaintFromPictureMatchesPainting();
+    void pictureFollowsEditsSizesAndRatios_data();
+    void pictureFollowsEditsSizesAndRatios();
     void dockedTableKeepsPageRectangle();
     void flatRectangleDrawnTenHigh();
 };
@@ -367,6 +369,47 @@ void TestGraphWidgetView::repaintFromPictureMatchesPainting()
     QVERIFY(edited != before);
     // sin in degrees: the curve passes (5, 3 sin 5°).
     QVERIFY(inkNear(edited, f.screen(5, 3 * std::sin(5 * M_PI / 180)), QColor(0, 160, 0)));
+}
+
+void TestGraphWidgetView::pictureFollowsEditsSizesAndRatios_data()
+{
+    QTest::addColumn<QSize>("firstSize");
+    QTest::addColumn<double>("firstRatio");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("an edit, same size") << QSize(600, 600) << 1.0 << QSize(600, 600) << 1.0 << true;
+    QTest::newRow("an edit at ratio 2") << QSize(300, 200) << 2.0 << QSize(300, 200) << 2.0 << true;
+    QTest::newRow("smaller") << QSize(600, 600) << 1.0 << QSize(400, 300) << 1.0 << false;
+    QTest::newRow("larger, with an edit") << QSize(400, 300) << 1.0 << QSize(600, 600) << 1.0 << true;
+    QTest::newRow("ratio 1 to 2") << QSize(300, 300) << 1.0 << QSize(300, 300) << 2.0 << false;
+    QTest::newRow("ratio 2 to 1") << QSize(300, 300) << 2.0 << QSize(300, 300) << 1.0 << false;
+}
+
+void TestGraphWidgetView::pictureFollowsEditsSizesAndRatios()
+{
+    // The picture of the layers is kept from paint to paint: after an
+    // edit, a new size or a new pixel ratio the page looks exactly as a page
+    // painted for the first time, with nothing left of the last picture.
+    QFETCH(QSize, firstSize);
+    QFETCH(double, firstRatio);
+    QFETCH(QSize, size);
+    QFETCH(double, ratio);
+    QFETCH(bool, edit);
+    const QStringList before{"y=x^2-4", "y<2-x", "y=sin(x)*3"};
+    const QStringList after = edit ? QStringList{"y=x^2-4", "y=2x"} : before;
+    PageWidgetFixture f;
+    f.setTexts(before);
+    f.drawImage(firstSize, firstRatio);
+    f.drawImage(firstSize, firstRatio);
+    if (edit)
+        f.setTexts(after);
+    const QImage kept = f.drawImage(size, ratio);
+    PageWidgetFixture fresh;
+    fresh.setTexts(after);
+    QCOMPARE(kept, fresh.drawImage(size, ratio));
+    QCOMPARE(f.page.layerCache.size(), size * ratio);
+    QCOMPARE(f.page.layerCache.devicePixelRatio(), ratio);
 }
 
 void TestGraphWidgetView::dockedTableKeepsPageRectangle()

@@ -162,7 +162,7 @@ void TestPageShading::unsatisfiableDrawsNothing()
         QImage image(401, 201, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        UvoShading::drawShading(&painter, s.regions, page.view(), settings.brush, s.half);
+        UvoShading::drawShading(&painter, s.regions, page.view(), settings.brush);
         painter.end();
         QCOMPARE(image.pixelColor(200, 100), QColor(Qt::white));
     }
@@ -187,7 +187,7 @@ void TestPageShading::drawShadingPaintsTheRegion()
     QImage image(401, 201, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    UvoShading::drawShading(&painter, s.regions, page.view(), UvoShadeSettings().brush, s.half);
+    UvoShading::drawShading(&painter, s.regions, page.view(), UvoShadeSettings().brush);
     painter.end();
     // Above the line: the function's blue at the feasible brush's alpha;
     // below it white.
