@@ -30,6 +30,14 @@ using UvoWizardFields = QHash<QString, QString>;
 // ',' when the locale writes decimals with '.', otherwise ';'.
 QChar listSeparatorFor(const QLocale &locale);
 
+// What the annotation dialog joins the entries of one column with in the
+// column vector, matrix and piecewise fragments. The equation engine
+// stacks entries joined by '&' whatever its options say, while entries
+// joined by the list separator stack only where comma column vectors are
+// on, and annotations are drawn with them off (so that "vertex (0,-4)"
+// stays a pair on its line).
+inline constexpr QChar StackedEntrySeparator = u'&';
+
 // One item of a bracketed list: empty for an empty value, otherwise the
 // separator (when addSeparator) followed by "(" + value + ")".
 QString listItem(const QString &value, QChar separator, bool addSeparator = true);

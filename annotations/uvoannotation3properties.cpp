@@ -780,7 +780,9 @@ void UvoAnnotation3Properties::runWizard(UvoEquationWizard wizard)
     UvoWizardFields fields;
     if (!runner()->runWizard(wizard, fields))
         return;
-    insertWord(wizardFragment(wizard, fields, listSeparator));
+    // The entries of vectors, matrices and piecewise functions are stacked
+    // with '&', which the annotation's own drawing reads as a column.
+    insertWord(wizardFragment(wizard, fields, StackedEntrySeparator));
 }
 
 void UvoAnnotation3Properties::nRoot() { runWizard(UvoEquationWizard::Root); }

@@ -98,6 +98,8 @@ public:
     // The seven helper menus in the order they are built, and their actions.
     QList<QMenu *> menus;
     QList<QAction *> actions;
+    // ',' or ';' by the locale: what _m() puts before an item. The wizards'
+    // stacked entries are joined with StackedEntrySeparator instead.
     QChar listSeparator = QLatin1Char(',');
     QFont defaultTextFont;
     QColor defaultTextColor;

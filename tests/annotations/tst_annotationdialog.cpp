@@ -18,9 +18,11 @@
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -30,6 +32,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -109,6 +114,83 @@ UvoAnnotation *makeAnnotation()
     a->options.setDefaults();
     a->setTextFromPlain(QStringLiteral("hello"), QFont(QStringLiteral("Times New Roman"), 12), Qt::black);
     return a;
+}
+
+// The bounding boxes of the pieces of ink (8-connected dark pixels) inside
+// the area, from left to right.
+QList<QRect> inkPieces(const QImage &image, const QRect &area)
+{
+    QVector<char> seen(image.width() * image.height(), 0);
+    QList<QRect> pieces;
+    for (int x0 = area.left(); x0 <= area.right(); ++x0) {
+        for (int y0 = area.top(); y0 <= area.bottom(); ++y0) {
+            if (seen[y0 * image.width() + x0] || qGray(image.pixel(x0, y0)) >= 140)
+                continue;
+            QRect box(x0, y0, 1, 1);
+            QList<QPoint> todo{QPoint(x0, y0)};
+            seen[y0 * image.width() + x0] = 1;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                box = box.united(QRect(p, QSize(1, 1)));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!area.contains(q) || seen[q.y() * image.width() + q.x()]
+                            || qGray(image.pixel(q)) >= 140)
+                            continue;
+                        seen[q.y() * image.width() + q.x()] = 1;
+                        todo.append(q);
+                    }
+                }
+            }
+            pieces.append(box);
+        }
+    }
+    return pieces;
+}
+
+// The pieces in rows: a piece joins the row whose height it shares, or
+// stands just below it (the bar of a sign such as >=).
+QList<QList<QRect>> inkRows(QList<QRect> pieces)
+{
+    std::sort(pieces.begin(), pieces.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    QList<QList<QRect>> rows;
+    int bottom = -1;
+    for (const QRect &r : pieces) {
+        if (rows.isEmpty() || r.top() > bottom + 2) {
+            rows.append(QList<QRect>());
+            bottom = r.bottom();
+        }
+        rows.last().append(r);
+        bottom = std::max(bottom, r.bottom());
+    }
+    for (QList<QRect> &row : rows)
+        std::sort(row.begin(), row.end(), [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    return rows;
+}
+
+// The pieces of one row in `count` groups, cut at its widest gaps.
+QList<QRect> rowGroups(const QList<QRect> &row, int count)
+{
+    QList<int> cuts;
+    for (int i = 1; i < row.size(); ++i)
+        cuts.append(i);
+    std::stable_sort(cuts.begin(), cuts.end(), [&row](int a, int b) {
+        return row.at(a).left() - row.at(a - 1).right() > row.at(b).left() - row.at(b - 1).right();
+    });
+    cuts = cuts.mid(0, count - 1);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.append(int(row.size()));
+    QList<QRect> groups;
+    int from = 0;
+    for (int cut : cuts) {
+        QRect group;
+        for (int i = from; i < cut; ++i)
+            group = group.united(row.at(i));
+        groups.append(group);
+        from = cut;
+    }
+    return groups;
 }
 
 } // namespace
@@ -700,13 +782,13 @@ private slots:
         QTest::newRow("product") << "product" << int(UvoEquationWizard::Product)
                                  << QStringList{"lower", "i=1", "upper", "10"} << "product(i=1,10)";
         QTest::newRow("column vector") << "columnVector" << int(UvoEquationWizard::ColumnVector)
-                                       << QStringList{"c20", "5", "c40", "7"} << "(,(5),(7)  )";
+                                       << QStringList{"c20", "5", "c40", "7"} << "(&(5)&(7)  )";
         QTest::newRow("matrix") << "matrix" << int(UvoEquationWizard::Matrix)
                                 << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
-                                << "[(1),(3)  (2),(4)  ]";
+                                << "[(1)&(3)  (2)&(4)  ]";
         QTest::newRow("piecewise") << "PDF" << int(UvoEquationWizard::Piecewise)
                                    << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}
-                                   << "{  (x),(-x)  (x>=0),(x<0)  #";
+                                   << "{  (x)&(-x)  (x>=0)&(x<0)  #";
     }
 
     void wizards()
@@ -743,15 +825,17 @@ private slots:
         UvoAnnotation3Properties dialog(annotation.data(), nullptr);
         dialog.listSeparator = QLatin1Char(';');
         FakeRunner runner;
-        runner.answers = {{"c00", "1"}, {"c10", "2"}, {"lower", "0"}, {"upper", "1"}};
+        runner.answers = {{"c00", "1,5"}, {"c10", "2"}, {"lower", "0"}, {"upper", "1"}};
         dialog.setWizardRunner(&runner);
         QTextEdit *edit = dialog.ui.textEdit;
         edit->setPlainText(QString());
         dialog.setDefaultText();
+        // The entries of a column are stacked with '&' under either
+        // separator; the integral keeps its ','.
         QVERIFY(QMetaObject::invokeMethod(&dialog, "columnVector"));
-        QCOMPARE(edit->toPlainText(), QStringLiteral("((1);(2)  )"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("((1,5)&(2)  )"));
         QVERIFY(QMetaObject::invokeMethod(&dialog, "integral"));
-        QCOMPARE(edit->toPlainText(), QStringLiteral("((1);(2)  )int(0,1)"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("((1,5)&(2)  )int(0,1)"));
         // The list item slot, under both of its signatures.
         QString item;
         QVERIFY(QMetaObject::invokeMethod(&dialog, "_m", Q_RETURN_ARG(QString, item),
@@ -760,6 +844,121 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&dialog, "_m", Q_RETURN_ARG(QString, item),
                                           Q_ARG(QString, QStringLiteral("a")), Q_ARG(bool, false)));
         QCOMPARE(item, QStringLiteral("(a)"));
+    }
+
+    // What the column vector, matrix and piecewise helpers insert after a
+    // typed "v=" is drawn on the page as a column, a grid and two pieces
+    // beside a brace, under a decimal point and a decimal comma; pairs
+    // typed as text stay on their line.
+    void stackedHelpersDrawAsColumns_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<int>("rows");     // stacked rows; 1 for a plain line
+        QTest::addColumn<int>("columns");  // entries side by side in a row; 0 for a plain line
+        const QStringList column{"c00", "1", "c10", "2", "c20", "3"};
+        const QStringList matrix{"c00", "1", "c01", "2", "c10", "3", "c11", "4"};
+        const QStringList pieces{"f1", "x", "f1_2", "x>=0", "f2", "-x", "f2_2", "x<0"};
+        QTest::newRow("column vector") << "v=" << "columnVector" << column << false << 3 << 1;
+        QTest::newRow("column vector, decimal comma")
+            << "v=" << "columnVector" << QStringList{"c00", "1,5", "c10", "2", "c20", "3"} << true << 3 << 1;
+        QTest::newRow("matrix") << "M=" << "matrix" << matrix << false << 2 << 2;
+        QTest::newRow("matrix, decimal comma") << "M=" << "matrix" << matrix << true << 2 << 2;
+        QTest::newRow("piecewise") << "f(x)=" << "PDF" << pieces << false << 2 << 2;
+        QTest::newRow("piecewise, decimal comma") << "f(x)=" << "PDF" << pieces << true << 2 << 2;
+        QTest::newRow("vertex pair") << "vertex (0,-4)" << "" << QStringList{} << false << 1 << 0;
+        QTest::newRow("point pair") << "(x, y)" << "" << QStringList{} << false << 1 << 0;
+    }
+
+    void stackedHelpersDrawAsColumns()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, decimalComma);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.options.moveWithPoint = false;
+        annotation.options.anchorType = 8;
+        annotation.setAttached(true);
+        if (decimalComma) {
+            annotation.options.equationOptions.decimalPoint = QLatin1Char(',');
+            annotation.options.equationOptions.listSeparator = QLatin1Char(';');
+        }
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        if (decimalComma)
+            dialog.listSeparator = QLatin1Char(';');
+        FakeRunner runner;
+        runner.setAnswers(answers);
+        dialog.setWizardRunner(&runner);
+        QTextEdit *edit = dialog.ui.textEdit;
+        edit->selectAll();
+        edit->insertPlainText(typed);
+        if (!slot.isEmpty())
+            QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
+        dialog.accept();
+
+        QImage image(500, 300, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        annotation.draw(&painter, 1.0);
+        painter.end();
+        // Inside the border.
+        const QRect text = annotation.boxRect.toAlignedRect().adjusted(4, 4, -4, -4);
+        QVERIFY(QRect(0, 0, 500, 300).contains(text));
+        const QList<QRect> pieces = inkPieces(image, text);
+        QVERIFY(pieces.size() > 3);
+
+        // A bracket drawn round stacked entries stands well above the
+        // ordinary pieces of a line.
+        QList<int> heights;
+        for (const QRect &r : pieces)
+            heights.append(r.height());
+        std::sort(heights.begin(), heights.end());
+        const int ordinary = heights.at(heights.size() / 2);
+        QList<QRect> tall, rest;
+        for (const QRect &r : pieces)
+            (r.height() > 2.5 * ordinary ? tall : rest).append(r);
+
+        if (columns == 0) {
+            QVERIFY2(tall.isEmpty(), "nothing is stacked");
+            QCOMPARE(inkRows(rest).size(), 1);
+            return;
+        }
+        QVERIFY(!tall.isEmpty());
+        const QRect opener = tall.first();
+        const int end = tall.size() > 1 ? tall.at(1).left() : text.right();
+        QList<QRect> entries;
+        for (const QRect &r : rest)
+            if (r.center().x() > opener.right() && r.center().x() < end)
+                entries.append(r);
+        const QList<QList<QRect>> grid = inkRows(entries);
+        QCOMPARE(grid.size(), rows);
+        // The bracket spans the rows.
+        QVERIFY(opener.top() <= grid.first().first().top());
+        QVERIFY(opener.bottom() >= grid.last().first().bottom());
+
+        QList<QList<QRect>> cells;
+        for (const QList<QRect> &row : grid) {
+            QVERIFY(row.size() >= columns);
+            cells.append(rowGroups(row, columns));
+        }
+        for (int r = 1; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QRect above = cells.at(r - 1).at(c), here = cells.at(r).at(c);
+                // Each entry lies below the one above it, in the same column.
+                QVERIFY(here.top() > above.bottom());
+                QVERIFY2(here.left() <= above.right() && here.right() >= above.left(), "same column");
+                if (columns == 1)
+                    QVERIFY(std::abs(here.center().x() - above.center().x()) <= 2);
+                if (c > 0)
+                    QVERIFY(here.left() > cells.at(r).at(c - 1).right());
+            }
+        }
     }
 
     void scientific_data()
@@ -839,11 +1038,11 @@ private slots:
                                                << "d/dx x^2 @(x=3)";
         QTest::newRow("sum with its presets") << "sum" << QStringList{} << "sigma(i=1,10)";
         QTest::newRow("scientific") << "scientific" << QStringList{"mantissa", "2.3", "exponent", "3"} << "2.3E3";
-        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "(,(5),(7)  )";
+        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "(&(5)&(7)  )";
         QTest::newRow("matrix") << "matrix" << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
-                                << "[(1),(3)  (2),(4)  ]";
+                                << "[(1)&(3)  (2)&(4)  ]";
         QTest::newRow("piecewise") << "PDF" << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}
-                                   << "{  (x),(-x)  (x>=0),(x<0)  #";
+                                   << "{  (x)&(-x)  (x>=0)&(x<0)  #";
     }
 
     void realWizards()
