@@ -90,6 +90,11 @@ private slots:
         QTest::newRow("not equal") << QStringLiteral("y=1/x\ny=/x")
                                    << QString::fromUtf8("Line 2 cannot be read: the relation \"\u2260\" cannot be drawn.")
                                    << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(2, 0.5)};
+        // An inequality that cannot be read once made the page a system
+        // whose feasible region, with no other inequality, was everything.
+        QTest::newRow("inequality") << QStringLiteral("y=x\ny<x^")
+                                    << QStringLiteral("Line 2 cannot be read: \"^\" is missing an operand.")
+                                    << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
     }
     void unreadableLinesAreNamedAndNotDrawn()
     {
@@ -114,6 +119,10 @@ private slots:
         QCOMPARE(inkOf(image, QColor(0, 160, 0)), 0);
         for (const UvoPoint p : onFirstLine)
             QVERIFY(inkNear(image, page, p, QColor(0, 0, 255)) > 0);
+        // Nor do they shade: the picture is that of the first line alone.
+        typeIntoQuickEntry(typed.first());
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        QCOMPARE(pictureOf(page), image);
     }
 
     // A lesson whose marked point has a coordinate that cannot be read: on
