@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("inequality") << QStringLiteral("y=x\ny<x^")
                                     << QStringLiteral("Line 2 cannot be read: \"^\" is missing an operand.")
                                     << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        // A chain drew only its last link: the dashed line x = 2, shaded.
+        QTest::newRow("chain") << QStringLiteral("y=x^2\n1<x<2")
+                               << QStringLiteral("Line 2 cannot be read: split the chain into lines \"1<x\" and \"x<2\".")
+                               << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
     }
     void unreadableLinesAreNamedAndNotDrawn()
     {
@@ -164,6 +168,8 @@ private slots:
                                   << "Line 12 cannot be read: a bracket is closed that was never opened.";
         QTest::newRow("seven lines") << "y=x\ny=sin(\ny=2+\ny=x^2\ny=(x\ny=3*\ny=x/\ny=cos(\ny=^2"
                                      << "Lines 2, 3, 5, 6 \u2026 cannot be read";
+        QTest::newRow("chain") << "y=x\n-10<=y<=10"
+                               << "Line 2 cannot be read: split the chain into lines \"-10<=y\" and \"y<=10\".";
     }
     void statusBarMessageFitsANarrowWindow()
     {
