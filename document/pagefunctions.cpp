@@ -30,7 +30,9 @@ bool UvoPageFunctions::isEquation(int index) const
 
 bool UvoPageFunctions::isInequality(int index) const
 {
-    if (index < 0 || index >= count())
+    // A line that cannot be read has no side: it neither shades nor takes
+    // part in a feasible region.
+    if (index < 0 || index >= count() || !at(index).compiled)
         return false;
     const int r = at(index).relation;
     return r >= UvoOp::Greater && r <= UvoOp::LessEqual;

@@ -86,7 +86,13 @@ void UvoShading::build()
         return;
     for (int i = 0; i < page.count(); ++i)
         page.at(i).selectSection(0, true);
-    if (settings.feasibleOnly && page.count() > 5) {
+    // A line that cannot be read takes no part: it neither makes the page
+    // a system nor keeps the others from exact polygons.
+    int readable = 0;
+    for (int i = 0; i < page.count(); ++i)
+        if (page.at(i).compiled)
+            ++readable;
+    if (settings.feasibleOnly && readable > 5) {
         if (settings.solid && allSimpleCurves() && shadeFeasiblePolygon())
             return;
         shadeFeasibleGrid();
@@ -108,6 +114,8 @@ bool UvoShading::allSimpleCurves() const
 {
     for (int i = 0; i < page.count(); ++i) {
         const UvoFunction5 &f = page.at(i);
+        if (!f.compiled)
+            continue;
         const int k = f.kind();
         if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY
             && k != UvoFunctionKind::Points)

@@ -62,8 +62,8 @@ public:
     bool pointSatisfiesAll(const UvoPoint &p) const;
     bool pointSatisfiesPair(const UvoPoint &p, int fn, int pointFn, int pointFn2,
                             bool asWritten) const;
-    // Every function of kind 1, 2 or 6 without a second branch (true for
-    // no functions).
+    // Every function that reads is of kind 1, 2 or 6 without a second
+    // branch (true for no functions).
     bool allSimpleCurves() const;
     int countInequalities() const;
 

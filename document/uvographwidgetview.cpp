@@ -181,8 +181,9 @@ void UvoGraphWidget::compileAll()
 int UvoGraphWidget::countInequalities() const
 {
     int n = 0;
+    // As the shading counts them: a line that cannot be read is none.
     for (const UvoFunction5 &f : functions)
-        if (f.relation >= UvoOp::Greater && f.relation <= UvoOp::LessEqual)
+        if (f.compiled && f.relation >= UvoOp::Greater && f.relation <= UvoOp::LessEqual)
             ++n;
     return n;
 }

@@ -112,6 +112,39 @@ bool isRelationCharacter(QChar c)
     return c == u'=' || c == u'<' || c == u'>' || c == QChar(0x2264) || c == QChar(0x2265);
 }
 
+// The typed sides and signs of a chain of relations, cut at the relation
+// signs that stand outside brackets.
+struct Chain
+{
+    QStringList sides;
+    QStringList signs;
+};
+
+Chain cutAtRelations(const QString &typed)
+{
+    Chain chain;
+    int depth = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c == u'(' || c == u'[' || c == u'{') {
+            ++depth;
+        } else if (c == u')' || c == u']' || c == u'}') {
+            --depth;
+        } else if (depth == 0 && isRelationCharacter(c)) {
+            qsizetype end = i + 1;
+            while (end < typed.size() && isRelationCharacter(typed.at(end)))
+                ++end;
+            chain.sides << typed.mid(from, i - from).trimmed();
+            chain.signs << typed.mid(i, end - i);
+            from = end;
+            i = end - 1;
+        }
+    }
+    chain.sides << typed.mid(from).trimmed();
+    return chain;
+}
+
 } // namespace
 
 namespace UvoFunctionTextCheck {
@@ -220,6 +253,27 @@ QString relationProblem(const QString &expression)
     return QString();
 }
 
+QString chainProblem(const UvoExecArray &infix, const QString &typed)
+{
+    const int relations = infix.relationCount();
+    if (relations < 2)
+        return QString();
+    const Chain chain = cutAtRelations(typed);
+    // Each link is a relation between two neighbouring sides, as typed.
+    // Relations inside brackets give no links that read on their own.
+    const bool linksRead = chain.signs.size() == relations
+                           && std::none_of(chain.sides.begin(), chain.sides.end(),
+                                           [](const QString &side) { return side.isEmpty(); });
+    if (!linksRead)
+        return tr("a chain of relations cannot be drawn");
+    QStringList links;
+    for (qsizetype k = 0; k < chain.signs.size(); ++k)
+        links << QStringLiteral("\"%1%2%3\"").arg(chain.sides.at(k), chain.signs.at(k), chain.sides.at(k + 1));
+    const QString last = links.takeLast();
+    // Short enough for the status bar.
+    return tr("split the chain into lines %1 and %2").arg(links.join(QLatin1String(", ")), last);
+}
+
 QString problem(const UvoFunction5 &function)
 {
     QString why = bracketProblem(function.options.equationText);
@@ -234,6 +288,8 @@ QString problem(const UvoFunction5 &function)
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
+            if (why.isEmpty())
+                why = chainProblem(infix, c.secondText());
         }
     }
     return why;

@@ -4,7 +4,7 @@
 // code holds an operator without its operands, is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
-// drawing shows, such as "not equal".
+// drawing shows, such as "not equal", and a chain of relations ("1<x<2").
 #include <QString>
 #include <QList>
 
@@ -34,6 +34,14 @@ QString operandProblem(const UvoExecArray &infix);
 // relation signs and arrows, and runs such as "==" or "=>". Empty when
 // there is none.
 QString relationProblem(const QString &expression);
+
+// Why an expression holds a chain of relations, such as 1<x<2, 2>x>1 or
+// y=x=2: a line draws one relation, and a chain would lose all but one of
+// its bounds. The reason says how to type it, each link a line of its own
+// as typed: split the chain into lines "1<x" and "x<2". Empty for one
+// relation or none. (A chain in a restriction, y=x^2;1<x<2, is no
+// expression: it reads as an interval.)
+QString chainProblem(const UvoExecArray &infix, const QString &typed);
 
 // The checks for a compiled function: its typed text, then each of the
 // expressions the compile read. Empty when the text reads fully.

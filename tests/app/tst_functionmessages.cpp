@@ -90,6 +90,15 @@ private slots:
         QTest::newRow("not equal") << QStringLiteral("y=1/x\ny=/x")
                                    << QString::fromUtf8("Line 2 cannot be read: the relation \"\u2260\" cannot be drawn.")
                                    << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(2, 0.5)};
+        // An inequality that cannot be read once made the page a system
+        // whose feasible region, with no other inequality, was everything.
+        QTest::newRow("inequality") << QStringLiteral("y=x\ny<x^")
+                                    << QStringLiteral("Line 2 cannot be read: \"^\" is missing an operand.")
+                                    << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        // A chain drew only its last link: the dashed line x = 2, shaded.
+        QTest::newRow("chain") << QStringLiteral("y=x^2\n1<x<2")
+                               << QStringLiteral("Line 2 cannot be read: split the chain into lines \"1<x\" and \"x<2\".")
+                               << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
     }
     void unreadableLinesAreNamedAndNotDrawn()
     {
@@ -114,6 +123,10 @@ private slots:
         QCOMPARE(inkOf(image, QColor(0, 160, 0)), 0);
         for (const UvoPoint p : onFirstLine)
             QVERIFY(inkNear(image, page, p, QColor(0, 0, 255)) > 0);
+        // Nor do they shade: the picture is that of the first line alone.
+        typeIntoQuickEntry(typed.first());
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        QCOMPARE(pictureOf(page), image);
     }
 
     // A lesson whose marked point has a coordinate that cannot be read: on
@@ -155,6 +168,8 @@ private slots:
                                   << "Line 12 cannot be read: a bracket is closed that was never opened.";
         QTest::newRow("seven lines") << "y=x\ny=sin(\ny=2+\ny=x^2\ny=(x\ny=3*\ny=x/\ny=cos(\ny=^2"
                                      << "Lines 2, 3, 5, 6 \u2026 cannot be read";
+        QTest::newRow("chain") << "y=x\n-10<=y<=10"
+                               << "Line 2 cannot be read: split the chain into lines \"-10<=y\" and \"y<=10\".";
     }
     void statusBarMessageFitsANarrowWindow()
     {

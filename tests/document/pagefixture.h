@@ -30,15 +30,15 @@ struct PageFixture
     }
 
     // The functions of the texts; the four boundaries follow when any is
-    // an inequality (or when asked). Runs the crossing search.
+    // an inequality that reads (or when asked). Runs the crossing search.
     void setTexts(const QStringList &texts, bool forceBoundaries = false)
     {
         functions.clear();
         bool inequality = false;
         for (const QString &t : texts) {
             functions.append(make(t));
-            const int r = functions.last().relation;
-            inequality = inequality || (r >= UvoOp::Greater && r <= UvoOp::LessEqual);
+            const UvoFunction5 &f = functions.last();
+            inequality = inequality || (f.compiled && f.relation >= UvoOp::Greater && f.relation <= UvoOp::LessEqual);
         }
         if (inequality || forceBoundaries)
             for (const QString &t : boundaryTexts(plane)) {

@@ -51,6 +51,8 @@ private slots:
     void gridSizes();
     void unsatisfiableDrawsNothing();
     void equationsDoNotShade();
+    void unreadableChainTakesNoPart_data();
+    void unreadableChainTakesNoPart();
     void drawShadingPaintsTheRegion();
 };
 
@@ -176,6 +178,55 @@ void TestPageShading::equationsDoNotShade()
     QVERIFY(!s.regions.isEmpty());
     for (const UvoShadeRegion &r : s.regions)
         QCOMPARE(r.fn, 0);
+}
+
+// A chain such as -1<y<1 is a line that cannot be read (it once acted as its
+// last link, y<1): it shades nothing, and the feasible region of a system
+// is the region of the lines that read. The chain is the last text.
+void TestPageShading::unreadableChainTakesNoPart_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("fn"); // the one region's function; -2 for no region
+    QTest::addColumn<QList<UvoPoint>>("shaded");
+    QTest::addColumn<QList<UvoPoint>>("clear");
+    QTest::newRow("alone") << QStringList{"1<x<2"} << -2 << QList<UvoPoint>() << QList<UvoPoint>();
+    QTest::newRow("beside a curve") << QStringList{"y=x", "1<x<2"} << -2 << QList<UvoPoint>() << QList<UvoPoint>();
+    // The triangle of feasibleTriangle, reaching above y = 1.
+    QTest::newRow("in a system") << QStringList{"y>x", "y<2-x", "-1<y<1"} << -1
+                                 << QList<UvoPoint>{UvoPoint(-5, 0), UvoPoint(-4, 3), UvoPoint(-8, 4.5), UvoPoint(0.5, 1)}
+                                 << QList<UvoPoint>{UvoPoint(3, 0), UvoPoint(0, -2), UvoPoint(-3, -4)};
+    // One inequality that reads is no system: its own half-plane.
+    QTest::newRow("beside one inequality") << QStringList{"y>x", "-1<y<1"} << 0
+                                           << QList<UvoPoint>{UvoPoint(0, 3), UvoPoint(-8, 4.5), UvoPoint(-3, -2)}
+                                           << QList<UvoPoint>{UvoPoint(0, -3), UvoPoint(4, 3)};
+}
+
+void TestPageShading::unreadableChainTakesNoPart()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, fn);
+    QFETCH(QList<UvoPoint>, shaded);
+    QFETCH(QList<UvoPoint>, clear);
+    PageFixture page;
+    page.setTexts(texts);
+    const UvoFunction5 &chain = page.functions[texts.size() - 1];
+    QVERIFY(!chain.compiled);
+    QVERIFY(chain.sampledSections.empty());
+    UvoShadeSettings settings;
+    settings.feasibleOnly = true;
+    const Shaded s = shade(page, settings);
+    if (fn == -2) {
+        QVERIFY(s.regions.isEmpty());
+        return;
+    }
+    QCOMPARE(s.regions.size(), 1);
+    const UvoShadeRegion &r = s.regions.first();
+    QCOMPARE(r.fn, fn);
+    QCOMPARE(r.asSquares, 0); // exact: the chain keeps no one from polygons
+    for (const UvoPoint &p : shaded)
+        QVERIFY2(inside(page, r, p.x, p.y), qPrintable(QString("(%1, %2)").arg(p.x).arg(p.y)));
+    for (const UvoPoint &p : clear)
+        QVERIFY2(!inside(page, r, p.x, p.y), qPrintable(QString("(%1, %2)").arg(p.x).arg(p.y)));
 }
 
 void TestPageShading::drawShadingPaintsTheRegion()

@@ -52,6 +52,25 @@ private slots:
                                       << QString::fromUtf8("the relation \"\u221d\" cannot be drawn");
         QTest::newRow("double equals") << "y==x" << "the relation \"==\" cannot be drawn";
         QTest::newRow("arrow typed =>") << "y=>x" << "the relation \"=>\" cannot be drawn";
+        // A line draws one relation: a chain such as 1<x<2 once drew only
+        // its last link, the line x = 2 shaded on one side. The reason
+        // names each link as the teacher typed it.
+        const QString chain = QStringLiteral("split the chain into lines %1");
+        QTest::newRow("chain in x") << "1<x<2" << chain.arg("\"1<x\" and \"x<2\"");
+        QTest::newRow("chain in y") << "-2<y<3" << chain.arg("\"-2<y\" and \"y<3\"");
+        QTest::newRow("chain with <=") << "1<=x<=2" << chain.arg("\"1<=x\" and \"x<=2\"");
+        QTest::newRow("chain with signs") << QString::fromUtf8("1\u2264x\u22642")
+                                          << chain.arg(QString::fromUtf8("\"1\u2264x\" and \"x\u22642\""));
+        QTest::newRow("chain downwards") << "2>x>=1" << chain.arg("\"2>x\" and \"x>=1\"");
+        QTest::newRow("chain both ways") << "1<x>2" << chain.arg("\"1<x\" and \"x>2\"");
+        QTest::newRow("chain of equals") << "y=x=2" << chain.arg("\"y=x\" and \"x=2\"");
+        QTest::newRow("equation and inequality") << "y=x^2<4" << chain.arg("\"y=x^2\" and \"x^2<4\"");
+        QTest::newRow("three links, spaced") << "1 < x < y <= 3"
+                                             << chain.arg("\"1<x\", \"x<y\" and \"y<=3\"");
+        QTest::newRow("chain in a complex number") << "z=3+4i=5" << chain.arg("\"z=3+4i\" and \"3+4i=5\"");
+        QTest::newRow("chain in a curve's second part") << "x=cos(t);y=sin(t)=t"
+                                                        << chain.arg("\"y=sin(t)\" and \"sin(t)=t\"");
+        QTest::newRow("relation in brackets") << "y=(x<2)" << "a chain of relations cannot be drawn";
     }
     void mistypedTextIsNotDrawn()
     {
@@ -66,8 +85,9 @@ private slots:
     }
 
     // Texts that read fully: signs in front, products without a sign,
-    // intervals that mix brackets, points, curves, relations, and
-    // restrictions that leave out a value ("=/" is "not equal").
+    // intervals that mix brackets, points, curves, relations, restrictions
+    // that leave out a value ("=/" is "not equal") and restrictions typed
+    // as chains.
     void readableTextDrawsAsBefore_data()
     {
         QTest::addColumn<QString>("text");
@@ -75,7 +95,8 @@ private slots:
                                  "y=x!", "y=sin x", "y=\u00b1sqrt(x)", "x^2+y^2=9", "y'=x+y", "x=cos(t);y=sin(t)",
                                  "y=x;[0,1)", "y=x;(0,1]", "(1,2)", "y<a", "y>2", "r=2sin(2q)", "y=(x^2-1)/(x-1)",
                                  "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",
-                                 "y=x^2;x=/2", "y=x;x<>2", "y=x;x\u22602"})
+                                 "y=x^2;x=/2", "y=x;x<>2", "y=x;x\u22602", "y=x^2;1<x<2", "y=x^2;2>=x>-1",
+                                 "y=x^2;1\u2264x\u22642", "x=cos(t);y=sin(t);0<t<pi", "r=2;0<=q<=pi"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void readableTextDrawsAsBefore()
@@ -95,6 +116,27 @@ private slots:
         QVERIFY(f.compiled);
         QVERIFY(f.domain.excludesValue);
         QCOMPARE(f.domain.excludedValue, 2.0);
+    }
+
+    // A chain in a restriction is an interval: the curve keeps to it.
+    void chainInARestrictionRestrictsTheCurve()
+    {
+        ViewPlane plane;
+        const UvoFunction5 f = plotted(&plane, QStringLiteral("y=x^2;1<x<=2"));
+        QVERIFY(f.compiled);
+        QCOMPARE(f.domain.start, 1.0);
+        QCOMPARE(f.domain.end, 2.0);
+        QCOMPARE(f.domain.startKind, 7);
+        QCOMPARE(f.domain.endKind, 6);
+        QVERIFY(!f.sampledSections.empty());
+        int drawn = 0;
+        for (const UvoCurveSample &s : f.sampledSections.front().samples) {
+            if (!s.visible)
+                continue;
+            ++drawn;
+            QVERIFY2(s.point.x >= 1.0 && s.point.x <= 2.0, qPrintable(QString::number(s.point.x)));
+        }
+        QVERIFY(drawn > 0);
     }
 
     // A typed value (a marked point's coordinate) reads what a function text
