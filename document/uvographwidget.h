@@ -100,7 +100,15 @@ public:
     UvoPointOfInterest pointOnFunctionAt(UvoPointerPosition p);
     UvoPointOfInterest pointOfInterestAt(UvoPointerPosition p);
     bool collectPointsNear(int x, int y);
+    // The current point for a remembered one: the point of the same kind
+    // found again at its place; while the view has not moved since the
+    // point was last shown at (sx, sy) (the graph itself moved it), the
+    // nearest point of its kind, or the one at its index when that is as
+    // near; otherwise a copy with fn -1 at its remembered place.
     UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored);
+    // Where a point of interest lies on the plane: a polar turning point
+    // keeps (angle, r), every other point its plane coordinates.
+    UvoPoint planePointOf(const UvoPointOfInterest &q) const;
     bool functionsUseConstant(int code);
     bool updateUsedConstants(UvoConstantSet *set);
     int visibleFunctionCount() const;

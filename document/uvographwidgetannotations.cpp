@@ -32,6 +32,34 @@ void anchorFully(UvoAnnotation *a)
     a->attached = true;
 }
 
+// The point a live annotation was found again at becomes its remembered
+// point, so that it is matched from there after the next change: its place
+// when the graph moved it, its index in the current window. The function,
+// the second function and the kind stay, and a point not found again is
+// remembered as it was. A point on a curve keeps its first place: each
+// window snaps it to other samples, and taking those would walk it along
+// the curve.
+void rememberPoint(UvoAnnotation *a, const UvoPointOfInterest &stored, const UvoPointOfInterest &found)
+{
+    if (found.fn != stored.fn)
+        return;
+    switch (stored.type) {
+    case UvoPoiType::PointOnFunction:
+    case UvoPoiType::PointOnFirstDerivative:
+    case UvoPoiType::PointOnSecondDerivative:
+        return;
+    default:
+        break;
+    }
+    QString text = a->objectText;
+    setTaggedNumber(text, QStringLiteral("px"), found.px);
+    setTaggedNumber(text, QStringLiteral("py"), found.py);
+    setTaggedNumber(text, QStringLiteral("id"), found.id);
+    setTaggedNumber(text, QStringLiteral("parameter"), found.parameter);
+    if (text != a->objectText)
+        a->objectText = text;
+}
+
 } // namespace
 
 bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition p)
@@ -106,7 +134,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
         out->objectKind = P0.type;
         out->functionIndex = P0.fn;
         setTaggedNumber(out->objectText, QStringLiteral("fn"), P0.fn);
-        out->anchorWorldPoint = P0.position();
+        out->anchorWorldPoint = planePointOf(P0);
         out->anchorPoint = QPointF(P0.sx, P0.sy);
         out->options.anchorType = 6;
         anchorFully(out);
@@ -194,11 +222,21 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         UvoPointOfInterest s;
         if (!poiFromText(s, a->objectText))
             continue;
+        // The anchor shows where the point was when it was last placed.
+        s.sx = a->anchorPoint.x();
+        s.sy = a->anchorPoint.y();
         const UvoPointOfInterest q = refreshPointOfInterest(s);
-        if (a->objectKind != q.type)
+        if (a->objectKind != q.type) {
+            // Not the object it describes: its texts stay, and its anchor
+            // stays at its plane point, wherever the view now shows that.
+            const UvoPoint screen = plane.worldToScreen(a->anchorWorldPoint);
+            a->setAnchor(a->anchorWorldPoint, screen.toPointF(), a->options.anchorType, 1.0);
             continue;
-        const UvoPoint screen = plane.worldToScreen(q.position());
-        a->setAnchor(q.position(), screen.toPointF(), a->options.anchorType, 1.0);
+        }
+        const UvoPoint world = planePointOf(q);
+        const UvoPoint screen = plane.worldToScreen(world);
+        a->setAnchor(world, screen.toPointF(), a->options.anchorType, 1.0);
+        rememberPoint(a, s, q);
         a->setSubstitution(QStringLiteral("$point"),
                            poiLabelText(q, options.poiDecimals, angles, options.findExactValues));
         if (q.fn >= 0 && q.fn < functions.size())

@@ -26,22 +26,117 @@ bool UvoGraphWidget::collectPointsNear(int x, int y)
     return UvoPagePoints::collectPointsNear(pageFunctions(), x, y, &nearPoints);
 }
 
+namespace {
+
+// A recomputed point lies where a remembered one lay when it is this close
+// in page pixels, or within the world distances crossings were always
+// matched by: the pixels hold at any zoom out, the world distances at any
+// zoom in.
+constexpr double samePlacePixels = 3.0;
+constexpr double samePlaceX = 0.001;
+constexpr double samePlaceY = 0.01;
+
+// A stored point still maps to its remembered screen place within this:
+// the view has not moved since it was shown.
+constexpr double viewKeptPixels = 0.5;
+
+// Page pixels between two plane points at the plot's scale. Beyond the
+// plot worldToScreen stops at the axes' ends, which says nothing of how far
+// apart two points are; the plot's own span does.
+class PixelDistance
+{
+public:
+    explicit PixelDistance(const UvoPlane5 &plane)
+    {
+        const UvoAxisView x = plane.xAxisView();
+        const UvoAxisView y = plane.yAxisView();
+        const UvoPoint origin = plane.worldToScreen(UvoPoint(x.minimum, y.minimum));
+        perX = perUnit(plane.worldToScreen(UvoPoint(x.maximum, y.minimum)) - origin, x);
+        perY = perUnit(plane.worldToScreen(UvoPoint(x.minimum, y.maximum)) - origin, y);
+    }
+    double operator()(const UvoPoint &a, const UvoPoint &b) const
+    {
+        const UvoPoint d = perX * (a.x - b.x) + perY * (a.y - b.y);
+        return std::hypot(d.x, d.y);
+    }
+
+private:
+    static UvoPoint perUnit(const UvoPoint &span, const UvoAxisView &axis)
+    {
+        const double range = axis.maximum - axis.minimum;
+        const UvoPoint v = span * (1.0 / range);
+        return range > 0.0 && std::isfinite(v.x) && std::isfinite(v.y) ? v : UvoPoint(0.0, 0.0);
+    }
+    UvoPoint perX;
+    UvoPoint perY;
+};
+
+} // namespace
+
+UvoPoint UvoGraphWidget::planePointOf(const UvoPointOfInterest &q) const
+{
+    if (q.type != UvoPoiType::PolarTurningPoint)
+        return q.position();
+    const double k = 1.0 / plane.angleUnitsPerRadian();
+    return UvoPoint(q.py * std::cos(k * q.px), q.py * std::sin(k * q.px));
+}
+
 UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
 {
     auto onScreen = [this](UvoPointOfInterest q) {
-        const UvoPoint screen = plane.worldToScreen(q.position());
+        const UvoPoint screen = plane.worldToScreen(planePointOf(q));
         q.sx = screen.x;
         q.sy = screen.y;
         return q;
     };
     const bool validFn = s.fn >= 0 && s.fn < functions.size();
+    const UvoPoint was = planePointOf(s);
+    const PixelDistance pixelsApart(plane);
+    // After a zoom or a pan the lists are those of another window, where an
+    // index names some other point: only the place tells. While the view
+    // is the one the point was last shown in, (sx, sy), a point no longer
+    // at its place was moved by the graph itself (a slider, an edit): then
+    // it is the nearest point of its kind, or the one at its index when that
+    // is as near. A place beyond the plot shows at the axes' ends in every
+    // view, so there the view is taken as moved.
+    const UvoPoint wasOnScreen = plane.worldToScreen(was);
+    const bool viewKept = plane.contains(was) && std::abs(wasOnScreen.x - s.sx) <= viewKeptPixels
+                          && std::abs(wasOnScreen.y - s.sy) <= viewKeptPixels;
+    auto match = [&](auto &&candidates) -> const UvoPointOfInterest * {
+        const UvoPointOfInterest *nearest = nullptr;
+        const UvoPointOfInterest *atIndex = nullptr;
+        double best = 0.0;
+        double atIndexPixels = 0.0;
+        bool here = false;
+        candidates([&](const UvoPointOfInterest &q) {
+            const UvoPoint at = planePointOf(q);
+            const double pixels = pixelsApart(at, was);
+            if (!nearest || pixels < best) {
+                nearest = &q;
+                best = pixels;
+                here = pixels <= samePlacePixels
+                       || (std::abs(at.x - was.x) <= samePlaceX && std::abs(at.y - was.y) <= samePlaceY);
+            }
+            if (q.id == s.id && !atIndex) {
+                atIndex = &q;
+                atIndexPixels = pixels;
+            }
+        });
+        if (here)
+            return nearest;
+        if (!viewKept)
+            return nullptr;
+        return atIndex && atIndexPixels <= best ? atIndex : nearest;
+    };
 
     if (s.fn2 != -1) {
-        for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
-            if (q.fn == s.fn && q.fn2 == s.fn2
-                && ((std::abs(q.px - s.px) <= 0.001 && std::abs(q.py - s.py) <= 0.01)
-                    || q.id == s.id))
-                return q;
+        const UvoPointOfInterest *q = match([&](auto &&visit) {
+            for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+                if (q.type == s.type && q.fn == s.fn && q.fn2 == s.fn2)
+                    visit(q);
+        });
+        if (q)
+            return onScreen(*q);
     } else {
         switch (s.type) {
         case UvoPoiType::PointOnFunction:
@@ -84,17 +179,28 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         return onScreen(s);
     default:
         if (validFn) {
+            // The function's own list does not name the function; searched
+            // from the last point to the first.
             const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
-            for (int i = int(own.size()) - 1; i >= 0; --i) {
-                // The function's own list does not name the function.
-                UvoPointOfInterest q = own.at(i);
+            auto ofKind = [&](auto &&visit) {
+                for (int i = int(own.size()) - 1; i >= 0; --i)
+                    if (own[i].type == s.type && own[i].fn2 == s.fn2)
+                        visit(own[i]);
+            };
+            const UvoPointOfInterest *found = match(ofKind);
+            // A horizontal asymptote is one line across the whole view: the
+            // function's current one, the nearest in height when there are
+            // two.
+            if (!found && s.type == UvoPoiType::HorizontalAsymptote) {
+                ofKind([&](const UvoPointOfInterest &q) {
+                    if (!found || std::abs(q.py - s.py) < std::abs(found->py - s.py))
+                        found = &q;
+                });
+            }
+            if (found) {
+                UvoPointOfInterest q = *found;
                 q.fn = s.fn;
-                if (q.id == s.id && q.fn2 == s.fn2)
-                    return onScreen(q);
-                if (q.type == s.type
-                    && (pointsNearlyEqual(q.position(), s.position())
-                        || s.type == UvoPoiType::HorizontalAsymptote))
-                    return onScreen(q);
+                return onScreen(q);
             }
         }
         break;

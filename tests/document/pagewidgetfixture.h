@@ -1,6 +1,7 @@
 #pragma once
-// A graph page with an undo stack on a chosen view, functions set from
-// texts, and drawing into an image or the recording paint device.
+// A graph page with an undo stack on a chosen view (and, when asked, an
+// annotation list), functions set from texts, and drawing into an image
+// or the recording paint device.
 #include "common/recordingdevice.h"
 #include "document/uvographwidget.h"
 #include "function/uvoconstantset.h"
@@ -13,8 +14,9 @@
 struct PageWidgetFixture
 {
     explicit PageWidgetFixture(const QString &xMin = "-10", const QString &xMax = "10",
-                               const QString &yMin = "-10", const QString &yMax = "10")
-        : page(nullptr, true, false, 1.0)
+                               const QString &yMin = "-10", const QString &yMax = "10",
+                               bool annotationList = false)
+        : page(nullptr, true, annotationList, 1.0)
     {
         UvoAxisOptions &x = page.options.planeOptions.x;
         UvoAxisOptions &y = page.options.planeOptions.y;
