@@ -19,6 +19,13 @@ bool isFailed(double v)
     return std::fabs(std::fabs(v) - UvoFailedStep) <= 1e-8;
 }
 
+// No number at all: a failed step, no value or not available, of either
+// sign.
+bool isWithoutValue(double v)
+{
+    return isFailed(v) || isUndefinedValue(std::fabs(v)) || std::isnan(v);
+}
+
 } // namespace
 
 void UvoFunction5::drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint q, bool towardsLow,
@@ -86,9 +93,12 @@ void UvoFunction5::drawOutOfRangeArrows(QPainter *painter, int alpha, double wid
     const int count = samples.size();
     if (count == 0)
         return;
+    // A curve that stops because it has no value there (the square root
+    // of x at 0, or where the two halves of a solved circle meet) does not
+    // run out of the view, whichever mark the evaluator gave it.
     auto good = [&](const UvoCurveSample &s) {
-        return !isFailed(s.point.y) && !isFailed(s.point.x) && !s.jump && s.point.x >= rangeStart()
-               && s.point.x <= rangeEnd();
+        return !isWithoutValue(s.point.y) && !isWithoutValue(s.point.x) && !s.jump
+               && s.point.x >= rangeStart() && s.point.x <= rangeEnd();
     };
     bool broken = samples[0].broken;
     for (int k = 1; k < count; ++k) {

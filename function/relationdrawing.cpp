@@ -34,17 +34,34 @@ void UvoFunction5::drawImplicit(QPainter *painter, UvoPen *pen, int alpha, doubl
     int n = 0;
     int total = 0;             // points of the branch, over all flushes
     QPointF start[2];          // its first two screen points
+    UvoPoint first, last;      // its two ends in the plane
     auto toWorld = [&](const QPointF &screen) {
         return plane->screenToWorld(QPointF(int(screen.x()), int(screen.y())), false, false);
+    };
+    // A traced branch ends where the curve leaves the view, or inside it
+    // where the branch meets another piece of the same curve (a circle may
+    // be traced as two arcs) or where the relation stops having points.
+    // Only the first kind of end goes on beyond the plot and gets an arrow.
+    // The trace stops a cell short of the right and top edges, so an end
+    // within two cells of an edge counts as on it.
+    const UvoAxisView xv = plane->xAxisView();
+    const UvoAxisView yv = plane->yAxisView();
+    const double edgeX = 2.0 * (xv.maximum - xv.minimum) / implicitCells;
+    const double edgeY = 2.0 * (yv.maximum - yv.minimum) / implicitCells;
+    auto atViewEdge = [&](const UvoPoint &p) {
+        return p.x <= xv.minimum + edgeX || p.x >= xv.maximum - edgeX || p.y <= yv.minimum + edgeY
+               || p.y >= yv.maximum - edgeY;
     };
     auto finishBranch = [&]() {
         if (n > 0)
             painter->drawPolyline(polyline.data(), n);
         if (options.showFunctionArrows && total >= 11 && n >= 2) {
-            drawContinuationArrow(painter, toWorld(start[0]), toWorld(start[1]), true, alpha, widthPoints,
-                                  scale);
-            drawContinuationArrow(painter, toWorld(polyline[size_t(n - 1)]),
-                                  toWorld(polyline[size_t(n - 2)]), false, alpha, widthPoints, scale);
+            if (atViewEdge(first))
+                drawContinuationArrow(painter, toWorld(start[0]), toWorld(start[1]), true, alpha, widthPoints,
+                                      scale);
+            if (atViewEdge(last))
+                drawContinuationArrow(painter, toWorld(polyline[size_t(n - 1)]),
+                                      toWorld(polyline[size_t(n - 2)]), false, alpha, widthPoints, scale);
             painter->setPen(*pen);
         }
         n = 0;
@@ -59,6 +76,9 @@ void UvoFunction5::drawImplicit(QPainter *painter, UvoPen *pen, int alpha, doubl
         const QPointF screen = plane->worldToScreen(world).toPointF();
         if (total < 2)
             start[total] = screen;
+        if (total == 0)
+            first = world;
+        last = world;
         polyline[size_t(n++)] = screen;
         ++total;
     };

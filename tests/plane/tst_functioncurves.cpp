@@ -1,7 +1,8 @@
 // Curves typed as text, compiled, sampled and drawn on a real plane: the
 // drawn points lie on the curve, poles cut the curve and get an asymptote,
-// places where a curve only stops or swings get none, and the last branch
-// of tan x ends in one arrow pointing out of the view.
+// places where a curve only stops or swings get none, the last branch of
+// tan x ends in one arrow pointing out of the view, and arrow heads stand
+// only where a curve leaves the view, never where its halves meet.
 #include <QtTest>
 
 #include <cmath>
@@ -51,6 +52,89 @@ double pixelDistance(const UvoPlane5 &plane, const Relation &relation, const QPo
     return gradient > 0 ? std::fabs(value) / gradient : std::fabs(value);
 }
 
+// The pixels that a function's arrow heads add to its picture: the
+// function drawn with its arrows, against the same function drawn without.
+// Gives the function's kind and the plot's rectangle on the screen too.
+QList<QPoint> arrowInk(const UvoOptionPlane5 &view, const QString &text, bool traced, int *kind, QRectF *plot)
+{
+    FunctionPlane with(view), without(view);
+    // Without the algebra program a relation is not solved for y: it is
+    // traced.
+    if (traced)
+        UvoAlgebraBridge::instance().setProgram(QString());
+    UvoFunction5 a = with.function(text);
+    UvoFunction5 b = without.function(text);
+    UvoAlgebraBridge::instance().setProgram(QStringLiteral("mathomatic"));
+    b.options.showFunctionArrows = false;
+    *kind = a.compiled ? a.kind() : -1;
+    with.draw(a);
+    without.draw(b);
+    const UvoAxisView xv = with.plane.xAxisView(), yv = with.plane.yAxisView();
+    *plot = QRectF(with.screen(xv.minimum, yv.maximum).toPointF(), with.screen(xv.maximum, yv.minimum).toPointF());
+    QList<QPoint> ink;
+    for (int y = 0; y < with.image.height(); ++y)
+        for (int x = 0; x < with.image.width(); ++x)
+            if (with.image.pixel(x, y) != without.image.pixel(x, y))
+                ink << QPoint(x, y);
+    return ink;
+}
+
+// Ink pixels gathered into heads: pixels four apart or closer are one head
+// (the curve drawn over a head may cut it in two).
+QList<QList<QPoint>> heads(QList<QPoint> ink)
+{
+    QList<QList<QPoint>> out;
+    while (!ink.isEmpty()) {
+        QList<QPoint> head{ink.takeLast()};
+        for (int i = 0; i < head.size(); ++i)
+            for (int k = ink.size() - 1; k >= 0; --k)
+                if (std::abs(ink[k].x() - head[i].x()) <= 4 && std::abs(ink[k].y() - head[i].y()) <= 4)
+                    head << ink.takeAt(k);
+        out << head;
+    }
+    return out;
+}
+
+// Where the curve F(x, y) = 0 crosses the edges of the plot, in screen
+// pixels.
+QList<QPointF> crossingsOfEdges(const UvoPlane5 &plane, const Relation &relation, const QRectF &plot)
+{
+    QList<QPointF> out;
+    auto at = [&](const QPointF &s) {
+        const UvoPoint w = plane.screenToWorld(s, false, false);
+        return relation(w.x, w.y);
+    };
+    const QPointF corners[] = {plot.topLeft(), plot.topRight(), plot.bottomRight(), plot.bottomLeft()};
+    for (int e = 0; e < 4; ++e) {
+        const QPointF from = corners[e], to = corners[(e + 1) % 4];
+        const int steps = 2000;
+        for (int i = 0; i < steps; ++i) {
+            QPointF a = from + (to - from) * (double(i) / steps);
+            QPointF b = from + (to - from) * (double(i + 1) / steps);
+            if ((at(a) < 0) == (at(b) < 0))
+                continue;
+            for (int k = 0; k < 40; ++k) {
+                const QPointF m = (a + b) / 2;
+                ((at(m) < 0) == (at(a) < 0) ? a : b) = m;
+            }
+            bool known = false;
+            for (const QPointF &p : std::as_const(out))
+                known = known || QLineF(p, a).length() < 3;
+            if (!known)
+                out << a;
+        }
+    }
+    return out;
+}
+
+double distance(const QList<QPoint> &head, const QPointF &p)
+{
+    double nearest = 1e9;
+    for (const QPoint &q : head)
+        nearest = std::min(nearest, QLineF(q, p).length());
+    return nearest;
+}
+
 QString asymptoteList(const UvoFunction5 &f)
 {
     QStringList out;
@@ -77,6 +161,8 @@ private slots:
     void tracedRelationsHugTheCurve_data();
     void tracedRelationsHugTheCurve();
     void lastBranchOfTangentHasOneArrow();
+    void arrowsOnlyWhereCurvesLeaveTheView_data();
+    void arrowsOnlyWhereCurvesLeaveTheView();
 };
 
 void TestFunctionCurves::verticalAsymptotes_data()
@@ -355,6 +441,99 @@ void TestFunctionCurves::lastBranchOfTangentHasOneArrow()
     for (const RecordedPolyline &p : drawn.polylines())
         gap = std::min(gap, QLineF(p.points.last(), base).length());
     QVERIFY2(gap < 12, qPrintable(QString::number(gap)));
+}
+
+void TestFunctionCurves::arrowsOnlyWhereCurvesLeaveTheView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view"); // x minimum, x maximum, y minimum, y maximum
+    QTest::addColumn<bool>("traced");
+    QTest::addColumn<Relation>("relation");
+    // Where the curve turns back or stops inside the view: the ends of its
+    // halves or branches, which are no ends of the curve.
+    QTest::addColumn<QList<QPointF>>("meetings");
+    const double r = std::sqrt(30.0);
+    const Relation circle([](double x, double y) { return x * x + y * y - 30; });
+    const QList<QPointF> sides{{-r, 0}, {r, 0}};
+    const QStringList close{"-6", "6", "-6", "6"};
+    // Moved right so that the circle leaves through the left edge, while
+    // its right side stays in the outer band of the view.
+    const QStringList moved{"-4", "5.8", "-6", "6"};
+    // Moved up: the bottom of the circle is in the outer band.
+    const QStringList raised{"-8", "8", "-6", "10"};
+    QTest::newRow("circle") << "x^2+y^2=30" << close << false << circle << sides;
+    QTest::newRow("circle, moved") << "x^2+y^2=30" << moved << false << circle << sides;
+    QTest::newRow("disc") << "x^2+y^2<30" << close << false << circle << sides;
+    QTest::newRow("disc, moved") << "x^2+y^2<30" << moved << false << circle << sides;
+    QTest::newRow("traced circle") << "x^2+y^2=30" << close << true << circle << sides;
+    QTest::newRow("traced circle, moved") << "x^2+y^2=30" << moved << true << circle << sides;
+    // Where the traced branches meet follows the grid of the trace.
+    QTest::newRow("traced circle, raised") << "x^2+y^2=30" << raised << true << circle << QList<QPointF>();
+    QTest::newRow("ellipse") << "4x^2+9y^2=36" << QStringList{"-7.5", "2.5", "-5", "5"} << false
+                             << Relation([](double x, double y) { return 4 * x * x + 9 * y * y - 36; })
+                             << QList<QPointF>{{-3, 0}, {3, 0}};
+    QTest::newRow("half circle as a power")
+        << "y=(9-x^2)^(1/2)" << QStringList{"-9", "3", "-8", "4"} << false
+        << Relation([](double x, double y) { return y < 0 ? 1.0 : x * x + y * y - 9; })
+        << QList<QPointF>{{-3, 0}, {3, 0}};
+    // Curves that leave the view keep their arrows there.
+    QTest::newRow("hyperbola") << "x^2-y^2=4" << QStringList{"-10", "2.2", "-6", "6"} << false
+                               << Relation([](double x, double y) { return x * x - y * y - 4; })
+                               << QList<QPointF>{{-2, 0}, {2, 0}};
+    QTest::newRow("parabola") << "y=x^2" << close << false
+                              << Relation([](double x, double y) { return y - x * x; }) << QList<QPointF>();
+    QTest::newRow("1/x") << "y=1/x" << close << false << Relation([](double x, double y) { return x * y - 1; })
+                         << QList<QPointF>();
+    QTest::newRow("sin(xy)=0.5") << "sin(xy)=0.5" << QStringList{"-2", "2", "-2", "2"} << false
+                                 << Relation([](double x, double y) { return std::sin(x * y) - 0.5; })
+                                 << QList<QPointF>();
+}
+
+void TestFunctionCurves::arrowsOnlyWhereCurvesLeaveTheView()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(bool, traced);
+    QFETCH(Relation, relation);
+    QFETCH(QList<QPointF>, meetings);
+    UvoOptionPlane5 options = viewOptions(view[0], view[1], view[2], view[3]);
+    options.AngleSystem = 1; // radians, as the relations below count
+    QRectF plot;
+    int kind = -1;
+    const QList<QList<QPoint>> drawn = heads(arrowInk(options, text, traced, &kind, &plot));
+    QVERIFY(kind != -1);
+    if (traced)
+        QCOMPARE(kind, int(UvoFunctionKind::Implicit));
+    FunctionPlane fp(options);
+    // Nothing near the places where the curve turns back or stops.
+    for (const QPointF &m : std::as_const(meetings)) {
+        const QPointF at = fp.screen(m.x(), m.y()).toPointF();
+        for (const QList<QPoint> &head : drawn)
+            QVERIFY2(distance(head, at) > 15, qPrintable(QStringLiteral("arrow head at (%1, %2)")
+                                                             .arg(head.first().x()).arg(head.first().y())));
+    }
+    // One head where the curve crosses each edge of the view, its tip on
+    // the curve at the edge (a traced branch may stop a cell short of it).
+    const QList<QPointF> exits = crossingsOfEdges(fp.plane, relation, plot);
+    for (const QPointF &exit : exits) {
+        int near = 0;
+        for (const QList<QPoint> &head : drawn)
+            near += distance(head, exit) <= 12;
+        QVERIFY2(near == 1, qPrintable(QStringLiteral("%1 heads at the exit (%2, %3)")
+                                           .arg(near).arg(exit.x()).arg(exit.y())));
+    }
+    // And no other: every head is an arrow's length from an exit at most.
+    for (const QList<QPoint> &head : drawn) {
+        double farthest = 0;
+        for (const QPoint &p : head) {
+            double nearest = 1e9;
+            for (const QPointF &exit : exits)
+                nearest = std::min(nearest, QLineF(p, exit).length());
+            farthest = std::max(farthest, nearest);
+        }
+        QVERIFY2(farthest <= 24, qPrintable(QStringLiteral("arrow head at (%1, %2), away from the edges")
+                                                .arg(head.first().x()).arg(head.first().y())));
+    }
 }
 
 UVO_TEST_MAIN(TestFunctionCurves)

@@ -551,6 +551,13 @@ void TestFunctionDrawing::outOfRangeArrows_data()
                                    sample(10.6, UvoFailedStep, false, true), sample(10.8, 2, true, false),
                                    sample(11, 2, true, false)}
         << 0;
+    // The same where the curve has no value (the power 1/2 of a negative
+    // number, as where the two halves of a circle meet).
+    QTest::newRow("stretch without a value")
+        << QVector<UvoCurveSample>{sample(10.2, 0.5, true, false), sample(10.4, 0, true, false),
+                                   sample(10.6, UvoNoValue, false, true), sample(10.8, UvoNoValue, false, true),
+                                   sample(11, 0, true, false), sample(11.1, 0.5, true, false)}
+        << 0;
 }
 
 void TestFunctionDrawing::outOfRangeArrows()
