@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -65,6 +66,12 @@ bool drawable(const UvoPoint &p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9;
 }
+
+// c moved into [a, b] (in either order).
+double clampTo(double c, double a, double b)
+{
+    return std::clamp(c, std::min(a, b), std::max(a, b));
+}
 } // namespace
 
 UvoMarkedPoint::UvoMarkedPoint() = default;
@@ -102,6 +109,7 @@ UvoMarkedPoint &UvoMarkedPoint::operator=(const UvoMarkedPoint &other)
     screenPoint = other.screenPoint;
     point = other.point;
     valid = other.valid;
+    inView = other.inView;
     return *this;
 }
 
@@ -113,6 +121,7 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
     // undrawn, and so does a curve with no point there: no undefined value
     // is ever taken for a position.
     valid = false;
+    inView = false;
     const double units = angleUnitsOf(page);
     const std::optional<double> x = UvoFunctionTextCheck::readValue(xText, constants, units);
     const std::optional<double> y = UvoFunctionTextCheck::readValue(yText, constants, units);
@@ -131,6 +140,8 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
         return;
     screenPoint = page->plane()->worldToScreen(point);
     valid = true;
+    // Like a curve, a point outside the view draws nothing in the margins.
+    inView = page->plane()->contains(point);
 }
 
 QString UvoMarkedPoint::unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const
@@ -149,29 +160,51 @@ void UvoMarkedPoint::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *,
 {
     if (!valid || suppress || !painter || !plane)
         return;
-    UvoPointMark1 mark;
-    mark.pen = UvoPen(options.colour);
-    QColor fill = options.colour;
-    fill.setAlpha(220);
-    mark.brush = QBrush(fill, Qt::SolidPattern);
-    mark.draw(painter, screenPoint, options.style, double(options.size));
-    if (options.showConstruction && drawable(screenPoint)) {
+    // As with the curves, nothing reaches into the margins: the marker only
+    // for a point in the view, the construction lines only where they run
+    // through the plot, and both cut at the plot's edges.
+    const UvoAxisView xa = plane->xAxisView();
+    const UvoAxisView ya = plane->yAxisView();
+    const UvoPoint low = plane->worldToScreen(UvoPoint(xa.minimum, ya.minimum));
+    const UvoPoint high = plane->worldToScreen(UvoPoint(xa.maximum, ya.maximum));
+    if (!drawable(low) || !drawable(high))
+        return;
+    painter->save();
+    const QRectF plot = QRectF(low.toPointF(), high.toPointF()).normalized();
+    painter->setClipRect(plot, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (inView) {
+        UvoPointMark1 mark;
+        mark.pen = UvoPen(options.colour);
+        QColor fill = options.colour;
+        fill.setAlpha(220);
+        mark.brush = QBrush(fill, Qt::SolidPattern);
+        mark.draw(painter, screenPoint, options.style, double(options.size));
+    }
+    if (options.showConstruction) {
         UvoPen dashed;
         configurePen(dashed, Qt::DashLine, 0.5, options.colour, -1);
         painter->setPen(dashed);
-        const QPoint from = screenPoint.toPoint();
-        const UvoPoint toY = plane->worldToScreen(UvoPoint(0.0, point.y));
-        const UvoPoint toX = plane->worldToScreen(UvoPoint(point.x, 0.0));
-        if (drawable(toY))
-            painter->drawLine(from, toY.toPoint());
-        if (drawable(toX))
-            painter->drawLine(from, toX.toPoint());
+        // The part within the view of the line from the point to an axis;
+        // nothing when the line passes outside it.
+        const auto drawPart = [&](UvoPoint from, UvoPoint to) {
+            if (!plane->contains(from) || !plane->contains(to) || from == to)
+                return;
+            const UvoPoint a = plane->worldToScreen(from);
+            const UvoPoint b = plane->worldToScreen(to);
+            if (drawable(a) && drawable(b))
+                painter->drawLine(a.toPoint(), b.toPoint());
+        };
+        const double x = clampTo(point.x, xa.minimum, xa.maximum);
+        const double y = clampTo(point.y, ya.minimum, ya.maximum);
+        drawPart(UvoPoint(x, point.y), UvoPoint(clampTo(0.0, xa.minimum, xa.maximum), point.y));
+        drawPart(UvoPoint(point.x, y), UvoPoint(point.x, clampTo(0.0, ya.minimum, ya.maximum)));
     }
+    painter->restore();
 }
 
 bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 {
-    if (!position || !valid)
+    if (!position || !valid || !inView)
         return false;
     const double dx = screenPoint.x - position->pagePos.x();
     const double dy = screenPoint.y - position->pagePos.y();
@@ -180,7 +213,7 @@ bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 
 bool UvoMarkedPoint::selectInRect(QRect rectangle)
 {
-    selected = valid && drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
+    selected = valid && inView && drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
     return selected;
 }
 

@@ -23,15 +23,16 @@ public:
     // Copies every field.
     UvoMarkedPoint &operator=(const UvoMarkedPoint &other);
 
-    void draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
-              bool preview, bool suppress) override;
     // Reads the texts as function texts are read (slider constants
     // included), snaps the point onto its function's section (or traces a
     // slope field's solution through it) and maps it to the screen. Valid
     // afterwards unless a text cannot be read or there is no point: then
     // the point is neither drawn nor hit, and keeps its texts.
     void recalculate(UvoOverlayPage *page, UvoConstantSet *constants) override;
-    // Closer than sqrt(10) pixels to the marker.
+    // Nothing outside the view; construction lines end at the plot's edges.
+    void draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
+              bool preview, bool suppress) override;
+    // Closer than sqrt(10) pixels to the marker, in the view.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
     bool selectInRect(QRect rectangle) override;
     // The texts become the pointer's world point.
@@ -58,6 +59,7 @@ public:
     bool tracesSolution = false;
     UvoPoint point;        // world
     UvoPoint screenPoint;  // screen
+    bool inView = false;   // inside the plot at the last recalculation
 };
 
 // Record "UvoMarkedPoint" version 2 with the nested option record.
