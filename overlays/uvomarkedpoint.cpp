@@ -67,6 +67,17 @@ bool drawable(const UvoPoint &p)
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9;
 }
 
+// The coordinate texts a point's position is made from: both for a point
+// on no function and for one that traces a slope field's solution through
+// itself; on a curve, those that snapping reads (x on y = f(x), none on a
+// polar or parametric curve, which the parameter places).
+UvoFunction5::SnapInputs coordinatesUsed(const UvoFunction5 *f, bool tracesSolution)
+{
+    if (!f || tracesSolution)
+        return {};
+    return f->snapInputs();
+}
+
 // c moved into [a, b] (in either order).
 double clampTo(double c, double a, double b)
 {
@@ -117,18 +128,22 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
 {
     if (!page)
         return;
-    // A coordinate that cannot be read (or has no value) leaves the point
-    // undrawn, and so does a curve with no point there: no undefined value
-    // is ever taken for a position.
+    // A coordinate that the position is made from and that cannot be read
+    // (or has no value) leaves the point undrawn, and so does a curve with
+    // no point there: no undefined value is ever taken for a position. On a
+    // curve the other text does not matter: y = x^2 puts the point at
+    // (2, 4) whatever its y text holds.
     valid = false;
     inView = false;
     const double units = angleUnitsOf(page);
     const std::optional<double> x = UvoFunctionTextCheck::readValue(xText, constants, units);
     const std::optional<double> y = UvoFunctionTextCheck::readValue(yText, constants, units);
-    if (!x || !y)
+    UvoFunction5 *f = page->functionAt(functionIndex);
+    const UvoFunction5::SnapInputs uses = coordinatesUsed(f, tracesSolution);
+    if ((uses.x && !x) || (uses.y && !y))
         return;
-    point = UvoPoint(*x, *y);
-    if (UvoFunction5 *f = page->functionAt(functionIndex)) {
+    point = UvoPoint(x.value_or(UvoFailedStep), y.value_or(UvoFailedStep));
+    if (f) {
         if (!tracesSolution) {
             f->snapToCurve(&point, parameter, section);
         } else {
@@ -144,14 +159,35 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
     inView = page->plane()->contains(point);
 }
 
-QString UvoMarkedPoint::unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+QString UvoMarkedPoint::unreadableReason(UvoOverlayPage *page) const
 {
-    for (const auto &[name, text] : {std::pair(u'x', &xText), std::pair(u'y', &yText)}) {
-        QString why;
-        if (!UvoFunctionTextCheck::readValue(*text, constants, angleUnitsPerRadian, &why))
-            return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")")
-                .arg(why, QChar(name), *text);
+    if (!page)
+        return QString();
+    const UvoConstantValues *constants = page->pageConstants();
+    const double units = angleUnitsOf(page);
+    QString why[2];
+    const bool readsX = UvoFunctionTextCheck::readValue(xText, constants, units, &why[0]).has_value();
+    const bool readsY = UvoFunctionTextCheck::readValue(yText, constants, units, &why[1]).has_value();
+    if (readsX && readsY)
+        return QString();
+    // Which texts the position is made from depends on the kind of the
+    // function, which a page just opened has not compiled yet: a compiled
+    // copy tells.
+    const UvoFunction5 *f = page->functionAt(functionIndex);
+    std::optional<UvoFunction5> probe;
+    if (f && !tracesSolution && !f->compiled) {
+        probe.emplace(*f);
+        probe->compile();
+        f = &*probe;
     }
+    const UvoFunction5::SnapInputs uses = coordinatesUsed(f, tracesSolution);
+    const auto reason = [](const QString &why, QChar name, const QString &text) {
+        return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")").arg(why, name, text);
+    };
+    if (uses.x && !readsX)
+        return reason(why[0], u'x', xText);
+    if (uses.y && !readsY)
+        return reason(why[1], u'y', yText);
     return QString();
 }
 
@@ -321,13 +357,13 @@ void UvoMarkedPointList::pointAt(UvoPoint &out, int index) const
         out = p->point;
 }
 
-QString UvoMarkedPointList::unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+QString UvoMarkedPointList::unreadableMessage(UvoOverlayPage *page) const
 {
     // One point with why; several by number only, as function lines are.
     QList<int> numbers;
     QString why;
     for (int i = 0; i < count(); ++i) {
-        const QString reason = point(i)->unreadableReason(constants, angleUnitsPerRadian);
+        const QString reason = point(i)->unreadableReason(page);
         if (!reason.isEmpty()) {
             numbers << i + 1;
             why = reason;

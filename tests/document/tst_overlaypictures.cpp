@@ -551,7 +551,6 @@ void TestOverlayPictures::labelledIntegralAndPoint()
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "2.8";
-    m->yText = "0";
     m->options.showConstruction = true;
     QCOMPARE(f.page.addMarkedPoint(m), 0);
     UvoAnnotationList list;
@@ -791,7 +790,6 @@ void TestOverlayPictures::zoomedPage()
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "-1.5";
-    m->yText = "0";
     m->options.showConstruction = true;
     f.page.addMarkedPoint(m);
     auto *t = new UvoTableOfValues(f.page.options.tableOptions);
