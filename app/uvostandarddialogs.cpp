@@ -95,7 +95,7 @@ QString unreadableLinesOfPage(UvoGraphicBase *page)
     if (!graph)
         return QString();
     QStringList messages{unreadableFunctionsMessage(*graph),
-                         graph->markedPoints->unreadableMessage(graph->constants, graph->plane.angleUnitsPerRadian())};
+                         graph->markedPoints->unreadableMessage(graph)};
     messages.removeAll(QString());
     return messages.join(QStringLiteral("  "));
 }

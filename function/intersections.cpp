@@ -302,7 +302,30 @@ void UvoFunction5::snapToCurve(UvoPoint *point, double c, int bufferIndex)
     if (!point || bufferIndex < 0 || bufferIndex >= int(sampledSections.size()))
         return;
     selectSection(sampledSections[size_t(bufferIndex)].sectionIndex, true);
+    // x = f(y) is evaluated along y: the point keeps its y.
+    if (compiled && kind() == UvoFunctionKind::XOfY) {
+        *point = UvoPoint(valueOf(*this, point->y), point->y);
+        return;
+    }
     *point = curvePoint(point->x, point->y, c);
+}
+
+UvoFunction5::SnapInputs UvoFunction5::snapInputs() const
+{
+    if (!compiled)
+        return {true, true};
+    switch (kind()) {
+    case UvoFunctionKind::Explicit:
+        return {true, false};
+    case UvoFunctionKind::XOfY:
+        return {false, true};
+    case UvoFunctionKind::Implicit:
+    case UvoFunctionKind::Complex:
+    case UvoFunctionKind::ComplexPolar:
+        return {true, true};
+    default:
+        return {false, false};
+    }
 }
 
 int UvoFunction5::snapToSamples(UvoPoint *point, int bufferIndex, int mode)

@@ -312,7 +312,22 @@ public:
     UvoPoint polarPoint(double p) const;
     UvoPoint parametricPointAt(double t);
     UvoPoint closestPointInSection(double a, double b, double c, int section);
+    // Moves the point onto the curve of the sample buffer's section: along
+    // x on y = f(x), along y on x = f(y), to the parameter c on polar and
+    // parametric curves; relations keep it as it is. Nothing for a buffer
+    // that does not exist.
     void snapToCurve(UvoPoint *point, double c, int bufferIndex);
+    // The coordinates of the point that snapToCurve reads on a function
+    // whose buffer exists: x on y = f(x), y on x = f(y), both on relations
+    // and complex roots, neither where the parameter alone places the point
+    // (polar and parametric curves, point lists). Both on a function that
+    // is not compiled: it has no curve to snap to.
+    struct SnapInputs
+    {
+        bool x = true;
+        bool y = true;
+    };
+    SnapInputs snapInputs() const;
     // Mode 0 the curve, 1 the first and 2 the second derivative curve;
     // returns the number of samples of the buffer (0 for a bad index).
     int snapToSamples(UvoPoint *point, int bufferIndex, int mode);

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -65,6 +66,23 @@ bool drawable(const UvoPoint &p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < 1e9 && std::fabs(p.y) < 1e9;
 }
+
+// The coordinate texts a point's position is made from: both for a point
+// on no function and for one that traces a slope field's solution through
+// itself; on a curve, those that snapping reads (x on y = f(x), none on a
+// polar or parametric curve, which the parameter places).
+UvoFunction5::SnapInputs coordinatesUsed(const UvoFunction5 *f, bool tracesSolution)
+{
+    if (!f || tracesSolution)
+        return {};
+    return f->snapInputs();
+}
+
+// c moved into [a, b] (in either order).
+double clampTo(double c, double a, double b)
+{
+    return std::clamp(c, std::min(a, b), std::max(a, b));
+}
 } // namespace
 
 UvoMarkedPoint::UvoMarkedPoint() = default;
@@ -102,6 +120,7 @@ UvoMarkedPoint &UvoMarkedPoint::operator=(const UvoMarkedPoint &other)
     screenPoint = other.screenPoint;
     point = other.point;
     valid = other.valid;
+    inView = other.inView;
     return *this;
 }
 
@@ -109,17 +128,22 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
 {
     if (!page)
         return;
-    // A coordinate that cannot be read (or has no value) leaves the point
-    // undrawn, and so does a curve with no point there: no undefined value
-    // is ever taken for a position.
+    // A coordinate that the position is made from and that cannot be read
+    // (or has no value) leaves the point undrawn, and so does a curve with
+    // no point there: no undefined value is ever taken for a position. On a
+    // curve the other text does not matter: y = x^2 puts the point at
+    // (2, 4) whatever its y text holds.
     valid = false;
+    inView = false;
     const double units = angleUnitsOf(page);
     const std::optional<double> x = UvoFunctionTextCheck::readValue(xText, constants, units);
     const std::optional<double> y = UvoFunctionTextCheck::readValue(yText, constants, units);
-    if (!x || !y)
+    UvoFunction5 *f = page->functionAt(functionIndex);
+    const UvoFunction5::SnapInputs uses = coordinatesUsed(f, tracesSolution);
+    if ((uses.x && !x) || (uses.y && !y))
         return;
-    point = UvoPoint(*x, *y);
-    if (UvoFunction5 *f = page->functionAt(functionIndex)) {
+    point = UvoPoint(x.value_or(UvoFailedStep), y.value_or(UvoFailedStep));
+    if (f) {
         if (!tracesSolution) {
             f->snapToCurve(&point, parameter, section);
         } else {
@@ -131,16 +155,39 @@ void UvoMarkedPoint::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
         return;
     screenPoint = page->plane()->worldToScreen(point);
     valid = true;
+    // Like a curve, a point outside the view draws nothing in the margins.
+    inView = page->plane()->contains(point);
 }
 
-QString UvoMarkedPoint::unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+QString UvoMarkedPoint::unreadableReason(UvoOverlayPage *page) const
 {
-    for (const auto &[name, text] : {std::pair(u'x', &xText), std::pair(u'y', &yText)}) {
-        QString why;
-        if (!UvoFunctionTextCheck::readValue(*text, constants, angleUnitsPerRadian, &why))
-            return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")")
-                .arg(why, QChar(name), *text);
+    if (!page)
+        return QString();
+    const UvoConstantValues *constants = page->pageConstants();
+    const double units = angleUnitsOf(page);
+    QString why[2];
+    const bool readsX = UvoFunctionTextCheck::readValue(xText, constants, units, &why[0]).has_value();
+    const bool readsY = UvoFunctionTextCheck::readValue(yText, constants, units, &why[1]).has_value();
+    if (readsX && readsY)
+        return QString();
+    // Which texts the position is made from depends on the kind of the
+    // function, which a page just opened has not compiled yet: a compiled
+    // copy tells.
+    const UvoFunction5 *f = page->functionAt(functionIndex);
+    std::optional<UvoFunction5> probe;
+    if (f && !tracesSolution && !f->compiled) {
+        probe.emplace(*f);
+        probe->compile();
+        f = &*probe;
     }
+    const UvoFunction5::SnapInputs uses = coordinatesUsed(f, tracesSolution);
+    const auto reason = [](const QString &why, QChar name, const QString &text) {
+        return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")").arg(why, name, text);
+    };
+    if (uses.x && !readsX)
+        return reason(why[0], u'x', xText);
+    if (uses.y && !readsY)
+        return reason(why[1], u'y', yText);
     return QString();
 }
 
@@ -149,29 +196,51 @@ void UvoMarkedPoint::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *,
 {
     if (!valid || suppress || !painter || !plane)
         return;
-    UvoPointMark1 mark;
-    mark.pen = UvoPen(options.colour);
-    QColor fill = options.colour;
-    fill.setAlpha(220);
-    mark.brush = QBrush(fill, Qt::SolidPattern);
-    mark.draw(painter, screenPoint, options.style, double(options.size));
-    if (options.showConstruction && drawable(screenPoint)) {
+    // As with the curves, nothing reaches into the margins: the marker only
+    // for a point in the view, the construction lines only where they run
+    // through the plot, and both cut at the plot's edges.
+    const UvoAxisView xa = plane->xAxisView();
+    const UvoAxisView ya = plane->yAxisView();
+    const UvoPoint low = plane->worldToScreen(UvoPoint(xa.minimum, ya.minimum));
+    const UvoPoint high = plane->worldToScreen(UvoPoint(xa.maximum, ya.maximum));
+    if (!drawable(low) || !drawable(high))
+        return;
+    painter->save();
+    const QRectF plot = QRectF(low.toPointF(), high.toPointF()).normalized();
+    painter->setClipRect(plot, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (inView) {
+        UvoPointMark1 mark;
+        mark.pen = UvoPen(options.colour);
+        QColor fill = options.colour;
+        fill.setAlpha(220);
+        mark.brush = QBrush(fill, Qt::SolidPattern);
+        mark.draw(painter, screenPoint, options.style, double(options.size));
+    }
+    if (options.showConstruction) {
         UvoPen dashed;
         configurePen(dashed, Qt::DashLine, 0.5, options.colour, -1);
         painter->setPen(dashed);
-        const QPoint from = screenPoint.toPoint();
-        const UvoPoint toY = plane->worldToScreen(UvoPoint(0.0, point.y));
-        const UvoPoint toX = plane->worldToScreen(UvoPoint(point.x, 0.0));
-        if (drawable(toY))
-            painter->drawLine(from, toY.toPoint());
-        if (drawable(toX))
-            painter->drawLine(from, toX.toPoint());
+        // The part within the view of the line from the point to an axis;
+        // nothing when the line passes outside it.
+        const auto drawPart = [&](UvoPoint from, UvoPoint to) {
+            if (!plane->contains(from) || !plane->contains(to) || from == to)
+                return;
+            const UvoPoint a = plane->worldToScreen(from);
+            const UvoPoint b = plane->worldToScreen(to);
+            if (drawable(a) && drawable(b))
+                painter->drawLine(a.toPoint(), b.toPoint());
+        };
+        const double x = clampTo(point.x, xa.minimum, xa.maximum);
+        const double y = clampTo(point.y, ya.minimum, ya.maximum);
+        drawPart(UvoPoint(x, point.y), UvoPoint(clampTo(0.0, xa.minimum, xa.maximum), point.y));
+        drawPart(UvoPoint(point.x, y), UvoPoint(point.x, clampTo(0.0, ya.minimum, ya.maximum)));
     }
+    painter->restore();
 }
 
 bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 {
-    if (!position || !valid)
+    if (!position || !valid || !inView)
         return false;
     const double dx = screenPoint.x - position->pagePos.x();
     const double dy = screenPoint.y - position->pagePos.y();
@@ -180,7 +249,7 @@ bool UvoMarkedPoint::hitTest(UvoPointerPosition *position, UvoPlane5 *)
 
 bool UvoMarkedPoint::selectInRect(QRect rectangle)
 {
-    selected = valid && drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
+    selected = valid && inView && drawable(screenPoint) && rectangle.contains(screenPoint.toPoint(), false);
     return selected;
 }
 
@@ -288,13 +357,13 @@ void UvoMarkedPointList::pointAt(UvoPoint &out, int index) const
         out = p->point;
 }
 
-QString UvoMarkedPointList::unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const
+QString UvoMarkedPointList::unreadableMessage(UvoOverlayPage *page) const
 {
     // One point with why; several by number only, as function lines are.
     QList<int> numbers;
     QString why;
     for (int i = 0; i < count(); ++i) {
-        const QString reason = point(i)->unreadableReason(constants, angleUnitsPerRadian);
+        const QString reason = point(i)->unreadableReason(page);
         if (!reason.isEmpty()) {
             numbers << i + 1;
             why = reason;

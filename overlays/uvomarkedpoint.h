@@ -11,7 +11,6 @@
 #include "foundation/uvopoint.h"
 
 class QDataStream;
-class UvoConstantValues;
 
 class UvoMarkedPoint : public UvoGraphOverlay
 {
@@ -23,15 +22,19 @@ public:
     // Copies every field.
     UvoMarkedPoint &operator=(const UvoMarkedPoint &other);
 
-    void draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
-              bool preview, bool suppress) override;
     // Reads the texts as function texts are read (slider constants
     // included), snaps the point onto its function's section (or traces a
     // slope field's solution through it) and maps it to the screen. Valid
-    // afterwards unless a text cannot be read or there is no point: then
-    // the point is neither drawn nor hit, and keeps its texts.
+    // afterwards unless a text that the position is made from cannot be
+    // read, or there is no point: then the point is neither drawn nor hit,
+    // and keeps its texts. A point on a curve takes from its texts only
+    // what the curve leaves open: x on y = f(x), y on x = f(y), nothing on
+    // polar and parametric curves.
     void recalculate(UvoOverlayPage *page, UvoConstantSet *constants) override;
-    // Closer than sqrt(10) pixels to the marker.
+    // Nothing outside the view; construction lines end at the plot's edges.
+    void draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *constants, double scale,
+              bool preview, bool suppress) override;
+    // Closer than sqrt(10) pixels to the marker, in the view.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
     bool selectInRect(QRect rectangle) override;
     // The texts become the pointer's world point.
@@ -42,9 +45,11 @@ public:
 
     // "( x , y )" with 8 decimals; ";" separates with a decimal comma.
     QString coordinateText() const;
-    // Why a coordinate text cannot be read with the constants' present
-    // values: 'it is not a number (x = "zz")'. Empty when both read.
-    QString unreadableReason(const UvoConstantValues *constants, double angleUnitsPerRadian) const;
+    // Why a coordinate text that the position is made from cannot be read
+    // with the page's slider values: 'it is not a number (x = "zz")'. Empty
+    // when those texts read: a point on y = x^2 with an empty y text is
+    // drawn, and has no reason.
+    QString unreadableReason(UvoOverlayPage *page) const;
 
     // Raw layout of documents of file version 4; true when the closing tag
     // matched.
@@ -58,6 +63,7 @@ public:
     bool tracesSolution = false;
     UvoPoint point;        // world
     UvoPoint screenPoint;  // screen
+    bool inView = false;   // inside the plot at the last recalculation
 };
 
 // Record "UvoMarkedPoint" version 2 with the nested option record.
@@ -77,9 +83,9 @@ public:
     // for a point that is not drawn.
     void pointAt(UvoPoint &out, int index) const;
     // For the status bar: 'Marked point 2 cannot be read: ... .' for one
-    // point whose coordinate text cannot be read, 'Marked points 2, 3 cannot
-    // be read' for several; empty when all read.
-    QString unreadableMessage(const UvoConstantValues *constants, double angleUnitsPerRadian) const;
+    // point left undrawn because a coordinate text cannot be read, 'Marked
+    // points 2, 3 cannot be read' for several; empty when there is none.
+    QString unreadableMessage(UvoOverlayPage *page) const;
 
     // Clear the change flag after recalculating; moves and drags set it.
     void recalculateAll(UvoOverlayPage *page, UvoConstantSet *constants) override;

@@ -158,6 +158,43 @@ private slots:
         QVERIFY(!page->markedPoints->point(1)->valid);
     }
 
+    // A lesson with marked points on y = x^2, the first with an empty y
+    // text, the second with an x text that cannot be read. On opening (the
+    // page has compiled nothing yet) the status bar names the second only;
+    // the curve puts the first at (2, 4), and there it is drawn.
+    void openingNamesOnlyPointsNotDrawn()
+    {
+        const QString path = file(QStringLiteral("pointsoncurve.uvog"));
+        {
+            auto author = window();
+            UvoGraphWidget *page = author->currentPage();
+            addFunction(page, QStringLiteral("y=x^2"));
+            for (const auto &[x, y] : {std::pair(QStringLiteral("2"), QString()),
+                                       std::pair(QStringLiteral("zz"), QStringLiteral("4"))}) {
+                auto *point = new UvoMarkedPoint(page->options.markedPointOptions);
+                point->functionIndex = 0;
+                point->xText = x;
+                point->yText = y;
+                point->options.colour = QColor(255, 140, 0); // not the curve's blue
+                page->markedPoints->append(point);
+            }
+            QVERIFY(author->saveDocument(path));
+        }
+        auto w = window();
+        QVERIFY(w->openFile(path, false));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Marked point 2 cannot be read: it is not a number (x = \"zz\")."));
+        UvoGraphWidget *page = w->currentPage();
+        const QImage image = pictureOf(page);
+        const QColor marker = page->markedPoints->point(0)->options.colour;
+        QCOMPARE(marker, QColor(255, 140, 0));
+        QVERIFY(page->markedPoints->point(0)->valid);
+        QVERIFY(!page->markedPoints->point(1)->valid);
+        QVERIFY(inkNear(image, page, UvoPoint(2, 4), marker, 4) > 8);
+        QCOMPARE(inkNear(image, page, UvoPoint(2, 4), marker, 8), inkOf(image, marker));
+        QCOMPARE(page->markedPoints->point(0)->yText, QString()); // kept as typed
+    }
+
     // However many lines cannot be read, the status bar of a narrow window
     // says so in full, left of the page size.
     void statusBarMessageFitsANarrowWindow_data()

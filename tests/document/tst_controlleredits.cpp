@@ -454,7 +454,6 @@ QVector<UvoGraphOverlay *> addOverlays(ControllerFixture &f, int kind, const QVe
             auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
             m->functionIndex = 0;
             m->xText = formatNumber(x);
-            m->yText = QStringLiteral("0");
             f.page.addMarkedPoint(m);
         }
     }

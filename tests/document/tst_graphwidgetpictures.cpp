@@ -217,16 +217,24 @@ void TestGraphWidgetPictures::shadingWithoutSeams_data()
     QTest::addColumn<bool>("solid");
     QTest::addColumn<double>("ratio");
     QTest::addColumn<double>("zoom");
+    // The world area, within the box x -3.5 to 3.5, y -4 to 4, where the
+    // relations hold: all of them for the feasible region, any of them for
+    // the half-planes.
+    QTest::addColumn<double>("area");
     const QStringList discAndParabola{"x^2+y^2<9", "y>x^2-4"};
-    QTest::newRow("feasible grid, ratio 1, zoom 1.5") << discAndParabola << true << true << 1.0 << 1.5;
-    QTest::newRow("feasible grid, ratio 2, zoom 1.5") << discAndParabola << true << true << 2.0 << 1.5;
-    QTest::newRow("feasible grid, ratio 1, zoom 1") << discAndParabola << true << true << 1.0 << 1.0;
-    QTest::newRow("feasible grid, ratio 2, zoom 2.3") << discAndParabola << true << true << 2.0 << 2.3;
-    QTest::newRow("half-planes grid, ratio 1, zoom 1.5") << discAndParabola << false << true << 1.0 << 1.5;
-    QTest::newRow("half-planes grid, ratio 2, zoom 0.8") << discAndParabola << false << true << 2.0 << 0.8;
+    const double discAndParabolaBoth = 21.19;
+    const double discOrParabola = 37.26;
+    QTest::newRow("feasible grid, ratio 1, zoom 1.5") << discAndParabola << true << true << 1.0 << 1.5 << discAndParabolaBoth;
+    QTest::newRow("feasible grid, ratio 2, zoom 1.5") << discAndParabola << true << true << 2.0 << 1.5 << discAndParabolaBoth;
+    QTest::newRow("feasible grid, ratio 1, zoom 1") << discAndParabola << true << true << 1.0 << 1.0 << discAndParabolaBoth;
+    QTest::newRow("feasible grid, ratio 2, zoom 2.3") << discAndParabola << true << true << 2.0 << 2.3 << discAndParabolaBoth;
+    QTest::newRow("half-planes grid, ratio 1, zoom 1.5") << discAndParabola << false << true << 1.0 << 1.5 << discOrParabola;
+    QTest::newRow("half-planes grid, ratio 2, zoom 0.8") << discAndParabola << false << true << 2.0 << 0.8 << discOrParabola;
     const QStringList twoParabolas{"y>x^2-4", "y<3-0.5x^2"};
-    QTest::newRow("feasible polygon, ratio 2, zoom 1.5") << twoParabolas << true << true << 2.0 << 1.5;
-    QTest::newRow("feasible by grid, ratio 1, zoom 1.5") << twoParabolas << true << false << 1.0 << 1.5;
+    // Between the parabolas, |x| < a with a^2 = 14/3: 14a - a^3.
+    const double betweenParabolas = 20.16;
+    QTest::newRow("feasible polygon, ratio 2, zoom 1.5") << twoParabolas << true << true << 2.0 << 1.5 << betweenParabolas;
+    QTest::newRow("feasible by grid, ratio 1, zoom 1.5") << twoParabolas << true << false << 1.0 << 1.5 << betweenParabolas;
 }
 
 void TestGraphWidgetPictures::shadingWithoutSeams()
@@ -298,17 +306,28 @@ void TestGraphWidgetPictures::shadingWithoutSeams()
                           .toAlignedRect()
                           .intersected(image.rect());
     int lighter = 0;
+    int examined = 0;
     QPoint first;
     for (int py = box.top(); py <= box.bottom(); ++py)
         for (int px = box.left(); px <= box.right(); ++px) {
             const int set = holding(px, py, 1.0);
             if (set <= 0 || (only && set != (1 << n) - 1))
                 continue;
+            ++examined;
             if (qGray(image.pixel(px, py)) > qGray(expected.at(set).rgb()) + 2) {
                 if (lighter++ == 0)
                     first = QPoint(px, py);
             }
         }
+    // The pixels examined are most of the region: all but a band of a
+    // pixel or so along its boundary. A region that comes out empty, or a
+    // box beside it, would leave nothing to find lighter.
+    QFETCH(double, area);
+    const UvoPoint o = f.page.plane.worldToScreen(UvoPoint(0, 0));
+    const UvoPoint u = f.page.plane.worldToScreen(UvoPoint(1, 1));
+    const double regionPixels = area * std::abs((u.x - o.x) * (u.y - o.y)) / (perPixel * perPixel);
+    QVERIFY2(examined > 0.9 * regionPixels,
+             qPrintable(QStringLiteral("%1 pixels examined of about %2 in the region").arg(examined).arg(regionPixels)));
     QVERIFY2(lighter == 0, qPrintable(QStringLiteral("%1 pixels lighter than the shading, the first at %2, %3")
                                           .arg(lighter)
                                           .arg(first.x())

@@ -63,6 +63,24 @@ QRect darkInk(const QImage &image, QRect area, int gray = 100)
     return r;
 }
 
+// Pixels of about the colour's hue (saturated, of any lightness) in the
+// area, or with `outside` set, everywhere but the area.
+int hueCount(const QImage &image, const QColor &colour, QRect area, bool outside = false)
+{
+    const int hue = colour.toHsv().hsvHue();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (area.contains(x, y) == outside)
+                continue;
+            const QColor c = image.pixelColor(x, y).toHsv();
+            const int d = std::abs(c.hsvHue() - hue);
+            if (c.hsvSaturation() > 60 && c.hsvHue() >= 0 && std::min(d, 360 - d) < 12)
+                ++n;
+        }
+    return n;
+}
+
 // The bottom of the plot, above the axis numbers.
 int plotBottom(const PageWidgetFixture &f)
 {
@@ -83,6 +101,8 @@ private slots:
     void tableStyles();
     void tableOfDecimals();
     void markedPointsWithConstructionLines();
+    void markedPointsKeepToThePlot_data();
+    void markedPointsKeepToThePlot();
     void labelledIntegralAndPoint();
     void integralPastThePlot_data();
     void integralPastThePlot();
@@ -441,6 +461,82 @@ void TestOverlayPictures::markedPointsWithConstructionLines()
     }
 }
 
+// A marked point outside the view (after a zoom or a pan) draws no marker,
+// in the margins or anywhere, and cannot be hit or selected there; its
+// construction lines, like those of a point whose axes are outside the
+// view, run only through the plot and end at its edges.
+void TestOverlayPictures::markedPointsKeepToThePlot_data()
+{
+    QTest::addColumn<QStringList>("view");   // x min, x max, y min, y max
+    QTest::addColumn<int>("function");       // on y = x^2, or -1 for none
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("inView");
+    QTest::addColumn<QList<UvoPoint>>("lineInk"); // on a construction line
+    const QStringList view{"-1", "4", "-1", "10"};
+    QTest::newRow("free point right of the view") << view << -1 << "5" << "3" << false
+                                                  << QList<UvoPoint>{UvoPoint(2, 3), UvoPoint(3.9, 3)};
+    QTest::newRow("on the curve above the view") << view << 0 << "3.5" << "1" << false
+                                                 << QList<UvoPoint>{UvoPoint(3.5, 5), UvoPoint(3.5, 9.9)};
+    QTest::newRow("free point beyond a corner") << view << -1 << "6" << "12" << false << QList<UvoPoint>{};
+    QTest::newRow("in the view with both axes outside")
+        << QStringList{"1", "6", "2", "12"} << 0 << "3" << "1" << true
+        << QList<UvoPoint>{UvoPoint(1.1, 9), UvoPoint(2, 9), UvoPoint(3, 2.1), UvoPoint(3, 5)};
+}
+
+void TestOverlayPictures::markedPointsKeepToThePlot()
+{
+    QFETCH(QStringList, view);
+    QFETCH(int, function);
+    QFETCH(bool, inView);
+    QFETCH(QList<UvoPoint>, lineInk);
+    PageWidgetFixture f(view[0], view[1], view[2], view[3]);
+    f.setTexts({"y=x^2"});
+    auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
+    m->functionIndex = function;
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    m->xText = x;
+    m->yText = y;
+    const QColor orange(255, 140, 0);
+    m->options.colour = orange;
+    m->options.size = 10;
+    m->options.showConstruction = true;
+    QCOMPARE(f.page.addMarkedPoint(m), 0);
+    const QImage image = f.drawImage();
+    save(image, QStringLiteral("marked-point-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    QVERIFY(m->valid);
+    QCOMPARE(m->inView, inView);
+
+    // The plot's pixels: those wholly inside the corners of the view.
+    const QPointF low = f.page.plane.worldToScreen(UvoPoint(view[0].toDouble(), view[2].toDouble())).toPointF();
+    const QPointF high = f.page.plane.worldToScreen(UvoPoint(view[1].toDouble(), view[3].toDouble())).toPointF();
+    const QRectF plotF = QRectF(low, high).normalized();
+    const QRect plot = plotF.toAlignedRect();
+    QVERIFY(plot.width() > 300 && plot.height() > 300);
+    QCOMPARE(hueCount(image, orange, plot, true), 0);
+
+    const QPoint at = m->screenPoint.toPoint();
+    const QRect marker(at - QPoint(3, 3), QSize(7, 7));
+    QCOMPARE(hueCount(image, orange, marker) > 20, inView);
+    for (const UvoPoint &w : lineInk) {
+        const QPoint s = f.page.plane.worldToScreen(w).toPoint();
+        QVERIFY2(hueCount(image, orange, QRect(s - QPoint(3, 3), QSize(7, 7))) > 0,
+                 qPrintable(QStringLiteral("%1, %2").arg(w.x).arg(w.y)));
+    }
+    // Beyond the marker and the lines, nothing.
+    if (lineInk.isEmpty())
+        QCOMPARE(hueCount(image, orange, image.rect()), 0);
+
+    // Hit and selected only where it is drawn.
+    UvoPointerPosition p;
+    p.pagePos = at;
+    p.world = m->point;
+    QCOMPARE(f.page.hitMarkedPoint(p), inView ? 0 : -1);
+    f.page.markedPoints->selectInRect(image.rect());
+    QCOMPARE(m->selected, inView);
+}
+
 void TestOverlayPictures::labelledIntegralAndPoint()
 {
     // An integral and a marked point, each labelled from the pointer.
@@ -455,7 +551,6 @@ void TestOverlayPictures::labelledIntegralAndPoint()
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "2.8";
-    m->yText = "0";
     m->options.showConstruction = true;
     QCOMPARE(f.page.addMarkedPoint(m), 0);
     UvoAnnotationList list;
@@ -695,7 +790,6 @@ void TestOverlayPictures::zoomedPage()
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "-1.5";
-    m->yText = "0";
     m->options.showConstruction = true;
     f.page.addMarkedPoint(m);
     auto *t = new UvoTableOfValues(f.page.options.tableOptions);

@@ -41,6 +41,8 @@ private slots:
     void coordinateTexts_data();
     void coordinateTexts();
     void unreadablePointsAreNamed();
+    void textsTheCurveLeavesOpen_data();
+    void textsTheCurveLeavesOpen();
     void hitAndSelect();
     void drawsMarkerAndConstructionLines();
     void listFlagAndCopy();
@@ -224,11 +226,88 @@ void TestMarkedPoint::unreadablePointsAreNamed()
     addPoint(page, -1, "a*7", "1");
     addPoint(page, -1, "a**7", "1");
     addPoint(page, -1, "2", "1/(a-1)");
-    QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
+    QCOMPARE(page.points.unreadableMessage(&page),
              QStringLiteral("Marked points 2, 3 cannot be read"));
     page.constants()->constant(0)->value = 2.0;
-    QCOMPARE(page.points.unreadableMessage(page.constants(), 1.0),
+    QCOMPARE(page.points.unreadableMessage(&page),
              QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
+}
+
+// On a curve a point takes from its texts only what the curve leaves open:
+// x on y = f(x), y on x = f(y), nothing on parametric and polar curves,
+// where the parameter places it. A text it does not take may be empty or
+// unreadable: the point is drawn on the curve and the page's message does
+// not name it. A text it takes (either text of a free point or of a point
+// on a relation) leaves it undrawn, unhit and named. a = 1.
+void TestMarkedPoint::textsTheCurveLeavesOpen_data()
+{
+    QTest::addColumn<QString>("function"); // none: a free point
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<double>("parameter");
+    QTest::addColumn<QPointF>("at");      // where it is drawn
+    QTest::addColumn<QString>("named");   // the text named, when it is not drawn
+    const QPointF none;
+    QTest::newRow("y=f(x), empty y") << "y=x^2" << "2" << "" << 0.0 << QPointF(2, 4) << "";
+    QTest::newRow("y=f(x), unreadable y") << "y=x^2" << "2" << "zz" << 0.0 << QPointF(2, 4) << "";
+    QTest::newRow("y=f(x), y without a value") << "y=x^2" << "-1" << "1/(a-1)" << 0.0 << QPointF(-1, 1) << "";
+    QTest::newRow("y=f(x), unreadable x") << "y=x^2" << "zz" << "4" << 0.0 << none << "x";
+    QTest::newRow("x=f(y), empty x") << "x=y^2" << "" << "2" << 0.0 << QPointF(4, 2) << "";
+    QTest::newRow("x=f(y), x off the curve") << "x=y^2" << "9" << "-2" << 0.0 << QPointF(4, -2) << "";
+    QTest::newRow("x=f(y), unreadable y") << "x=y^2" << "4" << "a**7" << 0.0 << none << "y";
+    QTest::newRow("parametric, empty texts") << "x=t;y=t^2" << "" << "" << 3.0 << QPointF(3, 9) << "";
+    QTest::newRow("polar, unreadable texts") << "r=1+q" << "zz" << "a**7" << 0.0 << QPointF(1, 0) << "";
+    QTest::newRow("relation, unreadable y") << "sin(x)+sin(y)=1" << "0.5" << "zz" << 0.0 << none << "y";
+    QTest::newRow("free point, unreadable x") << "" << "zz" << "1" << 0.0 << none << "x";
+    QTest::newRow("free point, empty y") << "" << "2" << "" << 0.0 << none << "y";
+}
+
+void TestMarkedPoint::textsTheCurveLeavesOpen()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QPointF, at);
+    QFETCH(QString, named);
+    TestPage page;
+    page.constants()->constant(0)->value = 1.0; // a
+    auto *p = new UvoMarkedPoint(page.markedOptions);
+    p->functionIndex = function.isEmpty() ? -1 : page.addFunction(function);
+    QFETCH(double, parameter);
+    p->parameter = parameter;
+    p->xText = x;
+    p->yText = y;
+    p->options.colour = Qt::blue;
+    p->options.size = 10;
+    page.points.append(p);
+    page.points.recalculateAll(&page, page.constants());
+    page.clearImage();
+    {
+        QPainter painter(&page.view.image);
+        page.points.drawAll(&painter, page.plane(), page.constants(), 1.0, false);
+    }
+    const QString message = page.points.unreadableMessage(&page);
+    QCOMPARE(p->xText, x); // kept as typed
+    QCOMPARE(p->yText, y);
+    if (named.isEmpty()) {
+        QVERIFY(p->valid);
+        QVERIFY2(closeTo(p->point.x, at.x()) && closeTo(p->point.y, at.y()),
+                 qPrintable(p->coordinateText()));
+        const UvoPoint s = page.screen(at.x(), at.y());
+        QVERIFY(page.view.countHue(Qt::blue, QRect(int(s.x) - 2, int(s.y) - 2, 5, 5)) > 10);
+        UvoPointerPosition there = page.pointer(s.toPointF().toPoint());
+        QCOMPARE(page.points.hitTest(&there, page.plane()), 0);
+        QCOMPARE(message, QString());
+    } else {
+        QVERIFY(!p->valid);
+        QCOMPARE(page.view.countHue(Qt::blue, page.view.image.rect()), 0);
+        page.points.selectInRect(page.view.image.rect());
+        QVERIFY(!p->selected);
+        const QString text = named == QLatin1String("x") ? x : y;
+        QVERIFY2(message.startsWith(QStringLiteral("Marked point 1 cannot be read: "))
+                     && message.endsWith(QStringLiteral("(%1 = \"%2\").").arg(named, text)),
+                 qPrintable(message));
+    }
 }
 
 void TestMarkedPoint::hitAndSelect()
