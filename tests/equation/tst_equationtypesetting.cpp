@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 #include "common/uvotest.h"
 #include "equationfixtures.h"
@@ -79,10 +80,11 @@ double strokeWeight(const InkMark &m, int y)
 
 // Clear pixels between the ink of a and the ink of b (b to the right) in
 // the rows both have ink in: the narrowest such run, counting every
-// visible pixel of either as ink. -1 when they share no row.
-int clearGap(const InkMark &a, const InkMark &b)
+// visible pixel of either as ink; 0 where they touch and negative where b's
+// ink starts left of the end of a's. Nothing when they share no row.
+std::optional<int> clearGap(const InkMark &a, const InkMark &b)
 {
-    int narrowest = -1;
+    std::optional<int> narrowest;
     const int top = qMax(a.ink.top(), b.ink.top());
     const int bottom = qMin(a.ink.bottom(), b.ink.bottom());
     for (int y = top; y <= bottom; ++y) {
@@ -96,7 +98,7 @@ int clearGap(const InkMark &a, const InkMark &b)
         if (right < 0 || left < 0)
             continue;
         const int gap = left - right - 1;
-        if (narrowest < 0 || gap < narrowest)
+        if (!narrowest || gap < *narrowest)
             narrowest = gap;
     }
     return narrowest;
@@ -542,8 +544,9 @@ void TestEquationTypesetting::smallSizesKeepNeighboursApart()
         const InkMark &a = r.marks.at(i - 1), &b = r.marks.at(i);
         if (b.ink.left() <= a.ink.left())
             continue; // stacked, not side by side
-        const int gap = clearGap(a, b);
-        QVERIFY2(gap != 0, qPrintable(describe(a) + QStringLiteral(" touches ") + describe(b)));
+        const std::optional<int> gap = clearGap(a, b);
+        QVERIFY2(!gap || *gap > 0,
+                 qPrintable(describe(a) + QStringLiteral(" touches or overlaps ") + describe(b)));
     }
 }
 
@@ -563,8 +566,8 @@ void TestEquationTypesetting::relationsKeepTheirShareOfSpace()
         const Marks r = render(text, pointSize);
         for (int i = 1; i + 1 < r.marks.size(); ++i)
             if (r.marks.at(i).what == QLatin1String("="))
-                return std::pair(clearGap(r.marks.at(i - 1), r.marks.at(i)) / r.em,
-                                 clearGap(r.marks.at(i), r.marks.at(i + 1)) / r.em);
+                return std::pair(clearGap(r.marks.at(i - 1), r.marks.at(i)).value_or(-1) / r.em,
+                                 clearGap(r.marks.at(i), r.marks.at(i + 1)).value_or(-1) / r.em);
         return std::pair(-1.0, -1.0);
     };
     const auto [before, after] = room(12);
