@@ -245,12 +245,15 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
     box.descent = base.descent();
     UvoEBox previous;
     const UvoEToken *before = nullptr;
+    const UvoEToken *adjacent = nullptr; // spaces included
     for (UvoEToken *t : std::as_const(tokens)) {
         if (t->kind != TK_SPACE && t->kind != TK_HARDSPACE && t->kind != TK_ALIGN) {
             t->unarySign = UvoELayoutParts::startsOperand(before);
             t->previousKind = before ? before->kind : TK_EMPTY;
             before = t;
         }
+        t->bracketRoomBefore = adjacent && adjacent->kind == TK_DELIMITED ? adjacent->bracketRoom : -1.0;
+        adjacent = t;
         const UvoEBox b = t->measure(painter, box.width, previous, options, factory, runStyles);
         box.width += b.width;
         const int ascent = qMax(box.height - box.descent, b.height - b.descent);
@@ -346,6 +349,18 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             && (text == QString(QChar(0xB1)) || text == QString(QChar(0x2213)))) {
             mainX = b.width / 2;
             b.width *= 2;
+        }
+        // Ink that leans back towards a closing bracket (an italic d after
+        // f(x)) keeps a little clear room from the bracket's ink.
+        if (bracketRoomBefore >= 0) {
+            const QRectF ink = UvoELayoutParts::textInk(painter, text);
+            const double wanted = qMax(2.0, 0.04 * F.height());
+            const double gap = bracketRoomBefore + mainX + ink.left();
+            if (!ink.isEmpty() && gap < wanted) {
+                const int air = int(std::ceil(wanted - gap));
+                mainX += air;
+                b.width += air;
+            }
         }
         break;
 

@@ -141,6 +141,8 @@ private slots:
     void scriptOnAnArrowedBaseStandsByTheLetter();
     void doubleBracketsKeepOneBracketsWeight_data();
     void doubleBracketsKeepOneBracketsWeight();
+    void closingBracketsKeepABracketsRoom_data();
+    void closingBracketsKeepABracketsRoom();
     void smallSizesKeepNeighboursApart_data();
     void smallSizesKeepNeighboursApart();
     void relationsKeepTheirShareOfSpace_data();
@@ -523,12 +525,51 @@ void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight()
              qPrintable(describe(*outerRight) + QStringLiteral(", box ends at %1").arg(twice.box.right())));
 }
 
+void TestEquationTypesetting::closingBracketsKeepABracketsRoom_data()
+{
+    // The clear room between two marks at 48 pt, in em, beside the room
+    // TeX leaves there in Computer Modern at the same size and resolution,
+    // counted alike (clear pixel columns between any visible ink).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("leftNth");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("rightNth");
+    QTest::addColumn<double>("reference");
+    QTest::newRow("bracket before bracket") << "(a+b)(a-b)" << ")" << 0 << "(" << 1 << 0.17;
+    QTest::newRow("bracket before exponent") << "(a+b)^2" << ")" << 0 << "2" << 0 << 0.125;
+    QTest::newRow("bar before bar") << "|u||v|" << "|" << 1 << "|" << 2 << 0.20;
+}
+
+void TestEquationTypesetting::closingBracketsKeepABracketsRoom()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QFETCH(int, leftNth);
+    QFETCH(QString, right);
+    QFETCH(int, rightNth);
+    QFETCH(double, reference);
+    const Marks r = render(text, 48);
+    const InkMark *a = r.find(left, leftNth);
+    const InkMark *b = r.find(right, rightNth);
+    QVERIFY(a && b);
+    // Clear columns between the two inks, in em: no wider than the
+    // reference and a little, so that |u||v| does not read as |u| |v|,
+    // and no narrower than half of it.
+    const double room = (b->ink.left() - a->ink.right() - 1) / r.em;
+    const QString where = QStringLiteral("%1 em between %2 and %3, %4 em in TeX")
+                              .arg(room).arg(describe(*a), describe(*b)).arg(reference);
+    QVERIFY2(room <= reference + 0.04, qPrintable(where));
+    QVERIFY2(room >= reference / 2, qPrintable(where));
+}
+
 void TestEquationTypesetting::smallSizesKeepNeighboursApart_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
     for (const int size : {10, 11, 12, 14, 18})
-        for (const char *text : {"f(x)dx", "ln(e^x)=x", "(a+b)(a-b)", "g(x)=x"})
+        for (const char *text : {"f(x)dx", "ln(e^x)=x", "(a+b)(a-b)", "g(x)=x", "|u||v|",
+                                 "(a/b)x", "(a/b)(c/d)", "|a/b|x", "[a/b]f"})
             QTest::addRow("%s at %d pt", text, size) << QString::fromLatin1(text) << size;
 }
 
