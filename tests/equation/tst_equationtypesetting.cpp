@@ -137,8 +137,8 @@ private slots:
     void inverseFunctionHasARealMinus();
     void mixedNumberKeepsClearOfItsBar_data();
     void mixedNumberKeepsClearOfItsBar();
-    void scriptOnAnArrowedBaseStandsByTheLetter_data();
-    void scriptOnAnArrowedBaseStandsByTheLetter();
+    void scriptOnAMarkedBaseStandsByTheLetter_data();
+    void scriptOnAMarkedBaseStandsByTheLetter();
     void doubleBracketsKeepOneBracketsWeight_data();
     void doubleBracketsKeepOneBracketsWeight();
     void closingBracketsKeepABracketsRoom_data();
@@ -417,9 +417,9 @@ void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar()
     }
 }
 
-void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
+void TestEquationTypesetting::scriptOnAMarkedBaseStandsByTheLetter_data()
 {
-    QTest::addColumn<QString>("arrowed");
+    QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("bare");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("pointSize");
@@ -428,12 +428,14 @@ void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
         QTest::addRow("letter vector e at %d pt", size)
             << "e^(i pi)+1=0" << "e^(a pi)+1=0" << "e" << size;
         QTest::addRow("arrow over v at %d pt", size) << "-->(v)^2" << "v^2" << "v" << size;
+        QTest::addRow("hat over y at %d pt", size) << "y^^^2" << "y^2" << "y" << size;
+        QTest::addRow("hat over h at %d pt", size) << "h^^^2" << "h^2" << "h" << size;
     }
 }
 
-void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
+void TestEquationTypesetting::scriptOnAMarkedBaseStandsByTheLetter()
 {
-    QFETCH(QString, arrowed);
+    QFETCH(QString, marked);
     QFETCH(QString, bare);
     QFETCH(QString, base);
     QFETCH(int, pointSize);
@@ -448,28 +450,29 @@ void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
             }
         return *letter && *script ? (*letter)->origin.y() - (*script)->origin.y() : -1.0;
     };
-    const Marks withArrow = render(arrowed, pointSize);
+    const Marks withMark = render(marked, pointSize);
     const Marks without = render(bare, pointSize);
     const InkMark *letter = nullptr, *script = nullptr;
     const double plainRise = rise(without, &letter, &script);
-    const double arrowedRise = rise(withArrow, &letter, &script);
-    QVERIFY(plainRise > 0 && arrowedRise > 0);
-    QVERIFY2(std::abs(arrowedRise - plainRise) <= 0.05 * withArrow.em + 1,
-             qPrintable(QStringLiteral("exponent %1 em up on the arrowed base, %2 em on the bare one")
-                            .arg(arrowedRise / withArrow.em).arg(plainRise / without.em)));
-    // The base's arrow: the first mark that is no text. No mark of the
-    // exponent touches it.
-    const InkMark *arrow = nullptr;
-    for (const InkMark &m : withArrow.marks)
-        if (!m.text) {
-            arrow = &m;
+    const double markedRise = rise(withMark, &letter, &script);
+    QVERIFY(plainRise > 0 && markedRise > 0);
+    QVERIFY2(std::abs(markedRise - plainRise) <= 0.05 * withMark.em + 1,
+             qPrintable(QStringLiteral("exponent %1 em up on the marked base, %2 em on the bare one")
+                            .arg(markedRise / withMark.em).arg(plainRise / without.em)));
+    // The base's mark (an arrow, a hat): the first mark that is neither
+    // the letter nor the exponent. No visible pixel of the exponent's
+    // marks touches it: a clear pixel at least between them.
+    const InkMark *mark = nullptr;
+    for (const InkMark &m : withMark.marks)
+        if (&m != letter && &m != script) {
+            mark = &m;
             break;
         }
-    QVERIFY(arrow);
-    for (const InkMark &m : withArrow.marks)
-        if (&m != arrow && m.ink.left() >= script->ink.left())
-            QVERIFY2(!inkTouches(*arrow, m),
-                     qPrintable(describe(m) + QStringLiteral(" touches the arrow ") + describe(*arrow)));
+    QVERIFY(mark);
+    for (const InkMark &m : withMark.marks)
+        if (&m != mark && m.ink.left() >= script->ink.left())
+            QVERIFY2(!inkTouches(*mark, m, 250),
+                     qPrintable(describe(m) + QStringLiteral(" touches the mark ") + describe(*mark)));
 }
 
 void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight_data()
