@@ -233,6 +233,43 @@ UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const Uvo
     return result;
 }
 
+std::optional<double> bracketInkRight(QPainter *painter, const QString &bracket,
+                                      const UvoEBox &enclosed, const QFont &font,
+                                      const QFont &textFont)
+{
+    if (!painter || bracket.isEmpty())
+        return std::nullopt;
+    const QFontMetrics f(UvoFontResolver::installedFont(font), painter->device());
+    painter->save();
+    std::optional<double> right;
+    BracketPieces pieces;
+    if (setAsCharacter(painter, bracket, enclosed.height, font)) {
+        painter->setFont(textFont);
+        const QRectF ink = UvoELayoutParts::textInk(painter, plainText(bracket));
+        if (!ink.isEmpty())
+            right = plainBracketPad(f) + ink.right();
+    } else if (doubleStruck(bracket)) {
+        const double stem = oneLineStem(painter, font, QStringLiteral("["));
+        const double o = std::lround(stem) % 2 == 1 ? 0.5 : 0.0;
+        right = doubleStruckClearance(f, stem) + o + doubleStruckWidth(f, stem) + stem / 2.0;
+    } else if (bracketPieces(bracket, &pieces)) {
+        // Measuring leaves the painter on the pieces' fitted font.
+        const UvoEBox slot = stretchyBracketSize(painter, bracket, enclosed, font);
+        if (isIntegral(bracket)) {
+            right = slot.width;
+        } else {
+            const QRectF ink = piecesInk(painter, pieces);
+            const double xo = bracketClearance(f) - std::floor(ink.left());
+            if (plainText(bracket) == QLatin1String("|"))
+                right = xo + ink.center().x() + oneLineStem(painter, font, QStringLiteral("|")) / 2.0;
+            else
+                right = xo + ink.right();
+        }
+    }
+    painter->restore();
+    return right;
+}
+
 void fitFontAscent(QPainter *painter, int target)
 {
     if (!painter)
@@ -472,9 +509,22 @@ UvoEBox UvoELayoutParts::measureDelimited(UvoEToken &token, QPainter *painter,
     }
     const UvoEBox l = UvoEDraw::stretchyBracketSize(painter, br.left, box, options->Font);
     const UvoEBox r = UvoEDraw::stretchyBracketSize(painter, br.right, box, options->Font);
-    // The right bracket keeps its whole slot: the same room after its ink
-    // as the left one has before its own.
-    box.width += l.width + r.width;
+    box.width += l.width;
+    box.width = int(0.8333 * r.width + box.width);
+    // The right bracket's slot is cut short, but never into its ink: the
+    // ink ends a pixel inside the box, and the room it leaves is kept for
+    // the token after the group (limits stand there instead).
+    token.bracketRoom = -1.0;
+    if (r.width > 0 && token.secondList.count() != 2) {
+        token.applyStyle(painter, options, runStyles);
+        const std::optional<double> ink = UvoEDraw::bracketInkRight(painter, br.right, box,
+                                                                    options->Font, painter->font());
+        if (ink) {
+            const double end = l.width + c.width + *ink;
+            box.width = qMax(box.width, int(std::ceil(end + 1.0)));
+            token.bracketRoom = box.width - end;
+        }
+    }
     // The box holds both brackets' ink (a brace alone on the left, as in a
     // piecewise definition, as well).
     bool first = true;

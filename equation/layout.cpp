@@ -31,14 +31,23 @@ bool lowLetter(QChar c)
     return letters.contains(c);
 }
 
-// The box a script after the token is set against. A letter under a
-// vector arrow or an arc lends its own height (layout keeps it in aux), so
-// that an exponent stands where it would on the bare letter, beside the
-// mark rather than above it.
+// How far a mark's stroke reaches past the end point it is drawn to (the
+// square end of the painter's pen): the mark's box holds it, so that a
+// script after the mark keeps clear of its ink.
+int penReach(QPainter *painter)
+{
+    return int(std::ceil(painter->pen().widthF() / 2.0));
+}
+
+// The box a script after the token is set against. A letter under an
+// accent, a vector arrow or an arc lends its own height (layout keeps it
+// in aux), so that an exponent stands where it would on the bare letter,
+// beside the mark rather than above it.
 UvoEBox scriptBase(const UvoEToken &t)
 {
     UvoEBox b = t.box;
     switch (t.kind) {
+    case TK_MODIFIER:
     case TK_BOLDVECTOR:
     case TK_VECTOR:
     case TK_ARROWRIGHT:
@@ -245,12 +254,15 @@ UvoEBox UvoETokenList::layout(QPainter *painter, const UvoEOptions *options,
     box.descent = base.descent();
     UvoEBox previous;
     const UvoEToken *before = nullptr;
+    const UvoEToken *adjacent = nullptr; // spaces included
     for (UvoEToken *t : std::as_const(tokens)) {
         if (t->kind != TK_SPACE && t->kind != TK_HARDSPACE && t->kind != TK_ALIGN) {
             t->unarySign = UvoELayoutParts::startsOperand(before);
             t->previousKind = before ? before->kind : TK_EMPTY;
             before = t;
         }
+        t->bracketRoomBefore = adjacent && adjacent->kind == TK_DELIMITED ? adjacent->bracketRoom : -1.0;
+        adjacent = t;
         const UvoEBox b = t->measure(painter, box.width, previous, options, factory, runStyles);
         box.width += b.width;
         const int ascent = qMax(box.height - box.descent, b.height - b.descent);
@@ -346,6 +358,18 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             && (text == QString(QChar(0xB1)) || text == QString(QChar(0x2213)))) {
             mainX = b.width / 2;
             b.width *= 2;
+        }
+        // Ink that leans back towards a closing bracket (an italic d after
+        // f(x)) keeps a little clear room from the bracket's ink.
+        if (bracketRoomBefore >= 0) {
+            const QRectF ink = UvoELayoutParts::textInk(painter, text);
+            const double wanted = qMax(2.0, 0.04 * F.height());
+            const double gap = bracketRoomBefore + mainX + ink.left();
+            if (!ink.isEmpty() && gap < wanted) {
+                const int air = int(std::ceil(wanted - gap));
+                mainX += air;
+                b.width += air;
+            }
         }
         break;
 
@@ -510,6 +534,14 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         b.width = d.width;
         b.height = d.height;
         b.descent = base.descent;
+        // The contents' own height, for a script after them: a single
+        // letter's whole height, not the lowered one the accent sits on.
+        if (childList.count() == 1) {
+            const UvoEBox own = scriptBase(*childList.at(0));
+            aux = own.height - own.descent;
+        } else {
+            aux = base.height - base.descent;
+        }
         break;
     }
 
@@ -543,7 +575,7 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             }
         }
         partRise = qMax(w0, F.averageCharWidth()); // the mark's width
-        b.width = qMax(b.width, partX + partRise);
+        b.width = qMax(b.width, partX + partRise + (options->DisplayVect == 3 ? penReach(painter) : 0));
         aux = F.ascent(); // the letter's own height, for a script after it
         break;
     }
@@ -552,7 +584,8 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
         const UvoEBox base = replaceEmpty(textBox(F, text), F);
         const UvoEBox d = UvoEDraw::decorationSize(painter, QStringLiteral("AB"), base, options,
                                                    false);
-        b.width = d.width;
+        const bool drawsMark = options->DoubleCaps >= 1 && options->DoubleCaps <= 3;
+        b.width = d.width + (drawsMark ? penReach(painter) : 0);
         b.height = d.height;
         b.descent = baseDescent();
         aux = F.ascent(); // the letters' own height, for a script after them
@@ -590,7 +623,8 @@ UvoEBox UvoEToken::measure(QPainter *painter, int x, const UvoEBox &previous,
             b.width -= partX;
             partX = 0;
         }
-        b.width = qMax(b.width, partX + d.width);
+        // An arc is drawn a pixel in from the mark's start.
+        b.width = qMax(b.width, partX + d.width + penReach(painter) + (kind == TK_ARC ? 1 : 0));
         partRise = d.width; // the mark's own width
         aux = base.height - base.descent; // the contents' own height, for a script after them
         break;

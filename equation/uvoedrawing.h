@@ -8,6 +8,8 @@
 // the painter (a token's style, see UvoEToken::applyStyle).
 #include "equation/uvoetoken.h"
 
+#include <optional>
+
 class QColor;
 class QFont;
 class QFontMetrics;
@@ -84,6 +86,13 @@ int plainBracketPad(QPainter *painter, const QFont &font);
 // leaves the painter's font changed when the bracket is stretched.
 UvoEBox stretchyBracketSize(QPainter *painter, const QString &bracket, const UvoEBox &enclosed,
                             const QFont &font);
+// Where the ink of the bracket around the box ends, from the left edge of
+// its slot: as drawStretchyBracket draws it, or, when that declines, as
+// the caller draws the character one pad into the slot in textFont.
+// Nothing for a bracket that draws no ink.
+std::optional<double> bracketInkRight(QPainter *painter, const QString &bracket,
+                                      const UvoEBox &enclosed, const QFont &font,
+                                      const QFont &textFont);
 // Draws the bracket stacked from pieces at the baseline point (x, y);
 // false when the plain character is tall enough (the caller draws it as
 // text; "|[" and "]|" are then rewritten to "|").

@@ -315,6 +315,12 @@ public:
     bool unarySign = false;
     // The kind of the token before this one in its list (spaces skipped).
     int previousKind = TK_EMPTY;
+    // A delimited group: the clear room between its right bracket's ink and
+    // the right edge of its box; negative when no bracket's ink ends it.
+    double bracketRoom = -1.0;
+    // Set by layout: that room of the delimited group directly before this
+    // token in its list; negative when there is none.
+    double bracketRoomBefore = -1.0;
     int xInList = 0;
     int kind = TK_EMPTY;
     QString text;

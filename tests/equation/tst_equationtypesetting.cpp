@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 #include "common/uvotest.h"
 #include "equationfixtures.h"
@@ -79,10 +80,11 @@ double strokeWeight(const InkMark &m, int y)
 
 // Clear pixels between the ink of a and the ink of b (b to the right) in
 // the rows both have ink in: the narrowest such run, counting every
-// visible pixel of either as ink. -1 when they share no row.
-int clearGap(const InkMark &a, const InkMark &b)
+// visible pixel of either as ink; 0 where they touch and negative where b's
+// ink starts left of the end of a's. Nothing when they share no row.
+std::optional<int> clearGap(const InkMark &a, const InkMark &b)
 {
-    int narrowest = -1;
+    std::optional<int> narrowest;
     const int top = qMax(a.ink.top(), b.ink.top());
     const int bottom = qMin(a.ink.bottom(), b.ink.bottom());
     for (int y = top; y <= bottom; ++y) {
@@ -96,7 +98,7 @@ int clearGap(const InkMark &a, const InkMark &b)
         if (right < 0 || left < 0)
             continue;
         const int gap = left - right - 1;
-        if (narrowest < 0 || gap < narrowest)
+        if (!narrowest || gap < *narrowest)
             narrowest = gap;
     }
     return narrowest;
@@ -135,10 +137,12 @@ private slots:
     void inverseFunctionHasARealMinus();
     void mixedNumberKeepsClearOfItsBar_data();
     void mixedNumberKeepsClearOfItsBar();
-    void scriptOnAnArrowedBaseStandsByTheLetter_data();
-    void scriptOnAnArrowedBaseStandsByTheLetter();
+    void scriptOnAMarkedBaseStandsByTheLetter_data();
+    void scriptOnAMarkedBaseStandsByTheLetter();
     void doubleBracketsKeepOneBracketsWeight_data();
     void doubleBracketsKeepOneBracketsWeight();
+    void closingBracketsKeepABracketsRoom_data();
+    void closingBracketsKeepABracketsRoom();
     void smallSizesKeepNeighboursApart_data();
     void smallSizesKeepNeighboursApart();
     void relationsKeepTheirShareOfSpace_data();
@@ -413,9 +417,9 @@ void TestEquationTypesetting::mixedNumberKeepsClearOfItsBar()
     }
 }
 
-void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
+void TestEquationTypesetting::scriptOnAMarkedBaseStandsByTheLetter_data()
 {
-    QTest::addColumn<QString>("arrowed");
+    QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("bare");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("pointSize");
@@ -424,12 +428,14 @@ void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter_data()
         QTest::addRow("letter vector e at %d pt", size)
             << "e^(i pi)+1=0" << "e^(a pi)+1=0" << "e" << size;
         QTest::addRow("arrow over v at %d pt", size) << "-->(v)^2" << "v^2" << "v" << size;
+        QTest::addRow("hat over y at %d pt", size) << "y^^^2" << "y^2" << "y" << size;
+        QTest::addRow("hat over h at %d pt", size) << "h^^^2" << "h^2" << "h" << size;
     }
 }
 
-void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
+void TestEquationTypesetting::scriptOnAMarkedBaseStandsByTheLetter()
 {
-    QFETCH(QString, arrowed);
+    QFETCH(QString, marked);
     QFETCH(QString, bare);
     QFETCH(QString, base);
     QFETCH(int, pointSize);
@@ -444,28 +450,29 @@ void TestEquationTypesetting::scriptOnAnArrowedBaseStandsByTheLetter()
             }
         return *letter && *script ? (*letter)->origin.y() - (*script)->origin.y() : -1.0;
     };
-    const Marks withArrow = render(arrowed, pointSize);
+    const Marks withMark = render(marked, pointSize);
     const Marks without = render(bare, pointSize);
     const InkMark *letter = nullptr, *script = nullptr;
     const double plainRise = rise(without, &letter, &script);
-    const double arrowedRise = rise(withArrow, &letter, &script);
-    QVERIFY(plainRise > 0 && arrowedRise > 0);
-    QVERIFY2(std::abs(arrowedRise - plainRise) <= 0.05 * withArrow.em + 1,
-             qPrintable(QStringLiteral("exponent %1 em up on the arrowed base, %2 em on the bare one")
-                            .arg(arrowedRise / withArrow.em).arg(plainRise / without.em)));
-    // The base's arrow: the first mark that is no text. No mark of the
-    // exponent touches it.
-    const InkMark *arrow = nullptr;
-    for (const InkMark &m : withArrow.marks)
-        if (!m.text) {
-            arrow = &m;
+    const double markedRise = rise(withMark, &letter, &script);
+    QVERIFY(plainRise > 0 && markedRise > 0);
+    QVERIFY2(std::abs(markedRise - plainRise) <= 0.05 * withMark.em + 1,
+             qPrintable(QStringLiteral("exponent %1 em up on the marked base, %2 em on the bare one")
+                            .arg(markedRise / withMark.em).arg(plainRise / without.em)));
+    // The base's mark (an arrow, a hat): the first mark that is neither
+    // the letter nor the exponent. No visible pixel of the exponent's
+    // marks touches it: a clear pixel at least between them.
+    const InkMark *mark = nullptr;
+    for (const InkMark &m : withMark.marks)
+        if (&m != letter && &m != script) {
+            mark = &m;
             break;
         }
-    QVERIFY(arrow);
-    for (const InkMark &m : withArrow.marks)
-        if (&m != arrow && m.ink.left() >= script->ink.left())
-            QVERIFY2(!inkTouches(*arrow, m),
-                     qPrintable(describe(m) + QStringLiteral(" touches the arrow ") + describe(*arrow)));
+    QVERIFY(mark);
+    for (const InkMark &m : withMark.marks)
+        if (&m != mark && m.ink.left() >= script->ink.left())
+            QVERIFY2(!inkTouches(*mark, m, 250),
+                     qPrintable(describe(m) + QStringLiteral(" touches the mark ") + describe(*mark)));
 }
 
 void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight_data()
@@ -521,12 +528,51 @@ void TestEquationTypesetting::doubleBracketsKeepOneBracketsWeight()
              qPrintable(describe(*outerRight) + QStringLiteral(", box ends at %1").arg(twice.box.right())));
 }
 
+void TestEquationTypesetting::closingBracketsKeepABracketsRoom_data()
+{
+    // The clear room between two marks at 48 pt, in em, beside the room
+    // TeX leaves there in Computer Modern at the same size and resolution,
+    // counted alike (clear pixel columns between any visible ink).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("leftNth");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("rightNth");
+    QTest::addColumn<double>("reference");
+    QTest::newRow("bracket before bracket") << "(a+b)(a-b)" << ")" << 0 << "(" << 1 << 0.17;
+    QTest::newRow("bracket before exponent") << "(a+b)^2" << ")" << 0 << "2" << 0 << 0.125;
+    QTest::newRow("bar before bar") << "|u||v|" << "|" << 1 << "|" << 2 << 0.20;
+}
+
+void TestEquationTypesetting::closingBracketsKeepABracketsRoom()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    QFETCH(int, leftNth);
+    QFETCH(QString, right);
+    QFETCH(int, rightNth);
+    QFETCH(double, reference);
+    const Marks r = render(text, 48);
+    const InkMark *a = r.find(left, leftNth);
+    const InkMark *b = r.find(right, rightNth);
+    QVERIFY(a && b);
+    // Clear columns between the two inks, in em: no wider than the
+    // reference and a little, so that |u||v| does not read as |u| |v|,
+    // and no narrower than half of it.
+    const double room = (b->ink.left() - a->ink.right() - 1) / r.em;
+    const QString where = QStringLiteral("%1 em between %2 and %3, %4 em in TeX")
+                              .arg(room).arg(describe(*a), describe(*b)).arg(reference);
+    QVERIFY2(room <= reference + 0.04, qPrintable(where));
+    QVERIFY2(room >= reference / 2, qPrintable(where));
+}
+
 void TestEquationTypesetting::smallSizesKeepNeighboursApart_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pointSize");
     for (const int size : {10, 11, 12, 14, 18})
-        for (const char *text : {"f(x)dx", "ln(e^x)=x", "(a+b)(a-b)", "g(x)=x"})
+        for (const char *text : {"f(x)dx", "ln(e^x)=x", "(a+b)(a-b)", "g(x)=x", "|u||v|",
+                                 "(a/b)x", "(a/b)(c/d)", "|a/b|x", "[a/b]f"})
             QTest::addRow("%s at %d pt", text, size) << QString::fromLatin1(text) << size;
 }
 
@@ -542,8 +588,9 @@ void TestEquationTypesetting::smallSizesKeepNeighboursApart()
         const InkMark &a = r.marks.at(i - 1), &b = r.marks.at(i);
         if (b.ink.left() <= a.ink.left())
             continue; // stacked, not side by side
-        const int gap = clearGap(a, b);
-        QVERIFY2(gap != 0, qPrintable(describe(a) + QStringLiteral(" touches ") + describe(b)));
+        const std::optional<int> gap = clearGap(a, b);
+        QVERIFY2(!gap || *gap > 0,
+                 qPrintable(describe(a) + QStringLiteral(" touches or overlaps ") + describe(b)));
     }
 }
 
@@ -563,8 +610,8 @@ void TestEquationTypesetting::relationsKeepTheirShareOfSpace()
         const Marks r = render(text, pointSize);
         for (int i = 1; i + 1 < r.marks.size(); ++i)
             if (r.marks.at(i).what == QLatin1String("="))
-                return std::pair(clearGap(r.marks.at(i - 1), r.marks.at(i)) / r.em,
-                                 clearGap(r.marks.at(i), r.marks.at(i + 1)) / r.em);
+                return std::pair(clearGap(r.marks.at(i - 1), r.marks.at(i)).value_or(-1) / r.em,
+                                 clearGap(r.marks.at(i), r.marks.at(i + 1)).value_or(-1) / r.em);
         return std::pair(-1.0, -1.0);
     };
     const auto [before, after] = room(12);
