@@ -385,7 +385,6 @@ void TestGraphWidgetHover::liveOverlayLabelsStayOnTheirObjects()
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "-6";
-    m->yText = "0";
     QCOMPARE(f.page.addMarkedPoint(m), 0);
     f.drawImage(QSize(800, 600));
 
