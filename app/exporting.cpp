@@ -155,8 +155,9 @@ void UvoMainWindow::printDocument(QPrinter *printer)
     painter.translate(paper.left() + page.width() / 2, paper.top() + page.height() / 2);
     painter.scale(scale, scale);
     painter.translate(-(width / 2), -(height / 2));
-    // The view as the collection paints it, drawn onto the printer itself:
-    // lines and text stay lines and text at the printer's resolution.
+    // The view as the collection paints it, without the selection, drawn
+    // onto the printer itself: lines and text stay lines and text at the
+    // printer's resolution.
     if (UvoGraphicBase *current = collection->currentGraphic()) {
         layOutUnpaintedPage(collection);
         QRect r = collection->viewRect();
@@ -165,7 +166,7 @@ void UvoMainWindow::printDocument(QPrinter *printer)
         painter.scale(collection->viewZoom, collection->viewZoom);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.fillRect(r, collection->background);
-        current->draw(&painter, r);
+        current->drawForOutput(&painter, r);
     }
     painter.end();
 }
@@ -205,7 +206,7 @@ bool UvoMainWindow::fileSaveAsSVG()
         generator.setTitle(UvoGraphicCollection::tr("Rederu"));
         QPainter painter;
         if (painter.begin(&generator)) {
-            page->draw(&painter, r);
+            page->drawForOutput(&painter, r);
             if (painter.end())
                 return true;
         }

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,12 @@ int UvoGraphicBase::largestRenderResolution() const
     return best;
 }
 
+void UvoGraphicBase::drawForOutput(QPainter *painter, QRect rectangle)
+{
+    const QScopedValueRollback<bool> output(outputDrawing, true);
+    draw(painter, rectangle);
+}
+
 QImage *UvoGraphicBase::renderImage(int resolution, int cropMargin, bool opaque, bool crop)
 {
     const QRect r = contentRect();
@@ -109,7 +116,7 @@ QImage *UvoGraphicBase::renderImage(int resolution, int cropMargin, bool opaque,
         QPainter painter(image);
         painter.setWorldTransform(QTransform::fromScale(factor, factor));
         painter.setRenderHint(QPainter::Antialiasing, true);
-        draw(&painter, r);
+        drawForOutput(&painter, r);
         const int dotsPerMetre = int(std::trunc(resolution / 2.54 * 100));
         image->setDotsPerMeterX(dotsPerMetre);
         image->setDotsPerMeterY(dotsPerMetre);

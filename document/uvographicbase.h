@@ -40,6 +40,13 @@ public:
     virtual void drawThumbnail(QPainter *painter, QColor background, int x, int y, int width, int height) = 0;
     // Draws the whole page into the rectangle (page pixels).
     virtual void draw(QPainter *painter, QRect rectangle) = 0;
+    // draw() for a picture that leaves the program (files, printouts, the
+    // clipboard, the pictures handed to office programs and embedding
+    // hosts): the page alone, without the marks of what is selected on it
+    // or of a gesture under way. The selection itself stays as it is.
+    void drawForOutput(QPainter *painter, QRect rectangle);
+    // True while drawForOutput draws.
+    bool drawingForOutput() const { return outputDrawing; }
     // Selects every object of the page.
     virtual void selectAll() = 0;
 
@@ -50,9 +57,9 @@ public:
     void setModified(bool value);
     void clearImageCache();
     // A new image of the page at `resolution` dots per inch, owned by the
-    // caller: transparent or opaque white, cropped to the content plus the
-    // margin when asked. A picture that does not fit (renderFits) gives a
-    // null image.
+    // caller, drawn for output: transparent or opaque white, cropped to the
+    // content plus the margin when asked. A picture that does not fit
+    // (renderFits) gives a null image.
     QImage *renderImage(int resolution, int cropMargin, bool opaque, bool crop);
     // The most memory one rendered picture may take (4 bytes a pixel).
     static constexpr qint64 renderMemoryLimit = 400LL * 1024 * 1024;
@@ -97,4 +104,6 @@ protected:
 
 private:
     void step(bool undoing);
+
+    bool outputDrawing = false;
 };

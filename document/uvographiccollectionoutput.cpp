@@ -77,7 +77,7 @@ bool UvoGraphicCollection::exportSvg(const QString &fileName)
     QPainter p;
     if (!p.begin(&generator))
         return false;
-    page->draw(&p, r);
+    page->drawForOutput(&p, r);
     return p.end();
 }
 

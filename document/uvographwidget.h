@@ -69,7 +69,8 @@ public:
     // Compiles every function when a change flag is set.
     void compileAll();
     // Paints shading, plane, overlays, axes, tables, curves, curve marks
-    // and previews in that order; returns its own recalculation's result.
+    // and previews in that order (no previews when drawing for output);
+    // returns its own recalculation's result.
     virtual bool paintContents(QPainter *painter, int scale, bool noNumbers);
     // The layers from the shading to the curve marks.
     void paintLayers(QPainter *painter, int scale, bool noNumbers);

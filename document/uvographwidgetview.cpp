@@ -40,6 +40,50 @@ QVector<double> constantSnapshot(const UvoConstantSet *set)
     return values;
 }
 
+// The selected flags of a page's overlays and annotations, withheld from
+// one drawing for output. Each object draws its own selection marks (a
+// thicker line, a frame) from its flag, so the flags read false while the
+// picture is drawn and are given back when the scope ends. Only the flags
+// are touched: no selection operation runs, so nothing is announced,
+// recorded or marked modified.
+class SelectionWithheld
+{
+public:
+    SelectionWithheld(UvoGraphWidget &page, bool active)
+    {
+        if (!active)
+            return;
+        for (UvoGraphOverlayList *list :
+             {static_cast<UvoGraphOverlayList *>(page.integrals), static_cast<UvoGraphOverlayList *>(page.tangents),
+              static_cast<UvoGraphOverlayList *>(page.markedPoints),
+              static_cast<UvoGraphOverlayList *>(page.tables)})
+            if (list)
+                for (UvoGraphOverlay *overlay : std::as_const(list->items))
+                    withhold(overlay->selected);
+        if (page.annotations)
+            for (int i = 0; i < page.annotations->count(); ++i)
+                withhold(page.annotations->at(i)->selected);
+    }
+    ~SelectionWithheld()
+    {
+        for (bool *flag : std::as_const(withheld))
+            *flag = true;
+    }
+    SelectionWithheld(const SelectionWithheld &) = delete;
+    SelectionWithheld &operator=(const SelectionWithheld &) = delete;
+
+private:
+    void withhold(bool &flag)
+    {
+        if (!flag)
+            return;
+        withheld.append(&flag);
+        flag = false;
+    }
+
+    QVector<bool *> withheld;
+};
+
 } // namespace
 
 UvoPageFunctions UvoGraphWidget::pageFunctions()
@@ -54,20 +98,23 @@ void UvoGraphWidget::draw(QPainter *painter, QRect rectangle)
 {
     prepareView(painter, 1, true, rectangle);
     const bool changed = recalculate();
-    paintContents(painter, 1, false);
-    if (annotations && changed)
-        updateAnnotationPlaceholders();
-    if (painter && painter->isActive()) {
+    {
+        // A picture for output shows the page, not what is selected on it.
+        const SelectionWithheld withheld(*this, drawingForOutput());
+        paintContents(painter, 1, false);
+        if (annotations && changed)
+            updateAnnotationPlaceholders();
         // Labels placed beside their points stay on the page.
-        if (annotations) {
+        if (annotations && painter && painter->isActive()) {
             for (int i = 0; i < annotations->count(); ++i)
                 annotations->at(i)->keepInside = QRectF(pageRect);
             annotations->draw(painter, 1.0);
         }
-        if (scale != 0.0) {
-            hoverAnnotation.keepInside = QRectF(pageRect);
-            hoverAnnotation.draw(painter, 1.0 / scale);
-        }
+    }
+    // The label under the pointer belongs to the screen only.
+    if (painter && painter->isActive() && scale != 0.0 && !drawingForOutput()) {
+        hoverAnnotation.keepInside = QRectF(pageRect);
+        hoverAnnotation.draw(painter, 1.0 / scale);
     }
     if (updateUsedConstants(constants))
         emit showConstants();
@@ -268,7 +315,8 @@ bool UvoGraphWidget::paintContents(QPainter *painter, int scale, bool noNumbers)
         return r;
     if (noNumbers || !paintCachedLayers(painter, scale, r))
         paintLayers(painter, scale, noNumbers);
-    if (controller) {
+    // Placement previews and the selection band belong to the screen only.
+    if (controller && !drawingForOutput()) {
         controller->drawIntegralPreview(painter);
         controller->drawTangentPreview(painter);
         controller->drawBand(painter);

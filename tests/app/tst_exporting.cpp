@@ -3,6 +3,7 @@
 #include "app/helplinks.h"
 #include "app/uvoaboutdialog.h"
 #include "common/uvotest.h"
+#include "document/selectionfixture.h"
 #include "foundation/programstate.h"
 #include "linksfixture.h"
 #include "scriptedprompts.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -388,6 +390,102 @@ private slots:
         // The numbers along both axes of the default view.
         for (const char *n : {"5", "10"})
             QVERIFY2(numbers.count(QLatin1String(n)) >= 2, qPrintable(text));
+    }
+
+    // The teacher moves a label, which selects it, and selects the rest as
+    // well while the pointer names a point, a band is being dragged and a
+    // tangent is being placed: every picture that leaves the program is the
+    // one taken after a click on empty space, pixel for pixel, and the
+    // screen keeps its selection.
+    void outputsLeaveTheSelectionOut_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (const char *output :
+             {"PNG file", "JPG file", "SVG file", "copy", "picture for an office program", "embedding bitmap",
+              "printout"})
+            QTest::newRow(output) << QString::fromLatin1(output);
+    }
+    void outputsLeaveTheSelectionOut()
+    {
+        QFETCH(QString, output);
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (output == QLatin1String("printout") && pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        SelectionFixture::addObjects(*page);
+        paint(w.get());
+        UvoAnnotation *label = SelectionFixture::addLabel(*page);
+        QVERIFY(label);
+        w->collection->grab();
+        w->collection->copyResolution = w->collection->exportResolution = w->collection->oleResolution = 96;
+        w->oleObjectName = QStringLiteral("selection");
+        w->connectedProduct = 3;
+
+        const auto take = [&]() -> QImage {
+            if (output.endsWith(QLatin1String(" file"))) {
+                const QString format = output.section(QLatin1Char(' '), 0, 0);
+                const QString path = file(QStringLiteral("page.") + format.toLower());
+                QFile::remove(path);
+                prompts.fileAnswers << path;
+                saveAsAction(w.get(), format)->trigger();
+                if (format != QLatin1String("SVG"))
+                    return QImage(path);
+                QSvgRenderer svg(path);
+                QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                svg.render(&painter);
+                return image;
+            }
+            if (output == QLatin1String("printout")) {
+                const QString path = file(QStringLiteral("printout.pdf"));
+                QPrinter printer(QPrinter::ScreenResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                w->printDocument(&printer);
+                const QString picture = file(QStringLiteral("printout"));
+                QFile::remove(picture + QStringLiteral(".png"));
+                QProcess::execute(pdftoppm, {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), path, picture});
+                return QImage(picture + QStringLiteral(".png"));
+            }
+            if (output == QLatin1String("embedding bitmap"))
+                return w->writeBitmap() ? QImage(temp(QStringLiteral("selection.bmp"))) : QImage();
+            QGuiApplication::clipboard()->clear();
+            if (output == QLatin1String("copy"))
+                w->editCopy();
+            else
+                w->greenTickCopy();
+            return QGuiApplication::clipboard()->image();
+        };
+
+        // Moving the label selects it.
+        const double zoom = w->collection->viewZoom;
+        const QPoint from = (label->boxRect.center() * zoom).toPoint();
+        QTest::mouseMove(w->collection, from);
+        QTest::mousePress(w->collection, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(w->collection, from + QPoint(20, -30));
+        QTest::mouseMove(w->collection, from + QPoint(40, -60));
+        QTest::mouseRelease(w->collection, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, -60));
+        QVERIFY(label->selected);
+        SelectionFixture::showScreenMarks(*page);
+        const bool modified = page->isModified();
+        const QImage screen = w->collection->grab().toImage();
+        const QImage selected = take();
+        QVERIFY(!selected.isNull());
+        QVERIFY(SelectionFixture::screenMarksKept(*page));
+        QCOMPARE(w->collection->grab().toImage(), screen);
+        QCOMPARE(page->isModified(), modified);
+
+        // A click on empty space ends the selection; the pointer leaves.
+        const QPoint empty = (page->plane.worldToScreen(UvoPoint(7.3, -8.3)).toPointF() * zoom).toPoint();
+        QTest::mouseClick(w->collection, Qt::LeftButton, Qt::NoModifier, empty);
+        QVERIFY(!label->selected);
+        SelectionFixture::clearScreenMarks(*page);
+        QVERIFY(w->collection->grab().toImage() != screen);
+        QCOMPARE(selected, take());
     }
 
     void helpMenuOpensTheManualBesideTheProgram()

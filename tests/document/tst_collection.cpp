@@ -1,12 +1,18 @@
 // The document collection: "BaseDoc" settings with their limits, the page
-// list and its selection, and rendering by index.
+// list and its selection, and rendering by index and for output.
 #include "common/uvotest.h"
 
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
+#include "document/selectionfixture.h"
 #include "foundation/programstate.h"
 
 namespace {
@@ -157,6 +163,66 @@ private slots:
         QCOMPARE(image->size(), QSize(192, 96));
         t.collection.selected = -1;
         QCOMPARE(t.collection.renderSelectedImage(300, true, false), nullptr);
+    }
+
+    // A picture that leaves the program shows the page without what is
+    // selected on it or the marks of the pointer's gestures, pixel for
+    // pixel as with nothing selected; the screen keeps all of it.
+    void outputLeavesTheSelectionOut_data()
+    {
+        QTest::addColumn<QString>("output");
+        for (const char *output : {"bitmap", "cropped transparent bitmap", "bitmap file", "SVG file", "icon"})
+            QTest::newRow(output) << QString::fromLatin1(output);
+    }
+    void outputLeavesTheSelectionOut()
+    {
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        auto page = std::make_unique<UvoGraphWidget>(nullptr, true, true, 1.0);
+        UvoGraphCollection collection;
+        collection.addGraphic(page.get());
+        collection.setZoom(1.0);
+        collection.resize(600, 450);
+        SelectionFixture::addObjects(*page);
+        collection.grab();
+        QVERIFY(SelectionFixture::addLabel(*page));
+        const auto take = [&]() -> QImage {
+            if (output == QLatin1String("icon"))
+                return page->iconImage();
+            if (output == QLatin1String("bitmap file")) {
+                const QString path = dir.filePath(QStringLiteral("page.png"));
+                return collection.exportBitmap(path, QStringLiteral("PNG"), true, false) ? QImage(path) : QImage();
+            }
+            if (output == QLatin1String("SVG file")) {
+                const QString path = dir.filePath(QStringLiteral("page.svg"));
+                if (!collection.exportSvg(path))
+                    return QImage();
+                QSvgRenderer svg(path);
+                QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                svg.render(&painter);
+                return image;
+            }
+            const bool opaque = output == QLatin1String("bitmap");
+            std::unique_ptr<QImage> image(collection.renderSelectedImage(144, opaque, !opaque));
+            return image ? *image : QImage();
+        };
+        const QImage plainScreen = collection.grab().toImage();
+        const QImage plain = take();
+        QVERIFY(!plain.isNull());
+
+        SelectionFixture::showScreenMarks(*page);
+        page->setModified(false);
+        QSignalSpy changes(page.get(), &UvoGraphicBase::stateChanged);
+        const QImage screen = collection.grab().toImage();
+        QVERIFY(screen != plainScreen);
+        QCOMPARE(take(), plain);
+        // The screen and the page keep their selection and marks.
+        QVERIFY(SelectionFixture::screenMarksKept(*page));
+        QCOMPARE(collection.grab().toImage(), screen);
+        QVERIFY(!page->isModified());
+        QCOMPARE(changes.count(), 0);
     }
 };
 
