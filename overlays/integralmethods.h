@@ -51,7 +51,9 @@ int integralStripCount(double divisions);
 struct UvoIntegralArea
 {
     double value = 0.0; // signed: reversed bounds give the opposite sign
-    double area = 0.0;  // the sum of the absolute terms, never negative
+    double area = 0.0;  // the sum of the absolute terms, never negative; the
+                        // exact method splits its panels where the integrand
+                        // changes sign, so its area is the true one
     QVector<QPolygonF> polygons;
     QPolygonF scratch;  // working polygon, kept between runs
 

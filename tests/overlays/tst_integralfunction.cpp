@@ -37,6 +37,8 @@ private slots:
     void unattachedIntegral();
     void unreadableFunctionHasNoIntegral();
     void exactValueAndTexts();
+    void exactAreaWhateverTheWindow_data();
+    void exactAreaWhateverTheWindow();
     void divisions_data();
     void divisions();
     void constantsInDivisions();
@@ -104,6 +106,56 @@ void TestIntegralFunction::exactValueAndTexts()
     QVERIFY(!page.integrals.showsArea(0));
     QVERIFY(!page.integrals.showsArea(1));
     QVERIFY(page.integrals.areaText(-1, nullptr).isEmpty());
+}
+
+// The area of an exact integral across a root reads the same in every
+// window and zoom: y = x^2 - 3 from 0 to 2 has the area 4 sqrt 3 - 10/3.
+void TestIntegralFunction::exactAreaWhateverTheWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::newRow("small window") << QSize(515, 500) << "-10" << "10";
+    QTest::newRow("film strip shown") << QSize(820, 620) << "-10" << "10";
+    QTest::newRow("default") << QSize(1000, 700) << "-10" << "10";
+    QTest::newRow("maximised") << QSize(1260, 900) << "-10" << "10";
+    QTest::newRow("zoomed in") << QSize(1000, 700) << "-5" << "5";
+    QTest::newRow("zoomed out") << QSize(1000, 700) << "-20" << "20";
+    QTest::newRow("panned") << QSize(800, 600) << "-3" << "7";
+}
+
+void TestIntegralFunction::exactAreaWhateverTheWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    UvoOptionPlane5 options = viewOptions(xMin, xMax, "-10", "10");
+    options.AngleSystem = 1; // radians
+    TestPage page(options, size);
+    const int parabola = page.addFunction("y=x^2-3");
+    const int sine = page.addFunction("y=sin(x)");
+    const int cosine = page.addFunction("y=cos(x)");
+    const int above = page.addFunction("y=x^2+1");
+    addIntegral(page, parabola, "0", "2");
+    addIntegral(page, sine, "0", "2pi");
+    UvoIntegralFunction *between = addIntegral(page, sine, "0", "pi");
+    between->hasSecondFunction = true;
+    between->secondFunctionIndex = cosine;
+    UvoIntegralFunction *yAxis = addIntegral(page, sine, "0", "pi");
+    yAxis->againstYAxis = true;
+    addIntegral(page, above, "-1", "2");
+    between->recalculate(&page, page.constants());
+    yAxis->recalculate(&page, page.constants());
+    // Area 4 sqrt 3 - 10/3; 4; 2 sqrt 2 between the crossing curves; pi
+    // between the sine and the y axis (x cos x changes sign at pi/2); and
+    // no root at all.
+    const QStringList areas{"3.5949", "4", "2.8284", "3.1416", "6"};
+    const QStringList values{"-3.333333", "0", "2", "-2", "6"};
+    for (int i = 0; i < areas.size(); ++i) {
+        QCOMPARE(page.integrals.areaText(i, page.constants()), areas[i]);
+        QCOMPARE(page.integrals.integralValueText(i, page.constants()), values[i]);
+        QCOMPARE(page.integrals.showsArea(i), i < 4);
+    }
 }
 
 void TestIntegralFunction::divisions_data()

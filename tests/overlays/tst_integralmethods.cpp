@@ -61,6 +61,8 @@ private slots:
     void exactIntegral();
     void againstYAxis_data();
     void againstYAxis();
+    void exactAreaAcrossRoots_data();
+    void exactAreaAcrossRoots();
     void signedValueAndArea();
     void betweenTwoFunctions();
     void undefinedSamplesCountAsZero();
@@ -135,6 +137,75 @@ void TestIntegralMethods::exactIntegral()
              qPrintable(QString::number(r.value, 'g', 17)));
     QCOMPARE(r.polygons.size(), 1);
     QVERIFY(r.polygons.first().size() >= UvoMinimumSamples + 2);
+}
+
+// The exact method's area counts the parts on either side of a root each
+// with its own magnitude, whether the root falls inside a panel, on a
+// panel's edge or at its middle: the same area to far more than the 4
+// decimals shown at every zoom (the panels are about 3 pixels wide, so the
+// zoom moves the roots about inside them), with the value as before.
+void TestIntegralMethods::exactAreaAcrossRoots_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("second"); // -1: against an axis
+    QTest::addColumn<bool>("yAxis");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    const double pi = M_PI;
+    // 0: x^2 - 3, 1: sin x, 2: cos x, 3: x, 4: x^2 + 1, 5: x^2, 6: x^4
+    QTest::newRow("x^2-3 on [0,2]") << 0 << -1 << false << 0.0 << 2.0 << -10.0 / 3
+                                    << 4 * std::sqrt(3.0) - 10.0 / 3;
+    QTest::newRow("x^2-3 on [2,0]") << 0 << -1 << false << 2.0 << 0.0 << 10.0 / 3
+                                    << 4 * std::sqrt(3.0) - 10.0 / 3;
+    QTest::newRow("sin on [0,2pi]") << 1 << -1 << false << 0.0 << 2 * pi << 0.0 << 4.0;
+    QTest::newRow("sin and cos crossing on [0,pi]")
+        << 1 << 2 << false << 0.0 << pi << 2.0 << 2 * std::sqrt(2.0);
+    // Edges at -1 + i/32 at 98 px a unit: the root at 0 on an edge there.
+    QTest::newRow("x on [-1,1]") << 3 << -1 << false << -1.0 << 1.0 << 0.0 << 1.0;
+    // Against the y axis the area is that of x dy: x cos x changes sign
+    // at pi/2, and x * 1 where the curve crosses the y axis.
+    QTest::newRow("sin against the y axis on [0,pi]") << 1 << -1 << true << 0.0 << pi << -2.0 << pi;
+    QTest::newRow("x against the y axis on [-1,1]") << 3 << -1 << true << -1.0 << 1.0 << 0.0 << 1.0;
+    QTest::newRow("no root: x^2+1 on [-1,2]") << 4 << -1 << false << -1.0 << 2.0 << 6.0 << 6.0;
+    QTest::newRow("touching root: x^2 on [-1,1]") << 5 << -1 << false << -1.0 << 1.0 << 2.0 / 3
+                                                  << 2.0 / 3;
+    QTest::newRow("touching root: x^4 on [-1,1]") << 6 << -1 << false << -1.0 << 1.0 << 0.4 << 0.4;
+    QTest::newRow("touching root: x^2 against the y axis on [-1,1]")
+        << 5 << -1 << true << -1.0 << 1.0 << 4.0 / 3 << 4.0 / 3;
+}
+
+void TestIntegralMethods::exactAreaAcrossRoots()
+{
+    QFETCH(int, function);
+    QFETCH(int, second);
+    QFETCH(bool, yAxis);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    const std::function<double(double)> fs[] = {
+        [](double x) { return x * x - 3; }, [](double x) { return std::sin(x); },
+        [](double x) { return std::cos(x); }, identity, [](double x) { return x * x + 1; }, square,
+        [](double x) { return x * x * x * x; }};
+    LambdaSampler s(fs[function], second < 0 ? std::function<double(double)>() : fs[second]);
+    const bool differs = std::fabs(value - area) > 1e-8;
+    QList<double> zooms{98.0};
+    for (double zoom = 20.0; zoom < 400.0; zoom *= 1.013)
+        zooms.append(zoom);
+    for (double pixels : zooms) {
+        s.pixelsPerUnit = pixels;
+        const UvoIntegralArea r = run(Exact, yAxis, a, b, 0, s);
+        const QByteArray at = QByteArray::number(pixels) + " px: value " + QByteArray::number(r.value, 'g', 17)
+                              + ", area " + QByteArray::number(r.area, 'g', 17);
+        // Within a fifth of the last digit shown: as close as the sum of
+        // 3-pixel panels comes at 20 px a unit.
+        QVERIFY2(std::fabs(r.area - area) < 2e-5, at);
+        QVERIFY2(std::fabs(r.value - value) < 2e-5, at);
+        // Without a sign change the area is the value's own magnitude.
+        QVERIFY2((std::fabs(std::fabs(r.value) - r.area) > 1e-8) == differs, at);
+    }
 }
 
 void TestIntegralMethods::againstYAxis_data()
