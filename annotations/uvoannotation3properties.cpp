@@ -9,7 +9,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -193,6 +195,11 @@ void UvoAnnotation3Properties::setupUi()
     ui.FontSize = new UvoFontSizeCombo(fontGroup);
     ui.FontSize->setObjectName(QStringLiteral("FontSize"));
     ui.FontSize->setEditable(true);
+    // Sizes are typed as numbers: completing a typed "7" to "72" would apply
+    // a size nobody typed.
+    ui.FontSize->setCompleter(nullptr);
+    // Enter in the size box ends the typing (eventFilter) instead of pressing OK.
+    ui.FontSize->installEventFilter(this);
     row1->addWidget(ui.FontName, 1);
     row1->addWidget(ui.FontSize);
     fontLayout->addLayout(row1);
@@ -578,7 +585,30 @@ void UvoAnnotation3Properties::fontSize()
     double points = 0.0;
     if (lengthTextPoints(ui.FontSize->currentText(), &points) && points > 0.0 && points <= 1638.0)
         ui.textEdit->setFontPointSize(points);
+    // A size being typed into the box reaches the selection as it is typed,
+    // but the box keeps the keyboard focus: the next digit of "10" goes into
+    // the box, not over the selected text. Enter goes back to the text.
+    if (ui.FontSize->lineEdit()->isModified()) {
+        ui.textEdit->viewport()->update();
+        emitNeedUpdate();
+        return;
+    }
     formatApplied();
+}
+
+bool UvoAnnotation3Properties::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.FontSize && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The typed size is already on the selection: Enter ends the
+            // typing and goes back to the text; the dialog stays open.
+            ui.FontSize->lineEdit()->setModified(false);
+            ui.textEdit->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UvoAnnotation3Properties::increaseFont()

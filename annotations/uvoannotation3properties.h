@@ -114,6 +114,10 @@ public slots:
     void updateToolbar();
     void editOptions();
 
+protected:
+    // Enter in the size box goes back to the text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void needUpdate(QString html, QString plainText, UvoEquationMode mode, bool forceUpdate);
     void fontAutoequate(bool on);

@@ -12,6 +12,7 @@
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +107,51 @@ void selectRange(QTextEdit *edit, int from, int to)
     c.setPosition(from);
     c.setPosition(to, QTextCursor::KeepAnchor);
     edit->setTextCursor(c);
+}
+
+// The point size of the characters from `from` to `to`, or -1 when they
+// differ.
+double pointSizeOf(const QTextEdit *edit, int from, int to)
+{
+    QTextCursor c(edit->document());
+    double size = 0.0;
+    for (int i = from; i < to; ++i) {
+        c.setPosition(i + 1);  // the format of the character before
+        const double s = c.charFormat().fontPointSize();
+        if (i > from && qAbs(s - size) > 1e-6)
+            return -1.0;
+        size = s;
+    }
+    return size;
+}
+
+// Types `text` one key at a time into whichever widget has the keyboard
+// focus, as the keyboard does.
+void typeWhereTheFocusIs(const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+}
+
+bool sizeBoxHasFocus(const UvoAnnotation3Properties &dialog)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == dialog.ui.FontSize || focus == dialog.ui.FontSize->lineEdit());
+}
+
+// Shows the dialog on "hello world" with "world" selected, clicks into the
+// size box and selects the size it shows.
+void clickIntoSizeBox(UvoAnnotation3Properties &dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.ui.textEdit->setFocus();
+    selectRange(dialog.ui.textEdit, 6, 11);
+    QTest::mouseClick(dialog.ui.FontSize->lineEdit(), Qt::LeftButton);
+    QVERIFY(sizeBoxHasFocus(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(dialog.ui.FontSize->lineEdit()->selectedText(), QStringLiteral("12"));
 }
 
 UvoAnnotation *makeAnnotation()
@@ -523,6 +569,123 @@ private slots:
         QVERIFY(qAbs(dialog.ui.textEdit->fontPointSize() - 14.1732) < 0.01);
         dialog.ui.FontSize->setEditText(QStringLiteral("-3"));
         QVERIFY(qAbs(dialog.ui.textEdit->fontPointSize() - 14.1732) < 0.01);
+    }
+
+    // Typing a size into the box applies it to the selection as it is typed;
+    // the box keeps the keyboard focus, so no key reaches the text, and
+    // Enter goes back to the text without closing the dialog.
+    void typedSizeKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("points");
+        QTest::newRow("10") << "10" << 10.0;
+        QTest::newRow("14") << "14" << 14.0;
+        QTest::newRow("16") << "16" << 16.0;
+        QTest::newRow("10.5") << "10.5" << 10.5;
+        QTest::newRow("5mm") << "5mm" << 14.1732;
+        QTest::newRow("9") << "9" << 9.0;
+    }
+
+    void typedSizeKeepsTheText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, points);
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
+                                    Qt::black);
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        clickIntoSizeBox(dialog);
+        typeWhereTheFocusIs(typed);
+
+        QVERIFY(sizeBoxHasFocus(dialog));
+        QCOMPARE(dialog.ui.FontSize->currentText(), typed);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello world"));
+        QCOMPARE(edit->textCursor().selectionStart(), 6);
+        QCOMPARE(edit->textCursor().selectionEnd(), 11);
+        QVERIFY(qAbs(pointSizeOf(edit, 6, 11) - points) < 0.01);
+        QCOMPARE(pointSizeOf(edit, 0, 6), 12.0);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello world"));
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("world"));
+        QVERIFY(qAbs(pointSizeOf(edit, 6, 11) - points) < 0.01);
+        // The next key goes into the text, and replaces the selection.
+        typeWhereTheFocusIs(QStringLiteral("x"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello x"));
+    }
+
+    // Leaving the box after typing a size keeps the size and leaves the
+    // focus where it was put; OK stores the text with it.
+    void typedSizeThenLeavingTheBox()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
+                                    Qt::black);
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        clickIntoSizeBox(dialog);
+        typeWhereTheFocusIs(QStringLiteral("14"));
+        // Into the rectangle's line width box.
+        QTest::mouseClick(dialog.ui.penWidth_2->lineEdit(), Qt::LeftButton);
+        QVERIFY(dialog.ui.penWidth_2->hasFocus());
+        QCOMPARE(dialog.ui.textEdit->toPlainText(), QStringLiteral("hello world"));
+        QCOMPARE(pointSizeOf(dialog.ui.textEdit, 6, 11), 14.0);
+        dialog.ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QTextDocument stored;
+        stored.setHtml(annotation.text);
+        QCOMPARE(stored.toPlainText(), QStringLiteral("hello world"));
+        QTextCursor c(&stored);
+        c.setPosition(11);
+        QCOMPARE(c.charFormat().fontPointSize(), 14.0);
+        c.setPosition(5);
+        QCOMPARE(c.charFormat().fontPointSize(), 12.0);
+    }
+
+    // After a typed size, Increase, Decrease and a choice from the list
+    // apply to the selection and give the text the keyboard focus.
+    void sizeStepsAndListAfterTyping()
+    {
+        UvoAnnotation annotation;
+        annotation.options.setDefaults();
+        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
+                                    Qt::black);
+        UvoAnnotation3Properties dialog(&annotation, nullptr);
+        QTextEdit *edit = dialog.ui.textEdit;
+        UvoFontSizeCombo *size = dialog.ui.FontSize;
+        clickIntoSizeBox(dialog);
+        typeWhereTheFocusIs(QStringLiteral("10"));
+        QVERIFY(sizeBoxHasFocus(dialog));
+
+        dialog.ui.Increase->click();
+        QCOMPARE(size->currentText(), QStringLiteral("11"));
+        QCOMPARE(pointSizeOf(edit, 6, 11), 11.0);
+        QVERIFY(edit->hasFocus());
+
+        // Back into the box, and "16" chosen from its list.
+        QTest::mouseClick(size->lineEdit(), Qt::LeftButton);
+        QVERIFY(sizeBoxHasFocus(dialog));
+        size->showPopup();
+        QAbstractItemView *list = size->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect item = list->visualRect(list->model()->index(size->findText(QStringLiteral("16")), 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(size->currentText(), QStringLiteral("16"));
+        QCOMPARE(pointSizeOf(edit, 6, 11), 16.0);
+        QTRY_VERIFY(edit->hasFocus());
+
+        dialog.ui.Decrease->click();
+        QCOMPARE(size->currentText(), QStringLiteral("14"));
+        QCOMPARE(pointSizeOf(edit, 6, 11), 14.0);
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->toPlainText(), QStringLiteral("hello world"));
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("world"));
+        QCOMPARE(pointSizeOf(edit, 0, 6), 12.0);
     }
 
     void formatButtons()
