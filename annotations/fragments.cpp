@@ -1,6 +1,7 @@
 #include "annotations/fragments.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/numbertext.h"
@@ -13,13 +14,69 @@ QString field(const UvoWizardFields &fields, const char *name)
     return fields.value(QLatin1String(name));
 }
 
-// Items of one list followed by two blanks; nothing for an empty list.
-QString listBlock(const QStringList &values, QChar separator)
+// What a stacked grid writes for a box left empty inside the filled block:
+// an empty pair, which the equation engine stacks as a blank place of one
+// line, so that the entries after it keep their rows and columns.
+const QLatin1String EmptyEntry("()");
+// What a stacked grid of one row puts below each of its entries: a pair
+// holding the no-width hard space "!!", a row without height or ink. The
+// engine stacks only columns of two or more entries, and an entry left on
+// its own keeps its own brackets (or, as " (2) ", becomes an equation
+// number), so a single row is written as entries over this empty row.
+const QLatin1String NoRow("(!!)");
+
+// The filled block of a grid: the rows and columns from the first to the
+// last that hold a box with text. Empty when every box is empty.
+struct FilledBlock
 {
-    QString items;
-    for (int i = 0; i < values.size(); ++i)
-        items += listItem(values.at(i), separator, i > 0);
-    return items.size() > 2 ? items + QStringLiteral("  ") : QString();
+    int top = -1, bottom = -1, left = -1, right = -1;
+    bool isEmpty() const { return top < 0; }
+};
+
+FilledBlock filledBlock(const QList<QStringList> &cells)
+{
+    FilledBlock block;
+    for (int r = 0; r < cells.size(); ++r) {
+        for (int c = 0; c < cells.at(r).size(); ++c) {
+            if (cells.at(r).at(c).isEmpty())
+                continue;
+            if (block.isEmpty()) {
+                block.top = block.bottom = r;
+                block.left = block.right = c;
+            }
+            block.top = std::min(block.top, r);
+            block.bottom = std::max(block.bottom, r);
+            block.left = std::min(block.left, c);
+            block.right = std::max(block.right, c);
+        }
+    }
+    return block;
+}
+
+// The columns of the filled block, left to right, each written from the
+// top row down and followed by two blanks: the entries as "(" + text + ")"
+// joined by the separator, an empty box inside the block as EmptyEntry,
+// and, when the block is one row high, NoRow below each entry. Nothing
+// when every box is empty.
+QString gridColumns(const QList<QStringList> &cells, QChar separator)
+{
+    const FilledBlock block = filledBlock(cells);
+    if (block.isEmpty())
+        return QString();
+    QString text;
+    for (int c = block.left; c <= block.right; ++c) {
+        QString column;
+        for (int r = block.top; r <= block.bottom; ++r) {
+            const QString value = cells.at(r).value(c);
+            if (r > block.top)
+                column += separator;
+            column += value.isEmpty() ? QString(EmptyEntry) : listItem(value, separator, false);
+        }
+        if (block.top == block.bottom)
+            column += separator + QString(NoRow);
+        text += column + QStringLiteral("  ");
+    }
+    return text;
 }
 
 // "name(lower,upper)": the operators written with their two bounds.
@@ -82,28 +139,24 @@ QString productFragment(const QString &lower, const QString &upper)
 
 QString columnVectorFragment(const QStringList &rows, QChar separator)
 {
-    return QLatin1Char('(') + listBlock(rows, separator) + QLatin1Char(')');
+    QList<QStringList> cells;
+    for (const QString &row : rows)
+        cells << QStringList{row};
+    return QLatin1Char('(') + gridColumns(cells, separator) + QLatin1Char(')');
 }
 
 QString piecewiseFragment(const QStringList &functions, const QStringList &domains, QChar separator)
 {
-    return QStringLiteral("{  ") + listBlock(functions, separator) + listBlock(domains, separator)
-           + QLatin1Char('#');
+    // Two columns, the functions and their domains, one row for each piece.
+    QList<QStringList> cells;
+    for (int k = 0; k < std::max(functions.size(), domains.size()); ++k)
+        cells << QStringList{functions.value(k), domains.value(k)};
+    return QStringLiteral("{  ") + gridColumns(cells, separator) + QLatin1Char('#');
 }
 
 QString matrixFragment(const QList<QStringList> &cells, QChar separator)
 {
-    int columns = 0;
-    for (const QStringList &row : cells)
-        columns = std::max(columns, int(row.size()));
-    QString text = QStringLiteral("[");
-    for (int c = 0; c < columns; ++c) {
-        QStringList column;
-        for (const QStringList &row : cells)
-            column << row.value(c);
-        text += listBlock(column, separator);
-    }
-    return text + QLatin1Char(']');
+    return QLatin1Char('[') + gridColumns(cells, separator) + QLatin1Char(']');
 }
 
 QString wizardFragment(UvoEquationWizard wizard, const UvoWizardFields &fields, QChar separator)

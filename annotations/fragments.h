@@ -49,12 +49,22 @@ QString boundsFragment(const QString &subject, const QString &lower, const QStri
 QString derivativeAtPointFragment(const QString &function, const QString &point); // d/dx x^2 @(x=3)
 QString sumFragment(const QString &lower, const QString &upper);              // sigma(i=1,10)
 QString productFragment(const QString &lower, const QString &upper);          // product(i=1,10)
-// Rows from the top; "((1),(2)  )", "()" when every row is empty.
+// The column vector, piecewise and matrix fragments write the filled
+// block of their boxes (the rows and columns from the first to the last
+// that hold text) column by column, each column from the top row down with
+// its entries joined by the separator and followed by two blanks. A box
+// left empty inside the block is written "()", a blank place that keeps
+// the others where they are; a block one row high puts "(!!)", a row with
+// neither height nor ink, below each entry, so that it still stacks and no
+// entry stands alone as " (2) " (an equation number). With '&':
+// Rows from the top: "((1)&(2)  )", "((1)&()&(3)  )", "((5)&(!!)  )";
+// "()" when every row is empty.
 QString columnVectorFragment(const QStringList &rows, QChar separator);
-// "{  (x),(-x)  (x>=0),(x<0)  #".
+// "{  (x)&(-x)  (x>=0)&(x<0)  #", "{  (x^2)&(!!)  (x>0)&(!!)  #".
 QString piecewiseFragment(const QStringList &functions, const QStringList &domains, QChar separator);
-// cells[r][c]; written column by column, each from the top row down:
-// "[(1),(3)  (2),(4)  ]" for the rows 1 2 and 3 4; "[]" when all are empty.
+// cells[r][c]: "[(1)&(3)  (2)&(4)  ]" for the rows 1 2 and 3 4,
+// "[(1)&(!!)  (2)&(!!)  (3)&(!!)  ]" for the row 1 2 3; "[]" when all
+// are empty.
 QString matrixFragment(const QList<QStringList> &cells, QChar separator);
 
 // The fragment of a wizard (all but the scientific one) from its fields,

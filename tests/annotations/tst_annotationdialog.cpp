@@ -239,6 +239,86 @@ QList<QRect> rowGroups(const QList<QRect> &row, int count)
     return groups;
 }
 
+// An annotation made in the dialog from `typed` followed by what the helper
+// `slot` inserts with `answers` (nothing more when slot is empty), under a
+// decimal point or a decimal comma, drawn at zoom 1: the pieces of ink
+// inside its border from left to right. `ok` is false when the helper
+// could not be run or the drawing left the picture.
+struct DrawnAnnotation
+{
+    QImage image;
+    QRect text;
+    QList<QRect> pieces;
+    bool ok = false;
+};
+
+DrawnAnnotation drawThroughDialog(const QString &typed, const QString &slot, const QStringList &answers,
+                                  bool decimalComma)
+{
+    DrawnAnnotation drawn;
+    UvoAnnotation annotation;
+    annotation.options.setDefaults();
+    annotation.options.moveWithPoint = false;
+    annotation.options.anchorType = 8;
+    annotation.setAttached(true);
+    if (decimalComma) {
+        annotation.options.equationOptions.decimalPoint = QLatin1Char(',');
+        annotation.options.equationOptions.listSeparator = QLatin1Char(';');
+    }
+    UvoAnnotation3Properties dialog(&annotation, nullptr);
+    if (decimalComma)
+        dialog.listSeparator = QLatin1Char(';');
+    FakeRunner runner;
+    runner.setAnswers(answers);
+    dialog.setWizardRunner(&runner);
+    QTextEdit *edit = dialog.ui.textEdit;
+    edit->selectAll();
+    edit->insertPlainText(typed);
+    if (!slot.isEmpty() && !QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()))
+        return drawn;
+    dialog.accept();
+
+    drawn.image = QImage(500, 300, QImage::Format_ARGB32);
+    drawn.image.fill(Qt::white);
+    QPainter painter(&drawn.image);
+    annotation.draw(&painter, 1.0);
+    painter.end();
+    // Inside the border.
+    drawn.text = annotation.boxRect.toAlignedRect().adjusted(4, 4, -4, -4);
+    drawn.ok = drawn.image.rect().contains(drawn.text);
+    if (drawn.ok)
+        drawn.pieces = inkPieces(drawn.image, drawn.text);
+    return drawn;
+}
+
+// The pieces of ink that the helper adds after `typed`: those to the right
+// of everything `typed` draws alone, without the specks of one or two
+// pixels that smoothing leaves beside a small glyph.
+QList<QRect> helperInk(const QString &typed, const QString &slot, const QStringList &answers, bool decimalComma)
+{
+    const DrawnAnnotation before = drawThroughDialog(typed, QString(), {}, decimalComma);
+    const DrawnAnnotation after = drawThroughDialog(typed, slot, answers, decimalComma);
+    int end = -1;
+    for (const QRect &r : before.pieces)
+        end = std::max(end, r.right());
+    QList<QRect> ink;
+    for (const QRect &r : after.pieces)
+        if (r.left() > end && r.width() * r.height() > 2)
+            ink.append(r);
+    return ink;
+}
+
+// A piece lying wholly inside another, as a digit inside the ring of an
+// equation number does.
+bool enclosed(const QList<QRect> &pieces)
+{
+    for (const QRect &outer : pieces)
+        for (const QRect &inner : pieces)
+            if (&outer != &inner && outer.contains(inner, true))
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestAnnotationDialog : public QObject
@@ -945,7 +1025,7 @@ private slots:
         QTest::newRow("product") << "product" << int(UvoEquationWizard::Product)
                                  << QStringList{"lower", "i=1", "upper", "10"} << "product(i=1,10)";
         QTest::newRow("column vector") << "columnVector" << int(UvoEquationWizard::ColumnVector)
-                                       << QStringList{"c20", "5", "c40", "7"} << "(&(5)&(7)  )";
+                                       << QStringList{"c20", "5", "c40", "7"} << "((5)&()&(7)  )";
         QTest::newRow("matrix") << "matrix" << int(UvoEquationWizard::Matrix)
                                 << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
                                 << "[(1)&(3)  (2)&(4)  ]";
@@ -1043,37 +1123,10 @@ private slots:
         QFETCH(bool, decimalComma);
         QFETCH(int, rows);
         QFETCH(int, columns);
-        UvoAnnotation annotation;
-        annotation.options.setDefaults();
-        annotation.options.moveWithPoint = false;
-        annotation.options.anchorType = 8;
-        annotation.setAttached(true);
-        if (decimalComma) {
-            annotation.options.equationOptions.decimalPoint = QLatin1Char(',');
-            annotation.options.equationOptions.listSeparator = QLatin1Char(';');
-        }
-        UvoAnnotation3Properties dialog(&annotation, nullptr);
-        if (decimalComma)
-            dialog.listSeparator = QLatin1Char(';');
-        FakeRunner runner;
-        runner.setAnswers(answers);
-        dialog.setWizardRunner(&runner);
-        QTextEdit *edit = dialog.ui.textEdit;
-        edit->selectAll();
-        edit->insertPlainText(typed);
-        if (!slot.isEmpty())
-            QVERIFY(QMetaObject::invokeMethod(&dialog, slot.toLatin1().constData()));
-        dialog.accept();
-
-        QImage image(500, 300, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        annotation.draw(&painter, 1.0);
-        painter.end();
-        // Inside the border.
-        const QRect text = annotation.boxRect.toAlignedRect().adjusted(4, 4, -4, -4);
-        QVERIFY(QRect(0, 0, 500, 300).contains(text));
-        const QList<QRect> pieces = inkPieces(image, text);
+        const DrawnAnnotation drawn = drawThroughDialog(typed, slot, answers, decimalComma);
+        QVERIFY(drawn.ok);
+        const QRect text = drawn.text;
+        const QList<QRect> &pieces = drawn.pieces;
         QVERIFY(pieces.size() > 3);
 
         // A bracket drawn round stacked entries stands well above the
@@ -1122,6 +1175,131 @@ private slots:
                     QVERIFY(here.left() > cells.at(r).at(c - 1).right());
             }
         }
+    }
+
+    // A matrix of one row, a vector of one entry and a function of one
+    // piece are drawn as themselves: the entries side by side on one
+    // baseline inside one pair of brackets (a brace alone for the piece),
+    // without brackets of their own and without the ring of an equation
+    // number round " (2) ".
+    void oneRowHelpersDrawOneRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<int>("entries");  // entries side by side
+        QTest::addColumn<int>("inner");    // pieces of ink between the brackets
+        QTest::addColumn<bool>("closed");  // a right bracket is drawn
+        const QStringList row{"c00", "1", "c01", "2", "c02", "3"};
+        const QStringList piece{"f1", "x^2", "f1_2", "x>0"};
+        QTest::newRow("matrix of one row") << "M=" << "matrix" << row << false << 3 << 3 << true;
+        QTest::newRow("matrix of one row, decimal comma") << "M=" << "matrix" << row << true << 3 << 3 << true;
+        QTest::newRow("row inside the grid")
+            << "M=" << "matrix" << QStringList{"c32", "7", "c33", "8", "c34", "9"} << false << 3 << 3 << true;
+        QTest::newRow("vector of one entry") << "v=" << "columnVector" << QStringList{"c00", "5"} << false << 1 << 1
+                                             << true;
+        QTest::newRow("vector of one entry, decimal comma")
+            << "v=" << "columnVector" << QStringList{"c30", "2,5"} << true << 1 << 3 << true;
+        QTest::newRow("function of one piece") << "f(x)=" << "PDF" << piece << false << 2 << 5 << false;
+        QTest::newRow("function of one piece, decimal comma") << "f(x)=" << "PDF" << piece << true << 2 << 5
+                                                              << false;
+    }
+
+    void oneRowHelpersDrawOneRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, decimalComma);
+        QFETCH(int, entries);
+        QFETCH(int, inner);
+        QFETCH(bool, closed);
+        const QList<QRect> ink = helperInk(typed, slot, answers, decimalComma);
+        QVERIFY2(!enclosed(ink), "no ring round an entry");
+        QCOMPARE(ink.size(), inner + 1 + (closed ? 1 : 0));
+        const QRect opener = ink.first();
+        const QList<QRect> between = ink.mid(1, inner);
+        QRect row;
+        for (const QRect &r : between)
+            row = row.united(r);
+        // The bracket stands left of the row and spans what stands on its
+        // baseline (an exponent may rise above it); the closing one stands
+        // right of the row.
+        QVERIFY(opener.right() < row.left());
+        for (const QRect &r : between)
+            if (r.bottom() >= row.bottom() - 2)
+                QVERIFY(opener.top() <= r.top() + 1);
+        QVERIFY(opener.bottom() >= row.bottom() - 1);
+        if (closed) {
+            const QRect closer = ink.last();
+            QVERIFY(closer.left() > row.right());
+            QVERIFY(std::abs(closer.top() - opener.top()) <= 1);
+            QVERIFY(std::abs(closer.bottom() - opener.bottom()) <= 1);
+        }
+        // The bracket is one line high: nothing is stacked.
+        QVERIFY(opener.height() < 2 * row.height());
+        // The entries, cut at the widest gaps, stand on one baseline with
+        // clear room between them, the same room between each pair.
+        const QList<QRect> cells = rowGroups(between, entries);
+        QList<int> gaps;
+        for (int c = 1; c < cells.size(); ++c) {
+            QVERIFY(std::abs(cells.at(c).bottom() - cells.at(0).bottom()) <= 2);
+            gaps.append(cells.at(c).left() - cells.at(c - 1).right());
+        }
+        for (int gap : gaps) {
+            QVERIFY2(gap >= 8, "entries apart");
+            QVERIFY(std::abs(gap - gaps.first()) <= 1);
+        }
+        if (slot == QLatin1String("PDF")) {
+            // The function x^2 (two pieces) and then its condition.
+            QCOMPARE(cells.first(), between.at(0).united(between.at(1)));
+        }
+    }
+
+    // A box left empty inside the filled block is an empty place: every
+    // other entry and both brackets are drawn exactly where they stand
+    // when that box is filled.
+    void emptyBoxesKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("empty");  // the box left empty
+        QTest::addColumn<bool>("decimalComma");
+        const QStringList matrix{"c00", "1", "c01", "2", "c10", "3", "c11", "4"};
+        const QStringList column{"c00", "1", "c10", "2", "c20", "3"};
+        const QStringList wide{"c00", "1", "c01", "2", "c02", "3", "c10", "4", "c11", "5", "c12", "6"};
+        QTest::newRow("matrix") << "M=" << "matrix" << matrix << "c10" << false;
+        QTest::newRow("matrix, decimal comma") << "M=" << "matrix" << matrix << "c10" << true;
+        QTest::newRow("matrix, last box") << "M=" << "matrix" << matrix << "c11" << false;
+        QTest::newRow("matrix of two rows, middle box") << "M=" << "matrix" << wide << "c11" << false;
+        QTest::newRow("column vector") << "v=" << "columnVector" << column << "c10" << false;
+        QTest::newRow("column vector, decimal comma") << "v=" << "columnVector" << column << "c10" << true;
+        QTest::newRow("piecewise") << "f(x)=" << "PDF"
+                                   << QStringList{"f1", "1", "f1_2", "x>=0", "f2", "2", "f2_2", "x<0"} << "f2_2"
+                                   << false;
+    }
+
+    void emptyBoxesKeepTheirPlaces()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, empty);
+        QFETCH(bool, decimalComma);
+        QStringList gapped = answers;
+        gapped[gapped.indexOf(empty) + 1] = QString();
+        const QList<QRect> full = helperInk(typed, slot, answers, decimalComma);
+        const QList<QRect> gap = helperInk(typed, slot, gapped, decimalComma);
+        QVERIFY(!full.isEmpty());
+        QVERIFY2(!enclosed(gap), "no ring round an entry");
+        // Only the ink of the emptied box is missing.
+        QList<QRect> missing = full;
+        for (const QRect &r : gap)
+            QVERIFY2(missing.removeOne(r), "every other piece keeps its place");
+        QVERIFY(!missing.isEmpty());
+        QVERIFY(missing.size() <= 4);
     }
 
     void scientific_data()
@@ -1201,7 +1379,7 @@ private slots:
                                                << "d/dx x^2 @(x=3)";
         QTest::newRow("sum with its presets") << "sum" << QStringList{} << "sigma(i=1,10)";
         QTest::newRow("scientific") << "scientific" << QStringList{"mantissa", "2.3", "exponent", "3"} << "2.3E3";
-        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "(&(5)&(7)  )";
+        QTest::newRow("column vector") << "columnVector" << QStringList{"c20", "5", "c40", "7"} << "((5)&()&(7)  )";
         QTest::newRow("matrix") << "matrix" << QStringList{"c00", "1", "c01", "2", "c10", "3", "c11", "4"}
                                 << "[(1)&(3)  (2)&(4)  ]";
         QTest::newRow("piecewise") << "PDF" << QStringList{"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}

@@ -48,19 +48,45 @@ private slots:
         row("empty fields stay empty", UvoEquationWizard::Limit, {}, comma, "lim(->)");
         row("vector", UvoEquationWizard::ColumnVector, {"c00", "1", "c10", "2", "c20", "3"}, comma,
             "((1),(2),(3)  )");
-        row("vector with gaps", UvoEquationWizard::ColumnVector, {"c20", "5", "c40", "7"}, comma, "(,(5),(7)  )");
+        // The filled block starts at the first box with text; a box left
+        // empty inside it keeps its place.
+        row("vector with gaps", UvoEquationWizard::ColumnVector, {"c20", "5", "c40", "7"}, comma, "((5),(),(7)  )");
         row("vector decimal comma", UvoEquationWizard::ColumnVector, {"c00", "1", "c10", "2"}, semicolon,
             "((1);(2)  )");
         row("empty vector", UvoEquationWizard::ColumnVector, {}, comma, "()");
         row("matrix", UvoEquationWizard::Matrix, {"c00", "1", "c01", "2", "c10", "3", "c11", "4"}, comma,
             "[(1),(3)  (2),(4)  ]");
-        row("matrix corner", UvoEquationWizard::Matrix, {"c67", "z"}, comma, "[,(z)  ]");
+        row("matrix corner", UvoEquationWizard::Matrix, {"c67", "z"}, comma, "[(z),(!!)  ]");
         row("empty matrix", UvoEquationWizard::Matrix, {}, comma, "[]");
         row("piecewise", UvoEquationWizard::Piecewise, {"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"},
             comma, "{  (x),(-x)  (x>=0),(x<0)  #");
         row("piecewise decimal comma", UvoEquationWizard::Piecewise, {"f1", "x", "f2", "-x"}, semicolon,
             "{  (x);(-x)  #");
         row("empty piecewise", UvoEquationWizard::Piecewise, {}, comma, "{  #");
+        // The shapes the dialog asks for with '&': one row of a matrix, an
+        // empty box inside the block, one entry, one piece.
+        const QChar stacked = StackedEntrySeparator;
+        row("matrix of one row", UvoEquationWizard::Matrix, {"c00", "1", "c01", "2", "c02", "3"}, stacked,
+            "[(1)&(!!)  (2)&(!!)  (3)&(!!)  ]");
+        row("matrix row away from the corner", UvoEquationWizard::Matrix, {"c31", "a", "c33", "b"}, stacked,
+            "[(a)&(!!)  ()&(!!)  (b)&(!!)  ]");
+        row("matrix with an empty box", UvoEquationWizard::Matrix, {"c00", "1", "c01", "2", "c11", "4"}, stacked,
+            "[(1)&()  (2)&(4)  ]");
+        row("matrix with an empty row and column", UvoEquationWizard::Matrix,
+            {"c00", "1", "c02", "3", "c20", "7", "c22", "9"}, stacked, "[(1)&()&(7)  ()&()&()  (3)&()&(9)  ]");
+        row("full matrix", UvoEquationWizard::Matrix, {"c00", "1", "c01", "2", "c10", "3", "c11", "4"}, stacked,
+            "[(1)&(3)  (2)&(4)  ]");
+        row("vector with an empty row", UvoEquationWizard::ColumnVector, {"c00", "1", "c20", "3"}, stacked,
+            "((1)&()&(3)  )");
+        row("vector of one entry", UvoEquationWizard::ColumnVector, {"c30", "5"}, stacked, "((5)&(!!)  )");
+        row("full vector", UvoEquationWizard::ColumnVector, {"c00", "1", "c10", "2", "c20", "3"}, stacked,
+            "((1)&(2)&(3)  )");
+        row("piecewise of one piece", UvoEquationWizard::Piecewise, {"f1", "x^2", "f1_2", "x>0"}, stacked,
+            "{  (x^2)&(!!)  (x>0)&(!!)  #");
+        row("piecewise without its first domain", UvoEquationWizard::Piecewise,
+            {"f1", "x", "f2", "-x", "f2_2", "x<0"}, stacked, "{  (x)&(-x)  ()&(x<0)  #");
+        row("piecewise of two pieces", UvoEquationWizard::Piecewise,
+            {"f1", "x", "f2", "-x", "f1_2", "x>=0", "f2_2", "x<0"}, stacked, "{  (x)&(-x)  (x>=0)&(x<0)  #");
     }
 
     void wizardFragments()
