@@ -6,6 +6,8 @@
 #include "function/evaluatorexpression.h"
 #include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
+#include "function/uvoconstantset.h"
+#include "function/uvodomain.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
 
@@ -76,9 +78,28 @@ QString missingOperand(const UvoExec &instruction)
     return tr("\"%1\" is missing an operand").arg(instruction.text());
 }
 
+// A typed part as a message quotes it: a long one keeps its start and its
+// end around an ellipsis, so that the message fits beside the preview of
+// the graph pages and in the status bar, however long the part is.
+QString quoted(const QString &part)
+{
+    constexpr qsizetype longest = 15;
+    if (part.size() <= longest)
+        return part;
+    constexpr qsizetype kept = (longest - 1) / 2;
+    qsizetype head = kept;
+    qsizetype tail = kept;
+    // Never half of a character written as a surrogate pair.
+    if (part.at(head - 1).isHighSurrogate())
+        --head;
+    if (part.at(part.size() - tail).isLowSurrogate())
+        --tail;
+    return part.left(head) + QChar(0x2026) + part.right(tail);
+}
+
 QString undrawableRelation(const QString &relation)
 {
-    return tr("the relation \"%1\" cannot be drawn").arg(relation);
+    return tr("the relation \"%1\" cannot be drawn").arg(quoted(relation));
 }
 
 // An instruction that can be part of a number's expression: numbers, pi, e,
@@ -143,6 +164,25 @@ Chain cutAtRelations(const QString &typed)
     }
     chain.sides << typed.mid(from).trimmed();
     return chain;
+}
+
+// Whether a typed item of a line with several items is a restriction that
+// holds for no value, such as 2<x<1 (or a<x<b while a is above b). The
+// compile does not take it for the line's restriction, and the line draws
+// nothing; but it is no chain typed as a relation of its own, and the
+// advice to split it would not apply.
+bool restrictionHoldingNowhere(const UvoFunction5 &function, const QString &typed)
+{
+    if (function.components.count() < 2)
+        return false;
+    // Read as the compile reads a restriction.
+    QString expression = evaluatorExpression(typed, true);
+    expression.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
+    UvoExecArray tokens;
+    UvoTokenizer::tokenize(expression, tokens);
+    UvoDomain restriction;
+    restriction.parse(typed, tokens, function.plane, function.options.constants, true);
+    return restriction.empty;
 }
 
 } // namespace
@@ -266,17 +306,37 @@ QString chainProblem(const UvoExecArray &infix, const QString &typed)
                                            [](const QString &side) { return side.isEmpty(); });
     if (!linksRead)
         return tr("a chain of relations cannot be drawn");
+    auto link = [&chain](qsizetype k) {
+        return QStringLiteral("\"%1%2%3\"").arg(quoted(chain.sides.at(k)), quoted(chain.signs.at(k)),
+                                                quoted(chain.sides.at(k + 1)));
+    };
+    // Short enough for the status bar: up to three links, and of a longer
+    // chain the first two and the last.
+    const qsizetype count = chain.signs.size();
+    if (count > 3)
+        return tr("split the chain into lines %1, %2, \u2026 and %3").arg(link(0), link(1), link(count - 1));
     QStringList links;
-    for (qsizetype k = 0; k < chain.signs.size(); ++k)
-        links << QStringLiteral("\"%1%2%3\"").arg(chain.sides.at(k), chain.signs.at(k), chain.sides.at(k + 1));
-    const QString last = links.takeLast();
-    // Short enough for the status bar.
-    return tr("split the chain into lines %1 and %2").arg(links.join(QLatin1String(", ")), last);
+    for (qsizetype k = 0; k + 1 < count; ++k)
+        links << link(k);
+    return tr("split the chain into lines %1 and %2").arg(links.join(QLatin1String(", ")), link(count - 1));
+}
+
+QString lengthProblem(const QString &typed)
+{
+    if (typed.size() <= UvoFunction5::MaximumCompiledLength)
+        return QString();
+    return tr("it has %1 characters, more than the %2 a line can hold")
+        .arg(typed.size())
+        .arg(UvoFunction5::MaximumCompiledLength);
 }
 
 QString problem(const UvoFunction5 &function)
 {
-    QString why = bracketProblem(function.options.equationText);
+    // The compile reads no text longer than a line holds.
+    QString why = lengthProblem(function.options.equationText);
+    if (!why.isEmpty())
+        return why;
+    why = bracketProblem(function.options.equationText);
     // The expressions as the compile read them, in evaluator notation.
     for (const UvoFunctionComponent &c : function.components.components) {
         if (!why.isEmpty())
@@ -288,7 +348,7 @@ QString problem(const UvoFunction5 &function)
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
-            if (why.isEmpty())
+            if (why.isEmpty() && !restrictionHoldingNowhere(function, c.secondText()))
                 why = chainProblem(infix, c.secondText());
         }
     }

@@ -4,7 +4,9 @@
 // code holds an operator without its operands, is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
-// drawing shows, such as "not equal", and a chain of relations ("1<x<2").
+// drawing shows, such as "not equal", a chain of relations ("1<x<2") and a
+// line longer than the compile reads. What a reason quotes of the text is
+// kept short, so that every message fits the page that shows it.
 #include <QString>
 #include <QList>
 
@@ -38,13 +40,21 @@ QString relationProblem(const QString &expression);
 // Why an expression holds a chain of relations, such as 1<x<2, 2>x>1 or
 // y=x=2: a line draws one relation, and a chain would lose all but one of
 // its bounds. The reason says how to type it, each link a line of its own
-// as typed: split the chain into lines "1<x" and "x<2". Empty for one
+// as typed: split the chain into lines "1<x" and "x<2". It names up to
+// three links, of a longer chain the first two and the last, and quotes a
+// long side by its start and its end around an ellipsis. Empty for one
 // relation or none. (A chain in a restriction, y=x^2;1<x<2, is no
 // expression: it reads as an interval.)
 QString chainProblem(const UvoExecArray &infix, const QString &typed);
 
-// The checks for a compiled function: its typed text, then each of the
-// expressions the compile read. Empty when the text reads fully.
+// Why a typed line is longer than the compile reads (the line is kept as
+// typed and not drawn). Empty when it is not.
+QString lengthProblem(const QString &typed);
+
+// The checks for a compiled function: its length and its typed text, then
+// each of the expressions the compile read. Empty when the text reads
+// fully. A restriction that holds for no value (y=x^2;2<x<1) draws
+// nothing, and is no chain to split.
 QString problem(const UvoFunction5 &function);
 
 // A typed value such as a marked point's coordinate, read as a function

@@ -225,8 +225,10 @@ void UvoDomain::parseInequality(const UvoExecArray &tokens, const UvoPlaneMappin
             valid = false;
             return;
         }
-        if (start > end)
+        if (start > end) {
             valid = false;
+            empty = true;
+        }
         return;
     }
     valid = false;

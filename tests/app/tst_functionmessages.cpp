@@ -207,6 +207,19 @@ private slots:
                                      << "Lines 2, 3, 5, 6 \u2026 cannot be read";
         QTest::newRow("chain") << "y=x\n-10<=y<=10"
                                << "Line 2 cannot be read: split the chain into lines \"-10<=y\" and \"y<=10\".";
+        // However long the line, the message quotes little of it.
+        QTest::newRow("chain of long sides")
+            << "y=x\n0<" + QString("x^2+").repeated(22) + "x<5"
+            << QString::fromUtf8("Line 2 cannot be read: split the chain into lines \"0<x^2+x^2…2+x^2+x\" and "
+                                 "\"x^2+x^2…2+x^2+x<5\".");
+        QTest::newRow("chain of 1499 links")
+            << "y=x\n" + QStringList(1500, "x").join('<')
+            << QString::fromUtf8("Line 2 cannot be read: split the chain into lines \"x<x\", \"x<x\", … and "
+                                 "\"x<x\".");
+        // A line longer than the compile reads is named too: it draws nothing.
+        QTest::newRow("line longer than a line holds")
+            << "y=x\ny=" + QString("x+").repeated(1999) + "x"
+            << "Line 2 cannot be read: it has 4001 characters, more than the 3000 a line can hold.";
     }
     void statusBarMessageFitsANarrowWindow()
     {
@@ -227,11 +240,20 @@ private slots:
         QVERIFY2(bar->fontMetrics().horizontalAdvance(message) <= size->x() - 2 - 6, qPrintable(message));
     }
 
+    // A restriction that holds for no value (2<x<1) reads: its line draws
+    // nothing, and there is no chain to split.
+    void everyLineReadsNoMessage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("inequalities") << QStringLiteral("y<a\ny>2");
+        QTest::newRow("restriction that holds nowhere") << QStringLiteral("y=x\ny=x^2;2<x<1");
+    }
     void everyLineReadsNoMessage()
     {
+        QFETCH(QString, text);
         auto w = window();
         w->statusBar()->showMessage(QStringLiteral("before"));
-        typeIntoQuickEntry(QStringLiteral("y<a\ny>2"));
+        typeIntoQuickEntry(text);
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
     }

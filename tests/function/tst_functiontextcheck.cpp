@@ -71,6 +71,25 @@ private slots:
         QTest::newRow("chain in a curve's second part") << "x=cos(t);y=sin(t)=t"
                                                         << chain.arg("\"y=sin(t)\" and \"sin(t)=t\"");
         QTest::newRow("relation in brackets") << "y=(x<2)" << "a chain of relations cannot be drawn";
+        // Typed as a relation of its own, a chain that holds nowhere is a
+        // chain all the same.
+        QTest::newRow("chain that holds nowhere") << "2<x<1" << chain.arg("\"2<x\" and \"x<1\"");
+        // A message quotes a long side by its start and its end, and of a
+        // long chain the first two links and the last, so that it fits the
+        // page and the status bar.
+        QTest::newRow("chain of long sides")
+            << "0<" + QString("x^2+").repeated(22) + "x<5"
+            << chain.arg(QString::fromUtf8("\"0<x^2+x^2…2+x^2+x\" and \"x^2+x^2…2+x^2+x<5\""));
+        QTest::newRow("chain of four links")
+            << "0<x<y<z<1" << chain.arg(QString::fromUtf8("\"0<x\", \"x<y\", … and \"z<1\""));
+        QTest::newRow("chain of 1499 links")
+            << QStringList(1500, "x").join('<') << chain.arg(QString::fromUtf8("\"x<x\", \"x<x\", … and \"x<x\""));
+        QTest::newRow("long run of relation signs")
+            << "y" + QString(40, '=') + "x" << QString::fromUtf8("the relation \"=======…=======\" cannot be drawn");
+        // The compile reads at most 3000 characters of a line.
+        const QString tooLong = QStringLiteral("it has 4001 characters, more than the 3000 a line can hold");
+        QTest::newRow("line longer than a line holds") << "y=" + QString("x+").repeated(1999) + "x" << tooLong;
+        QTest::newRow("chain longer than a line holds") << QStringList(2001, "x").join('<') << tooLong;
     }
     void mistypedTextIsNotDrawn()
     {
@@ -106,6 +125,34 @@ private slots:
         const UvoFunction5 f = plotted(&plane, text);
         QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
         QVERIFY(f.compiled);
+    }
+
+    // A restriction whose bounds stand the wrong way round holds for no
+    // value: the line draws nothing, as it always did, and is no chain to
+    // split (a = 3 and b = 1 here).
+    void restrictionHoldingNowhereIsNoChain_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"y=x^2;2<x<1", "y=x^2;a<x<b", "y=x^2;2>=x>3", "r=2;2<q<1"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void restrictionHoldingNowhereIsNoChain()
+    {
+        QFETCH(QString, text);
+        UvoConstantSet constants;
+        constants.constant(0)->value = 3.0; // a
+        constants.constant(1)->value = 1.0; // b
+        ViewPlane plane;
+        UvoFunction5 f(&plane);
+        f.options.equationText = text;
+        f.options.constants = &constants;
+        f.compile();
+        f.replot(0);
+        QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
+        for (const UvoSampleBuffer &section : f.sampledSections) {
+            for (const UvoCurveSample &s : section.samples)
+                QVERIFY(!s.visible);
+        }
     }
 
     // A restriction "not equal" leaves the value out of the curve, as before.

@@ -264,6 +264,58 @@ private slots:
         QVERIFY(problems->height() >= problems->heightForWidth(problems->width()));
     }
 
+    // A message about one long line quotes little of it: the page asks
+    // for no more room than it had without a message, the entry box keeps
+    // its width, and the whole message is seen. A line longer than the
+    // compile reads is named with why.
+    void longLinesLeaveThePageItsSize_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString longSides = "0<" + QString("x^2+").repeated(22) + "x<5"; // 93 characters
+        const QString manyLinks = QStringList(1500, "x").join('<');            // 1499 signs
+        const QString tooLong = "y=" + QString("x+").repeated(1999) + "x";      // 4001 characters
+        for (const char *page : {"Quick Entry", "Function Properties"}) {
+            QTest::addRow("%s: chain of long sides", page)
+                << page << longSides
+                << QString::fromUtf8("Line 1 cannot be read: split the chain into lines \"0<x^2+x^2…2+x^2+x\" and "
+                                     "\"x^2+x^2…2+x^2+x<5\".");
+            QTest::addRow("%s: chain of 1499 links", page)
+                << page << manyLinks
+                << QString::fromUtf8("Line 1 cannot be read: split the chain into lines \"x<x\", \"x<x\", … and "
+                                     "\"x<x\".");
+            QTest::addRow("%s: line longer than a line holds", page)
+                << page << tooLong
+                << "Line 1 cannot be read: it has 4001 characters, more than the 3000 a line can hold.";
+        }
+    }
+    void longLinesLeaveThePageItsSize()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        UvoGraphWidget graph;
+        UvoGraphProperties5 dialog(&graph);
+        QVERIFY(showOnPage(&dialog, pageName));
+        QWidget *page = dialog.current();
+        auto *entry = child<QTextEdit>(page, "functionEntry");
+        auto *problems = child<QLabel>(page, "functionProblems");
+        typeText(entry, "y=x^2");
+        settle(&dialog);
+        const QSize hint = page->sizeHint();
+        const QSize dialogSize = dialog.size();
+        const int entryWidth = entry->width();
+        QVERIFY(hint.width() <= 800);
+        typeText(entry, text);
+        settle(&dialog);
+        QCOMPARE(page->sizeHint(), hint);
+        QCOMPARE(dialog.size(), dialogSize);
+        QCOMPARE(entry->width(), entryWidth);
+        QCOMPARE(problems->text(), message);
+        QVERIFY(problems->height() >= problems->heightForWidth(problems->width()));
+    }
+
     // Deleting a line by keys leaves the cursor on the line below, which now
     // holds the next function: the style controls show that function, and
     // OK leaves its colour and its asymptote choice as they were.
