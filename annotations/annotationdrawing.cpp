@@ -31,7 +31,7 @@ double distance(const UvoPoint &a, const UvoPoint &b)
 bool UvoAnnotation::draw(QPainter *painter, double z)
 {
     zoom = z;
-    if (!shown || !attached || !painter)
+    if (!shown || !attached || hidden || !painter)
         return true;
     UvoEOptions work = options.equationOptions;
     work.useStandardFont = false;
@@ -164,6 +164,8 @@ void UvoAnnotation::drawAnchorMark(QPainter *painter)
 bool UvoAnnotation::hitTest(int x, int y)
 {
     dragStart = position;
+    if (hidden)
+        return false;
     const UvoPoint a = anchorLineStart, b = anchorLineEnd, p(x, y);
     const double length = distance(a, b);
     const double d =
@@ -178,5 +180,5 @@ void UvoAnnotation::selectIfInside(const QRect &rect)
     const QPoint topLeft(int(boxRect.left()), int(boxRect.top()));
     const QPoint bottomRight(int(boxRect.left() + boxRect.width()),
                              int(boxRect.top() + boxRect.height()));
-    selected = rect.contains(topLeft) && rect.contains(bottomRight);
+    selected = !hidden && rect.contains(topLeft) && rect.contains(bottomRight);
 }

@@ -50,6 +50,7 @@ void UvoAnnotation::copyCommon(const UvoAnnotation &o)
     boxRect = o.boxRect;
     dragStart = o.dragStart;
     shown = o.shown;
+    hidden = o.hidden;
     creatorTag = o.creatorTag;
     zoom = o.zoom;
     text = o.text;

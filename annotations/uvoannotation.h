@@ -142,6 +142,10 @@ public:
     UvoPoint anchorLineStart;
     UvoPoint anchorLineEnd;
     bool shown = false;
+    // Set by its page while the point a live label was made on is not
+    // shown (gone, outside the plot, or no longer of the kinds its words
+    // name): nothing of it is drawn or hit. Never stored.
+    bool hidden = false;
     UvoEquationMode equationMode = UvoEquationAutomatic;
     UvoAEDocument document;
     UvoEBox textBox;

@@ -101,11 +101,15 @@ public:
     UvoPointOfInterest pointOnFunctionAt(UvoPointerPosition p);
     UvoPointOfInterest pointOfInterestAt(UvoPointerPosition p);
     bool collectPointsNear(int x, int y);
-    // The current point for a remembered one: the point of the same kind
-    // found again at its place; while the view has not moved since the
-    // point was last shown at (sx, sy) (the graph itself moved it), the
-    // nearest point of its kind, or the one at its index when that is as
-    // near; otherwise a copy with fn -1 at its remembered place.
+    // The current point for a remembered one, of the same function and
+    // kind: the one found again at its place, else the one at the same
+    // place along the curve (the same x on y = f(x), the same y on
+    // x = f(y), the same angle of a polar turning point). While the view
+    // has not moved since the point was last shown at (sx, sy) and the
+    // function's text is the same, a point that the graph moved (a slider)
+    // is followed to the nearest point of its kind, but only when no other
+    // point of its kind at the last refresh lay nearly as close to that
+    // one. Otherwise a copy with fn -1 at its remembered place.
     UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored);
     // Where a point of interest lies on the plane: a polar turning point
     // keeps (angle, r), every other point its plane coordinates.
@@ -119,7 +123,10 @@ public:
     // Fills the annotation to describe the object under the position; true
     // when something was found.
     bool automaticAnnotation(UvoAnnotation *out, UvoPointerPosition p);
-    // Refreshes anchors and placeholders of the live annotations.
+    // Refreshes anchors and placeholders of the live annotations. A label
+    // of a point is hidden while its point is not found, lies outside the
+    // plot or lacks a kind that its words name; it keeps its remembered
+    // point and its texts until its point is back.
     void updateAnnotationPlaceholders();
 
     // ---- preferences (uvographwidgetpoints.cpp), boundary functions and
@@ -235,6 +242,17 @@ public:
     bool viewChanged = false;
     bool dataChanged = false;
     QVector<UvoPointOfInterest> pointsOfInterest;
+    // The points of each function (with its text) and the crossings as the
+    // last refresh of the live annotations found them: whether a point the
+    // graph moved is still the one a label was made on is judged from
+    // there. Run time only.
+    struct RefreshedPoints
+    {
+        QString text;
+        QVector<UvoPointOfInterest> points;
+    };
+    QVector<RefreshedPoints> refreshedPoints;
+    QVector<UvoPointOfInterest> refreshedCrossings;
     bool viewRectChanged = false;
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.

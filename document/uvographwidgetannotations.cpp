@@ -3,6 +3,7 @@
 // page keeps up to date while the graph changes.
 #include "document/uvographwidget.h"
 
+#include "annotations/annotationbounds.h"
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
 #include "document/annotationanchors.h"
@@ -13,7 +14,12 @@
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
+#include "plane/uvoaxis5.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,11 +38,11 @@ void anchorFully(UvoAnnotation *a)
     a->attached = true;
 }
 
-// The point a live annotation was found again at becomes its remembered
-// point, so that it is matched from there after the next change: its place
-// when the graph moved it, its index in the current window. The function,
-// the second function and the kind stay, and a point not found again is
-// remembered as it was. A point on a curve keeps its first place: each
+// The point a live annotation is shown on becomes its remembered point, so
+// that it is matched from there after the next change: its place when the
+// graph moved it, its index in the current window. The function, the
+// second function and the kind stay; a point not found again, outside the
+// plot or without a kind the words name leaves it as it was. A point on a curve keeps its first place: each
 // window snaps it to other samples, and taking those would walk it along
 // the curve.
 void rememberPoint(UvoAnnotation *a, const UvoPointOfInterest &stored, const UvoPointOfInterest &found)
@@ -216,8 +222,72 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
     if (!annotations)
         return;
     const int angles = plane.angleSystem();
+    // Inside the plot is inside its grid, the teacher's window: not in the
+    // room an axis keeps beyond it for its arrow, where a dot would sit at
+    // the axis's end. A point within half a pixel of the edge is on it (a
+    // crest that touches the top); a logarithmic axis allows no margin.
+    auto insidePlot = [this](const UvoPoint &w) {
+        if (!std::isfinite(w.x) || !std::isfinite(w.y) || !plane.xAxis || !plane.yAxis)
+            return false;
+        const QRect r = plane.plotRect();
+        auto within = [](double v, const UvoAxis5 &axis, int pixels) {
+            const double lo = std::min(axis.stepMin, axis.stepMax);
+            const double hi = std::max(axis.stepMin, axis.stepMax);
+            const double span = std::abs(axis.scaleMax - axis.scaleMin);
+            const double margin = axis.logScale || pixels <= 0 ? 0.0 : 0.5 * span / pixels;
+            return lo - margin <= v && v <= hi + margin;
+        };
+        return within(w.x, *plane.xAxis, r.width()) && within(w.y, *plane.yAxis, r.height());
+    };
+    auto shownFunction = [this](int fn) {
+        return fn >= 0 && fn < functions.size() && functions[fn].options.visible
+               && !functions[fn].automaticBoundary;
+    };
+    // The kinds of point that the page names.
+    QSet<QString> kindNames;
+    for (int kind = UvoPoiType::YIntercept; kind <= UvoPoiType::Slope; ++kind)
+        if (kind != UvoPoiType::NoneFound && !poiTypeName(kind).isEmpty())
+            kindNames.insert(poiTypeName(kind));
+    // What a label of a point says holds: its point is found, on a shown
+    // curve and inside the plot, and each kind that a line of its words
+    // names is a kind of the point or of a point of a shown curve within
+    // reach of it (a vertex that is both the y intercept and the minimum).
+    auto labelHolds = [&](const UvoAnnotation &a, const UvoPointOfInterest &q) {
+        switch (q.type) {
+        case UvoPoiType::TangentLine:
+        case UvoPoiType::Integral:
+            return true;
+        case UvoPoiType::MarkedPoint:
+            return markedPoints->point(q.id) && insidePlot(planePointOf(q));
+        default:
+            break;
+        }
+        if (!shownFunction(q.fn) || (q.fn2 != -1 && !shownFunction(q.fn2)))
+            return false;
+        const UvoPoint at = planePointOf(q);
+        if (!insidePlot(at))
+            return false;
+        QSet<QString> named;
+        const QStringList lines = UvoAnnotationBounds::plainTextOf(a.text).split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            if (kindNames.contains(line.trimmed()))
+                named.insert(line.trimmed());
+        if (named.isEmpty())
+            return true;
+        QVector<UvoPointOfInterest> here{q};
+        const UvoPoint screen = plane.worldToScreen(at);
+        for (int i = 0; i < functions.size(); ++i)
+            if (shownFunction(i))
+                functions[i].pointsOfInterestNear(screen.x, screen.y, &here, i);
+        for (const UvoPointOfInterest &p : std::as_const(here))
+            named.remove(poiTypeName(p));
+        return named.isEmpty();
+    };
     for (UvoAnnotation *a : std::as_const(annotations->items)) {
-        if (!a || !a->hasAnchorObject)
+        if (!a)
+            continue;
+        a->hidden = false;
+        if (!a->hasAnchorObject)
             continue;
         UvoPointOfInterest s;
         if (!poiFromText(s, a->objectText))
@@ -229,6 +299,18 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         if (a->objectKind != q.type) {
             // Not the object it describes: its texts stay, and its anchor
             // stays at its plane point, wherever the view now shows that.
+            const UvoPoint screen = plane.worldToScreen(a->anchorWorldPoint);
+            a->setAnchor(a->anchorWorldPoint, screen.toPointF(), a->options.anchorType, 1.0);
+            a->hidden = q.type != UvoPoiType::TangentLine && q.type != UvoPoiType::Integral
+                        && !insidePlot(a->anchorWorldPoint);
+            continue;
+        }
+        if (!labelHolds(*a, q)) {
+            // Its point is gone, out of the plot or no longer what its words
+            // say: nothing of it shows, and it keeps the point it was made
+            // on (and its texts) until that point is back.
+            a->hidden = true;
+            a->selected = false;
             const UvoPoint screen = plane.worldToScreen(a->anchorWorldPoint);
             a->setAnchor(a->anchorWorldPoint, screen.toPointF(), a->options.anchorType, 1.0);
             continue;
@@ -267,4 +349,9 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
             break;
         }
     }
+    // The next refresh judges the points the graph moves from these.
+    refreshedPoints.resize(functions.size());
+    for (int i = 0; i < functions.size(); ++i)
+        refreshedPoints[i] = {functions[i].options.equationText, functions[i].pointsOfInterest};
+    refreshedCrossings = pointsOfInterest;
 }

@@ -10,6 +10,7 @@
 #include "overlays/uvomarkedpoint.h"
 
 #include <cmath>
+#include <limits>
 
 UvoPointOfInterest UvoGraphWidget::pointOnFunctionAt(UvoPointerPosition p)
 {
@@ -31,7 +32,7 @@ namespace {
 // A recomputed point lies where a remembered one lay when it is this close
 // in page pixels, or within the world distances crossings were always
 // matched by: the pixels hold at any zoom out, the world distances at any
-// zoom in.
+// zoom in. The same pixels tell the same place along a curve.
 constexpr double samePlacePixels = 3.0;
 constexpr double samePlaceX = 0.001;
 constexpr double samePlaceY = 0.01;
@@ -39,6 +40,11 @@ constexpr double samePlaceY = 0.01;
 // A stored point still maps to its remembered screen place within this:
 // the view has not moved since it was shown.
 constexpr double viewKeptPixels = 0.5;
+
+// A point the graph moved is followed only when every other point of its
+// kind before the move lay at least this many times as far from where it
+// went: otherwise it may as well be one of those.
+constexpr double followMargin = 2.0;
 
 // Page pixels between two plane points at the plot's scale. Beyond the
 // plot worldToScreen stops at the axes' ends, which says nothing of how far
@@ -92,49 +98,101 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
     const bool validFn = s.fn >= 0 && s.fn < functions.size();
     const UvoPoint was = planePointOf(s);
     const PixelDistance pixelsApart(plane);
-    // After a zoom or a pan the lists are those of another window, where an
-    // index names some other point: only the place tells. While the view
-    // is the one the point was last shown in, (sx, sy), a point no longer
-    // at its place was moved by the graph itself (a slider, an edit): then
-    // it is the nearest point of its kind, or the one at its index when that
-    // is as near. A place beyond the plot shows at the axes' ends in every
-    // view, so there the view is taken as moved.
+    auto samePlace = [&](const UvoPoint &a, const UvoPoint &b) {
+        return pixelsApart(a, b) <= samePlacePixels
+               || (std::abs(a.x - b.x) <= samePlaceX && std::abs(a.y - b.y) <= samePlaceY);
+    };
+    // After a zoom or a pan the lists are those of another window: only
+    // the place tells. While the view is the one the point was last shown
+    // in, (sx, sy), a point no longer at its place was moved by the graph
+    // itself (a slider). A place beyond the plot shows at the axes' ends
+    // in every view, so there the view is taken as moved.
     const UvoPoint wasOnScreen = plane.worldToScreen(was);
     const bool viewKept = plane.contains(was) && std::abs(wasOnScreen.x - s.sx) <= viewKeptPixels
                           && std::abs(wasOnScreen.y - s.sy) <= viewKeptPixels;
-    auto match = [&](auto &&candidates) -> const UvoPointOfInterest * {
+    // The function as the last refresh saw it, when its text is still the
+    // same: only then are its former points those of this graph.
+    auto before = [&](int fn) -> const QVector<UvoPointOfInterest> * {
+        if (fn < 0 || fn >= functions.size() || fn >= refreshedPoints.size()
+            || refreshedPoints[fn].text != functions[fn].options.equationText)
+            return nullptr;
+        return &refreshedPoints[fn].points;
+    };
+    // How far apart two points of the function lie along its own variable,
+    // in page pixels; infinite where the curve has none that names one
+    // place (a relation, a parametric curve).
+    auto alongCurve = [&](const UvoPointOfInterest &q) {
+        constexpr double none = std::numeric_limits<double>::infinity();
+        if (!validFn)
+            return none;
+        switch (functions[s.fn].kind()) {
+        case UvoFunctionKind::Explicit:
+            return pixelsApart(UvoPoint(q.px, 0.0), UvoPoint(s.px, 0.0));
+        case UvoFunctionKind::XOfY:
+            return pixelsApart(UvoPoint(0.0, q.py), UvoPoint(0.0, s.py));
+        case UvoFunctionKind::Polar:
+        case UvoFunctionKind::PolarAngle:
+            if (s.type == UvoPoiType::PolarTurningPoint) {
+                UvoPointOfInterest sameRadius = q;
+                sameRadius.py = s.py;
+                return pixelsApart(planePointOf(sameRadius), was);
+            }
+            return none;
+        default:
+            return none;
+        }
+    };
+    // candidates(visit) visits the current points of the kind; former(visit)
+    // those of the last refresh, and is false when they cannot be trusted.
+    auto match = [&](auto &&candidates, auto &&former) -> const UvoPointOfInterest * {
         const UvoPointOfInterest *nearest = nullptr;
-        const UvoPointOfInterest *atIndex = nullptr;
+        const UvoPointOfInterest *along = nullptr;
         double best = 0.0;
-        double atIndexPixels = 0.0;
-        bool here = false;
+        double alongPixels = 0.0;
         candidates([&](const UvoPointOfInterest &q) {
-            const UvoPoint at = planePointOf(q);
-            const double pixels = pixelsApart(at, was);
+            const double pixels = pixelsApart(planePointOf(q), was);
             if (!nearest || pixels < best) {
                 nearest = &q;
                 best = pixels;
-                here = pixels <= samePlacePixels
-                       || (std::abs(at.x - was.x) <= samePlaceX && std::abs(at.y - was.y) <= samePlaceY);
             }
-            if (q.id == s.id && !atIndex) {
-                atIndex = &q;
-                atIndexPixels = pixels;
+            if (alongCurve(q) <= samePlacePixels && (!along || pixels < alongPixels)) {
+                along = &q;
+                alongPixels = pixels;
             }
         });
-        if (here)
+        if (!nearest)
+            return nullptr;
+        const UvoPoint now = planePointOf(*nearest);
+        if (samePlace(now, was))
             return nearest;
+        if (along)
+            return along;
         if (!viewKept)
             return nullptr;
-        return atIndex && atIndexPixels <= best ? atIndex : nearest;
+        bool followed = true;
+        if (!former([&](const UvoPointOfInterest &o) {
+                const UvoPoint then = planePointOf(o);
+                if (!samePlace(then, was) && pixelsApart(then, now) < followMargin * best)
+                    followed = false;
+            }))
+            return nullptr;
+        return followed ? nearest : nullptr;
     };
 
     if (s.fn2 != -1) {
-        const UvoPointOfInterest *q = match([&](auto &&visit) {
-            for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+        auto ofPair = [&](const QVector<UvoPointOfInterest> &list, auto &&visit) {
+            for (const UvoPointOfInterest &q : list)
                 if (q.type == s.type && q.fn == s.fn && q.fn2 == s.fn2)
                     visit(q);
-        });
+        };
+        const UvoPointOfInterest *q = match(
+            [&](auto &&visit) { ofPair(pointsOfInterest, visit); },
+            [&](auto &&visit) {
+                if (!before(s.fn) || !before(s.fn2))
+                    return false;
+                ofPair(refreshedCrossings, visit);
+                return true;
+            });
         if (q)
             return onScreen(*q);
     } else {
@@ -181,18 +239,24 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         if (validFn) {
             // The function's own list does not name the function; searched
             // from the last point to the first.
-            const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
-            auto ofKind = [&](auto &&visit) {
-                for (int i = int(own.size()) - 1; i >= 0; --i)
-                    if (own[i].type == s.type && own[i].fn2 == s.fn2)
-                        visit(own[i]);
+            auto ofKind = [&](const QVector<UvoPointOfInterest> &list, auto &&visit) {
+                for (int i = int(list.size()) - 1; i >= 0; --i)
+                    if (list[i].type == s.type && list[i].fn2 == s.fn2)
+                        visit(list[i]);
             };
-            const UvoPointOfInterest *found = match(ofKind);
+            const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
+            const UvoPointOfInterest *found = match([&](auto &&visit) { ofKind(own, visit); },
+                                                    [&](auto &&visit) {
+                                                        const auto *then = before(s.fn);
+                                                        if (then)
+                                                            ofKind(*then, visit);
+                                                        return then != nullptr;
+                                                    });
             // A horizontal asymptote is one line across the whole view: the
             // function's current one, the nearest in height when there are
             // two.
             if (!found && s.type == UvoPoiType::HorizontalAsymptote) {
-                ofKind([&](const UvoPointOfInterest &q) {
+                ofKind(own, [&](const UvoPointOfInterest &q) {
                     if (!found || std::abs(q.py - s.py) < std::abs(found->py - s.py))
                         found = &q;
                 });

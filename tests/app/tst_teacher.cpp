@@ -10,6 +10,8 @@
 #include "document/uvodialogopener.h"
 #include "document/uvographiccollection.h"
 #include "document/uvographwidget.h"
+#include "annotations/uvoannotationlist.h"
+#include "foundation/painthelpers.h"
 #include "scriptedprompts.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
@@ -19,6 +21,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -30,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -74,6 +79,17 @@ class TestTeacher : public QObject
                 const QColor c = image.pixelColor(x, y);
                 n += c.blue() > 200 && c.red() < 80 && c.green() < 80;
             }
+        return n;
+    }
+
+    // Pixels of exactly the colour (a label's background).
+    static int pixelsOf(const QImage &image, QColor colour)
+    {
+        const QRgb wanted = colour.rgb();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == wanted;
         return n;
     }
 
@@ -338,6 +354,112 @@ private slots:
         QCoreApplication::sendEvent(w->collection, &leave);
         QVERIFY(!page->hoverAnnotation.attached);
         QVERIFY(page->hoverAnnotation.text.isEmpty());
+    }
+
+    void aLiveLabelIsShownOnlyWhileItsPointIsThere()
+    {
+        // y = a sin(x) in radians with a = 1; the teacher points at the crest,
+        // chooses Add Annotation, then types a = 3, 12 and 1 and drags the
+        // slider: above the plot the label is not shown, and it comes back
+        // on its crest reading its new height. Saved and opened again, it is
+        // as the page showed it.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("crest.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = UvoRadians;
+        page->setOptions(&page->options);
+        UvoFunction5 f(&page->plane);
+        f.options.equationText = QStringLiteral("y=a*sin(x)");
+        page->functions.append(f);
+        page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
+        page->SetAllChange(true);
+        w->resize(900, 650);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        auto pixel = [&](double x, double y) {
+            const UvoPoint s = page->plane.worldToScreen(UvoPoint(x, y));
+            return QPoint(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
+        };
+        const QPoint crest = pixel(M_PI / 2, 1);
+        QTest::mouseMove(w->collection, crest + QPoint(2, 0));
+        QTest::mouseMove(w->collection, crest);
+        QVERIFY(page->hoverAnnotation.attached);
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("Add Annotation"))
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(w->collection, Qt::RightButton, {}, crest);
+        QTest::mouseRelease(w->collection, Qt::RightButton, {}, crest);
+        QCOMPARE(page->annotations->count(), 1);
+        UvoAnnotation *label = page->annotations->at(0);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->collection, &leave);
+        const QColor background = lightTint(page->functions[0].options.pen.color(), 0.9);
+        // The label's box is thousands of pixels of its background.
+        auto boxIn = [&](QWidget *collection) { return pixelsOf(collection->grab().toImage(), background) > 1000; };
+        auto shown = [&] { return boxIn(w->collection); };
+        QVERIFY(shown());
+        const QString words = label->text;
+
+        QLineEdit *value = w->constantsController->row(0)->valueEdit();
+        QSlider *slider = w->constantsController->row(0)->slider();
+        auto type = [&](const QString &text) {
+            value->setText(text);
+            emit value->editingFinished();
+            QCoreApplication::processEvents();
+        };
+        auto drag = [&](int steps) {
+            emit slider->sliderPressed();
+            emit slider->sliderMoved(steps);
+            emit slider->sliderReleased();
+            QCoreApplication::processEvents();
+        };
+        auto onCrest = [&](double height) {
+            return !label->hidden && std::abs(label->anchorWorldPoint.x - M_PI / 2) < 1e-4
+                   && std::abs(label->anchorWorldPoint.y - height) < 1e-4 && shown();
+        };
+        type(QStringLiteral("3"));
+        QVERIFY(onCrest(3));
+        type(QStringLiteral("12"));
+        QVERIFY(label->hidden && !shown());
+        type(QStringLiteral("1"));
+        QVERIFY(onCrest(1));
+        QCOMPARE(label->text, words);
+        drag(6);
+        QVERIFY(onCrest(7));
+        drag(5);
+        QVERIFY(label->hidden && !shown());
+        QVERIFY(w->saveDocument(path));
+        {
+            auto again = window();
+            QVERIFY(again->openFile(path));
+            again->resize(900, 650);
+            again->show();
+            QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+            QVERIFY(!boxIn(again->collection));
+            QVERIFY(again->currentPage()->annotations->at(0)->hidden);
+        }
+        drag(-11);
+        QVERIFY(onCrest(1));
+        const QString reading = label->substitutions.first().second;
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        again->resize(900, 650);
+        again->show();
+        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QVERIFY(boxIn(again->collection));
+        const UvoAnnotation *read = again->currentPage()->annotations->at(0);
+        QVERIFY(!read->hidden);
+        QVERIFY(std::abs(read->anchorWorldPoint.y - 1) < 1e-4);
+        QCOMPARE(read->substitutions.first().second, reading);
     }
 };
 

@@ -2,6 +2,7 @@
 // after the graph changed, and the page's overlay hits as points of
 // interest.
 #include "common/uvotest.h"
+#include "document/documentfixture.h"
 #include "document/pagewidgetfixture.h"
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -56,6 +59,57 @@ double pixelsBetween(const QPointF &a, const UvoPoint &b)
     return std::hypot(a.x() - b.x, a.y() - b.y);
 }
 
+// The page saved in a document and read back, as a teacher saves a lesson
+// and opens it again, drawn at the same size; null when it cannot be read.
+struct Reopened
+{
+    OwnedCollection document;
+    UvoGraphWidget *page = nullptr;
+};
+std::unique_ptr<Reopened> reopened(UvoGraphWidget &page, QSize size)
+{
+    QByteArray bytes;
+    {
+        UvoGraphCollection saved;
+        UvoGraphicCollection *owner = page.collection;
+        saved.addGraphic(&page);
+        bytes = writeCollection(saved);
+        saved.pages.clear();
+        page.collection = owner;
+    }
+    auto again = std::make_unique<Reopened>();
+    if (readCollection(bytes, again->document.collection) != QDataStream::Ok)
+        return nullptr;
+    again->page = again->document.page(0);
+    if (!again->page || !again->page->annotations
+        || again->page->annotations->count() != page.annotations->count())
+        return nullptr;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    again->page->draw(&painter, QRect(QPoint(0, 0), size));
+    return again;
+}
+
+// The page drawn as it is, but without the annotation.
+QImage drawnWithout(PageWidgetFixture &f, UvoAnnotation *a, QSize size)
+{
+    const qsizetype i = f.page.annotations->items.indexOf(a);
+    f.page.annotations->items.removeAt(i);
+    const QImage image = f.drawImage(size);
+    f.page.annotations->items.insert(i, a);
+    return image;
+}
+
+// Whether two pictures differ within `radius` pixels of a page point.
+bool differNear(const QImage &a, const QImage &b, const QPointF &at, int radius)
+{
+    for (int y = int(at.y()) - radius; y <= int(at.y()) + radius; ++y)
+        for (int x = int(at.x()) - radius; x <= int(at.x()) + radius; ++x)
+            if (a.valid(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestGraphWidgetHover : public QObject
@@ -76,6 +130,8 @@ private slots:
     void liveOverlayLabelsStayOnTheirObjects();
     void lostLiveLabelStaysAtItsPlace();
     void liveLabelFollowsASlider();
+    void liveLabelSaysOnlyWhatHolds_data();
+    void liveLabelSaysOnlyWhatHolds();
 };
 
 void TestGraphWidgetHover::intersection()
@@ -342,10 +398,13 @@ void TestGraphWidgetHover::liveLabelStaysOnItsPoint()
     QVERIFY2(std::abs(kept.x - point.x()) < 0.01 && std::abs(kept.y - point.y()) < 0.01,
              qPrintable(QStringLiteral("kept at (%1, %2)").arg(kept.x).arg(kept.y)));
     const QString label = a->substitutions.first().second;
+    const QString words = a->text;
 
     // The keys move the window (the arrows by an eighth of it, PageDown
     // zooms in about its centre, PageUp out from the origin), and each
-    // window has other points in its lists: the dot stays on its point.
+    // window has other points in its lists: the dot stays on its point,
+    // found again there (shown while it lies in the plot), and the point
+    // the label remembers stays that point.
     const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_PageDown, Qt::Key_Up,
                             Qt::Key_Right,    Qt::Key_Right,    Qt::Key_PageDown,
                             Qt::Key_Left,     Qt::Key_Down,     Qt::Key_PageUp};
@@ -361,6 +420,12 @@ void TestGraphWidgetHover::liveLabelStaysOnItsPoint()
                                 .arg(onScreen.x)
                                 .arg(onScreen.y)));
         QCOMPARE(a->substitutions.first().second, label);
+        QCOMPARE(a->hidden, !f.page.plane.contains(kept));
+        UvoPointOfInterest s;
+        QVERIFY(poiFromText(s, a->objectText));
+        const UvoPoint remembered = f.page.planePointOf(s);
+        QVERIFY(std::abs(remembered.x - kept.x) < 1e-5 && std::abs(remembered.y - kept.y) < 1e-5);
+        QCOMPARE(a->text, words);
     }
 }
 
@@ -448,8 +513,10 @@ void TestGraphWidgetHover::lostLiveLabelStaysAtItsPlace()
         QTest::keyClick(&f.page, key);
         f.drawImage(QSize(800, 600));
         QVERIFY(anchorOnCrest());
+        QCOMPARE(a->hidden, !f.page.plane.contains(crest));
     }
     QVERIFY(f.page.plane.worldToScreen(crest).x <= f.page.plane.leftEdge());
+    QVERIFY(a->hidden);
     QCOMPARE(a->substitutions.first().second, label);
 
     // Back where it shows, it is found again.
@@ -459,6 +526,7 @@ void TestGraphWidgetHover::lostLiveLabelStaysAtItsPlace()
         f.drawImage(QSize(800, 600));
         QVERIFY(anchorOnCrest());
     }
+    QVERIFY(!a->hidden);
     UvoPointOfInterest s;
     QVERIFY(poiFromText(s, a->objectText));
     QCOMPARE(s.fn, qint16(0));
@@ -493,6 +561,139 @@ void TestGraphWidgetHover::liveLabelFollowsASlider()
     QTest::keyClick(&f.page, Qt::Key_Left);
     f.drawImage(QSize(800, 600));
     QVERIFY(pixelsBetween(a->anchorPoint, f.page.plane.worldToScreen(UvoPoint(M_PI / 2, 3))) < 1.5);
+}
+
+void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds_data()
+{
+    // A label is made at `hover` with a = `a`; each step sets a ("a=3"),
+    // presses a key ("PageDown") or edits the function (its new text);
+    // after each the label is where `places` says, or hidden (NaN).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QPointF>("hover");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QPointF>>("places");
+    const double pi = M_PI;
+    const double gone = std::numeric_limits<double>::quiet_NaN();
+    const QPointF hidden(gone, gone);
+
+    // The crest goes above the plot and comes back reading its new height.
+    QTest::newRow("crest of a*sin(x), typed") << "y=a*sin(x)" << 1.0 << QPointF(pi / 2, 1)
+                                              << QStringList{"a=3", "a=12", "a=1"}
+                                              << QList<QPointF>{{pi / 2, 3}, hidden, {pi / 2, 1}};
+    QStringList steps;
+    QList<QPointF> places;
+    for (int v : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) {
+        steps << QStringLiteral("a=%1").arg(v);
+        places << (v <= 10 ? QPointF(pi / 2, v) : hidden);
+    }
+    QTest::newRow("crest of a*sin(x), slider steps")
+        << "y=a*sin(x)" << 1.0 << QPointF(pi / 2, 1) << steps << places;
+    // The root at 1 is gone at a = -1 (and at a = 0 it has met the root at
+    // -1): never on the root at 5, back on (1, 0) at a = 1.
+    QTest::newRow("root that leaves") << "y=(x^2-a)*(x-5)" << 1.0 << QPointF(1, 0)
+                                      << QStringList{"a=-1", "a=1", "a=0", "a=-1", "a=1"}
+                                      << QList<QPointF>{hidden, {1, 0}, hidden, hidden, {1, 0}};
+    // "y Intercept / Local Minimum": not while the vertex is a maximum, nor
+    // on a cubic's inflection point or a line.
+    QTest::newRow("vertex") << "y=a*x^2-1" << 1.0 << QPointF(0, -1)
+                            << QStringList{"a=-1", "a=2", "y=x^3-1", "y=2x", "y=a*x^2-1"}
+                            << QList<QPointF>{hidden, {0, -1}, hidden, hidden, {0, -1}};
+    // "x Intercept / Point of Inflection" is not taken onto the vertex of a
+    // hyperbola at the same place.
+    QTest::newRow("root and inflection") << "y=(x-1)^3-(x-1)" << 1.0 << QPointF(1, 0)
+                                         << QStringList{"x^2-y^2=1", "y=(x-1)^3-(x-1)"}
+                                         << QList<QPointF>{hidden, {1, 0}};
+    // Zoomed in about the centre, the root at -2 pi leaves the plot.
+    QTest::newRow("root outside the plot") << "y=sin(x)" << 1.0 << QPointF(-2 * pi, 0)
+                                           << QStringList{"PageDown", "PageDown", "PageUp", "PageUp"}
+                                           << QList<QPointF>{{-2 * pi, 0}, hidden, {-2 * pi, 0}, {-2 * pi, 0}};
+}
+
+void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
+{
+    QFETCH(QString, text);
+    QFETCH(double, a);
+    QFETCH(QPointF, hover);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QPointF>, places);
+    const QSize size(800, 600);
+    PageWidgetFixture f("-10", "10", "-10", "10", true);
+    f.page.options.planeOptions.AngleSystem = UvoRadians;
+    // As the program draws: the axes run on beyond the grid for their
+    // arrows, and the plot is the grid.
+    f.page.options.planeOptions.x.ExpandScaleForArrows = true;
+    f.page.options.planeOptions.y.ExpandScaleForArrows = true;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.page.constants->constant(0)->value = f.page.constants->constant(0)->base = a;
+    f.drawImage(size);
+    UvoAnnotation *label = keepLabelAt(f.page, hover.x(), hover.y());
+    QVERIFY(label);
+    const QString words = label->text;
+    QPointF shownAt = hover;
+    QRectF box;
+
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps.at(i);
+        if (step.startsWith(QLatin1String("a="))) {
+            // As the constant's field and slider set it.
+            UvoConstant *c = f.page.constants->constant(0);
+            c->value = c->base = step.mid(2).toDouble();
+        } else if (step == QLatin1String("PageDown") || step == QLatin1String("PageUp"))
+            QTest::keyClick(&f.page, step == QLatin1String("PageDown") ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else {
+            f.page.functions[0].options.equationText = step;
+            f.page.SetAllChange(true);
+        }
+        const QImage drawn = f.drawImage(size);
+        const QImage bare = drawnWithout(f, label, size);
+        const QPointF expected = places.at(i);
+        const QString where = QStringLiteral("after %1").arg(step);
+        UvoPointOfInterest remembered;
+        QVERIFY(poiFromText(remembered, label->objectText));
+        if (std::isnan(expected.x())) {
+            // Nothing of it is drawn or hit, and it still remembers the
+            // point it was last shown on.
+            QVERIFY2(label->hidden, qPrintable(where));
+            QVERIFY2(drawn == bare, qPrintable(where));
+            UvoPointerPosition onBox;
+            onBox.pagePos = box.center().toPoint();
+            QCOMPARE(f.page.annotations->hitTest(onBox), -1);
+            QVERIFY2(std::abs(remembered.px - shownAt.x()) < 1e-4 && std::abs(remembered.py - shownAt.y()) < 1e-4,
+                     qPrintable(where));
+        } else {
+            const UvoPoint place(expected.x(), expected.y());
+            QVERIFY2(!label->hidden, qPrintable(where));
+            QVERIFY2(std::abs(label->anchorWorldPoint.x - place.x) < 1e-4
+                         && std::abs(label->anchorWorldPoint.y - place.y) < 1e-4,
+                     qPrintable(QStringLiteral("%1: on (%2, %3)")
+                                    .arg(where)
+                                    .arg(label->anchorWorldPoint.x)
+                                    .arg(label->anchorWorldPoint.y)));
+            QVERIFY(pixelsBetween(label->anchorPoint, f.page.plane.worldToScreen(place)) < 1.5);
+            QVERIFY2(differNear(drawn, bare, label->anchorPoint, 2), qPrintable(where));
+            QVERIFY(std::abs(remembered.px - place.x) < 1e-4 && std::abs(remembered.py - place.y) < 1e-4);
+            // It reads what a label made on that point now reads.
+            UvoAnnotation fresh;
+            QVERIFY(f.page.automaticAnnotation(&fresh, atWorld(f.page, place.x, place.y)));
+            QCOMPARE(label->substitutions.first().second, fresh.substitutions.first().second);
+            QCOMPARE(label->hitTest(int(label->boxRect.center().x()), int(label->boxRect.center().y())), true);
+            shownAt = expected;
+            box = label->boxRect;
+        }
+        QCOMPARE(label->text, words);
+
+        // Saved and opened again, it is where the page shows it.
+        const std::unique_ptr<Reopened> again = reopened(f.page, size);
+        QVERIFY(again);
+        const UvoAnnotation *read = again->page->annotations->at(0);
+        QVERIFY2(read->hidden == label->hidden, qPrintable(where));
+        if (!label->hidden) {
+            QVERIFY(pixelsBetween(read->anchorPoint, f.page.plane.worldToScreen(label->anchorWorldPoint)) < 1.5);
+            QCOMPARE(read->substitutions.first().second, label->substitutions.first().second);
+        }
+    }
 }
 
 UVO_TEST_MAIN(TestGraphWidgetHover)
