@@ -111,8 +111,10 @@ void UvoAnnotationList::deselectAll()
 
 void UvoAnnotationList::selectAll()
 {
+    // A live label hidden while its point is not shown is not on the page
+    // for the teacher to see: Select All, and so Delete after it, leave it.
     for (UvoAnnotation *annotation : std::as_const(items))
-        annotation->selected = true;
+        annotation->selected = !annotation->hidden;
 }
 
 void UvoAnnotationList::selectInRect(const QRect &rect)

@@ -17,7 +17,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace UvoFunctionTextCheck {
+
+QString quotedPart(const QString &part)
+{
+    constexpr qsizetype longest = 15;
+    if (part.size() <= longest)
+        return part;
+    constexpr qsizetype kept = (longest - 1) / 2;
+    qsizetype head = kept;
+    qsizetype tail = kept;
+    // Never half of a character written as a surrogate pair.
+    if (part.at(head - 1).isHighSurrogate())
+        --head;
+    if (part.at(part.size() - tail).isLowSurrogate())
+        --tail;
+    return part.left(head) + QChar(0x2026) + part.right(tail);
+}
+
+} // namespace UvoFunctionTextCheck
+
 namespace {
+
+using UvoFunctionTextCheck::quotedPart;
 
 QString tr(const char *text)
 {
@@ -78,28 +100,10 @@ QString missingOperand(const UvoExec &instruction)
     return tr("\"%1\" is missing an operand").arg(instruction.text());
 }
 
-// A typed part as a message quotes it: a long one keeps its start and its
-// end around an ellipsis, so that the message fits beside the preview of
-// the graph pages and in the status bar, however long the part is.
-QString quoted(const QString &part)
-{
-    constexpr qsizetype longest = 15;
-    if (part.size() <= longest)
-        return part;
-    constexpr qsizetype kept = (longest - 1) / 2;
-    qsizetype head = kept;
-    qsizetype tail = kept;
-    // Never half of a character written as a surrogate pair.
-    if (part.at(head - 1).isHighSurrogate())
-        --head;
-    if (part.at(part.size() - tail).isLowSurrogate())
-        --tail;
-    return part.left(head) + QChar(0x2026) + part.right(tail);
-}
 
 QString undrawableRelation(const QString &relation)
 {
-    return tr("the relation \"%1\" cannot be drawn").arg(quoted(relation));
+    return tr("the relation \"%1\" cannot be drawn").arg(quotedPart(relation));
 }
 
 // An instruction that can be part of a number's expression: numbers, pi, e,
@@ -307,8 +311,8 @@ QString chainProblem(const UvoExecArray &infix, const QString &typed)
     if (!linksRead)
         return tr("a chain of relations cannot be drawn");
     auto link = [&chain](qsizetype k) {
-        return QStringLiteral("\"%1%2%3\"").arg(quoted(chain.sides.at(k)), quoted(chain.signs.at(k)),
-                                                quoted(chain.sides.at(k + 1)));
+        return QStringLiteral("\"%1%2%3\"").arg(quotedPart(chain.sides.at(k)), quotedPart(chain.signs.at(k)),
+                                                quotedPart(chain.sides.at(k + 1)));
     };
     // Short enough for the status bar: up to three links, and of a longer
     // chain the first two and the last.

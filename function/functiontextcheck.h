@@ -37,6 +37,11 @@ QString operandProblem(const UvoExecArray &infix);
 // there is none.
 QString relationProblem(const QString &expression);
 
+// A typed part as a message quotes it: a long one keeps its start and its
+// end around an ellipsis, so that the message fits beside the preview of
+// the graph pages and in the status bar, however long the part is.
+QString quotedPart(const QString &part);
+
 // Why an expression holds a chain of relations, such as 1<x<2, 2>x>1 or
 // y=x=2: a line draws one relation, and a chain would lose all but one of
 // its bounds. The reason says how to type it, each link a line of its own

@@ -182,7 +182,8 @@ QString UvoMarkedPoint::unreadableReason(UvoOverlayPage *page) const
     }
     const UvoFunction5::SnapInputs uses = coordinatesUsed(f, tracesSolution);
     const auto reason = [](const QString &why, QChar name, const QString &text) {
-        return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")").arg(why, name, text);
+        return QCoreApplication::translate("UvoMarkedPoint", "%1 (%2 = \"%3\")")
+            .arg(why, name, UvoFunctionTextCheck::quotedPart(text));
     };
     if (uses.x && !readsX)
         return reason(why[0], u'x', xText);

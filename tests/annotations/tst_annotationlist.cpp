@@ -151,6 +151,16 @@ void TestAnnotationList::selection()
     QVERIFY(!list.items.at(1)->selected);
     list.deselectAll();
     QVERIFY(!list.items.at(0)->selected);
+    // A live label hidden while its point is not shown is left out of
+    // Select All, so Delete after it keeps the label.
+    list.items.at(1)->hidden = true;
+    list.selectAll();
+    QVERIFY(list.items.at(0)->selected);
+    QVERIFY(!list.items.at(1)->selected);
+    UvoUndoStack stack;
+    QVERIFY(list.deleteSelected(&stack));
+    QCOMPARE(list.items.size(), 1);
+    QVERIFY(list.items.at(0)->hidden);
 }
 
 void TestAnnotationList::moveAnnotation()

@@ -231,6 +231,11 @@ void TestMarkedPoint::unreadablePointsAreNamed()
     page.constants()->constant(0)->value = 2.0;
     QCOMPARE(page.points.unreadableMessage(&page),
              QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7\")."));
+    // A long text is quoted by its start and end, as a function line is,
+    // so that the message fits the status bar.
+    page.points.point(1)->xText = QStringLiteral("a**") + QString(3000, u'7');
+    QCOMPARE(page.points.unreadableMessage(&page),
+             QStringLiteral("Marked point 2 cannot be read: \"*\" is missing an operand (x = \"a**7777\u20267777777\")."));
 }
 
 // On a curve a point takes from its texts only what the curve leaves open:
