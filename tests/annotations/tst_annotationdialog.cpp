@@ -139,6 +139,14 @@ bool sizeBoxHasFocus(const UvoAnnotation3Properties &dialog)
     return focus && (focus == dialog.ui.FontSize || focus == dialog.ui.FontSize->lineEdit());
 }
 
+// "hello world" in 12 pt Times New Roman, the text of the size box tests.
+void helloWorld(UvoAnnotation &annotation)
+{
+    annotation.options.setDefaults();
+    annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
+                                Qt::black);
+}
+
 // Shows the dialog on "hello world" with "world" selected, clicks into the
 // size box and selects the size it shows.
 void clickIntoSizeBox(UvoAnnotation3Properties &dialog)
@@ -671,9 +679,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, points);
         UvoAnnotation annotation;
-        annotation.options.setDefaults();
-        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
-                                    Qt::black);
+        helloWorld(annotation);
         UvoAnnotation3Properties dialog(&annotation, nullptr);
         QTextEdit *edit = dialog.ui.textEdit;
         clickIntoSizeBox(dialog);
@@ -703,9 +709,7 @@ private slots:
     void typedSizeThenLeavingTheBox()
     {
         UvoAnnotation annotation;
-        annotation.options.setDefaults();
-        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
-                                    Qt::black);
+        helloWorld(annotation);
         UvoAnnotation3Properties dialog(&annotation, nullptr);
         clickIntoSizeBox(dialog);
         typeWhereTheFocusIs(QStringLiteral("14"));
@@ -731,9 +735,7 @@ private slots:
     void sizeStepsAndListAfterTyping()
     {
         UvoAnnotation annotation;
-        annotation.options.setDefaults();
-        annotation.setTextFromPlain(QStringLiteral("hello world"), QFont(QStringLiteral("Times New Roman"), 12),
-                                    Qt::black);
+        helloWorld(annotation);
         UvoAnnotation3Properties dialog(&annotation, nullptr);
         QTextEdit *edit = dialog.ui.textEdit;
         UvoFontSizeCombo *size = dialog.ui.FontSize;

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -432,12 +431,7 @@ private slots:
                 saveAsAction(w.get(), format)->trigger();
                 if (format != QLatin1String("SVG"))
                     return QImage(path);
-                QSvgRenderer svg(path);
-                QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::white);
-                QPainter painter(&image);
-                svg.render(&painter);
-                return image;
+                return SelectionFixture::svgPicture(path);
             }
             if (output == QLatin1String("printout")) {
                 const QString path = file(QStringLiteral("printout.pdf"));

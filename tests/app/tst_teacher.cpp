@@ -53,6 +53,14 @@ class TestTeacher : public QObject
         return w;
     }
 
+    // The window shown at 900 by 650, ready for the teacher's clicks.
+    static bool showWindow(Mirell *w)
+    {
+        w->resize(900, 650);
+        w->show();
+        return QTest::qWaitForWindowExposed(w);
+    }
+
     // Runs action on the next modal dialog that opens, then presses its OK.
     static void onNextDialog(std::function<void(QDialog *)> action)
     {
@@ -272,9 +280,7 @@ private slots:
         }
         auto w = window();
         QVERIFY(w->openFile(path));
-        w->resize(900, 650);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(showWindow(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
         // Showing the document and its panel changes nothing.
@@ -374,9 +380,7 @@ private slots:
         page->functions.append(f);
         page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
         page->SetAllChange(true);
-        w->resize(900, 650);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(showWindow(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
         auto pixel = [&](double x, double y) {
@@ -440,9 +444,7 @@ private slots:
         {
             auto again = window();
             QVERIFY(again->openFile(path));
-            again->resize(900, 650);
-            again->show();
-            QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+            QVERIFY(showWindow(again.get()));
             QVERIFY(!boxIn(again->collection));
             QVERIFY(again->currentPage()->annotations->at(0)->hidden);
         }
@@ -452,9 +454,7 @@ private slots:
         QVERIFY(w->saveDocument(path));
         auto again = window();
         QVERIFY(again->openFile(path));
-        again->resize(900, 650);
-        again->show();
-        QVERIFY(QTest::qWaitForWindowExposed(again.get()));
+        QVERIFY(showWindow(again.get()));
         QVERIFY(boxIn(again->collection));
         const UvoAnnotation *read = again->currentPage()->annotations->at(0);
         QVERIFY(!read->hidden);

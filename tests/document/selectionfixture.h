@@ -17,6 +17,9 @@
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 namespace SelectionFixture {
 
 // The function and the four overlays.
@@ -123,6 +126,18 @@ inline bool screenMarksKept(UvoGraphWidget &page)
     all = all && page.annotations->at(0)->selected;
     return all && page.hoverAnnotation.attached && page.controller->bandActive
            && page.controller->showTangentPreview;
+}
+
+// An SVG file drawn on white at twice its size, to be compared pixel by
+// pixel with another such picture.
+inline QImage svgPicture(const QString &path)
+{
+    QSvgRenderer svg(path);
+    QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
 }
 
 } // namespace SelectionFixture

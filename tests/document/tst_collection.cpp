@@ -2,10 +2,8 @@
 // list and its selection, and rendering by index and for output.
 #include "common/uvotest.h"
 
-#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -197,12 +195,7 @@ private slots:
                 const QString path = dir.filePath(QStringLiteral("page.svg"));
                 if (!collection.exportSvg(path))
                     return QImage();
-                QSvgRenderer svg(path);
-                QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::white);
-                QPainter painter(&image);
-                svg.render(&painter);
-                return image;
+                return SelectionFixture::svgPicture(path);
             }
             const bool opaque = output == QLatin1String("bitmap");
             std::unique_ptr<QImage> image(collection.renderSelectedImage(144, opaque, !opaque));
