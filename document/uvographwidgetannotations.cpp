@@ -40,9 +40,9 @@ void anchorFully(UvoAnnotation *a)
 
 // The point a live annotation is shown on becomes its remembered point, so
 // that it is matched from there after the next change: its place when the
-// graph moved it, its index in the current window. The function, the
-// second function and the kind stay; a point not found again, outside the
-// plot or without a kind the words name leaves it as it was. A point on a curve keeps its first place: each
+// graph moved it. The function, the second function and the kind stay; a
+// point not found again, outside the plot or without a kind the words
+// name leaves it as it was. A point on a curve keeps its first place: each
 // window snaps it to other samples, and taking those would walk it along
 // the curve.
 void rememberPoint(UvoAnnotation *a, const UvoPointOfInterest &stored, const UvoPointOfInterest &found)
