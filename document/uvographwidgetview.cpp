@@ -60,14 +60,21 @@ public:
             if (list)
                 for (UvoGraphOverlay *overlay : std::as_const(list->items))
                     withhold(overlay->selected);
-        if (page.annotations)
-            for (int i = 0; i < page.annotations->count(); ++i)
-                withhold(page.annotations->at(i)->selected);
+        annotations = page.annotations;
+        if (annotations)
+            for (int i = 0; i < annotations->count(); ++i)
+                withhold(annotations->at(i)->selected);
     }
     ~SelectionWithheld()
     {
         for (bool *flag : std::as_const(withheld))
             *flag = true;
+        // A live label that this drawing found hidden stays unselected, as
+        // on the screen.
+        if (annotations)
+            for (int i = 0; i < annotations->count(); ++i)
+                if (annotations->at(i)->hidden)
+                    annotations->at(i)->selected = false;
     }
     SelectionWithheld(const SelectionWithheld &) = delete;
     SelectionWithheld &operator=(const SelectionWithheld &) = delete;
@@ -82,6 +89,7 @@ private:
     }
 
     QVector<bool *> withheld;
+    UvoAnnotationList *annotations = nullptr;
 };
 
 } // namespace

@@ -217,6 +217,29 @@ private slots:
         QVERIFY(!page->isModified());
         QCOMPARE(changes.count(), 0);
     }
+
+    // A selected label whose point an output drawing finds gone is hidden
+    // and left unselected, as the screen would leave it: nothing unseen
+    // stays selected for a Delete.
+    void outputLeavesAHiddenLabelUnselected()
+    {
+        auto page = std::make_unique<UvoGraphWidget>(nullptr, true, true, 1.0);
+        UvoGraphCollection collection;
+        collection.addGraphic(page.get());
+        collection.setZoom(1.0);
+        collection.resize(600, 450);
+        SelectionFixture::addObjects(*page);
+        collection.grab();
+        UvoAnnotation *label = SelectionFixture::addLabel(*page);
+        QVERIFY(label);
+        label->selected = true;
+        page->functions[0].options.equationText = QStringLiteral("y=2x");
+        page->SetAllChange(true);
+        std::unique_ptr<QImage> image(collection.renderSelectedImage(96, true, false));
+        QVERIFY(image);
+        QVERIFY(label->hidden);
+        QVERIFY(!label->selected);
+    }
 };
 
 UVO_TEST_MAIN(TstCollection)
