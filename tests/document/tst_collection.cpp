@@ -30,6 +30,24 @@ struct ThreePages
     ~ThreePages() { qDeleteAll(pages); }
 };
 
+// The selection fixture's page in a collection at zoom 1, drawn once, with
+// its objects and the label of the vertex.
+struct LabelledPage
+{
+    std::unique_ptr<UvoGraphWidget> page = std::make_unique<UvoGraphWidget>(nullptr, true, true, 1.0);
+    UvoGraphCollection collection;
+    UvoAnnotation *label = nullptr;
+    LabelledPage()
+    {
+        collection.addGraphic(page.get());
+        collection.setZoom(1.0);
+        collection.resize(600, 450);
+        SelectionFixture::addObjects(*page);
+        collection.grab();
+        label = SelectionFixture::addLabel(*page);
+    }
+};
+
 } // namespace
 
 class TstCollection : public QObject
@@ -176,14 +194,10 @@ private slots:
     {
         QFETCH(QString, output);
         QTemporaryDir dir;
-        auto page = std::make_unique<UvoGraphWidget>(nullptr, true, true, 1.0);
-        UvoGraphCollection collection;
-        collection.addGraphic(page.get());
-        collection.setZoom(1.0);
-        collection.resize(600, 450);
-        SelectionFixture::addObjects(*page);
-        collection.grab();
-        QVERIFY(SelectionFixture::addLabel(*page));
+        LabelledPage labelled;
+        QVERIFY(labelled.label);
+        auto &page = labelled.page;
+        UvoGraphCollection &collection = labelled.collection;
         const auto take = [&]() -> QImage {
             if (output == QLatin1String("icon"))
                 return page->iconImage();
@@ -223,19 +237,14 @@ private slots:
     // stays selected for a Delete.
     void outputLeavesAHiddenLabelUnselected()
     {
-        auto page = std::make_unique<UvoGraphWidget>(nullptr, true, true, 1.0);
-        UvoGraphCollection collection;
-        collection.addGraphic(page.get());
-        collection.setZoom(1.0);
-        collection.resize(600, 450);
-        SelectionFixture::addObjects(*page);
-        collection.grab();
-        UvoAnnotation *label = SelectionFixture::addLabel(*page);
+        LabelledPage labelled;
+        auto &page = labelled.page;
+        UvoAnnotation *label = labelled.label;
         QVERIFY(label);
         label->selected = true;
         page->functions[0].options.equationText = QStringLiteral("y=2x");
         page->SetAllChange(true);
-        std::unique_ptr<QImage> image(collection.renderSelectedImage(96, true, false));
+        std::unique_ptr<QImage> image(labelled.collection.renderSelectedImage(96, true, false));
         QVERIFY(image);
         QVERIFY(label->hidden);
         QVERIFY(!label->selected);
