@@ -6,8 +6,6 @@
 #include "function/evaluatorexpression.h"
 #include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
-#include "function/uvoconstantset.h"
-#include "function/uvodomain.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
 
@@ -168,25 +166,6 @@ Chain cutAtRelations(const QString &typed)
     }
     chain.sides << typed.mid(from).trimmed();
     return chain;
-}
-
-// Whether a typed item of a line with several items is a restriction that
-// holds for no value, such as 2<x<1 (or a<x<b while a is above b). The
-// compile does not take it for the line's restriction, and the line draws
-// nothing; but it is no chain typed as a relation of its own, and the
-// advice to split it would not apply.
-bool restrictionHoldingNowhere(const UvoFunction5 &function, const QString &typed)
-{
-    if (function.components.count() < 2)
-        return false;
-    // Read as the compile reads a restriction.
-    QString expression = evaluatorExpression(typed, true);
-    expression.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
-    UvoExecArray tokens;
-    UvoTokenizer::tokenize(expression, tokens);
-    UvoDomain restriction;
-    restriction.parse(typed, tokens, function.plane, function.options.constants, true);
-    return restriction.empty;
 }
 
 } // namespace
@@ -352,7 +331,7 @@ QString problem(const UvoFunction5 &function)
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
-            if (why.isEmpty() && !restrictionHoldingNowhere(function, c.secondText()))
+            if (why.isEmpty())
                 why = chainProblem(infix, c.secondText());
         }
     }

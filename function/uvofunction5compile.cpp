@@ -91,7 +91,13 @@ void UvoFunction5::splitIntoComponents()
         c.kind = kind;
         l.push(c);
     };
-    auto isDomain = [&](const UvoFunctionComponent &c) { return applyDomain(c.text).valid; };
+    // A restriction that reads but holds for no value (2<x<1) is the
+    // line's restriction all the same: the line draws nothing (see the
+    // compile), and the item is no expression to draw or to check.
+    auto isDomain = [&](const UvoFunctionComponent &c) {
+        const UvoDomain d = applyDomain(c.text);
+        return d.valid || d.empty;
+    };
     auto pushDomain = [&](UvoFunctionComponent c) {
         c.kind = Domain;
         l.push(c);
@@ -652,12 +658,14 @@ void UvoFunction5::compileText()
     for (const UvoFunctionComponent &pair : std::as_const(components.components))
         if (pair.kind == Pair)
             applyDomain(pair.text);
-    applyDomain(components.find(Domain, 1).text);
+    const bool holdsSomewhere = !applyDomain(components.find(Domain, 1).text).empty;
 
     // 13. A section that failed to compile is empty; an empty section or
     // relation side would be drawn as 0, and so would an operator without
-    // its operands.
-    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled
+    // its operands. A line whose restriction holds for no value is not
+    // drawn either, and so neither shades nor joins a feasible region;
+    // it is no mistake to name.
+    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled && holdsSomewhere
                && UvoFunctionTextCheck::problem(*this).isEmpty();
 }
 

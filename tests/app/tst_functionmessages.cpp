@@ -99,6 +99,12 @@ private slots:
         QTest::newRow("chain") << QStringLiteral("y=x^2\n1<x<2")
                                << QStringLiteral("Line 2 cannot be read: split the chain into lines \"1<x\" and \"x<2\".")
                                << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
+        // A restriction after it changes nothing: it once drew y = 0 over
+        // 0 < x < 1, the upper half-plane shaded.
+        QTest::newRow("chain before a restriction")
+            << QStringLiteral("y=x^2\n1<y<0;0<x<1")
+            << QStringLiteral("Line 2 cannot be read: split the chain into lines \"1<y\" and \"y<0\".")
+            << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
     }
     void unreadableLinesAreNamedAndNotDrawn()
     {
@@ -256,6 +262,37 @@ private slots:
         typeIntoQuickEntry(text);
         QVERIFY(UvoStandardDialogOpener().editGraph(w->currentPage()));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
+    }
+
+    // A line whose restriction holds for no value changes nothing on the
+    // page: no message, and the picture, shading and feasible region
+    // included, is that of the other lines alone. (It once shaded the
+    // whole plot, or took a half-plane's shading away.)
+    void restrictionHoldingNowhereChangesNothing_data()
+    {
+        QTest::addColumn<QString>("others");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("alone") << QString() << "y=x^2;2<x<1";
+        QTest::newRow("line alone") << QString() << "y=x;3<x<1";
+        QTest::newRow("beside a half-plane") << "y<x" << "y=x^2;2<x<1";
+        QTest::newRow("inequality beside a half-plane") << "y<x" << "y>x^2;2<x<1";
+        QTest::newRow("in a system") << "y>x\ny<2-x" << "y>x^2;2<x<1";
+    }
+    void restrictionHoldingNowhereChangesNothing()
+    {
+        QFETCH(QString, others);
+        QFETCH(QString, line);
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(page);
+        typeIntoQuickEntry(others);
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        const QImage without = pictureOf(page);
+        w->statusBar()->showMessage(QStringLiteral("before"));
+        typeIntoQuickEntry(others.isEmpty() ? line : others + QLatin1Char('\n') + line);
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
+        QCOMPARE(pictureOf(page), without);
     }
 
     void mendedLinesTakeTheirMessageAway()

@@ -45,6 +45,26 @@ QColor composited(const QList<QColor> &brushes)
     return one.pixelColor(0, 0);
 }
 
+// The page as the screen shows it: the page widget grabbed offscreen, at
+// 1000 by 700 pixels.
+QImage grabbed(PageWidgetFixture &f)
+{
+    f.page.pageRect = QRect(0, 0, 1000, 700);
+    f.page.resize(f.page.pageRect.size());
+    return f.page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of two pictures of one size differ.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++n;
+    return n;
+}
+
 } // namespace
 
 class TestGraphWidgetPictures : public QObject
@@ -62,6 +82,8 @@ private slots:
     void hoverAnnotation();
     void shadingWithoutSeams_data();
     void shadingWithoutSeams();
+    void restrictionHoldingNowhereChangesNoPixel_data();
+    void restrictionHoldingNowhereChangesNoPixel();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -332,6 +354,78 @@ void TestGraphWidgetPictures::shadingWithoutSeams()
                                           .arg(lighter)
                                           .arg(first.x())
                                           .arg(first.y())));
+}
+
+// A line whose restriction holds for no value (its bounds the wrong way
+// round) draws nothing and shades nothing, and the other lines' pictures,
+// their half-planes and the feasible region included, are exactly those
+// of the page without it. The same line with its bounds the right way
+// round draws (so the pictures do show lines). Here a = 3 and b = 1.
+void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("nowhere");
+    QTest::addColumn<QString>("somewhere");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("solid");
+    const QStringList none;
+    const QStringList halfPlane{"y<x"};
+    const QStringList system{"y>x", "y<2-x"};
+    QTest::newRow("curve alone") << none << "y=x^2;2<x<1" << "y=x^2;1<x<2" << false << true;
+    QTest::newRow("line alone") << none << "y=x;3<x<1" << "y=x;1<x<3" << false << true;
+    QTest::newRow("inequality alone") << none << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << false << true;
+    QTest::newRow("curve beside a half-plane") << halfPlane << "y=x^2;2<x<1" << "y=x^2;1<x<2" << false << true;
+    QTest::newRow("inequality beside a half-plane") << halfPlane << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << false << true;
+    QTest::newRow("inequality beside a half-plane, grid") << halfPlane << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << false
+                                                          << false;
+    QTest::newRow("downward bounds") << halfPlane << "y<x^2;2>=x>3" << "y<x^2;3>=x>2" << false << true;
+    QTest::newRow("bounds from sliders") << halfPlane << "y=x^2;a<x<b" << "y=x^2;b<x<a" << false << true;
+    QTest::newRow("polar curve") << halfPlane << "r=2;2<q<1" << "r=2;1<q<2" << false << true;
+    QTest::newRow("parametric curve") << halfPlane << "x=cos(t);y=sin(t);2<t<1" << "x=cos(t);y=sin(t);1<t<2" << false
+                                      << true;
+    // Feasible-region mode: one inequality is no system, two are.
+    QTest::newRow("feasible mode, beside one inequality") << halfPlane << "y=x^2;2<x<1" << "y=x^2;1<x<2" << true
+                                                          << true;
+    QTest::newRow("feasible mode, inequality beside one") << halfPlane << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << true
+                                                          << true;
+    QTest::newRow("feasible region") << system << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << true << true;
+    QTest::newRow("feasible region, grid") << system << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << true << false;
+    QTest::newRow("feasible region beside a curve") << system << "y=x;3<x<1" << "y=x;1<x<3" << true << true;
+}
+
+void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel()
+{
+    QFETCH(QStringList, others);
+    QFETCH(QString, nowhere);
+    QFETCH(QString, somewhere);
+    QFETCH(bool, only);
+    QFETCH(bool, solid);
+    // Shading where the inequalities hold, and where they fail.
+    for (const bool agree : {true, false}) {
+        PageWidgetFixture f;
+        f.page.options.FROnly = only;
+        f.page.options.FRSolid = solid;
+        f.page.options.FRAgree = agree;
+        f.page.setOptions(&f.page.options);
+        f.page.constants->constant(0)->value = 3.0; // a
+        f.page.constants->constant(1)->value = 1.0; // b
+        f.setTexts(others);
+        const QImage without = grabbed(f);
+        f.setTexts(others + QStringList{nowhere});
+        const QImage with = grabbed(f);
+        PageWidgetFixture::save(with, QStringLiteral("nowhere-%1-%2")
+                                          .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                   .remove(QLatin1Char(','))
+                                                   .replace(QLatin1Char(' '), QLatin1Char('-')),
+                                               agree ? "holds" : "fails"));
+        QCOMPARE(with.size(), QSize(1000, 700));
+        const int changed = differingPixels(with, without);
+        QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels differ, shading where the inequalities %2")
+                                              .arg(changed)
+                                              .arg(agree ? "hold" : "fail")));
+        f.setTexts(others + QStringList{somewhere});
+        QVERIFY(differingPixels(grabbed(f), without) > 100);
+    }
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)

@@ -74,6 +74,12 @@ private slots:
         // Typed as a relation of its own, a chain that holds nowhere is a
         // chain all the same.
         QTest::newRow("chain that holds nowhere") << "2<x<1" << chain.arg("\"2<x\" and \"x<1\"");
+        // So is a chain before a restriction, whether or not the
+        // restriction holds anywhere.
+        QTest::newRow("chain before a restriction") << "1<y<0;0<x<1" << chain.arg("\"1<y\" and \"y<0\"");
+        QTest::newRow("chain before a restriction that holds nowhere")
+            << "1<y<0;2<x<1" << chain.arg("\"1<y\" and \"y<0\"");
+        QTest::newRow("chain in x before a restriction in y") << "2>x>3;0<y<1" << chain.arg("\"2>x\" and \"x>3\"");
         // A message quotes a long side by its start and its end, and of a
         // long chain the first two links and the last, so that it fits the
         // page and the status bar.
@@ -133,7 +139,8 @@ private slots:
     void restrictionHoldingNowhereIsNoChain_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *text : {"y=x^2;2<x<1", "y=x^2;a<x<b", "y=x^2;2>=x>3", "r=2;2<q<1"})
+        for (const char *text : {"y=x^2;2<x<1", "y=x^2;a<x<b", "y=x^2;2>=x>3", "r=2;2<q<1", "y>x^2;2<x<1",
+                                 "x=cos(t);y=sin(t);2<t<1"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void restrictionHoldingNowhereIsNoChain()
@@ -149,9 +156,24 @@ private slots:
         f.compile();
         f.replot(0);
         QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
-        for (const UvoSampleBuffer &section : f.sampledSections) {
-            for (const UvoCurveSample &s : section.samples)
-                QVERIFY(!s.visible);
+        // Not drawn (the page's pictures show it changes no pixel).
+        QVERIFY(!f.compiled);
+    }
+
+    // Bounds from sliders: the line draws from the moment they stand the
+    // right way round, and stops again when they turn.
+    void restrictionFromSlidersFollowsThem()
+    {
+        UvoConstantSet constants;
+        ViewPlane plane;
+        UvoFunction5 f(&plane);
+        f.options.equationText = QStringLiteral("y=x^2;a<x<b");
+        f.options.constants = &constants;
+        for (const double a : {3.0, 0.0, 3.0}) {
+            constants.constant(0)->value = a;
+            constants.constant(1)->value = 1.0;
+            f.compile();
+            QCOMPARE(f.compiled, a < 1.0);
         }
     }
 
