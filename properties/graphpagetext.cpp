@@ -29,7 +29,8 @@ struct UvoFunctionTextEdit::Start
     UvoUndoOverlayFunctions overlays;
     bool overlaysMoved = false;  // the overlays differ from those above
     // For each of the page's functions now (boundary functions left out),
-    // the function above whose overlays it carries; -1 for none.
+    // the function the edit started with whose overlays it carries; -1 for
+    // none.
     QVector<int> carried;
 
     explicit Start(UvoGraphWidget &graph) : overlays(&graph) {}
