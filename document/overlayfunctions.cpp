@@ -247,14 +247,26 @@ void UvoUndoOverlayFunctions::swap()
 {
     if (!page)
         return;
-    for (ListState &state : lists) {
-        ListState current = capture(state.list, state.integral);
+    QVector<ListState> current;
+    for (const ListState &state : std::as_const(lists))
+        current.append(capture(state.list, state.integral));
+    AnnotationState currentAnnotations = captureAnnotations(annotations.list);
+    restoreAll();
+    lists = std::move(current);
+    annotations = std::move(currentAnnotations);
+}
+
+void UvoUndoOverlayFunctions::takeBack()
+{
+    if (page)
+        restoreAll();
+}
+
+void UvoUndoOverlayFunctions::restoreAll()
+{
+    for (const ListState &state : lists)
         restore(state);
-        state = std::move(current);
-    }
-    AnnotationState current = captureAnnotations(annotations.list);
     restoreAnnotations(annotations);
-    annotations = std::move(current);
     page->selectedTangent = page->selectedIntegral = page->selectedMarkedPoint = page->selectedTable = -1;
     page->overlaysChanged = true;
 }

@@ -55,6 +55,9 @@ public:
     void describe(QString &text) const override;
     void undo() override { swap(); }
     void redo() override { swap(); }
+    // Sets the lists and annotations back to the snapshot, which stays as
+    // it is.
+    void takeBack();
 
 private:
     struct ListState
@@ -79,6 +82,7 @@ private:
     static AnnotationState captureAnnotations(UvoAnnotationList *list);
     static void restoreAnnotations(const AnnotationState &state);
     void swap();
+    void restoreAll();
 
     UvoGraphWidget *page = nullptr;
     QVector<ListState> lists;

@@ -59,7 +59,7 @@ QStringList boundaryTexts(const UvoPlaneMapping &plane)
             QStringLiteral("y<%1").arg(formatNumber(y.maximum - 0.00017))};
 }
 
-QVector<int> followLines(const QStringList &before, const QStringList &after)
+QVector<int> followLines(const QStringList &before, const QStringList &after, const QVector<int> &cameFrom)
 {
     const int n = int(before.size());
     const int m = int(after.size());
@@ -97,9 +97,23 @@ QVector<int> followLines(const QStringList &before, const QStringList &after)
             }
         }
     }
-    auto pairGap = [&](int i0, int i1, int j0, int j1) {
+    auto pairInOrder = [&](int i0, int i1, int j0, int j1) {
         for (int k = 0; i0 + k < i1 && j0 + k < j1; ++k)
             result[head + i0 + k] = head + j0 + k;
+    };
+    // A line known to have come from an old line of the same gap keeps it
+    // (as long as the order holds); the lines between are paired in order.
+    auto pairGap = [&](int i0, int i1, int j0, int j1) {
+        for (int j = j0; j < j1; ++j) {
+            const int from = head + j < cameFrom.size() ? cameFrom[head + j] - head : -1;
+            if (from < i0 || from >= i1)
+                continue;
+            pairInOrder(i0, from, j0, j);
+            result[head + from] = head + j;
+            i0 = from + 1;
+            j0 = j + 1;
+        }
+        pairInOrder(i0, i1, j0, j1);
     };
     int i = 0, j = 0, gapI = 0, gapJ = 0;
     while (!kept.isEmpty() && i < rows && j < columns) {

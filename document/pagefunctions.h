@@ -40,5 +40,9 @@ QStringList boundaryTexts(const UvoPlaneMapping &plane);
 // result[i] is the index in `after` of old line i, or -1 when the line was
 // removed. Lines that stay unchanged keep their identity; between them, an
 // edited line keeps the place of the line it replaced, so a text of as many
-// lines as before maps every line onto itself.
-QVector<int> followLines(const QStringList &before, const QStringList &after);
+// lines as before maps every line onto itself. cameFrom[j], when known, is
+// the old line that line j of `after` was typed from (-1 for none): between
+// unchanged lines it keeps that line first, and the others are paired in
+// order around it.
+QVector<int> followLines(const QStringList &before, const QStringList &after,
+                         const QVector<int> &cameFrom = {});

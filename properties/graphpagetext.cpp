@@ -17,7 +17,64 @@ QString functionTextOfPage(const UvoGraphWidget &graph)
     return text;
 }
 
-void setPageFunctionsFromText(UvoGraphWidget &graph, const QString &text, bool keepEmptyLines)
+struct UvoFunctionTextEdit::Start
+{
+    // The functions the edit started with that are not boundary functions:
+    // their lower-cased texts, list indices and styles.
+    QStringList texts;
+    QVector<int> index;
+    QVector<UvoOptionFunction4> styles;
+    QVector<int> boundaries;  // the list indices of the boundary functions
+    int count = 0;            // the list's length
+    UvoUndoOverlayFunctions overlays;
+    bool overlaysMoved = false;  // the overlays differ from those above
+    // For each of the page's functions now (boundary functions left out),
+    // the function the edit started with whose overlays it carries; -1 for
+    // none.
+    QVector<int> carried;
+
+    explicit Start(UvoGraphWidget &graph) : overlays(&graph) {}
+};
+
+UvoFunctionTextEdit::UvoFunctionTextEdit(UvoGraphWidget &graph)
+    : graph(graph)
+    , start(std::make_unique<Start>(graph))
+{
+    start->count = int(graph.functions.size());
+    for (int i = 0; i < start->count; ++i) {
+        const UvoFunction5 &f = graph.functions[i];
+        if (f.automaticBoundary) {
+            start->boundaries.append(i);
+            continue;
+        }
+        start->texts.append(f.options.equationText.toLower());
+        start->index.append(i);
+        start->styles.append(f.options);
+        start->carried.append(int(start->carried.size()));
+    }
+}
+
+UvoFunctionTextEdit::~UvoFunctionTextEdit() = default;
+
+namespace {
+
+// Which line each of the functions continues: follow[k] the line of
+// function k, -1 when its line is gone. result[j] is the function that
+// made function j continues, -1 for none.
+QVector<int> sourcesOfFunctions(const QVector<int> &follow, const QVector<int> &functionOfLine, int made)
+{
+    QVector<int> source(made, -1);
+    for (int k = 0; k < follow.size(); ++k) {
+        const int j = follow[k] >= 0 ? functionOfLine[follow[k]] : -1;
+        if (j >= 0)
+            source[j] = k;
+    }
+    return source;
+}
+
+} // namespace
+
+void UvoFunctionTextEdit::setText(const QString &text, bool keepEmptyLines)
 {
     const QStringList lines = text.toLower().split(QLatin1Char('\n'));
     // The function each line makes; -1 for an empty line left out.
@@ -29,46 +86,65 @@ void setPageFunctionsFromText(UvoGraphWidget &graph, const QString &text, bool k
         functionOfLine[i] = int(lineOf.size());
         lineOf.append(i);
     }
-    // The page's functions as the lines they were; the automatic boundary
-    // functions are appended again after the new ones by the next
-    // recalculation. A function whose line was emptied is removed.
-    QStringList oldTexts;
-    QVector<int> oldIndex;
-    QVector<int> boundaries;
+    const int made = int(lineOf.size());
+    // The page's functions as the lines they are now, for their styles; the
+    // automatic boundary functions are appended again after the new ones by
+    // the next recalculation.
+    QStringList nowTexts;
+    QVector<int> nowIndex;
     for (int i = 0; i < graph.functions.size(); ++i) {
-        if (graph.functions[i].automaticBoundary) {
-            boundaries.append(i);
-        } else {
-            oldTexts.append(graph.functions[i].options.equationText.toLower());
-            oldIndex.append(i);
+        if (!graph.functions[i].automaticBoundary) {
+            nowTexts.append(graph.functions[i].options.equationText.toLower());
+            nowIndex.append(i);
         }
     }
-    const QVector<int> follow = followLines(oldTexts, lines);
-    QVector<int> newIndex(graph.functions.size(), -1);
-    QVector<int> source(lineOf.size(), -1);  // the old function each new one continues
-    for (int k = 0; k < follow.size(); ++k) {
-        const int j = follow[k] >= 0 ? functionOfLine[follow[k]] : -1;
-        newIndex[oldIndex[k]] = j;
-        if (j >= 0)
-            source[j] = oldIndex[k];
-    }
-    for (int k = 0; k < boundaries.size(); ++k)
-        newIndex[boundaries[k]] = int(lineOf.size()) + k;
+    const QVector<int> fromNow = sourcesOfFunctions(followLines(nowTexts, lines), functionOfLine, made);
+    // Between the lines kept unchanged since the start, a line typed from a
+    // function that carries overlays goes on carrying them.
+    if (start->carried.size() != nowTexts.size())
+        start->carried.fill(-1, nowTexts.size());
+    QVector<int> cameFrom(lines.size(), -1);
+    for (int j = 0; j < made; ++j)
+        cameFrom[lineOf[j]] = fromNow[j] >= 0 ? start->carried[fromNow[j]] : -1;
+    const QVector<int> startFollow = followLines(start->texts, lines, cameFrom);
+    const QVector<int> fromStart = sourcesOfFunctions(startFollow, functionOfLine, made);
 
-    QVector<UvoFunction5> made;
-    made.reserve(lineOf.size());
-    for (int j = 0; j < lineOf.size(); ++j) {
+    QVector<UvoFunction5> functions;
+    functions.reserve(made);
+    for (int j = 0; j < made; ++j) {
+        // The style goes with the overlays: the function's own while it
+        // carries the same ones as before, else that of the function whose
+        // overlays it carries now.
         UvoFunction5 function;
-        if (source[j] >= 0)
-            function.options = graph.functions[source[j]].options;
+        const int now = fromNow[j];
+        if (now >= 0 && (fromStart[j] < 0 || start->carried[now] == fromStart[j]))
+            function.options = graph.functions[nowIndex[now]].options;
+        else if (fromStart[j] >= 0)
+            function.options = start->styles[fromStart[j]];
         else
             function.options = graph.options.functionOptions[lineOf[j] % UvoOptionGraph4::functionStyleCount];
         function.plane = &graph.plane;
         function.options.constants = graph.constants;
         function.options.equationText = lines[lineOf[j]];
-        made.append(function);
+        functions.append(function);
     }
-    graph.functions = made;
-    followFunctions(graph, newIndex);
+    graph.functions = functions;
+    start->carried = fromStart;
+
+    // The overlays as they were at the start, then moved to where the
+    // functions they were made for are now.
+    if (start->overlaysMoved)
+        start->overlays.takeBack();
+    QVector<int> newIndex(start->count, -1);
+    for (int k = 0; k < startFollow.size(); ++k)
+        newIndex[start->index[k]] = startFollow[k] >= 0 ? functionOfLine[startFollow[k]] : -1;
+    for (int k = 0; k < start->boundaries.size(); ++k)
+        newIndex[start->boundaries[k]] = made + k;
+    start->overlaysMoved = followFunctions(graph, newIndex);
     graph.SetAllChange(true);
+}
+
+void setPageFunctionsFromText(UvoGraphWidget &graph, const QString &text, bool keepEmptyLines)
+{
+    UvoFunctionTextEdit(graph).setText(text, keepEmptyLines);
 }

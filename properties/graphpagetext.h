@@ -2,6 +2,8 @@
 // The function text of the graph pages: one function a line, and back.
 #include <QString>
 
+#include <memory>
+
 class UvoGraphWidget;
 
 // The texts of the page's functions that are not automatic boundary
@@ -9,12 +11,37 @@ class UvoGraphWidget;
 // ends in boundary functions gives an empty last line.
 QString functionTextOfPage(const UvoGraphWidget &graph);
 
-// Replaces the page's function list by one function for each line of the
-// lower-cased text (lines split at line feeds). Empty lines make a function
-// only with keepEmptyLines, but always count. A line that continues one of
-// the page's functions (unchanged, or edited in its place) keeps that
-// function's style and its tangents, integrals, marked points and tables,
-// which move to its new index; the overlays of a function whose line is
-// gone (or emptied and left out) are taken out with it, kept for undo. A
-// new line i takes default style i mod 10. Sets the page's change flags.
+// One edit of the page's function text, from the function list it started
+// with to the text as it stands. Each text replaces the page's function
+// list by one function for each line of the lower-cased text (lines split
+// at line feeds); empty lines make a function only with keepEmptyLines,
+// but always count. Which function a line continues goes by the text
+// against the list the edit started with, never by a text typed on the
+// way: a text of as many lines as at the start keeps every line's function;
+// otherwise lines unchanged since the start keep theirs, and between those
+// an edited line keeps that of the line it was typed from, else of the line
+// whose place it took. A line keeps its function's tangents, integrals,
+// marked points, tables and live annotations, and its style (as the edit
+// left it, or as it was at the start when a text typed on the way had taken
+// the function away); a new line i takes default style i mod 10. The overlays of a function whose line is gone (or emptied and
+// left out) are taken out, kept for undo, and come back as soon as its
+// line does. Sets the page's change flags.
+class UvoFunctionTextEdit
+{
+public:
+    explicit UvoFunctionTextEdit(UvoGraphWidget &graph);
+    ~UvoFunctionTextEdit();
+    UvoFunctionTextEdit(const UvoFunctionTextEdit &) = delete;
+    UvoFunctionTextEdit &operator=(const UvoFunctionTextEdit &) = delete;
+
+    void setText(const QString &text, bool keepEmptyLines);
+
+private:
+    struct Start;
+    UvoGraphWidget &graph;
+    std::unique_ptr<Start> start;  // the list and the overlays it started with
+};
+
+// One text as an edit of its own (see above): the page's list as it is now
+// is where the edit starts.
 void setPageFunctionsFromText(UvoGraphWidget &graph, const QString &text, bool keepEmptyLines);

@@ -43,6 +43,8 @@ UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     : UvoPropertiesPage(parent)
     , graph(graph)
 {
+    if (graph)
+        textEdit = std::make_shared<UvoFunctionTextEdit>(*graph);
     setupUi();
     previewRect = equationwidget->geometry();
     if (graph) {
@@ -171,7 +173,7 @@ void UvoGFunctionsPage::updateGraph()
     updateShadingFromWidgets();
     if (!graph)
         return;
-    setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
+    textEdit->setText(functionEntry->toPlainText(), true);
     graph->options.planeOptions.AngleSystem = degrees->isChecked() ? 0 : 1;
 }
 
@@ -258,7 +260,7 @@ void UvoGFunctionsPage::cursorPositionChanged()
 void UvoGFunctionsPage::functionsChanged()
 {
     if (graph) {
-        setPageFunctionsFromText(*graph, functionEntry->toPlainText(), true);
+        textEdit->setText(functionEntry->toPlainText(), true);
         lastText = functionTextOfPage(*graph);
         // The cursor's line may now hold another function (the one below a
         // deleted line): the controls show that one, so that nothing writes

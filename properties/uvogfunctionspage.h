@@ -5,6 +5,8 @@
 // reach the live graph page as the user makes them; loading writes nothing.
 #include <QRect>
 
+#include <memory>
+
 #include "properties/graphpagecontrols.h"
 #include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvopropertiespage.h"
@@ -14,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
+class UvoFunctionTextEdit;
 class UvoGraphWidget;
 
 class UvoGFunctionsPage : public UvoPropertiesPage
@@ -21,6 +24,10 @@ class UvoGFunctionsPage : public UvoPropertiesPage
     Q_OBJECT
 public:
     explicit UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent = nullptr);
+    // The page's edits of the function text continue this one, which
+    // started when the dialog opened (the dialog's pages share one); a page
+    // starts its own when it is made.
+    void shareTextEdit(std::shared_ptr<UvoFunctionTextEdit> edit) { textEdit = std::move(edit); }
 
     int selected() const { return selectedFunction; }
 
@@ -66,6 +73,7 @@ private:
     QRadioButton *radians = nullptr;
 
     UvoGraphWidget *graph = nullptr;
+    std::shared_ptr<UvoFunctionTextEdit> textEdit;  // null without a graph
     QRect previewRect;
     int selectedFunction = 0;
     QString lastText;

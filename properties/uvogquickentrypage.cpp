@@ -44,6 +44,8 @@ UvoGQuickEntryPage::UvoGQuickEntryPage(UvoGraphWidget *graph, QWidget *parent)
     : UvoPropertiesPage(parent)
     , graph(graph)
 {
+    if (graph)
+        textEdit = std::make_shared<UvoFunctionTextEdit>(*graph);
     uvoInitPropertyPictures();
     setupUi();
     previewRect = equationwidget->geometry();
@@ -232,8 +234,8 @@ void UvoGQuickEntryPage::updateTextFromFunctions()
 
 void UvoGQuickEntryPage::updateFunctionsFromText()
 {
-    if (graph)
-        setPageFunctionsFromText(*graph, functionEntry->toPlainText(), false);
+    if (textEdit)
+        textEdit->setText(functionEntry->toPlainText(), false);
 }
 
 void UvoGQuickEntryPage::updateMinimums()

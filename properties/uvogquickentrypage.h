@@ -6,6 +6,8 @@
 // live graph page as the user makes them; loading the page writes nothing.
 #include <QRect>
 
+#include <memory>
+
 #include "properties/graphpagecontrols.h"
 #include "properties/widgets/uvopropertiespage.h"
 
@@ -16,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTextEdit;
+class UvoFunctionTextEdit;
 class UvoGraphWidget;
 
 class UvoGQuickEntryPage : public UvoPropertiesPage
@@ -23,6 +26,10 @@ class UvoGQuickEntryPage : public UvoPropertiesPage
     Q_OBJECT
 public:
     explicit UvoGQuickEntryPage(UvoGraphWidget *graph, QWidget *parent = nullptr);
+    // The page's edits of the function text continue this one, which
+    // started when the dialog opened (the dialog's pages share one); a page
+    // starts its own when it is made.
+    void shareTextEdit(std::shared_ptr<UvoFunctionTextEdit> edit) { textEdit = std::move(edit); }
 
     // The line of the cursor; the style and shading controls show its function.
     int selected() const { return selectedFunction; }
@@ -95,6 +102,7 @@ private:
     QCheckBox *showGrid = nullptr;
 
     UvoGraphWidget *graph = nullptr;
+    std::shared_ptr<UvoFunctionTextEdit> textEdit;  // null without a graph
     double xRatio = 1.0;
     double yRatio = 1.0;
     QString xMinText, yMinText;

@@ -4,6 +4,7 @@
 
 #include "document/base/uvobeep.h"
 #include "document/uvographwidget.h"
+#include "properties/graphpagetext.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvogquickentrypage.h"
 #include "properties/widgets/uvoaaxespage.h"
@@ -20,8 +21,15 @@ UvoGraphProperties5::UvoGraphProperties5(UvoGraphWidget *graph, QWidget *parent)
     addPage(tr("Axes"), new UvoAAxesPage(plane));
     addPage(tr("Scales"), new UvoAScalesPage(plane));
     addPage(tr("Grid"), new UvoAGridPage(plane));
-    addPage(tr("Function Properties"), new UvoGFunctionsPage(graph));
+    auto *functions = new UvoGFunctionsPage(graph);
+    addPage(tr("Function Properties"), functions);
     auto *quickEntry = new UvoGQuickEntryPage(graph);
+    if (graph) {
+        // Both pages edit the text the dialog opened with.
+        auto edit = std::make_shared<UvoFunctionTextEdit>(*graph);
+        functions->shareTextEdit(edit);
+        quickEntry->shareTextEdit(edit);
+    }
     addPage(tr("Quick Entry"), quickEntry);
     showPage(quickEntry);
 }

@@ -12,6 +12,7 @@
 #include "document/uvographwidget.h"
 #include "annotations/uvoannotationlist.h"
 #include "foundation/painthelpers.h"
+#include "overlays/uvomarkedpoint.h"
 #include "scriptedprompts.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
@@ -143,6 +144,65 @@ private slots:
         w->editRedo();
         QCOMPARE(page->functions.size(), 1);
         QVERIFY(bluePixels(w->collection->grab().toImage()) > 100);
+    }
+
+    void retypingInQuickEntryKeepsTheMarkedPoints()
+    {
+        // The teacher types two lines in Quick Entry, clicks a point on each
+        // curve in Points mode, then selects the whole text and types it
+        // again with the second line changed: both points stay on their
+        // lines, on the page and in the saved file.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("retyped.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        auto typeOver = [](const QString &text) {
+            onNextDialog([text](QDialog *dialog) {
+                auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+                QVERIFY(tree && tree->current());
+                auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+                QVERIFY(entry);
+                QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+                const QStringList lines = text.split(QLatin1Char('\n'));
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(entry, Qt::Key_Return);
+                    QTest::keyClicks(entry, lines[i]);
+                }
+            });
+        };
+        typeOver(QStringLiteral("y=x^2-4\ny=x/2"));
+        w->editGraphic();
+        QCOMPARE(page->functions.size(), 2);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        auto pixel = [&](double x, double y) {
+            const UvoPoint s = page->plane.worldToScreen(UvoPoint(x, y));
+            return QPoint(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
+        };
+        w->pointModeAct->trigger();
+        for (const QPointF &p : {QPointF(1, -3), QPointF(4, 2)}) {
+            const QPoint at = pixel(p.x(), p.y());
+            QTest::mouseMove(w->collection, at + QPoint(2, 0));
+            QTest::mouseMove(w->collection, at);
+            QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        }
+        auto pointsOnTheirLines = [](UvoGraphWidget *on) {
+            return on->markedPoints->count() == 2 && on->markedPoints->point(0)->functionIndex == 0
+                   && on->markedPoints->point(1)->functionIndex == 1;
+        };
+        QVERIFY(pointsOnTheirLines(page));
+
+        typeOver(QStringLiteral("y=x^2-4\ny=x/3"));
+        w->editGraphic();
+        QCOMPARE(page->functions.size(), 2);
+        QCOMPARE(page->functions[1].options.equationText, QStringLiteral("y=x/3"));
+        QVERIFY(pointsOnTheirLines(page));
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        QVERIFY(pointsOnTheirLines(again->currentPage()));
     }
 
     void addingOrDeletingAPageIsAChangeToSave()

@@ -1,17 +1,24 @@
 // The function text of a graph page: a rewritten text keeps each function's
 // tangents, integrals, marked points and tables with that function, and a
 // removed line takes its overlays with it, undone in one step.
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "common/uvotest.h"
 #include "document/controllerfixture.h"
-#include "namedchild.h"
 #include "overlays/uvoderivativelist.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
 #include "properties/graphpagetext.h"
 #include "properties/uvogfunctionspage.h"
+#include "properties/uvographproperties5.h"
+#include "propertiesfixture.h"
 
 namespace {
 
@@ -51,6 +58,109 @@ struct ThreeTangents : ControllerFixture
     }
 };
 
+// Curves, each in a colour of its own and with a marked point clicked on
+// it in Points mode, a tangent, an integral under it and a table.
+struct MarkedCurves : ControllerFixture
+{
+    explicit MarkedCurves(const QStringList &texts)
+    {
+        setTexts(texts);
+        for (int i = 0; i < texts.size(); ++i)
+            page.functions[i].options.pen.setColor(colour(i));
+        page.setMode(MirlUiInterface::MarkedPointMode);
+        const QHash<QString, QPointF> pointOn{{"y=x^2-4", {1, -3}}, {"y=x/2", {4, 2}}, {"y=3-x", {-2, 5}}};
+        for (int i = 0; i < texts.size(); ++i) {
+            const QPointF p = pointOn.value(texts[i]);
+            click(pixel(p.x(), p.y()));
+            hover(pixel(-9, -9));
+            auto *line = new UvoTangentLine;
+            line->functionIndex = i;
+            line->xText = QStringLiteral("1");
+            page.addTangent(line);
+            auto *integral = new UvoIntegralFunction;
+            integral->functionIndex = i;
+            integral->secondFunctionIndex = -1;
+            page.addIntegral(integral);
+            auto *table = new UvoTableOfValues(page.options.tableOptions);
+            table->functionIndex = i;
+            page.addTable(table);
+        }
+        page.setMode(MirlUiInterface::SelectMode);
+        draw();
+        for (UvoGraphOverlayList *list : lists()) {
+            QCOMPARE(list->count(), int(texts.size()));
+            made.append(list->items);
+        }
+        QCOMPARE(placesNow(2), QVector<int>({0, 1, 2}).mid(0, texts.size()));
+    }
+
+    static QColor colour(int i) { return QColor(60 * i + 30, 0, 0); }
+
+    QVector<UvoGraphOverlayList *> lists() const
+    {
+        return {page.tangents, page.integrals, page.markedPoints, page.tables};
+    }
+
+    // The function each overlay of the list, in the order made, is on now;
+    // -1 when it was taken out.
+    QVector<int> placesNow(int list) const
+    {
+        QVector<int> places;
+        for (UvoGraphOverlay *overlay : made[list])
+            places << (lists()[list]->items.contains(overlay) ? overlay->functionIndex : -1);
+        return places;
+    }
+
+    // Opens Graph Properties on the named page of it and edits the text
+    // with the keys, one step after the other: a step "all|text" selects
+    // the whole text, "n|text" line n with its line break, and types the
+    // text over the selection key by key (an empty one deletes it);
+    // "go|name" goes to another page of the dialog. Then OK or Cancel.
+    void retype(const QString &pageName, const QStringList &steps, bool ok)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.accept = ok;
+        dialogs.change = [&] {
+            UvoGraphProperties5 dialog(&page);
+            selectPage(&dialog, pageName);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            for (const QString &step : steps) {
+                const QString where = step.section(QLatin1Char('|'), 0, 0);
+                const QString typed = step.section(QLatin1Char('|'), 1);
+                if (where == QStringLiteral("go")) {
+                    selectPage(&dialog, typed);
+                    continue;
+                }
+                auto *entry = dialog.current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+                QVERIFY(entry);
+                if (where == QStringLiteral("all")) {
+                    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+                } else {
+                    QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
+                    for (int i = 0; i < where.toInt(); ++i)
+                        QTest::keyClick(entry, Qt::Key_Down);
+                    QTest::keyClick(entry, Qt::Key_Down, Qt::ShiftModifier);
+                }
+                if (typed.isEmpty())
+                    QTest::keyClick(entry, Qt::Key_Backspace);
+                const QStringList typedLines = typed.split(QLatin1Char('\n'));
+                for (int i = 0; i < typedLines.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(entry, Qt::Key_Return);
+                    QTest::keyClicks(entry, typedLines[i]);
+                }
+            }
+            auto *buttons = dialog.findChild<QDialogButtonBox *>();
+            buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        };
+        page.editFunctions(0);
+        draw();
+    }
+
+    QVector<QVector<UvoGraphOverlay *>> made;  // each list's overlays as made
+};
+
 } // namespace
 
 class TestGraphPageText : public QObject
@@ -60,6 +170,8 @@ private slots:
     void removedLineTakesItsOverlays();
     void typingKeepsEachFunctionsOverlays();
     void cancelledDialogKeepsTheOverlays();
+    void retypedLinesKeepTheirOverlays_data();
+    void retypedLinesKeepTheirOverlays();
 };
 
 void TestGraphPageText::removedLineTakesItsOverlays()
@@ -133,6 +245,88 @@ void TestGraphPageText::cancelledDialogKeepsTheOverlays()
     f.draw();
     f.touchOwnCurves({"y=x^2", "y=2x+1", "y=4-x"});
     QVERIFY(f.page.tangents->removed.isEmpty());
+}
+
+void TestGraphPageText::retypedLinesKeepTheirOverlays_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QVector<int>>("places");  // each function's new index, -1 gone
+    const QStringList two{"y=x^2-4", "y=x/2"};
+    const QStringList three{"y=x^2-4", "y=x/2", "y=3-x"};
+    const QStringList changed{"y=x^2-4", "y=x/3", "y=3-x"};
+    const QStringList deleted{"y=x^2-4", "y=3-x"};
+    QTest::newRow("all retyped, second line changed")
+        << "Quick Entry" << two << QStringList{"all|y=x^2-4\ny=x/3"} << true << QStringList{"y=x^2-4", "y=x/3"}
+        << QVector<int>{0, 1};
+    QTest::newRow("all retyped, first line changed")
+        << "Quick Entry" << two << QStringList{"all|y=x^2-3\ny=x/2"} << true << QStringList{"y=x^2-3", "y=x/2"}
+        << QVector<int>{0, 1};
+    QTest::newRow("three lines retyped, middle changed")
+        << "Quick Entry" << three << QStringList{"all|y=x^2-4\ny=x/3\ny=3-x"} << true << changed << QVector<int>{0, 1, 2};
+    QTest::newRow("first line and its break retyped")
+        << "Quick Entry" << three << QStringList{"0|y=x^2-4\n"} << true << three << QVector<int>{0, 1, 2};
+    QTest::newRow("middle line and its break retyped")
+        << "Quick Entry" << three << QStringList{"1|y=x/3\n"} << true << changed << QVector<int>{0, 1, 2};
+    QTest::newRow("middle line deleted, the text retyped")
+        << "Quick Entry" << three << QStringList{"all|y=x^2-4\ny=3-x"} << true << deleted << QVector<int>{0, -1, 1};
+    QTest::newRow("middle line and its break deleted")
+        << "Quick Entry" << three << QStringList{"1|"} << true << deleted << QVector<int>{0, -1, 1};
+    QTest::newRow("deleted and typed back")
+        << "Quick Entry" << three << QStringList{"1|", "1|y=x/2\ny=3-x"} << true << three << QVector<int>{0, 1, 2};
+    QTest::newRow("deleted in Quick Entry, typed anew in Function Properties")
+        << "Quick Entry" << three << QStringList{"1|", "go|Function Properties", "1|y=x/3\ny=3-x"} << true
+        << changed << QVector<int>{0, 1, 2};
+    // The line the teacher deleted goes, not the one typed anew after it.
+    QTest::newRow("first line deleted, then the next one retyped")
+        << "Quick Entry" << three << QStringList{"0|", "0|y=x/3\n"} << true << QStringList{"y=x/3", "y=3-x"}
+        << QVector<int>{-1, 0, 1};
+    QTest::newRow("cancelled") << "Quick Entry" << three << QStringList{"all|y=x^2-4\ny=3-x"} << false << three
+                               << QVector<int>{0, 1, 2};
+    QTest::newRow("Function Properties, all retyped")
+        << "Function Properties" << three << QStringList{"all|y=x^2-4\ny=x/3\ny=3-x"} << true << changed
+        << QVector<int>{0, 1, 2};
+    QTest::newRow("Function Properties, middle line deleted")
+        << "Function Properties" << three << QStringList{"all|y=x^2-4\ny=3-x"} << true << deleted << QVector<int>{0, -1, 1};
+}
+
+void TestGraphPageText::retypedLinesKeepTheirOverlays()
+{
+    QFETCH(QString, pageName);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, after);
+    QFETCH(QVector<int>, places);
+    MarkedCurves f(texts);
+    f.retype(pageName, steps, ok);
+    QCOMPARE(functionTexts(f.page), after);
+    for (int list = 0; list < 4; ++list) {
+        QCOMPARE(f.placesNow(list), places);
+        // What is live is not also kept for undo.
+        QCOMPARE(f.lists()[list]->removed.size(), places.count(-1));
+    }
+    // A line keeps its colour with its overlays.
+    for (int k = 0; k < places.size(); ++k) {
+        if (places[k] >= 0)
+            QCOMPARE(f.page.functions[places[k]].options.pen.color(), MarkedCurves::colour(k));
+    }
+    if (after == texts)
+        return;  // nothing changed, nothing to undo
+    // One undo takes the text and every overlay back, redo the edit.
+    f.page.undo();
+    f.draw();
+    QCOMPARE(functionTexts(f.page), texts);
+    for (int list = 0; list < 4; ++list)
+        QCOMPARE(f.placesNow(list), QVector<int>({0, 1, 2}).mid(0, texts.size()));
+    f.page.redo();
+    f.draw();
+    QCOMPARE(functionTexts(f.page), after);
+    for (int list = 0; list < 4; ++list)
+        QCOMPARE(f.placesNow(list), places);
 }
 
 UVO_TEST_MAIN(TestGraphPageText)
