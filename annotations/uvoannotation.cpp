@@ -51,6 +51,7 @@ void UvoAnnotation::copyCommon(const UvoAnnotation &o)
     dragStart = o.dragStart;
     shown = o.shown;
     hidden = o.hidden;
+    shownRank = o.shownRank;
     creatorTag = o.creatorTag;
     zoom = o.zoom;
     text = o.text;

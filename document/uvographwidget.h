@@ -101,16 +101,18 @@ public:
     UvoPointOfInterest pointOnFunctionAt(UvoPointerPosition p);
     UvoPointOfInterest pointOfInterestAt(UvoPointerPosition p);
     bool collectPointsNear(int x, int y);
-    // The current point for a remembered one, of the same function and
-    // kind: the one found again at its place, else the one at the same
-    // place along the curve (the same x on y = f(x), the same y on
-    // x = f(y), the same angle of a polar turning point). While the view
-    // has not moved since the point was last shown at (sx, sy) and the
-    // function's text is the same, a point that the graph moved (a slider)
-    // is followed to the nearest point of its kind, but only when no other
-    // point of its kind at the last refresh lay nearly as close to that
-    // one. Otherwise a copy with fn -1 at its remembered place.
-    UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored);
+    // The current point for a remembered one, of the same function (or
+    // pair of functions) and kind: the one found again at its place; else,
+    // when `shown` tells how a label was last shown on it and the view is
+    // still that one, the point at the same rank among the points of its
+    // kind while there are as many of them as then. Otherwise a copy with
+    // fn -1 at its remembered place.
+    UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored,
+                                              const UvoAnnotation::ShownRank *shown = nullptr);
+    // The rank of a point found by refreshPointOfInterest among the current
+    // points of its kind, their number and the view, as a label shown on
+    // it remembers them; rank -1 for a point that has no such list.
+    UvoAnnotation::ShownRank shownRankOf(const UvoPointOfInterest &q) const;
     // Where a point of interest lies on the plane: a polar turning point
     // keeps (angle, r), every other point its plane coordinates.
     UvoPoint planePointOf(const UvoPointOfInterest &q) const;
@@ -242,17 +244,6 @@ public:
     bool viewChanged = false;
     bool dataChanged = false;
     QVector<UvoPointOfInterest> pointsOfInterest;
-    // The points of each function (with its text) and the crossings as the
-    // last refresh of the live annotations found them: whether a point the
-    // graph moved is still the one a label was made on is judged from
-    // there. Run time only.
-    struct RefreshedPoints
-    {
-        QString text;
-        QVector<UvoPointOfInterest> points;
-    };
-    QVector<RefreshedPoints> refreshedPoints;
-    QVector<UvoPointOfInterest> refreshedCrossings;
     bool viewRectChanged = false;
     // The slider values the last full recalculation sampled with: a slider
     // move or an animation tick changes them, and the next draw re-samples.

@@ -79,6 +79,9 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
     const UvoPointOfInterest E = markedPointPointOfInterest(p);
     setTaggedNumber(out->objectText, QStringLiteral("fn"), -1);
     out->creatorTag = QStringLiteral("UvoG4");
+    // A label of a crossing or of a curve's point is shown on it now: kept
+    // on the page, it finds its point again by its rank from here.
+    out->shownRank = {};
     const int angles = plane.angleSystem();
     auto label = [&](const UvoPointOfInterest &q) {
         return poiLabelText(q, options.poiDecimals, angles, options.findExactValues);
@@ -117,6 +120,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
         out->options.anchorType = 6;
         anchorFully(out);
         out->objectText = poiToText(A);
+        out->shownRank = shownRankOf(A);
         setBrushColour(out, QColor(255, 255, 255, 255));
         return true;
     }
@@ -129,6 +133,7 @@ bool UvoGraphWidget::automaticAnnotation(UvoAnnotation *out, UvoPointerPosition 
         setAnnotationPenColors(out, colour);
         setBrushColour(out, lightTint(colour, 0.9));
         out->objectText = poiToText(P0);
+        out->shownRank = shownRankOf(P0);
         QString t;
         for (const UvoPointOfInterest &q : std::as_const(nearPoints)) {
             const QString name = poiTypeName(q);
@@ -222,19 +227,20 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
     if (!annotations)
         return;
     const int angles = plane.angleSystem();
-    // Inside the plot is inside its grid, the teacher's window: not in the
-    // room an axis keeps beyond it for its arrow, where a dot would sit at
-    // the axis's end. A point within half a pixel of the edge is on it (a
-    // crest that touches the top); a logarithmic axis allows no margin.
+    // Inside the plot is where its curves are drawn and the pointer can
+    // rest on a point: the axes' whole ranges, with the room an axis keeps
+    // beyond its last grid line for its arrow. Beyond them the plane's
+    // mapping stops at the axes' ends, so a dot drawn there would not be on
+    // its point. A point within half a pixel of the edge is on it (a crest
+    // that touches the top); a logarithmic axis allows no margin.
     auto insidePlot = [this](const UvoPoint &w) {
         if (!std::isfinite(w.x) || !std::isfinite(w.y) || !plane.xAxis || !plane.yAxis)
             return false;
         const QRect r = plane.plotRect();
         auto within = [](double v, const UvoAxis5 &axis, int pixels) {
-            const double lo = std::min(axis.stepMin, axis.stepMax);
-            const double hi = std::max(axis.stepMin, axis.stepMax);
-            const double span = std::abs(axis.scaleMax - axis.scaleMin);
-            const double margin = axis.logScale || pixels <= 0 ? 0.0 : 0.5 * span / pixels;
+            const double lo = std::min(axis.scaleMin, axis.scaleMax);
+            const double hi = std::max(axis.scaleMin, axis.scaleMax);
+            const double margin = axis.logScale || pixels <= 0 ? 0.0 : 0.5 * (hi - lo) / pixels;
             return lo - margin <= v && v <= hi + margin;
         };
         return within(w.x, *plane.xAxis, r.width()) && within(w.y, *plane.yAxis, r.height());
@@ -250,8 +256,10 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
             kindNames.insert(poiTypeName(kind));
     // What a label of a point says holds: its point is found, on a shown
     // curve and inside the plot, and each kind that a line of its words
-    // names is a kind of the point or of a point of a shown curve within
-    // reach of it (a vertex that is both the y intercept and the minimum).
+    // names is a kind of the point or of a point of a shown curve near it
+    // (a vertex that is both the y intercept and the minimum). Near is as
+    // near as Add Annotation gathers them: each within the pointer's reach
+    // of one pointer, so within twice that reach of each other.
     auto labelHolds = [&](const UvoAnnotation &a, const UvoPointOfInterest &q) {
         switch (q.type) {
         case UvoPoiType::TangentLine:
@@ -278,7 +286,7 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         const UvoPoint screen = plane.worldToScreen(at);
         for (int i = 0; i < functions.size(); ++i)
             if (shownFunction(i))
-                functions[i].pointsOfInterestNear(screen.x, screen.y, &here, i);
+                functions[i].pointsOfInterestNear(screen.x, screen.y, &here, i, 2.0);
         for (const UvoPointOfInterest &p : std::as_const(here))
             named.remove(poiTypeName(p));
         return named.isEmpty();
@@ -292,10 +300,7 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         UvoPointOfInterest s;
         if (!poiFromText(s, a->objectText))
             continue;
-        // The anchor shows where the point was when it was last placed.
-        s.sx = a->anchorPoint.x();
-        s.sy = a->anchorPoint.y();
-        const UvoPointOfInterest q = refreshPointOfInterest(s);
+        const UvoPointOfInterest q = refreshPointOfInterest(s, &a->shownRank);
         if (a->objectKind != q.type) {
             // Not the object it describes: its texts stay, and its anchor
             // stays at its plane point, wherever the view now shows that.
@@ -307,8 +312,9 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         }
         if (!labelHolds(*a, q)) {
             // Its point is gone, out of the plot or no longer what its words
-            // say: nothing of it shows, and it keeps the point it was made
-            // on (and its texts) until that point is back.
+            // say: nothing of it shows, and it keeps the point it was last
+            // shown on (and its texts), looked for again at every refresh
+            // until that point is back.
             a->hidden = true;
             a->selected = false;
             const UvoPoint screen = plane.worldToScreen(a->anchorWorldPoint);
@@ -319,6 +325,7 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
         const UvoPoint screen = plane.worldToScreen(world);
         a->setAnchor(world, screen.toPointF(), a->options.anchorType, 1.0);
         rememberPoint(a, s, q);
+        a->shownRank = shownRankOf(q);
         a->setSubstitution(QStringLiteral("$point"),
                            poiLabelText(q, options.poiDecimals, angles, options.findExactValues));
         if (q.fn >= 0 && q.fn < functions.size())
@@ -349,9 +356,4 @@ void UvoGraphWidget::updateAnnotationPlaceholders()
             break;
         }
     }
-    // The next refresh judges the points the graph moves from these.
-    refreshedPoints.resize(functions.size());
-    for (int i = 0; i < functions.size(); ++i)
-        refreshedPoints[i] = {functions[i].options.equationText, functions[i].pointsOfInterest};
-    refreshedCrossings = pointsOfInterest;
 }

@@ -10,7 +10,6 @@
 #include "overlays/uvomarkedpoint.h"
 
 #include <cmath>
-#include <limits>
 
 UvoPointOfInterest UvoGraphWidget::pointOnFunctionAt(UvoPointerPosition p)
 {
@@ -32,19 +31,10 @@ namespace {
 // A recomputed point lies where a remembered one lay when it is this close
 // in page pixels, or within the world distances crossings were always
 // matched by: the pixels hold at any zoom out, the world distances at any
-// zoom in. The same pixels tell the same place along a curve.
+// zoom in.
 constexpr double samePlacePixels = 3.0;
 constexpr double samePlaceX = 0.001;
 constexpr double samePlaceY = 0.01;
-
-// A stored point still maps to its remembered screen place within this:
-// the view has not moved since it was shown.
-constexpr double viewKeptPixels = 0.5;
-
-// A point the graph moved is followed only when every other point of its
-// kind before the move lay at least this many times as far from where it
-// went: otherwise it may as well be one of those.
-constexpr double followMargin = 2.0;
 
 // Page pixels between two plane points at the plot's scale. Beyond the
 // plot worldToScreen stops at the axes' ends, which says nothing of how far
@@ -77,6 +67,34 @@ private:
     UvoPoint perY;
 };
 
+// The plane's view: its x range across and its y range up.
+QRectF viewOf(const UvoPlane5 &plane)
+{
+    const UvoAxisView x = plane.xAxisView();
+    const UvoAxisView y = plane.yAxisView();
+    return QRectF(x.minimum, y.minimum, x.maximum - x.minimum, y.maximum - y.minimum);
+}
+
+// The current points of the kind of point s, in list order: the crossings
+// of its two functions, or the points of its function's own list (which do
+// not name the function). Empty for a point without a valid function.
+QVector<const UvoPointOfInterest *> pointsOfKind(const UvoPointOfInterest &s,
+                                                 const QVector<UvoFunction5> &functions,
+                                                 const QVector<UvoPointOfInterest> &crossings)
+{
+    QVector<const UvoPointOfInterest *> points;
+    if (s.fn2 != -1) {
+        for (const UvoPointOfInterest &q : crossings)
+            if (q.type == s.type && q.fn == s.fn && q.fn2 == s.fn2)
+                points.append(&q);
+    } else if (s.fn >= 0 && s.fn < functions.size()) {
+        for (const UvoPointOfInterest &q : functions[s.fn].pointsOfInterest)
+            if (q.type == s.type && q.fn2 == s.fn2)
+                points.append(&q);
+    }
+    return points;
+}
+
 } // namespace
 
 UvoPoint UvoGraphWidget::planePointOf(const UvoPointOfInterest &q) const
@@ -87,7 +105,8 @@ UvoPoint UvoGraphWidget::planePointOf(const UvoPointOfInterest &q) const
     return UvoPoint(q.py * std::cos(k * q.px), q.py * std::sin(k * q.px));
 }
 
-UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
+UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s,
+                                                          const UvoAnnotation::ShownRank *shown)
 {
     auto onScreen = [this](UvoPointOfInterest q) {
         const UvoPoint screen = plane.worldToScreen(planePointOf(q));
@@ -96,104 +115,40 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
         return q;
     };
     const bool validFn = s.fn >= 0 && s.fn < functions.size();
-    const UvoPoint was = planePointOf(s);
-    const PixelDistance pixelsApart(plane);
-    auto samePlace = [&](const UvoPoint &a, const UvoPoint &b) {
-        return pixelsApart(a, b) <= samePlacePixels
-               || (std::abs(a.x - b.x) <= samePlaceX && std::abs(a.y - b.y) <= samePlaceY);
-    };
-    // After a zoom or a pan the lists are those of another window: only
-    // the place tells. While the view is the one the point was last shown
-    // in, (sx, sy), a point no longer at its place was moved by the graph
-    // itself (a slider). A place beyond the plot shows at the axes' ends
-    // in every view, so there the view is taken as moved.
-    const UvoPoint wasOnScreen = plane.worldToScreen(was);
-    const bool viewKept = plane.contains(was) && std::abs(wasOnScreen.x - s.sx) <= viewKeptPixels
-                          && std::abs(wasOnScreen.y - s.sy) <= viewKeptPixels;
-    // The function as the last refresh saw it, when its text is still the
-    // same: only then are its former points those of this graph.
-    auto before = [&](int fn) -> const QVector<UvoPointOfInterest> * {
-        if (fn < 0 || fn >= functions.size() || fn >= refreshedPoints.size()
-            || refreshedPoints[fn].text != functions[fn].options.equationText)
-            return nullptr;
-        return &refreshedPoints[fn].points;
-    };
-    // How far apart two points of the function lie along its own variable,
-    // in page pixels; infinite where the curve has none that names one
-    // place (a relation, a parametric curve).
-    auto alongCurve = [&](const UvoPointOfInterest &q) {
-        constexpr double none = std::numeric_limits<double>::infinity();
-        if (!validFn)
-            return none;
-        switch (functions[s.fn].kind()) {
-        case UvoFunctionKind::Explicit:
-            return pixelsApart(UvoPoint(q.px, 0.0), UvoPoint(s.px, 0.0));
-        case UvoFunctionKind::XOfY:
-            return pixelsApart(UvoPoint(0.0, q.py), UvoPoint(0.0, s.py));
-        case UvoFunctionKind::Polar:
-        case UvoFunctionKind::PolarAngle:
-            if (s.type == UvoPoiType::PolarTurningPoint) {
-                UvoPointOfInterest sameRadius = q;
-                sameRadius.py = s.py;
-                return pixelsApart(planePointOf(sameRadius), was);
-            }
-            return none;
-        default:
-            return none;
-        }
-    };
-    // candidates(visit) visits the current points of the kind; former(visit)
-    // those of the last refresh, and is false when they cannot be trusted.
-    auto match = [&](auto &&candidates, auto &&former) -> const UvoPointOfInterest * {
+    // The point of its kind at its place, which holds after a zoom or a
+    // pan; else, while the view is the one it was last shown in (the graph
+    // itself moved it: a slider, a retyped function), the point at the
+    // same rank among as many points of its kind as then. Each window has
+    // other points in its lists, so there the rank tells nothing.
+    auto match = [&]() -> const UvoPointOfInterest * {
+        const QVector<const UvoPointOfInterest *> points = pointsOfKind(s, functions, pointsOfInterest);
+        const UvoPoint was = planePointOf(s);
+        const PixelDistance pixelsApart(plane);
         const UvoPointOfInterest *nearest = nullptr;
-        const UvoPointOfInterest *along = nullptr;
         double best = 0.0;
-        double alongPixels = 0.0;
-        candidates([&](const UvoPointOfInterest &q) {
-            const double pixels = pixelsApart(planePointOf(q), was);
-            if (!nearest || pixels < best) {
-                nearest = &q;
+        // Of two as near, the later one, as the lists were always searched
+        // from the last point to the first.
+        for (const UvoPointOfInterest *q : points) {
+            const double pixels = pixelsApart(planePointOf(*q), was);
+            if (!nearest || pixels <= best) {
+                nearest = q;
                 best = pixels;
             }
-            if (alongCurve(q) <= samePlacePixels && (!along || pixels < alongPixels)) {
-                along = &q;
-                alongPixels = pixels;
-            }
-        });
-        if (!nearest)
-            return nullptr;
-        const UvoPoint now = planePointOf(*nearest);
-        if (samePlace(now, was))
-            return nearest;
-        if (along)
-            return along;
-        if (!viewKept)
-            return nullptr;
-        bool followed = true;
-        if (!former([&](const UvoPointOfInterest &o) {
-                const UvoPoint then = planePointOf(o);
-                if (!samePlace(then, was) && pixelsApart(then, now) < followMargin * best)
-                    followed = false;
-            }))
-            return nullptr;
-        return followed ? nearest : nullptr;
+        }
+        if (nearest) {
+            const UvoPoint now = planePointOf(*nearest);
+            if (best <= samePlacePixels
+                || (std::abs(now.x - was.x) <= samePlaceX && std::abs(now.y - was.y) <= samePlaceY))
+                return nearest;
+        }
+        if (shown && shown->rank >= 0 && shown->rank < points.size() && shown->count == points.size()
+            && shown->view == viewOf(plane))
+            return points[shown->rank];
+        return nullptr;
     };
 
     if (s.fn2 != -1) {
-        auto ofPair = [&](const QVector<UvoPointOfInterest> &list, auto &&visit) {
-            for (const UvoPointOfInterest &q : list)
-                if (q.type == s.type && q.fn == s.fn && q.fn2 == s.fn2)
-                    visit(q);
-        };
-        const UvoPointOfInterest *q = match(
-            [&](auto &&visit) { ofPair(pointsOfInterest, visit); },
-            [&](auto &&visit) {
-                if (!before(s.fn) || !before(s.fn2))
-                    return false;
-                ofPair(refreshedCrossings, visit);
-                return true;
-            });
-        if (q)
+        if (const UvoPointOfInterest *q = match())
             return onScreen(*q);
     } else {
         switch (s.type) {
@@ -236,30 +191,15 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
     case UvoPoiType::Integral:
         return onScreen(s);
     default:
-        if (validFn) {
-            // The function's own list does not name the function; searched
-            // from the last point to the first.
-            auto ofKind = [&](const QVector<UvoPointOfInterest> &list, auto &&visit) {
-                for (int i = int(list.size()) - 1; i >= 0; --i)
-                    if (list[i].type == s.type && list[i].fn2 == s.fn2)
-                        visit(list[i]);
-            };
-            const QVector<UvoPointOfInterest> &own = functions[s.fn].pointsOfInterest;
-            const UvoPointOfInterest *found = match([&](auto &&visit) { ofKind(own, visit); },
-                                                    [&](auto &&visit) {
-                                                        const auto *then = before(s.fn);
-                                                        if (then)
-                                                            ofKind(*then, visit);
-                                                        return then != nullptr;
-                                                    });
+        if (validFn && s.fn2 == -1) {
+            const UvoPointOfInterest *found = match();
             // A horizontal asymptote is one line across the whole view: the
             // function's current one, the nearest in height when there are
             // two.
             if (!found && s.type == UvoPoiType::HorizontalAsymptote) {
-                ofKind(own, [&](const UvoPointOfInterest &q) {
-                    if (!found || std::abs(q.py - s.py) < std::abs(found->py - s.py))
-                        found = &q;
-                });
+                for (const UvoPointOfInterest *q : pointsOfKind(s, functions, pointsOfInterest))
+                    if (!found || std::abs(q->py - s.py) < std::abs(found->py - s.py))
+                        found = q;
             }
             if (found) {
                 UvoPointOfInterest q = *found;
@@ -272,6 +212,20 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s)
     UvoPointOfInterest lost = s;
     lost.fn = -1;
     return onScreen(lost);
+}
+
+UvoAnnotation::ShownRank UvoGraphWidget::shownRankOf(const UvoPointOfInterest &q) const
+{
+    UvoAnnotation::ShownRank shown;
+    const QVector<const UvoPointOfInterest *> points = pointsOfKind(q, functions, pointsOfInterest);
+    for (int i = 0; i < points.size(); ++i)
+        if (points[i]->id == q.id && points[i]->px == q.px && points[i]->py == q.py)
+            shown.rank = i;
+    if (shown.rank >= 0) {
+        shown.count = int(points.size());
+        shown.view = viewOf(plane);
+    }
+    return shown;
 }
 
 bool UvoGraphWidget::functionsUseConstant(int code)

@@ -230,14 +230,15 @@ bool UvoFunction5::hitTestComplex(QPointF mouse, UvoPoint *world, UvoPoint *scre
 }
 
 void UvoFunction5::pointsOfInterestNear(double x, double y, QVector<UvoPointOfInterest> *list,
-                                        int functionIndex) const
+                                        int functionIndex, double reach) const
 {
     if (!list || pointsOfInterest.size() >= UvoPointOfInterest::maximumPerFunction)
         return;
+    const double within = hitDistance * reach * reach;
     for (const UvoPointOfInterest &p : pointsOfInterest) {
         if (p.type == UvoPoiType::NoneFound)
             continue;
-        double d = hitDistance;
+        double d = within;
         switch (p.type) {
         case UvoPoiType::VerticalAsymptote:
             d = (p.sx - x) * (p.sx - x);
@@ -258,7 +259,7 @@ void UvoFunction5::pointsOfInterestNear(double x, double y, QVector<UvoPointOfIn
             d = (p.sx - x) * (p.sx - x) + (p.sy - y) * (p.sy - y);
             break;
         }
-        if (d < hitDistance && list->size() < nearPointLimit) {
+        if (d < within && list->size() < nearPointLimit) {
             UvoPointOfInterest copy = p;
             copy.fn = qint16(functionIndex);
             list->append(copy);

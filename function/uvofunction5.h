@@ -351,9 +351,10 @@ public:
     bool hitTestComplex(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
                         double *parameter);
     // Appends copies (with fn = functionIndex) of the points of interest near
-    // the page pixel (x, y); the list takes at most 200.
+    // the page pixel (x, y), within `reach` times the pointer's reach; the
+    // list takes at most 200.
     virtual void pointsOfInterestNear(double x, double y, QVector<UvoPointOfInterest> *list,
-                                      int functionIndex) const;
+                                      int functionIndex, double reach = 1.0) const;
     virtual double worldXToPixel(double x) const;
     virtual double worldYToPixel(double y) const;
 

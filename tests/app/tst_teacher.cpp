@@ -521,6 +521,92 @@ private slots:
         QVERIFY(std::abs(read->anchorWorldPoint.y - 1) < 1e-4);
         QCOMPARE(read->substitutions.first().second, reading);
     }
+
+    void aLiveLabelStaysOnItsRootWhenAValueIsTypedBackOrTheFunctionRetyped()
+    {
+        // y = x^3 - a x with a = 1; the teacher labels the root (1, 0) with
+        // Add Annotation, types a = 4, then 1, -1 (one root left) and 1, and
+        // retypes the function in Quick Entry: the label is on the largest
+        // root while there are three, reading its coordinates; saved and
+        // opened again, it is there too.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("root.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        UvoFunction5 f(&page->plane);
+        f.options.equationText = QStringLiteral("y=x^3-a*x");
+        page->functions.append(f);
+        page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
+        page->SetAllChange(true);
+        QVERIFY(showWindow(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const UvoPoint s = page->plane.worldToScreen(UvoPoint(1, 0));
+        const QPoint root(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
+        QTest::mouseMove(w->collection, root + QPoint(2, 0));
+        QTest::mouseMove(w->collection, root);
+        QVERIFY(page->hoverAnnotation.attached);
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("Add Annotation"))
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(w->collection, Qt::RightButton, {}, root);
+        QTest::mouseRelease(w->collection, Qt::RightButton, {}, root);
+        QCOMPARE(page->annotations->count(), 1);
+        UvoAnnotation *label = page->annotations->at(0);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->collection, &leave);
+        const QColor background = lightTint(page->functions[0].options.pen.color(), 0.9);
+        auto boxIn = [&](QWidget *collection) { return pixelsOf(collection->grab().toImage(), background) > 1000; };
+        const QString words = label->text;
+        // The page as drawn now: its box shows, and its dot is on the root.
+        auto onRoot = [&](double x) {
+            const bool shown = boxIn(w->collection);
+            return shown && !label->hidden && std::abs(label->anchorWorldPoint.x - x) < 1e-4
+                   && std::abs(label->anchorWorldPoint.y) < 1e-4 && label->text == words
+                   && label->substitutions.first().second.contains(QString::number(x));
+        };
+        QVERIFY(onRoot(1));
+
+        QLineEdit *value = w->constantsController->row(0)->valueEdit();
+        auto type = [&](const QString &text) {
+            value->setText(text);
+            emit value->editingFinished();
+            QCoreApplication::processEvents();
+        };
+        type(QStringLiteral("4"));
+        QVERIFY(onRoot(2));
+        type(QStringLiteral("1"));
+        QVERIFY(onRoot(1));
+        type(QStringLiteral("-1"));
+        QVERIFY(!boxIn(w->collection) && label->hidden);
+        type(QStringLiteral("1"));
+        QVERIFY(onRoot(1));
+
+        onNextDialog([](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            QVERIFY(entry);
+            entry->setPlainText(QStringLiteral("y=x^3-4x"));
+        });
+        w->editGraphic();
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^3-4x"));
+        QVERIFY(onRoot(2));
+
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        QVERIFY(showWindow(again.get()));
+        QVERIFY(boxIn(again->collection));
+        const UvoAnnotation *read = again->currentPage()->annotations->at(0);
+        QVERIFY(!read->hidden);
+        QVERIFY(std::abs(read->anchorWorldPoint.x - 2) < 1e-4 && std::abs(read->anchorWorldPoint.y) < 1e-4);
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

@@ -566,9 +566,10 @@ void TestGraphWidgetHover::liveLabelFollowsASlider()
 void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds_data()
 {
     // A label is made at `hover` with a = `a`; each step sets a ("a=3"),
-    // presses a key ("PageDown") or edits the function (its new text);
-    // after each the label is where `places` says, or hidden (NaN).
-    QTest::addColumn<QString>("text");
+    // presses a key ("PageDown", "Right") or edits a line ("y=..." the first,
+    // "2:y=..." the second); after each the label is where `places` says,
+    // or hidden (NaN).
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<double>("a");
     QTest::addColumn<QPointF>("hover");
     QTest::addColumn<QStringList>("steps");
@@ -578,41 +579,81 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds_data()
     const QPointF hidden(gone, gone);
 
     // The crest goes above the plot and comes back reading its new height.
-    QTest::newRow("crest of a*sin(x), typed") << "y=a*sin(x)" << 1.0 << QPointF(pi / 2, 1)
+    QTest::newRow("crest of a*sin(x), typed") << QStringList{"y=a*sin(x)"} << 1.0 << QPointF(pi / 2, 1)
                                               << QStringList{"a=3", "a=12", "a=1"}
                                               << QList<QPointF>{{pi / 2, 3}, hidden, {pi / 2, 1}};
+    // Two eighths to the right, another crest has the rank the label's had
+    // in the old window: it is not taken there, and the label waits until
+    // its crest is back where it was last shown.
+    QTest::newRow("crest of a*sin(x), panned while away")
+        << QStringList{"y=a*sin(x)"} << 1.0 << QPointF(pi / 2, 1)
+        << QStringList{"a=3", "a=12", "Right", "Right", "a=1", "a=3"}
+        << QList<QPointF>{{pi / 2, 3}, hidden, hidden, hidden, hidden, {pi / 2, 3}};
+    // The plot runs on past the last grid line at 10 to the axis's arrow:
+    // the crest at 11 is on the drawn curve.
     QStringList steps;
     QList<QPointF> places;
     for (int v : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) {
         steps << QStringLiteral("a=%1").arg(v);
-        places << (v <= 10 ? QPointF(pi / 2, v) : hidden);
+        places << (v <= 11 ? QPointF(pi / 2, v) : hidden);
     }
     QTest::newRow("crest of a*sin(x), slider steps")
-        << "y=a*sin(x)" << 1.0 << QPointF(pi / 2, 1) << steps << places;
+        << QStringList{"y=a*sin(x)"} << 1.0 << QPointF(pi / 2, 1) << steps << places;
     // The root at 1 is gone at a = -1 (and at a = 0 it has met the root at
     // -1): never on the root at 5, back on (1, 0) at a = 1.
-    QTest::newRow("root that leaves") << "y=(x^2-a)*(x-5)" << 1.0 << QPointF(1, 0)
+    QTest::newRow("root that leaves") << QStringList{"y=(x^2-a)*(x-5)"} << 1.0 << QPointF(1, 0)
                                       << QStringList{"a=-1", "a=1", "a=0", "a=-1", "a=1"}
                                       << QList<QPointF>{hidden, {1, 0}, hidden, hidden, {1, 0}};
+    // The largest of three roots stays the largest, however far a jumps,
+    // and waits while the cubic has one root.
+    QTest::newRow("root through typed values")
+        << QStringList{"y=x^3-a*x"} << 1.0 << QPointF(1, 0) << QStringList{"a=4", "a=1", "a=-1", "a=4", "a=1"}
+        << QList<QPointF>{{2, 0}, {1, 0}, hidden, {2, 0}, {1, 0}};
+    // The first of three roots is not taken onto the one root left.
+    QTest::newRow("first root while one is left")
+        << QStringList{"y=x^3-a*x"} << 1.0 << QPointF(-1, 0) << QStringList{"a=4", "a=-1", "a=1"}
+        << QList<QPointF>{{-2, 0}, hidden, {-1, 0}};
+    // Retyped, a function keeps its label on its own root, vertex or
+    // crossing.
+    QTest::newRow("root of a retyped function")
+        << QStringList{"y=x^2-1"} << 1.0 << QPointF(1, 0) << QStringList{"y=x^2-4", "y=x^2+1", "y=x^2-1"}
+        << QList<QPointF>{{2, 0}, hidden, {1, 0}};
+    QTest::newRow("vertex of a retyped function")
+        << QStringList{"y=(x-1)^2"} << 1.0 << QPointF(1, 0) << QStringList{"y=(x-2)^2", "a=3"}
+        << QList<QPointF>{{2, 0}, {2, 0}};
+    QTest::newRow("crossing with a retyped line")
+        << QStringList{"y=x", "y=a-x"} << 1.0 << QPointF(0.5, 0.5) << QStringList{"2:y=a-2x", "a=2", "a=-3"}
+        << QList<QPointF>{{1.0 / 3, 1.0 / 3}, {2.0 / 3, 2.0 / 3}, {-1, -1}};
+    // "y Intercept / Local Minimum" made between the two, about 4 pixels
+    // apart: both are as near as Add Annotation found them.
+    QTest::newRow("two kinds a few pixels apart")
+        << QStringList{"y=x^2-0.2x-1"} << 1.0 << QPointF(0.05, -1.005) << QStringList{"a=2", "PageDown"}
+        << QList<QPointF>{{0, -1}, {0, -1}};
+    // Beyond the last grid line, on the drawn line.
+    QTest::newRow("root past the last grid line")
+        << QStringList{"y=x-10.5"} << 1.0 << QPointF(10.5, 0) << QStringList{"a=2", "PageDown", "PageUp"}
+        << QList<QPointF>{{10.5, 0}, hidden, {10.5, 0}};
     // "y Intercept / Local Minimum": not while the vertex is a maximum, nor
     // on a cubic's inflection point or a line.
-    QTest::newRow("vertex") << "y=a*x^2-1" << 1.0 << QPointF(0, -1)
+    QTest::newRow("vertex") << QStringList{"y=a*x^2-1"} << 1.0 << QPointF(0, -1)
                             << QStringList{"a=-1", "a=2", "y=x^3-1", "y=2x", "y=a*x^2-1"}
                             << QList<QPointF>{hidden, {0, -1}, hidden, hidden, {0, -1}};
     // "x Intercept / Point of Inflection" is not taken onto the vertex of a
     // hyperbola at the same place.
-    QTest::newRow("root and inflection") << "y=(x-1)^3-(x-1)" << 1.0 << QPointF(1, 0)
+    QTest::newRow("root and inflection") << QStringList{"y=(x-1)^3-(x-1)"} << 1.0 << QPointF(1, 0)
                                          << QStringList{"x^2-y^2=1", "y=(x-1)^3-(x-1)"}
                                          << QList<QPointF>{hidden, {1, 0}};
-    // Zoomed in about the centre, the root at -2 pi leaves the plot.
-    QTest::newRow("root outside the plot") << "y=sin(x)" << 1.0 << QPointF(-2 * pi, 0)
-                                           << QStringList{"PageDown", "PageDown", "PageUp", "PageUp"}
-                                           << QList<QPointF>{{-2 * pi, 0}, hidden, {-2 * pi, 0}, {-2 * pi, 0}};
+    // Zoomed in about the centre, the root at -2 pi comes to the plot's
+    // edge (x from -6.36), on the end of the drawn curve, then leaves it.
+    QTest::newRow("root outside the plot")
+        << QStringList{"y=sin(x)"} << 1.0 << QPointF(-2 * pi, 0)
+        << QStringList{"PageDown", "PageDown", "PageDown", "PageUp", "PageUp"}
+        << QList<QPointF>{{-2 * pi, 0}, {-2 * pi, 0}, hidden, {-2 * pi, 0}, {-2 * pi, 0}};
 }
 
 void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, texts);
     QFETCH(double, a);
     QFETCH(QPointF, hover);
     QFETCH(QStringList, steps);
@@ -621,18 +662,22 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
     PageWidgetFixture f("-10", "10", "-10", "10", true);
     f.page.options.planeOptions.AngleSystem = UvoRadians;
     // As the program draws: the axes run on beyond the grid for their
-    // arrows, and the plot is the grid.
+    // arrows, and so does the plot.
     f.page.options.planeOptions.x.ExpandScaleForArrows = true;
     f.page.options.planeOptions.y.ExpandScaleForArrows = true;
     f.page.setOptions(&f.page.options);
-    f.setTexts({text});
+    f.setTexts(texts);
     f.page.constants->constant(0)->value = f.page.constants->constant(0)->base = a;
     f.drawImage(size);
     UvoAnnotation *label = keepLabelAt(f.page, hover.x(), hover.y());
     QVERIFY(label);
     const QString words = label->text;
-    QPointF shownAt = hover;
-    QRectF box;
+    // Where it was last drawn: a hidden label is looked for there.
+    f.drawImage(size);
+    QVERIFY(!label->hidden);
+    QPointF shownAt = QPointF(label->anchorWorldPoint.x, label->anchorWorldPoint.y);
+    QRectF box = label->boxRect;
+    QVERIFY(!box.isEmpty());
 
     for (int i = 0; i < steps.size(); ++i) {
         const QString &step = steps.at(i);
@@ -642,7 +687,12 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
             c->value = c->base = step.mid(2).toDouble();
         } else if (step == QLatin1String("PageDown") || step == QLatin1String("PageUp"))
             QTest::keyClick(&f.page, step == QLatin1String("PageDown") ? Qt::Key_PageDown : Qt::Key_PageUp);
-        else {
+        else if (step == QLatin1String("Right"))
+            QTest::keyClick(&f.page, Qt::Key_Right);
+        else if (step.startsWith(QLatin1String("2:"))) {
+            f.page.functions[1].options.equationText = step.mid(2);
+            f.page.SetAllChange(true);
+        } else {
             f.page.functions[0].options.equationText = step;
             f.page.SetAllChange(true);
         }
@@ -653,8 +703,8 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
         UvoPointOfInterest remembered;
         QVERIFY(poiFromText(remembered, label->objectText));
         if (std::isnan(expected.x())) {
-            // Nothing of it is drawn or hit, and it still remembers the
-            // point it was last shown on.
+            // Nothing of it is drawn or hit where it was last shown, and it
+            // still remembers the point it was last shown on.
             QVERIFY2(label->hidden, qPrintable(where));
             QVERIFY2(drawn == bare, qPrintable(where));
             UvoPointerPosition onBox;
