@@ -197,9 +197,9 @@ void ExactIntegral::scan(double lo, double hi)
         }
         if (!usable(vl))
             continue;
-        if (vl == 0.0 || vr == 0.0) {
-            m_cuts.push_back(vl == 0.0 ? l : r);
-        } else if ((vl < 0.0) != (vr < 0.0)) {
+        if (vl == 0.0)
+            m_cuts.push_back(l);
+        if (vl != 0.0 && vr != 0.0 && (vl < 0.0) != (vr < 0.0)) {
             // A root, a pole of odd order or a jump across 0.
             m_cuts.push_back(locateChange(l, r, [&](double x) {
                                  const double v = h(x);
@@ -337,23 +337,31 @@ double ExactIntegral::nearby(double x, double p, double q) const
 double ExactIntegral::integrate(double p, double q, bool singular) const
 {
     auto f = [&](double x) { return nearby(x, p, q); };
+    auto settled = [](double r, double error, double l1) {
+        return std::isfinite(r) && (error <= AcceptedTolerance * l1 || error < 1e-12);
+    };
     double error = 0.0, l1 = 0.0;
+    using GaussKronrod = boost::math::quadrature::gauss_kronrod<double, 15>;
     if (!singular) {
-        const double r = boost::math::quadrature::gauss_kronrod<double, 15>::integrate(
-            f, p, q, 12, AskedTolerance, &error, &l1);
-        if (std::isfinite(r) && error <= AcceptedTolerance * std::max(l1, 1e-300))
+        const double r = GaussKronrod::integrate(f, p, q, 12, AskedTolerance, &error, &l1);
+        if (settled(r, error, l1))
             return r;
     }
-    static boost::math::quadrature::tanh_sinh<double> tanhSinh(12);
-    double r = NaN;
+    static boost::math::quadrature::tanh_sinh<double> tanhSinh;
     try {
-        r = tanhSinh.integrate(f, p, q, AskedTolerance, &error, &l1);
+        const double r = tanhSinh.integrate(f, p, q, AskedTolerance, &error, &l1);
+        if (settled(r, error, l1))
+            return r;
     } catch (const std::exception &) {
-        throw NoFigure();
+        // Not settled; a deeper search may still settle it.
     }
-    if (!std::isfinite(r) || !(error <= AcceptedTolerance * std::max(l1, 1e-300) || error < 1e-12))
-        throw NoFigure();
-    return r;
+    if (!singular) {
+        // Deep enough to close in on a jump the scan did not see.
+        const double r = GaussKronrod::integrate(f, p, q, 40, AskedTolerance, &error, &l1);
+        if (settled(r, error, l1))
+            return r;
+    }
+    throw NoFigure();
 }
 
 void ExactIntegral::addPiece(double p, double q)

@@ -228,7 +228,7 @@ void TestIntegralMethods::exactImproperIntegrals_data()
     const double none = std::nan("");
     // 0: 1/sqrt x, 1: ln x, 2: ln |x|, 3: 1/x, 4: 1/x^2, 5: tan x,
     // 6: 1/(x - 0.3), 7: cube root of 1/x, 8: x, 9: sqrt x, 10: 1/|x|,
-    // 11: x^-0.8
+    // 11: x^-0.8, 12: floor x
     QTest::newRow("1/sqrt x from 0") << 0 << -1 << false << 0.0 << 1.0 << true << 2.0 << 2.0;
     QTest::newRow("ln x from 0") << 1 << -1 << false << 0.0 << 1.0 << true << -1.0 << 1.0;
     QTest::newRow("ln |x| across 0") << 2 << -1 << false << -1.0 << 1.0 << true << -2.0 << 2.0;
@@ -243,6 +243,10 @@ void TestIntegralMethods::exactImproperIntegrals_data()
     QTest::newRow("1/|x| across 0") << 10 << -1 << false << -1.0 << 1.0 << false << none << none;
     QTest::newRow("tan across pi/2") << 5 << -1 << false << 0.0 << 2.0 << false << none << none;
     QTest::newRow("1/(x-0.3) across 0.3") << 6 << -1 << false << 0.0 << 1.0 << false << none << none;
+    // Steps between the scan's samples; against the y axis the risers are
+    // the region's edge (x dy = 1 + 2 + 3).
+    QTest::newRow("floor x") << 12 << -1 << false << 0.0 << 3.5 << true << 4.5 << 4.5;
+    QTest::newRow("floor x against the y axis") << 12 << -1 << true << 0.0 << 3.5 << true << 6.0 << 6.0;
     QTest::newRow("between 1/sqrt x and x") << 0 << 8 << false << 0.0 << 1.0 << true << 1.5 << 1.5;
     QTest::newRow("between 1/x and x") << 3 << 8 << false << 0.0 << 1.0 << false << none << none;
     QTest::newRow("sqrt x against the y axis") << 9 << -1 << true << 0.0 << 1.0 << true << 1.0 / 3
@@ -277,7 +281,8 @@ void TestIntegralMethods::exactImproperIntegrals()
         identity,
         [=](double x) { return defined(std::sqrt(x)); },
         [=](double x) { return defined(1 / std::fabs(x)); },
-        [=](double x) { return defined(std::pow(x, -0.8)); }};
+        [=](double x) { return defined(std::pow(x, -0.8)); },
+        [](double x) { return std::floor(x); }};
     LambdaSampler s(fs[function], second < 0 ? std::function<double(double)>() : fs[second]);
     for (const bool reversed : {false, true}) {
         const UvoExactFigures r = reversed ? computeExactFigures(s, yAxis, b, a) : computeExactFigures(s, yAxis, a, b);
