@@ -146,7 +146,9 @@ public:
 private:
     void scan(double lo, double hi);
     void addPiece(double p, double q);
-    EndBehaviour behaviourAt(double end, double side, double width, double weight) const;
+    // How h (or x h with `timesX`) behaves toward `end` from the side
+    // `side` (+1 from above, -1 from below) of a piece `width` wide.
+    EndBehaviour behaviourAt(double end, double side, double width, bool timesX) const;
     double integrate(double p, double q, bool singular) const;
     // The integrand at x, or near x where it is undefined at x alone.
     double nearby(double x, double p, double q) const;
@@ -271,9 +273,9 @@ void ExactIntegral::scan(double lo, double hi)
     m_cuts.swap(kept);
 }
 
-EndBehaviour ExactIntegral::behaviourAt(double end, double side, double width, double weight) const
+EndBehaviour ExactIntegral::behaviourAt(double end, double side, double width, bool timesX) const
 {
-    // |weight(x) h(x)| at distances of 10^-1 .. 10^-12 of the piece's width
+    // |h(x)| (or |x h(x)|) at distances of 10^-1 .. 10^-12 of the piece's width
     // (never closer than the doubles around the end can tell apart).
     EndBehaviour b;
     const double closest = 64.0 * std::numeric_limits<double>::epsilon() * std::fabs(end);
@@ -288,7 +290,7 @@ EndBehaviour ExactIntegral::behaviourAt(double end, double side, double width, d
         const double v = h(x);
         if (!usable(v))
             continue;
-        sizes[count] = std::fabs(weight == 0.0 ? v : x * v);
+        sizes[count] = std::fabs(timesX ? x * v : v);
         distances[count] = t;
         ++count;
     }
@@ -302,7 +304,7 @@ EndBehaviour ExactIntegral::behaviourAt(double end, double side, double width, d
             b.growing = rising && b.power > 0.02;
         }
     }
-    if (!b.growing && weight == 0.0) {
+    if (!b.growing && !timesX) {
         // Richardson's limit from two points near the end.
         const double t = std::max(width * 1e-7, 64.0 * std::numeric_limits<double>::epsilon() * std::fabs(end));
         const double v1 = h(end + side * t), v2 = h(end + side * 2 * t);
@@ -377,8 +379,8 @@ void ExactIntegral::addPiece(double p, double q)
         m_lastEnd = NaN;
         return;
     }
-    const EndBehaviour left = behaviourAt(p, 1.0, w, 0.0);
-    const EndBehaviour right = behaviourAt(q, -1.0, w, 0.0);
+    const EndBehaviour left = behaviourAt(p, 1.0, w, false);
+    const EndBehaviour right = behaviourAt(q, -1.0, w, false);
     for (const EndBehaviour &e : {left, right})
         if (e.growing && e.power >= DivergentPower)
             throw NoFigure();
@@ -398,7 +400,7 @@ void ExactIntegral::addPiece(double p, double q)
             ends[k] = xs[k] * sides[k]->limit;
         } else {
             // Only where x is 0 can x f(x) stay bounded while f grows.
-            if (xs[k] != 0.0 || behaviourAt(xs[k], k == 0 ? 1.0 : -1.0, w, 1.0).growing)
+            if (xs[k] != 0.0 || behaviourAt(xs[k], k == 0 ? 1.0 : -1.0, w, true).growing)
                 throw NoFigure();
             ends[k] = 0.0;
         }

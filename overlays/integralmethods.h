@@ -56,8 +56,8 @@ struct UvoIntegralArea
 {
     double value = 0.0; // signed: reversed bounds give the opposite sign
     double area = 0.0;  // the sum of the absolute terms, never negative; the
-                        // exact method splits its panels where the integrand
-                        // changes sign, so its area is the true one
+                        // exact method's is the integral of the magnitude
+                        // (both not numbers where the integral does not exist)
     QVector<QPolygonF> polygons;
     QPolygonF scratch;  // working polygon, kept between runs
 
