@@ -447,6 +447,9 @@ UvoExactFigures computeExactFigures(const UvoIntegralSampler &sampler, bool agai
 {
     if (!std::isfinite(a) || !std::isfinite(b) || a == b)
         return {};
+    // Bounds farther apart than doubles reach.
+    if (!std::isfinite(b - a))
+        return UvoExactFigures{false, NaN, NaN};
     ExactIntegral integral(sampler, againstYAxis);
     UvoExactFigures r = integral.run(std::min(a, b), std::max(a, b));
     if (a > b)

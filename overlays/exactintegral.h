@@ -22,6 +22,6 @@ struct UvoExactFigures
 // of x dy along the curve y = f(x) for x from a to b, and of |x dy|.
 // Stretches where the function is undefined count for nothing; single
 // points where it is undefined do not matter. Bounds that are not finite
-// give 0.
+// give 0; bounds farther apart than a double can hold give no figure.
 UvoExactFigures computeExactFigures(const UvoIntegralSampler &sampler, bool againstYAxis, double a,
                                     double b);

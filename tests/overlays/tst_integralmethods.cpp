@@ -458,6 +458,8 @@ void TestIntegralMethods::boundsThatAreNotFinite()
         QCOMPARE(r.value, 0.0);
         QVERIFY(r.polygons.isEmpty());
     }
+    // Bounds whose distance is beyond what doubles hold give no figure.
+    QVERIFY(!computeExactFigures(s, false, -1e308, 1e308).exists);
     // Bounds far apart on screen keep the sample counts bounded.
     LambdaSampler wide(square);
     const UvoIntegralArea r = run(Exact, false, -1e9, 1e9, 0, wide);
