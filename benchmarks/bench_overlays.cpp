@@ -1,6 +1,8 @@
 // Overlays on a 1000 by 700 plane: recalculating ten integrals (the exact
-// method, and Simpson's rule with 100 strips), and redrawing a 13-row table
-// of values that has been drawn before (its typeset cells are kept).
+// method with nothing changed, the exact method with its bounds moved at
+// every step as a drag moves them, and Simpson's rule with 100 strips), and
+// redrawing a 13-row table of values that has been drawn before (its
+// typeset cells are kept).
 #include <QImage>
 #include <QPainter>
 #include <QVector>
@@ -117,6 +119,28 @@ void BM_TenExactIntegrals(benchmark::State &state)
     recalculateIntegrals(state, 0);
 }
 BENCHMARK(BM_TenExactIntegrals)->Unit(benchmark::kMicrosecond);
+
+// The figures worked out anew at every step.
+void BM_TenExactIntegralsBoundsMoving(benchmark::State &state)
+{
+    Page page;
+    const int f = page.add(QStringLiteral("y=sin(x)+x/2"));
+    for (int i = 0; i < 10; ++i) {
+        auto *integral = new UvoIntegralFunction(page.integral);
+        integral->functionIndex = f;
+        integral->fromText = QString::number(-3 - i * 0.2);
+        page.integrals.append(integral);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (int i = 0; i < 10; ++i)
+            page.integrals.integral(i)->toText = QString::number(3 + i * 0.3 + (step % 100) * 0.01);
+        page.integrals.recalculateAll(&page, page.constants());
+        benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
+    }
+}
+BENCHMARK(BM_TenExactIntegralsBoundsMoving)->Unit(benchmark::kMicrosecond);
 
 void BM_TenSimpsonIntegrals100Strips(benchmark::State &state)
 {

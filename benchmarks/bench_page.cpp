@@ -5,6 +5,10 @@
 //    goal is at most a third of a full frame.
 //  - SliderStep: ten functions that use a; a changes, the page draws; the
 //    goal is one 60 Hz frame (16.7 ms).
+//  - SliderStepWithIntegrals: the same with an exact integral from -1 to 3
+//    under each function (one across the pole of a/(x-2), one over the
+//    stretch where ln(a*x) is undefined), whose figures are worked out anew
+//    at every step; the same goal.
 //  - FeasibleRegionGrid / FeasibleRegionPolygon: three inequalities shaded as
 //    one feasible region with "FRDivisions" 500.
 //  - Frame/N: a full frame of N functions, the ten typical texts repeated
@@ -33,6 +37,7 @@
 #include "document/uvographwidget.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvointegralfunction.h"
 
 namespace {
 
@@ -101,6 +106,28 @@ void SliderStep(benchmark::State &state)
     }
 }
 BENCHMARK(SliderStep)->Unit(benchmark::kMillisecond);
+
+void SliderStepWithIntegrals(benchmark::State &state)
+{
+    Page p(usingA);
+    for (int i = 0; i < usingA.size(); ++i) {
+        auto *integral = new UvoIntegralFunction(p.page.options.integralOptions);
+        integral->functionIndex = i;
+        integral->secondFunctionIndex = -1;
+        integral->fromText = QStringLiteral("-1");
+        integral->toText = QStringLiteral("3");
+        p.page.addIntegral(integral);
+    }
+    p.draw();
+    UvoConstant *a = p.page.constants->constant(0);
+    double value = 1.0;
+    for (auto _ : state) {
+        value = value > 2.0 ? 1.0 : value + 0.1;
+        a->value = value;
+        p.draw();
+    }
+}
+BENCHMARK(SliderStepWithIntegrals)->Unit(benchmark::kMillisecond);
 
 void feasibleRegion(benchmark::State &state, bool solid)
 {

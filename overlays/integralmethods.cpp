@@ -1,10 +1,10 @@
 #include "overlays/integralmethods.h"
 
 #include "foundation/undefinedvalues.h"
+#include "overlays/exactintegral.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -44,59 +44,6 @@ struct Parabola
     double x0, xm, x1, y0, ym, y1;
     bool degenerate = false;
 };
-
-// The roots of c0 + c1 u + c2 u^2 strictly between -1 and 1, in increasing
-// order; returns how many there are (0, 1 or 2). A polynomial that is 0
-// everywhere has none.
-int rootsInside(double c0, double c1, double c2, double roots[2])
-{
-    // Scaled to a largest coefficient of 1, so that squares cannot overflow.
-    const double scale = std::max({std::fabs(c0), std::fabs(c1), std::fabs(c2)});
-    if (!(scale > 0.0) || !std::isfinite(scale))
-        return 0;
-    c0 /= scale;
-    c1 /= scale;
-    c2 /= scale;
-    const double disc = c1 * c1 - 4.0 * c0 * c2;
-    if (disc < 0.0)
-        return 0;
-    // The form without cancellation; a straight line (c2 = 0) has its one
-    // root at c0 / q.
-    const double q = -0.5 * (c1 + std::copysign(std::sqrt(disc), c1));
-    int n = 0;
-    for (double u : {q / c2, c0 / q}) {
-        if (std::isfinite(u) && u > -1.0 && u < 1.0 && (n == 0 || u != roots[0]))
-            roots[n++] = u;
-    }
-    if (n == 2 && roots[1] < roots[0])
-        std::swap(roots[0], roots[1]);
-    return n;
-}
-
-// The integral over -1..1 of the magnitude of the parabola through (-1, v0),
-// (0, vm) and (1, v1): the integrals between its sign changes, each counted
-// with its own magnitude. Nothing when the three values do not change sign
-// (a root on an end, or a parabola that only touches 0, splits nothing);
-// the caller then takes the magnitude of the whole panel as it summed it.
-std::optional<double> magnitudeInPieces(double v0, double vm, double v1)
-{
-    if (!(std::min({v0, vm, v1}) < 0.0 && std::max({v0, vm, v1}) > 0.0))
-        return std::nullopt;
-    const double c0 = vm, c1 = (v1 - v0) / 2, c2 = (v0 + v1) / 2 - vm;
-    double roots[2];
-    const int n = rootsInside(c0, c1, c2, roots);
-    if (n == 0)
-        return std::nullopt;
-    auto primitive = [=](double u) { return u * (c0 + u * (c1 / 2.0 + u * c2 / 3.0)); };
-    double sum = 0.0;
-    double from = -1.0;
-    for (int i = 0; i <= n; ++i) {
-        const double to = i < n ? roots[i] : 1.0;
-        sum += std::fabs(primitive(to) - primitive(from));
-        from = to;
-    }
-    return sum;
-}
 
 class Runner
 {
@@ -169,70 +116,29 @@ void Runner::exact()
     const double sxB = S(b, 0.0).x();
     const int m = sampleCount(sxB - sxA, 3.0, UvoMinimumSamples, UvoMaximumSamples);
     const double step = (b - a) / (m - 1);
-    // Each panel runs from x - step to x through its midpoint x - step / 2.
-    // The sum takes the parabola through the three samples; the area counts
-    // the parts of a panel on either side of a sign change of the integrand
-    // each with its own magnitude, so that a root inside a panel does not
-    // cancel part of the area.
     QPolygonF &poly = out.scratch;
     if (!againstY) {
-        // Against the x axis the way back is one straight edge.
+        // Along f, then back along g or, against the x axis, one straight
+        // edge.
         poly.resize(useG ? 2 * m : m + 2);
-        double yPrev = f(a);
-        double zPrev = g(a);
-        poly[0] = S(a, yPrev);
-        if (useG)
-            poly[2 * m - 1] = S(a, zPrev);
-        double sum = 0.0, sumAbs = 0.0;
-        for (int i = 1; i < m; ++i) {
+        for (int i = 0; i < m; ++i) {
             const double x = i + 1 == m ? b : a + i * step;
-            const double xm = x - step / 2;
-            const double yi = f(x), ym = f(xm);
-            const double zi = g(x), zm = g(xm);
-            const double k = (yPrev + 4 * ym + yi) - (zPrev + 4 * zm + zi);
-            sum += k;
-            // With u from -1 to 1 across the panel, the parabola of f - g
-            // has the integral k / 3.
-            const std::optional<double> pieces = magnitudeInPieces(yPrev - zPrev, ym - zm, yi - zi);
-            sumAbs += pieces ? 3 * *pieces : std::fabs(k);
-            poly[i] = S(x, yi);
+            poly[i] = S(x, f(x));
             if (useG)
-                poly[2 * m - 1 - i] = S(x, zi);
-            yPrev = yi;
-            zPrev = zi;
+                poly[2 * m - 1 - i] = S(x, g(x));
         }
         if (!useG) {
             poly[m] = S(b, 0.0);
             poly[m + 1] = S(a, 0.0);
         }
-        out.value = sum * step / 6;
-        out.area = sumAbs * std::fabs(step) / 6;
     } else {
-        // The area between the curve and the y axis is the integral of
-        // x dy = x f'(x) dx. With x = xm + ru, u from -1 to 1 across the
-        // panel, and f its parabola q(u), that is the parabola
-        // p(u) = (xm + ru) q'(u) in u, whose integral Simpson's rule gives
-        // exactly.
+        // Along f, then back along the y axis at the same heights.
         poly.resize(2 * m);
-        double yPrev = f(a);
-        poly[0] = S(a, yPrev);
-        poly[2 * m - 1] = S(0.0, yPrev);
-        const double r = step / 2;
-        for (int i = 1; i < m; ++i) {
+        for (int i = 0; i < m; ++i) {
             const double x = i + 1 == m ? b : a + i * step;
-            const double xm = x - r;
-            const double yi = f(x), ym = f(xm);
-            // q'(-1), q'(0) and q'(1).
-            const double s0 = (4 * ym - 3 * yPrev - yi) / 2, sm = (yi - yPrev) / 2,
-                         s1 = (3 * yi + yPrev - 4 * ym) / 2;
-            const double p0 = (xm - r) * s0, pm = xm * sm, p1 = (xm + r) * s1;
-            const double t = (p0 + 4 * pm + p1) / 3;
-            out.value += t;
-            const std::optional<double> pieces = magnitudeInPieces(p0, pm, p1);
-            out.area += pieces ? *pieces : std::fabs(t);
-            poly[i] = S(x, yi);
-            poly[2 * m - 1 - i] = S(0.0, yi);
-            yPrev = yi;
+            const double y = f(x);
+            poly[i] = S(x, y);
+            poly[2 * m - 1 - i] = S(0.0, y);
         }
     }
     push();
@@ -390,9 +296,15 @@ void computeIntegralArea(int method, bool againstYAxis, double a, double b, int 
     out.polygons.clear();
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
+    if (method == UvoIntegralMethod::Exact) {
+        computeExactOutline(againstYAxis, a, b, sampler, out);
+        const UvoExactFigures figures = computeExactFigures(sampler, againstYAxis, a, b);
+        out.value = figures.value;
+        out.area = figures.area;
+        return;
+    }
     Runner run(sampler, out, againstYAxis, a, b, std::clamp(strips, 0, UvoMaximumStrips));
     switch (method) {
-    case UvoIntegralMethod::Exact: run.exact(); break;
     case UvoIntegralMethod::Trapezium: run.trapezium(); break;
     case UvoIntegralMethod::Simpson: run.simpson(); break;
     case UvoIntegralMethod::Minimum: run.extreme(false); break;
@@ -408,4 +320,13 @@ void computeIntegralArea(int method, bool againstYAxis, double a, double b, int 
         out.value = 0.0;
         out.area = 0.0;
     }
+}
+
+void computeExactOutline(bool againstYAxis, double a, double b, const UvoIntegralSampler &sampler,
+                         UvoIntegralArea &out)
+{
+    out.polygons.clear();
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return;
+    Runner(sampler, out, againstYAxis, a, b, 0).exact();
 }

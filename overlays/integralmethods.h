@@ -1,9 +1,10 @@
 #pragma once
-// The eight ways an integral fills its area: the exact integral (a fine
-// composite Simpson sum) and the seven strip approximations, each against
-// the x axis (or between two functions) or against the y axis. They read
-// the functions and the screen mapping through a small sampler, so they can
-// be run and checked without a graph page.
+// The eight ways an integral fills its area: the exact integral (its
+// figures by quadrature over the bounds, its outline sampled on screen) and
+// the seven strip approximations, each against the x axis (or between two
+// functions) or against the y axis. They read the functions and the screen
+// mapping through a small sampler, so they can be run and checked without a
+// graph page.
 #include <QPointF>
 #include <QPolygonF>
 #include <QVector>
@@ -22,6 +23,9 @@ public:
     virtual bool hasSecondFunction() const = 0;
     // Screen point of the world point (x, y).
     virtual QPointF toScreen(double x, double y) const = 0;
+    // The vertical asymptotes of f the program already found; the exact
+    // figures look at them besides their own scan.
+    virtual QVector<double> knownPoles() const { return {}; }
 };
 
 // The render types of an integral, as documents store them.
@@ -52,8 +56,8 @@ struct UvoIntegralArea
 {
     double value = 0.0; // signed: reversed bounds give the opposite sign
     double area = 0.0;  // the sum of the absolute terms, never negative; the
-                        // exact method splits its panels where the integrand
-                        // changes sign, so its area is the true one
+                        // exact method's is the integral of the magnitude
+                        // (both not numbers where the integral does not exist)
     QVector<QPolygonF> polygons;
     QPolygonF scratch;  // working polygon, kept between runs
 
@@ -62,9 +66,16 @@ struct UvoIntegralArea
 };
 
 // Replaces the results and polygons of `out` (the scratch polygon keeps its
-// storage) with those of the method `method` from a to b with `strips` strips (the exact
-// method samples about every 3 screen pixels instead). Undefined or
-// non-finite samples count as 0 in every method. Bounds that are not
-// finite, and methods outside 0..7, give no polygons and zero results.
+// storage) with those of the method `method` from a to b with `strips`
+// strips. The exact method's figures are computeExactFigures' (not numbers
+// where the integral does not exist) and its outline computeExactOutline's.
+// In the outlines and the strip methods undefined or non-finite samples
+// count as 0. Bounds that are not finite, and methods outside 0..7, give no
+// polygons and zero results.
 void computeIntegralArea(int method, bool againstYAxis, double a, double b, int strips,
                          const UvoIntegralSampler &sampler, UvoIntegralArea &out);
+// The exact method's polygon alone, sampled about every 3 screen pixels:
+// along f from a to b and back along g, the x axis or the y axis. Leaves
+// the results alone.
+void computeExactOutline(bool againstYAxis, double a, double b, const UvoIntegralSampler &sampler,
+                         UvoIntegralArea &out);

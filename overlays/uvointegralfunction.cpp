@@ -10,6 +10,7 @@
 #include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
+#include "overlays/exactintegral.h"
 #include "overlays/integralmethods.h"
 #include "overlays/overlayrecords.h"
 #include "plane/planeoptionsio.h"
@@ -54,6 +55,16 @@ public:
     double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
     double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
+    QVector<double> knownPoles() const override
+    {
+        QVector<double> poles;
+        for (const UvoFunction5 *h : {m_f, m_g})
+            if (h)
+                for (const UvoPointOfInterest &p : h->pointsOfInterest)
+                    if (p.type == UvoPoiType::VerticalAsymptote)
+                        poles.append(p.px);
+        return poles;
+    }
     QPointF toScreen(double x, double y) const override
     {
         if (!m_linear)
@@ -98,6 +109,29 @@ bool insidePolygon(const QPolygonF &polygon, double px, double py)
 }
 
 } // namespace
+
+QString UvoIntegralFunction::exactFiguresKey(const UvoFunction5 *f, const UvoFunction5 *g,
+                                             UvoConstantSet *constants, bool yAxis,
+                                             const QVector<double> &poles) const
+{
+    QString key;
+    for (const UvoFunction5 *h : {f, g}) {
+        if (!h)
+            continue;
+        key += h->options.equationText;
+        key += QChar(0);
+        key += QString::number(h->angleUnitsPerRadian(), 'g', 17);
+        key += QChar(0);
+    }
+    if (constants)
+        for (const char letter : {'a', 'b', 'c', 'd', 'm'})
+            key += QString::number(constants->constantValue(QLatin1Char(letter)), 'g', 17) + u' ';
+    for (const double v : poles)
+        key += QString::number(v, 'g', 17) + u' ';
+    key += QString::number(fromValue, 'g', 17) + u' ' + QString::number(toValue, 'g', 17)
+           + (yAxis ? u'y' : u'x');
+    return key;
+}
 
 // ---- options ----
 
@@ -273,11 +307,26 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
         const QString n = isPlainNumberText(divisions) ? divisions : m_divisionsText.convert(divisions, constants);
         strips = integralStripCount(textToNumber(n, true));
     }
+    const bool yAxis = againstYAxis && !between;
     UvoIntegralArea result;
     result.scratch.swap(scratchPolygon);
     result.polygons.swap(polygons);
-    computeIntegralArea(renderType, againstYAxis && !between, fromValue, toValue, strips, sampler,
-                        result);
+    if (renderType == UvoIntegralMethod::Exact) {
+        computeExactOutline(yAxis, fromValue, toValue, sampler, result);
+        // The figures depend on the functions, the bounds and the axis
+        // only: kept while none of these changes.
+        const QString key = exactFiguresKey(f, between ? g : nullptr, constants, yAxis, sampler.knownPoles());
+        if (key != m_exactKey) {
+            const UvoExactFigures figures = computeExactFigures(sampler, yAxis, fromValue, toValue);
+            m_exactValue = figures.value;
+            m_exactArea = figures.area;
+            m_exactKey = key;
+        }
+        result.value = m_exactValue;
+        result.area = m_exactArea;
+    } else {
+        computeIntegralArea(renderType, yAxis, fromValue, toValue, strips, sampler, result);
+    }
     scratchPolygon.swap(result.scratch);
     polygons.swap(result.polygons);
     integralValue = result.value;

@@ -13,6 +13,7 @@
 #include "overlays/expressioncache.h"
 
 class QDataStream;
+class UvoFunction5;
 
 // The page's defaults for new integrals.
 class UvoOptionIntegral
@@ -107,7 +108,14 @@ public:
     double toValue = 1.0;
 
 private:
+    // What the exact figures were computed from.
+    QString exactFiguresKey(const UvoFunction5 *f, const UvoFunction5 *g, UvoConstantSet *constants,
+                            bool yAxis, const QVector<double> &poles) const;
+
     UvoExpressionTextCache m_functionText, m_secondFunctionText, m_divisionsText;
+    QString m_exactKey;
+    double m_exactValue = 0.0;
+    double m_exactArea = 0.0;
 };
 
 // Record "UvoIntegralFunction" version 3 (version 2 has a plain QPen).

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 const QString Tag = QStringLiteral("UvoIntegralList");
 const QString ItemTag = QStringLiteral("UvoIntegralFunction");
@@ -17,6 +19,15 @@ const QString ItemTag = QStringLiteral("UvoIntegralFunction");
 QString sumWord()
 {
     return QCoreApplication::translate("UvoIntegralList", "Sum");
+}
+
+// A figure with `decimals` places; one the integral does not have reads
+// "Undefined", as a tangent or a table reads where the function has no
+// value.
+QString figureText(double v, int decimals)
+{
+    return std::isfinite(v) ? formatNumber(v, decimals)
+                            : QCoreApplication::translate("UvoIntegralList", "Undefined");
 }
 
 // The integral sign with its limits and integrand converted with the
@@ -65,13 +76,13 @@ void UvoIntegralList::copyFrom(const UvoIntegralList &other)
 QString UvoIntegralList::areaText(int index, UvoConstantSet *, int decimals) const
 {
     const UvoIntegralFunction *i = integral(index);
-    return i ? formatNumber(i->area, clampInt(decimals, 0, 10)) : QString();
+    return i ? figureText(i->area, clampInt(decimals, 0, 10)) : QString();
 }
 
 QString UvoIntegralList::integralValueText(int index, UvoConstantSet *) const
 {
     const UvoIntegralFunction *i = integral(index);
-    return i ? formatNumber(i->integralValue, 6) : QString();
+    return i ? figureText(i->integralValue, 6) : QString();
 }
 
 bool UvoIntegralList::showsArea(int index) const
@@ -118,6 +129,14 @@ QString UvoIntegralList::oneFunctionLabel(int index, QChar separator, UvoConstan
         return QString();
     if (i->renderType >= 1 && i->renderType <= 7)
         return sumWord();
+    if (i->againstYAxis) {
+        // What the figures are: the integral of x dy along the curve, for
+        // x between the bounds.
+        return equationTextToExpression(QStringLiteral("int(x=") + i->lowerLabel + separator
+                                            + QStringLiteral("x=") + i->upperLabel + QStringLiteral(") x"),
+                                        constants, 5)
+               + QStringLiteral("  dy");
+    }
     return integralText(QStringLiteral("int(") + i->lowerLabel + separator + i->upperLabel
                             + QStringLiteral(") ") + integrand(i->functionText),
                         constants);

@@ -128,6 +128,7 @@ private slots:
     void liveLabelStaysOnItsPoint_data();
     void liveLabelStaysOnItsPoint();
     void liveOverlayLabelsStayOnTheirObjects();
+    void liveIntegralLabelsReadTheirOwnFigures();
     void lostLiveLabelStaysAtItsPlace();
     void liveLabelFollowsASlider();
     void liveLabelSaysOnlyWhatHolds_data();
@@ -484,6 +485,49 @@ void TestGraphWidgetHover::liveOverlayLabelsStayOnTheirObjects()
             QVERIFY2(pixelsBetween(kept[i].annotation->anchorPoint, onScreen) < 1.5,
                      qPrintable(QStringLiteral("kind %1 after key %2").arg(kept[i].kind).arg(key, 0, 16)));
         }
+    }
+}
+
+// The label of an integral reads the integral's own figures whatever the
+// page's size and zoom: "Undefined" for 1/x across its pole, the area 4.25
+// of x^3 from -1 to 2 on a 200 by 150 page after Page Up.
+void TestGraphWidgetHover::liveIntegralLabelsReadTheirOwnFigures()
+{
+    PageWidgetFixture f("-3", "3", "-3", "3", true);
+    f.setTexts({"y=1/x", "y=x^3"});
+    for (int fn : {0, 1}) {
+        auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+        integral->functionIndex = fn;
+        integral->secondFunctionIndex = -1;
+        integral->fromText = "-1";
+        integral->toText = "2";
+        QCOMPARE(f.page.addIntegral(integral), fn);
+    }
+    f.drawImage(QSize(1000, 700));
+    UvoAnnotation *pole = keepLabelAt(f.page, -0.5, -1.0);
+    UvoAnnotation *cubic = keepLabelAt(f.page, 1.5, 2.0);
+    QVERIFY(pole && cubic);
+    auto figures = [](const UvoAnnotation *a) {
+        QString integral, area;
+        for (const auto &[key, value] : a->substitutions) {
+            if (key == QLatin1String("$integral"))
+                integral = value;
+            else if (key == QLatin1String("$area"))
+                area = value;
+        }
+        return integral + " / " + area;
+    };
+    QCOMPARE(figures(pole), QString("Undefined / Undefined"));
+    QCOMPARE(figures(cubic), QString("3.75 / 4.25"));
+    const QList<QPair<QSize, Qt::Key>> steps{{QSize(300, 250), Qt::Key_PageUp},   {QSize(300, 250), Qt::Key_PageUp},
+                                             {QSize(300, 250), Qt::Key_PageUp},   {QSize(200, 150), Qt::Key_PageDown},
+                                             {QSize(200, 150), Qt::Key_PageDown}, {QSize(800, 600), Qt::Key_PageDown}};
+    for (const auto &[size, key] : steps) {
+        QTest::keyClick(&f.page, key);
+        f.drawImage(size);
+        const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QVERIFY2(figures(pole) == "Undefined / Undefined", at + ": " + figures(pole).toLatin1());
+        QVERIFY2(figures(cubic) == "3.75 / 4.25", at + ": " + figures(cubic).toLatin1());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -39,6 +40,9 @@ private slots:
     void exactValueAndTexts();
     void exactAreaWhateverTheWindow_data();
     void exactAreaWhateverTheWindow();
+    void exactFiguresOnAnyPage_data();
+    void exactFiguresOnAnyPage();
+    void againstTheYAxisLabelSaysXdy();
     void divisions_data();
     void divisions();
     void constantsInDivisions();
@@ -156,6 +160,125 @@ void TestIntegralFunction::exactAreaWhateverTheWindow()
         QCOMPARE(page.integrals.integralValueText(i, page.constants()), values[i]);
         QCOMPARE(page.integrals.showsArea(i), i < 4);
     }
+}
+
+namespace {
+// The pages an integral is seen on, in this order by one integral: window
+// sizes down to a tiny one, and zooms in and out as Page Up and Page Down
+// make them.
+struct PageView
+{
+    QSize size;
+    QString xMin, xMax, yMin, yMax;
+};
+const QList<PageView> pageViews{
+    {QSize(1000, 700), "-10", "10", "-10", "10"}, {QSize(800, 600), "-10", "10", "-10", "10"},
+    {QSize(300, 250), "-10", "10", "-10", "10"},  {QSize(300, 250), "-5", "5", "-5", "5"},
+    {QSize(300, 250), "-2.5", "2.5", "-2.5", "2.5"}, {QSize(200, 150), "-2.5", "2.5", "-2.5", "2.5"},
+    {QSize(200, 150), "-20", "20", "-20", "20"},   {QSize(1000, 700), "-40", "40", "-40", "40"},
+};
+} // namespace
+
+// The exact method's figures are the integral's own on every page, in
+// degrees as on a default page: improper integrals that exist get their
+// value, integrals that do not exist read "Undefined".
+void TestIntegralFunction::exactFiguresOnAnyPage_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("area");
+    // A fraction's denominator is a run of numbers and letters: the root
+    // goes in brackets.
+    QTest::newRow("1/sqrt(x) from its pole") << "y=1/(sqrt(x))" << "0" << "1" << "2" << "2";
+    QTest::newRow("1/sqrt(x) reversed") << "y=1/(sqrt(x))" << "1" << "0" << "-2" << "2";
+    QTest::newRow("1/sqrt(abs(x)) across its pole") << "y=1/(sqrt(abs(x)))" << "-1" << "1" << "4" << "4";
+    QTest::newRow("ln(x) from 0") << "y=ln(x)" << "0" << "1" << "-1" << "1";
+    QTest::newRow("1/x across 0") << "y=1/x" << "-1" << "2" << "Undefined" << "Undefined";
+    QTest::newRow("1/x^2 across 0") << "y=1/x^2" << "-1" << "1" << "Undefined" << "Undefined";
+    QTest::newRow("1/x up to 0") << "y=1/x" << "0" << "1" << "Undefined" << "Undefined";
+    QTest::newRow("1/x down to 0") << "y=1/x" << "1" << "0" << "Undefined" << "Undefined";
+    QTest::newRow("undefined at 1 alone") << "y=(x^2-1)/(x-1)" << "0" << "2" << "4" << "4";
+    QTest::newRow("undefined at 0 alone") << "y=abs(x)/x" << "-1" << "2" << "3" << "3";
+    QTest::newRow("tan across 90 degrees") << "y=tan(x)" << "0" << "100" << "Undefined" << "Undefined";
+    QTest::newRow("tan below 90 degrees") << "y=tan(x)" << "0" << "45" << "19.857204" << "19.8572";
+    QTest::newRow("x^3") << "y=x^3" << "-1" << "2" << "3.75" << "4.25";
+    QTest::newRow("x^3 reversed") << "y=x^3" << "2" << "-1" << "-3.75" << "4.25";
+    QTest::newRow("x^2-4") << "y=x^2-4" << "0" << "2" << "-5.333333" << "5.3333";
+    QTest::newRow("x^2-3 across its root") << "y=x^2-3" << "0" << "2" << "-3.333333" << "3.5949";
+}
+
+void TestIntegralFunction::exactFiguresOnAnyPage()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, value);
+    QFETCH(QString, area);
+    // One integral carried from page to page, as a window is resized and
+    // zoomed.
+    UvoIntegralFunction carried;
+    for (const PageView &v : pageViews) {
+        TestPage page(viewOptions(v.xMin, v.xMax, v.yMin, v.yMax), v.size);
+        const int f = page.addFunction(function);
+        auto *i = new UvoIntegralFunction(carried);
+        i->functionIndex = f;
+        i->fromText = from;
+        i->toText = to;
+        page.integrals.append(i);
+        i->recalculate(&page, page.constants());
+        const QByteArray at = QByteArray::number(v.size.width()) + "x" + QByteArray::number(v.size.height())
+                              + " over " + v.xMin.toLatin1() + ".." + v.xMax.toLatin1();
+        QVERIFY2(i->valid, at);
+        QCOMPARE(page.integrals.integralValueText(0, page.constants()) + " / "
+                     + page.integrals.areaText(0, page.constants()),
+                 value + " / " + area);
+        // The region is drawn whether the integral exists or not.
+        QCOMPARE(i->polygons.size(), 1);
+        QVERIFY2(i->polygons.first().size() >= 4, at);
+        carried = *i;
+    }
+}
+
+// Against the y axis the figures are the integral of x dy along the
+// curve, and the label says so: never the integral of f(x) dx, whose value
+// is another.
+void TestIntegralFunction::againstTheYAxisLabelSaysXdy()
+{
+    for (const PageView &v : pageViews) {
+        UvoOptionPlane5 options = viewOptions(v.xMin, v.xMax, v.yMin, v.yMax);
+        options.AngleSystem = 1; // radians
+        TestPage page(options, v.size);
+        const int f = page.addFunction("y=sin(x)");
+        UvoIntegralFunction *i = addIntegral(page, f, "0", "pi");
+        i->againstYAxis = true;
+        i->recalculate(&page, page.constants());
+        QCOMPARE(page.integrals.integralValueText(0, page.constants()), QString("-2"));
+        QCOMPARE(page.integrals.areaText(0, page.constants()), QString("3.1416"));
+        const QString label = page.integrals.integralLabelText(0, page.constants());
+        static const QRegularExpression xdy(QStringLiteral("^int\\(x=0,x=\\S+\\) *x +dy$"));
+        QVERIFY2(xdy.match(label).hasMatch(), qPrintable(label));
+        QVERIFY2(!label.contains("sin") && !label.contains("dx"), qPrintable(label));
+    }
+    // ln(x) from 0: x ln x tends to 0 there, so x dy has an integral (1);
+    // 1/x^2 from 2 to 1 has the integral of -2/x^2 dx backwards (1);
+    // 1/sqrt(x - 1) from 1 rises without bound where x is 1, so x dy has
+    // none.
+    TestPage page;
+    const int ln = page.addFunction("y=ln(x)");
+    const int inverse = page.addFunction("y=1/x^2");
+    const int root = page.addFunction("y=1/(sqrt(x-1))");
+    for (const auto &[function, from, to] : {std::tuple(ln, "0", "1"), std::tuple(inverse, "2", "1"),
+                                             std::tuple(root, "1", "2")}) {
+        UvoIntegralFunction *i = addIntegral(page, function, from, to);
+        i->againstYAxis = true;
+        i->recalculate(&page, page.constants());
+    }
+    QCOMPARE(page.integrals.integralValueText(0, page.constants()), QString("1"));
+    QCOMPARE(page.integrals.integralValueText(1, page.constants()), QString("1"));
+    QCOMPARE(page.integrals.areaText(1, page.constants()), QString("1"));
+    QCOMPARE(page.integrals.integralValueText(2, page.constants()), QString("Undefined"));
 }
 
 void TestIntegralFunction::divisions_data()

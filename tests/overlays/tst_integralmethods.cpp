@@ -2,12 +2,14 @@
 // the integrals and the textbook sums of each rule.
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
+#include "overlays/exactintegral.h"
 #include "overlays/integralmethods.h"
 #include "samplers.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 using namespace UvoIntegralMethod;
 
@@ -59,13 +61,16 @@ private slots:
     void stripRules();
     void exactIntegral_data();
     void exactIntegral();
+    void exactImproperIntegrals_data();
+    void exactImproperIntegrals();
     void againstYAxis_data();
     void againstYAxis();
     void exactAreaAcrossRoots_data();
     void exactAreaAcrossRoots();
     void signedValueAndArea();
     void betweenTwoFunctions();
-    void undefinedSamplesCountAsZero();
+    void undefinedSamples();
+    void exactGivesUpWithinBudget();
     void extremesSampleBothEnds();
     void stripCounts_data();
     void stripCounts();
@@ -208,6 +213,89 @@ void TestIntegralMethods::exactAreaAcrossRoots()
     }
 }
 
+// Integrals over the bounds themselves, closed forms to 1e-8: singular
+// but integrable ends and insides, and integrals that do not exist.
+void TestIntegralMethods::exactImproperIntegrals_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("second"); // -1: against an axis
+    QTest::addColumn<bool>("yAxis");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    const double none = std::nan("");
+    // 0: 1/sqrt x, 1: ln x, 2: ln |x|, 3: 1/x, 4: 1/x^2, 5: tan x,
+    // 6: 1/(x - 0.3), 7: cube root of 1/x, 8: x, 9: sqrt x, 10: 1/|x|,
+    // 11: x^-0.8, 12: floor x
+    QTest::newRow("1/sqrt x from 0") << 0 << -1 << false << 0.0 << 1.0 << true << 2.0 << 2.0;
+    QTest::newRow("ln x from 0") << 1 << -1 << false << 0.0 << 1.0 << true << -1.0 << 1.0;
+    QTest::newRow("ln |x| across 0") << 2 << -1 << false << -1.0 << 1.0 << true << -2.0 << 2.0;
+    QTest::newRow("ln |x| across 0 and its roots")
+        << 2 << -1 << false << -2.0 << 3.0 << true << 2 * std::log(2.0) + 3 * std::log(3.0) - 5.0
+        << 2 * std::log(2.0) + 3 * std::log(3.0) - 5.0 + 4.0;
+    QTest::newRow("x^-1/3 across 0") << 7 << -1 << false << -1.0 << 8.0 << true << 4.5 << 7.5;
+    QTest::newRow("x^-0.8 from 0") << 11 << -1 << false << 0.0 << 1.0 << true << 5.0 << 5.0;
+    QTest::newRow("1/x across 0") << 3 << -1 << false << -1.0 << 2.0 << false << none << none;
+    QTest::newRow("1/x up to 0") << 3 << -1 << false << -1.0 << 0.0 << false << none << none;
+    QTest::newRow("1/x^2 with 0 between samples") << 4 << -1 << false << -1.0 << 1.1 << false << none << none;
+    QTest::newRow("1/|x| across 0") << 10 << -1 << false << -1.0 << 1.0 << false << none << none;
+    QTest::newRow("tan across pi/2") << 5 << -1 << false << 0.0 << 2.0 << false << none << none;
+    QTest::newRow("1/(x-0.3) across 0.3") << 6 << -1 << false << 0.0 << 1.0 << false << none << none;
+    // Steps between the scan's samples; against the y axis the risers are
+    // the region's edge (x dy = 1 + 2 + 3).
+    QTest::newRow("floor x") << 12 << -1 << false << 0.0 << 3.5 << true << 4.5 << 4.5;
+    QTest::newRow("floor x against the y axis") << 12 << -1 << true << 0.0 << 3.5 << true << 6.0 << 6.0;
+    QTest::newRow("between 1/sqrt x and x") << 0 << 8 << false << 0.0 << 1.0 << true << 1.5 << 1.5;
+    QTest::newRow("between 1/x and x") << 3 << 8 << false << 0.0 << 1.0 << false << none << none;
+    QTest::newRow("sqrt x against the y axis") << 9 << -1 << true << 0.0 << 1.0 << true << 1.0 / 3
+                                               << 1.0 / 3;
+    QTest::newRow("ln x against the y axis from 0") << 1 << -1 << true << 0.0 << 2.0 << true << 2.0 << 2.0;
+    QTest::newRow("1/x against the y axis up to 0") << 3 << -1 << true << 0.0 << 1.0 << false << none
+                                                    << none;
+    QTest::newRow("1/sqrt x against the y axis from 0") << 0 << -1 << true << 0.0 << 4.0 << true << -2.0
+                                                        << 2.0;
+}
+
+void TestIntegralMethods::exactImproperIntegrals()
+{
+    QFETCH(int, function);
+    QFETCH(int, second);
+    QFETCH(bool, yAxis);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, exists);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    auto defined = [](double v) { return std::isfinite(v) ? v : UvoFailedStep; };
+    const std::function<double(double)> fs[] = {
+        [=](double x) { return defined(1 / std::sqrt(x)); },
+        [=](double x) { return x > 0 ? std::log(x) : UvoFailedStep; },
+        [=](double x) { return defined(std::log(std::fabs(x))); },
+        [=](double x) { return defined(1 / x); },
+        [=](double x) { return defined(1 / (x * x)); },
+        [](double x) { return std::tan(x); },
+        [=](double x) { return defined(1 / (x - 0.3)); },
+        [=](double x) { return defined(1 / std::cbrt(x)); },
+        identity,
+        [=](double x) { return defined(std::sqrt(x)); },
+        [=](double x) { return defined(1 / std::fabs(x)); },
+        [=](double x) { return defined(std::pow(x, -0.8)); },
+        [](double x) { return std::floor(x); }};
+    LambdaSampler s(fs[function], second < 0 ? std::function<double(double)>() : fs[second]);
+    for (const bool reversed : {false, true}) {
+        const UvoExactFigures r = reversed ? computeExactFigures(s, yAxis, b, a) : computeExactFigures(s, yAxis, a, b);
+        const QByteArray got = "value " + QByteArray::number(r.value, 'g', 17) + ", area "
+                               + QByteArray::number(r.area, 'g', 17);
+        QCOMPARE(r.exists, exists);
+        if (!exists)
+            continue;
+        QVERIFY2(closeTo(r.value, reversed ? -value : value, 1e-8), got);
+        QVERIFY2(closeTo(r.area, area, 1e-8), got);
+    }
+}
+
 void TestIntegralMethods::againstYAxis_data()
 {
     QTest::addColumn<int>("method");
@@ -277,9 +365,10 @@ void TestIntegralMethods::betweenTwoFunctions()
     QCOMPARE(s.evaluations - before, 2);
 }
 
-void TestIntegralMethods::undefinedSamplesCountAsZero()
+void TestIntegralMethods::undefinedSamples()
 {
-    // 1/x is undefined at 0; the strips that sample it there count 0.
+    // Undefined at 0 alone: the strips that sample it there count 0; the
+    // exact integral is not changed by one point.
     LambdaSampler s([](double x) { return x == 0.0 ? UvoFailedStep : 1.0; });
     for (int m = Exact; m <= Right; ++m) {
         const UvoIntegralArea r = run(m, false, 0.0, 2.0, 2, s);
@@ -289,8 +378,34 @@ void TestIntegralMethods::undefinedSamplesCountAsZero()
                 QVERIFY(std::abs(q.y()) < 10000);
     }
     QVERIFY(closeTo(run(Left, false, 0.0, 2.0, 2, s).value, 1.0));
+    QVERIFY(closeTo(run(Exact, false, -1.0, 2.0, 0, s).value, 3.0, 1e-12));
     LambdaSampler nan([](double) { return std::nan(""); });
     QCOMPARE(run(Trapezium, false, 0.0, 1.0, 3, nan).value, 0.0);
+    // A stretch where the function is undefined counts for nothing:
+    // sqrt(x) from -1 to 1 is the integral from 0 to 1.
+    LambdaSampler root([](double x) { return x < 0.0 ? UvoFailedStep : std::sqrt(x); });
+    QVERIFY(closeTo(run(Exact, false, -1.0, 1.0, 0, root).value, 2.0 / 3.0, 1e-9));
+}
+
+// An integrand that no quadrature can settle (values at random) gives up
+// within its budget of evaluations and has no figure; one that is merely
+// hard (a spike far narrower than the interval) converges.
+void TestIntegralMethods::exactGivesUpWithinBudget()
+{
+    LambdaSampler noise([](double x) {
+        quint64 bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        bits = (bits ^ (bits >> 29)) * 0xbf58476d1ce4e5b9ULL;
+        return double(bits >> 11) / double(1ULL << 53);
+    });
+    const UvoExactFigures r = computeExactFigures(noise, false, 0.0, 1.0);
+    QVERIFY(!r.exists);
+    QVERIFY(std::isnan(r.value) && std::isnan(r.area));
+    QVERIFY(noise.evaluations <= UvoExactEvaluationBudget + 1);
+    LambdaSampler spike([](double x) { return 1e-3 / (1e-6 + (x - 0.3) * (x - 0.3)); });
+    const UvoExactFigures s = computeExactFigures(spike, false, -10.0, 10.0);
+    const double expected = std::atan(9.7e3) + std::atan(10.3e3);
+    QVERIFY2(s.exists && closeTo(s.value, expected, 1e-8), qPrintable(QString::number(s.value, 'g', 17)));
 }
 
 void TestIntegralMethods::extremesSampleBothEnds()
@@ -343,6 +458,8 @@ void TestIntegralMethods::boundsThatAreNotFinite()
         QCOMPARE(r.value, 0.0);
         QVERIFY(r.polygons.isEmpty());
     }
+    // Bounds whose distance is beyond what doubles hold give no figure.
+    QVERIFY(!computeExactFigures(s, false, -1e308, 1e308).exists);
     // Bounds far apart on screen keep the sample counts bounded.
     LambdaSampler wide(square);
     const UvoIntegralArea r = run(Exact, false, -1e9, 1e9, 0, wide);
