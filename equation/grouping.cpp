@@ -72,6 +72,80 @@ int runWithBrackets(const UvoETokenList &list, int start, std::initializer_list<
     return k;
 }
 
+bool isFunctionKeyword(int kind)
+{
+    return isOneOf(kind, {TK_FUNCTION, TK_INVFUNCTION, TK_SQRT, TK_ARC});
+}
+
+// The argument of the function keyword at f, as the function argument pass
+// groups it. `start` is the first token after the keyword that is not a
+// space, `end` one past the argument's last token (`scriptEnd` one past the
+// script group of a function with a power or subscript). The shape is None
+// where that pass leaves the keyword alone. A function directly followed by
+// a number counts as one with a script: the shorthand "sin2 x" is expanded
+// only after division has been grouped.
+struct FunctionArgument
+{
+    enum Shape { None, Run, Bracket, ScriptedBracket, ScriptedRun };
+    Shape shape = None;
+    int start = 0;
+    int scriptEnd = 0;
+    int end = 0;
+    bool closed = true; // a bracketed argument has its matching close
+};
+
+FunctionArgument functionArgument(const UvoETokenList &list, int f)
+{
+    FunctionArgument a;
+    const int fk = list.kindAt(f);
+    a.start = nextNonSpace(list, f + 1);
+    const int n = list.kindAt(a.start);
+    if (fk == TK_FUNCTION && n == TK_NUMBER && a.start == f + 1) {
+        a.scriptEnd = a.start + 1;
+    } else if (!isOneOf(n, {TK_POWER, TK_OPEN, TK_SUBSCRIPT})) {
+        a.shape = FunctionArgument::Run;
+        a.end = runWithBrackets(list, a.start,
+                                {TK_NUMBER, TK_POWER, TK_UNIT, TK_GREEK, TK_OPEN, TK_LETTERS});
+        return a;
+    } else if (n == TK_OPEN) {
+        a.shape = FunctionArgument::Bracket;
+        const int j = list.matchingClose(a.start);
+        a.closed = j >= 0;
+        a.end = a.closed ? j + 1 : list.count();
+        return a;
+    } else if (fk == TK_FUNCTION && list.kindAt(a.start + 1) == TK_OPEN) {
+        const int g = list.matchingClose(a.start + 1);
+        if (g < 0)
+            return a;
+        a.scriptEnd = g + 1;
+    } else {
+        return a;
+    }
+    const int h = nextNonSpace(list, a.scriptEnd);
+    if (list.kindAt(h) == TK_OPEN) {
+        a.shape = FunctionArgument::ScriptedBracket;
+        const int end = list.matchingClose(h);
+        a.end = end < 0 ? list.count() : end + 1;
+    } else {
+        a.shape = FunctionArgument::ScriptedRun;
+        a.end = runWithBrackets(list, h, {TK_POWER, TK_NUMBER, TK_LETTERS, TK_UNIT, TK_GREEK, TK_OPEN});
+    }
+    return a;
+}
+
+// Brackets opened in [start, end) and not closed there.
+int openBrackets(const UvoETokenList &list, int start, int end)
+{
+    int depth = 0;
+    for (int k = start; k < end; ++k) {
+        if (list.kindAt(k) == TK_OPEN)
+            ++depth;
+        else if (list.kindAt(k) == TK_CLOSE && depth > 0)
+            --depth;
+    }
+    return depth;
+}
+
 } // namespace
 
 void UvoEEngine::groupScripts()
@@ -115,7 +189,19 @@ void UvoETokenList::groupOperands(int kind, UvoETokenFactory *factory)
             continue;
 
         // Right operand.
-        if (kindAt(b + 1) == TK_OPEN) {
+        const FunctionArgument function = kind == TK_DIVIDE && isFunctionKeyword(kindAt(b + 1))
+                                              ? functionArgument(*this, b + 1)
+                                              : FunctionArgument();
+        if (function.shape != FunctionArgument::None) {
+            // A function keyword ("1/sqrt(x)", "1/sin^2 x"): the operand is
+            // the function with its argument, closed as the function
+            // argument pass will group it; a bracket left open in it is
+            // closed first.
+            const int open = openBrackets(*this, b + 1, function.end);
+            insertSynthetic(*this, b + 1, TK_OPEN, factory);
+            for (int k = 0; k < open + 2; ++k)
+                insertSynthetic(*this, function.end + 1, TK_CLOSE, factory);
+        } else if (kindAt(b + 1) == TK_OPEN) {
             const int j = matchingClose(b + 1);
             if (j >= 0 && kindAt(j + 1) == TK_POWER) {
                 // A bracket run with a power: the operand runs over the
@@ -270,47 +356,32 @@ void UvoEEngine::expandShorthandPowers()
 void UvoEEngine::groupFunctionArguments()
 {
     for (int f = 0; f < root.count(); ++f) {
-        const int fk = root.kindAt(f);
-        if (!isOneOf(fk, {TK_FUNCTION, TK_INVFUNCTION, TK_SQRT, TK_ARC}))
+        if (!isFunctionKeyword(root.kindAt(f)))
             continue;
-        const int i = nextNonSpace(root, f + 1);
-        const int n = root.kindAt(i);
-        if (!isOneOf(n, {TK_POWER, TK_OPEN, TK_SUBSCRIPT})) {
-            const int end = runWithBrackets(
-                root, i, {TK_NUMBER, TK_POWER, TK_UNIT, TK_GREEK, TK_OPEN, TK_LETTERS});
-            insertSynthetic(root, i, TK_OPEN, &factory);
-            insertSynthetic(root, end + 1, TK_CLOSE, &factory);
-            insertSynthetic(root, end + 2, TK_CLOSE, &factory);
-            insertSynthetic(root, f, TK_OPEN, &factory);
-            ++f;
-        } else if (n == TK_OPEN) {
-            const int j = root.matchingClose(i);
-            if (j >= 0)
-                insertSynthetic(root, j + 1, TK_CLOSE, &factory);
-            insertSynthetic(root, f, TK_OPEN, &factory);
-            ++f;
-        } else if (fk == TK_FUNCTION && root.kindAt(i + 1) == TK_OPEN) {
-            const int g = root.matchingClose(i + 1);
-            if (g < 0)
-                continue;
-            const int h = nextNonSpace(root, g + 1);
-            if (root.kindAt(h) == TK_OPEN) {
-                int end = root.matchingClose(h);
-                if (end < 0)
-                    end = root.count() - 1;
-                insertSynthetic(root, end + 1, TK_CLOSE, &factory);
-                insertSynthetic(root, f, TK_OPEN, &factory);
-                ++f;
-            } else {
-                const int end = runWithBrackets(
-                    root, h, {TK_POWER, TK_NUMBER, TK_LETTERS, TK_UNIT, TK_GREEK, TK_OPEN});
-                insertSynthetic(root, end, TK_CLOSE, &factory);
-                insertSynthetic(root, end + 1, TK_CLOSE, &factory);
-                insertSynthetic(root, g + 1, TK_OPEN, &factory);
-                insertSynthetic(root, f, TK_OPEN, &factory);
-                ++f;
-            }
+        const FunctionArgument a = functionArgument(root, f);
+        switch (a.shape) {
+        case FunctionArgument::None:
+            continue;
+        case FunctionArgument::Run:
+            insertSynthetic(root, a.start, TK_OPEN, &factory);
+            insertSynthetic(root, a.end + 1, TK_CLOSE, &factory);
+            insertSynthetic(root, a.end + 2, TK_CLOSE, &factory);
+            break;
+        case FunctionArgument::Bracket:
+            if (a.closed)
+                insertSynthetic(root, a.end, TK_CLOSE, &factory);
+            break;
+        case FunctionArgument::ScriptedBracket:
+            insertSynthetic(root, a.end, TK_CLOSE, &factory);
+            break;
+        case FunctionArgument::ScriptedRun:
+            insertSynthetic(root, a.end, TK_CLOSE, &factory);
+            insertSynthetic(root, a.end + 1, TK_CLOSE, &factory);
+            insertSynthetic(root, a.scriptEnd, TK_OPEN, &factory);
+            break;
         }
+        insertSynthetic(root, f, TK_OPEN, &factory);
+        ++f;
     }
 }
 

@@ -194,6 +194,26 @@ void TestEquationParse::trees_data()
         << 0 << "/2" << "DELIMITED:,{FRACTION:/{DELIMITED:,{SPACE}|DELIMITED:,{NUMBER:2}}}";
     QTest::newRow("closer without partner before slash")
         << 0 << "a)/b" << "DELIMITED:,{FRACTION:/{DELIMITED:,{LETTERS:a}|DELIMITED:,{LETTERS:b}}}";
+    QTest::newRow("function denominator in brackets")
+        << 5 << "1/sqrt(x)"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|"
+           "DELIMITED:,{DELIMITED:,{SQRT:sqrt{DELIMITED:,{LETTERS:x}}}}}}";
+    QTest::newRow("function denominator with a run")
+        << 5 << "2/ln x"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:2}|"
+           "DELIMITED:,{DELIMITED:,{FUNCTION:ln SPACE DELIMITED:,{LETTERS:x}}}}}";
+    QTest::newRow("function denominator with a power")
+        << 5 << "1/sin^2(x)+1"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{DELIMITED:,{FUNCTION:sin "
+           "POWER{DELIMITED:,{NUMBER:2}} DELIMITED:(,){LETTERS:x}}}}} PLUS:+ NUMBER:1";
+    QTest::newRow("function denominator with a shorthand power")
+        << 0 << "1/sin2 x"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{DELIMITED:,{FUNCTION:sin "
+           "POWER{DELIMITED:,{NUMBER:2}} DELIMITED:,{SPACE LETTERS:x}}}}}";
+    QTest::newRow("function denominator with its bracket left open")
+        << 0 << "1/sqrt(x"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|"
+           "DELIMITED:,{DELIMITED:,{SQRT:sqrt{DELIMITED:,{LETTERS:x}}}}}}";
     QTest::newRow("mixed number shrinks the fraction")
         << 0 << "2 1/2"
         << "NUMBER:2 EMPTY DELIMITED:,{SMALLFRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{NUMBER:2}}}";

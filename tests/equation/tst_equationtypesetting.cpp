@@ -129,6 +129,8 @@ private slots:
     void outerFractionBarsAreLonger();
     void mainFractionBarStandsOnTheAxis_data();
     void mainFractionBarStandsOnTheAxis();
+    void functionStandsWhollyUnderTheBar_data();
+    void functionStandsWhollyUnderTheBar();
     void signsAreSpacedByTheirRole();
     void stretchedStrokesKeepTheirWeight_data();
     void stretchedStrokesKeepTheirWeight();
@@ -254,6 +256,46 @@ void TestEquationTypesetting::mainFractionBarStandsOnTheAxis()
         QVERIFY2(std::abs(bar - axis) <= 0.05 * r.em + 0.5,
                  qPrintable(QStringLiteral("%1: bar at %2, \"=\" centre at %3 at %4 pt")
                                 .arg(text).arg(bar).arg(axis).arg(pointSize)));
+    }
+}
+
+// A function typed straight after "/" is the whole denominator: the
+// numerator stands above the bar and every mark of the function and its
+// argument (a radical sign with its overbar, a name, a script, brackets)
+// below it, within the bar's length (the anti-aliased end of a root's
+// overbar may reach one pixel further, as it does in "1/(sqrt(x))").
+void TestEquationTypesetting::functionStandsWhollyUnderTheBar_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("root in brackets") << "1/sqrt(x)";
+    QTest::newRow("root of a run") << "1/sqrt x";
+    QTest::newRow("sine squared") << "1/sin^2(x)";
+    QTest::newRow("logarithm of a run") << "2/ln x";
+}
+
+void TestEquationTypesetting::functionStandsWhollyUnderTheBar()
+{
+    QFETCH(QString, text);
+    for (const int pointSize : {10, 12, 24}) {
+        const Marks r = render(text, pointSize);
+        const QList<QRect> bars = r.bars();
+        QVERIFY(!bars.isEmpty());
+        const QRect bar = bars[0];
+        const InkMark *numerator = r.find(text.left(1));
+        QVERIFY(numerator);
+        QVERIFY2(numerator->ink.bottom() < bar.top(), qPrintable(describe(*numerator)));
+        int below = 0;
+        for (const InkMark &m : r.marks) {
+            if (&m == numerator || m.ink == bar)
+                continue;
+            const QString where = QStringLiteral("%1 at %2 pt, bar %3-%4 at row %5")
+                                      .arg(describe(m)).arg(pointSize)
+                                      .arg(bar.left()).arg(bar.right()).arg(bar.top());
+            QVERIFY2(m.ink.top() > bar.bottom(), qPrintable(where));
+            QVERIFY2(m.ink.left() >= bar.left() && m.ink.right() <= bar.right() + 1, qPrintable(where));
+            ++below;
+        }
+        QVERIFY(below >= 2);
     }
 }
 

@@ -139,6 +139,8 @@ void TestExpressionText::evaluatorTexts_data()
     QTest::newRow("cube root") << "(3)root(x+1)" << false << "((x+1)^((1)/(3)))";
     QTest::newRow("minus as product") << "x-y" << true << "x-1*y";
     QTest::newRow("negative divisor keeps its value") << "x/-2" << true << "(((x)/(-1*2)))";
+    QTest::newRow("power of sine under a fraction bar") << "1/sin^2 x+1" << false
+                                                      << "(((1)/(((sin(x))^(2)))))+1";
     QTest::newRow("scientific notation") << "2E-3" << true << "2*10^(-1*3)";
     QTest::newRow("bracketed negative exponent") << "2^(-3)" << true << "2^(-1*3)";
 }

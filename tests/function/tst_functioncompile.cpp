@@ -111,6 +111,7 @@ void TestFunctionCompile::kinds_data()
     QTest::newRow("typed greater or equal") << "y>=x" << 1 << 1 << 50 << false << "1:1";
     QTest::newRow("signed exponent") << "y=2^-x" << 1 << 1 << 43 << false << "3:0.125 -1:2";
     QTest::newRow("fraction over a bracketed fraction") << "y=(x/2)/4" << 1 << 1 << 43 << false << "16:2";
+    QTest::newRow("root under a fraction bar") << "y=1/sqrt(x)" << 1 << 1 << 43 << false << "4:0.5 0.25:2";
     QTest::newRow("two intervals") << "y=x[0,1][2,3]" << 12 << 0 << 43 << false << "";
 }
 

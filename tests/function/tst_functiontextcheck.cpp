@@ -121,7 +121,8 @@ private slots:
                                  "y=x;[0,1)", "y=x;(0,1]", "(1,2)", "y<a", "y>2", "r=2sin(2q)", "y=(x^2-1)/(x-1)",
                                  "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",
                                  "y=x^2;x=/2", "y=x;x<>2", "y=x;x\u22602", "y=x^2;1<x<2", "y=x^2;2>=x>-1",
-                                 "y=x^2;1\u2264x\u22642", "x=cos(t);y=sin(t);0<t<pi", "r=2;0<=q<=pi"})
+                                 "y=x^2;1\u2264x\u22642", "x=cos(t);y=sin(t);0<t<pi", "r=2;0<=q<=pi",
+                                 "y=1/sqrt(x)", "y=1/sqrt x", "y=1/sin(x)", "y=2/ln x"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void readableTextDrawsAsBefore()
