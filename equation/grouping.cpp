@@ -195,12 +195,22 @@ void UvoETokenList::groupOperands(int kind, UvoETokenFactory *factory)
         if (function.shape != FunctionArgument::None) {
             // A function keyword ("1/sqrt(x)", "1/sin^2 x"): the operand is
             // the function with its argument, closed as the function
-            // argument pass will group it; a bracket left open in it is
-            // closed first.
-            const int open = openBrackets(*this, b + 1, function.end);
+            // argument pass will group it; a power right after a bracketed
+            // argument ("1/sin(x)^2") comes along with its script group, as
+            // it does after a bracket. A bracket left open in the operand
+            // is closed first.
+            int end = function.end;
+            if (kindAt(end) == TK_POWER) {
+                ++end;
+                if (kindAt(end) == TK_OPEN) {
+                    const int e = matchingClose(end);
+                    end = e < 0 ? count() : e + 1;
+                }
+            }
+            const int open = openBrackets(*this, b + 1, end);
             insertSynthetic(*this, b + 1, TK_OPEN, factory);
             for (int k = 0; k < open + 2; ++k)
-                insertSynthetic(*this, function.end + 1, TK_CLOSE, factory);
+                insertSynthetic(*this, end + 1, TK_CLOSE, factory);
         } else if (kindAt(b + 1) == TK_OPEN) {
             const int j = matchingClose(b + 1);
             if (j >= 0 && kindAt(j + 1) == TK_POWER) {

@@ -206,6 +206,10 @@ void TestEquationParse::trees_data()
         << 5 << "1/sin^2(x)+1"
         << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{DELIMITED:,{FUNCTION:sin "
            "POWER{DELIMITED:,{NUMBER:2}} DELIMITED:(,){LETTERS:x}}}}} PLUS:+ NUMBER:1";
+    QTest::newRow("function denominator, then a power")
+        << 5 << "1/sin(x)^2"
+        << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{DELIMITED:,{FUNCTION:sin "
+           "DELIMITED:(,){LETTERS:x}} POWER{DELIMITED:,{NUMBER:2}}}}}";
     QTest::newRow("function denominator with a shorthand power")
         << 0 << "1/sin2 x"
         << "DELIMITED:,{FRACTION:/{DELIMITED:,{NUMBER:1}|DELIMITED:,{DELIMITED:,{FUNCTION:sin "

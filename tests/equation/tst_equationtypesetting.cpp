@@ -270,6 +270,7 @@ void TestEquationTypesetting::functionStandsWhollyUnderTheBar_data()
     QTest::newRow("root in brackets") << "1/sqrt(x)";
     QTest::newRow("root of a run") << "1/sqrt x";
     QTest::newRow("sine squared") << "1/sin^2(x)";
+    QTest::newRow("sine of a bracket, squared") << "1/sin(x)^2";
     QTest::newRow("logarithm of a run") << "2/ln x";
 }
 
