@@ -142,8 +142,11 @@ void UvoGraphWidget::setZoom(double value)
 
 void UvoGraphWidget::selectAll()
 {
-    if (controller)
-        controller->selectAll(this);
+    if (!controller)
+        return;
+    controller->selectAll(this);
+    // The key and the menu command alike show the selection at once.
+    updateAll();
 }
 
 void UvoGraphWidget::editFunctions(int pageIndex)

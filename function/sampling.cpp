@@ -35,6 +35,36 @@ bool insideRange(double v, double low, double high)
     return v >= low && v <= high; // false for NaN
 }
 
+// Halvings that put a sample on the view's edge: more than a double's
+// digits, so the halving always ends where the two sides meet.
+constexpr int edgeHalvings = 64;
+// Steps of the walk from a sample inside the view toward one outside it.
+constexpr int edgeWalkSteps = 100;
+
+// Halves the stretch between a parameter whose value lies inside the
+// limits and one whose value does not; gives the last parameter found
+// inside. It stops early once that value is a ten-thousandth of the view
+// from a limit, far less than a pixel.
+template<typename Value>
+double halveToEdge(double inside, double outside, Value valueAt, double low, double high)
+{
+    const double close = (high - low) * 1e-4;
+    for (int k = 0; k < edgeHalvings; ++k) {
+        const double m = 0.5 * (inside + outside);
+        if (m == inside || m == outside)
+            break;
+        const double v = valueAt(m);
+        if (!insideRange(v, low, high)) {
+            outside = m;
+            continue;
+        }
+        inside = m;
+        if (v - low <= close || high - v <= close)
+            break;
+    }
+    return inside;
+}
+
 // The plane point of a radius and an angle; k turns the angle into radians.
 UvoPoint fromPolar(double radius, double angle, double k)
 {
@@ -518,6 +548,7 @@ void UvoFunction5::refineSamples()
         return;
     refineViewEdges();
     refineJumps();
+    closeInOnSteepCrossings();
 }
 
 void UvoFunction5::refineViewEdges()
@@ -530,16 +561,30 @@ void UvoFunction5::refineViewEdges()
         const UvoAxisView valueAxis = k == UvoFunctionKind::Explicit ? plane->yAxisView()
                                                                      : plane->xAxisView();
         auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
-        for (int i = 1; i < b.samples.size(); ++i) {
+        auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+        auto halve = [&](double inside, double outside) {
+            return halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+        };
+        const int n = b.samples.size();
+        // A sample with the view left on both sides would be moved onto
+        // both edges in turn: it stays, and the edges get samples of their
+        // own (closeInOnSteepCrossings).
+        auto alone = [&](int j) {
+            return j > 0 && j + 1 < n && b.samples[j].visible && !b.samples[j - 1].visible
+                   && !b.samples[j + 1].visible;
+        };
+        for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
             UvoCurveSample &cur = b.samples[i];
-            if (prev.visible == cur.visible)
+            if (prev.visible == cur.visible || alone(cur.visible ? i : i - 1))
                 continue;
             const double h = (cur.point.x - prev.point.x) / 100.0;
             sampleStep = h;
             if (!(h > 0.0))
                 continue;
             const double x0 = prev.point.x, x1 = cur.point.x;
+            // The step where the edge lies is halved until the sample
+            // stands on the edge: a steep curve climbs far in one step.
             if (!cur.visible) {
                 // The curve leaves the view: the last sample inside moves
                 // onto the edge.
@@ -548,8 +593,10 @@ void UvoFunction5::refineViewEdges()
                     if (!(a < x1))
                         break;
                     if (!within(evaluate(a, UvoNoValue).y)) {
-                        if (j > 0)
-                            prev.point = UvoPoint(a - h, evaluate(a - h, UvoNoValue).y);
+                        if (j > 0) {
+                            const double p = halve(a - h, a);
+                            prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
+                        }
                         break;
                     }
                 }
@@ -560,7 +607,8 @@ void UvoFunction5::refineViewEdges()
                         break;
                     const double v = evaluate(a, UvoNoValue).y;
                     if (within(v)) {
-                        cur.point = UvoPoint(a, v);
+                        const double p = j > 0 ? halve(a, a - h) : a;
+                        cur.point = UvoPoint(p, p == a ? v : evaluate(p, UvoNoValue).y);
                         break;
                     }
                 }
@@ -580,6 +628,32 @@ void UvoFunction5::refineJumps()
     const int n = b.samples.size();
     if (n < 3)
         return;
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    // Halves the stretch, keeping the half whose value changes more: the
+    // change left at the end is that of a jump; on an unbroken curve it
+    // soon falls to 0.01 or less. A value that fails on the way is a break
+    // too.
+    auto breaksBetween = [&](double a, double c) {
+        double ya = valueAt(a), yc = valueAt(c);
+        for (int h = 0; h < edgeHalvings; ++h) {
+            const double m = 0.5 * (a + c);
+            if (m == a || m == c)
+                break;
+            const double ym = valueAt(m);
+            if (!std::isfinite(ym) || isUndefinedValue(ym))
+                return true;
+            if (std::fabs(ym - ya) >= std::fabs(yc - ym)) {
+                c = m;
+                yc = ym;
+            } else {
+                a = m;
+                ya = ym;
+            }
+            if (std::fabs(yc - ya) <= 0.01)
+                return false;
+        }
+        return !(std::fabs(yc - ya) <= 0.01);
+    };
     for (int i = 1; i <= n - 2; ++i) {
         UvoCurveSample &cur = b.samples[i];
         if (!cur.visible || cur.broken)
@@ -602,27 +676,168 @@ void UvoFunction5::refineJumps()
         UvoCurveSample &prev = b.samples[i - 1];
         const double x0 = prev.point.x, x1 = cur.point.x;
         const double step = (x1 - x0) / 100.0;
+        if (!(step > 0.0))
+            continue;
+        // The first step of the walk whose value changes more than 0.01
+        // holds the jump, when halving it keeps the change. A steep curve
+        // climbs that much in every step yet is unbroken: the walk goes on,
+        // and only a step that changes more than twice as much as the
+        // curve's own steps is looked at again.
         double yPrev = prev.point.y;
+        double steady = 0.01;
         bool split = false;
-        if (step > 0.0) {
-            for (int j = 1; j < 100; ++j) {
-                const double x = x0 + j * step;
-                const double y = evaluate(x, UvoNoValue).y;
-                if (std::fabs(y - yPrev) <= 0.01) {
-                    yPrev = y;
-                    continue;
+        for (int j = 1; j <= 100 && !split; ++j) {
+            const double x = j == 100 ? x1 : x0 + j * step;
+            const double y = j == 100 ? cur.point.y : valueAt(x);
+            const double change = std::fabs(y - yPrev);
+            if (!(change <= steady)) {
+                if (breaksBetween(x - step, x)) {
+                    prev.point = UvoPoint(x - step, yPrev);
+                    cur.point = UvoPoint(x, y);
+                    split = true;
+                } else {
+                    steady = 2.0 * change;
                 }
-                prev.point = UvoPoint(x - step, yPrev);
-                cur.point = UvoPoint(x, y);
-                split = true;
-                break;
+            }
+            yPrev = y;
+        }
+        if (split) {
+            cur.broken = true;
+            cur.jump = true;
+        }
+    }
+}
+
+void UvoFunction5::closeInOnSteepCrossings()
+{
+    const int k = kind();
+    if (!currentSamples || !plane || options.plotAsPoints
+        || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+        return;
+    const QVector<UvoCurveSample> &samples = currentSamples->samples;
+    const int n = samples.size();
+    if (n < 2)
+        return;
+    const bool alongX = k == UvoFunctionKind::Explicit;
+    const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
+    const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    auto inside = [&](double p) { return within(valueAt(p)); };
+    auto hasValue = [](double v) { return std::isfinite(v) && !isUndefinedValue(v); };
+    // Out of the view by its value alone: its parameter is in the view
+    // and in the function's range.
+    auto outByValue = [&](const UvoCurveSample &s) {
+        return !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
+               && insideRange(s.point.x, rangeStart(), rangeEnd());
+    };
+    // From a parameter inside the view toward one outside it: the walk
+    // stops at the first step out, which is halved down to the edge, so
+    // the edge found is the nearest one.
+    auto edgeToward = [&](double from, double to) {
+        const double h = (to - from) / edgeWalkSteps;
+        double last = from;
+        for (int j = 1; j <= edgeWalkSteps; ++j) {
+            const double a = j == edgeWalkSteps ? to : from + j * h;
+            if (!inside(a))
+                return halveToEdge(last, a, valueAt, values.minimum, values.maximum);
+            last = a;
+        }
+        return last;
+    };
+    // A value this close to an edge's stands on it; a stretch whose ends
+    // are farther from the edges jumps across the view.
+    const double onEdge = (values.maximum - values.minimum) * 1e-3;
+    auto nearEdge = [&](double v, double outside) {
+        return std::fabs(v - (outside < values.minimum ? values.minimum : values.maximum)) <= onEdge;
+    };
+
+    QVector<UvoCurveSample> out;
+    out.reserve(n + 8);
+    bool changed = false;
+    auto add = [&](double p) {
+        UvoCurveSample s;
+        s.point = UvoPoint(p, valueAt(p));
+        s.parameter = p;
+        s.visible = true;
+        if (!out.isEmpty()) {
+            const UvoPoint &q = out.last().point;
+            const double dp = p - q.x, dv = s.point.y - q.y;
+            s.slope = alongX ? dv / dp : dp / dv;
+        }
+        out.append(s);
+        changed = true;
+    };
+    for (int i = 0; i < n; ++i) {
+        const UvoCurveSample &s = samples[i];
+        if (i > 0) {
+            // Both samples out of the view, one beyond each edge: a curve
+            // that runs through the whole view between them has a value
+            // inside it there, found by halving; a pole never does.
+            const UvoCurveSample &a = samples[i - 1];
+            const double ya = a.point.y, yb = s.point.y;
+            if (outByValue(a) && outByValue(s) && hasValue(ya) && hasValue(yb)
+                && ((ya < values.minimum && yb > values.maximum) || (ya > values.maximum && yb < values.minimum))) {
+                double below = ya < yb ? a.point.x : s.point.x;
+                double above = ya < yb ? s.point.x : a.point.x;
+                double vBelow = std::min(ya, yb), vAbove = std::max(ya, yb);
+                double middle = 0.0;
+                bool found = false;
+                // Toward a pole the values run away from the view as the
+                // stretch shrinks, toward a crossing they close in on it:
+                // a few halvings in a row that land farther out end the
+                // search.
+                int fartherOut = 0;
+                for (int h = 0; h < edgeHalvings && !found && fartherOut < 4; ++h) {
+                    const double m = 0.5 * (below + above);
+                    if (m == below || m == above)
+                        break;
+                    const double v = valueAt(m);
+                    if (!hasValue(v))
+                        break;
+                    if (within(v)) {
+                        middle = m;
+                        found = true;
+                    } else if (v < values.minimum) {
+                        fartherOut = v < vBelow ? fartherOut + 1 : 0;
+                        below = m;
+                        vBelow = v;
+                    } else {
+                        fartherOut = v > vAbove ? fartherOut + 1 : 0;
+                        above = m;
+                        vAbove = v;
+                    }
+                }
+                if (found) {
+                    const double entry = edgeToward(middle, a.point.x);
+                    const double exit = edgeToward(middle, s.point.x);
+                    if (entry < exit && nearEdge(valueAt(entry), ya) && nearEdge(valueAt(exit), yb)) {
+                        add(entry);
+                        if (entry < middle && middle < exit)
+                            add(middle);
+                        add(exit);
+                    }
+                }
             }
         }
-        if (!split)
-            prev.point = UvoPoint(x1 - step, yPrev);
-        cur.broken = true;
-        cur.jump = true;
+        // A sample alone inside the view: the curve crosses the view
+        // around it, from one edge to the other.
+        const bool alone = i > 0 && i + 1 < n && s.visible && !s.broken && !samples[i - 1].visible
+                           && !samples[i + 1].visible;
+        if (alone && outByValue(samples[i - 1])) {
+            const double p = edgeToward(s.point.x, samples[i - 1].point.x);
+            if (p < s.point.x)
+                add(p);
+        }
+        out.append(s);
+        if (alone && outByValue(samples[i + 1])) {
+            const double p = edgeToward(s.point.x, samples[i + 1].point.x);
+            if (p > s.point.x)
+                add(p);
+        }
     }
+    if (changed)
+        currentSamples->samples = std::move(out);
 }
 
 void UvoFunction5::toCartesianSamples()

@@ -198,6 +198,10 @@ public:
     void refineSamples();
     void refineViewEdges();
     void refineJumps();
+    // Where a steep stretch of an explicit section crosses the view between
+    // samples, or has one sample inside it, samples are put where it meets
+    // the view's edges, so that it is drawn across the view.
+    void closeInOnSteepCrossings();
     // Polar and x-of-y samples become plane points.
     void toCartesianSamples();
     void computeDrawnRange(int unused = 0);

@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -324,6 +325,67 @@ private slots:
         w->editRedo();
         QVERIFY(page->options.planeOptions.x.Min != xMin);
         QVERIFY(w->collection->isModified());
+    }
+
+    void selectAllShowsTheSelectionAtOnce_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Ctrl+A on the page") << true;
+        QTest::newRow("Edit, Select All") << false;
+    }
+    void selectAllShowsTheSelectionAtOnce()
+    {
+        // Two labels on the page; Select All frames both at once, in what
+        // the screen shows (not in a fresh picture of the window, which any
+        // paint would give).
+        QFETCH(bool, byKey);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QList<UvoAnnotation *> labels;
+        for (const UvoPoint &at : {UvoPoint(120, 120), UvoPoint(320, 220)}) {
+            auto *label = new UvoAnnotation(page->annotationDefaults);
+            label->setPlainText(QStringLiteral("label"));
+            label->position = at;
+            page->annotations->append(label);
+            labels << label;
+        }
+        QVERIFY(showWindow(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->collection->setFocus();
+        QCoreApplication::processEvents();
+        auto screen = [&] {
+            const QPoint origin = w->collection->mapTo(w.get(), QPoint(0, 0));
+            return w->screen()->grabWindow(w->winId(), origin.x(), origin.y(), w->collection->width(),
+                                           w->collection->height()).toImage();
+        };
+        // Dark pixels on the edge of a label's box, within 4 pixels either
+        // side of it: a thin border, or the thick frame of a selection.
+        auto frameInk = [&](const QImage &image, const UvoAnnotation *label) {
+            const double zoom = w->collection->viewZoom;
+            const QRect outer = QRectF(label->boxRect.topLeft() * zoom, label->boxRect.bottomRight() * zoom)
+                                    .toAlignedRect()
+                                    .adjusted(-4, -4, 4, 4);
+            const QRect inner = outer.adjusted(8, 8, -8, -8);
+            int n = 0;
+            for (int y = outer.top(); y <= outer.bottom(); ++y)
+                for (int x = outer.left(); x <= outer.right(); ++x)
+                    n += !inner.contains(x, y) && image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
+            return n;
+        };
+        const QImage before = screen();
+        if (byKey)
+            QTest::keyClick(w->collection, Qt::Key_A, Qt::ControlModifier);
+        else
+            w->selectAllAct->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(labels[0]->selected && labels[1]->selected);
+        const QImage after = screen();
+        for (const UvoAnnotation *label : std::as_const(labels)) {
+            QVERIFY(!label->boxRect.isEmpty());
+            const int thin = frameInk(before, label), thick = frameInk(after, label);
+            QVERIFY2(thick > 2 * thin, qPrintable(QStringLiteral("%1 dark pixels, %2 before").arg(thick).arg(thin)));
+        }
     }
 
     void movingASliderConstantIsAChangeToSave()

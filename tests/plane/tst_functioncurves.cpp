@@ -157,6 +157,8 @@ private slots:
     void drawnPointsLieOnTheCurve();
     void notJoinedAcrossPoles_data();
     void notJoinedAcrossPoles();
+    void steepCurvesCrossTheView_data();
+    void steepCurvesCrossTheView();
     void circleTracesClosed();
     void tracedRelationsHugTheCurve_data();
     void tracedRelationsHugTheCurve();
@@ -292,6 +294,98 @@ void TestFunctionCurves::notJoinedAcrossPoles()
             for (int i = 1; i < p.points.size(); ++i)
                 QVERIFY2((p.points[i - 1].x() - sx) * (p.points[i].x() - sx) > 0,
                          qPrintable(QStringLiteral("segment across the pole at %1").arg(pole)));
+    }
+}
+
+void TestFunctionCurves::steepCurvesCrossTheView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<Relation>("relation");
+    // Where the curve breaks: no ink across these x in the middle of the plot.
+    QTest::addColumn<QList<double>>("poles");
+    auto line = [](double slope, double root) {
+        return Relation([slope, root](double x, double y) { return y - slope * (x - root); });
+    };
+    QTest::newRow("y=200x") << "y=200x" << false << line(200, 0) << QList<double>();
+    QTest::newRow("y=400x") << "y=400x" << false << line(400, 0) << QList<double>();
+    QTest::newRow("y=1000x") << "y=1000x" << false << line(1000, 0) << QList<double>();
+    QTest::newRow("y=-700x") << "y=-700x" << false << line(-700, 0) << QList<double>();
+    QTest::newRow("between two samples") << "y=1000(x-2)" << false << line(1000, 2) << QList<double>();
+    QTest::newRow("far steeper") << "y=10^7*(x-1)" << false << line(1e7, 1) << QList<double>();
+    QTest::newRow("steep cubic") << "y=1000(x-3)^3+500(x-3)" << false
+                                 << Relation([](double x, double y) {
+                                        const double u = x - 3;
+                                        return y - (1000 * u * u * u + 500 * u);
+                                    })
+                                 << QList<double>();
+    QTest::newRow("x of y") << "x=-1000y" << false
+                            << Relation([](double x, double y) { return x + 1000 * y; }) << QList<double>();
+    QTest::newRow("pole") << "y=1/(x-2)" << false << Relation([](double x, double y) { return y * (x - 2) - 1; })
+                          << QList<double>{2};
+    QList<double> tangentPoles;
+    for (int k = -4; k < 4; ++k)
+        tangentPoles << (k + 0.5) * M_PI;
+    QTest::newRow("tan(x)") << "y=tan(x)" << true
+                            << Relation([](double x, double y) { return y * std::cos(x) - std::sin(x); })
+                            << tangentPoles;
+    QTest::newRow("steep tangent") << "y=100tan(x)" << true
+                                   << Relation([](double x, double y) { return y * std::cos(x) - 100 * std::sin(x); })
+                                   << tangentPoles;
+}
+
+void TestFunctionCurves::steepCurvesCrossTheView()
+{
+    // In the default window, however steep the curve: wherever it runs
+    // through a pixel row of the plot (or column, for a curve of y), the
+    // picture has its ink there; across a pole there is none.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(Relation, relation);
+    QFETCH(QList<double>, poles);
+    UvoOptionPlane5 options = defaultPlaneOptions();
+    options.AngleSystem = radians ? 1 : 0;
+    FunctionPlane fp(options);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    // The dashed asymptote belongs at a pole: only the curve is looked at.
+    f.options.vAsym = false;
+    fp.draw(f);
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    const QRect plot = QRectF(fp.screen(xv.minimum, yv.maximum).toPointF(), fp.screen(xv.maximum, yv.minimum).toPointF())
+                           .toAlignedRect();
+    const bool ofY = text.startsWith(u'x');
+    auto at = [&](double sx, double sy) {
+        const UvoPoint w = fp.plane.screenToWorld(QPointF(sx, sy), false, false);
+        return relation(w.x, w.y);
+    };
+    const QColor red(Qt::red);
+    int crossings = 0;
+    // Lines across the curve: rows, or columns for a curve of y.
+    const int lines = ofY ? plot.width() : plot.height();
+    const int length = ofY ? plot.height() : plot.width();
+    for (int i = 2; i < lines - 2; ++i) {
+        for (int j = 0; j + 1 < length; ++j) {
+            const double across = (ofY ? plot.left() : plot.top()) + i + 0.5;
+            const double a = (ofY ? plot.top() : plot.left()) + j + 0.5;
+            const double fa = ofY ? at(across, a) : at(a, across);
+            const double fb = ofY ? at(across, a + 1) : at(a + 1, across);
+            if ((fa < 0) == (fb < 0))
+                continue;
+            ++crossings;
+            const QRect around = ofY ? QRect(int(across), int(a) - 2, 1, 6) : QRect(int(a) - 2, int(across), 6, 1);
+            QVERIFY2(fp.countHue(red, around) > 0,
+                     qPrintable(QStringLiteral("no ink where the curve passes (%1, %2)")
+                                    .arg(ofY ? across : a)
+                                    .arg(ofY ? a : across)));
+        }
+    }
+    QVERIFY(crossings > 200);
+    for (const double pole : std::as_const(poles)) {
+        const int sx = qRound(fp.screen(pole, 0).x);
+        const int top = qRound(fp.screen(pole, 3).y), bottom = qRound(fp.screen(pole, -3).y);
+        QVERIFY2(fp.countHue(red, QRect(sx - 1, top, 3, bottom - top)) == 0,
+                 qPrintable(QStringLiteral("a line across the pole at %1").arg(pole)));
     }
 }
 
@@ -484,6 +578,11 @@ void TestFunctionCurves::arrowsOnlyWhereCurvesLeaveTheView_data()
                               << Relation([](double x, double y) { return y - x * x; }) << QList<QPointF>();
     QTest::newRow("1/x") << "y=1/x" << close << false << Relation([](double x, double y) { return x * y - 1; })
                          << QList<QPointF>();
+    QTest::newRow("y=1000x") << "y=1000x" << QStringList{"-10", "10", "-7", "7"} << false
+                             << Relation([](double x, double y) { return y - 1000 * x; }) << QList<QPointF>();
+    QTest::newRow("y=1000(x-2)") << "y=1000(x-2)" << QStringList{"-10", "10", "-7", "7"} << false
+                                 << Relation([](double x, double y) { return y - 1000 * (x - 2); })
+                                 << QList<QPointF>();
     QTest::newRow("sin(xy)=0.5") << "sin(xy)=0.5" << QStringList{"-2", "2", "-2", "2"} << false
                                  << Relation([](double x, double y) { return std::sin(x * y) - 0.5; })
                                  << QList<QPointF>();
