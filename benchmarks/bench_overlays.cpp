@@ -94,8 +94,10 @@ public:
     UvoTableOfValuesList tables;
 };
 
-// Ten integrals of a curve over a quarter to a half of the plot's width.
-void recalculateIntegrals(benchmark::State &state, int method)
+// Ten integrals of a curve over a quarter to a half of the plot's width;
+// with boundsMoving the upper bounds move at every step, so that nothing
+// worked out before can be used again.
+void recalculateIntegrals(benchmark::State &state, int method, bool boundsMoving = false)
 {
     Page page;
     const int f = page.add(QStringLiteral("y=sin(x)+x/2"));
@@ -108,7 +110,13 @@ void recalculateIntegrals(benchmark::State &state, int method)
         integral->divisions = QStringLiteral("100");
         page.integrals.append(integral);
     }
+    int step = 0;
     for (auto _ : state) {
+        if (boundsMoving) {
+            ++step;
+            for (int i = 0; i < 10; ++i)
+                page.integrals.integral(i)->toText = QString::number(3 + i * 0.3 + (step % 100) * 0.01);
+        }
         page.integrals.recalculateAll(&page, page.constants());
         benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
     }
@@ -123,22 +131,7 @@ BENCHMARK(BM_TenExactIntegrals)->Unit(benchmark::kMicrosecond);
 // The figures worked out anew at every step.
 void BM_TenExactIntegralsBoundsMoving(benchmark::State &state)
 {
-    Page page;
-    const int f = page.add(QStringLiteral("y=sin(x)+x/2"));
-    for (int i = 0; i < 10; ++i) {
-        auto *integral = new UvoIntegralFunction(page.integral);
-        integral->functionIndex = f;
-        integral->fromText = QString::number(-3 - i * 0.2);
-        page.integrals.append(integral);
-    }
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        for (int i = 0; i < 10; ++i)
-            page.integrals.integral(i)->toText = QString::number(3 + i * 0.3 + (step % 100) * 0.01);
-        page.integrals.recalculateAll(&page, page.constants());
-        benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
-    }
+    recalculateIntegrals(state, 0, true);
 }
 BENCHMARK(BM_TenExactIntegralsBoundsMoving)->Unit(benchmark::kMicrosecond);
 

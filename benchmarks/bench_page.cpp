@@ -93,9 +93,10 @@ void RepaintUnchanged(benchmark::State &state)
 }
 BENCHMARK(RepaintUnchanged)->Unit(benchmark::kMillisecond);
 
-void SliderStep(benchmark::State &state)
+// Moves the slider a from 1 to 2 and back in steps of 0.1, drawing the
+// page at each step.
+void stepSlider(benchmark::State &state, Page &p)
 {
-    Page p(usingA);
     p.draw();
     UvoConstant *a = p.page.constants->constant(0);
     double value = 1.0;
@@ -104,6 +105,12 @@ void SliderStep(benchmark::State &state)
         a->value = value;
         p.draw();
     }
+}
+
+void SliderStep(benchmark::State &state)
+{
+    Page p(usingA);
+    stepSlider(state, p);
 }
 BENCHMARK(SliderStep)->Unit(benchmark::kMillisecond);
 
@@ -118,14 +125,7 @@ void SliderStepWithIntegrals(benchmark::State &state)
         integral->toText = QStringLiteral("3");
         p.page.addIntegral(integral);
     }
-    p.draw();
-    UvoConstant *a = p.page.constants->constant(0);
-    double value = 1.0;
-    for (auto _ : state) {
-        value = value > 2.0 ? 1.0 : value + 0.1;
-        a->value = value;
-        p.draw();
-    }
+    stepSlider(state, p);
 }
 BENCHMARK(SliderStepWithIntegrals)->Unit(benchmark::kMillisecond);
 

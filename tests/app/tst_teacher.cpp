@@ -103,6 +103,39 @@ class TestTeacher : public QObject
         return n;
     }
 
+    // The window's pixel of the world point (x, y) on the current page.
+    static QPoint pixelOf(Mirell *w, UvoGraphWidget *page, double x, double y)
+    {
+        const UvoPoint s = page->plane.worldToScreen(UvoPoint(x, y));
+        return QPoint(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
+    }
+
+    // Points at the pixel, chooses Add Annotation from the context menu and
+    // moves the pointer off the page; returns the new label.
+    static UvoAnnotation *addAnnotationAt(Mirell *w, UvoGraphWidget *page, QPoint at)
+    {
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        if (!page->hoverAnnotation.attached)
+            return nullptr;
+        const int before = page->annotations->count();
+        QTimer::singleShot(0, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == QStringLiteral("Add Annotation"))
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(w->collection, Qt::RightButton, {}, at);
+        QTest::mouseRelease(w->collection, Qt::RightButton, {}, at);
+        if (page->annotations->count() != before + 1)
+            return nullptr;
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->collection, &leave);
+        return page->annotations->at(before);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -178,13 +211,9 @@ private slots:
         QCOMPARE(page->functions.size(), 2);
         w->collection->repaint();
         QCoreApplication::processEvents();
-        auto pixel = [&](double x, double y) {
-            const UvoPoint s = page->plane.worldToScreen(UvoPoint(x, y));
-            return QPoint(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
-        };
         w->pointModeAct->trigger();
         for (const QPointF &p : {QPointF(1, -3), QPointF(4, 2)}) {
-            const QPoint at = pixel(p.x(), p.y());
+            const QPoint at = pixelOf(w.get(), page, p.x(), p.y());
             QTest::mouseMove(w->collection, at + QPoint(2, 0));
             QTest::mouseMove(w->collection, at);
             QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
@@ -505,28 +534,10 @@ private slots:
         QVERIFY(showWindow(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
-        auto pixel = [&](double x, double y) {
-            const UvoPoint s = page->plane.worldToScreen(UvoPoint(x, y));
-            return QPoint(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
-        };
-        const QPoint crest = pixel(M_PI / 2, 1);
-        QTest::mouseMove(w->collection, crest + QPoint(2, 0));
-        QTest::mouseMove(w->collection, crest);
-        QVERIFY(page->hoverAnnotation.attached);
-        QTimer::singleShot(0, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                if (action->text() == QStringLiteral("Add Annotation"))
-                    menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QTest::mousePress(w->collection, Qt::RightButton, {}, crest);
-        QTest::mouseRelease(w->collection, Qt::RightButton, {}, crest);
+        const QPoint crest = pixelOf(w.get(), page, M_PI / 2, 1);
+        UvoAnnotation *label = addAnnotationAt(w.get(), page, crest);
+        QVERIFY(label);
         QCOMPARE(page->annotations->count(), 1);
-        UvoAnnotation *label = page->annotations->at(0);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w->collection, &leave);
         const QColor background = lightTint(page->functions[0].options.pen.color(), 0.9);
         // The label's box is thousands of pixels of its background.
         auto boxIn = [&](QWidget *collection) { return pixelsOf(collection->grab().toImage(), background) > 1000; };
@@ -603,25 +614,10 @@ private slots:
         QVERIFY(showWindow(w.get()));
         w->collection->repaint();
         QCoreApplication::processEvents();
-        const UvoPoint s = page->plane.worldToScreen(UvoPoint(1, 0));
-        const QPoint root(qRound(s.x * w->collection->viewZoom), qRound(s.y * w->collection->viewZoom));
-        QTest::mouseMove(w->collection, root + QPoint(2, 0));
-        QTest::mouseMove(w->collection, root);
-        QVERIFY(page->hoverAnnotation.attached);
-        QTimer::singleShot(0, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                if (action->text() == QStringLiteral("Add Annotation"))
-                    menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QTest::mousePress(w->collection, Qt::RightButton, {}, root);
-        QTest::mouseRelease(w->collection, Qt::RightButton, {}, root);
+        const QPoint root = pixelOf(w.get(), page, 1, 0);
+        UvoAnnotation *label = addAnnotationAt(w.get(), page, root);
+        QVERIFY(label);
         QCOMPARE(page->annotations->count(), 1);
-        UvoAnnotation *label = page->annotations->at(0);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w->collection, &leave);
         const QColor background = lightTint(page->functions[0].options.pen.color(), 0.9);
         auto boxIn = [&](QWidget *collection) { return pixelsOf(collection->grab().toImage(), background) > 1000; };
         const QString words = label->text;
