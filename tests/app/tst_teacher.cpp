@@ -103,6 +103,23 @@ class TestTeacher : public QObject
         return n;
     }
 
+    // Puts the one function text on the current page with the slider
+    // constant a at 1, shows the window and paints it once.
+    static bool showFunctionOfA(Mirell *w, const QString &text)
+    {
+        UvoGraphWidget *page = w->currentPage();
+        UvoFunction5 f(&page->plane);
+        f.options.equationText = text;
+        page->functions.append(f);
+        page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
+        page->SetAllChange(true);
+        if (!showWindow(w))
+            return false;
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        return true;
+    }
+
     // The window's pixel of the world point (x, y) on the current page.
     static QPoint pixelOf(Mirell *w, UvoGraphWidget *page, double x, double y)
     {
@@ -526,14 +543,7 @@ private slots:
         UvoGraphWidget *page = w->currentPage();
         page->options.planeOptions.AngleSystem = UvoRadians;
         page->setOptions(&page->options);
-        UvoFunction5 f(&page->plane);
-        f.options.equationText = QStringLiteral("y=a*sin(x)");
-        page->functions.append(f);
-        page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
-        page->SetAllChange(true);
-        QVERIFY(showWindow(w.get()));
-        w->collection->repaint();
-        QCoreApplication::processEvents();
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=a*sin(x)")));
         const QPoint crest = pixelOf(w.get(), page, M_PI / 2, 1);
         UvoAnnotation *label = addAnnotationAt(w.get(), page, crest);
         QVERIFY(label);
@@ -606,14 +616,7 @@ private slots:
         const QString path = home.filePath(QStringLiteral("root.uvog"));
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
-        UvoFunction5 f(&page->plane);
-        f.options.equationText = QStringLiteral("y=x^3-a*x");
-        page->functions.append(f);
-        page->constants->constant(0)->value = page->constants->constant(0)->base = 1.0;
-        page->SetAllChange(true);
-        QVERIFY(showWindow(w.get()));
-        w->collection->repaint();
-        QCoreApplication::processEvents();
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=x^3-a*x")));
         const QPoint root = pixelOf(w.get(), page, 1, 0);
         UvoAnnotation *label = addAnnotationAt(w.get(), page, root);
         QVERIFY(label);
