@@ -148,13 +148,13 @@ public:
     bool hidden = false;
     // How its page last showed a live label on its point: the point's rank
     // among the points of its kind of its function (or among the crossings
-    // of its two functions), how many of those there were, and the plane's
-    // view (its x and y ranges). While the view stays, a point the graph
-    // moved is found again by these. Never stored.
+    // of its two functions), where each of those lay, and the plane's view
+    // (its x and y ranges). While the view stays, a point the graph moved
+    // is found again by these. Never stored.
     struct ShownRank
     {
         int rank = -1;
-        int count = 0;
+        QVector<UvoPoint> places;
         QRectF view;
     };
     ShownRank shownRank;

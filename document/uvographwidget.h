@@ -104,13 +104,14 @@ public:
     // The current point for a remembered one, of the same function (or
     // pair of functions) and kind: the one found again at its place; else,
     // when `shown` tells how a label was last shown on it and the view is
-    // still that one, the point at the same rank among the points of its
-    // kind while there are as many of them as then. Otherwise a copy with
-    // fn -1 at its remembered place.
+    // still that one, and there are as many points of its kind as then:
+    // the points still at a place one lay at then keep it, and of those
+    // that moved, the one at the same rank as the label's. Otherwise a copy
+    // with fn -1 at its remembered place.
     UvoPointOfInterest refreshPointOfInterest(UvoPointOfInterest stored,
                                               const UvoAnnotation::ShownRank *shown = nullptr);
     // The rank of a point found by refreshPointOfInterest among the current
-    // points of its kind, their number and the view, as a label shown on
+    // points of its kind, their places and the view, as a label shown on
     // it remembers them; rank -1 for a point that has no such list.
     UvoAnnotation::ShownRank shownRankOf(const UvoPointOfInterest &q) const;
     // Where a point of interest lies on the plane: a polar turning point

@@ -9,6 +9,7 @@
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
 
+#include <algorithm>
 #include <cmath>
 
 UvoPointOfInterest UvoGraphWidget::pointOnFunctionAt(UvoPointerPosition p)
@@ -67,6 +68,57 @@ private:
     UvoPoint perY;
 };
 
+// Two plane points lie at the same place when they are `pixels` apart on
+// the page, within the pixels or the world distances above.
+bool samePlace(const UvoPoint &a, const UvoPoint &b, double pixels)
+{
+    return pixels <= samePlacePixels
+           || (std::abs(a.x - b.x) <= samePlaceX && std::abs(a.y - b.y) <= samePlaceY);
+}
+
+// Which of the current points of a kind (at `now`) a label's point went
+// to, given where as many of them lay when the label was last shown on
+// the one at `rank`. A point still at a place one lay at is that one, the
+// nearest pairs first, each point and each place taken once: a point that
+// stayed is never another's. The points that moved are then paired with
+// the places left in rank order.
+int movedTo(const QVector<UvoPoint> &now, const QVector<UvoPoint> &places, int rank,
+            const PixelDistance &pixelsApart)
+{
+    struct Pair
+    {
+        double pixels;
+        int point;
+        int place;
+    };
+    QVector<Pair> stays;
+    for (int i = 0; i < now.size(); ++i)
+        for (int j = 0; j < places.size(); ++j) {
+            const double pixels = pixelsApart(now[i], places[j]);
+            if (samePlace(now[i], places[j], pixels))
+                stays.append({pixels, i, j});
+        }
+    std::stable_sort(stays.begin(), stays.end(),
+                     [](const Pair &a, const Pair &b) { return a.pixels < b.pixels; });
+    QVector<int> stayedAt(now.size(), -1);
+    QVector<int> keptBy(places.size(), -1);
+    for (const Pair &p : std::as_const(stays))
+        if (stayedAt[p.point] < 0 && keptBy[p.place] < 0) {
+            stayedAt[p.point] = p.place;
+            keptBy[p.place] = p.point;
+        }
+    if (keptBy[rank] >= 0)
+        return keptBy[rank];
+    int movedRank = 0;
+    for (int j = 0; j < rank; ++j)
+        if (keptBy[j] < 0)
+            ++movedRank;
+    for (int i = 0; i < now.size(); ++i)
+        if (stayedAt[i] < 0 && movedRank-- == 0)
+            return i;
+    return -1;
+}
+
 // The plane's view: its x range across and its y range up.
 QRectF viewOf(const UvoPlane5 &plane)
 {
@@ -117,9 +169,9 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s,
     const bool validFn = s.fn >= 0 && s.fn < functions.size();
     // The point of its kind at its place, which holds after a zoom or a
     // pan; else, while the view is the one it was last shown in (the graph
-    // itself moved it: a slider, a retyped function), the point at the
-    // same rank among as many points of its kind as then. Each window has
-    // other points in its lists, so there the rank tells nothing.
+    // itself moved it: a slider, a retyped function) and there are as many
+    // points of its kind as then, the one its point moved to. Each window
+    // has other points in its lists, so there the ranks tell nothing.
     auto match = [&]() -> const UvoPointOfInterest * {
         const QVector<const UvoPointOfInterest *> points = pointsOfKind(s, functions, pointsOfInterest);
         const UvoPoint was = planePointOf(s);
@@ -135,16 +187,17 @@ UvoPointOfInterest UvoGraphWidget::refreshPointOfInterest(UvoPointOfInterest s,
                 best = pixels;
             }
         }
-        if (nearest) {
-            const UvoPoint now = planePointOf(*nearest);
-            if (best <= samePlacePixels
-                || (std::abs(now.x - was.x) <= samePlaceX && std::abs(now.y - was.y) <= samePlaceY))
-                return nearest;
-        }
-        if (shown && shown->rank >= 0 && shown->rank < points.size() && shown->count == points.size()
-            && shown->view == viewOf(plane))
-            return points[shown->rank];
-        return nullptr;
+        if (nearest && samePlace(planePointOf(*nearest), was, best))
+            return nearest;
+        if (!shown || shown->rank < 0 || shown->rank >= points.size()
+            || shown->places.size() != points.size() || shown->view != viewOf(plane))
+            return nullptr;
+        QVector<UvoPoint> now;
+        now.reserve(points.size());
+        for (const UvoPointOfInterest *q : points)
+            now.append(planePointOf(*q));
+        const int moved = movedTo(now, shown->places, shown->rank, pixelsApart);
+        return moved >= 0 ? points[moved] : nullptr;
     };
 
     if (s.fn2 != -1) {
@@ -222,7 +275,9 @@ UvoAnnotation::ShownRank UvoGraphWidget::shownRankOf(const UvoPointOfInterest &q
         if (points[i]->id == q.id && points[i]->px == q.px && points[i]->py == q.py)
             shown.rank = i;
     if (shown.rank >= 0) {
-        shown.count = int(points.size());
+        shown.places.reserve(points.size());
+        for (const UvoPointOfInterest *p : points)
+            shown.places.append(planePointOf(*p));
         shown.view = viewOf(plane);
     }
     return shown;

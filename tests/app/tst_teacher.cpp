@@ -668,6 +668,81 @@ private slots:
         QVERIFY(!read->hidden);
         QVERIFY(std::abs(read->anchorWorldPoint.x - 2) < 1e-4 && std::abs(read->anchorWorldPoint.y) < 1e-4);
     }
+
+    void aLiveLabelFollowsItsOwnPointPastOneThatStays()
+    {
+        // Two points of a kind, of which a typed value moves only one: the
+        // teacher labels the one that moves with Add Annotation, types a
+        // value that takes it past the other, then types the first value
+        // back. The label follows its own point both ways, never the one
+        // that stayed, reading its coordinates; saved and opened again, it
+        // is there too.
+        struct Case
+        {
+            QStringList texts;
+            QPointF labelled;
+            QString value;
+            QPointF moved;
+            QColor frame;
+        };
+        const QList<Case> cases{
+            // The root (a, 0) of (x - a)(x + 1), past the root at -1.
+            {{QStringLiteral("y=(x-a)*(x+1)")}, {1, 0}, QStringLiteral("-3"), {-3, 0}, QColor()},
+            // The crossing (a, a^2 - 3) of a line and a parabola, past (0, -3).
+            {{QStringLiteral("y=a*x-3"), QStringLiteral("y=x^2-3")},
+             {1, -2},
+             QStringLiteral("-1"),
+             {-1, -2},
+             QColor(50, 50, 0)},
+        };
+        for (const Case &c : cases) {
+            ScriptedPrompts prompts;
+            const QString path = home.filePath(QStringLiteral("stays.uvog"));
+            auto w = window();
+            UvoGraphWidget *page = w->currentPage();
+            for (const QString &text : c.texts)
+                QVERIFY(showFunctionOfA(w.get(), text));
+            const QPoint at = pixelOf(w.get(), page, c.labelled.x(), c.labelled.y());
+            UvoAnnotation *label = addAnnotationAt(w.get(), page, at);
+            QVERIFY(label);
+            QCOMPARE(page->annotations->count(), 1);
+            // A root's label has its curve's tint behind its words, a
+            // crossing's its own frame colour around them.
+            const QColor mark = c.frame.isValid() ? c.frame : lightTint(page->functions[0].options.pen.color(), 0.9);
+            auto boxIn = [&](QWidget *collection) { return pixelsOf(collection->grab().toImage(), mark) > 40; };
+            const QString words = label->text;
+            auto reading = [](QPointF p) { return QStringLiteral("( %1 , %2 )").arg(p.x()).arg(p.y()); };
+            // The page as drawn now: its box shows, its dot is on the point
+            // and it reads the point's coordinates.
+            auto on = [&](const UvoAnnotation *a, QWidget *collection, QPointF p) {
+                return boxIn(collection) && !a->hidden && std::abs(a->anchorWorldPoint.x - p.x()) < 1e-4
+                       && std::abs(a->anchorWorldPoint.y - p.y()) < 1e-4 && a->text == words
+                       && a->substitutions.first().second.contains(reading(p));
+            };
+            QVERIFY(on(label, w->collection, c.labelled));
+
+            QLineEdit *value = w->constantsController->row(0)->valueEdit();
+            auto type = [&](const QString &text) {
+                value->setText(text);
+                emit value->editingFinished();
+                QCoreApplication::processEvents();
+            };
+            type(c.value);
+            QVERIFY2(on(label, w->collection, c.moved), qPrintable(c.texts.first()));
+            type(QStringLiteral("1"));
+            QVERIFY2(on(label, w->collection, c.labelled), qPrintable(c.texts.first()));
+            type(c.value);
+            QVERIFY2(on(label, w->collection, c.moved), qPrintable(c.texts.first()));
+            type(QStringLiteral("1"));
+            QVERIFY2(on(label, w->collection, c.labelled), qPrintable(c.texts.first()));
+
+            QVERIFY(w->saveDocument(path));
+            auto again = window();
+            QVERIFY(again->openFile(path));
+            QVERIFY(showWindow(again.get()));
+            QVERIFY(on(again->currentPage()->annotations->at(0), again->collection, c.labelled));
+        }
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

@@ -657,6 +657,22 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds_data()
     QTest::newRow("first root while one is left")
         << QStringList{"y=x^3-a*x"} << 1.0 << QPointF(-1, 0) << QStringList{"a=4", "a=-1", "a=1"}
         << QList<QPointF>{{-2, 0}, hidden, {-1, 0}};
+    // Of the two roots only the label's moves: the root at -1 stays where
+    // it was and keeps its own place, so the label follows its root to a,
+    // on either side of the other, and back.
+    QTest::newRow("root that moves past one that stays")
+        << QStringList{"y=(x-a)*(x+1)"} << 1.0 << QPointF(1, 0) << QStringList{"a=-3", "a=1", "a=-3", "a=3"}
+        << QList<QPointF>{{-3, 0}, {1, 0}, {-3, 0}, {3, 0}};
+    // By slider steps it waits while the two roots are one (a = -1), and
+    // takes up its root again beyond, not the one that stayed.
+    QTest::newRow("root that moves through one that stays")
+        << QStringList{"y=(x-a)*(x+1)"} << 1.0 << QPointF(1, 0) << QStringList{"a=0", "a=-1", "a=-2", "a=-1", "a=0"}
+        << QList<QPointF>{{0, 0}, hidden, {-2, 0}, hidden, {0, 0}};
+    // The crossing (a, a^2 - 3) moves to the other side of (0, -3), which
+    // stays.
+    QTest::newRow("crossing that moves past one that stays")
+        << QStringList{"y=a*x-3", "y=x^2-3"} << 1.0 << QPointF(1, -2) << QStringList{"a=-1", "a=1", "a=-2"}
+        << QList<QPointF>{{-1, -2}, {1, -2}, {-2, 1}};
     // Retyped, a function keeps its label on its own root, vertex or
     // crossing.
     QTest::newRow("root of a retyped function")
