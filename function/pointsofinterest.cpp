@@ -99,6 +99,14 @@ double bracketStart(const UvoPointOfInterest &p)
 
 double UvoFunction5::featureStep() const
 {
+    // The samples run over the view along the variable the function is
+    // of: x, y for an x-of-y curve, the angle or the parameter.
+    if (currentSamples && currentSamples->samples.size() >= 2) {
+        const QVector<UvoCurveSample> &s = currentSamples->samples;
+        const double w = std::fabs(s.last().point.x - s.first().point.x);
+        if (w > 0.0 && std::isfinite(w))
+            return w / 400.0;
+    }
     if (plane) {
         const UvoAxisView xv = plane->xAxisView();
         const double w = std::fabs(xv.maximum - xv.minimum);

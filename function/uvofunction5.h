@@ -300,7 +300,8 @@ public:
     bool growsWithoutBoundToward(double end, double side, double width);
     void refineAsymptote(int index);
     // The step on which points of interest are told apart: a 400th of the
-    // view's width (the sampling step without a view).
+    // sampled stretch, or of the view's width before sampling (the
+    // sampling step without a view).
     double featureStep() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
