@@ -8,26 +8,113 @@
 #include "foundation/undefinedvalues.h"
 #include "function/planemapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
-// Steps of a walk through an undefined stretch between two samples.
-constexpr int stretchWalkSteps = 500;
+// How far from its candidate, in steps of the view, a point is looked for
+// when the candidate's own samples do not hold it.
+constexpr double reachSteps = 32.0;
 
 bool defined(double v)
 {
     return v != UvoNoValue && v != UvoFailedStep && std::isfinite(v);
 }
 
-// The side of the target a value lies on: true above or on it.
-bool above(double v, double target)
+// Halves [a, b], whose ends lie on the two sides of a test, until they
+// are neighbouring numbers (or the halvings run out); a and b keep their
+// sides.
+template<typename Side>
+void halve(double &a, double &b, Side side)
 {
-    return v >= target;
+    const bool sideOfA = side(a);
+    for (int n = 0; n < 200; ++n) {
+        const double m = a + (b - a) / 2.0;
+        if (m == a || m == b || !std::isfinite(m))
+            break;
+        if (side(m) == sideOfA)
+            a = m;
+        else
+            b = m;
+    }
+}
+
+// The sign of a difference of values, 0 where it is lost in the rounding
+// of values of the given size or a value is missing.
+int signOf(double difference, double size)
+{
+    if (!std::isfinite(difference) || std::fabs(difference) <= 1e-11 * size)
+        return 0;
+    return difference > 0.0 ? 1 : -1;
+}
+
+// Two places near x0 of opposite signs (a sign of 0 counts as none), as
+// close to x0 as can be found: the candidate, the sample before it (from,
+// when it lies left of x0) and places farther out on both sides, doubling
+// the distance from step up to reach. Among neighbouring places of
+// opposite signs the pair whose farther end is nearest to x0 is taken.
+template<typename Sign>
+bool bracketNear(double x0, double from, double step, double reach, Sign sign, double *a, double *b)
+{
+    std::vector<std::pair<double, int>> probes;
+    probes.emplace_back(x0, sign(x0));
+    if (from < x0)
+        probes.emplace_back(from, sign(from));
+    for (double d = step; d <= reach; d *= 2.0) {
+        probes.emplace_back(x0 - d, sign(x0 - d));
+        probes.emplace_back(x0 + d, sign(x0 + d));
+    }
+    std::sort(probes.begin(), probes.end());
+    double best = std::numeric_limits<double>::infinity();
+    int last = -1;
+    for (int i = 0; i < int(probes.size()); ++i) {
+        if (probes[i].second == 0)
+            continue;
+        if (last >= 0 && probes[last].second != probes[i].second) {
+            const double far = std::max(std::fabs(probes[last].first - x0), std::fabs(probes[i].first - x0));
+            if (far < best) {
+                best = far;
+                *a = probes[last].first;
+                *b = probes[i].first;
+            }
+        }
+        last = i;
+    }
+    return std::isfinite(best);
+}
+
+// The sample before a candidate, which the producer keeps as the second
+// point beside the candidate's own sample as the third; the candidate
+// itself when there is none.
+double bracketStart(const UvoPointOfInterest &p)
+{
+    return p.aux1.x == p.px && p.aux2.x < p.px ? p.aux2.x : p.px;
 }
 
 } // namespace
+
+double UvoFunction5::featureStep() const
+{
+    // The samples run over the view along the variable the function is
+    // of: x, y for an x-of-y curve, the angle or the parameter.
+    if (currentSamples && currentSamples->samples.size() >= 2) {
+        const QVector<UvoCurveSample> &s = currentSamples->samples;
+        const double w = std::fabs(s.last().point.x - s.first().point.x);
+        if (w > 0.0 && std::isfinite(w))
+            return w / 400.0;
+    }
+    if (plane) {
+        const UvoAxisView xv = plane->xAxisView();
+        const double w = std::fabs(xv.maximum - xv.minimum);
+        if (w > 0.0 && std::isfinite(w))
+            return w / 400.0;
+    }
+    return sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3;
+}
 
 // ---------------------------------------------------------------------------
 // The list
@@ -109,6 +196,41 @@ void UvoFunction5::findPointsOfInterest()
         default: break;
         }
     }
+    // A turning point on the axis is a root where the curve touches the
+    // axis without crossing it: the least of |f| is 0 to within the
+    // rounding of the values beside it.
+    const int refined = int(pointsOfInterest.size());
+    const double step = featureStep();
+    for (int i = first; i < refined; ++i) {
+        const UvoPointOfInterest p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        const double beside = std::fabs(evaluate(p.px - step, UvoNoValue).y)
+                               + std::fabs(evaluate(p.px + step, UvoNoValue).y);
+        if (!(std::fabs(p.py) <= 1e-10 * beside))
+            continue;
+        bool known = false;
+        for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
+            known = pointsOfInterest[j].type == UvoPoiType::XIntercept
+                    && std::fabs(pointsOfInterest[j].px - p.px) <= 1e-6 * step;
+        if (!known)
+            addPointOfInterest(p.px, p.py, UvoPoiType::XIntercept);
+    }
+    // Candidates on either side of one place refine to the same point.
+    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::XIntercept && p.type != UvoPoiType::LocalMaximum
+            && p.type != UvoPoiType::LocalMinimum && p.type != UvoPoiType::Inflection
+            && p.type != UvoPoiType::HorizontalInflection)
+            continue;
+        for (int j = first; j < i; ++j) {
+            const UvoPointOfInterest &q = pointsOfInterest[j];
+            if (q.type == p.type && std::fabs(q.px - p.px) <= 1e-3 * step) {
+                p.type = UvoPoiType::NoneFound;
+                break;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -160,37 +282,72 @@ void UvoFunction5::findCurvePointsOfInterest()
         return;
     }
 
-    // 5. Sign changes of the value, of the slope and of the slope's change.
+    // 5. Sign changes of the value, of the slope and of the curvature.
+    // The slope and the curvature are told by central differences on steps
+    // tied to the view, not to the unit or the size of the values, so that
+    // a turning point or an inflection is found in degrees as in radians;
+    // a curvature lost in the rounding of the values has no sign, so that
+    // one that only comes near 0 (e^x far left) is no inflection. Each
+    // candidate keeps its own sample as its third point and the sample
+    // where the sign was still the old one as its second, the stretch in
+    // which its refinement looks first.
     const int count = int(samples.size());
     if (count == 0)
         return;
+    const double feature = featureStep();
+    const double slopeStep = feature / 100.0;
+    auto slopeSign = [&](double x) {
+        const double l = f(x - slopeStep), r = f(x + slopeStep);
+        if (!defined(l) || !defined(r))
+            return 0;
+        return signOf(r - l, std::fabs(l) + std::fabs(r));
+    };
+    auto bendSign = [&](double x, double y) {
+        const double l = f(x - feature), r = f(x + feature);
+        if (!defined(l) || !defined(r) || !defined(y))
+            return 0;
+        return signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
+    };
+    auto candidate = [&](const UvoCurveSample &s, double from, int type) {
+        const int k = addPointOfInterest(s.point.x, s.point.y, type);
+        if (k >= 0) {
+            pointsOfInterest[k].aux1 = s.point;
+            pointsOfInterest[k].aux2 = UvoPoint(from, 0.0);
+        }
+    };
     bool valueSign = samples[0].point.y >= 0.0;
-    bool slopeSign = true;
-    bool changeSign = true;
-    double previousSlope = 1.0;
+    int runningSlope = 0, runningBend = 0;
+    double slopeFrom = 0.0, bendFrom = 0.0;
     const bool second = options.showSecondDerivative;
     for (int i = 0; i < count; ++i) {
         UvoCurveSample &s = samples[i];
         const bool ySign = s.point.y >= 0.0;
         if (ySign != valueSign) {
             valueSign = ySign;
-            addPointOfInterest(s.point.x, s.point.y, UvoPoiType::XIntercept);
+            candidate(s, samples[i - 1].point.x, UvoPoiType::XIntercept);
         }
         s.slope = derivativeAt(s.point.x);
         if (second)
             s.secondDerivative = secondDerivativeAt(s.point.x);
-        if ((s.slope >= 0.0) != slopeSign) {
-            slopeSign = s.slope >= 0.0;
-            if (i > 2)
-                addPointOfInterest(s.point.x, s.point.y, UvoPoiType::HorizontalPoint);
+        if (!defined(s.point.y)) {
+            // No turning point or inflection across a gap of the curve.
+            runningSlope = runningBend = 0;
+            continue;
         }
-        const double change = s.slope - previousSlope;
-        if ((change >= 0.0) != changeSign && std::fabs(change) > 0.01) {
-            changeSign = change >= 0.0;
-            if (i > 2)
-                addPointOfInterest(s.point.x, s.point.y, UvoPoiType::Inflection);
+        const int slope = slopeSign(s.point.x);
+        if (slope != 0) {
+            if (runningSlope != 0 && slope != runningSlope)
+                candidate(s, slopeFrom, UvoPoiType::HorizontalPoint);
+            runningSlope = slope;
+            slopeFrom = s.point.x;
         }
-        previousSlope = s.slope;
+        const int bend = bendSign(s.point.x, s.point.y);
+        if (bend != 0) {
+            if (runningBend != 0 && bend != runningBend)
+                candidate(s, bendFrom, UvoPoiType::Inflection);
+            runningBend = bend;
+            bendFrom = s.point.x;
+        }
     }
 
     if (kind() != UvoFunctionKind::Explicit)
@@ -237,24 +394,19 @@ void UvoFunction5::findCurvePointsOfInterest()
             pointsOfInterest[k].aux1 = samples[signChange ? j : j + 1].point;
         }
     };
+    // Where the curve stops between a defined place and an undefined one,
+    // halved down to neighbouring numbers; the defined end.
+    auto domainEnd = [&](double inside, double outside) {
+        halve(inside, outside, [&](double x) { return defined(f(x)); });
+        return inside;
+    };
     for (int u = 1; u < count; ++u) {
         const UvoCurveSample &s = samples[u];
-        const UvoCurveSample &before = samples[u - 1];
-        const double step = (s.point.x - before.point.x) / stretchWalkSteps;
         if (!inStretch) {
             if (!s.broken)
                 continue;
             inStretch = true;
             g = u - 1;
-            if (s.point.y == UvoFailedStep && vertical && step > 0.0) {
-                // The last defined x before the curve stops.
-                double x = before.point.x;
-                for (int n = 0; n <= stretchWalkSteps && defined(f(x)) && x < s.point.x; ++n)
-                    x += step;
-                const double d = x - step;
-                if (std::fabs(f(d)) > 3.0)
-                    addVertical(d, true);
-            }
         } else if (!s.broken) {
             rightSample = s.point;
             leftSample = samples[g].point;
@@ -265,19 +417,29 @@ void UvoFunction5::findCurvePointsOfInterest()
                     addVertical(xv, false);
             }
             scanStretch(g, u);
-            if (before.point.y == UvoFailedStep && vertical && step > 0.0) {
-                // The first defined x after the curve starts again.
-                double x = before.point.x;
-                for (int n = 0; n <= stretchWalkSteps && !defined(f(x)) && x < s.point.x; ++n)
-                    x += step;
-                if (std::fabs(f(x)) > 3.0)
-                    addVertical(x, true);
-            }
             inStretch = false;
         }
     }
     if (inStretch)
         scanStretch(g, count);
+
+    // Where the function stops having values between two samples (in view
+    // or not): an asymptote at the end of its values, fixed there, only
+    // where the value grows without bound toward it (ln x, 1/sqrt(x)), not
+    // where the curve ends at a value (sqrt(x - 2) + 5, arcsin x).
+    for (int u = 1; vertical && u < count; ++u) {
+        const UvoPoint &p0 = samples[u - 1].point;
+        const UvoPoint &p1 = samples[u].point;
+        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+            continue;
+        const bool valuesLeft = defined(p0.y);
+        const double end = domainEnd(valuesLeft ? p0.x : p1.x, valuesLeft ? p1.x : p0.x);
+        if (growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x)) {
+            rightSample = p1;
+            leftSample = p0;
+            addVertical(end, true);
+        }
+    }
 
     // 7. Horizontal and oblique asymptotes from the values far out.
     if (!options.hAsym || !plane)
@@ -367,7 +529,8 @@ void UvoFunction5::findPointDiscontinuities()
         && !currentSamples->samples.isEmpty()) {
         const QVector<UvoCurveSample> samples = currentSamples->samples;
         bool sign = samples[0].point.y >= 0.0;
-        for (const UvoCurveSample &s : samples) {
+        for (int j = 1; j < samples.size(); ++j) {
+            const UvoCurveSample &s = samples[j];
             const bool now = s.point.y >= 0.0;
             if (now == sign)
                 continue;
@@ -376,6 +539,8 @@ void UvoFunction5::findPointDiscontinuities()
                                              UvoPoiType::DiscontinuityCandidate);
             if (i < 0)
                 break;
+            pointsOfInterest[i].aux1 = s.point;
+            pointsOfInterest[i].aux2 = samples[j - 1].point;
             refineIntercept(i, 0.0);
         }
     }
@@ -425,61 +590,33 @@ void UvoFunction5::refineIntercept(int index, double target)
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     UvoPointOfInterest &p = pointsOfInterest[index];
     const double x0 = p.px;
-    double s = derivativeAt(x0);
-    if (s == 0.0)
-        s = 0.001;
-    const double y0 = f(x0);
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
 
-    // Undefined marks are huge positive values: far above 10000 the search
-    // first walks back to where the function has values.
-    double x1 = x0 - 0.1;
-    double h1 = 0.0;
-    const bool nearValues = y0 < 10000.0;
-    if (nearValues) {
-        const double t = y0 > target ? std::fabs(s) : y0 < target ? -std::fabs(s) : s;
-        x1 = x0 + 3.0 * (target - p.py) / t;
-        h1 = f(x1);
+    // The value crosses the target between two places of different sides;
+    // the crossing is halved down to neighbouring numbers, wherever the
+    // value is small, so a flat curve such as (x-1)^3 gets its root at 1.
+    auto side = [&](double x) {
+        const double v = f(x);
+        return defined(v) ? (v >= target ? 1 : -1) : 0;
+    };
+    const double step = featureStep();
+    double a = x0, b = x0;
+    if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
     }
-
-    double x = x0;
-    if (nearValues && h1 < 10000.0) {
-        double r = f(x) - target;
-        for (int n = 0; n < 30 && std::fabs(r) > 1e-8; ++n) {
-            const double slope = derivativeAt(x);
-            if (slope == 0.0 || !std::isfinite(slope))
-                break;
-            x -= r / slope;
-            if (!std::isfinite(x))
-                break;
-            r = f(x) - target;
-        }
-    } else {
-        double half = (x0 - x1) / 2.0;
-        double direction = 1.0;
-        if (nearValues) {
-            x = x0;
-            direction = -1.0;
-        } else {
-            x = x1;
-        }
-        for (int n = 0; n < 100; ++n) {
-            const double next = x + direction * half;
-            if (f(next) < 10000.0)
-                x = next;
-            else
-                half /= 2.0;
-        }
-    }
-
+    const double fa0 = f(a) - target, fb0 = f(b) - target;
+    halve(a, b, [&](double x) { return f(x) >= target; });
+    const double va = f(a) - target, vb = f(b) - target;
+    const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;
     p.py = f(x);
-    double width = 0.0;
-    if (plane) {
-        const UvoAxisView xv = plane->xAxisView();
-        width = xv.maximum - xv.minimum;
-    }
-    const bool moved = width > 0.0 && std::fabs(x - x0) / width > 0.005;
-    if (!(std::fabs(target - p.py) < 1e-8) || moved || !std::isfinite(x))
+    // A pole or a jump changes sign too: there the value does not come
+    // near the target at the crossing.
+    const bool continuous = defined(va) && defined(vb)
+                            && std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0));
+    if (!continuous || !std::isfinite(x))
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -488,109 +625,105 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     if (index < 0 || index >= int(pointsOfInterest.size()))
         return;
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-    auto d1 = [this](double x) { return derivativeAt(x); };
-    auto d2 = [this](double x) { return secondDerivativeAt(x); };
-    const double x0 = pointsOfInterest[index].px;
+    UvoPointOfInterest &p = pointsOfInterest[index];
+    const double x0 = p.px;
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
 
-    double q = d2(x0);
-    if (q == 0.0)
-        q = 0.001;
-    const double slope0 = d1(x0);
-    if ((slope0 > target && q < 0.0) || (slope0 < target && q > 0.0))
-        q = -q;
-    double v = x0 + 4.0 * (target - slope0) / q;
-    pointsOfInterest[index].px = v;
-    double r = x0;
-    if (d1(v) > slope0)
-        std::swap(r, v);
-
-    const bool bracket = (d1(r) >= 0.0) != (d1(v) >= 0.0);
-    if (bracket) {
-        double residual = 100.0;
-        double x = r;
-        for (int n = 0; n < 50 && std::fabs(residual) > 0.0001; ++n) {
-            const double slope = d1(x);
-            const double curvature = d2(x);
-            residual = slope - target;
-            if (curvature == 0.0 || !std::isfinite(curvature))
-                break;
-            x -= slope / curvature;
-            if (!std::isfinite(x))
-                break;
-        }
-        UvoPointOfInterest &p = pointsOfInterest[index];
-        // Maximum or minimum by the curvature where the search ended.
-        const double curvature = d2(x);
-        if (curvature > 0.0 && std::isfinite(curvature))
-            p.type = UvoPoiType::LocalMinimum;
-        else if (curvature < 0.0)
-            p.type = UvoPoiType::LocalMaximum;
-        p.px = x;
-        p.py = f(x);
-        if (!(std::fabs(residual) < 0.0001) || !std::isfinite(x))
-            p.type = UvoPoiType::NoneFound;
+    // The slope's sign from a central difference on a step far below the
+    // view's detail and far above the rounding of the values: the search
+    // ends where the slope changes sign, to neighbouring numbers, on the
+    // function's own scale (the slope of sin in degrees is at most pi/180).
+    const double step = featureStep();
+    const double h = step / 1000.0;
+    auto rise = [&](double x) {
+        const double l = f(x - h), r = f(x + h);
+        if (!defined(l) || !defined(r))
+            return 0;
+        return signOf(r - l - 2.0 * h * target, std::fabs(l) + std::fabs(r));
+    };
+    double a = x0, b = x0;
+    if (!bracketNear(x0, from, step, reachSteps * step, rise, &a, &b)) {
+        // No sign change of the slope: a horizontal inflection, when there
+        // is one.
+        p.aux2 = UvoPoint();
+        refineInflection(index, 0.0);
+        if (pointsOfInterest[index].type != UvoPoiType::NoneFound)
+            pointsOfInterest[index].type = UvoPoiType::HorizontalInflection;
         return;
     }
-
-    // No sign change of the slope: a horizontal inflection, when there is one.
-    refineInflection(index, 0.0);
-    if (pointsOfInterest[index].type != UvoPoiType::NoneFound)
-        pointsOfInterest[index].type = UvoPoiType::HorizontalInflection;
+    const bool risingFirst = (rise(std::min(a, b)) > 0);
+    const double fa0 = f(a), fb0 = f(b);
+    halve(a, b, [&](double x) {
+        const double l = f(x - h), r = f(x + h);
+        return r - l - 2.0 * h * target > 0.0;
+    });
+    const double x = (a + b) / 2.0;
+    const double y = f(x);
+    p.px = x;
+    p.py = y;
+    p.type = risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+    // A pole between two samples turns the slope too, far above its sides.
+    if (!defined(y) || !std::isfinite(x)
+        || std::fabs(y) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300)
+        p.type = UvoPoiType::NoneFound;
 }
 
 void UvoFunction5::refineInflection(int index, double target)
 {
     if (index < 0 || index >= int(pointsOfInterest.size()))
         return;
-    auto d2 = [this](double x) { return secondDerivativeAt(x); };
+    auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     UvoPointOfInterest &p = pointsOfInterest[index];
     const double x0 = p.px;
-    const double c0 = d2(x0);
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
 
-    // The third derivative, from a coarser step when the fine one shows none;
-    // with neither the second derivative does not change here.
-    double q = (d2(x0 + 0.001) - c0) / 0.001;
-    if (q == 0.0)
-        q = (d2(x0 + 0.01) - c0) / 0.01;
-    if (q == 0.0 || !std::isfinite(q) || !std::isfinite(c0)) {
+    // The curvature's sign from a central second difference: it must
+    // change, and clearly (beyond the rounding of the values) on both
+    // sides, so a curvature that only comes near 0 (e^x) or is 0 (a line)
+    // gives no point. The place is halved down on a finer step, where the
+    // difference's own error leaves the place where it is.
+    const double step = featureStep();
+    const double h = step / 100.0;
+    auto bend = [&](double x, double d) {
+        const double l = f(x - d), m = f(x), r = f(x + d);
+        if (!defined(l) || !defined(m) || !defined(r))
+            return 0;
+        return signOf(l - 2.0 * m + r - target * d * d,
+                      std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
+    };
+    double a = x0, b = x0;
+    if (!bracketNear(x0, from, step, reachSteps * step, [&](double x) { return bend(x, h); }, &a, &b)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
-
-    // A step beyond the view comes from rounding noise in a flat second
-    // derivative, not from an inflection near the candidate.
-    const double s = 4.0 * (target - c0) / q;
-    double reach = 1e6;
-    if (plane) {
-        const UvoAxisView xv = plane->xAxisView();
-        reach = std::fabs(xv.maximum - xv.minimum);
-    }
-    if (!(std::fabs(s) <= reach)) {
+    const double fa0 = f(a), fb0 = f(b);
+    halve(a, b, [&](double x) {
+        const double l = f(x - h), m = f(x), r = f(x + h);
+        return l - 2.0 * m + r - target * h * h > 0.0;
+    });
+    const double x = (a + b) / 2.0;
+    const double y = f(x);
+    p.px = x;
+    p.py = y;
+    p.type = UvoPoiType::Inflection;
+    // A pole or a jump turns the bend too: there the curve does not run on
+    // through the place.
+    const double va = f(a), vb = f(b);
+    const double size = std::fabs(fa0) + std::fabs(fb0) + std::fabs(fa0 - fb0);
+    if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
+        || std::fabs(va - vb) > 1e-6 * size || std::fabs(y) > 1e6 * size + 1e-300) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
-    const double other = (above(d2(x0 - s), target) != above(c0, target)) ? x0 - s : x0 + s;
-    double hi = x0;
-    double lo = other;
-    if (d2(lo) > d2(hi))
-        std::swap(hi, lo);
-    double m = x0;
-    for (int n = 0; n < 30; ++n) {
-        m = (hi + lo) / 2.0;
-        if (d2(m) > target)
-            hi = m;
-        else
-            lo = m;
-    }
-    p.px = m;
-    p.py = evaluate(m, UvoNoValue).y;
-    if (!std::isfinite(m)) {
-        p.type = UvoPoiType::NoneFound;
-        return;
-    }
-    if (!(std::fabs(target - d2(m)) < 0.01))
-        p.type = UvoPoiType::NoneFound;
-    if (std::fabs(derivativeAt(m)) <= 0.0001)
+    // Horizontal where the slope is 0 against how fast it changes a step
+    // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).
+    const double hs = step / 1000.0;
+    auto slope = [&](double t) { return (f(t + hs) - f(t - hs)) / (2.0 * hs); };
+    const double s0 = slope(x);
+    const double change = std::max(std::fabs(slope(x + step) - s0), std::fabs(slope(x - step) - s0));
+    if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change)
         p.type = UvoPoiType::HorizontalInflection;
 }
 
@@ -623,6 +756,36 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
             return true;
     }
     return false;
+}
+
+bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)
+{
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(end))
+        return false;
+    // Looked at from a tenth of the width to a millionth of it, the value
+    // moves one way, and by no less in each tenfold step toward the end
+    // than in the step before: ln x adds the same at every step, 1/x ten
+    // times more, while a curve that ends at a value (sqrt(x - 2) + 5,
+    // arcsin x at 1) moves less and less.
+    double previous = 0.0, change = 0.0;
+    int direction = 0;
+    for (int k = 1; k <= 7; ++k) {
+        const double v = evaluate(end + side * width * std::pow(10.0, -k), UvoNoValue).y;
+        if (!defined(v))
+            return false;
+        if (k > 1) {
+            const double d = v - previous;
+            const int dir = d > 0.0 ? 1 : d < 0.0 ? -1 : 0;
+            if (dir == 0 || (direction != 0 && dir != direction))
+                return false;
+            if (k > 2 && !(std::fabs(d) >= 0.9 * change))
+                return false;
+            direction = dir;
+            change = std::fabs(d);
+        }
+        previous = v;
+    }
+    return true;
 }
 
 void UvoFunction5::refineAsymptote(int index)
@@ -660,8 +823,12 @@ void UvoFunction5::refineAsymptote(int index)
         } else {
             const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
             const double f1 = f(m1), f2 = f(m2);
-            if (!defined(f1) || !defined(f2))
+            if (!defined(f1) || !defined(f2)) {
+                // No value at the pole itself (tan in degrees is undefined
+                // within 1e-8 of its poles).
+                a = b = defined(f1) ? m2 : m1;
                 break;
+            }
             if (std::fabs(f1) < std::fabs(f2)) {
                 a = m1;
                 fa = f1;

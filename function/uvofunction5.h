@@ -295,7 +295,14 @@ public:
     // Whether the value grows without bound towards a refined vertical
     // asymptote point from at least one side.
     bool isPoleAt(const UvoPointOfInterest &p);
+    // Whether the value grows without bound towards end from its side
+    // (-1 from the left, 1 from the right), looked at from width away.
+    bool growsWithoutBoundToward(double end, double side, double width);
     void refineAsymptote(int index);
+    // The step on which points of interest are told apart: a 400th of the
+    // sampled stretch, or of the view's width before sampling (the
+    // sampling step without a view).
+    double featureStep() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
     // Appends a point while the list holds fewer than

@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -742,6 +743,102 @@ private slots:
             QVERIFY(showWindow(again.get()));
             QVERIFY(on(again->currentPage()->annotations->at(0), again->collection, c.labelled));
         }
+    }
+
+    void addAnnotationLabelsTheTruePoint_data()
+    {
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<bool>("trigAxes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("crest of sin in degrees") << int(UvoDegrees) << true << "y=sin(x)" << 90.0 << 1.0
+                                                 << "Local Maximum" << "( 90 , 1 )";
+        QTest::newRow("trough of cos in degrees") << int(UvoDegrees) << true << "y=cos(x)" << 180.0 << -1.0
+                                                  << "Local Minimum" << "( 180 , -1 )";
+        QTest::newRow("inflection of sin in degrees")
+            << int(UvoDegrees) << true << "y=sin(x)" << 180.0 << 0.0 << "x Intercept\nPoint of Inflection"
+            << "( 180 , 0 )";
+        QTest::newRow("sin(20x) at 9 degrees") << int(UvoDegrees) << false << "y=sin(20x)" << 9.0 << 0.0
+                                               << "x Intercept\nPoint of Inflection" << "( 9 , 0 )";
+        QTest::newRow("cos in radians at pi/2") << int(UvoRadians) << true << "y=cos(x)" << M_PI / 2 << 0.0
+                                                << "x Intercept\nPoint of Inflection" << "( (pi)/2 , 0 )";
+        QTest::newRow("triple root") << int(UvoDegrees) << false << "y=(x-1)^3" << 1.0 << 0.0
+                                     << "x Intercept\nPoint of Horizontal Inflection" << "( 1 , 0 )";
+        QTest::newRow("inflection of x e^-x") << int(UvoRadians) << false << "y=x*e^(-x)" << 2.0
+                                              << 2 * std::exp(-2.0) << "Point of Inflection" << "( 2 , 0.271 )";
+    }
+
+    void addAnnotationLabelsTheTruePoint()
+    {
+        // The teacher puts the function on the page in the unit, on the
+        // trig axes or the default view, points at the place its closed
+        // form gives and chooses Add Annotation: the label names the kinds
+        // of point there and reads the true figures, in exact form.
+        QFETCH(int, angles);
+        QFETCH(bool, trigAxes);
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, kinds);
+        QFETCH(QString, reading);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = angles;
+        if (trigAxes)
+            page->options.planeOptions.setAxesTrig();
+        page->setOptions(&page->options);
+        QVERIFY(showFunctionOfA(w.get(), text));
+        UvoAnnotation *label = addAnnotationAt(w.get(), page, pixelOf(w.get(), page, x, y));
+        QVERIFY(label);
+        QString shown = label->text;
+        label->applySubstitutions(shown);
+        QTextDocument words;
+        words.setHtml(shown);
+        QCOMPARE(words.toPlainText(), kinds + QLatin1Char('\n') + reading);
+    }
+
+    void aCurveThatEndsHasNoAsymptote_data()
+    {
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("sqrt(x-2)+5") << int(UvoDegrees) << "y=sqrt(x-2)+5" << 2.0 << 5.0;
+        QTest::newRow("sqrt(x)+5 in radians") << int(UvoRadians) << "y=sqrt(x)+5" << 0.0 << 5.0;
+    }
+
+    void aCurveThatEndsHasNoAsymptote()
+    {
+        // Where the curve ends at a value, Add Annotation names its end and
+        // no dashed line is drawn down the page through it.
+        QFETCH(int, angles);
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = angles;
+        page->setOptions(&page->options);
+        QVERIFY(showFunctionOfA(w.get(), text));
+        // Below the end, the columns through it hold none of the curve's
+        // colour.
+        const QImage image = w->collection->grab().toImage();
+        const QPoint end = pixelOf(w.get(), page, x, y);
+        const QPoint low = pixelOf(w.get(), page, x, -8);
+        int ink = 0;
+        for (int column = end.x() - 1; column <= end.x() + 1; ++column)
+            for (int row = end.y() + 10; row < low.y(); ++row) {
+                const QColor c = image.pixelColor(column, row);
+                ink += c.blue() > 150 && c.red() < 120 && c.green() < 120;
+            }
+        QVERIFY2(ink == 0, qPrintable(QString::number(ink)));
+        for (const UvoPointOfInterest &p : page->functions[0].pointsOfInterest)
+            QVERIFY(p.type != UvoPoiType::VerticalAsymptote);
     }
 };
 

@@ -4,8 +4,57 @@
 #include "common/uvotest.h"
 #include "document/pagefixture.h"
 #include "document/pagepoints.h"
+#include "overlays/pointofinterestdisplay.h"
+#include "overlays/uvooptionpoi.h"
 
 #include <cmath>
+
+namespace {
+
+// A point a curve must have: its kind and its place from a closed form.
+struct Expected
+{
+    int type;
+    double x;
+    double y;
+};
+
+QString encoded(const QVector<Expected> &points)
+{
+    QStringList out;
+    for (const Expected &e : points)
+        out << QString("%1:%2:%3").arg(e.type).arg(e.x, 0, 'g', 17).arg(e.y, 0, 'g', 17);
+    return out.join(' ');
+}
+
+QVector<Expected> decoded(const QString &text)
+{
+    QVector<Expected> out;
+    for (const QString &item : text.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList part = item.split(':');
+        out.append({part[0].toInt(), part[1].toDouble(), part[2].toDouble()});
+    }
+    return out;
+}
+
+QString dump(const UvoFunction5 &f)
+{
+    QStringList out;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type != UvoPoiType::NoneFound)
+            out << QString("%1:(%2,%3)").arg(p.type).arg(p.px, 0, 'g', 12).arg(p.py, 0, 'g', 12);
+    return out.join(' ');
+}
+
+// The kinds a closed form settles: roots, turning points and inflections.
+bool settledKind(int type)
+{
+    return type == UvoPoiType::XIntercept || type == UvoPoiType::HorizontalInflection
+           || type == UvoPoiType::LocalMaximum || type == UvoPoiType::LocalMinimum
+           || type == UvoPoiType::Inflection;
+}
+
+} // namespace
 
 class TestPagePoints : public QObject
 {
@@ -17,6 +66,8 @@ private slots:
     void firstDerivativeCurve();
     void nearPointsInKindOrder();
     void smallQueries();
+    void closedFormPoints_data();
+    void closedFormPoints();
 };
 
 void TestPagePoints::crossingWithinReach_data()
@@ -129,6 +180,126 @@ void TestPagePoints::smallQueries()
     QCOMPARE(UvoPagePoints::traceStepOf(v, -1), 0.0);
     QCOMPARE(UvoPagePoints::traceStepOf(v, 6), 0.0);
     QVERIFY(std::abs(UvoPagePoints::traceStepOf(v, 1) - 0.087266462) < 1e-9);
+}
+
+void TestPagePoints::closedFormPoints_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // "type:x:y" items: every root, turning point and inflection inside
+    // the view, and no others.
+    QTest::addColumn<QString>("expected");
+
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? "degrees" : "radians";
+        auto row = [&](const QString &text, QVector<double> view, const QVector<Expected> &points) {
+            QTest::newRow(qPrintable(text + ", " + unit + QString(", %1 to %2").arg(view[0]).arg(view[1])))
+                << angles << text << view << encoded(points);
+        };
+        // The points of sin(kx + phase) inside the view, from its period.
+        auto wave = [&](double k, bool cosine, const QVector<double> &view) {
+            QVector<Expected> points;
+            for (int n = -200; n <= 200; ++n) {
+                const double top = ((cosine ? 0.0 : half / 2) + 2 * half * n) / k;
+                const double bottom = top + half / k;
+                const double zero = top + half / (2 * k);
+                points << Expected{UvoPoiType::LocalMaximum, top, 1}
+                       << Expected{UvoPoiType::LocalMinimum, bottom, -1}
+                       << Expected{UvoPoiType::XIntercept, zero, 0}
+                       << Expected{UvoPoiType::Inflection, zero, 0}
+                       << Expected{UvoPoiType::XIntercept, zero + half / k, 0}
+                       << Expected{UvoPoiType::Inflection, zero + half / k, 0};
+            }
+            const double margin = (view[1] - view[0]) / 100;
+            QVector<Expected> inside;
+            for (const Expected &e : points)
+                if (e.x > view[0] + margin && e.x < view[1] - margin)
+                    inside << e;
+            return inside;
+        };
+        const QVector<double> trig = {0, 2 * half, -1.5, 1.5};
+        const QVector<double> wide = {-half / 2, 5 * half / 2, -1.5, 1.5};
+        for (const int k : {1, 2, 3}) {
+            const QString kx = k == 1 ? "x" : QString("%1x").arg(k);
+            row("y=sin(" + kx + ")", trig, wave(k, false, trig));
+            row("y=cos(" + kx + ")", trig, wave(k, true, trig));
+        }
+        row("y=sin(x)", wide, wave(1, false, wide));
+        row("y=cos(x)", wide, wave(1, true, wide));
+        const QVector<double> standard = {-10, 10, -10, 10};
+        row("y=sin(20x)", standard, wave(20, false, standard));
+
+        // Simple, double and triple roots; the same in either unit.
+        const QVector<double> square = {-5, 5, -5, 5};
+        row("y=(x-1)^3", square, {{2, 1, 0}, {4, 1, 0}});
+        row("y=x^3", square, {{2, 0, 0}, {4, 0, 0}});
+        row("y=(x-1)^2", square, {{2, 1, 0}, {7, 1, 0}});
+        row("y=x^2-x-2", square, {{2, -1, 0}, {2, 2, 0}, {7, 0.5, -2.25}});
+        row("y=(x+1)^2*(x-2)", square, {{2, -1, 0}, {6, -1, 0}, {2, 2, 0}, {7, 1, -4}, {12, 0, -2}});
+        row("y=x^4-2x^2", square,
+            {{2, -std::sqrt(2.0), 0}, {2, 0, 0}, {2, std::sqrt(2.0), 0}, {7, -1, -1}, {6, 0, 0},
+             {7, 1, -1}, {12, -1 / std::sqrt(3.0), -5.0 / 9}, {12, 1 / std::sqrt(3.0), -5.0 / 9}});
+        row("y=x*e^(-x)", {-2, 8, -1, 1},
+            {{2, 0, 0}, {6, 1, std::exp(-1.0)}, {12, 2, 2 * std::exp(-2.0)}});
+        row("y=e^x", standard, {});
+    }
+}
+
+void TestPagePoints::closedFormPoints()
+{
+    // Each point where its closed form puts it, to the digits its label
+    // shows, as the page gathers it under the pointer; nothing else.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QString, expected);
+    PageFixture page;
+    page.plane.system = angles;
+    page.plane.setView(view[0], view[1], view[2], view[3]);
+    page.setTexts({text});
+    const UvoFunction5 &f = page.functions[0];
+    QVERIFY(f.compiled);
+    const QVector<Expected> points = decoded(expected);
+    const double width = view[1] - view[0];
+    const double tolerance = 1e-7 * width;
+    auto matches = [&](const UvoPointOfInterest &p, const Expected &e) {
+        return p.type == e.type && std::fabs(p.px - e.x) <= tolerance && std::fabs(p.py - e.y) <= 1e-7;
+    };
+    for (const Expected &e : points) {
+        bool found = false;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest)
+            found = found || matches(p, e);
+        QVERIFY2(found, qPrintable(QString("%1 at (%2, %3) missing in %4").arg(e.type).arg(e.x, 0, 'g', 10)
+                                       .arg(e.y, 0, 'g', 10).arg(dump(f))));
+
+        // Under the pointer at its pixel, labelled as its closed form.
+        const UvoPoint s = page.plane.worldToScreen(UvoPoint(e.x, e.y));
+        QVector<UvoPointOfInterest> near;
+        QVERIFY(UvoPagePoints::collectPointsNear(page.view(), qRound(s.x), qRound(s.y), &near));
+        const UvoPointOfInterest *shown = nullptr;
+        for (const UvoPointOfInterest &q : near)
+            if (!shown && matches(q, e))
+                shown = &q;
+        QVERIFY2(shown, qPrintable(QString("%1 at %2 not near its pixel").arg(e.type).arg(e.x)));
+        UvoPointOfInterest ideal = *shown;
+        ideal.setPosition(e.x, e.y);
+        for (const bool exact : {false, true})
+            QCOMPARE(poiLabelText(*shown, UvoOptionPOI(), angles, exact),
+                     poiLabelText(ideal, UvoOptionPOI(), angles, exact));
+    }
+    const double margin = width / 100;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (!settledKind(p.type) || p.px <= view[0] + margin || p.px >= view[1] - margin)
+            continue;
+        bool known = false;
+        for (const Expected &e : points)
+            known = known || matches(p, e);
+        QVERIFY2(known, qPrintable(QString("no %1 at (%2, %3): %4").arg(p.type).arg(p.px, 0, 'g', 10)
+                                       .arg(p.py, 0, 'g', 10).arg(dump(f))));
+    }
 }
 
 UVO_TEST_MAIN(TestPagePoints)

@@ -49,6 +49,8 @@ private slots:
     void refinement();
     void listHoldsAtMost2000Points();
     void farFromVerticalAsymptotes();
+    void verticalAsymptotes_data();
+    void verticalAsymptotes();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -241,6 +243,64 @@ void TestPointsOfInterest::farFromVerticalAsymptotes()
     QVERIFY(!f.farFromVerticalAsymptotes(1.1, 0.1 + 1e-12));
     QVERIFY(f.farFromVerticalAsymptotes(1.2, 0.1));
     QVERIFY(f.farFromVerticalAsymptotes(3.0, 0.1));
+}
+
+void TestPointsOfInterest::verticalAsymptotes_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every vertical asymptote inside the view, from the closed form.
+    QTest::addColumn<QVector<double>>("poles");
+
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &text, const QVector<double> &view, const QVector<double> &poles) {
+            QTest::newRow(qPrintable(text + unit)) << angles << text << view << poles;
+        };
+        const QVector<double> standard = {-10, 10, -10, 10};
+        row("y=1/(x-2)", standard, {2});
+        row("y=ln(x)", standard, {0});
+        row("y=ln(x)+100", {-10, 10, 80, 120}, {0});
+        row("y=1/sqrt(x)", standard, {0});
+        const QVector<double> turns = {-3 * half, 2 * half, -10, 10};
+        QVector<double> odd;
+        for (int n = -5; n <= 3; n += 2)
+            odd << n * half / 2;
+        row("y=tan(x)", turns, odd);
+        row("y=(tan(x))^2", turns, odd);
+        row("y=(sec(x))^2", turns, odd);
+        // Curves that end at a value.
+        row("y=sqrt(x-2)+5", standard, {});
+        row("y=sqrt(x)+5", standard, {});
+        row("y=-sqrt(4-x)", standard, {});
+        row("y=arcsin(x)", {-1.5, 1.5, -100, 100}, {});
+        row("y=arccos(x)", {-1.5, 1.5, -100, 200}, {});
+    }
+}
+
+void TestPointsOfInterest::verticalAsymptotes()
+{
+    // Stated only where the value grows without bound toward the place,
+    // and on the pole to the digits a label shows.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QVector<double>, poles);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    QVector<double> found;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::VerticalAsymptote)
+            found << p.px;
+    QVERIFY2(found.size() == poles.size(), qPrintable(dump(f)));
+    for (const double x : poles)
+        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
+                 qPrintable(QString::number(x) + " missing in " + dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
