@@ -122,6 +122,10 @@ bool UvoShading::allSimpleCurves() const
             return false;
         if (branchSectionCount(f) > 1)
             return false;
+        // The walks follow curves; the ends of a restricted inequality's
+        // region (x = -1 and x = 1 of y>x^2;-1<x<1) are no curve.
+        if (page.isInequality(i) && !page.isBoundary(i) && f.hasRestriction())
+            return false;
     }
     return true;
 }
