@@ -52,6 +52,12 @@ QString quotedPart(const QString &part);
 // expression: it reads as an interval.)
 QString chainProblem(const UvoExecArray &infix, const QString &typed);
 
+// Why a tokenized (infix) expression holds a piece the evaluator cannot
+// read, with the typed text it came from: a word whose letters are no
+// variable, constant or function ("floor", "round"), named as typed; a
+// minus with nothing to act on ("x^2-"). Empty when every piece reads.
+QString unreadablePart(const UvoExecArray &infix, const QString &typed);
+
 // Why a typed line is longer than the compile reads (the line is kept as
 // typed and not drawn). Empty when it is not.
 QString lengthProblem(const QString &typed);
