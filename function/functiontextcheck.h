@@ -1,7 +1,8 @@
 #pragma once
 // Whether a typed function text can be read, and if not why: the one place
 // that decides it. A text whose brackets do not pair up, or whose compiled
-// code holds an operator without its operands, is kept as typed but not
+// code holds an operator without its operands, or a word or a minus that
+// the evaluator cannot read ("floor", "x^2-"), is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
 // drawing shows, such as "not equal", a chain of relations ("1<x<2") and a

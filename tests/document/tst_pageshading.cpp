@@ -56,6 +56,7 @@ private slots:
     void drawShadingPaintsTheRegion();
     void restrictedInequality_data();
     void restrictedInequality();
+    void restrictedInequalityLeavesOthersExact();
 };
 
 void TestPageShading::halfPlanePolygon_data()
@@ -307,6 +308,21 @@ void TestPageShading::restrictedInequality()
         QVERIFY2(covered(p), qPrintable(QString("(%1, %2) is not shaded").arg(p.x).arg(p.y)));
     for (const UvoPoint &p : clear)
         QVERIFY2(!covered(p), qPrintable(QString("(%1, %2) is shaded").arg(p.x).arg(p.y)));
+}
+
+// Beside a restricted inequality a half-plane keeps its exact polygon.
+void TestPageShading::restrictedInequalityLeavesOthersExact()
+{
+    PageFixture page;
+    page.setTexts({"y>x^2;-1<x<1", "y<x"});
+    const Shaded s = shade(page, UvoShadeSettings());
+    QCOMPARE(s.regions.size(), 2);
+    QCOMPARE(s.regions[0].fn, 0);
+    QCOMPARE(s.regions[0].asSquares, 1);
+    QCOMPARE(s.regions[1].fn, 1);
+    QCOMPARE(s.regions[1].asSquares, 0);
+    QVERIFY(inside(page, s.regions[1], 3.0, 1.0));
+    QVERIFY(!inside(page, s.regions[1], -3.0, 1.0));
 }
 
 UVO_TEST_MAIN(TestPageShading)
