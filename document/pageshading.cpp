@@ -93,7 +93,7 @@ void UvoShading::build()
         if (page.at(i).compiled)
             ++readable;
     if (settings.feasibleOnly && readable > 5) {
-        if (settings.solid && allSimpleCurves() && shadeFeasiblePolygon())
+        if (settings.solid && allSimpleCurves() && !anyRestrictedInequality() && shadeFeasiblePolygon())
             return;
         shadeFeasibleGrid();
         return;
@@ -124,6 +124,22 @@ bool UvoShading::allSimpleCurves() const
             return false;
     }
     return true;
+}
+
+bool UvoShading::restrictedInequality(int index) const
+{
+    // The walks follow curves; the ends of a restricted inequality's region
+    // (x = -1 and x = 1 of y>x^2;-1<x<1) are no curve, so its region is
+    // traced on the grid.
+    return page.isInequality(index) && !page.isBoundary(index) && page.at(index).hasRestriction();
+}
+
+bool UvoShading::anyRestrictedInequality() const
+{
+    for (int i = 0; i < page.count(); ++i)
+        if (restrictedInequality(i))
+            return true;
+    return false;
 }
 
 bool UvoShading::satisfies(int index, const UvoPoint &p, bool asWritten) const
@@ -219,7 +235,7 @@ void UvoShading::shadeInequalities(int sense)
         // Only relations shade: a plain curve has no side.
         if (page.isBoundary(i) || !page.at(i).compiled || !page.isInequality(i))
             continue;
-        if (settings.solid && simple && shadeHalfPlanePolygon(i, sense))
+        if (settings.solid && simple && !restrictedInequality(i) && shadeHalfPlanePolygon(i, sense))
             continue;
         regions->erase(std::remove_if(regions->begin(), regions->end(),
                                       [i](const UvoShadeRegion &r) { return r.fn == i; }),

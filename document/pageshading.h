@@ -65,6 +65,9 @@ public:
     // Every function that reads is of kind 1, 2 or 6 without a second
     // branch (true for no functions).
     bool allSimpleCurves() const;
+    // An inequality typed with a restriction, and whether the page has one.
+    bool restrictedInequality(int index) const;
+    bool anyRestrictedInequality() const;
     int countInequalities() const;
 
     // Orders a function's vertex copies for the feasible-region walk, or

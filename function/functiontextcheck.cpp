@@ -99,6 +99,32 @@ QString missingOperand(const UvoExec &instruction)
 }
 
 
+// A minus with nothing to act on: before the end, a closing bracket, an
+// operator or a relation (the tokenizer reads it as nothing).
+bool hasDanglingMinus(const QString &typed)
+{
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed.at(i) != u'-')
+            continue;
+        qsizetype j = i + 1;
+        while (j < typed.size() && typed.at(j).isSpace())
+            ++j;
+        if (j == typed.size())
+            return true;
+        const QChar c = typed.at(j);
+        if (c == u')' || c == u']' || c == u'}' || c == u'+' || c == u'*' || c == u'/' || c == u'^' || c == u','
+            || c == u';' || c == u'=' || c == u'<' || c == u'>' || c == QChar(0x2264) || c == QChar(0x2265))
+            return true;
+    }
+    return false;
+}
+
+bool holdsUnreadable(const UvoExecArray &infix)
+{
+    return std::any_of(infix.begin(), infix.end(),
+                       [](const UvoExec &i) { return i.opcode == UvoOp::End; });
+}
+
 QString undrawableRelation(const QString &relation)
 {
     return tr("the relation \"%1\" cannot be drawn").arg(quotedPart(relation));
@@ -304,6 +330,33 @@ QString chainProblem(const UvoExecArray &infix, const QString &typed)
     return tr("split the chain into lines %1 and %2").arg(links.join(QLatin1String(", ")), link(count - 1));
 }
 
+QString unreadablePart(const UvoExecArray &infix, const QString &typed)
+{
+    if (!holdsUnreadable(infix))
+        return QString();
+    // A word is read as a product of its letters unless it is a function's
+    // name (floor, round): the word whose letters the evaluator does not
+    // know is named as it was typed.
+    for (qsizetype i = 0; i < typed.size();) {
+        if (!typed.at(i).isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < typed.size() && typed.at(end).isLetter())
+            ++end;
+        const QString word = typed.mid(i, end - i);
+        UvoExecArray tokens;
+        UvoTokenizer::tokenize(evaluatorExpression(word, false), tokens);
+        if (holdsUnreadable(tokens))
+            return tr("\"%1\" is not a function, variable or constant").arg(quotedPart(word));
+        i = end;
+    }
+    if (hasDanglingMinus(typed))
+        return tr("\"-\" is missing an operand");
+    return tr("a part of it cannot be read");
+}
+
 QString lengthProblem(const QString &typed)
 {
     if (typed.size() <= UvoFunction5::MaximumCompiledLength)
@@ -331,6 +384,15 @@ QString problem(const UvoFunction5 &function)
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
+            if (why.isEmpty()) {
+                // The slope, typed y' or f'(x), is read as the compile
+                // reads it.
+                QString slope = c.text;
+                slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
+                UvoExecArray read;
+                UvoTokenizer::tokenize(slope, read);
+                why = unreadablePart(read, c.secondText());
+            }
             if (why.isEmpty())
                 why = chainProblem(infix, c.secondText());
         }

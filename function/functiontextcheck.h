@@ -1,7 +1,8 @@
 #pragma once
 // Whether a typed function text can be read, and if not why: the one place
 // that decides it. A text whose brackets do not pair up, or whose compiled
-// code holds an operator without its operands, is kept as typed but not
+// code holds an operator without its operands, or a word or a minus that
+// the evaluator cannot read ("floor", "x^2-"), is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
 // drawing shows, such as "not equal", a chain of relations ("1<x<2") and a
@@ -51,6 +52,12 @@ QString quotedPart(const QString &part);
 // relation or none. (A chain in a restriction, y=x^2;1<x<2, is no
 // expression: it reads as an interval.)
 QString chainProblem(const UvoExecArray &infix, const QString &typed);
+
+// Why a tokenized (infix) expression holds a piece the evaluator cannot
+// read, with the typed text it came from: a word whose letters are no
+// variable, constant or function ("floor", "round"), named as typed; a
+// minus with nothing to act on ("x^2-"). Empty when every piece reads.
+QString unreadablePart(const UvoExecArray &infix, const QString &typed);
 
 // Why a typed line is longer than the compile reads (the line is kept as
 // typed and not drawn). Empty when it is not.

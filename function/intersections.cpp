@@ -184,8 +184,40 @@ double UvoFunction5::yAt(double x) const
     return std::fabs(x - g(y)) < 0.1 ? y : UvoNotAvailable;
 }
 
+bool UvoFunction5::hasRestriction() const
+{
+    return components.find(UvoComponentKind::Domain, 1).kind != 0;
+}
+
+bool UvoFunction5::withinRestriction(double x, double y) const
+{
+    if (!hasRestriction())
+        return true;
+    if (!domain.valid)
+        return false; // it holds for no value (2<x<1), or cannot be read
+    double v = x;
+    if (components.hasSecondFormFlag()) {
+        // The angle of the point, turned by whole turns into the range
+        // where there is such a turn.
+        const double turn = 2.0 * M_PI * angleUnitsPerRadian();
+        v = std::atan2(y, x) * angleUnitsPerRadian();
+        if (turn > 0.0 && std::isfinite(domain.start)) {
+            const double turns = std::ceil((domain.start - v) / turn);
+            if (std::isfinite(turns) && std::fabs(turns) < 1e6)
+                v += turns * turn;
+        }
+    } else if (kind() == UvoFunctionKind::XOfY || (kind() != UvoFunctionKind::Explicit && domain.variable == UvoOp::Y)) {
+        v = y;
+    }
+    if (domain.excludesValue && v == domain.excludedValue)
+        return false;
+    return v >= domain.start && v <= domain.end;
+}
+
 bool UvoFunction5::satisfiesRelation(double x, double y, bool asWritten) const
 {
+    if (!withinRestriction(x, y))
+        return !asWritten && (compiledRelation >= UvoOp::Greater && compiledRelation <= UvoOp::LessEqual);
     double px = x;
     double py = y;
     if (components.hasSecondFormFlag()) {

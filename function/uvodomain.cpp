@@ -225,7 +225,9 @@ void UvoDomain::parseInequality(const UvoExecArray &tokens, const UvoPlaneMappin
             valid = false;
             return;
         }
-        if (start > end) {
+        // Bounds the wrong way round, or one value that an open end
+        // leaves out (1<x<1, 1<=x<1): it holds for no value.
+        if (start > end || (start == end && (startKind == UvoEndKind::Open || endKind == UvoEndKind::Open))) {
             valid = false;
             empty = true;
         }

@@ -16,8 +16,9 @@ enum : int { NoMark = 0, Plain = 1, Closed = 6, Open = 7 };
 struct UvoDomain
 {
     bool valid = true;
-    // A restriction whose bounds stand the wrong way round, as 2<x<1: it
-    // reads, but holds for no value (valid is cleared too).
+    // A restriction whose bounds stand the wrong way round, as 2<x<1, or
+    // whose one value an open end leaves out, as 1<x<1: it reads, but holds
+    // for no value (valid is cleared too).
     bool empty = false;
     double start = -100000000.0;
     double end = 10000000.0;

@@ -345,7 +345,16 @@ public:
     double traceStep() const;
     // The value at x of an explicit function, or UvoNotAvailable.
     double yAt(double x) const;
+    // Whether the relation holds at (x, y) (asWritten), or fails there. A
+    // typed restriction takes part: outside it the relation does not hold.
     bool satisfiesRelation(double x, double y, bool asWritten) const;
+    // Whether a restriction was typed for the line (";-1<x<1", ";[0,5)").
+    bool hasRestriction() const;
+    // Whether the point (x, y) lies where the typed restriction holds: the
+    // function's own variable (x of y = f(x) and of a relation, y of
+    // x = g(y), the angle of a polar relation) within the range and not the
+    // value it leaves out. True without a restriction.
+    bool withinRestriction(double x, double y) const;
     // Appends the solution curve of a slope field through (x0, y0).
     void traceSolution(double x0, double y0, double *px, double *py);
 

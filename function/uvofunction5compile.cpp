@@ -470,6 +470,10 @@ void UvoFunction5::compile()
     }
     const quint64 unreached = bridge.unreachedCount();
     compileText();
+    // A line that cannot be read uses no slider: the letters of a word
+    // such as "round" are no constants, and no slider comes for its "d".
+    if (!UvoFunctionTextCheck::problem(*this).isEmpty())
+        clearUseFlags();
     // A compile without the program's answers stands only until the
     // program may answer again.
     compiledWithoutProgram = bridge.unreachedCount() != unreached;

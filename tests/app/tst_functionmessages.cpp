@@ -4,6 +4,7 @@
 #include "app/uvostandarddialogs.h"
 #include "document/mirluiinterface.h"
 #include "common/uvotest.h"
+#include "function/uvoconstantset.h"
 #include "linksfixture.h"
 #include "overlays/uvomarkedpoint.h"
 #include "properties/widgets/uvopropertiespage.h"
@@ -105,6 +106,19 @@ private slots:
             << QStringLiteral("y=x^2\n1<y<0;0<x<1")
             << QStringLiteral("Line 2 cannot be read: split the chain into lines \"1<y\" and \"y<0\".")
             << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
+        // Lines that drew nothing and said nothing: a minus with nothing to
+        // act on, and words the evaluator reads letter by letter.
+        QTest::newRow("trailing minus") << QStringLiteral("y=x^2\ny=x^2-")
+                                        << QStringLiteral("Line 2 cannot be read: \"-\" is missing an operand.")
+                                        << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
+        QTest::newRow("floor") << QStringLiteral("y=x\ny=floor(x)")
+                               << QStringLiteral("Line 2 cannot be read: \"floor\" is not a function, variable or constant.")
+                               << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("round") << QStringLiteral("y=x\ny=round(x)")
+                               << QStringLiteral("Line 2 cannot be read: \"round\" is not a function, variable or constant.")
+                               << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("all three") << QStringLiteral("y=x^2-\ny=floor(x)\ny=round(x)")
+                                   << QStringLiteral("Lines 1, 2, 3 cannot be read") << QList<UvoPoint>();
     }
     void unreadableLinesAreNamedAndNotDrawn()
     {
@@ -272,6 +286,9 @@ private slots:
     {
         QTest::addColumn<QString>("others");
         QTest::addColumn<QString>("line");
+        // It drew an open circle at (1, 1).
+        QTest::newRow("one value left out") << QString() << "y=x^2;1<x<1";
+        QTest::newRow("inequality, one value left out") << "y<x" << "y>x^2;1<x<1";
         QTest::newRow("alone") << QString() << "y=x^2;2<x<1";
         QTest::newRow("line alone") << QString() << "y=x;3<x<1";
         QTest::newRow("beside a half-plane") << "y<x" << "y=x^2;2<x<1";
@@ -293,6 +310,37 @@ private slots:
         QVERIFY(UvoStandardDialogOpener().editGraph(page));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("before"));
         QCOMPARE(pictureOf(page), without);
+    }
+
+    // A line that cannot be read adds no slider: "round" holds the letter
+    // d, "band" a, b and d. A line that reads keeps its sliders.
+    void unreadableLineAddsNoSlider_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sliders");
+        QTest::newRow("round") << QStringLiteral("y=round(x)") << QString();
+        QTest::newRow("round beside a line") << QStringLiteral("y=round(x)\ny=x") << QString();
+        QTest::newRow("word of slider letters") << QStringLiteral("y=band(x)") << QString();
+        QTest::newRow("line of sliders") << QStringLiteral("y=a*x+b") << QStringLiteral("ab");
+        QTest::newRow("line of sliders beside round") << QStringLiteral("y=round(x)\ny=c*x+d")
+                                                      << QStringLiteral("cd");
+    }
+    void unreadableLineAddsNoSlider()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sliders);
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(page);
+        typeIntoQuickEntry(text);
+        QVERIFY(UvoStandardDialogOpener().editGraph(page));
+        pictureOf(page);
+        QString used;
+        const QString names = QStringLiteral("abcdm");
+        for (int i = 0; i < names.size(); ++i)
+            if (page->constants->constant(i)->used)
+                used += names.at(i);
+        QCOMPARE(used, sliders);
     }
 
     void mendedLinesTakeTheirMessageAway()

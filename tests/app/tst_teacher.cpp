@@ -840,6 +840,91 @@ private slots:
         for (const UvoPointOfInterest &p : page->functions[0].pointsOfInterest)
             QVERIFY(p.type != UvoPoiType::VerticalAsymptote);
     }
+
+    // The teacher types the functions into Quick Entry and presses OK.
+    static void typeFunctions(Mirell *w, const QString &text)
+    {
+        onNextDialog([text](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            QVERIFY(entry);
+            entry->setPlainText(text);
+        });
+        w->editGraphic();
+        QCoreApplication::processEvents();
+    }
+
+    void aRestrictedInequalityShadesOnlyWhereItsRestrictionHolds()
+    {
+        // y>x^2;-1<x<1 alone: shaded above the parabola between -1 and 1,
+        // nowhere else (it shaded the whole plot); saved and opened again
+        // the same. Then y=x^2;1<x<1, whose restriction holds for no value:
+        // nothing is drawn, not even an open circle at (1, 1).
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("restricted.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        const QImage empty = w->collection->grab().toImage();
+        typeFunctions(w.get(), QStringLiteral("y>x^2;-1<x<1"));
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y>x^2;-1<x<1"));
+        auto white = [&](Mirell *window, const QImage &image, double x, double y) {
+            return image.pixelColor(pixelOf(window, window->currentPage(), x, y)) == QColor(Qt::white);
+        };
+        // The page shades where the inequality holds or, as it does unless
+        // the teacher chose otherwise, where it fails.
+        auto shadedAsBuilt = [&](Mirell *window) {
+            const QImage image = window->collection->grab().toImage();
+            const bool agree = window->currentPage()->options.FRAgree;
+            for (const QPointF holds : {QPointF(0.25, 2.25), QPointF(-0.6, 4.3), QPointF(0.75, 7.75)})
+                if (white(window, image, holds.x(), holds.y()) == agree)
+                    return false;
+            for (const QPointF fails : {QPointF(-1.75, 2.75), QPointF(1.75, 2.75), QPointF(-5.25, 7.75),
+                                        QPointF(5.25, -4.25), QPointF(0.25, -2.25)})
+                if (white(window, image, fails.x(), fails.y()) != agree)
+                    return false;
+            return true;
+        };
+        QVERIFY(shadedAsBuilt(w.get()));
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        QVERIFY(showWindow(again.get()));
+        QVERIFY(shadedAsBuilt(again.get()));
+        // And where it holds, when the teacher chooses so.
+        page->options.FRAgree = !page->options.FRAgree;
+        page->SetAllChange(true);
+        w->collection->repaint();
+        QVERIFY(shadedAsBuilt(w.get()));
+
+        typeFunctions(w.get(), QStringLiteral("y=x^2;1<x<1"));
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^2;1<x<1"));
+        QCOMPARE(w->collection->grab().toImage(), empty);
+    }
+
+    void aLineThatDrawsNothingSaysWhyAndAddsNoSlider()
+    {
+        // y=round(x) drew nothing, said nothing and showed a slider d (its
+        // letters are read one by one); y=x^2- drew nothing and said
+        // nothing. Each is named in the status bar, and no slider shows;
+        // y=a*x+b still brings its sliders.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        typeFunctions(w.get(), QStringLiteral("y=round(x)"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Line 1 cannot be read: \"round\" is not a function, variable or constant."));
+        QVERIFY(!w->constantsToolBar->isVisible());
+        QVERIFY(!page->constants->constant(3)->used);
+        typeFunctions(w.get(), QStringLiteral("y=x^2-"));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Line 1 cannot be read: \"-\" is missing an operand."));
+        typeFunctions(w.get(), QStringLiteral("y=a*x+b"));
+        QVERIFY(w->constantsToolBar->isVisible());
+        QVERIFY(page->constants->constant(0)->used && page->constants->constant(1)->used);
+        QVERIFY(!page->constants->constant(3)->used);
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

@@ -84,6 +84,8 @@ private slots:
     void shadingWithoutSeams();
     void restrictionHoldingNowhereChangesNoPixel_data();
     void restrictionHoldingNowhereChangesNoPixel();
+    void restrictedInequalityShadesWithItsRestriction_data();
+    void restrictedInequalityShadesWithItsRestriction();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -391,6 +393,16 @@ void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel_data()
     QTest::newRow("feasible region") << system << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << true << true;
     QTest::newRow("feasible region, grid") << system << "y>x^2;2<x<1" << "y>x^2;-1<x<1" << true << false;
     QTest::newRow("feasible region beside a curve") << system << "y=x;3<x<1" << "y=x;1<x<3" << true << true;
+    // One value that an open end leaves out: no curve, no end mark (it
+    // drew an open circle at (1, 1)).
+    QTest::newRow("one value left out") << none << "y=x^2;1<x<1" << "y=x^2;1<=x<2" << false << true;
+    QTest::newRow("one value left out, closed start") << none << "y=x^2;1<=x<1" << "y=x^2;1<=x<2" << false << true;
+    QTest::newRow("one value left out, downward") << halfPlane << "y=x^2;1>x>=1" << "y=x^2;2>x>=1" << false
+                                                  << true;
+    QTest::newRow("inequality, one value left out") << halfPlane << "y>x^2;1<x<1" << "y>x^2;-1<x<1" << false
+                                                    << true;
+    QTest::newRow("feasible region, one value left out") << system << "y>x^2;1<x<1" << "y>x^2;-1<x<1" << true
+                                                         << true;
 }
 
 void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel()
@@ -426,6 +438,62 @@ void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel()
         f.setTexts(others + QStringList{somewhere});
         QVERIFY(differingPixels(grabbed(f), without) > 100);
     }
+}
+
+// A restricted inequality shades as its relation together with its
+// restriction: y>x^2;-1<x<1 holds above the parabola between -1 and 1 and
+// fails everywhere else, where the inequalities hold and where they fail,
+// with exact outlines asked for or not, and in a feasible region with y<3.
+// (It shaded every pixel of the plot.)
+void TestGraphWidgetPictures::restrictedInequalityShadesWithItsRestriction_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QList<QPointF>>("shaded");
+    QTest::addColumn<QList<QPointF>>("clear");
+    const QStringList alone{"y>x^2;-1<x<1"};
+    const QList<QPointF> holds{{0.3, 2.3}, {-0.6, 6.7}, {0.5, 9.3}, {0.7, 0.8}};
+    // Beside the restriction, where the relation alone would hold, and
+    // below the parabola.
+    const QList<QPointF> fails{{-1.6, 2.8}, {1.6, 2.8}, {-2.5, 8.3}, {2.5, 8.3}, {1.3, 9.3},
+                               {0.3, -2.3}, {5.3, -5.3}, {-7.3, -7.7}, {-7.3, 6.7}};
+    for (const bool solid : {true, false}) {
+        const QString mode = solid ? "exact" : "squares";
+        QTest::newRow(qPrintable("where it holds, " + mode)) << alone << false << true << solid << holds << fails;
+        QTest::newRow(qPrintable("where it fails, " + mode)) << alone << false << false << solid << fails << holds;
+        QTest::newRow(qPrintable("feasible region, " + mode))
+            << QStringList{"y>x^2;-1<x<1", "y<3"} << true << true << solid
+            << QList<QPointF>{{0.3, 2.3}, {-0.6, 1.3}, {0.7, 2.7}}
+            << QList<QPointF>{{-1.6, 2.8}, {1.6, 2.8}, {0.3, 4.3}, {0.3, -2.3}, {5.3, -5.3}, {-7.3, 2.3}};
+    }
+}
+
+void TestGraphWidgetPictures::restrictedInequalityShadesWithItsRestriction()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, only);
+    QFETCH(bool, agree);
+    QFETCH(bool, solid);
+    QFETCH(QList<QPointF>, shaded);
+    QFETCH(QList<QPointF>, clear);
+    PageWidgetFixture f;
+    f.page.options.FROnly = only;
+    f.page.options.FRAgree = agree;
+    f.page.options.FRSolid = solid;
+    f.page.options.planeOptions.grid.ShowGrid = false;
+    f.page.setOptions(&f.page.options);
+    f.setTexts(texts);
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("restricted-inequality-%1")
+                                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .remove(QLatin1Char(','))
+                                                .replace(QLatin1Char(' '), QLatin1Char('-'))));
+    for (const QPointF &p : shaded)
+        QVERIFY2(shadedAt(f, image, p.x(), p.y()), qPrintable(QStringLiteral("(%1, %2) is not shaded").arg(p.x()).arg(p.y())));
+    for (const QPointF &p : clear)
+        QVERIFY2(!shadedAt(f, image, p.x(), p.y()), qPrintable(QStringLiteral("(%1, %2) is shaded").arg(p.x()).arg(p.y())));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)

@@ -54,6 +54,9 @@ private slots:
     void unreadableChainTakesNoPart_data();
     void unreadableChainTakesNoPart();
     void drawShadingPaintsTheRegion();
+    void restrictedInequality_data();
+    void restrictedInequality();
+    void restrictedInequalityLeavesOthersExact();
 };
 
 void TestPageShading::halfPlanePolygon_data()
@@ -247,6 +250,79 @@ void TestPageShading::drawShadingPaintsTheRegion()
     QCOMPARE(image.pixelColor(page.plane.worldToScreen(UvoPoint(5, -3)).toPoint()), QColor(Qt::white));
     QDir().mkpath(UVO_TEST_OUTPUT_DIR "/page");
     image.save(UVO_TEST_OUTPUT_DIR "/page/shading-half-plane-unit.png");
+}
+
+// A restricted inequality is its relation together with its restriction:
+// y>x^2;-1<x<1 holds above the parabola between -1 and 1 and fails
+// everywhere else (it once shaded the whole plot). With y<3 it bounds a
+// feasible region. The walks follow curves only, so the region is traced
+// on the grid whether exact polygons are asked for or not.
+void TestPageShading::restrictedInequality_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QList<UvoPoint>>("shaded");
+    QTest::addColumn<QList<UvoPoint>>("clear");
+    const QStringList alone{"y>x^2;-1<x<1"};
+    const QList<UvoPoint> holds{UvoPoint(0.3, 2.3), UvoPoint(-0.6, 4.3), UvoPoint(0.8, 1.0)};
+    const QList<UvoPoint> fails{UvoPoint(-1.6, 2.8), UvoPoint(1.6, 2.8), UvoPoint(-2.3, 4.7), UvoPoint(1.2, 4.7),
+                                UvoPoint(0.3, -0.7), UvoPoint(0.9, 0.4), UvoPoint(6.3, -4.3), UvoPoint(-8.3, 3.3)};
+    for (const bool solid : {true, false}) {
+        const QString mode = solid ? "polygons asked" : "grid";
+        QTest::newRow(qPrintable("where it holds, " + mode)) << alone << false << true << solid << holds << fails;
+        QTest::newRow(qPrintable("where it fails, " + mode)) << alone << false << false << solid << fails << holds;
+        QTest::newRow(qPrintable("feasible region, " + mode))
+            << QStringList{"y>x^2;-1<x<1", "y<3"} << true << true << solid
+            << QList<UvoPoint>{UvoPoint(0.3, 2.3), UvoPoint(-0.6, 1.3), UvoPoint(0.7, 2.7)}
+            << QList<UvoPoint>{UvoPoint(-1.6, 2.8), UvoPoint(1.6, 2.8), UvoPoint(0.3, 3.3), UvoPoint(0.3, -0.7),
+                               UvoPoint(6.3, -4.3)};
+    }
+}
+
+void TestPageShading::restrictedInequality()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, only);
+    QFETCH(bool, agree);
+    QFETCH(bool, solid);
+    QFETCH(QList<UvoPoint>, shaded);
+    QFETCH(QList<UvoPoint>, clear);
+    PageFixture page;
+    page.setTexts(texts);
+    QVERIFY(page.functions.first().compiled);
+    UvoShadeSettings settings;
+    settings.feasibleOnly = only;
+    settings.agree = agree;
+    settings.solid = solid;
+    const Shaded s = shade(page, settings);
+    QCOMPARE(s.regions.size(), 1);
+    const UvoShadeRegion &r = s.regions.first();
+    QCOMPARE(r.fn, only ? -1 : 0);
+    QCOMPARE(r.asSquares, 1);
+    auto covered = [&](const UvoPoint &p) {
+        return r.outline.contains(page.plane.worldToScreen(p).toPointF());
+    };
+    for (const UvoPoint &p : shaded)
+        QVERIFY2(covered(p), qPrintable(QString("(%1, %2) is not shaded").arg(p.x).arg(p.y)));
+    for (const UvoPoint &p : clear)
+        QVERIFY2(!covered(p), qPrintable(QString("(%1, %2) is shaded").arg(p.x).arg(p.y)));
+}
+
+// Beside a restricted inequality a half-plane keeps its exact polygon.
+void TestPageShading::restrictedInequalityLeavesOthersExact()
+{
+    PageFixture page;
+    page.setTexts({"y>x^2;-1<x<1", "y<x"});
+    const Shaded s = shade(page, UvoShadeSettings());
+    QCOMPARE(s.regions.size(), 2);
+    QCOMPARE(s.regions[0].fn, 0);
+    QCOMPARE(s.regions[0].asSquares, 1);
+    QCOMPARE(s.regions[1].fn, 1);
+    QCOMPARE(s.regions[1].asSquares, 0);
+    QVERIFY(inside(page, s.regions[1], 3.0, 1.0));
+    QVERIFY(!inside(page, s.regions[1], -3.0, 1.0));
 }
 
 UVO_TEST_MAIN(TestPageShading)

@@ -74,6 +74,10 @@ void TestDomain::restrictions_data()
     QTest::newRow("between falling") << QString("5>x\u22651") << true << true << 1.0 << 6 << 5.0
                                      << 7 << 1;
     QTest::newRow("empty between") << "5<x<1" << true << false << 5.0 << 7 << 1.0 << 7 << 1;
+    // One value, which an open end leaves out: it holds for no value.
+    QTest::newRow("one value left out") << "1<x<1" << true << false << 1.0 << 7 << 1.0 << 7 << 1;
+    QTest::newRow("one value left out at its end") << "1<=x<1" << true << false << 1.0 << 6 << 1.0 << 7 << 1;
+    QTest::newRow("one value kept") << "1<=x<=1" << true << true << 1.0 << 6 << 1.0 << 6 << 1;
     QTest::newRow("mixed directions") << "1<x>5" << true << false << dStart << 1 << dEnd << 1 << 1;
     QTest::newRow("two variables") << "x<y" << true << false << dStart << 1 << dEnd << 1 << 14;
     QTest::newRow("two variables between") << "1<x<y" << true << false << dStart << 1 << dEnd << 1

@@ -33,6 +33,21 @@ private slots:
         QTest::newRow("nothing after the equals sign") << "y=" << "\"=\" is missing an operand";
         QTest::newRow("second part of a curve") << "x=cos(t);y=t*" << "\"*\" is missing an operand";
         QTest::newRow("inequality") << "y<x^" << "\"^\" is missing an operand";
+        // Pieces the evaluator cannot read: a minus with nothing to act on,
+        // and words that are read letter by letter, some of which are
+        // neither variables nor constants; named as typed.
+        const QString minus = "\"-\" is missing an operand";
+        QTest::newRow("difference without its right side") << "y=x^2-" << minus;
+        QTest::newRow("difference before a bracket") << "y=(x-)*2" << minus;
+        QTest::newRow("difference before a relation") << "y-<x" << minus;
+        const QString unknown = "\"%1\" is not a function, variable or constant";
+        QTest::newRow("floor") << "y=floor(x)" << unknown.arg("floor");
+        QTest::newRow("round") << "y=round(x)" << unknown.arg("round");
+        QTest::newRow("unknown word in a sum") << "y=2x+ceil(x)" << unknown.arg("ceil");
+        QTest::newRow("unknown word in an inequality") << "y>floor(x)" << unknown.arg("floor");
+        QTest::newRow("unknown word after a known one") << "y=sin(x)*xyz+gcd" << unknown.arg("gcd");
+        QTest::newRow("long unknown word") << "y=roundtowardszero(x)" << unknown.arg(QString::fromUtf8("roundto\u2026rdszero"));
+        QTest::newRow("unknown word in a curve's second part") << "x=cos(t);y=round(t)" << unknown.arg("round");
         // "=/", "<>" and "!=" are typed forms of the relation "not equal",
         // which is no curve: y=/x (for y=1/x) once drew the line x = 0.
         const QString notEqual = QString::fromUtf8("the relation \"\u2260\" cannot be drawn");
@@ -109,6 +124,39 @@ private slots:
         QCOMPARE(UvoFunctionTextCheck::problem(f), why);
     }
 
+    // A line that cannot be read uses no slider, though its letters are
+    // those of the constants ("round" holds a "d"); the lines that read
+    // keep theirs.
+    void unreadableLineUsesNoSlider_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("constants"); // the sliders it uses
+        QTest::newRow("round") << "y=round(x)" << "";
+        QTest::newRow("word of constants and other letters") << "y=x+bandcm" << "";
+        QTest::newRow("word beside a constant") << "y=a*x+floor(x)" << "";
+        QTest::newRow("operand missing") << "y=a*x+" << "";
+        QTest::newRow("line") << "y=a*x+b" << "ab";
+        QTest::newRow("constants in a product") << "y=dmx" << "dm";
+    }
+    void unreadableLineUsesNoSlider()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, constants);
+        UvoConstantSet set;
+        ViewPlane plane;
+        UvoFunction5 f(&plane);
+        f.options.equationText = text;
+        f.options.constants = &set;
+        f.compile();
+        QCOMPARE(f.compiled, !constants.isEmpty());
+        QString used;
+        const QString names = "abcdm";
+        for (int i = 0; i < names.size(); ++i)
+            if (f.usesConstant(UvoOp::ConstA + i))
+                used += names.at(i);
+        QCOMPARE(used, constants);
+    }
+
     // Texts that read fully: signs in front, products without a sign,
     // intervals that mix brackets, points, curves, relations, restrictions
     // that leave out a value ("=/" is "not equal") and restrictions typed
@@ -141,7 +189,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         for (const char *text : {"y=x^2;2<x<1", "y=x^2;a<x<b", "y=x^2;2>=x>3", "r=2;2<q<1", "y>x^2;2<x<1",
-                                 "x=cos(t);y=sin(t);2<t<1"})
+                                 "x=cos(t);y=sin(t);2<t<1", "y=x^2;1<x<1", "y=x^2;1<=x<1", "y=x^2;1>x>=1",
+                                 "y>x^2;1<x<1", "y=x^2;b<x<b"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void restrictionHoldingNowhereIsNoChain()

@@ -151,6 +151,21 @@ void TestPointQueries::satisfiesRelation_data()
     QTest::newRow("undefined side, reversed") << "y>ln(x)" << 1 << QPointF(-1, 0) << false
                                               << false;
     QTest::newRow("an equation is no region") << "y=x" << 1 << QPointF(1, 1) << true << false;
+    // A restriction takes part: outside it the relation does not hold.
+    QTest::newRow("restricted, inside") << "y>x^2;-1<x<1" << 1 << QPointF(0.5, 2) << true << true;
+    QTest::newRow("restricted, inside, reversed") << "y>x^2;-1<x<1" << 1 << QPointF(0.5, 2) << false << false;
+    QTest::newRow("restricted, beside") << "y>x^2;-1<x<1" << 1 << QPointF(-1.5, 3) << true << false;
+    QTest::newRow("restricted, beside, reversed") << "y>x^2;-1<x<1" << 1 << QPointF(-1.5, 3) << false << true;
+    QTest::newRow("restricted, below, reversed") << "y>x^2;-1<x<1" << 1 << QPointF(0.5, -1) << false << true;
+    QTest::newRow("restricted one way") << "y<x;x>=2" << 1 << QPointF(1, 0) << true << false;
+    QTest::newRow("restricted as an interval") << "y<x;[2,3)" << 1 << QPointF(2.5, 0) << true << true;
+    QTest::newRow("restricted in y") << "x>y^2;-1<y<1" << 1 << QPointF(5, 0.5) << true << true;
+    QTest::newRow("restricted in y, beside") << "x>y^2;-1<y<1" << 1 << QPointF(5, 2) << true << false;
+    QTest::newRow("polar, restricted angle") << "r<2;0<q<180" << 0 << QPointF(0, 1) << true << true;
+    QTest::newRow("polar, outside the angle") << "r<2;0<q<180" << 0 << QPointF(0, -1) << true << false;
+    QTest::newRow("polar, angle a turn on") << "r<2;90<q<270" << 0 << QPointF(0, -1) << true << true;
+    QTest::newRow("polar, outside the angle a turn on") << "r<2;90<q<270" << 0 << QPointF(1, 0) << true << false;
+    QTest::newRow("polar, restricted in radians") << "r<2;0<q<pi" << 1 << QPointF(0, -1) << true << false;
 }
 
 void TestPointQueries::satisfiesRelation()
