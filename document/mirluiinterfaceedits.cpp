@@ -20,8 +20,38 @@
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalueslist.h"
 
+#include <cmath>
+
 // ---------------------------------------------------------------------------
 // The window
+
+namespace {
+
+// A limit computed from limits that were written with 10 decimals. Those
+// texts round each limit by up to 5e-11; a zoom out multiplies that, and
+// the arrows and Home add and halve it, so that zooming in and out again
+// would come back to 10.0000000001 instead of 10. A limit that lies within
+// a billionth of its window's span of a number with few decimals (a
+// millionth of the span or coarser) is that number; any other limit is
+// kept as it is.
+double withoutRoundingNoise(double limit, double span)
+{
+    span = std::fabs(span);
+    if (!std::isfinite(limit) || !std::isfinite(span) || span == 0.0)
+        return limit;
+    const double tolerance = span * 1e-9;
+    for (int decimals = 0; decimals <= 10; ++decimals) {
+        const double unit = std::pow(10.0, -decimals);
+        if (unit < span * 1e-6)
+            break;
+        const double rounded = std::round(limit / unit) * unit;
+        if (std::fabs(rounded - limit) <= tolerance)
+            return rounded;
+    }
+    return limit;
+}
+
+} // namespace
 
 void MirlUiInterface::setPlaneLimits(UvoGraphWidget *p, UvoUndoStack *stack, double xMin, double xMax,
                                      double yMin, double yMax)
@@ -30,10 +60,11 @@ void MirlUiInterface::setPlaneLimits(UvoGraphWidget *p, UvoUndoStack *stack, dou
         return;
     UvoOptionPlane5 &o = p->options.planeOptions;
     auto *record = new UvoUndoEdit<UvoOptionPlane5>(&o);
-    o.x.Max = formatNumber(xMax, 10);
-    o.x.Min = formatNumber(xMin, 10);
-    o.y.Max = formatNumber(yMax, 10);
-    o.y.Min = formatNumber(yMin, 10);
+    const double xSpan = xMax - xMin, ySpan = yMax - yMin;
+    o.x.Max = formatNumber(withoutRoundingNoise(xMax, xSpan), 10);
+    o.x.Min = formatNumber(withoutRoundingNoise(xMin, xSpan), 10);
+    o.y.Max = formatNumber(withoutRoundingNoise(yMax, ySpan), 10);
+    o.y.Min = formatNumber(withoutRoundingNoise(yMin, ySpan), 10);
     MirlUi::recordStep(stack, {record});
     p->SetAllChange(true);
 }

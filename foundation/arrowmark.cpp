@@ -1,5 +1,6 @@
 #include "foundation/arrowmark.h"
 
+#include "foundation/angleunits.h"
 #include "foundation/painthelpers.h"
 
 #include <QLineF>
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951;
+constexpr double kDegreesPerRadian = UvoDegreesPerRadian;
 
 enum Shape { OpenHead, Triangle, Dart, Fan, Bar, FilledCircle, WhiteCircle, Ring, Slash };
 

@@ -1,5 +1,6 @@
 #include "foundation/exactform.h"
 
+#include "foundation/angleunits.h"
 #include "foundation/numbertext.h"
 #include "foundation/valuetext.h"
 
@@ -194,9 +195,9 @@ QString angleText(double radians, int angleSystem, int decimals)
 {
     switch (angleSystem) {
     case 0:
-        return formatNumber(radians * 57.29577951, decimals) + QChar(0x00B0);
+        return formatNumber(radians * UvoDegreesPerRadian, decimals) + QChar(0x00B0);
     case 1: {
-        const double deg = roundTo(radians * 57.29577951, decimals);
+        const double deg = roundTo(radians * UvoDegreesPerRadian, decimals);
         if (std::fabs(deg * 4 - roundToInt(deg * 4)) <= 1e-5) {
             UvoValueText v(formatNumber(deg * 8, 0) + QLatin1String("pi/1440"));
             v.add(QStringLiteral("0"));
@@ -205,7 +206,7 @@ QString angleText(double radians, int angleSystem, int decimals)
         return formatNumber(roundTo(radians, decimals)) + QLatin1String("^(rad)");
     }
     case 2:
-        return formatNumber(radians * 63.66197724, decimals) + QLatin1String("^g");
+        return formatNumber(radians * UvoGradiansPerRadian, decimals) + QLatin1String("^g");
     default:
         return QString();
     }

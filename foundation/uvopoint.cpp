@@ -1,5 +1,7 @@
 #include "foundation/uvopoint.h"
 
+#include "foundation/angleunits.h"
+
 #include "foundation/recordstream.h"
 
 #include <QDataStream>
@@ -43,7 +45,7 @@ UvoPoint UvoPoint::toPolar(bool radians) const
         return {len, 1000.0};
     double angle = std::atan2(y, x);
     if (!radians)
-        angle *= 57.29577951;
+        angle *= UvoDegreesPerRadian;
     return {len, angle};
 }
 

@@ -28,7 +28,7 @@ public:
     double angleTo(const UvoPoint &other) const;
     // Scales to length 1; the zero vector stays (0, 0).
     void normalize();
-    // (length, angle): angle atan2(y, x) in degrees (57.29577951 per radian)
+    // (length, angle): angle atan2(y, x) in degrees (180/pi per radian)
     // unless radians; 1000 for a vector without direction.
     UvoPoint toPolar(bool radians) const;
     // Rotates by the angle with the given cosine and sine; a sine of exactly

@@ -2,21 +2,24 @@
 #include <QRect>
 #include <QString>
 
+#include "foundation/angleunits.h"
+
 class QPointF;
 class UvoPoint;
 
 // Angle systems of the plane.
 enum UvoAngleSystem { UvoDegrees = 0, UvoRadians = 1, UvoGradians = 2 };
 
-// Angle units in one radian: 57.29577951 (degrees), 1 (radians) or
-// 63.66197724 (gradians). These short decimals are deliberate: computed
-// angles and stored documents depend on them. Any other system reads as
-// degrees.
+// Angle units in one radian: 180/pi (degrees), 1 (radians) or 200/pi
+// (gradians), each to the full precision of a double. Documents store
+// angles only as the texts the user typed and the angle system as a
+// number, so no stored figure depends on the factor. Any other system
+// reads as degrees.
 constexpr double angleUnitsPerRadian(int angleSystem)
 {
     return angleSystem == UvoRadians ? 1.0
-         : angleSystem == UvoGradians ? 63.66197724
-                                      : 57.29577951;
+         : angleSystem == UvoGradians ? UvoGradiansPerRadian
+                                      : UvoDegreesPerRadian;
 }
 
 // What one axis of the plane shows, as the function model reads it.

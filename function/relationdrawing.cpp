@@ -145,7 +145,7 @@ void UvoFunction5::drawVectors(QPainter *painter, UvoPen *pen, int alpha, double
                 const UvoPoint v = at - o;
                 const double direction = directionAngle(v);
                 if (direction != 1000.0) {
-                    double a = direction * 57.29577951;
+                    double a = direction * UvoDegreesPerRadian;
                     if (a < 0)
                         a += 360.0;
                     const double r = std::min(0.33333 * v.length(), 500.0);

@@ -10,6 +10,20 @@
 namespace {
 const QString Tag = QStringLiteral("UvoDerivativeList");
 const QString LineTag = QStringLiteral("UvoDerivativeFunction");
+
+// A label converted with the slider constants put in. Only the formulas
+// are converted: the word that stands for a missing figure stays a word,
+// so that its letters are never read as constants ("Undefined" holds the
+// letter d twice).
+QString labelExpression(const QString &label, UvoConstantSet *constants)
+{
+    const QString word = UvoTangentLine::undefinedText();
+    QStringList parts = label.split(word);
+    for (QString &part : parts)
+        if (!part.trimmed().isEmpty())
+            part = equationTextToExpression(part, constants, 5);
+    return parts.join(word);
+}
 } // namespace
 
 UvoDerivativeList::~UvoDerivativeList()
@@ -38,7 +52,7 @@ QString UvoDerivativeList::derivativeText(int index, UvoConstantSet *constants) 
     const UvoTangentLine *l = line(index);
     if (!l)
         return QString();
-    const QString label = equationTextToExpression(l->derivativeLabel, constants, 5);
+    const QString label = labelExpression(l->derivativeLabel, constants);
     return l->isProperSecant() ? label : QStringLiteral("d/dx ") + label;
 }
 
@@ -49,7 +63,7 @@ QString UvoDerivativeList::equationText(int index, UvoConstantSet *constants) co
         return QString();
     // The stored label keeps every coefficient ("y = 1x+ 0"); the shown
     // equation reads as written by hand: "y = x", "y = -x -2", "y = 3".
-    QString t = equationTextToExpression(l->equationLabel, constants, 5);
+    QString t = labelExpression(l->equationLabel, constants);
     static const QRegularExpression zeroIntercept(QStringLiteral("x\\+ 0$"));
     static const QRegularExpression zeroSlope(QStringLiteral("^y = 0x(?:\\+ | )(.+)$"));
     static const QRegularExpression unitSlope(QStringLiteral("^y = (-?)1x"));

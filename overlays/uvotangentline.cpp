@@ -20,7 +20,9 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,8 +31,7 @@ const QString Tag = QStringLiteral("UvoDerivativeFunction");
 // Six decimals; a value the function does not have reads "Undefined".
 QString fmt(double v)
 {
-    return std::isfinite(v) ? formatNumber(v, 6)
-                            : QCoreApplication::translate("UvoTangentLine", "Undefined");
+    return std::isfinite(v) ? formatNumber(v, 6) : UvoTangentLine::undefinedText();
 }
 
 // The function's value at x; not a number where it is undefined.
@@ -55,6 +56,48 @@ double centralSlope(const UvoFunction5 &function, double x)
     const double h = 1e-5 * std::max(1.0, std::fabs(x));
     const double x0 = x - h, x1 = x + h;
     return (valueAt(function, x1) - valueAt(function, x0)) / (x1 - x0);
+}
+
+bool slopesDifferAt(const UvoFunction5 &function, double x)
+{
+    // The slopes from the left and from the right over two steps, the second
+    // a tenth of the first. On a smooth curve their difference is about
+    // f''(x) times the step, so it shrinks tenfold with the step; at a
+    // corner it stays (abs(x) at 0: 1 and -1), at a cusp it grows
+    // (x^(2/3) at 0), and at a jump it grows tenfold. A difference within
+    // the rounding of the values over the step decides nothing: a value is
+    // rounded in itself and through its argument (sin(x) in degrees at 180
+    // is 0 with the error of x times the slope).
+    const double fx = valueAt(function, x);
+    if (!std::isfinite(fx))
+        return false;
+    double difference[2] = {0.0, 0.0};
+    double largest = std::fabs(fx);
+    double steepest = 0.0;
+    double h = 1e-6 * std::max(1.0, std::fabs(x));
+    for (double &d : difference) {
+        const double left = valueAt(function, x - h);
+        const double right = valueAt(function, x + h);
+        if (!std::isfinite(left) || !std::isfinite(right))
+            return false;
+        largest = std::max({largest, std::fabs(left), std::fabs(right)});
+        steepest = std::max({steepest, std::fabs(fx - left) / h, std::fabs(right - fx) / h});
+        d = ((right - fx) - (fx - left)) / h;
+        h /= 10.0;
+    }
+    const double rounding = 1e3 * std::numeric_limits<double>::epsilon()
+                          * (largest + std::fabs(x) * steepest) / (10.0 * h);
+    return std::fabs(difference[1]) > rounding && std::fabs(difference[1]) > 0.5 * std::fabs(difference[0]);
+}
+
+double tangentSlope(const UvoFunction5 &function, double x)
+{
+    return slopesDifferAt(function, x) ? std::nan("") : centralSlope(function, x);
+}
+
+QString UvoTangentLine::undefinedText()
+{
+    return QCoreApplication::translate("UvoTangentLine", "Undefined");
 }
 
 UvoTangentLine::UvoTangentLine() = default;
@@ -103,13 +146,13 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     xLabel = constants ? fmt(x) : xText;
     const QString e = m_expression.text(function, constants);
     if (style == 0) {
-        slope = centralSlope(function, x);
+        slope = tangentSlope(function, x);
         derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
     } else if (style == 1) {
         const double x2 = valueTextToDouble(stepText, constants) + x;
         secondPoint = UvoPoint(x2, valueAt(function, x2));
         const double d = x2 - x;
-        slope = d == 0.0 ? centralSlope(function, x) : (secondPoint.y - touchPoint.y) / d;
+        slope = d == 0.0 ? tangentSlope(function, x) : (secondPoint.y - touchPoint.y) / d;
         stepLabel = constants ? fmt(d) : stepText;
         if (d != 0.0)
             derivativeLabel = QStringLiteral("(tri)/(trix) ") + e + QStringLiteral("   @(x =") + xLabel
@@ -118,14 +161,23 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
             derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
     }
     intercept = touchPoint.y - slope * x;
+    // A line without a finite slope or intercept has no equation. The sign
+    // is the written intercept's: one that rounds to 0 (-3e-11 for e^x at
+    // 1) reads "+ 0" as an exact 0 does, never " 0".
+    if (!std::isfinite(slope) || !std::isfinite(intercept)) {
+        equationLabel = undefinedText();
+        return;
+    }
+    const QString c = fmt(intercept);
     equationLabel = QStringLiteral("y = ") + fmt(slope) + QStringLiteral("x")
-                  + (intercept < 0 ? QStringLiteral(" ") : QStringLiteral("+ ")) + fmt(intercept);
+                  + (c.startsWith(QLatin1Char('-')) ? QStringLiteral(" ") : QStringLiteral("+ ")) + c;
 }
 
 void UvoTangentLine::recalculate(UvoOverlayPage *page, UvoConstantSet *constants)
 {
     valid = false;
     lineShown = false;
+    pointOnlyShown = false;
     UvoFunction5 *function = page ? page->functionAt(functionIndex) : nullptr;
     // A function that cannot be read is not drawn: nor is its tangent.
     if (!function || !function->compiled)
@@ -134,9 +186,13 @@ void UvoTangentLine::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
     valid = true;
 
     // Clip the line to the plot: at most two crossings with its edges.
-    if (!std::isfinite(slope) || !std::isfinite(intercept) || !std::isfinite(touchPoint.y))
-        return;
     UvoPlane5 *plane = page->plane();
+    if (!std::isfinite(touchPoint.y))
+        return;
+    if (!std::isfinite(slope) || !std::isfinite(intercept)) {
+        pointOnlyShown = plane->contains(touchPoint);
+        return;
+    }
     const UvoAxisView xa = plane->xAxisView();
     const UvoAxisView ya = plane->yAxisView();
     UvoPoint found[2];
@@ -161,7 +217,7 @@ void UvoTangentLine::recalculate(UvoOverlayPage *page, UvoConstantSet *constants
 void UvoTangentLine::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double scale,
                           bool preview, bool suppress)
 {
-    if (!valid || suppress || !painter || !plane || !lineShown)
+    if (!valid || suppress || !painter || !plane || !(lineShown || pointOnlyShown))
         return;
     UvoPen p = pen;
     if (preview)
@@ -172,8 +228,10 @@ void UvoTangentLine::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *,
         p.setWidthPoints(k);
     }
     painter->setPen(p);
-    const QLineF segment(segmentStart.toPointF(), segmentEnd.toPointF());
-    painter->drawLines(&segment, 1);
+    if (lineShown) {
+        const QLineF segment(segmentStart.toPointF(), segmentEnd.toPointF());
+        painter->drawLines(&segment, 1);
+    }
 
     UvoPointMark1 mark;
     mark.pen = UvoPen(p.color());
@@ -182,17 +240,23 @@ void UvoTangentLine::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *,
     fill.setAlpha(std::clamp(int(85 * k), 0, 255));
     mark.brush = QBrush(fill, Qt::SolidPattern);
     const double size = 3 * k * scale;
+    // A marker marks a point of the plot: one whose point lies outside
+    // (the curve retyped away from the view) is not drawn at all.
     touchScreenPoint = plane->worldToScreen(touchPoint);
-    mark.draw(painter, touchScreenPoint, 3, size);
-    if (style == 1 && secondPoint.x - touchPoint.x != 0.0)
+    if (plane->contains(touchPoint))
+        mark.draw(painter, touchScreenPoint, 3, size);
+    if (style == 1 && secondPoint.x - touchPoint.x != 0.0 && plane->contains(secondPoint))
         mark.draw(painter, plane->worldToScreen(secondPoint), 3, size);
 }
 
 bool UvoTangentLine::hitTest(UvoPointerPosition *position, UvoPlane5 *plane)
 {
-    if (!position || !plane || !std::isfinite(slope) || !std::isfinite(intercept))
+    if (!position || !plane)
         return false;
-    const UvoPoint foot = perpendicularFoot(position->world, slope, intercept);
+    const bool sloped = std::isfinite(slope) && std::isfinite(intercept);
+    if (!sloped && !std::isfinite(touchPoint.y))
+        return false;
+    const UvoPoint foot = sloped ? perpendicularFoot(position->world, slope, intercept) : touchPoint;
     const UvoPoint s = plane->worldToScreen(foot);
     if (!std::isfinite(s.x) || !std::isfinite(s.y) || std::fabs(s.x) > 1e9 || std::fabs(s.y) > 1e9)
         return false;
@@ -244,12 +308,18 @@ bool UvoTangentLine::usesConstant(QString name)
 
 UvoPoint UvoTangentLine::constrainPoint(UvoPoint point)
 {
+    if (!std::isfinite(slope) || !std::isfinite(intercept))
+        return touchPoint;
     return UvoPoint(point.x, slope * point.x + intercept);
 }
 
 void UvoTangentLine::projectPoint(UvoPoint &point) const
 {
-    point = perpendicularFoot(point, slope, intercept);
+    // A line without a slope is only its touch point.
+    if (!std::isfinite(slope) || !std::isfinite(intercept))
+        point = touchPoint;
+    else
+        point = perpendicularFoot(point, slope, intercept);
 }
 
 // ---- records ----

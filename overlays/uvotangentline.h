@@ -32,10 +32,13 @@ public:
               bool preview, bool suppress) override;
     void recalculate(UvoOverlayPage *page, UvoConstantSet *constants) override;
     // Hit when the pointer lies closer than sqrt(10) pixels to the foot of
-    // its perpendicular on the line; the record then moves to that foot.
+    // its perpendicular on the line; the record then moves to that foot. A
+    // line without a slope is hit at its touch point.
     bool hitTest(UvoPointerPosition *position, UvoPlane5 *plane) override;
-    // Valid and crossing the plot: a line outside it draws nothing.
-    bool isShown() const override { return valid && lineShown; }
+    // Valid and crossing the plot, or, for a tangent without a slope (a
+    // corner), its touch point inside the plot: a line outside it draws
+    // nothing.
+    bool isShown() const override { return valid && (lineShown || pointOnlyShown); }
     // Selected when the touch-point marker lies in the rectangle.
     bool selectInRect(QRect rectangle) override;
     // The touch x follows the pointer's world x.
@@ -55,6 +58,8 @@ public:
     void projectPoint(UvoPoint &point) const;
     // Whether a proper secant: style 1 with two distinct points.
     bool isProperSecant() const;
+    // The word a figure the line does not have reads as: "Undefined".
+    static QString undefinedText();
 
     // Raw layouts of documents of file versions 4 and 3; true when the
     // closing tag matched.
@@ -78,6 +83,9 @@ public:
     UvoPoint touchScreenPoint;
     // The last recalculation found a defined line that crosses the plot.
     bool lineShown = false;
+    // The last recalculation found no slope (a corner, a cusp) at a touch
+    // point inside the plot: only its marker is drawn.
+    bool pointOnlyShown = false;
 
 private:
     UvoExpressionTextCache m_expression;
@@ -91,3 +99,9 @@ QDataStream &operator>>(QDataStream &s, UvoTangentLine &line);
 // The slope of the function at x by a central difference whose step grows
 // with |x|; not a number when either sample is undefined.
 double centralSlope(const UvoFunction5 &function, double x);
+// Whether the slopes from the left and from the right at x differ: a
+// corner, a cusp or a jump, where the function has no derivative.
+bool slopesDifferAt(const UvoFunction5 &function, double x);
+// The tangent's slope: the central slope, not a number where the slopes
+// from the two sides differ.
+double tangentSlope(const UvoFunction5 &function, double x);

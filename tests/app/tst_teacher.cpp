@@ -13,6 +13,10 @@
 #include "annotations/uvoannotationlist.h"
 #include "foundation/painthelpers.h"
 #include "overlays/uvomarkedpoint.h"
+#include "overlays/uvoderivativelist.h"
+#include "overlays/uvotableofvalueslist.h"
+#include "overlays/uvotangentline.h"
+#include "foundation/numbertext.h"
 #include "scriptedprompts.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
@@ -152,6 +156,76 @@ class TestTeacher : public QObject
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(w->collection, &leave);
         return page->annotations->at(before);
+    }
+
+    // Points at the pixel and chooses the named entry of its context menu.
+    static void chooseFromMenuAt(Mirell *w, QPoint at, const QString &entry)
+    {
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTimer::singleShot(0, [entry] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == entry)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(w->collection, Qt::RightButton, {}, at);
+        QTest::mouseRelease(w->collection, Qt::RightButton, {}, at);
+    }
+
+    // In Tangent/Secant mode, clicks the point of interest at the pixel;
+    // back in Select mode afterwards. Returns the new tangent.
+    static UvoTangentLine *clickTangentAt(Mirell *w, UvoGraphWidget *page, QPoint at)
+    {
+        const int before = page->tangents->count();
+        w->setTangentMode();
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mousePress(w->collection, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w->collection, Qt::LeftButton, {}, at);
+        w->setSelectMode();
+        QCoreApplication::processEvents();
+        return page->tangents->count() == before + 1 ? page->tangents->line(before) : nullptr;
+    }
+
+    // Types x into the tangent's properties dialog, opened from the context
+    // menu at the pixel of its line, and presses OK.
+    static void typeTangentX(Mirell *w, QPoint onLine, const QString &x)
+    {
+        onNextDialog([x](QDialog *dialog) {
+            auto *at = dialog->findChild<QLineEdit *>(QStringLiteral("at"));
+            QVERIFY(at);
+            at->setText(x);
+        });
+        chooseFromMenuAt(w, onLine, QStringLiteral("Edit Properties..."));
+        QCoreApplication::processEvents();
+    }
+
+    // The value of the label's placeholder.
+    static QString substitution(const UvoAnnotation *label, const QString &key)
+    {
+        for (const auto &pair : label->substitutions)
+            if (pair.first == key)
+                return pair.second;
+        return QString();
+    }
+
+    // Pixels near the point whose colour is close to the colour.
+    static int pixelsNear(const QImage &image, QPoint at, int radius, QColor colour)
+    {
+        int n = 0;
+        for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+            for (int x = at.x() - radius; x <= at.x() + radius; ++x) {
+                if (!image.rect().contains(x, y))
+                    continue;
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green())
+                         + std::abs(c.blue() - colour.blue())
+                     < 90;
+            }
+        return n;
     }
 
 private slots:
@@ -924,6 +998,176 @@ private slots:
         QVERIFY(w->constantsToolBar->isVisible());
         QVERIFY(page->constants->constant(0)->used && page->constants->constant(1)->used);
         QVERIFY(!page->constants->constant(3)->used);
+    }
+
+    void aTangentWithoutASlopeReadsUndefined_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QPointF>("clicked");    // a smooth point of interest
+        QTest::addColumn<QString>("typed");      // the x typed afterwards
+        QTest::addColumn<QString>("derivative"); // how the slope's text ends
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<bool>("lineDrawn");
+        for (int system : {0, 1}) {
+            const char *unit = system == 0 ? "degrees" : "radians";
+            QTest::addRow("corner of abs(x^2-1), %s", unit)
+                << system << "y=abs(x^2-1)" << QPointF(0, 1) << "1" << "= Undefined" << "Undefined" << false;
+            QTest::addRow("cusp of x^(2/3), %s", unit)
+                << system << "y=x^(2/3)-1" << QPointF(1, 0) << "0" << "= Undefined" << "Undefined" << false;
+            QTest::addRow("end of sqrt(x), %s", unit)
+                << system << "y=sqrt(x)-1" << QPointF(1, 0) << "0" << "= Undefined" << "Undefined" << false;
+            QTest::addRow("e^x at 1, %s", unit)
+                << system << "y=e^x" << QPointF(0, 1) << "1" << "= 2.718282" << "y = 2.718282x" << true;
+        }
+    }
+
+    void aTangentWithoutASlopeReadsUndefined()
+    {
+        // The teacher clicks a smooth point of interest in Tangent/Secant
+        // mode, labels the tangent with Add Annotation, and types an x
+        // where the slopes from the two sides differ (or the curve ends)
+        // in its properties: the line goes, its marker stays on the point,
+        // and the label reads "Undefined" for the slope and the equation,
+        // also with the slider constant d set, and after saving and
+        // opening again.
+        QFETCH(int, system);
+        QFETCH(QString, function);
+        QFETCH(QPointF, clicked);
+        QFETCH(QString, typed);
+        QFETCH(QString, derivative);
+        QFETCH(QString, equation);
+        QFETCH(bool, lineDrawn);
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("undefined.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = system;
+        page->setOptions(&page->options);
+        for (int i = 0; i < UvoConstantSet::constantCount; ++i)
+            page->constants->constant(i)->value = 1.0;
+        QVERIFY(showFunctionOfA(w.get(), function));
+        UvoTangentLine *tangent = clickTangentAt(w.get(), page, pixelOf(w.get(), page, clicked.x(), clicked.y()));
+        QVERIFY(tangent);
+        QVERIFY(tangent->lineShown);
+        // A point of the line away from the curve.
+        const double lx = clicked.x() - 4;
+        const QPoint onLine = pixelOf(w.get(), page, lx, tangent->slope * lx + tangent->intercept);
+        UvoAnnotation *label = addAnnotationAt(w.get(), page, onLine);
+        QVERIFY(label);
+        QVERIFY(!substitution(label, QStringLiteral("$tangentline")).isEmpty());
+
+        typeTangentX(w.get(), onLine, typed);
+        QCOMPARE(tangent->xText, typed);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const QImage image = w->collection->grab().toImage();
+        const QColor pen = tangent->pen.color();
+        // The old line is gone; a line with a slope is drawn through its
+        // new point.
+        QCOMPARE(pixelsNear(image, onLine, 2, pen) > 0, false);
+        QCOMPARE(tangent->lineShown, lineDrawn);
+        if (lineDrawn) {
+            const double nx = tangent->touchPoint.x - 1;
+            const QPoint newLine = pixelOf(w.get(), page, nx, tangent->slope * nx + tangent->intercept);
+            QVERIFY(pixelsNear(image, newLine, 2, pen) > 0);
+        }
+        const UvoPoint touch = page->plane.worldToScreen(tangent->touchPoint);
+        const QPoint marker(qRound(touch.x * w->collection->viewZoom), qRound(touch.y * w->collection->viewZoom));
+        QVERIFY(pixelsNear(image, marker, 3, pen) > 0);
+
+        auto reads = [&](const UvoAnnotation *a) {
+            const QString d = substitution(a, QStringLiteral("$equation"));
+            const QString e = substitution(a, QStringLiteral("$tangentline"));
+            return d.startsWith(QStringLiteral("d/dx ")) && d.endsWith(derivative) && !d.contains(QStringLiteral("Un1"))
+                   && e == equation;
+        };
+        QVERIFY2(reads(label), qPrintable(substitution(label, QStringLiteral("$equation")) + " | "
+                                          + substitution(label, QStringLiteral("$tangentline"))));
+        QVERIFY(!label->hidden);
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        QVERIFY(showWindow(again.get()));
+        const UvoAnnotation *read = again->currentPage()->annotations->at(0);
+        QVERIFY(reads(read));
+        QVERIFY(!read->hidden);
+    }
+
+    void aTangentMarkerAboveTheViewIsNotDrawn()
+    {
+        // A tangent to y = x^2 at x = 3, then the function retyped
+        // y = x^2 + 20 in Quick Entry: the touch point (3, 29) is just above
+        // the view that ends at 26, and nothing of the marker shows in
+        // the page's margin above the plot; the line is still drawn inside
+        // the plot.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.y.Max = QStringLiteral("26");
+        page->setOptions(&page->options);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=x^2")));
+        UvoTangentLine *tangent = clickTangentAt(w.get(), page, pixelOf(w.get(), page, 0, 0));
+        QVERIFY(tangent);
+        typeTangentX(w.get(), pixelOf(w.get(), page, 5, 0), QStringLiteral("3"));
+        QCOMPARE(tangent->xText, QStringLiteral("3"));
+        const QColor pen = tangent->pen.color();
+        auto markerAt = [&](double x, double y) {
+            w->collection->repaint();
+            QCoreApplication::processEvents();
+            return pixelsNear(w->collection->grab().toImage(), pixelOf(w.get(), page, x, y), 4, pen);
+        };
+        QVERIFY(markerAt(3, 9) > 0);
+        onNextDialog([](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            QVERIFY(entry);
+            entry->setPlainText(QStringLiteral("y=x^2+20"));
+        });
+        w->editGraphic();
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^2+20"));
+        const double above = page->plane.worldToScreen(UvoPoint(3, 29)).y;
+        const double plotTop = page->plane.worldToScreen(UvoPoint(3, 26)).y;
+        QVERIFY2(above > 4 && above < plotTop - 4, qPrintable(QStringLiteral("%1 %2").arg(above).arg(plotTop)));
+        QCOMPARE(markerAt(3, 29), 0);
+        QCOMPARE(page->tangents->count(), 1);
+        tangent = page->tangents->line(0);
+        QVERIFY2(std::abs(tangent->touchPoint.y - 29) < 1e-6, qPrintable(QString::number(tangent->touchPoint.y)));
+        // The line y = 6x + 11 is drawn where it crosses the plot.
+        QVERIFY(tangent->lineShown);
+        QVERIFY(markerAt(-1, 5) > 0);
+    }
+
+    void zoomingInAndOutReturnsTheLimits()
+    {
+        // PageDown, Left, PageUp, Home on a page with a table of values:
+        // the limits read -10 and 10 again, the table starts at -10, and
+        // so they are saved.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("zoom.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=sin(x)")));
+        w->setTableMode();
+        const QPoint at = pixelOf(w.get(), page, 2, std::sin(2 * M_PI / 180));
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        w->setSelectMode();
+        QCOMPARE(page->tables->count(), 1);
+        QVERIFY(page->tables->table(0)->automatic);
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home})
+            QTest::keyClick(w->collection, key);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const UvoOptionPlane5 &o = page->options.planeOptions;
+        QCOMPARE((QStringList{o.x.Min, o.x.Max, o.y.Min, o.y.Max}), (QStringList{"-10", "10", "-10", "10"}));
+        QCOMPARE(page->tables->table(0)->firstColumn.first(), QStringLiteral("-10"));
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        QCOMPARE(again->currentPage()->options.planeOptions.x.Max, QStringLiteral("10"));
     }
 };
 

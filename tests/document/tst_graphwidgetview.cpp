@@ -13,6 +13,7 @@
 #include "overlays/uvotangentline.h"
 #include "document/pagewidgetfixture.h"
 
+#include <QKeyEvent>
 #include <QPicture>
 #include <QSignalSpy>
 
@@ -35,6 +36,8 @@ private slots:
     void pictureFollowsEditsSizesAndRatios();
     void dockedTableKeepsPageRectangle();
     void flatRectangleDrawnTenHigh();
+    void keyZoomsLeaveNoRoundingNoise_data();
+    void keyZoomsLeaveNoRoundingNoise();
 };
 
 void TestGraphWidgetView::boundaryFunctions()
@@ -451,6 +454,56 @@ void TestGraphWidgetView::flatRectangleDrawnTenHigh()
     f.page.draw(&painter, QRect(0, 0, 300, 0));
     QVERIFY(!f.page.viewRectChanged);
     QVERIFY(!f.page.recalculate());
+}
+
+// Zooming in and out again with the keys returns the limits it started
+// from, with no rounding noise kept in them: PageDown, Left, PageUp, Home
+// gives x from -10 to 10, not to 10.0000000001, and a table that follows
+// the view starts at -10.
+void TestGraphWidgetView::keyZoomsLeaveNoRoundingNoise_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("limits"); // x Min, x Max, y Min, y Max
+    const QStringList standard = {"-10", "10", "-10", "10"};
+    QTest::newRow("in, left, out, home") << "D<UH" << standard;
+    QTest::newRow("in, out") << "DU" << standard;
+    QTest::newRow("in four times, out four times") << "DDDDUUUU" << standard;
+    QTest::newRow("in, up, right, out, home") << "D^>UH" << standard;
+    QTest::newRow("in, left, out") << "D<U" << QStringList{"-12.5", "7.5", "-10", "10"};
+    QTest::newRow("out, in") << "UD" << standard;
+    QTest::newRow("right twice, home") << ">>H" << standard;
+}
+
+void TestGraphWidgetView::keyZoomsLeaveNoRoundingNoise()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, limits);
+    PageWidgetFixture f;
+    f.setTexts({"y=sin(x)"});
+    auto *table = new UvoTableOfValues(f.page.options.tableOptions);
+    table->functionIndex = 0;
+    table->automatic = true;
+    table->anchor = QPoint(300, 300);
+    f.page.addTable(table);
+    f.drawImage();
+    for (QChar key : keys) {
+        const Qt::Key k = key == 'D' ? Qt::Key_PageDown
+                        : key == 'U' ? Qt::Key_PageUp
+                        : key == '<' ? Qt::Key_Left
+                        : key == '>' ? Qt::Key_Right
+                        : key == '^' ? Qt::Key_Up
+                                     : Qt::Key_Home;
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.page, &press);
+        QVERIFY(press.isAccepted());
+        f.drawImage();
+    }
+    const UvoOptionPlane5 &o = f.page.options.planeOptions;
+    QCOMPARE((QStringList{o.x.Min, o.x.Max, o.y.Min, o.y.Max}), limits);
+    QCOMPARE(f.page.plane.xAxisView().maximum, limits.at(1).toDouble());
+    QCOMPARE(f.page.plane.xAxisView().minimum, limits.at(0).toDouble());
+    QVERIFY(!table->firstColumn.isEmpty());
+    QCOMPARE(table->firstColumn.first(), limits.at(0));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetView)

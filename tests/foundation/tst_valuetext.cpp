@@ -253,7 +253,7 @@ private slots:
         QTest::newRow("90 degrees in radians") << pi / 2 << 1 << "pi/2";
         QTest::newRow("30 degrees in radians") << pi / 6 << 1 << "pi/6";
         QTest::newRow("zero in radians") << 0.0 << 1 << "0";
-        QTest::newRow("0.1 degree in radians") << 0.1 / 57.29577951 << 1 << "0^(rad)";
+        QTest::newRow("0.1 degree in radians") << 0.1 / (180.0 / M_PI) << 1 << "0^(rad)";
         QTest::newRow("unknown system") << 1.0 << 3 << "";
     }
     void angleTexts()

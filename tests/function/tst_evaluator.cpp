@@ -58,7 +58,7 @@ QString preparedDifference(const UvoExecArray &prepared, const UvoConstantSet &c
     const double ys[] = {UvoNoValue, 2.5, 0.0};
     for (const UvoConstantValues *set : {static_cast<const UvoConstantValues *>(&constants),
                                          static_cast<const UvoConstantValues *>(nullptr)}) {
-        for (double units : {1.0, 57.29577951}) {
+        for (double units : {1.0, 180.0 / M_PI}) {
             for (double x : xs) {
                 for (double y : ys) {
                     const double a = UvoEvaluator::evaluate(&prepared, x, y, set, units);
@@ -294,26 +294,37 @@ void TstEvaluator::nullArray()
 
 void TstEvaluator::angleSystems()
 {
-    // The short factors, through the plane's angle system.
-    QCOMPARE(ViewPlane(UvoDegrees).angleUnitsPerRadian(), 57.29577951);
+    // The full factors 180/pi and 200/pi, through the plane's angle system.
+    QCOMPARE(ViewPlane(UvoDegrees).angleUnitsPerRadian(), 180.0 / M_PI);
     QCOMPARE(ViewPlane(UvoRadians).angleUnitsPerRadian(), 1.0);
-    QCOMPARE(ViewPlane(UvoGradians).angleUnitsPerRadian(), 63.66197724);
+    QCOMPARE(ViewPlane(UvoGradians).angleUnitsPerRadian(), 200.0 / M_PI);
 
     const UvoEvaluator degrees(nullptr, angleUnitsPerRadian(UvoDegrees));
     const UvoExecArray sine = execFromNotation(QStringLiteral("[90],21"));
     QVERIFY(close(degrees.evaluate(&sine, 0.0), 1.0));
-    // The short factor 57.29577951 makes atan(1) slightly less than 45.
+    // With the full factor atan(1) is 45 to within the rounding of a double.
     const UvoExecArray arctangent = execFromNotation(QStringLiteral("[1],26"));
     const double angle = degrees.evaluate(&arctangent, 0.0);
-    QVERIFY(close(angle, std::atan(1.0) * 57.29577951));
-    QVERIFY(angle != 45.0 && std::fabs(angle - 45.0) < 1e-8);
+    QVERIFY2(std::fabs(angle - 45.0) < 1e-13, qPrintable(QString::number(angle, 'g', 17)));
     const UvoExecArray arcsine = execFromNotation(QStringLiteral("[1],24"));
-    QVERIFY(close(degrees.evaluate(&arcsine, 0.0), Pi / 2 * 57.29577951));
+    QVERIFY(close(degrees.evaluate(&arcsine, 0.0), 90.0));
 
     const UvoEvaluator gradians(nullptr, angleUnitsPerRadian(UvoGradians));
     const UvoExecArray cosine = compiled(QStringLiteral("cos(x)"));
-    QVERIFY(close(gradians.evaluate(&cosine, 100.0), std::cos(100.0 / 63.66197724)));
-    QVERIFY(std::fabs(gradians.evaluate(&cosine, 100.0)) < 1e-8);
+    QVERIFY(close(gradians.evaluate(&cosine, 100.0), std::cos(100.0 / (200.0 / M_PI))));
+    QVERIFY(std::fabs(gradians.evaluate(&cosine, 100.0)) < 1e-15);
+
+    // Whole half and quarter turns are 0 to within the rounding of pi:
+    // no sign change just inside 180 degrees or 200 gradians.
+    const UvoExecArray sineOfX = compiled(QStringLiteral("sin(x)"));
+    for (double x : {180.0, 360.0, -180.0, 540.0})
+        QVERIFY2(std::fabs(degrees.evaluate(&sineOfX, x)) < 1e-15, qPrintable(QString::number(x)));
+    for (double x : {90.0, 270.0, -90.0})
+        QVERIFY2(std::fabs(degrees.evaluate(&cosine, x)) < 1e-15, qPrintable(QString::number(x)));
+    for (double x : {200.0, 400.0, -200.0})
+        QVERIFY2(std::fabs(gradians.evaluate(&sineOfX, x)) < 1e-15, qPrintable(QString::number(x)));
+    QVERIFY(std::fabs(gradians.evaluate(&cosine, 300.0)) < 1e-15);
+    QVERIFY(std::fabs(degrees.evaluate(&sineOfX, 30.0) - 0.5) < 1e-15);
 
     // The hyperbolic functions ignore the angle system.
     const UvoExecArray cosh = compiled(QStringLiteral("cosh(x)"));
@@ -336,7 +347,7 @@ void TstEvaluator::reciprocalTrigPoles_data()
     QTest::newRow("cot at 180") << "cot(x)" << 180.0 << UvoFailedStep;
     QTest::newRow("sec at 60") << "sec(x)" << 60.0 << 2.0;
     QTest::newRow("cosec at 30") << "cosec(x)" << 30.0 << 2.0;
-    QTest::newRow("sec near its pole") << "sec(x)" << 89.9 << 1.0 / std::cos(89.9 / 57.29577951);
+    QTest::newRow("sec near its pole") << "sec(x)" << 89.9 << 1.0 / std::cos(89.9 / (180.0 / M_PI));
 }
 
 void TstEvaluator::reciprocalTrigPoles()

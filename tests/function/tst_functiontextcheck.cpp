@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("constant in a sum") << "a/2+1" << radians << 2.5 << "";
         QTest::newRow("constant m") << "2m" << radians << 4.0 << "";
         QTest::newRow("function of a constant") << "sqrt(a+1)" << radians << 2.0 << "";
-        QTest::newRow("angle in degrees") << "sin(90)" << 57.29577951 << 1.0 << "";
+        QTest::newRow("angle in degrees") << "sin(90)" << 180.0 / M_PI << 1.0 << "";
         QTest::newRow("letters") << "zz" << radians << 0.0 << notANumber;
         QTest::newRow("variable") << "x" << radians << 0.0 << notANumber;
         QTest::newRow("relation") << "y=2" << radians << 0.0 << notANumber;

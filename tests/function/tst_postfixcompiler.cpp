@@ -189,7 +189,7 @@ void TstPostfixCompiler::cisWithModulus()
     QCOMPARE(execNotation(tokens), QStringLiteral("[2],16,29,42,29,[90],30,30"));
     UvoPostfixCompiler::expandCis(tokens, nullptr, angleUnitsPerRadian(UvoDegrees));
     QCOMPARE(tokens.size(), 11);
-    const double angle = 90.0 / 57.29577951;
+    const double angle = 90.0 / (180.0 / M_PI);
     QCOMPARE(execNotation(tokens),
              QStringLiteral("29,[2],16,[%1],18,[2],16,[%2],16,46,30")
                  .arg(std::cos(angle), 0, 'g', 17)

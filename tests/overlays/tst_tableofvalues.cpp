@@ -45,6 +45,8 @@ private slots:
     void columnsByKind();
     void undefinedEntries();
     void decimalPlaces();
+    void anglesTableExactly_data();
+    void anglesTableExactly();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -130,6 +132,69 @@ void TestTableOfValues::decimalPlaces()
     t->options.decimalPlaces = 400;
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn.first(), QString("0.3333333333"));
+}
+
+namespace {
+// sin of a whole number of eighths of a turn, from its closed form: 0,
+// sqrt(2)/2, 1 and their negatives.
+double sineOfEighths(int eighths)
+{
+    static const double quarter[] = {0.0, std::sqrt(2.0) / 2, 1.0, std::sqrt(2.0) / 2};
+    const int k = ((eighths % 8) + 8) % 8;
+    return k < 4 ? quarter[k] : -quarter[k - 4];
+}
+
+// sin of a whole number of twelfths of a turn: 0, 1/2, sqrt(3)/2, 1 and
+// their negatives.
+double sineOfTwelfths(int twelfths)
+{
+    static const double quarter[] = {0.0, 0.5, std::sqrt(3.0) / 2, 1.0, std::sqrt(3.0) / 2, 0.5};
+    const int k = ((twelfths % 12) + 12) % 12;
+    return k < 6 ? quarter[k] : -quarter[k - 6];
+}
+} // namespace
+
+// A table at 10 decimals of sin and cos over a whole turn, in degrees in
+// steps of 30 and in gradians in steps of 50, reads the closed forms
+// exactly: 0.5, 0 and -0.5, not 0.4999999999, -0.0000000002 and
+// -0.5000000002.
+void TestTableOfValues::anglesTableExactly_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("expected");
+    auto table = [](int parts, int stepParts, int phase, double (*sine)(int)) {
+        QStringList t;
+        for (int k = 0; k * stepParts <= parts; ++k)
+            t << formatNumber(sine(k * stepParts + phase), 10);
+        return t;
+    };
+    QTest::newRow("sin, degrees") << 0 << "y=sin(x)" << "30" << table(12, 1, 0, sineOfTwelfths);
+    QTest::newRow("cos, degrees") << 0 << "y=cos(x)" << "30" << table(12, 1, 3, sineOfTwelfths);
+    QTest::newRow("sin 2x, degrees") << 0 << "y=sin(2x)" << "15" << table(24, 1, 0, sineOfTwelfths);
+    QTest::newRow("sin, gradians") << 2 << "y=sin(x)" << "50" << table(8, 1, 0, sineOfEighths);
+    QTest::newRow("cos, gradians") << 2 << "y=cos(x)" << "50" << table(8, 1, 2, sineOfEighths);
+}
+
+void TestTableOfValues::anglesTableExactly()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, step);
+    QFETCH(QStringList, expected);
+    UvoOptionPlane5 options = viewOptions("-10", "400", "-2", "2");
+    options.AngleSystem = system;
+    TestPage page(options, QSize(1000, 700));
+    QCOMPARE(page.plane()->angleSystem(), system);
+    const int f = page.addFunction(function);
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.decimalPlaces = 10;
+    t->start = "0";
+    t->increment = step;
+    t->count = int(expected.size());
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn, expected);
 }
 
 void TestTableOfValues::detachedTableIsNotDrawn()

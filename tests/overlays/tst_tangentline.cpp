@@ -49,6 +49,17 @@ private slots:
     void shownEquations();
     void drawsSegmentAndMarkers();
     void selectedAndPreviewPens();
+    void undefinedReadsAsAWord_data();
+    void undefinedReadsAsAWord();
+    void cornersHaveNoTangent_data();
+    void cornersHaveNoTangent();
+    void smoothPointsKeepTheirSlope_data();
+    void smoothPointsKeepTheirSlope();
+    void smoothCurvesHaveNoCorner_data();
+    void smoothCurvesHaveNoCorner();
+    void termsRoundingToZero_data();
+    void termsRoundingToZero();
+    void markerOutsideThePlotIsNotDrawn();
 };
 
 void TestTangentLine::tangentLabels()
@@ -362,6 +373,303 @@ void TestTangentLine::selectedAndPreviewPens()
     const double cross = (seg.p2().x() - seg.p1().x()) * (touch.y - seg.p1().y())
                        - (seg.p2().y() - seg.p1().y()) * (touch.x - seg.p1().x());
     QVERIFY(std::abs(cross) / seg.length() < 0.5);
+}
+
+namespace {
+// A page in degrees (0) or radians (1) with every slider constant set to
+// 1, so that a letter a, b, c, d or m read as a constant shows as "1".
+struct UnitPage : TestPage
+{
+    explicit UnitPage(int system) : TestPage(options(system), QSize(1000, 700))
+    {
+        for (int i = 0; i < UvoConstantSet::constantCount; ++i)
+            constants()->constant(i)->value = 1.0;
+    }
+    static UvoOptionPlane5 options(int system)
+    {
+        UvoOptionPlane5 o = viewOptions("-10", "10", "-10", "10");
+        o.AngleSystem = system;
+        return o;
+    }
+};
+
+void addUnitColumn()
+{
+    QTest::addColumn<int>("system");
+}
+} // namespace
+
+// A figure the line does not have reads "Undefined" in the texts the page
+// gives to its labels, with the slider constants put into the formula
+// only: never "Un1efine1".
+void TestTangentLine::undefinedReadsAsAWord_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("formula");
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("sqrt(x) at 0, %s", unit) << system << "y=sqrt(x)" << "0" << "sqrt";
+        QTest::addRow("sqrt(x) at -4, %s", unit) << system << "y=sqrt(x)" << "-4" << "sqrt";
+        QTest::addRow("sqrt(d x) at 0, %s", unit) << system << "y=sqrt(d*x)" << "0" << "sqrt(1";
+        QTest::addRow("ln(x) at 0, %s", unit) << system << "y=ln(x)" << "0" << "ln";
+    }
+}
+
+void TestTangentLine::undefinedReadsAsAWord()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(QString, formula);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    QVERIFY(line->valid);
+    QVERIFY(!line->lineShown);
+    const QString derivative = page.tangents.derivativeText(0, page.constants());
+    QVERIFY2(derivative.startsWith("d/dx ") && derivative.endsWith("= Undefined"), qPrintable(derivative));
+    QVERIFY2(derivative.contains(formula), qPrintable(derivative));
+    QVERIFY2(!derivative.contains("Un1"), qPrintable(derivative));
+    QCOMPARE(page.tangents.equationText(0, page.constants()), QString("Undefined"));
+    QCOMPARE(line->equationLabel, QString("Undefined"));
+}
+
+// Where the slopes from the left and from the right differ there is no
+// tangent: none is drawn, and its slope and equation read "Undefined".
+void TestTangentLine::cornersHaveNoTangent_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("abs(x) at 0, %s", unit) << system << "y=abs(x)" << "0";
+        QTest::addRow("abs(x^2-1) at 1, %s", unit) << system << "y=abs(x^2-1)" << "1";
+        QTest::addRow("abs(x^2-1) at -1, %s", unit) << system << "y=abs(x^2-1)" << "-1";
+        QTest::addRow("cusp x^(2/3) at 0, %s", unit) << system << "y=x^(2/3)" << "0";
+        QTest::addRow("abs(x-5)+3x at 5, %s", unit) << system << "y=abs(x-5)+3x-10" << "5";
+        QTest::addRow("jump of gint at 2, %s", unit) << system << "y=gint(x)" << "2";
+    }
+    QTest::newRow("abs(sin x) at 0, degrees") << 0 << "y=abs(sin(x))" << "0";
+    QTest::newRow("abs(sin x) at pi, radians") << 1 << "y=abs(sin(x))" << "pi";
+}
+
+void TestTangentLine::cornersHaveNoTangent()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTangentLine *line = addLine(page, f, x);
+    QVERIFY(line->valid);
+    QVERIFY2(std::isnan(line->slope), qPrintable(QString::number(line->slope, 'g', 17)));
+    QVERIFY(!line->lineShown);
+    QVERIFY(std::isfinite(line->touchPoint.y));
+    const QString derivative = page.tangents.derivativeText(0, page.constants());
+    QVERIFY2(derivative.endsWith("= Undefined"), qPrintable(derivative));
+    QCOMPARE(page.tangents.equationText(0, page.constants()), QString("Undefined"));
+    // No line is drawn; the marker of its touch point shows where the
+    // tangent is, and a pointer there hits it, so that it can be selected,
+    // edited and labelled.
+    auto device = std::make_unique<RecordingDevice>();
+    {
+        QPainter painter(device.get());
+        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    QVERIFY(device->engine.lines.isEmpty());
+    QCOMPARE(device->engine.ellipses.size(), 1);
+    const UvoPoint touch = page.screen(line->touchPoint.x, line->touchPoint.y);
+    QVERIFY(device->engine.ellipses.first().contains(touch.toPointF()));
+    QVERIFY(line->isShown());
+    UvoPointerPosition pointer = page.pointer(touch.toPoint() + QPoint(2, 1));
+    QVERIFY(line->hitTest(&pointer, page.plane()));
+    QCOMPARE(pointer.world.x, line->touchPoint.x);
+    UvoPoint onLine(3, 3);
+    line->projectPoint(onLine);
+    QCOMPARE(onLine.y, line->touchPoint.y);
+    // A secant with no step takes the tangent's slope: none either.
+    UvoTangentLine *secant = addLine(page, f, x, 1, "0");
+    QVERIFY(std::isnan(secant->slope));
+}
+
+// Smooth points keep the slope they had: steep ones, and points a
+// thousandth from a corner or cusp, in both units.
+void TestTangentLine::smoothPointsKeepTheirSlope_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<double>("slope");
+    const double degree = M_PI / 180;
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("abs(x) at 0.001, %s", unit) << system << "y=abs(x)" << "0.001" << 1.0;
+        QTest::addRow("abs(x) at -0.001, %s", unit) << system << "y=abs(x)" << "-0.001" << -1.0;
+        QTest::addRow("abs(x^2-1) at 1.001, %s", unit) << system << "y=abs(x^2-1)" << "1.001" << 2.002;
+        QTest::addRow("abs(x^2-1) at 0.999, %s", unit) << system << "y=abs(x^2-1)" << "0.999" << -1.998;
+        QTest::addRow("x^(2/3) at 0.001, %s", unit)
+            << system << "y=x^(2/3)" << "0.001" << 2.0 / 3 / std::cbrt(0.001);
+        QTest::addRow("x^2 at 0, %s", unit) << system << "y=x^2" << "0" << 0.0;
+        QTest::addRow("x^3 at 1e7, %s", unit) << system << "y=x^3" << "10000000" << 3e14;
+        QTest::addRow("1/x at 0.01, %s", unit) << system << "y=1/x" << "0.01" << -1e4;
+        QTest::addRow("e^(5x) at 2, %s", unit) << system << "y=e^(5x)" << "2" << 5 * std::exp(10.0);
+        QTest::addRow("10^6+x at 0, %s", unit) << system << "y=1000000+x" << "0" << 1.0;
+    }
+    QTest::newRow("sin at 0, degrees") << 0 << "y=sin(x)" << "0" << degree;
+    QTest::newRow("sin at 0, radians") << 1 << "y=sin(x)" << "0" << 1.0;
+    QTest::newRow("sin at 90, degrees") << 0 << "y=sin(x)" << "90" << 0.0;
+    QTest::newRow("tan at 89.9, degrees")
+        << 0 << "y=tan(x)" << "89.9" << degree / std::pow(std::cos(89.9 * degree), 2);
+    QTest::newRow("tan at 1.565, radians") << 1 << "y=tan(x)" << "1.565" << 1 / std::pow(std::cos(1.565), 2);
+    QTest::newRow("abs(sin x) at 90, degrees") << 0 << "y=abs(sin(x))" << "90" << 0.0;
+    QTest::newRow("sin at 180, degrees") << 0 << "y=sin(x)" << "180" << -degree;
+    QTest::newRow("sin at 360, degrees") << 0 << "y=sin(x)" << "360" << degree;
+    QTest::newRow("sin at 3600, degrees") << 0 << "y=sin(x)" << "3600" << degree;
+    QTest::newRow("cos at 90, degrees") << 0 << "y=cos(x)" << "90" << -degree;
+    QTest::newRow("sin at pi, radians") << 1 << "y=sin(x)" << "pi" << -1.0;
+    QTest::newRow("sin at 100 pi, radians") << 1 << "y=sin(x)" << "100pi" << 1.0;
+}
+
+void TestTangentLine::smoothPointsKeepTheirSlope()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(double, slope);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    const double at = line->touchPoint.x;
+    QVERIFY(!slopesDifferAt(page.functions[f], at));
+    // Exactly the central slope that smooth points have always had.
+    QCOMPARE(line->slope, centralSlope(page.functions[f], at));
+    QVERIFY2(closeTo(line->slope, slope, 1e-4), qPrintable(QString::number(line->slope, 'g', 17)));
+    QVERIFY(!page.tangents.equationText(0, page.constants()).contains("Undefined"));
+}
+
+// Smooth curves sampled across their range, steep parts and inflections
+// included, never show a corner.
+void TestTangentLine::smoothCurvesHaveNoCorner_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::newRow("sin, degrees") << 0 << "y=sin(x)" << -720.0 << 720.0;
+    QTest::newRow("tan, degrees") << 0 << "y=tan(x)" << -269.0 << 269.0;
+    QTest::newRow("sin 20x, degrees") << 0 << "y=sin(20x)" << -40.0 << 40.0;
+    QTest::newRow("3cos(x)+1000, degrees") << 0 << "y=3cos(x)+1000" << -400.0 << 400.0;
+    QTest::newRow("sin, radians") << 1 << "y=sin(x)" << -20.0 << 20.0;
+    QTest::newRow("tan, radians") << 1 << "y=tan(x)" << -1.5707 << 1.5707;
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("x^3, %s", unit) << system << "y=x^3" << -10.0 << 10.0;
+        QTest::addRow("e^x, %s", unit) << system << "y=e^x" << -10.0 << 30.0;
+        QTest::addRow("x e^-x, %s", unit) << system << "y=x*e^(-x)" << -5.0 << 10.0;
+        QTest::addRow("ln x, %s", unit) << system << "y=ln(x)" << 0.001 << 1000.0;
+        QTest::addRow("1/x right, %s", unit) << system << "y=1/x" << 0.001 << 10.0;
+        QTest::addRow("1/x left, %s", unit) << system << "y=1/x" << -10.0 << -0.001;
+        QTest::addRow("sqrt x, %s", unit) << system << "y=sqrt(x)" << 0.0001 << 100.0;
+        QTest::addRow("x^(1/3), %s", unit) << system << "y=x^(1/3)" << 0.001 << 10.0;
+        QTest::addRow("1/(x^2+1), %s", unit) << system << "y=1/(x^2+1)" << -10.0 << 10.0;
+        QTest::addRow("large x, %s", unit) << system << "y=x^2" << 1e6 << 1e7;
+    }
+}
+
+void TestTangentLine::smoothCurvesHaveNoCorner()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    const UvoFunction5 &curve = page.functions[f];
+    const int n = 997;
+    for (int i = 0; i <= n; ++i) {
+        const double x = from + (to - from) * i / n;
+        QVERIFY2(!slopesDifferAt(curve, x), qPrintable(QString::number(x, 'g', 17)));
+    }
+}
+
+// A term that rounds to 0 at the six decimals shown is left out of the
+// shown equation, never written as " 0" without its sign.
+void TestTangentLine::termsRoundingToZero_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("shown");
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("e^x at 1, %s", unit) << system << "y=e^x" << "1" << "y = 2.718282x";
+        QTest::addRow("ln x at e, %s", unit) << system << "y=ln(x)" << "e" << "y = 0.367879x";
+        QTest::addRow("x^3 at 0.0001, %s", unit) << system << "y=x^3" << "0.0001" << "y = 0";
+        QTest::addRow("x^3-5 at 0.0001, %s", unit) << system << "y=x^3-5" << "0.0001" << "y = -5";
+    }
+    QTest::newRow("sin at 180, degrees") << 0 << "y=sin(x)" << "180" << "y = -0.017453x+ 3.141593";
+    QTest::newRow("sin at pi, radians") << 1 << "y=sin(x)" << "pi" << "y = -x+ 3.141593";
+    QTest::newRow("cos at 90, degrees") << 0 << "y=cos(x)" << "90" << "y = -0.017453x+ 1.570796";
+    QTest::newRow("sin at 360, degrees") << 0 << "y=sin(x)" << "360" << "y = 0.017453x -6.283185";
+}
+
+void TestTangentLine::termsRoundingToZero()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(QString, shown);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    QCOMPARE(page.tangents.equationText(0, page.constants()), shown);
+    QVERIFY2(!line->equationLabel.contains("x 0"), qPrintable(line->equationLabel));
+}
+
+// y = x^2 with its tangent at 3, then retyped y = x^2 + 20: the touch point
+// (3, 29) lies above the view. Its marker is not drawn; the line is still
+// drawn, clipped to the plot.
+void TestTangentLine::markerOutsideThePlotIsNotDrawn()
+{
+    TestPage page("-10", "10", "-10", "10", QSize(600, 600));
+    const int f = page.addFunction("y=x^2");
+    UvoTangentLine *line = addLine(page, f, "3");
+    auto record = [&] {
+        auto device = std::make_unique<RecordingDevice>();
+        QPainter painter(device.get());
+        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+        painter.end();
+        return device;
+    };
+    QCOMPARE(record()->engine.ellipses.size(), 1);
+    page.functions[f].options.equationText = "y=x^2+20";
+    page.functions[f].compile();
+    line->recalculate(&page, page.constants());
+    QVERIFY(closeTo(line->touchPoint.y, 29.0));
+    QVERIFY(line->lineShown);
+    auto drawn = record();
+    QCOMPARE(drawn->engine.lines.size(), 1);
+    QVERIFY(drawn->engine.ellipses.isEmpty());
+    // The segment stays within the plot.
+    const QRect plot = page.plane()->plotRect();
+    for (QPointF end : {drawn->engine.lines.first().line.p1(), drawn->engine.lines.first().line.p2()})
+        QVERIFY(end.y() >= plot.top() - 1 && end.y() <= plot.bottom() + 1);
+    // A secant whose second point is outside keeps the marker of its first.
+    const int g = page.addFunction("y=x^2");
+    UvoTangentLine *secant = addLine(page, g, "1", 1, "3");
+    QVERIFY(page.plane()->contains(secant->touchPoint) && !page.plane()->contains(secant->secondPoint));
+    auto device = std::make_unique<RecordingDevice>();
+    {
+        QPainter painter(device.get());
+        secant->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    QCOMPARE(device->engine.ellipses.size(), 1);
+    const UvoPoint touch = page.screen(1, 1);
+    QVERIFY(device->engine.ellipses.first().contains(touch.toPointF()));
 }
 
 UVO_TEST_MAIN(TestTangentLine)

@@ -199,7 +199,7 @@ void TestPlane::angleSystemOutOfRangeIsDegrees()
     QCOMPARE(plane.angleSystem(), 0);
     plane.options.AngleSystem = 2;
     QCOMPARE(plane.angleSystem(), 2);
-    QCOMPARE(plane.angleUnitsPerRadian(), 63.66197724);
+    QCOMPARE(plane.angleUnitsPerRadian(), 200.0 / M_PI);
 }
 
 void TestPlane::labelsMakeLabelAxis()
