@@ -20,7 +20,8 @@ QString functionTextOfPage(const UvoGraphWidget &graph)
 struct UvoFunctionTextEdit::Start
 {
     // The functions the edit started with that are not boundary functions:
-    // their lower-cased texts, list indices and styles.
+    // their lower-cased texts, list indices and styles (as the edit last
+    // left them).
     QStringList texts;
     QVector<int> index;
     QVector<UvoOptionFunction4> styles;
@@ -103,6 +104,10 @@ void UvoFunctionTextEdit::setText(const QString &text, bool keepEmptyLines)
     // function that carries overlays goes on carrying them.
     if (start->carried.size() != nowTexts.size())
         start->carried.fill(-1, nowTexts.size());
+    for (int i = 0; i < nowTexts.size(); ++i) {
+        if (start->carried[i] >= 0)
+            start->styles[start->carried[i]] = graph.functions[nowIndex[i]].options;
+    }
     QVector<int> cameFrom(lines.size(), -1);
     for (int j = 0; j < made; ++j)
         cameFrom[lineOf[j]] = fromNow[j] >= 0 ? start->carried[fromNow[j]] : -1;
@@ -114,9 +119,9 @@ void UvoFunctionTextEdit::setText(const QString &text, bool keepEmptyLines)
     QVector<QRgb> taken;    // the colours of the other curves
     for (int j = 0; j < made; ++j) {
         // The style goes with the overlays: the function's own while it
-        // carries the same ones as before, else that of the function whose
-        // overlays it carries now. A line new to the text keeps the style
-        // it was given when it appeared.
+        // carries the same ones as before, else the last one of the function
+        // whose overlays it carries now. A line new to the text keeps the
+        // style it was given when it appeared.
         UvoOptionFunction4 &style = functions[j].options;
         const int now = fromNow[j];
         const int from = fromStart[j];

@@ -18,6 +18,7 @@
 #include "properties/graphpagetext.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvographproperties5.h"
+#include "properties/widgets/uvocolorbutton.h"
 #include "propertiesfixture.h"
 
 namespace {
@@ -104,6 +105,7 @@ struct MarkedCurves : ControllerFixture
     }
 
     static QColor colour(int i) { return QColor(60 * i + 30, 0, 0); }
+    static QColor picked() { return QColor(10, 200, 10); }
 
     QVector<UvoGraphOverlayList *> lists() const
     {
@@ -127,7 +129,8 @@ struct MarkedCurves : ControllerFixture
     // "end|text" and "atn|text" type at the end of the text or the start
     // of line n; "cutn|" cuts line n with its line break (Ctrl+X);
     // "pasten|text" pastes at the start of line n (Ctrl+V), then types;
-    // "go|name" goes to another page of the dialog. In the typed text "\n"
+    // "go|name" goes to another page of the dialog; "colour|" picks the
+    // colour picked() for the line of the cursor. In the typed text "\n"
     // is Return and "\b" Backspace. Then OK or Cancel.
     void retype(const QString &pageName, const QStringList &steps, bool ok)
     {
@@ -143,6 +146,13 @@ struct MarkedCurves : ControllerFixture
                 const QString typed = step.section(QLatin1Char('|'), 1);
                 if (where == QStringLiteral("go")) {
                     selectPage(&dialog, typed);
+                    continue;
+                }
+                if (where == QStringLiteral("colour")) {
+                    auto *button = dialog.current()->findChild<UvoColorButton *>(QStringLiteral("FunctionColor"));
+                    QVERIFY(button);
+                    button->setColor(picked());
+                    emit button->colorChange();
                     continue;
                 }
                 auto *entry = dialog.current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
@@ -412,7 +422,8 @@ void TestGraphPageText::newLinesTakeAColourNoCurveHas_data()
     QTest::addColumn<QString>("pageName");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("after");
-    QTest::addColumn<QVector<int>>("colours");  // each line's default colour record
+    // Each line's default colour record; -1 the colour picked in the dialog.
+    QTest::addColumn<QVector<int>>("colours");
     QTest::newRow("first line deleted, a new last line typed")
         << "Quick Entry" << QStringList{"0|", "end|\ny=5"} << QStringList{"y=x/2", "y=3-x", "y=5"}
         << QVector<int>{1, 2, 3};
@@ -431,6 +442,9 @@ void TestGraphPageText::newLinesTakeAColourNoCurveHas_data()
     QTest::newRow("a copy of the first line typed at the end")
         << "Quick Entry" << QStringList{"end|\ny=x^2-4"} << QStringList{"y=x^2-4", "y=x/2", "y=3-x", "y=x^2-4"}
         << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("a line recoloured, then cut and pasted at the top")
+        << "Quick Entry" << QStringList{"at2|", "colour|", "cut2|\b", "paste0|\n"}
+        << QStringList{"y=3-x", "y=x^2-4", "y=x/2"} << QVector<int>{-1, 0, 1};
     QTest::newRow("Function Properties, first line deleted, a new last line typed")
         << "Function Properties" << QStringList{"0|", "end|\ny=5"} << QStringList{"y=x/2", "y=3-x", "y=5"}
         << QVector<int>{1, 2, 3};
@@ -453,7 +467,7 @@ void TestGraphPageText::newLinesTakeAColourNoCurveHas()
     auto paletteOf = [](const QVector<int> &records) {
         QVector<QColor> palette;
         for (int record : records)
-            palette << UvoOptionFunction4::paletteColor(record);
+            palette << (record < 0 ? MarkedCurves::picked() : UvoOptionFunction4::paletteColor(record));
         return palette;
     };
     QCOMPARE(coloursNow(), paletteOf({0, 1, 2}));
