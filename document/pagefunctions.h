@@ -38,11 +38,13 @@ QStringList boundaryTexts(const UvoPlaneMapping &plane);
 
 // Which line of a rewritten function text each line of the old text became:
 // result[i] is the index in `after` of old line i, or -1 when the line was
-// removed. Lines that stay unchanged keep their identity; between them, an
-// edited line keeps the place of the line it replaced, so a text of as many
-// lines as before maps every line onto itself. cameFrom[j], when known, is
-// the old line that line j of `after` was typed from (-1 for none): between
-// unchanged lines it keeps that line first, and the others are paired in
-// order around it.
+// removed. A line whose text is unchanged keeps its identity wherever it
+// moved; of identical lines, those that kept their order among the others
+// pair first (the common head and tail, then the longest common run), the
+// others in their order. Each line left over (edited, removed or new)
+// continues the line it was typed from: cameFrom[j], when known, is the old
+// line that line j of `after` was typed from (-1 for none). Otherwise it
+// takes the place of the edited or removed line of its gap between the
+// unchanged lines that kept their order, in order.
 QVector<int> followLines(const QStringList &before, const QStringList &after,
                          const QVector<int> &cameFrom = {});

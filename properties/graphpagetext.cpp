@@ -20,7 +20,8 @@ QString functionTextOfPage(const UvoGraphWidget &graph)
 struct UvoFunctionTextEdit::Start
 {
     // The functions the edit started with that are not boundary functions:
-    // their lower-cased texts, list indices and styles.
+    // their lower-cased texts, list indices and styles (as the edit last
+    // left them).
     QStringList texts;
     QVector<int> index;
     QVector<UvoOptionFunction4> styles;
@@ -103,30 +104,56 @@ void UvoFunctionTextEdit::setText(const QString &text, bool keepEmptyLines)
     // function that carries overlays goes on carrying them.
     if (start->carried.size() != nowTexts.size())
         start->carried.fill(-1, nowTexts.size());
+    for (int i = 0; i < nowTexts.size(); ++i) {
+        if (start->carried[i] >= 0)
+            start->styles[start->carried[i]] = graph.functions[nowIndex[i]].options;
+    }
     QVector<int> cameFrom(lines.size(), -1);
     for (int j = 0; j < made; ++j)
         cameFrom[lineOf[j]] = fromNow[j] >= 0 ? start->carried[fromNow[j]] : -1;
     const QVector<int> startFollow = followLines(start->texts, lines, cameFrom);
     const QVector<int> fromStart = sourcesOfFunctions(startFollow, functionOfLine, made);
 
-    QVector<UvoFunction5> functions;
-    functions.reserve(made);
+    QVector<UvoFunction5> functions(made);
+    QVector<int> fresh;     // lines new to the text that have no style yet
+    QVector<QRgb> taken;    // the colours of the other curves
     for (int j = 0; j < made; ++j) {
         // The style goes with the overlays: the function's own while it
-        // carries the same ones as before, else that of the function whose
-        // overlays it carries now.
-        UvoFunction5 function;
+        // carries the same ones as before, else the last one of the function
+        // whose overlays it carries now. A line new to the text keeps the
+        // style it was given when it appeared.
+        UvoOptionFunction4 &style = functions[j].options;
         const int now = fromNow[j];
-        if (now >= 0 && (fromStart[j] < 0 || start->carried[now] == fromStart[j]))
-            function.options = graph.functions[nowIndex[now]].options;
-        else if (fromStart[j] >= 0)
-            function.options = start->styles[fromStart[j]];
-        else
-            function.options = graph.options.functionOptions[lineOf[j] % UvoOptionGraph4::functionStyleCount];
-        function.plane = &graph.plane;
-        function.options.constants = graph.constants;
-        function.options.equationText = lines[lineOf[j]];
-        functions.append(function);
+        const int from = fromStart[j];
+        if (now >= 0 && start->carried[now] == from)
+            style = graph.functions[nowIndex[now]].options;
+        else if (from >= 0)
+            style = start->styles[from];
+        else {
+            fresh.append(j);
+            continue;
+        }
+        taken.append(style.pen.color().rgba());
+    }
+    // A line new to the text takes the first default style from that of its
+    // line number on, in the list's order, whose colour no curve has.
+    const int styleCount = UvoOptionGraph4::functionStyleCount;
+    for (int j : std::as_const(fresh)) {
+        int record = lineOf[j] % styleCount;
+        for (int k = 0; k < styleCount; ++k) {
+            const int next = (lineOf[j] + k) % styleCount;
+            if (!taken.contains(graph.options.functionOptions[next].pen.color().rgba())) {
+                record = next;
+                break;
+            }
+        }
+        functions[j].options = graph.options.functionOptions[record];
+        taken.append(functions[j].options.pen.color().rgba());
+    }
+    for (int j = 0; j < made; ++j) {
+        functions[j].plane = &graph.plane;
+        functions[j].options.constants = graph.constants;
+        functions[j].options.equationText = lines[lineOf[j]];
     }
     graph.functions = functions;
     start->carried = fromStart;

@@ -17,15 +17,18 @@ QString functionTextOfPage(const UvoGraphWidget &graph);
 // at line feeds); empty lines make a function only with keepEmptyLines,
 // but always count. Which function a line continues goes by the text
 // against the list the edit started with, never by a text typed on the
-// way: a text of as many lines as at the start keeps every line's function;
-// otherwise lines unchanged since the start keep theirs, and between those
-// an edited line keeps that of the line it was typed from, else of the line
-// whose place it took. A line keeps its function's tangents, integrals,
-// marked points, tables and live annotations, and its style (as the edit
-// left it, or as it was at the start when a text typed on the way had taken
-// the function away); a new line i takes default style i mod 10. The overlays of a function whose line is gone (or emptied and
-// left out) are taken out, kept for undo, and come back as soon as its
-// line does. Sets the page's change flags.
+// way (see followLines): a line whose text is unchanged since the start
+// keeps its function wherever it moved; of the lines left over, an edited
+// line keeps that of the line it was typed from, else of the line whose
+// place it took between the unchanged ones. A line keeps its function's
+// tangents, integrals, marked points, tables and live annotations, and its
+// style as the edit last left it (also when a text typed on the way, such
+// as a cut before a paste, had taken the function away). A line new to the
+// text takes the first default style from record i mod 10 on (i its line
+// number), in the list's order, whose colour no other curve of the list
+// has, and keeps it while it stays. The overlays of a function whose line
+// is gone (or emptied and left out) are taken out, kept for undo, and come
+// back as soon as its line does. Sets the page's change flags.
 class UvoFunctionTextEdit
 {
 public:

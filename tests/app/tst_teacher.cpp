@@ -1169,6 +1169,121 @@ private slots:
         QVERIFY(again->openFile(path));
         QCOMPARE(again->currentPage()->options.planeOptions.x.Max, QStringLiteral("10"));
     }
+
+    void movedLinesInQuickEntryKeepTheirPointsAndColours()
+    {
+        // The teacher types three lines in Quick Entry and clicks a point on
+        // each curve in Points mode. In Edit Graph she deletes the first
+        // line with its line break and types y=5 at the end; then she cuts
+        // the last line and pastes it at the top. Each point stays on the
+        // line it was clicked on and each line keeps its colour, on the page
+        // and in the saved file; the new line has a colour of its own.
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("moved.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        auto edit = [&w](std::function<void(QTextEdit *)> keys) {
+            onNextDialog([keys](QDialog *dialog) {
+                auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+                QVERIFY(tree && tree->current());
+                auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+                QVERIFY(entry);
+                keys(entry);
+            });
+            w->editGraphic();
+            w->collection->repaint();
+            QCoreApplication::processEvents();
+        };
+        edit([](QTextEdit *entry) {
+            QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(entry, QStringLiteral("y=x^2-4"));
+            QTest::keyClick(entry, Qt::Key_Return);
+            QTest::keyClicks(entry, QStringLiteral("y=x/2"));
+            QTest::keyClick(entry, Qt::Key_Return);
+            QTest::keyClicks(entry, QStringLiteral("y=3-x"));
+        });
+        QCOMPARE(page->functions.size(), 3);
+        w->pointModeAct->trigger();
+        for (const QPointF &p : {QPointF(1, -3), QPointF(4, 2), QPointF(6, -3)}) {
+            const QPoint at = pixelOf(w.get(), page, p.x(), p.y());
+            QTest::mouseMove(w->collection, at + QPoint(2, 0));
+            QTest::mouseMove(w->collection, at);
+            QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        }
+        // Each point as the line it is on and its x, each line's colour.
+        auto points = [](UvoGraphWidget *on) {
+            QStringList named;
+            for (int i = 0; i < on->markedPoints->count(); ++i) {
+                const UvoMarkedPoint *p = on->markedPoints->point(i);
+                named << on->functions.value(p->functionIndex).options.equationText + QLatin1Char('@')
+                             + QString::number(qRound(p->xText.toDouble()));
+            }
+            return named;
+        };
+        auto functionTexts = [](const UvoGraphWidget &on) {
+            QStringList texts;
+            for (const UvoFunction5 &f : on.functions)
+                texts << f.options.equationText;
+            return texts;
+        };
+        auto colours = [](UvoGraphWidget *on) {
+            QHash<QString, QColor> of;
+            for (const UvoFunction5 &f : on->functions)
+                of.insert(f.options.equationText, f.options.pen.color());
+            return of;
+        };
+        QCOMPARE(points(page), QStringList({"y=x^2-4@1", "y=x/2@4", "y=3-x@6"}));
+        const QHash<QString, QColor> before = colours(page);
+
+        edit([](QTextEdit *entry) {
+            QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Return);
+            QTest::keyClicks(entry, QStringLiteral("y=5"));
+        });
+        QCOMPARE(functionTexts(*page), QStringList({"y=x/2", "y=3-x", "y=5"}));
+        QCOMPARE(points(page), QStringList({"y=x/2@4", "y=3-x@6"}));
+        QHash<QString, QColor> now = colours(page);
+        QCOMPARE(now.value("y=x/2"), before.value("y=x/2"));
+        QCOMPARE(now.value("y=3-x"), before.value("y=3-x"));
+        QVERIFY(now.value("y=5") != now.value("y=x/2") && now.value("y=5") != now.value("y=3-x"));
+
+        edit([](QTextEdit *entry) {
+            QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(entry, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(entry, Qt::Key_Return);
+        });
+        QCOMPARE(functionTexts(*page), QStringList({"y=5", "y=x/2", "y=3-x"}));
+        QCOMPARE(points(page), QStringList({"y=x/2@4", "y=3-x@6"}));
+        QCOMPARE(colours(page), now);
+
+        // Undo takes both edits back, the deleted line with its point.
+        w->editUndo();
+        w->editUndo();
+        QCOMPARE(points(page), QStringList({"y=x^2-4@1", "y=x/2@4", "y=3-x@6"}));
+        QCOMPARE(colours(page), before);
+        w->editRedo();
+        w->editRedo();
+        QCOMPARE(points(page), QStringList({"y=x/2@4", "y=3-x@6"}));
+
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        UvoGraphWidget *read = again->currentPage();
+        QCOMPARE(functionTexts(*read), QStringList({"y=5", "y=x/2", "y=3-x"}));
+        QCOMPARE(colours(read), now);
+        QVERIFY(showWindow(again.get()));
+        again->collection->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(points(read), QStringList({"y=x/2@4", "y=3-x@6"}));
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

@@ -18,6 +18,7 @@
 #include "properties/graphpagetext.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvographproperties5.h"
+#include "properties/widgets/uvocolorbutton.h"
 #include "propertiesfixture.h"
 
 namespace {
@@ -58,21 +59,30 @@ struct ThreeTangents : ControllerFixture
     }
 };
 
-// Curves, each in a colour of its own and with a marked point clicked on
-// it in Points mode, a tangent, an integral under it and a table.
+// Curves, each in a colour of its own (or with ownColours false, in the
+// default colour of its line) and with a marked point clicked on it in
+// Points mode (on a second copy of a line, placed at the same x), a
+// tangent, an integral under it and a table.
 struct MarkedCurves : ControllerFixture
 {
-    explicit MarkedCurves(const QStringList &texts)
+    explicit MarkedCurves(const QStringList &texts, bool ownColours = true)
     {
         setTexts(texts);
-        for (int i = 0; i < texts.size(); ++i)
+        for (int i = 0; i < texts.size() && ownColours; ++i)
             page.functions[i].options.pen.setColor(colour(i));
         page.setMode(MirlUiInterface::MarkedPointMode);
         const QHash<QString, QPointF> pointOn{{"y=x^2-4", {1, -3}}, {"y=x/2", {4, 2}}, {"y=3-x", {-2, 5}}};
         for (int i = 0; i < texts.size(); ++i) {
             const QPointF p = pointOn.value(texts[i]);
-            click(pixel(p.x(), p.y()));
-            hover(pixel(-9, -9));
+            if (texts.indexOf(texts[i]) < i) {
+                auto *point = new UvoMarkedPoint;
+                point->functionIndex = i;
+                point->xText = formatNumber(p.x());
+                page.addMarkedPoint(point);
+            } else {
+                click(pixel(p.x(), p.y()));
+                hover(pixel(-9, -9));
+            }
             auto *line = new UvoTangentLine;
             line->functionIndex = i;
             line->xText = QStringLiteral("1");
@@ -95,6 +105,7 @@ struct MarkedCurves : ControllerFixture
     }
 
     static QColor colour(int i) { return QColor(60 * i + 30, 0, 0); }
+    static QColor picked() { return QColor(10, 200, 10); }
 
     QVector<UvoGraphOverlayList *> lists() const
     {
@@ -112,10 +123,15 @@ struct MarkedCurves : ControllerFixture
     }
 
     // Opens Graph Properties on the named page of it and edits the text
-    // with the keys, one step after the other: a step "all|text" selects
+    // with the keys, one step after the other. A step "all|text" selects
     // the whole text, "n|text" line n with its line break, and types the
     // text over the selection key by key (an empty one deletes it);
-    // "go|name" goes to another page of the dialog. Then OK or Cancel.
+    // "end|text" and "atn|text" type at the end of the text or the start
+    // of line n; "cutn|" cuts line n with its line break (Ctrl+X);
+    // "pasten|text" pastes at the start of line n (Ctrl+V), then types;
+    // "go|name" goes to another page of the dialog; "colour|" picks the
+    // colour picked() for the line of the cursor. In the typed text "\n"
+    // is Return and "\b" Backspace. Then OK or Cancel.
     void retype(const QString &pageName, const QStringList &steps, bool ok)
     {
         ScriptedDialogs dialogs;
@@ -126,29 +142,61 @@ struct MarkedCurves : ControllerFixture
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             for (const QString &step : steps) {
-                const QString where = step.section(QLatin1Char('|'), 0, 0);
+                QString where = step.section(QLatin1Char('|'), 0, 0);
                 const QString typed = step.section(QLatin1Char('|'), 1);
                 if (where == QStringLiteral("go")) {
                     selectPage(&dialog, typed);
                     continue;
                 }
+                if (where == QStringLiteral("colour")) {
+                    auto *button = dialog.current()->findChild<UvoColorButton *>(QStringLiteral("FunctionColor"));
+                    QVERIFY(button);
+                    button->setColor(picked());
+                    emit button->colorChange();
+                    continue;
+                }
                 auto *entry = dialog.current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
                 QVERIFY(entry);
+                auto toLine = [entry](const QString &number) {
+                    QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
+                    for (int i = 0; i < number.toInt(); ++i)
+                        QTest::keyClick(entry, Qt::Key_Down);
+                };
+                bool selected = true;
                 if (where == QStringLiteral("all")) {
                     QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+                } else if (where == QStringLiteral("end")) {
+                    QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
+                    selected = false;
+                } else if (where.startsWith(QStringLiteral("at"))) {
+                    toLine(where.mid(2));
+                    selected = false;
+                } else if (where.startsWith(QStringLiteral("paste"))) {
+                    toLine(where.mid(5));
+                    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+                    selected = false;
                 } else {
-                    QTest::keyClick(entry, Qt::Key_Home, Qt::ControlModifier);
-                    for (int i = 0; i < where.toInt(); ++i)
-                        QTest::keyClick(entry, Qt::Key_Down);
+                    const bool cut = where.startsWith(QStringLiteral("cut"));
+                    toLine(cut ? where.mid(3) : where);
                     QTest::keyClick(entry, Qt::Key_Down, Qt::ShiftModifier);
+                    // The last line has no break of its own.
+                    if (!entry->textCursor().hasSelection())
+                        QTest::keyClick(entry, Qt::Key_End, Qt::ShiftModifier);
+                    if (cut) {
+                        QVERIFY(entry->textCursor().hasSelection());
+                        QTest::keyClick(entry, Qt::Key_X, Qt::ControlModifier);
+                        selected = false;
+                    }
                 }
-                if (typed.isEmpty())
+                if (typed.isEmpty() && selected)
                     QTest::keyClick(entry, Qt::Key_Backspace);
-                const QStringList typedLines = typed.split(QLatin1Char('\n'));
-                for (int i = 0; i < typedLines.size(); ++i) {
-                    if (i > 0)
+                for (const QChar c : typed) {
+                    if (c == QLatin1Char('\n'))
                         QTest::keyClick(entry, Qt::Key_Return);
-                    QTest::keyClicks(entry, typedLines[i]);
+                    else if (c == QLatin1Char('\b'))
+                        QTest::keyClick(entry, Qt::Key_Backspace);
+                    else
+                        QTest::keyClicks(entry, QString(c));
                 }
             }
             auto *buttons = dialog.findChild<QDialogButtonBox *>();
@@ -172,6 +220,8 @@ private slots:
     void cancelledDialogKeepsTheOverlays();
     void retypedLinesKeepTheirOverlays_data();
     void retypedLinesKeepTheirOverlays();
+    void newLinesTakeAColourNoCurveHas_data();
+    void newLinesTakeAColourNoCurveHas();
 };
 
 void TestGraphPageText::removedLineTakesItsOverlays()
@@ -291,6 +341,44 @@ void TestGraphPageText::retypedLinesKeepTheirOverlays_data()
         << QVector<int>{0, 1, 2};
     QTest::newRow("Function Properties, middle line deleted")
         << "Function Properties" << three << QStringList{"all|y=x^2-4\ny=3-x"} << true << deleted << QVector<int>{0, -1, 1};
+    // Lines that moved keep their own overlays, also when the text has as
+    // many lines as before.
+    QTest::newRow("first line deleted, a new last line typed")
+        << "Quick Entry" << three << QStringList{"0|", "end|\ny=5"} << true << QStringList{"y=x/2", "y=3-x", "y=5"}
+        << QVector<int>{-1, 0, 1};
+    const QStringList lastOnTop{"y=3-x", "y=x^2-4", "y=x/2"};
+    QTest::newRow("last line cut and pasted at the top")
+        << "Quick Entry" << three << QStringList{"cut2|\b", "paste0|\n"} << true << lastOnTop << QVector<int>{1, 2, 0};
+    QTest::newRow("first two lines swapped")
+        << "Quick Entry" << three << QStringList{"cut0|", "paste1|"} << true << QStringList{"y=x/2", "y=x^2-4", "y=3-x"}
+        << QVector<int>{1, 0, 2};
+    QTest::newRow("first two lines swapped, the last one edited")
+        << "Quick Entry" << three << QStringList{"cut0|", "paste1|", "2|y=2-x"} << true
+        << QStringList{"y=x/2", "y=x^2-4", "y=2-x"} << QVector<int>{1, 0, 2};
+    QTest::newRow("last line moved to the top, a new line after it")
+        << "Quick Entry" << three << QStringList{"cut2|\b", "paste0|\n", "at1|y=5\n"} << true
+        << QStringList{"y=3-x", "y=5", "y=x^2-4", "y=x/2"} << QVector<int>{2, 3, 0};
+    QTest::newRow("all retyped in another order")
+        << "Quick Entry" << three << QStringList{"all|y=x/2\ny=3-x\ny=x^2-4"} << true
+        << QStringList{"y=x/2", "y=3-x", "y=x^2-4"} << QVector<int>{2, 0, 1};
+    QTest::newRow("Function Properties, last line cut and pasted at the top")
+        << "Function Properties" << three << QStringList{"cut2|\b", "paste0|\n"} << true << lastOnTop
+        << QVector<int>{1, 2, 0};
+    // Identical lines: those that kept their order pair first, the others
+    // in order; an edited line that became a copy of another keeps its own.
+    const QStringList copies{"y=x^2-4", "y=x/2", "y=x^2-4"};
+    QTest::newRow("first of two copies deleted")
+        << "Quick Entry" << copies << QStringList{"0|"} << true << QStringList{"y=x/2", "y=x^2-4"}
+        << QVector<int>{-1, 0, 1};
+    QTest::newRow("second copy moved to the top")
+        << "Quick Entry" << copies << QStringList{"cut2|\b", "paste0|\n"} << true
+        << QStringList{"y=x^2-4", "y=x^2-4", "y=x/2"} << QVector<int>{0, 2, 1};
+    QTest::newRow("a line retyped as a copy of the next")
+        << "Quick Entry" << three << QStringList{"1|y=3-x\n"} << true << QStringList{"y=x^2-4", "y=3-x", "y=3-x"}
+        << QVector<int>{0, 1, 2};
+    QTest::newRow("a line edited into a copy of the one above")
+        << "Quick Entry" << QStringList{"y=x^2-4", "y=x/2"} << QStringList{"1|y=x^2-4"} << true
+        << QStringList{"y=x^2-4", "y=x^2-4"} << QVector<int>{0, 1};
 }
 
 void TestGraphPageText::retypedLinesKeepTheirOverlays()
@@ -327,6 +415,69 @@ void TestGraphPageText::retypedLinesKeepTheirOverlays()
     QCOMPARE(functionTexts(f.page), after);
     for (int list = 0; list < 4; ++list)
         QCOMPARE(f.placesNow(list), places);
+}
+
+void TestGraphPageText::newLinesTakeAColourNoCurveHas_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("after");
+    // Each line's default colour record; -1 the colour picked in the dialog.
+    QTest::addColumn<QVector<int>>("colours");
+    QTest::newRow("first line deleted, a new last line typed")
+        << "Quick Entry" << QStringList{"0|", "end|\ny=5"} << QStringList{"y=x/2", "y=3-x", "y=5"}
+        << QVector<int>{1, 2, 3};
+    QTest::newRow("a new line at the top")
+        << "Quick Entry" << QStringList{"at0|y=5\n"} << QStringList{"y=5", "y=x^2-4", "y=x/2", "y=3-x"}
+        << QVector<int>{3, 0, 1, 2};
+    QTest::newRow("last line moved to the top, a new last line")
+        << "Quick Entry" << QStringList{"cut2|\b", "paste0|\n", "end|\ny=5"}
+        << QStringList{"y=3-x", "y=x^2-4", "y=x/2", "y=5"} << QVector<int>{2, 0, 1, 3};
+    QTest::newRow("middle line deleted, two new last lines")
+        << "Quick Entry" << QStringList{"1|", "end|\ny=5\ny=6"} << QStringList{"y=x^2-4", "y=3-x", "y=5", "y=6"}
+        << QVector<int>{0, 2, 3, 4};
+    QTest::newRow("a new line, then the deleted one typed back")
+        << "Quick Entry" << QStringList{"1|", "end|\ny=5", "at1|y=x/2\n"}
+        << QStringList{"y=x^2-4", "y=x/2", "y=3-x", "y=5"} << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("a copy of the first line typed at the end")
+        << "Quick Entry" << QStringList{"end|\ny=x^2-4"} << QStringList{"y=x^2-4", "y=x/2", "y=3-x", "y=x^2-4"}
+        << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("a line recoloured, then cut and pasted at the top")
+        << "Quick Entry" << QStringList{"at2|", "colour|", "cut2|\b", "paste0|\n"}
+        << QStringList{"y=3-x", "y=x^2-4", "y=x/2"} << QVector<int>{-1, 0, 1};
+    QTest::newRow("Function Properties, first line deleted, a new last line typed")
+        << "Function Properties" << QStringList{"0|", "end|\ny=5"} << QStringList{"y=x/2", "y=3-x", "y=5"}
+        << QVector<int>{1, 2, 3};
+}
+
+void TestGraphPageText::newLinesTakeAColourNoCurveHas()
+{
+    QFETCH(QString, pageName);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    QFETCH(QVector<int>, colours);
+    const QStringList three{"y=x^2-4", "y=x/2", "y=3-x"};
+    MarkedCurves f(three, false);
+    auto coloursNow = [&f] {
+        QVector<QColor> now;
+        for (const UvoFunction5 &function : f.page.functions)
+            now << function.options.pen.color();
+        return now;
+    };
+    auto paletteOf = [](const QVector<int> &records) {
+        QVector<QColor> palette;
+        for (int record : records)
+            palette << (record < 0 ? MarkedCurves::picked() : UvoOptionFunction4::paletteColor(record));
+        return palette;
+    };
+    QCOMPARE(coloursNow(), paletteOf({0, 1, 2}));
+    f.retype(pageName, steps, true);
+    QCOMPARE(functionTexts(f.page), after);
+    QCOMPARE(coloursNow(), paletteOf(colours));
+    f.page.undo();
+    QCOMPARE(coloursNow(), paletteOf({0, 1, 2}));
+    f.page.redo();
+    QCOMPARE(coloursNow(), paletteOf(colours));
 }
 
 UVO_TEST_MAIN(TestGraphPageText)
