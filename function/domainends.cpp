@@ -1,9 +1,9 @@
-// The ends of an explicit curve's domain inside the view: where a curve
-// such as y = sqrt(9 - x^2) stops between two samples of the grid, the end
-// is found by halving and the curve is sampled toward it at halving
-// distances, so that it runs on to its end instead of stopping short of it
-// or reaching it in one long straight piece (where its tangent turns
-// upright).
+// The ends of an explicit or polar curve's domain inside the view: where a
+// curve such as y = sqrt(9 - x^2) or r = sqrt(cos(2q)) stops between two
+// samples, the end is found by halving and the curve is sampled toward it
+// at halving distances, so that it runs on to its end instead of stopping
+// short of it or reaching it in one long straight piece (where its tangent
+// turns upright).
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
@@ -31,7 +31,8 @@ void UvoFunction5::closeInOnDomainEnds()
     if (!currentSamples || !plane || options.plotAsPoints)
         return;
     const int k = kind();
-    if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY)
+    const bool polar = k == UvoFunctionKind::Polar || k == UvoFunctionKind::PolarAngle;
+    if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY && !polar)
         return;
     const bool alongX = k == UvoFunctionKind::Explicit;
     QVector<UvoCurveSample> &samples = currentSamples->samples;
@@ -47,14 +48,38 @@ void UvoFunction5::closeInOnDomainEnds()
     if (!(pixels > 0.0) || !std::isfinite(pixels))
         return;
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    // A polar section's samples hold (angle, radius), or (radius, angle):
+    // their place on the plane.
+    const double toRadians = 1.0 / angleUnitsPerRadian();
+    auto onPlane = [&](double p, double v) {
+        const double r = k == UvoFunctionKind::PolarAngle ? p : v;
+        const double angle = k == UvoFunctionKind::PolarAngle ? v : p;
+        return UvoPoint(r * std::cos(toRadians * angle), r * std::sin(toRadians * angle));
+    };
+    auto inView = [&](double p, double v) {
+        if (polar)
+            return plane->contains(onPlane(p, v));
+        return v >= values.minimum && v <= values.maximum;
+    };
+    // How far apart two samples lie on the screen, in pixels.
+    auto apart = [&](double p, double v, double q, double w) {
+        if (!polar)
+            return std::fabs(v - w) * pixels;
+        const UvoPoint a = plane->worldToScreen(onPlane(p, v));
+        const UvoPoint b = plane->worldToScreen(onPlane(q, w));
+        return std::hypot(a.x - b.x, a.y - b.y);
+    };
     auto make = [&](double p, double v) {
         UvoCurveSample s;
         s.point = UvoPoint(p, v);
         s.parameter = p;
         s.visible = true;
         auto inside = [](double x, double low, double high) { return x >= low && x <= high; };
-        if (!inside(v, values.minimum, values.maximum) || !inside(p, along.minimum, along.maximum)
-            || !inside(p, rangeStart(), rangeEnd())) {
+        const bool out = polar ? !inView(p, v)
+                               : !inside(v, values.minimum, values.maximum)
+                                     || !inside(p, along.minimum, along.maximum)
+                                     || !inside(p, rangeStart(), rangeEnd());
+        if (out) {
             s.broken = true;
             s.visible = false;
         }
@@ -89,20 +114,22 @@ void UvoFunction5::closeInOnDomainEnds()
         // An end outside the view (a curve that runs off toward a pole, as
         // ln x at 0) is left to the clean-up at the view's edges.
         const double endValue = valueAt(a);
-        if (a == start || !hasValue(endValue) || !(endValue >= values.minimum && endValue <= values.maximum))
+        if (a == start || !hasValue(endValue) || !inView(a, endValue))
             continue;
         // From the defined sample toward the end, halving the distance.
         toward.clear();
         double previous = startValue;
+        double previousAt = start;
         for (int s = 1; s <= endSamples; ++s) {
             const double p = a - (a - start) / std::ldexp(1.0, s);
             const double v = valueAt(p);
             if (!hasValue(v))
                 break;
-            if (std::fabs(v - previous) * pixels >= closeEnough)
+            if (apart(p, v, previousAt, previous) >= closeEnough)
                 toward.append(make(p, v));
             previous = v;
-            if (std::fabs(v - endValue) * pixels < closeEnough)
+            previousAt = p;
+            if (apart(p, v, a, endValue) < closeEnough)
                 break;
         }
         toward.append(make(a, endValue));
@@ -118,8 +145,9 @@ void UvoFunction5::closeInOnDomainEnds()
     }
     if (!changed)
         return;
-    // Slopes on the plane between neighbours, as the sampler gives them.
-    for (int i = 1; i < out.size(); ++i) {
+    // Slopes on the plane between neighbours, as the sampler gives them
+    // (a polar sampler gives none).
+    for (int i = 1; !polar && i < out.size(); ++i) {
         const double dp = out[i].point.x - out[i - 1].point.x;
         const double dv = out[i].point.y - out[i - 1].point.y;
         out[i].slope = alongX ? dv / dp : dp / dv;

@@ -163,6 +163,7 @@ void UvoFunction5::sampleSection()
     case UvoFunctionKind::PolarAngle:
         if (hasCode) {
             samplePolar();
+            closeInOnDomainEnds();
             refineSamples();
         }
         break;
@@ -619,6 +620,108 @@ void UvoFunction5::refineViewEdges()
         sampleStep = b.samples[2].point.x - b.samples[1].point.x;
 }
 
+namespace {
+
+// What lies between two parameters of an explicit curve, as halving finds
+// it: nothing (the curve runs on), a jump between two finite values, or a
+// pole (or a stretch without value), beside which the curve runs off.
+enum class BreakKind { None, Jump, Pole };
+
+struct FoundBreak
+{
+    BreakKind kind = BreakKind::None;
+    double a = 0.0, c = 0.0;   // the stretch left around it
+    double ya = 0.0, yc = 0.0; // the values at its ends
+};
+
+bool hasValue(double v)
+{
+    return std::isfinite(v) && !isUndefinedValue(v);
+}
+
+// Halves the stretch from a to c down to the place where its value changes.
+// On an unbroken curve the change within the half kept soon falls to least
+// or below: nothing is there. Otherwise a change is left across a point.
+// Beside a pole the values keep running away from the view as the stretch
+// shrinks; at a jump they settle on the values of its two sides.
+//
+// Each halving looks at the quarter points too. While a value lies outside
+// the view the half with the value farthest out is kept, which holds the
+// pole (a pole of even order rises and falls within one half, so the
+// change of the ends alone would lose it); otherwise the half whose values
+// change most, which holds the jump.
+template<typename Value>
+FoundBreak findBreak(double a, double c, Value valueAt, double least, double centre, double halfView)
+{
+    FoundBreak r;
+    r.a = a;
+    r.c = c;
+    r.ya = valueAt(a);
+    r.yc = valueAt(c);
+    double m = 0.5 * (a + c);
+    double ym = valueAt(m);
+    if (!hasValue(r.ya) || !hasValue(r.yc) || !hasValue(ym)) {
+        r.kind = BreakKind::Pole;
+        return r;
+    }
+    auto away = [&](double v) { return std::fabs(v - centre); };
+    auto farthest = [&]() { return std::max({away(r.ya), away(ym), away(r.yc)}); };
+    // How far the values lie from the view, halving after halving.
+    double far[edgeHalvings + 1];
+    int steps = 0;
+    far[steps++] = farthest();
+    if (!(std::fabs(ym - r.ya) + std::fabs(r.yc - ym) > least))
+        return r; // none
+    for (int h = 0; h < edgeHalvings; ++h) {
+        const double q1 = 0.5 * (r.a + m), q3 = 0.5 * (m + r.c);
+        if (q1 == r.a || q1 == m || q3 == m || q3 == r.c)
+            break;
+        const double y1 = valueAt(q1), y3 = valueAt(q3);
+        if (!hasValue(y1) || !hasValue(y3)) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
+        const double ys[5] = {r.ya, y1, ym, y3, r.yc};
+        int most = 0;
+        bool alone = true;
+        for (int j = 1; j < 5; ++j) {
+            if (away(ys[j]) > away(ys[most])) {
+                most = j;
+                alone = true;
+            } else if (away(ys[j]) == away(ys[most])) {
+                alone = false;
+            }
+        }
+        const double leftChange = std::fabs(y1 - r.ya) + std::fabs(ym - y1);
+        const double rightChange = std::fabs(y3 - ym) + std::fabs(r.yc - y3);
+        bool left;
+        if (alone && away(ys[most]) > halfView)
+            left = most < 2 || (most == 2 && away(y1) > away(y3));
+        else
+            left = leftChange >= rightChange;
+        if (left) {
+            r.c = m;
+            r.yc = ym;
+            m = q1;
+            ym = y1;
+        } else {
+            r.a = m;
+            r.ya = ym;
+            m = q3;
+            ym = y3;
+        }
+        far[steps++] = farthest();
+        if (!((left ? leftChange : rightChange) > least))
+            return r; // none
+    }
+    // Still running away over the last halvings: a pole.
+    const int back = std::min(steps - 1, 8);
+    r.kind = far[steps - 1] - far[steps - 1 - back] > least ? BreakKind::Pole : BreakKind::Jump;
+    return r;
+}
+
+} // namespace
+
 void UvoFunction5::refineJumps()
 {
     const int k = kind();
@@ -628,84 +731,174 @@ void UvoFunction5::refineJumps()
     const int n = b.samples.size();
     if (n < 3)
         return;
+    const bool alongX = k == UvoFunctionKind::Explicit;
+    const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-    // Halves the stretch, keeping the half whose value changes more: the
-    // change left at the end is that of a jump; on an unbroken curve it
-    // soon falls to 0.01 or less. A value that fails on the way is a break
-    // too.
-    auto breaksBetween = [&](double a, double c) {
-        double ya = valueAt(a), yc = valueAt(c);
-        for (int h = 0; h < edgeHalvings; ++h) {
-            const double m = 0.5 * (a + c);
-            if (m == a || m == c)
-                break;
-            const double ym = valueAt(m);
-            if (!std::isfinite(ym) || isUndefinedValue(ym))
-                return true;
-            if (std::fabs(ym - ya) >= std::fabs(yc - ym)) {
-                c = m;
-                yc = ym;
-            } else {
-                a = m;
-                ya = ym;
-            }
-            if (std::fabs(yc - ya) <= 0.01)
-                return false;
-        }
-        return !(std::fabs(yc - ya) <= 0.01);
-    };
+    // A jump is a change of the value that stays when halving, as large as
+    // a pixel of the view at least: a smaller one is not seen as a jump.
+    double least = 0.01;
+    if (!values.logarithmic && !values.signedLogarithmic) {
+        const UvoPoint low = plane->worldToScreen(alongX ? UvoPoint(0.0, values.minimum) : UvoPoint(values.minimum, 0.0));
+        const UvoPoint high = plane->worldToScreen(alongX ? UvoPoint(0.0, values.maximum) : UvoPoint(values.maximum, 0.0));
+        const double pixels = alongX ? std::fabs(high.y - low.y) : std::fabs(high.x - low.x);
+        const double pixel = (values.maximum - values.minimum) / pixels;
+        if (pixel > 0.0 && std::isfinite(pixel))
+            least = pixel;
+    }
+    const double centre = 0.5 * (values.minimum + values.maximum);
+    const double halfView = 0.5 * (values.maximum - values.minimum);
+    auto breakBetween = [&](double a, double c) { return findBreak(a, c, valueAt, least, centre, halfView); };
+    auto defined = [&](int j) { return hasValue(b.samples[j].point.y); };
+    auto away = [&](int j) { return std::fabs(b.samples[j].point.y - centre); };
+    auto shown = [&](int j) { return b.samples[j].visible && !b.samples[j].broken; };
+    // Poles found between two samples inside the view: the index of the
+    // sample after each, and the stretch around it.
+    QVector<UvoPoleStretch> poles;
     for (int i = 1; i <= n - 2; ++i) {
         UvoCurveSample &cur = b.samples[i];
         if (!cur.visible || cur.broken)
             continue;
         // Slopes next to an undefined stretch are no jump of the curve.
-        auto defined = [&](int j) {
-            const double y = b.samples[j].point.y;
-            return std::isfinite(y) && !isUndefinedValue(y);
-        };
         if (!defined(i - 1) || !defined(i + 1) || (i >= 2 && !defined(i - 2)))
-            continue;
-        const double g = b.samples[i - 1].slope;
-        const double h = cur.slope;
-        const double f = b.samples[i + 1].slope;
-        // The tolerance is a magnitude, so that falling jumps are found as
-        // well as rising ones.
-        const double tolerance = std::fabs(h) / 100.0;
-        if (!(std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance))
             continue;
         UvoCurveSample &prev = b.samples[i - 1];
         const double x0 = prev.point.x, x1 = cur.point.x;
         const double step = (x1 - x0) / 100.0;
         if (!(step > 0.0))
             continue;
-        // The first step of the walk whose value changes more than 0.01
-        // holds the jump, when halving it keeps the change. A steep curve
-        // climbs that much in every step yet is unbroken: the walk goes on,
-        // and only a step that changes more than twice as much as the
-        // curve's own steps is looked at again.
-        double yPrev = prev.point.y;
-        double steady = 0.01;
-        bool split = false;
-        for (int j = 1; j <= 100 && !split; ++j) {
-            const double x = j == 100 ? x1 : x0 + j * step;
-            const double y = j == 100 ? cur.point.y : valueAt(x);
-            const double change = std::fabs(y - yPrev);
-            if (!(change <= steady)) {
-                if (breaksBetween(x - step, x)) {
-                    prev.point = UvoPoint(x - step, yPrev);
-                    cur.point = UvoPoint(x, y);
-                    split = true;
-                } else {
-                    steady = 2.0 * change;
+        const double g = prev.slope;
+        const double h = cur.slope;
+        const double f = b.samples[i + 1].slope;
+        // The tolerance is a magnitude, so that falling jumps are found as
+        // well as rising ones.
+        const double tolerance = std::fabs(h) / 100.0;
+        const bool jumpLike = std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
+        // A pole between two samples inside the view (in a wide view the
+        // curve runs off and back within one step): the value changes sign
+        // there, or one of the two stands out from its neighbours.
+        const bool both = shown(i - 1);
+        const bool signChange = both && (prev.point.y < centre) != (cur.point.y < centre);
+        auto standsOut = [&](int j) {
+            return j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1) && away(j) > away(j - 1)
+                   && away(j) > away(j + 1);
+        };
+        const bool spike = both && (standsOut(i - 1) || standsOut(i));
+        FoundBreak found;
+        if (jumpLike) {
+            // The first step of the walk whose value changes more than
+            // least holds the jump, when halving it keeps the change. A
+            // steep curve climbs that much in every step yet is unbroken:
+            // the walk goes on, and only a step that changes more than
+            // twice as much as the curve's own steps is looked at again.
+            double yPrev = prev.point.y;
+            double steady = least;
+            for (int j = 1; j <= 100 && found.kind == BreakKind::None; ++j) {
+                const double x = j == 100 ? x1 : x0 + j * step;
+                const double y = j == 100 ? cur.point.y : valueAt(x);
+                const double change = std::fabs(y - yPrev);
+                if (!(change <= steady)) {
+                    found = breakBetween(x - step, x);
+                    if (found.kind == BreakKind::Jump) {
+                        // The jump's ends stay on the walk's steps.
+                        found.a = x - step;
+                        found.ya = yPrev;
+                        found.c = x;
+                        found.yc = y;
+                    } else if (found.kind == BreakKind::None) {
+                        steady = 2.0 * change;
+                    }
                 }
+                yPrev = y;
             }
-            yPrev = y;
         }
-        if (split) {
+        if (found.kind == BreakKind::None && (signChange || spike))
+            found = breakBetween(x0, x1);
+        if (found.kind == BreakKind::Jump && jumpLike) {
+            prev.point = UvoPoint(found.a, found.ya);
+            cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;
             cur.jump = true;
+        } else if (found.kind == BreakKind::Pole && both) {
+            poles.append({i, found.a, found.c});
         }
     }
+    if (!poles.isEmpty())
+        closeInOnPoles(poles);
+}
+
+void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
+{
+    QVector<UvoCurveSample> &samples = currentSamples->samples;
+    const bool alongX = kind() == UvoFunctionKind::Explicit;
+    const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    // Pixels in one unit of the value: samples closer than a tenth of a
+    // pixel to the last one add nothing to the picture.
+    const UvoPoint o = plane->worldToScreen(UvoPoint(0.0, 0.0));
+    const UvoPoint one = plane->worldToScreen(alongX ? UvoPoint(0.0, 1.0) : UvoPoint(1.0, 0.0));
+    const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
+    auto make = [&](double p, double v, bool shown) {
+        UvoCurveSample s;
+        s.point = UvoPoint(p, v);
+        s.parameter = p;
+        s.visible = shown;
+        s.broken = !shown;
+        return s;
+    };
+    // From a sample inside the view toward the pole at halving distances:
+    // the samples inside, the one on the edge where the curve leaves the
+    // view, and one beyond it that breaks the curve. A side that never
+    // leaves the view ends at the pole's stretch, broken there with no
+    // value (so without an arrow).
+    auto side = [&](double from, double fromValue, double pole) {
+        QVector<UvoCurveSample> run;
+        double last = from, lastValue = fromValue;
+        for (int k = 1; k <= edgeHalvings; ++k) {
+            const double p = pole - (pole - from) / std::ldexp(1.0, k);
+            if (p == last || p == pole)
+                break;
+            const double v = valueAt(p);
+            if (!hasValue(v))
+                break;
+            if (!within(v)) {
+                const double e = halveToEdge(last, p, valueAt, values.minimum, values.maximum);
+                if (e != last)
+                    run.append(make(e, valueAt(e), true));
+                run.append(make(p, v, false));
+                return run;
+            }
+            if (!(pixels > 0.0) || std::fabs(v - lastValue) * pixels >= 0.1)
+                run.append(make(p, v, true));
+            last = p;
+            lastValue = v;
+        }
+        run.append(make(pole, UvoFailedStep, false));
+        return run;
+    };
+    QVector<UvoCurveSample> out;
+    out.reserve(samples.size() + poles.size() * 40);
+    int next = 0;
+    for (const UvoPoleStretch &pole : poles) {
+        while (next < pole.after)
+            out.append(samples[next++]);
+        const UvoCurveSample &before = samples[pole.after - 1];
+        const UvoCurveSample &after = samples[pole.after];
+        out.append(side(before.point.x, before.point.y, pole.from));
+        QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
+        for (int j = int(right.size()) - 1; j >= 0; --j)
+            out.append(right[j]);
+    }
+    while (next < samples.size())
+        out.append(samples[next++]);
+    // Slopes on the plane between neighbours, as the sampler gives them.
+    for (int i = 1; i < out.size(); ++i) {
+        const double dp = out[i].point.x - out[i - 1].point.x;
+        const double dv = out[i].point.y - out[i - 1].point.y;
+        if (!isUndefinedValue(out[i].point.y) && !isUndefinedValue(out[i - 1].point.y))
+            out[i].slope = alongX ? dv / dp : dp / dv;
+    }
+    samples = std::move(out);
 }
 
 void UvoFunction5::closeInOnSteepCrossings()
@@ -724,7 +917,6 @@ void UvoFunction5::closeInOnSteepCrossings()
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     auto inside = [&](double p) { return within(valueAt(p)); };
-    auto hasValue = [](double v) { return std::isfinite(v) && !isUndefinedValue(v); };
     // Out of the view by its value alone: its parameter is in the view
     // and in the function's range.
     auto outByValue = [&](const UvoCurveSample &s) {

@@ -192,12 +192,20 @@ public:
     void sampleVectors(bool polar);
     // The parameter values of an explicit section along the x (or y) axis.
     void fillParameterGrid(UvoSampleBuffer &buffer, double start, double end, bool alongX);
-    // Where an explicit section's domain ends between two samples, the end
-    // is found and the section sampled toward it (domainends.cpp).
+    // Where an explicit or polar section's domain ends between two samples,
+    // the end is found and the section sampled toward it (domainends.cpp).
     void closeInOnDomainEnds();
     void refineSamples();
     void refineViewEdges();
     void refineJumps();
+    // Where a pole lies between two samples inside the view, each side is
+    // sampled toward it up to the view's edge and broken beyond it.
+    struct UvoPoleStretch
+    {
+        int after = 0;            // the sample after the pole
+        double from = 0.0, to = 0.0; // a stretch around the pole
+    };
+    void closeInOnPoles(const QVector<UvoPoleStretch> &poles);
     // Where a steep stretch of an explicit section crosses the view between
     // samples, or has one sample inside it, samples are put where it meets
     // the view's edges, so that it is drawn across the view.

@@ -1284,6 +1284,48 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(points(read), QStringList({"y=x/2@4", "y=3-x@6"}));
     }
+    void polesInAWideViewAreDrawnToTheEdges()
+    {
+        // Quick Entry with x Max 400: the branches of 1/x, 1/(x-100) and
+        // 1/(x-50)^2 run up (or down) to the edge of the plot on each side
+        // of their poles.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        onNextDialog([](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            auto *xMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("xMax"));
+            QVERIFY(entry && xMax);
+            entry->setPlainText(QStringLiteral("y=1/x\ny=1/(x-100)\ny=1/(x-50)^2"));
+            xMax->selectAll();
+            QTest::keyClicks(xMax, QStringLiteral("400"));
+        });
+        w->editGraphic();
+        QCOMPARE(page->functions.size(), 3);
+        // The page is laid out for the new axes as it is painted.
+        const QImage image = w->collection->grab().toImage();
+        const UvoAxisView xv = page->plane.xAxisView(), yv = page->plane.yAxisView();
+        QVERIFY(xv.minimum <= -400 && xv.maximum >= 400);
+        // Coloured ink (not the black and grey of axes and grid) in the
+        // three rows inside the plot's edge, within four pixels of the pole.
+        auto inkAtEdge = [&](double pole, bool top) {
+            const QPoint at = pixelOf(w.get(), page, pole, top ? yv.maximum : yv.minimum);
+            int n = 0;
+            for (int y = 0; y < 3; ++y)
+                for (int x = -4; x <= 4; ++x) {
+                    const QPoint p = at + QPoint(x, top ? 1 + y : -1 - y);
+                    if (image.rect().contains(p))
+                        n += image.pixelColor(p).toHsv().hsvSaturation() > 80;
+                }
+            return n;
+        };
+        QVERIFY2(inkAtEdge(0, true) > 0 && inkAtEdge(0, false) > 0, "1/x stops short of the edges");
+        QVERIFY2(inkAtEdge(100, true) > 0 && inkAtEdge(100, false) > 0, "1/(x-100) stops short of the edges");
+        QVERIFY2(inkAtEdge(50, true) > 0, "1/(x-50)^2 stops short of the top");
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

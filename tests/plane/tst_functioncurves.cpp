@@ -10,6 +10,7 @@
 
 #include "common/uvotest.h"
 #include "functionfixture.h"
+#include "foundation/undefinedvalues.h"
 #include "function/uvoalgebrabridge.h"
 
 namespace {
@@ -165,6 +166,12 @@ private slots:
     void lastBranchOfTangentHasOneArrow();
     void arrowsOnlyWhereCurvesLeaveTheView_data();
     void arrowsOnlyWhereCurvesLeaveTheView();
+    void polesInAWideViewReachTheEdges_data();
+    void polesInAWideViewReachTheEdges();
+    void polarCurvesRunToTheEndsOfTheirDomain_data();
+    void polarCurvesRunToTheEndsOfTheirDomain();
+    void jumpsAreDecidedOnTheViewsScale_data();
+    void jumpsAreDecidedOnTheViewsScale();
 };
 
 void TestFunctionCurves::verticalAsymptotes_data()
@@ -633,6 +640,252 @@ void TestFunctionCurves::arrowsOnlyWhereCurvesLeaveTheView()
         QVERIFY2(farthest <= 24, qPrintable(QStringLiteral("arrow head at (%1, %2), away from the edges")
                                                 .arg(head.first().x()).arg(head.first().y())));
     }
+}
+
+void TestFunctionCurves::polesInAWideViewReachTheEdges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("pole");
+    // The signs of the value just left and just right of the pole.
+    QTest::addColumn<int>("leftSign");
+    QTest::addColumn<int>("rightSign");
+    // Below this size of the value the pole's pixel column has no ink (0:
+    // not looked at, where the branches fill the column down to the axis).
+    QTest::addColumn<double>("quiet");
+    QTest::newRow("1/x") << "y=1/x" << 0.0 << -1 << 1 << 0.5;
+    QTest::newRow("1/(x-100)") << "y=1/(x-100)" << 100.0 << -1 << 1 << 0.5;
+    QTest::newRow("1/(x-50)^2") << "y=1/(x-50)^2" << 50.0 << 1 << 1 << 0.0;
+    QTest::newRow("-1/(x+250)^2") << "y=-1/(x+250)^2" << -250.0 << -1 << -1 << 0.0;
+    QTest::newRow("tan(x) at 90") << "y=tan(x)" << 90.0 << 1 << -1 << 0.5;
+    QTest::newRow("tan(x) at -270") << "y=tan(x)" << -270.0 << 1 << -1 << 0.5;
+}
+
+void TestFunctionCurves::polesInAWideViewReachTheEdges()
+{
+    // x from -400 to 400: the samples are about a pixel apart, and the
+    // samples next to a pole lie inside the view. Each branch still runs
+    // up (or down) to the edge of the plot, and none is joined across.
+    QFETCH(QString, text);
+    QFETCH(double, pole);
+    QFETCH(int, leftSign);
+    QFETCH(int, rightSign);
+    QFETCH(double, quiet);
+    UvoOptionPlane5 options = defaultPlaneOptions();
+    options.x.Min = QStringLiteral("-400");
+    options.x.Max = QStringLiteral("400");
+    options.x.AutoMin = options.x.AutoMax = false;
+    FunctionPlane fp(options);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    // The curve alone: no asymptote, no arrow heads at the edges.
+    f.options.vAsym = false;
+    f.options.showFunctionArrows = false;
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    const double sx = fp.screen(pole, 0).x;
+    const double top = fp.screen(0, yv.maximum).y, bottom = fp.screen(0, yv.minimum).y;
+    QVERIFY(xv.minimum <= -400 && xv.maximum >= 400);
+    QVERIFY(fp.screen(pole + 1.0, 0).x - sx < 2.0); // a unit is a pixel or two
+
+    // Geometry of the drawn polylines.
+    bool reached[2] = {false, false};
+    {
+        const Drawn drawn(f);
+        for (const RecordedPolyline &p : drawn.polylines()) {
+            for (int i = 0; i < p.points.size(); ++i) {
+                const QPointF q = p.points[i];
+                if (i > 0)
+                    QVERIFY2((p.points[i - 1].x() - sx) * (q.x() - sx) > 0,
+                             qPrintable(QStringLiteral("a segment across the pole, (%1, %2) to (%3, %4)")
+                                            .arg(p.points[i - 1].x()).arg(p.points[i - 1].y())
+                                            .arg(q.x()).arg(q.y())));
+                if (std::fabs(q.x() - sx) > 6)
+                    continue;
+                const int side = q.x() < sx ? 0 : 1;
+                const double edge = (side == 0 ? leftSign : rightSign) > 0 ? top : bottom;
+                if (std::fabs(q.y() - edge) <= 1.0)
+                    reached[side] = true;
+            }
+        }
+    }
+    QVERIFY2(reached[0], "the left branch stops short of the edge");
+    QVERIFY2(reached[1], "the right branch stops short of the edge");
+
+    // The same in the picture: ink in the edge rows beside the pole.
+    fp.draw(f);
+    const QColor red(Qt::red);
+    const int column = qRound(sx);
+    for (const int side : {0, 1}) {
+        const bool up = (side == 0 ? leftSign : rightSign) > 0;
+        const int row = up ? qCeil(top) : qFloor(bottom) - 2;
+        // Near the edge a branch lies within a fraction of a pixel of the
+        // pole: the pole's own column counts.
+        const QRect beside = side == 0 ? QRect(column - 6, row, 7, 3) : QRect(column, row, 7, 3);
+        QVERIFY2(fp.countHue(red, beside) > 0,
+                 qPrintable(QStringLiteral("no ink at the %1 edge %2 of the pole")
+                                .arg(up ? "top" : "bottom", side == 0 ? "left" : "right")));
+    }
+    if (quiet > 0) {
+        const int from = qRound(fp.screen(0, quiet).y), to = qRound(fp.screen(0, -quiet).y);
+        QVERIFY2(fp.countHue(red, QRect(column, from, 1, to - from)) == 0, "a line across the pole");
+    }
+}
+
+void TestFunctionCurves::polarCurvesRunToTheEndsOfTheirDomain_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<Relation>("relation");
+    // Where the curve's domain ends, on the plane, and the directions (in
+    // degrees) in which its arms leave the origin.
+    QTest::addColumn<QList<QPointF>>("ends");
+    QTest::addColumn<QList<double>>("arms");
+    const Relation lemniscate([](double x, double y) {
+        const double r2 = x * x + y * y;
+        return r2 * r2 - (x * x - y * y);
+    });
+    const QList<double> diagonals{45, 135, 225, 315};
+    QTest::newRow("lemniscate, degrees") << "r=sqrt(cos(2q))" << false << lemniscate << QList<QPointF>{{0, 0}}
+                                         << diagonals;
+    QTest::newRow("lemniscate, radians") << "r=sqrt(cos(2q))" << true << lemniscate << QList<QPointF>{{0, 0}}
+                                         << diagonals;
+    // r^3 = x: its arms meet the origin upright.
+    const Relation loop([](double x, double y) { return std::pow(x * x + y * y, 1.5) - x; });
+    QTest::newRow("sqrt(cos q), radians") << "r=sqrt(cos(q))" << true << loop << QList<QPointF>{{0, 0}}
+                                          << QList<double>{90, 270};
+}
+
+void TestFunctionCurves::polarCurvesRunToTheEndsOfTheirDomain()
+{
+    // A polar curve whose radius stops existing where it reaches 0 (the
+    // lemniscate at 45 degrees and its kin) is drawn up to that end.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(Relation, relation);
+    QFETCH(QList<QPointF>, ends);
+    QFETCH(QList<double>, arms);
+    FunctionPlane fp(planeOptions(QStringLiteral("-1.2"), QStringLiteral("1.2"), radians));
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Polar));
+    f.options.showFunctionArrows = false;
+    const Drawn drawn(f);
+    QVERIFY(!drawn.polylines().isEmpty());
+    // Every point drawn lies on the curve, and the curve reaches its ends.
+    for (const QPointF &end : std::as_const(ends)) {
+        const QPointF at = fp.screen(end.x(), end.y()).toPointF();
+        double nearest = 1e9;
+        for (const RecordedPolyline &p : drawn.polylines())
+            for (const QPointF &q : p.points) {
+                QVERIFY2(pixelDistance(fp.plane, relation, q) < 0.5,
+                         qPrintable(QStringLiteral("(%1, %2) off the curve").arg(q.x()).arg(q.y())));
+                nearest = std::min(nearest, QLineF(q, at).length());
+            }
+        QVERIFY2(nearest < 1.0, qPrintable(QStringLiteral("the curve stops %1 px short of (%2, %3)")
+                                               .arg(nearest).arg(end.x()).arg(end.y())));
+    }
+    // In the picture, the ink of each arm runs into the end: the pixels
+    // two to four pixels from it along the arms are inked.
+    fp.draw(f);
+    const QColor red(Qt::red);
+    const QPointF origin = fp.screen(0, 0).toPointF();
+    for (const double angle : std::as_const(arms)) {
+        const double t = qDegreesToRadians(angle);
+        int inked = 0;
+        for (const double d : {2.0, 3.0, 4.0}) {
+            const QPointF p = origin + d * QPointF(std::cos(t), -std::sin(t));
+            inked += fp.countHue(red, QRect(qFloor(p.x()), qFloor(p.y()), 2, 2)) > 0;
+        }
+        QVERIFY2(inked == 3, qPrintable(QStringLiteral("no ink near the origin at %1 degrees").arg(angle)));
+    }
+}
+
+void TestFunctionCurves::jumpsAreDecidedOnTheViewsScale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QStringList>("view");
+    // Where the jumps are (none: no jump marks at all).
+    QTest::addColumn<QList<double>>("jumps");
+    const QStringList close{"-3", "3", "-0.004", "0.004"};
+    // Integers: those whose two steps lie in the plot are looked at.
+    const QList<double> integers{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+    QTest::newRow("0.001 gint(x), zoomed in") << "y=0.001*gint(x)" << false << close << integers;
+    QTest::newRow("0.001 gint(x), closer") << "y=0.001*gint(x)" << false
+                                           << QStringList{"0.5", "3.5", "0.0005", "0.0035"} << integers;
+    QTest::newRow("gint(x)/1000 - 1") << "y=(gint(x))/1000-1" << false
+                                      << QStringList{"-3", "3", "-1.004", "-0.996"} << integers;
+    QTest::newRow("gint(x)") << "y=gint(x)" << false << QStringList{"-3", "3", "-4", "4"} << integers;
+    // Poles are no jumps, in either unit and however close the samples
+    // next to them lie.
+    const QStringList wide{"-10", "10", "-10", "10"};
+    QTest::newRow("tan(10x), degrees") << "y=tan(10x)" << false << wide << QList<double>();
+    QTest::newRow("tan(10x), radians") << "y=tan(10x)" << true << wide << QList<double>();
+    QTest::newRow("tan(10x), radians, flat") << "y=tan(10x)" << true << QStringList{"-10", "10", "-100", "100"}
+                                             << QList<double>();
+    QTest::newRow("1/(x-0.3), wide") << "y=1/(x-0.3)" << false << QStringList{"-400", "400", "-10", "10"}
+                                     << QList<double>();
+}
+
+void TestFunctionCurves::jumpsAreDecidedOnTheViewsScale()
+{
+    // A jump is a jump when it is one on the screen: tall steps get their
+    // marks and no riser, whatever their size in numbers; a pole gets no
+    // jump marks.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(QStringList, view);
+    QFETCH(QList<double>, jumps);
+    UvoOptionPlane5 options = viewOptions(view[0], view[1], view[2], view[3]);
+    options.x.AutoMajor = options.y.AutoMajor = true;
+    options.AngleSystem = radians ? 1 : 0;
+    FunctionPlane fp(options);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    f.options.vAsym = false;
+    // The jumps of the list whose two steps both lie in the plot.
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    auto inPlot = [&](double x) {
+        const double y = f.evaluate(x, UvoNoValue).y;
+        return x > xv.minimum && x < xv.maximum && y > yv.minimum && y < yv.maximum;
+    };
+    QList<double> seen;
+    for (const double x : std::as_const(jumps))
+        if (inPlot(x - 0.01) && inPlot(x + 0.01))
+            seen << x;
+    jumps = seen;
+    QVector<UvoCurveMark> marks;
+    {
+        QPainter painter(&fp.image);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+    }
+    // One connector per jump, at its place.
+    QList<double> connectors;
+    for (const UvoCurveMark &m : std::as_const(marks))
+        if (m.kind == UvoCurveMark::Segment)
+            connectors << fp.plane.screenToWorld(QPointF(m.from.x, m.from.y), false, false).x;
+    if (!jumps.isEmpty())
+        QVERIFY(jumps.size() >= 2);
+    QCOMPARE(connectors.size(), jumps.size());
+    for (int i = 0; i < jumps.size(); ++i)
+        QVERIFY2(std::fabs(fp.screen(connectors[i], 0).x - fp.screen(jumps[i], 0).x) < 1.0,
+                 qPrintable(QStringLiteral("jump marked at %1, not %2").arg(connectors[i]).arg(jumps[i])));
+    // The curve alone has no riser: in the column of each jump, the pixels
+    // between the two steps (clear of the pen's width) have no ink.
+    const QColor red(Qt::red);
+    for (const double x : std::as_const(jumps)) {
+        const int column = qRound(fp.screen(x, 0).x);
+        const double low = fp.screen(x, f.evaluate(x - 0.01, UvoNoValue).y).y;
+        const double high = fp.screen(x, f.evaluate(x + 0.01, UvoNoValue).y).y;
+        const int from = qRound(std::min(low, high)) + 4, to = qRound(std::max(low, high)) - 4;
+        QVERIFY(to - from > 10);
+        QVERIFY2(fp.countHue(red, QRect(column - 1, from, 3, to - from)) == 0,
+                 qPrintable(QStringLiteral("a riser drawn at %1").arg(x)));
+    }
+    // Both ends of each jump get their circle.
+    int circles = 0;
+    for (const UvoCurveMark &m : std::as_const(marks))
+        circles += m.kind == UvoCurveMark::OpenCircle || m.kind == UvoCurveMark::FilledCircle;
+    QCOMPARE(circles, 2 * int(jumps.size()));
 }
 
 UVO_TEST_MAIN(TestFunctionCurves)
