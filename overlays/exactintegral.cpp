@@ -59,6 +59,10 @@ struct OutOfWork
 struct NoFigure
 {
 };
+#include <cstdio>
+#include <cstdlib>
+static const bool Debug = std::getenv("UVO_EXACT_DEBUG") != nullptr;
+#define DBG(...) do { if (Debug) std::fprintf(stderr, __VA_ARGS__); } while (0)
 
 bool usable(double v)
 {
@@ -87,7 +91,7 @@ public:
     {
         m_work += m_cost;
         if (m_work > UvoExactWorkBudget)
-            throw OutOfWork();
+            { DBG("out of work\n"); throw OutOfWork(); }
         const double f = clean(m_sampler.f(x));
         if (!m_useG || std::isnan(f))
             return f;
@@ -154,6 +158,7 @@ struct Piece
     bool probed = false;   // a singularity was looked for
     bool tail = false;     // the last stretch to a singular place
     int direction = 0;     // against the y axis: f rises (1) or falls (-1)
+    double hintL = NaN, hintR = NaN; // where a pole was seen between nodes
 };
 
 // A cut that the area against the y axis must respect: the curve may turn
@@ -182,6 +187,16 @@ public:
 private:
     // Evaluates [a, b] and files it, cut first where its nodes say so.
     void add(double a, double b, int slow, double parentErr, bool probed);
+    void evaluate(double a, double b, int slow, double parentErr, bool probed);
+    struct Pending
+    {
+        double a, b;
+        int slow;
+        double parentErr;
+        bool probed;
+    };
+    std::vector<Pending> m_pending;
+    bool m_draining = false;
     void file(const Piece &p);
     void refine(Piece p);
     // Looks for a singularity in p; true when p was replaced by pieces.
@@ -189,7 +204,7 @@ private:
     // The pieces and tail from `from` toward the singular place c on the
     // side the edge xe lies (c < xe or c > xe), the function growing like
     // t^-p there.
-    void gradeToward(double from, double c, double xe, double p);
+    void gradeToward(double from, double c, double xe, double p, double limit);
     PowerFit fitPower(double xe, double side, double room) const;
     // Handles the edge of a stretch where the function is undefined: an
     // ordinary edge, or a singularity. `side` points into the defined part.
@@ -235,6 +250,22 @@ double ExactIntegral::scale() const
 }
 
 void ExactIntegral::add(double a, double b, int slow, double parentErr, bool probed)
+{
+    // Cuts file their pieces here in turn, not by recursion: a thousand
+    // roots make a thousand cuts.
+    m_pending.push_back({a, b, slow, parentErr, probed});
+    if (m_draining)
+        return;
+    m_draining = true;
+    while (!m_pending.empty()) {
+        const Pending w = m_pending.back();
+        m_pending.pop_back();
+        evaluate(w.a, w.b, w.slow, w.parentErr, w.probed);
+    }
+    m_draining = false;
+}
+
+void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, bool probed)
 {
     if (!(b > a))
         return;
@@ -308,6 +339,7 @@ void ExactIntegral::add(double a, double b, int slow, double parentErr, bool pro
         }
     }
     const bool canCut = (b - a) > 64 * Eps * std::max(std::fabs(a), std::fabs(b)) && vmax * (b - a) > 1e-13;
+    double hintL = NaN, hintR = NaN;
     if (canCut && !m_yAxis) {
         // A root between two nodes: cut there, so that the magnitude is
         // integrated without a kink.
@@ -317,6 +349,14 @@ void ExactIntegral::add(double a, double b, int slow, double parentErr, bool pro
                 if (std::max(std::fabs(v0), std::fabs(v1)) <= 1e-12 * vmax)
                     continue;
                 const double r = locateRoot(xs[size_t(i)], xs[size_t(i + 1)], v0, v1);
+                const double vr = u(r);
+                if (!usable(vr) || std::fabs(vr) > HugeRatio * std::max(std::fabs(v0), std::fabs(v1))) {
+                    // Not a root but a pole across which f changes sign:
+                    // the probe looks there.
+                    hintL = xs[size_t(i)];
+                    hintR = xs[size_t(i + 1)];
+                    break;
+                }
                 if (r > a && r < b) {
                     add(a, r, 0, HUGE_VAL, probed);
                     add(r, b, 0, HUGE_VAL, probed);
@@ -373,6 +413,12 @@ void ExactIntegral::add(double a, double b, int slow, double parentErr, bool pro
     p.slow = (p.err > SlowRatio * parentErr) ? slow + 1 : 0;
     p.peak = peak;
     p.probed = probed;
+    if (usable(hintL)) {
+        p.hintL = hintL;
+        p.hintR = hintR;
+        p.slow = 2;
+        p.probed = false;
+    }
     if (m_yAxis) {
         const double rise = vs[Nodes - 1] - vs[0];
         if (std::fabs(rise) > 1e-12 * vmax)
@@ -384,7 +430,7 @@ void ExactIntegral::add(double a, double b, int slow, double parentErr, bool pro
         p.err = HUGE_VAL;
         p.slow = 2;
         if (p.done || probed)
-            throw NoFigure();
+            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
     }
     file(p);
 }
@@ -439,7 +485,7 @@ double ExactIntegral::locatePeak(double l, double r, double sign) const
     const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
     auto s = [&](double x) {
         const double v = u(x);
-        return usable(v) ? sign * v : HUGE_VAL;
+        return usable(v) ? (sign == 0.0 ? std::fabs(v) : sign * v) : HUGE_VAL;
     };
     double c = r - ratio * (r - l), d = l + ratio * (r - l);
     double sc = s(c), sd = s(d);
@@ -491,7 +537,7 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     if (!(r01 > 0.0 && r12 > 0.0))
         return fit;
     const double observed = r01 / r12;
-    auto ratio = [&](double g) { return std::log1p(D[0] / g) / std::log((g + D[1]) / (g + D[0])); };
+    auto ratio = [&](double g) { return std::log1p(D[0] / g) / std::log1p((D[1] - D[0]) / (g + D[0])); };
     double glo = 1e-320, ghi = std::max(room, 1e-300) * 1e6;
     if (!(ratio(ghi) < observed))
         return fit; // flatter than any power near xe: not a singularity
@@ -509,6 +555,7 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     // The model must hold further out too.
     for (int k = 2; k < 4; ++k) {
         const double predicted = u0 * std::pow(g / (g + D[k]), p);
+        DBG("   fit k %d D %g predicted %.17g actual %.17g g %g p %.17g\n", k, D[k], predicted, U[k], g, p);
         if (!(std::fabs(predicted - U[k]) <= 1e-7 * U[k]))
             return fit;
     }
@@ -518,43 +565,82 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     return fit;
 }
 
-void ExactIntegral::gradeToward(double from, double c, double xe, double p)
+void ExactIntegral::gradeToward(double from, double c, double xe, double p, double limit)
 {
-    // Pieces halving toward c, then the tail from the last one to c as the
-    // integral of the power.
+    // Pieces halving toward c down to a distance where the doubles around c
+    // still tell the nodes apart well, then the rest to c (or to `limit`,
+    // where the piece ends short of c) in the variable s with t = s^k,
+    // k = 1 / (1 - p): there f(c + t) k s^(k-1) is nearly constant, however
+    // the node's place is rounded, and where the evaluator gives up the
+    // power measured at the edge xe stands in for it.
     const double side = xe > c ? 1.0 : -1.0;
     const double gap = std::fabs(xe - c);
+    const double stop = std::fabs(limit - c);
+    const double ulp = std::max(nextUp(std::fabs(c)) - std::fabs(c), 1e-320);
+    const double inner = std::max({4 * gap, 1e9 * ulp, 2 * stop});
     double t = std::fabs(from - c);
-    double sum = 0.0;
-    bool enough = false;
-    while (!enough) {
-        const double next = t / 2;
-        if (!(next > gap))
-            break;
+    while (t > inner) {
+        const double next = std::max(t / 2, inner);
         const double x0 = c + side * t, x1 = c + side * next;
-        const double before = m_mag;
         add(std::min(x0, x1), std::max(x0, x1), 0, HUGE_VAL, true);
-        sum += m_mag - before;
         t = next;
-        const double ut = u(c + side * t);
-        if (!usable(ut))
-            break;
-        enough = std::fabs(ut) * t / (1 - p) <= 1e-15 * sum;
     }
-    if (!enough && t > gap) {
-        // Down to the edge itself.
-        const double x = c + side * t;
-        add(std::min(x, xe), std::max(x, xe), 0, HUGE_VAL, true);
-        t = gap;
+    if (!(t > stop))
+        return;
+    const double k = 1 / (1 - p);
+    const double C = u(xe) * std::pow(gap, p); // f = C t^-p near c
+    if (!std::isfinite(C))
+        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+    auto g = [&](double sv) {
+        const double x = c + side * std::pow(sv, k);
+        const double tt = std::fabs(x - c);
+        if (!(tt > gap))
+            return C * k; // the power where the evaluator gives up
+        const double v = u(x);
+        if (!usable(v))
+            return C * k;
+        return v * k * std::pow(tt, p); // k s^(k-1) = k t^p
+    };
+    const Rule &R = rule();
+    struct Span
+    {
+        double a, b;
+        int depth;
+    };
+    const double s0 = std::pow(stop, 1 / k), s1 = std::pow(t, 1 / k);
+    std::vector<Span> spans{{s0, s1, 0}};
+    double value = 0.0, err = 0.0, whole = NaN;
+    while (!spans.empty()) {
+        const Span sp = spans.back();
+        spans.pop_back();
+        const double mid = sp.a + (sp.b - sp.a) / 2, half = (sp.b - sp.a) / 2;
+        double K = 0, G = 0, KA = 0;
+        for (int i = 0; i < Nodes; ++i) {
+            const double v = g(i == 10 ? mid : mid + half * R.x[size_t(i)]);
+            K += R.k[size_t(i)] * v;
+            G += R.g[size_t(i)] * v;
+            KA += R.k[size_t(i)] * std::fabs(v);
+        }
+        const double e = std::fabs(K - G) * half + 50 * Eps * KA * half;
+        if (!usable(whole))
+            whole = std::fabs(KA * half);
+        // Each span its share of the accuracy asked of the whole; where
+        // the evaluator's own rounding near c keeps the error up, the
+        // error stays and counts against the integral's tolerance.
+        if (e <= 1e-12 * whole * (2 * half) / (s1 - s0) || sp.depth >= 14 || !(half > 0)) {
+            value += K * half;
+            err += e;
+        } else {
+            spans.push_back({sp.a, mid, sp.depth + 1});
+            spans.push_back({mid, sp.b, sp.depth + 1});
+        }
     }
-    const double ux = u(c + side * t);
-    if (!usable(ux))
-        throw NoFigure();
     Piece tail;
-    tail.a = std::min(c, c + side * t);
-    tail.b = std::max(c, c + side * t);
-    tail.value = ux * t / (1 - p);
-    tail.mag = std::fabs(tail.value);
+    tail.a = std::min(limit, c + side * t);
+    tail.b = std::max(limit, c + side * t);
+    tail.value = value;
+    tail.mag = std::fabs(value);
+    tail.err = err;
     tail.done = true;
     tail.tail = true;
     file(tail);
@@ -569,10 +655,10 @@ void ExactIntegral::edge(double xe, double side, double room)
     if (!fit.ok)
         return;
     if (fit.p >= DivergentPower)
-        throw NoFigure();
+        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
     const double c = xe - side * fit.gap;
     if (m_yAxis && std::fabs(c) > 1e3 * fit.gap + 1e-300)
-        throw NoFigure(); // x f grows without bound there
+        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); } // x f grows without bound there
     Piece tail;
     tail.a = std::min(c, xe);
     tail.b = std::max(c, xe);
@@ -586,72 +672,118 @@ void ExactIntegral::edge(double xe, double side, double room)
 
 bool ExactIntegral::probe(const Piece &p)
 {
+    DBG("probe [%.17g, %.17g] err %g\n", p.a, p.b, p.err);
     const Rule &R = rule();
     const double mid = p.a + (p.b - p.a) / 2, half = (p.b - p.a) / 2;
     auto node = [&](int i) { return i == 10 ? mid : mid + half * R.x[size_t(i)]; };
-    const double l = p.peak > 0 ? node(p.peak - 1) : p.a;
-    const double r = p.peak + 1 < Nodes ? node(p.peak + 1) : p.b;
-    const double vpeak = u(node(p.peak));
-    const double sign = vpeak < 0 ? -1.0 : 1.0;
-    double x = locatePeak(l, r, sign);
+    const double l = usable(p.hintL) ? p.hintL : p.peak > 0 ? node(p.peak - 1) : p.a;
+    const double r = usable(p.hintR) ? p.hintR : p.peak + 1 < Nodes ? node(p.peak + 1) : p.b;
+    // The place where |f| is largest (an undefined place the largest).
+    double x = locatePeak(l, r, 0.0);
     const double vx = u(x);
+    DBG("  peak %.17g value %g\n", x, vx);
     const double mean = std::fabs(p.mag) / (p.b - p.a);
-    if (usable(vx) && !(std::fabs(vx) > HugeRatio * std::max(mean, 1e-300)))
+    const double huge = HugeRatio * std::max(mean, 1e-300);
+    if (usable(vx) && !(std::fabs(vx) > huge))
         return false;
-    // Each side: its edge (the defined place nearest x), the power there.
+    const double ends[2] = {p.a, p.b};
     struct Side
     {
-        double xe, c, p;
-        bool present;
+        double xe = NaN, c = NaN, p = 0.0;
+        bool present = false;
     } sides[2];
-    for (int s = 0; s < 2; ++s) {
-        const double dir = s == 0 ? -1.0 : 1.0;
-        const double end = s == 0 ? p.a : p.b;
-        Side &sd = sides[s];
-        sd.present = std::fabs(end - x) > 64 * Eps * std::max(std::fabs(x), 1e-300);
-        if (!sd.present)
-            continue;
-        double xe = x;
-        if (!usable(u(xe)) || (usable(vx) && std::fabs(u(x + dir * (nextUp(std::fabs(x)) - std::fabs(x)))) > std::fabs(vx))) {
-            // Outward until defined, then back to the edge.
-            double d = std::max(nextUp(std::fabs(x)) - std::fabs(x), 1e-320);
-            double y = x + dir * d;
-            while (!usable(u(y)) && std::fabs(y - x) < std::fabs(end - x) / 2) {
-                d *= 2;
-                y = x + dir * d;
-            }
-            if (!usable(u(y)))
-                return false;
-            xe = locateEdge(y, x);
-            if (!usable(u(xe)))
-                xe = y;
+    for (int s = 0; s < 2; ++s)
+        sides[s].present = std::fabs(ends[s] - x) > 64 * Eps * std::max(std::fabs(x), 1e-300);
+    // The first defined place from `from` toward `dir`, within the piece.
+    auto firstDefined = [&](double from, double dir, double end) {
+        double d = std::max(nextUp(std::fabs(from)) - std::fabs(from), 1e-320);
+        double y = from + dir * d;
+        while (!usable(u(y)) && std::fabs(y - from) < std::fabs(end - from) / 2) {
+            d *= 2;
+            y = from + dir * d;
         }
-        const double room = std::fabs(end - xe);
-        const PowerFit fit = fitPower(xe, dir, room);
-        if (!fit.ok)
-            return false;
-        if (fit.p >= DivergentPower)
+        if (!usable(u(y)))
+            return NaN;
+        const double e = locateEdge(y, from);
+        return usable(u(e)) ? e : y;
+    };
+    auto fitSide = [&](int s, double xe) {
+        const double dir = s == 0 ? -1.0 : 1.0;
+        const PowerFit fit = fitPower(xe, dir, std::fabs(ends[s] - xe));
+        DBG("  side %g xe %.17g fit %d p %.17g gap %g\n", dir, xe, fit.ok, fit.p, fit.gap);
+        if (fit.ok) {
+            sides[s].xe = xe;
+            sides[s].p = fit.p;
+            sides[s].c = xe - dir * fit.gap;
+        }
+        return fit.ok;
+    };
+    if (!usable(vx)) {
+        // Undefined at x: from the edges on either side.
+        for (int s = 0; s < 2; ++s) {
+            if (!sides[s].present)
+                continue;
+            const double xe = firstDefined(x, s == 0 ? -1.0 : 1.0, ends[s]);
+            if (!usable(xe))
+                return false;
+            if (!fitSide(s, xe)) {
+                // An ordinary edge, or a singularity that is no power.
+                if (std::fabs(u(xe)) > huge)
+                    { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+                return false;
+            }
+        }
+    } else {
+        // Huge at x: the singular place lies on the side away from which
+        // |f| falls as a power.
+        bool fits[2] = {false, false};
+        for (int s = 0; s < 2; ++s)
+            fits[s] = sides[s].present && fitSide(s, x);
+        if (fits[0] && fits[1]) {
+            sides[0].c = sides[1].c = x;
+        } else if (fits[0] || fits[1]) {
+            const int good = fits[0] ? 0 : 1, other = 1 - good;
+            const double gap = std::fabs(sides[good].xe - sides[good].c);
+            sides[other].present = std::fabs(ends[other] - sides[good].c) > 1e3 * gap;
+            if (sides[other].present) {
+                // Past c by far more than the fit's rounding, then outward
+                // to the first defined place.
+                const double c = sides[good].c;
+                const double odir = other == 0 ? -1.0 : 1.0;
+                const double start = c + odir * std::max(1e-6 * gap, nextUp(std::fabs(c)) - std::fabs(c));
+                const double xe = usable(u(start)) ? start : firstDefined(start, odir, ends[other]);
+                if (!usable(xe) || !fitSide(other, xe))
+                    { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+            }
+        } else {
+            DBG("nofigure at line %d\n", __LINE__);
             throw NoFigure();
-        sd.xe = xe;
-        sd.p = fit.p;
-        sd.c = xe - dir * fit.gap;
+        }
     }
+    for (const Side &sd : sides)
+        if (sd.present && sd.p >= DivergentPower)
+            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
     if (!sides[0].present && !sides[1].present)
         return false;
     // The singular place between the two edges.
     if (sides[0].present && sides[1].present) {
-        const double m = sides[0].xe + (sides[1].xe - sides[0].xe) / 2;
-        sides[0].c = std::clamp(sides[0].c, sides[0].xe, std::max(sides[0].xe, m));
-        sides[1].c = std::clamp(sides[1].c, std::min(m, sides[1].xe), sides[1].xe);
+        // Each fit puts it a rounding away from the other: where they
+        // overlap, at their middle.
+        if (sides[0].c > sides[1].c) {
+            const double m = sides[1].c + (sides[0].c - sides[1].c) / 2;
+            sides[0].c = std::max(m, sides[0].xe);
+            sides[1].c = std::min(m, sides[1].xe);
+        }
     }
     for (int s = 0; s < 2; ++s) {
         if (!sides[s].present)
             continue;
         const double c = sides[s].c;
         if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(sides[s].xe - c) + 1e-300)
-            throw NoFigure(); // x f grows without bound there
-        m_bounds.push_back({c, NaN, NaN});
-        gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p);
+            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); } // x f grows without bound there
+        const double limit = std::clamp(c, p.a, p.b);
+        m_bounds.push_back({limit, NaN, NaN});
+        gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p, limit);
     }
     return true;
 }
@@ -707,9 +839,29 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     for (size_t i = 0; i + 1 < starts.size(); ++i)
         add(starts[i], starts[i + 1], 0, HUGE_VAL, false);
     auto tolerance = [&](double relative) { return std::max(relative * scale(), AbsoluteTolerance); };
+    // Pieces that cannot be cut further keep their error; the others are
+    // refined while that can still bring the sum under the tolerance.
+    auto doneError = [&] {
+        double e = 0.0;
+        for (const Piece &p : m_final)
+            e += p.err;
+        return e;
+    };
+    double done = 0.0;
+    size_t doneCount = 0;
     while (!m_heap.empty() && totalError() > tolerance(AskedTolerance)) {
+        if (m_final.size() != doneCount) {
+            done = doneError();
+            doneCount = m_final.size();
+        }
+        if (done > tolerance(AcceptedTolerance))
+            break;
+        const double open = totalError() - done;
+        if (open <= 0.5 * tolerance(AskedTolerance) || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done))
+            break;
         std::pop_heap(m_heap.begin(), m_heap.end(), ByError());
         Piece p = m_heap.back();
+        DBG("refine [%.17g, %.17g] err %g total %g done %g scale %g\n", p.a, p.b, p.err, totalError(), done, scale());
         m_heap.pop_back();
         refine(p);
     }
@@ -721,7 +873,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     for (const Piece &p : all)
         err += p.err;
     if (!(err <= tolerance(AcceptedTolerance)))
-        throw NoFigure();
+        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
     UvoExactFigures out;
     if (!m_yAxis) {
         // Neumaier's compensated sums.
@@ -779,7 +931,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
             const double x0f = (s0 == 0.0 || all[i].tail) ? 0.0 : s0 * f0;
             const double x1f = (s1 == 0.0 || all[last].tail) ? 0.0 : s1 * f1;
             if (!usable(x0f) || !usable(x1f))
-                throw NoFigure();
+                { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
             if (previousX == s0 && usable(previousEnd)) {
                 const double riser = x0f - previousEnd;
                 out.value += riser;
@@ -794,7 +946,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
         }
     }
     if (!std::isfinite(out.value) || !std::isfinite(out.area))
-        throw NoFigure();
+        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
     return out;
 }
 
