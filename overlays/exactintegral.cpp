@@ -59,10 +59,7 @@ struct OutOfWork
 struct NoFigure
 {
 };
-#include <cstdio>
-#include <cstdlib>
-static const bool Debug = std::getenv("UVO_EXACT_DEBUG") != nullptr;
-#define DBG(...) do { if (Debug) std::fprintf(stderr, __VA_ARGS__); } while (0)
+
 
 bool usable(double v)
 {
@@ -91,7 +88,7 @@ public:
     {
         m_work += m_cost;
         if (m_work > UvoExactWorkBudget)
-            { DBG("out of work\n"); throw OutOfWork(); }
+            throw OutOfWork();
         const double f = clean(m_sampler.f(x));
         if (!m_useG || std::isnan(f))
             return f;
@@ -430,7 +427,7 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
         p.err = HUGE_VAL;
         p.slow = 2;
         if (p.done || probed)
-            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+            throw NoFigure();
     }
     file(p);
 }
@@ -555,7 +552,6 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     // The model must hold further out too.
     for (int k = 2; k < 4; ++k) {
         const double predicted = u0 * std::pow(g / (g + D[k]), p);
-        DBG("   fit k %d D %g predicted %.17g actual %.17g g %g p %.17g\n", k, D[k], predicted, U[k], g, p);
         if (!(std::fabs(predicted - U[k]) <= 1e-7 * U[k]))
             return fit;
     }
@@ -590,7 +586,7 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
     const double k = 1 / (1 - p);
     const double C = u(xe) * std::pow(gap, p); // f = C t^-p near c
     if (!std::isfinite(C))
-        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+        throw NoFigure();
     auto g = [&](double sv) {
         const double x = c + side * std::pow(sv, k);
         const double tt = std::fabs(x - c);
@@ -655,10 +651,10 @@ void ExactIntegral::edge(double xe, double side, double room)
     if (!fit.ok)
         return;
     if (fit.p >= DivergentPower)
-        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+        throw NoFigure();
     const double c = xe - side * fit.gap;
     if (m_yAxis && std::fabs(c) > 1e3 * fit.gap + 1e-300)
-        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); } // x f grows without bound there
+        throw NoFigure(); // x f grows without bound there
     Piece tail;
     tail.a = std::min(c, xe);
     tail.b = std::max(c, xe);
@@ -672,7 +668,6 @@ void ExactIntegral::edge(double xe, double side, double room)
 
 bool ExactIntegral::probe(const Piece &p)
 {
-    DBG("probe [%.17g, %.17g] err %g\n", p.a, p.b, p.err);
     const Rule &R = rule();
     const double mid = p.a + (p.b - p.a) / 2, half = (p.b - p.a) / 2;
     auto node = [&](int i) { return i == 10 ? mid : mid + half * R.x[size_t(i)]; };
@@ -681,7 +676,6 @@ bool ExactIntegral::probe(const Piece &p)
     // The place where |f| is largest (an undefined place the largest).
     double x = locatePeak(l, r, 0.0);
     const double vx = u(x);
-    DBG("  peak %.17g value %g\n", x, vx);
     const double mean = std::fabs(p.mag) / (p.b - p.a);
     const double huge = HugeRatio * std::max(mean, 1e-300);
     if (usable(vx) && !(std::fabs(vx) > huge))
@@ -710,7 +704,6 @@ bool ExactIntegral::probe(const Piece &p)
     auto fitSide = [&](int s, double xe) {
         const double dir = s == 0 ? -1.0 : 1.0;
         const PowerFit fit = fitPower(xe, dir, std::fabs(ends[s] - xe));
-        DBG("  side %g xe %.17g fit %d p %.17g gap %g\n", dir, xe, fit.ok, fit.p, fit.gap);
         if (fit.ok) {
             sides[s].xe = xe;
             sides[s].p = fit.p;
@@ -729,7 +722,7 @@ bool ExactIntegral::probe(const Piece &p)
             if (!fitSide(s, xe)) {
                 // An ordinary edge, or a singularity that is no power.
                 if (std::fabs(u(xe)) > huge)
-                    { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+                    throw NoFigure();
                 return false;
             }
         }
@@ -753,16 +746,15 @@ bool ExactIntegral::probe(const Piece &p)
                 const double start = c + odir * std::max(1e-6 * gap, nextUp(std::fabs(c)) - std::fabs(c));
                 const double xe = usable(u(start)) ? start : firstDefined(start, odir, ends[other]);
                 if (!usable(xe) || !fitSide(other, xe))
-                    { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+                    throw NoFigure();
             }
         } else {
-            DBG("nofigure at line %d\n", __LINE__);
             throw NoFigure();
         }
     }
     for (const Side &sd : sides)
         if (sd.present && sd.p >= DivergentPower)
-            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+            throw NoFigure();
     if (!sides[0].present && !sides[1].present)
         return false;
     // The singular place between the two edges.
@@ -780,7 +772,7 @@ bool ExactIntegral::probe(const Piece &p)
             continue;
         const double c = sides[s].c;
         if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(sides[s].xe - c) + 1e-300)
-            { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); } // x f grows without bound there
+            throw NoFigure(); // x f grows without bound there
         const double limit = std::clamp(c, p.a, p.b);
         m_bounds.push_back({limit, NaN, NaN});
         gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p, limit);
@@ -861,7 +853,6 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
             break;
         std::pop_heap(m_heap.begin(), m_heap.end(), ByError());
         Piece p = m_heap.back();
-        DBG("refine [%.17g, %.17g] err %g total %g done %g scale %g\n", p.a, p.b, p.err, totalError(), done, scale());
         m_heap.pop_back();
         refine(p);
     }
@@ -873,7 +864,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     for (const Piece &p : all)
         err += p.err;
     if (!(err <= tolerance(AcceptedTolerance)))
-        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+        throw NoFigure();
     UvoExactFigures out;
     if (!m_yAxis) {
         // Neumaier's compensated sums.
@@ -931,7 +922,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
             const double x0f = (s0 == 0.0 || all[i].tail) ? 0.0 : s0 * f0;
             const double x1f = (s1 == 0.0 || all[last].tail) ? 0.0 : s1 * f1;
             if (!usable(x0f) || !usable(x1f))
-                { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+                throw NoFigure();
             if (previousX == s0 && usable(previousEnd)) {
                 const double riser = x0f - previousEnd;
                 out.value += riser;
@@ -946,7 +937,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
         }
     }
     if (!std::isfinite(out.value) || !std::isfinite(out.area))
-        { DBG("nofigure at line %d\n", __LINE__); throw NoFigure(); }
+        throw NoFigure();
     return out;
 }
 

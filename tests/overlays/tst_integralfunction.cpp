@@ -47,6 +47,8 @@ private slots:
     void againstTheYAxisLabelSaysXdy();
     void exactTableOfClosedForms_data();
     void exactTableOfClosedForms();
+    void exactFigureOrUndefined_data();
+    void exactFigureOrUndefined();
     void divisions_data();
     void divisions();
     void constantsInDivisions();
@@ -469,6 +471,36 @@ void TestIntegralFunction::exactTableOfClosedForms()
     QVERIFY2(std::fabs(i->integralValue - value) <= 2e-7 * std::max(1.0, std::fabs(value)), got);
     QVERIFY2(std::fabs(i->area - area) <= 2e-5 * std::max(1.0, std::fabs(area)), got);
     QVERIFY2(valueText != "Undefined", got);
+}
+
+// Integrals the quadrature may not settle: each reads its true figure or
+// "Undefined", never another figure.
+void TestIntegralFunction::exactFigureOrUndefined_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::newRow("x^(-0.95)") << "y=x^(-0.95)" << "0" << "1" << 20.0;
+    QTest::newRow("x^(-0.97) from 1") << "y=(x-1)^(-0.97)" << "1" << "2" << 1 / 0.03;
+    QTest::newRow("1/abs(x-1)^0.99") << "y=1/abs(x-1)^0.99" << "0" << "1" << 100.0;
+    QTest::newRow("sin(1/x) from 0") << "y=sin(1/x)" << "0" << "1" << 0.50406706190692837;
+    QTest::newRow("ln(x) x^-0.5 from 0") << "y=x^(-0.5)*ln(x)" << "0" << "1" << -4.0;
+}
+
+void TestIntegralFunction::exactFigureOrUndefined()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    TestPage page(TestPage::radianOptions(), QSize(1000, 700));
+    const int f = page.addFunction(function);
+    UvoIntegralFunction *i = addIntegral(page, f, from, to);
+    const QString text = page.integrals.integralValueText(0, page.constants());
+    if (text != "Undefined")
+        QVERIFY2(std::fabs(i->integralValue - value) <= 2e-7 * std::max(1.0, std::fabs(value)),
+                 qPrintable(text));
 }
 
 void TestIntegralFunction::divisions_data()
