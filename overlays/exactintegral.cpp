@@ -158,15 +158,6 @@ struct Piece
     double hintL = NaN, hintR = NaN; // where a pole was seen between nodes
 };
 
-// A cut that the area against the y axis must respect: the curve may turn
-// or jump there.
-struct Bound
-{
-    double x;
-    double endValue; // x f at the end of the stretch on its left (NaN: f(x))
-    double startValue;
-};
-
 // What a power-law fit at the edge of a singularity found.
 struct PowerFit
 {
@@ -219,7 +210,9 @@ private:
     double m_lo = 0.0, m_hi = 0.0;
     std::vector<Piece> m_heap; // by error, largest first
     std::vector<Piece> m_final;
-    std::vector<Bound> m_bounds;
+    // Cuts that the area against the y axis respects: the curve turns, or
+    // x or f changes sign there.
+    std::vector<double> m_bounds;
     double m_err = 0.0;
     double m_mag = 0.0;
 };
@@ -393,7 +386,7 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
             const double l = at > 0 ? xs[size_t(at - 1)] : a, r = at + 1 < Nodes ? xs[size_t(at + 1)] : b;
             const double t = locatePeak(l, r, sign);
             if (t > a && t < b) {
-                m_bounds.push_back({t, NaN, NaN});
+                m_bounds.push_back(t);
                 add(a, t, 0, HUGE_VAL, probed);
                 add(t, b, 0, HUGE_VAL, probed);
                 return;
@@ -662,7 +655,7 @@ void ExactIntegral::edge(double xe, double side, double room)
     tail.mag = std::fabs(tail.value);
     tail.done = true;
     tail.tail = true;
-    m_bounds.push_back({c, NaN, NaN});
+    m_bounds.push_back(c);
     file(tail);
 }
 
@@ -774,7 +767,7 @@ bool ExactIntegral::probe(const Piece &p)
         if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(sides[s].xe - c) + 1e-300)
             throw NoFigure(); // x f grows without bound there
         const double limit = std::clamp(c, p.a, p.b);
-        m_bounds.push_back({limit, NaN, NaN});
+        m_bounds.push_back(limit);
         gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p, limit);
     }
     return true;
@@ -824,7 +817,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     if (m_yAxis && lo < 0.0 && hi > 0.0) {
         // x dy changes sign where x does.
         starts.push_back(0.0);
-        m_bounds.push_back({0.0, NaN, NaN});
+        m_bounds.push_back(0.0);
     }
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
@@ -882,9 +875,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
         out.area += ca;
     } else {
         // Stretches where f is monotone and defined, between the cuts.
-        std::vector<double> cuts;
-        for (const Bound &b : m_bounds)
-            cuts.push_back(b.x);
+        std::vector<double> cuts = m_bounds;
         std::sort(cuts.begin(), cuts.end());
         size_t i = 0;
         double previousEnd = NaN, previousX = NaN;
