@@ -1,11 +1,16 @@
 // Overlays on a 1000 by 700 plane: recalculating ten integrals (the exact
 // method with nothing changed, the exact method with its bounds moved at
-// every step as a drag moves them, and Simpson's rule with 100 strips), and
-// redrawing a 13-row table of values that has been drawn before (its
-// typeset cells are kept).
+// every step as a drag moves them, and Simpson's rule with 100 strips); the
+// hardest exact integrals of the closed-form table one by one; a slider step
+// with ten exact integrals of functions that use the slider, and with ten
+// exact integrals of 3000-character functions that cannot settle, whose
+// slider is not used and is used; and redrawing a 13-row table of values
+// that has been drawn before (its typeset cells are kept).
 #include <QImage>
 #include <QPainter>
 #include <QVector>
+
+#include <cmath>
 
 #include "benchcommon.h"
 #include "document/base/uvooptionderivative.h"
@@ -140,6 +145,105 @@ void BM_TenSimpsonIntegrals100Strips(benchmark::State &state)
     recalculateIntegrals(state, 2);
 }
 BENCHMARK(BM_TenSimpsonIntegrals100Strips)->Unit(benchmark::kMicrosecond);
+
+// The hardest integrals of the closed-form table, one at a time, worked
+// out anew at every step (goal each under 50 ms).
+void BM_HardExactIntegral(benchmark::State &state)
+{
+    struct Case
+    {
+        const char *function, *from, *to;
+        int angle;
+    };
+    static const Case cases[] = {
+        {"y=sin(37.3x)", "0", "4826.0596", 0},     // a thousand roots, degrees
+        {"y=sin(x)", "0", "1000", 1},               // 318 roots, radians
+        {"y=1/abs(x)^0.9", "-1", "2", 1},          // a singularity inside
+        {"y=(x-1)^(-0.6)", "0", "3", 1},           // the same with a sign change
+        {"y=x^(-0.9)", "0", "1", 1},               // where the evaluator gives up
+        {"y=1/sqrt(1-x^2)", "-1", "1", 1},         // at both bounds
+        {"y=1/abs(x+2.5)^1.5", "-3.5", "-1.5", 1}, // no integral
+    };
+    const Case &c = cases[state.range(0)];
+    Page page;
+    page.view.options.AngleSystem = c.angle;
+    const int f = page.add(QString::fromLatin1(c.function));
+    auto *integral = new UvoIntegralFunction(page.integral);
+    integral->functionIndex = f;
+    integral->fromText = QString::fromLatin1(c.from);
+    integral->toText = QString::fromLatin1(c.to);
+    page.integrals.append(integral);
+    int step = 0;
+    for (auto _ : state) {
+        // A bound a hair away at every step, so that nothing is kept.
+        integral->toText = QString::number(QByteArray(c.to).toDouble() + (++step % 2) * 1e-9, 'g', 17);
+        integral->recalculate(&page, page.constants());
+        benchmark::DoNotOptimize(integral->integralValue);
+    }
+    state.SetLabel(c.function);
+}
+BENCHMARK(BM_HardExactIntegral)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// One slider step: a moves, and ten exact integrals of functions of a are
+// worked out again (goal under 16.7 ms).
+void BM_SliderStepTenExactIntegrals(benchmark::State &state)
+{
+    Page page;
+    for (int i = 0; i < 10; ++i) {
+        const int f = page.add(QStringLiteral("y=a*sin(x)+x^2/%1").arg(i + 2));
+        auto *integral = new UvoIntegralFunction(page.integral);
+        integral->functionIndex = f;
+        integral->fromText = QString::number(-3 - i * 0.2);
+        integral->toText = QString::number(3 + i * 0.3);
+        page.integrals.append(integral);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        page.set.constant(0)->value = 1 + (++step % 100) * 0.01;
+        page.integrals.recalculateAll(&page, page.constants());
+        benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
+    }
+}
+BENCHMARK(BM_SliderStepTenExactIntegrals)->Unit(benchmark::kMillisecond);
+
+// Ten exact integrals of functions of about 3000 characters that cannot
+// settle (sin(1/x) from 0), each of which runs out of its budget: one step
+// of the slider b, which the functions do not use (nothing is worked out
+// again), and of a, which they use (all ten are; goal under 1 s).
+void sliderStepLongFunctions(benchmark::State &state, bool used)
+{
+    Page page;
+    QString text = QStringLiteral("y=sin(a/x)");
+    while (text.size() < 2980)
+        text += QStringLiteral("+sin(a/x)");
+    for (int i = 0; i < 10; ++i) {
+        const int f = page.add(text);
+        auto *integral = new UvoIntegralFunction(page.integral);
+        integral->functionIndex = f;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QString::number(1 + i * 0.1);
+        page.integrals.append(integral);
+    }
+    page.integrals.recalculateAll(&page, page.constants());
+    int step = 0;
+    for (auto _ : state) {
+        page.set.constant(used ? 0 : 1)->value = 1 + (++step % 100) * 0.01;
+        page.integrals.recalculateAll(&page, page.constants());
+        benchmark::DoNotOptimize(page.integrals.integral(9)->integralValue);
+    }
+    state.SetLabel(QByteArray::number(text.size()).toStdString() + " characters, "
+                   + (std::isnan(page.integrals.integral(0)->integralValue) ? "Undefined" : "settled"));
+}
+void BM_SliderStepTenLongUnsettledUnused(benchmark::State &state)
+{
+    sliderStepLongFunctions(state, false);
+}
+BENCHMARK(BM_SliderStepTenLongUnsettledUnused)->Unit(benchmark::kMillisecond);
+void BM_SliderStepTenLongUnsettledUsed(benchmark::State &state)
+{
+    sliderStepLongFunctions(state, true);
+}
+BENCHMARK(BM_SliderStepTenLongUnsettledUsed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A vertical grid table of 13 rows redrawn after its first draw.
 void BM_RedrawTable13Rows(benchmark::State &state)

@@ -1,8 +1,20 @@
 // Arbitrary bytes to the readers of the overlay records, current and raw
 // layouts, and to the point-of-interest text reader: a corrupt document
-// must never crash, hang or ask for a huge allocation.
+// must never crash, hang or ask for a huge allocation. Choices 16 and 17
+// take the bytes as a function text and two bounds, one a line, and work
+// out the exact integral against the x axis or the y axis on a plane in
+// degrees or radians: no crash, no hang, every integral within its budget
+// (a run over 2 s aborts).
 #include "foundation/programstate.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
+#include "function/uvoalgebrabridge.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
 #include "fuzzcommon.h"
+#include "overlays/exactintegral.h"
+#include "overlays/integralmethods.h"
+#include "plane/uvoplane5.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -13,7 +25,10 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -68,11 +83,62 @@ void writeSeeds(const QString &folder)
     });
 }
 
+// A compiled function read as the integral reads it.
+class FunctionSampler : public UvoIntegralSampler
+{
+public:
+    explicit FunctionSampler(const UvoFunction5 &f) : m_f(f) {}
+    double f(double x) const override { return m_f.evaluate(x, UvoNoValue).y; }
+    double g(double) const override { return 0.0; }
+    bool hasSecondFunction() const override { return false; }
+    QPointF toScreen(double x, double y) const override { return QPointF(x, y); }
+    double evaluationCost() const override
+    {
+        return 8.0 + (m_f.currentCode ? m_f.currentCode->size() : 0);
+    }
+
+private:
+    const UvoFunction5 &m_f;
+};
+
+void exactIntegral(const QByteArray &bytes, int choice)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 3 || lines[0].size() > UvoFunction5::MaximumCompiledLength + 100)
+        return;
+    static QImage image(320, 240, QImage::Format_ARGB32_Premultiplied);
+    static UvoConstantSet constants;
+    UvoOptionPlane5 options;
+    options.setDefaults(0, QStringLiteral("Plane"));
+    options.AngleSystem = (choice / 2) % 2;
+    UvoPlane5 plane;
+    UvoLayoutBoxes boxes;
+    QPainter painter(&image);
+    plane.setOptionsAndLayout(QRect(0, 0, 320, 240), &options, &painter, &boxes);
+    UvoFunction5 f(&plane);
+    f.options.constants = &constants;
+    f.options.equationText = QString::fromUtf8(lines[0]);
+    f.compile();
+    if (!f.compiled || !f.currentCode)
+        return;
+    const double a = valueTextToDouble(QString::fromUtf8(lines[1]), &constants);
+    const double b = valueTextToDouble(QString::fromUtf8(lines[2]), &constants);
+    FunctionSampler sampler(f);
+    QElapsedTimer timer;
+    timer.start();
+    const UvoExactFigures r = computeExactFigures(sampler, choice % 2 == 1, a, b);
+    if (timer.elapsed() > 2000)
+        abort();
+    if (r.exists && !(r.area >= 0.0))
+        abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
+    UvoAlgebraBridge::instance().setTimeout(1000);
     const QString seeds = qEnvironmentVariable("UVO_FUZZ_SEEDS");
     if (!seeds.isEmpty())
         writeSeeds(seeds);
@@ -83,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    const int choice = data[0] % 16;
+    const int choice = data[0] % 18;
     const QByteArray bytes(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     switch (choice) {
     case 0: readFrom(bytes, [](QDataStream &s) { UvoDerivativeList l; s >> l; }); break;
@@ -98,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 9: readFrom(bytes, [](QDataStream &s) { UvoTableOfValuesList l; l.readLegacy(s); }); break;
     case 10: readFrom(bytes, [](QDataStream &s) { UvoOptionIntegral o; s >> o; o.readLegacy(s); }); break;
     case 11: readFrom(bytes, [](QDataStream &s) { UvoOptionPOI o; s >> o; o.readLegacy(s); o.readOldest(s); }); break;
+    case 16:
+    case 17: exactIntegral(bytes, choice + (data[0] / 18) * 18); break;
     default: {
         // A stored point of interest, labelled in every angle system.
         UvoPointOfInterest p;

@@ -1,64 +1,94 @@
-// The exact integral in four steps: a scan of the interval at fixed world
-// steps finds where the integrand is undefined, changes sign, jumps or
-// peaks, and each of these places is located to the last digits; the
-// interval is cut there into pieces on which the integrand is defined and
-// keeps its sign; the ends of each piece are probed for growth (an end
-// where the integrand grows like 1/t or faster has no integral); each piece
-// is integrated by Gauss-Kronrod, or by tanh-sinh where an end is singular.
+// The exact integral by global adaptive Gauss-Kronrod quadrature (21
+// points, the 10-point Gauss rule inside it for the error estimate), the
+// piece with the largest error refined first, as QUADPACK's QAGS does.
+// Every piece carries the integral of the integrand and of its magnitude
+// from the same nodes, each with its error, so that a root the nodes do not
+// see costs more subdivisions, never the sign of a part. A piece is cut
+// where the function itself says so: where its nodes change sign (at the
+// root), where it stops being defined (at the edge) and, when a piece
+// converges as slowly as a singularity makes it, at the place where it
+// grows without bound. There the power it grows with is measured: a power
+// of 1 or more has no integral; below 1 the pieces toward the place shrink
+// geometrically, and the last stretch, which the evaluator may not reach
+// (x^p gives up above about 1e9), is the integral of that power.
+//
+// Against the y axis the figures are those of x dy along the curve:
+// x f(x) at the ends of each stretch where f is monotone minus the integral
+// of f dx there, plus x times the jump wherever the curve jumps.
 #include "overlays/exactintegral.h"
 
 #include "foundation/undefinedvalues.h"
 #include "overlays/integralmethods.h"
 
+#include <boost/math/quadrature/gauss.hpp>
 #include <boost/math/quadrature/gauss_kronrod.hpp>
-#include <boost/math/quadrature/tanh_sinh.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
+#include <queue>
 #include <vector>
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-// Samples of the scan: the interval in this many equal steps.
-constexpr int ScanSteps = 128;
-// Halvings and golden-section steps that locate one place.
-constexpr int LocateSteps = 120;
-// An end whose integrand grows like t^-p, t the distance to the end, with
-// p at least this, has no integral (1/t is the first that has none).
-constexpr double DivergentPower = 0.95;
-// Relative accuracy asked of each piece; a piece whose error estimate stays
-// above the accepted one has no figure.
+constexpr double Eps = std::numeric_limits<double>::epsilon();
+constexpr int Nodes = 21;
+// Equal pieces the interval starts from.
+constexpr int StartPieces = 8;
+// A singularity growing like t^-p with p at least this has no integral
+// (1/t is the first that has none; the tail of a power this close to 1 can
+// no longer be measured to the digits shown).
+constexpr double DivergentPower = 0.98;
+// Relative accuracy asked, and the most that is accepted when a piece can
+// be cut no further.
 constexpr double AskedTolerance = 1e-11;
 constexpr double AcceptedTolerance = 1e-8;
+// Absolute accuracy that is always enough: the value shows 6 decimals.
+constexpr double AbsoluteTolerance = 1e-12;
+// The value at a place is huge when it is this many times the piece's mean.
+constexpr double HugeRatio = 1e4;
+// A piece whose error falls by less than this at a halving converges as
+// slowly as a singularity or a jump makes it.
+constexpr double SlowRatio = 0.3;
 
-struct OutOfEvaluations
+struct OutOfWork
 {
 };
 struct NoFigure
 {
 };
 
+
 bool usable(double v)
 {
     return !std::isnan(v);
 }
 
+double nextUp(double x)
+{
+    return std::nextafter(x, HUGE_VAL);
+}
+double nextDown(double x)
+{
+    return std::nextafter(x, -HUGE_VAL);
+}
+
 // The integrand at x: f - g, or f against the y axis; not a number where
-// a function is undefined. Counts the evaluations against the budget.
+// a function is undefined. Counts the work against the budget.
 class Integrand
 {
 public:
     Integrand(const UvoIntegralSampler &s, bool yAxis)
-        : m_sampler(s), m_useG(!yAxis && s.hasSecondFunction())
+        : m_sampler(s), m_useG(!yAxis && s.hasSecondFunction()), m_cost(std::max(1.0, s.evaluationCost()))
     {
     }
     double operator()(double x) const
     {
-        if (++m_used > UvoExactEvaluationBudget)
-            throw OutOfEvaluations();
+        m_work += m_cost;
+        if (m_work > UvoExactWorkBudget)
+            throw OutOfWork();
         const double f = clean(m_sampler.f(x));
         if (!m_useG || std::isnan(f))
             return f;
@@ -69,48 +99,387 @@ private:
     static double clean(double v) { return (isUndefinedValue(v) || !std::isfinite(v)) ? NaN : v; }
     const UvoIntegralSampler &m_sampler;
     const bool m_useG;
-    mutable int m_used = 0;
+    const double m_cost;
+    mutable double m_work = 0.0;
 };
 
-// Two doubles no farther apart than a few units in the last place.
-bool sameplace(double p, double q)
+// The 21 Kronrod nodes on [-1, 1] in increasing order with their Kronrod
+// weights and, at the odd places, the 10-point Gauss weights.
+struct Rule
 {
-    const double scale = std::max(std::fabs(p), std::fabs(q));
-    return std::fabs(p - q) <= 8.0 * std::numeric_limits<double>::epsilon() * scale
-           || std::fabs(p - q) < 1e-300;
-}
-
-// Halves [l, r] toward the place where `leftSide` stops holding: it holds
-// at l and not at r. Returns the last point where it holds and the first
-// where it does not, next to each other.
-template<class Predicate>
-std::pair<double, double> locateChange(double l, double r, Predicate leftSide)
-{
-    for (int i = 0; i < LocateSteps; ++i) {
-        const double m = l + (r - l) / 2;
-        if (!(m > l && m < r) || sameplace(l, r))
-            break;
-        if (leftSide(m))
-            l = m;
-        else
-            r = m;
+    std::array<double, Nodes> x{}, k{}, g{};
+    Rule()
+    {
+        using GK = boost::math::quadrature::gauss_kronrod<double, 21>;
+        using G = boost::math::quadrature::gauss<double, 10>;
+        const auto &ab = GK::abscissa();
+        const auto &kw = GK::weights();
+        const auto &gw = G::weights();
+        for (int i = 0; i <= 10; ++i) {
+            const double gi = (i % 2 == 1) ? gw[size_t(i / 2)] : 0.0;
+            x[size_t(10 + i)] = ab[size_t(i)];
+            x[size_t(10 - i)] = -ab[size_t(i)];
+            k[size_t(10 + i)] = k[size_t(10 - i)] = kw[size_t(i)];
+            g[size_t(10 + i)] = g[size_t(10 - i)] = gi;
+        }
+        // Sums of exactly 2, so that a constant integrates without a
+        // rounding of the weights.
+        double ks = 0, gs = 0;
+        for (int i = 0; i < Nodes; ++i) {
+            ks += k[size_t(i)];
+            gs += g[size_t(i)];
+        }
+        for (int i = 0; i < Nodes; ++i) {
+            k[size_t(i)] *= 2 / ks;
+            g[size_t(i)] *= 2 / gs;
+        }
     }
-    return {l, r};
+};
+const Rule &rule()
+{
+    static const Rule r;
+    return r;
 }
 
-// The place of the largest value of s(x) on [l, r] by golden sections.
-// With `giveUpWhenFlat` it stops early, returning NaN, when after a dozen
-// steps the value has grown by less than half of `start`: a smooth hump,
-// not a pole.
-template<class Score>
-double locatePeak(double l, double r, double start, bool giveUpWhenFlat, Score s)
+struct Piece
+{
+    double a = 0.0, b = 0.0;
+    double value = 0.0; // integral of the integrand
+    double mag = 0.0;   // integral of its magnitude
+    double err = 0.0;
+    double parentErr = HUGE_VAL;
+    int slow = 0;          // halvings in a row that hardly lowered the error
+    int peak = 10;         // node of the largest magnitude
+    bool empty = false;    // the function is undefined on it
+    bool done = false;     // cannot be refined
+    bool probed = false;   // a singularity was looked for
+    bool tail = false;     // the last stretch to a singular place
+    int direction = 0;     // against the y axis: f rises (1) or falls (-1)
+    double hintL = NaN, hintR = NaN; // where a pole was seen between nodes
+};
+
+// What a power-law fit at the edge of a singularity found.
+struct PowerFit
+{
+    bool ok = false;
+    double p = 0.0; // the function grows like t^-p
+    double gap = 0.0; // distance from the edge to the singular place
+};
+
+class ExactIntegral
+{
+public:
+    ExactIntegral(const UvoIntegralSampler &s, bool yAxis) : u(s, yAxis), m_yAxis(yAxis) {}
+    UvoExactFigures run(double lo, double hi);
+
+private:
+    // Evaluates [a, b] and files it, cut first where its nodes say so.
+    void add(double a, double b, int slow, double parentErr, bool probed);
+    void evaluate(double a, double b, int slow, double parentErr, bool probed);
+    struct Pending
+    {
+        double a, b;
+        int slow;
+        double parentErr;
+        bool probed;
+    };
+    std::vector<Pending> m_pending;
+    bool m_draining = false;
+    void file(const Piece &p);
+    void refine(Piece p);
+    // Looks for a singularity in p; true when p was replaced by pieces.
+    bool probe(const Piece &p);
+    // The pieces and tail from `from` toward the singular place c on the
+    // side the edge xe lies (c < xe or c > xe), the function growing like
+    // t^-p there.
+    void gradeToward(double from, double c, double xe, double p, double limit);
+    PowerFit fitPower(double xe, double side, double room) const;
+    // Handles the edge of a stretch where the function is undefined: an
+    // ordinary edge, or a singularity. `side` points into the defined part.
+    void edge(double xe, double side, double room);
+    double locateRoot(double l, double r, double vl, double vr) const;
+    double locateEdge(double defined, double undefined) const;
+    double locatePeak(double l, double r, double sign) const;
+    double totalError() const { return m_err; }
+    double scale() const;
+    // x f at x, from inside [l, r] where f is undefined at x itself.
+    double limitAt(double x, double l, double r) const;
+
+    Integrand u;
+    const bool m_yAxis;
+    double m_lo = 0.0, m_hi = 0.0;
+    std::vector<Piece> m_heap; // by error, largest first
+    std::vector<Piece> m_final;
+    // Cuts that the area against the y axis respects: the curve turns, or
+    // x or f changes sign there.
+    std::vector<double> m_bounds;
+    double m_err = 0.0;
+    double m_mag = 0.0;
+};
+
+struct ByError
+{
+    bool operator()(const Piece &p, const Piece &q) const { return p.err < q.err; }
+};
+
+void ExactIntegral::file(const Piece &p)
+{
+    m_err += p.err;
+    m_mag += std::fabs(p.mag);
+    if (p.done || p.empty) {
+        m_final.push_back(p);
+        return;
+    }
+    m_heap.push_back(p);
+    std::push_heap(m_heap.begin(), m_heap.end(), ByError());
+}
+
+double ExactIntegral::scale() const
+{
+    return m_mag;
+}
+
+void ExactIntegral::add(double a, double b, int slow, double parentErr, bool probed)
+{
+    // Cuts file their pieces here in turn, not by recursion: a thousand
+    // roots make a thousand cuts.
+    m_pending.push_back({a, b, slow, parentErr, probed});
+    if (m_draining)
+        return;
+    m_draining = true;
+    while (!m_pending.empty()) {
+        const Pending w = m_pending.back();
+        m_pending.pop_back();
+        evaluate(w.a, w.b, w.slow, w.parentErr, w.probed);
+    }
+    m_draining = false;
+}
+
+void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, bool probed)
+{
+    if (!(b > a))
+        return;
+    const Rule &R = rule();
+    const double mid = a + (b - a) / 2, half = (b - a) / 2;
+    std::array<double, Nodes> xs, vs;
+    int defined = 0;
+    for (int i = 0; i < Nodes; ++i) {
+        xs[size_t(i)] = i == 10 ? mid : mid + half * R.x[size_t(i)];
+        vs[size_t(i)] = u(xs[size_t(i)]);
+        defined += usable(vs[size_t(i)]);
+    }
+    if (defined == 0) {
+        // Undefined throughout: counts for nothing.
+        Piece p;
+        p.a = a;
+        p.b = b;
+        p.empty = true;
+        file(p);
+        return;
+    }
+    // Where the function stops being defined between two nodes: an edge,
+    // or a single point where it is undefined (whose value does not matter).
+    if (defined < Nodes) {
+        for (int i = 0; i < Nodes; ++i) {
+            if (usable(vs[size_t(i)]))
+                continue;
+            const double x = xs[size_t(i)];
+            const double d = 1e-9 * (b - a);
+            const double l = u(std::max(a, x - d)), r = u(std::min(b, x + d));
+            if (usable(l) && usable(r)) {
+                vs[size_t(i)] = (l + r) / 2;
+                continue;
+            }
+            // An edge next to node i: cut there.
+            int j = -1;
+            for (const int n : {i - 1, i + 1})
+                if (n >= 0 && n < Nodes && usable(vs[size_t(n)]))
+                    j = n;
+            if (j < 0) {
+                for (int n = 0; n < Nodes; ++n)
+                    if (usable(vs[size_t(n)]) && (j < 0 || std::abs(n - i) < std::abs(j - i)))
+                        j = n;
+            }
+            const double xe = locateEdge(xs[size_t(j)], xs[size_t(j < i ? j + 1 : j - 1)]);
+            const double side = j < i ? -1.0 : 1.0; // toward the defined part
+            if (side < 0) {
+                // Defined on the left of xe.
+                edge(xe, -1.0, xe - a);
+                add(a, xe, 0, HUGE_VAL, probed);
+                add(xe, b, 0, HUGE_VAL, probed);
+            } else {
+                edge(xe, 1.0, b - xe);
+                add(a, xe, 0, HUGE_VAL, probed);
+                add(xe, b, 0, HUGE_VAL, probed);
+            }
+            return;
+        }
+    }
+    double K = 0, G = 0, KA = 0, GA = 0, vmax = 0;
+    int peak = 10;
+    for (int i = 0; i < Nodes; ++i) {
+        const double v = vs[size_t(i)];
+        K += R.k[size_t(i)] * v;
+        G += R.g[size_t(i)] * v;
+        KA += R.k[size_t(i)] * std::fabs(v);
+        GA += R.g[size_t(i)] * std::fabs(v);
+        if (std::fabs(v) > vmax) {
+            vmax = std::fabs(v);
+            peak = i;
+        }
+    }
+    const bool canCut = (b - a) > 64 * Eps * std::max(std::fabs(a), std::fabs(b)) && vmax * (b - a) > 1e-13;
+    double hintL = NaN, hintR = NaN;
+    if (canCut && !m_yAxis) {
+        // A root between two nodes: cut there, so that the magnitude is
+        // integrated without a kink.
+        for (int i = 0; i + 1 < Nodes; ++i) {
+            const double v0 = vs[size_t(i)], v1 = vs[size_t(i + 1)];
+            if ((v0 < 0 && v1 > 0) || (v0 > 0 && v1 < 0)) {
+                if (std::max(std::fabs(v0), std::fabs(v1)) <= 1e-12 * vmax)
+                    continue;
+                const double r = locateRoot(xs[size_t(i)], xs[size_t(i + 1)], v0, v1);
+                const double vr = u(r);
+                if (!usable(vr) || std::fabs(vr) > HugeRatio * std::max(std::fabs(v0), std::fabs(v1))) {
+                    // Not a root but a pole across which f changes sign:
+                    // the probe looks there.
+                    hintL = xs[size_t(i)];
+                    hintR = xs[size_t(i + 1)];
+                    break;
+                }
+                if (r > a && r < b) {
+                    add(a, r, 0, HUGE_VAL, probed);
+                    add(r, b, 0, HUGE_VAL, probed);
+                    return;
+                }
+            }
+        }
+    }
+    if (canCut && m_yAxis) {
+        // A turn of the curve between nodes: x dy changes sign there.
+        double lowest = vs[0], highest = vs[0];
+        for (double v : vs) {
+            lowest = std::min(lowest, v);
+            highest = std::max(highest, v);
+        }
+        const double noise = 1e-12 * std::max(std::fabs(lowest), std::fabs(highest));
+        int up = 0, down = 0;
+        for (int i = 0; i + 1 < Nodes; ++i) {
+            const double step = vs[size_t(i + 1)] - vs[size_t(i)];
+            up += step > noise;
+            down += step < -noise;
+        }
+        if (up && down) {
+            // The larger turn: the highest or the lowest node.
+            const bool rising = vs[Nodes - 1] >= vs[0];
+            int at = 0;
+            for (int i = 1; i < Nodes; ++i)
+                if (rising ? vs[size_t(i)] < vs[size_t(at)] : vs[size_t(i)] > vs[size_t(at)])
+                    at = i;
+            if (at == 0 || at == Nodes - 1) {
+                at = 0;
+                for (int i = 1; i < Nodes; ++i)
+                    if (rising ? vs[size_t(i)] > vs[size_t(at)] : vs[size_t(i)] < vs[size_t(at)])
+                        at = i;
+            }
+            const double sign = (vs[size_t(at)] >= vs[0] && vs[size_t(at)] >= vs[Nodes - 1]) ? 1.0 : -1.0;
+            const double l = at > 0 ? xs[size_t(at - 1)] : a, r = at + 1 < Nodes ? xs[size_t(at + 1)] : b;
+            const double t = locatePeak(l, r, sign);
+            if (t > a && t < b) {
+                m_bounds.push_back(t);
+                add(a, t, 0, HUGE_VAL, probed);
+                add(t, b, 0, HUGE_VAL, probed);
+                return;
+            }
+        }
+    }
+    Piece p;
+    p.a = a;
+    p.b = b;
+    p.value = K * half;
+    p.mag = KA * half;
+    p.err = std::max(std::fabs(K - G), std::fabs(KA - GA)) * half + 50 * Eps * KA * half;
+    p.parentErr = parentErr;
+    p.slow = (p.err > SlowRatio * parentErr) ? slow + 1 : 0;
+    p.peak = peak;
+    p.probed = probed;
+    if (usable(hintL)) {
+        p.hintL = hintL;
+        p.hintR = hintR;
+        p.slow = 2;
+        p.probed = false;
+    }
+    if (m_yAxis) {
+        const double rise = vs[Nodes - 1] - vs[0];
+        if (std::fabs(rise) > 1e-12 * vmax)
+            p.direction = rise > 0 ? 1 : -1;
+    }
+    p.done = !((b - a) > 256 * Eps * std::max(std::fabs(a), std::fabs(b)) && (b - a) > 1e-300);
+    if (!std::isfinite(p.value) || !std::isfinite(p.mag) || !std::isfinite(p.err)) {
+        // Values too large to sum: look for the singularity they come from.
+        p.err = HUGE_VAL;
+        p.slow = 2;
+        if (p.done || probed)
+            throw NoFigure();
+    }
+    file(p);
+}
+
+double ExactIntegral::locateRoot(double l, double r, double vl, double vr) const
+{
+    // Illinois: regula falsi that halves the weight of a side kept twice.
+    int kept = 0;
+    const double width = r - l;
+    for (int i = 0; i < 60 && r - l > 1e-12 * width; ++i) {
+        double m = (l * vr - r * vl) / (vr - vl);
+        if (!(m > l && m < r))
+            m = l + (r - l) / 2;
+        const double vm = u(m);
+        if (!usable(vm) || vm == 0.0)
+            return m;
+        if ((vm < 0) == (vl < 0)) {
+            l = m;
+            vl = vm;
+            if (kept == -1)
+                vr /= 2;
+            kept = -1;
+        } else {
+            r = m;
+            vr = vm;
+            if (kept == 1)
+                vl /= 2;
+            kept = 1;
+        }
+    }
+    return l + (r - l) / 2;
+}
+
+double ExactIntegral::locateEdge(double defined, double undefined) const
+{
+    for (int i = 0; i < 1100; ++i) {
+        const double m = defined + (undefined - defined) / 2;
+        if (m == defined || m == undefined)
+            break;
+        if (usable(u(m)))
+            defined = m;
+        else
+            undefined = m;
+    }
+    return defined;
+}
+
+// The place of the largest value of sign * f on [l, r] by golden sections;
+// a place where the integrand is undefined counts as the largest.
+double ExactIntegral::locatePeak(double l, double r, double sign) const
 {
     const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+    auto s = [&](double x) {
+        const double v = u(x);
+        return usable(v) ? (sign == 0.0 ? std::fabs(v) : sign * v) : HUGE_VAL;
+    };
     double c = r - ratio * (r - l), d = l + ratio * (r - l);
     double sc = s(c), sd = s(d);
-    for (int i = 0; i < LocateSteps && !sameplace(l, r) && c < d; ++i) {
-        if (giveUpWhenFlat && i == 12 && !(std::max(sc, sd) > 1.5 * start))
-            return NaN;
+    for (int i = 0; i < 200 && c < d; ++i) {
         if (sc >= sd) {
             r = d;
             d = c;
@@ -128,315 +497,438 @@ double locatePeak(double l, double r, double start, bool giveUpWhenFlat, Score s
     return sc >= sd ? c : d;
 }
 
-// How the integrand behaves at one end of a piece.
-struct EndBehaviour
+PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
 {
-    bool growing = false;  // it grows without bound toward the end
-    double power = 0.0;    // p of t^-p over the last decades of distance
-    double limit = NaN;    // its one-sided limit when it does not grow
-};
-
-class ExactIntegral
-{
-public:
-    ExactIntegral(const UvoIntegralSampler &s, bool yAxis) : h(s, yAxis), m_sampler(s), m_yAxis(yAxis) {}
-
-    UvoExactFigures run(double lo, double hi);
-
-private:
-    void scan(double lo, double hi);
-    void addPiece(double p, double q);
-    // How h (or x h with `timesX`) behaves toward `end` from the side
-    // `side` (+1 from above, -1 from below) of a piece `width` wide.
-    EndBehaviour behaviourAt(double end, double side, double width, bool timesX) const;
-    double integrate(double p, double q, bool singular) const;
-    // The integrand at x, or near x where it is undefined at x alone.
-    double nearby(double x, double p, double q) const;
-
-    Integrand h;
-    const UvoIntegralSampler &m_sampler;
-    const bool m_yAxis;
-    std::vector<double> m_cuts;
-    double m_value = 0.0;
-    double m_area = 0.0;
-    // Against the y axis: the limit of x f(x) at the right end of the last
-    // defined piece, to count a jump of the curve at a cut.
-    double m_lastEnd = NaN;
-    double m_lastEndValue = NaN;
-};
-
-void ExactIntegral::scan(double lo, double hi)
-{
-    std::vector<double> xs;
-    xs.reserve(ScanSteps + 8);
-    for (int i = 0; i <= ScanSteps; ++i)
-        xs.push_back(i == ScanSteps ? hi : lo + (hi - lo) * i / ScanSteps);
-    // The vertical asymptotes the function already knows are scanned too.
-    for (double p : m_sampler.knownPoles())
-        if (p > lo && p < hi)
-            xs.push_back(p);
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    std::vector<double> vs(xs.size());
-    for (size_t i = 0; i < xs.size(); ++i)
-        vs[i] = h(xs[i]);
-
-    m_cuts = {lo, hi};
-    // Against the y axis x dy changes sign where x does.
-    if (m_yAxis && lo < 0.0 && hi > 0.0)
-        m_cuts.push_back(0.0);
-    const size_t n = xs.size();
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const double l = xs[i], r = xs[i + 1];
-        const double vl = vs[i], vr = vs[i + 1];
-        if (usable(vl) != usable(vr)) {
-            // The edge of a stretch where the integrand is undefined: cut at
-            // its first defined point.
-            const bool leftDefined = usable(vl);
-            const auto edge = locateChange(l, r, [&](double x) { return usable(h(x)) == leftDefined; });
-            m_cuts.push_back(leftDefined ? edge.first : edge.second);
-            continue;
-        }
-        if (!usable(vl))
-            continue;
-        if (vl == 0.0)
-            m_cuts.push_back(l);
-        if (vl != 0.0 && vr != 0.0 && (vl < 0.0) != (vr < 0.0)) {
-            // A root, a pole of odd order or a jump across 0.
-            m_cuts.push_back(locateChange(l, r, [&](double x) {
-                                 const double v = h(x);
-                                 return usable(v) && (v < 0.0) == (vl < 0.0);
-                             }).second);
-        } else if (i >= 1 && i + 2 < n && usable(vs[i - 1]) && usable(vs[i + 2])) {
-            // A jump: a step far larger than the steps on either side.
-            const double step = std::fabs(vr - vl);
-            const double around = std::fabs(vl - vs[i - 1]) + std::fabs(vs[i + 2] - vr);
-            if (step > 16.0 * around && step > 1e-9 * (std::fabs(vl) + std::fabs(vr))) {
-                double fl = vl, fr = vr, a = l, b = r;
-                for (int k = 0; k < LocateSteps && !sameplace(a, b); ++k) {
-                    const double m = a + (b - a) / 2;
-                    if (!(m > a && m < b))
-                        break;
-                    const double fm = h(m);
-                    if (!usable(fm))
-                        break;
-                    if (std::fabs(fm - fl) >= std::fabs(fr - fm)) {
-                        b = m;
-                        fr = fm;
-                    } else {
-                        a = m;
-                        fl = fm;
-                    }
-                }
-                m_cuts.push_back(b);
-            }
-        }
-    }
-    // Peaks of the magnitude (poles of even order, such as 1/x^2), and
-    // against the y axis every turning point of the curve.
-    for (size_t i = 1; i + 1 < n; ++i) {
-        const double v0 = vs[i - 1], v = vs[i], v1 = vs[i + 1];
-        if (!usable(v0) || !usable(v) || !usable(v1))
-            continue;
-        if (m_yAxis) {
-            for (const double s : {1.0, -1.0}) {
-                if (s * v > s * v0 && s * v >= s * v1) {
-                    m_cuts.push_back(locatePeak(xs[i - 1], xs[i + 1], 0.0, false, [&](double x) {
-                        const double w = h(x);
-                        return usable(w) ? s * w : std::numeric_limits<double>::infinity();
-                    }));
-                }
-            }
-        } else if (std::fabs(v) > std::fabs(v0) && std::fabs(v) >= std::fabs(v1)) {
-            const double p = locatePeak(xs[i - 1], xs[i + 1], std::fabs(v), true, [&](double x) {
-                const double w = h(x);
-                return usable(w) ? std::fabs(w) : std::numeric_limits<double>::infinity();
-            });
-            if (usable(p))
-                m_cuts.push_back(p);
-        }
-    }
-    // Cuts closer together than the doubles across the interval tell
-    // apart are one.
-    std::sort(m_cuts.begin(), m_cuts.end());
-    const double close = 1e-14 * (hi - lo);
-    std::vector<double> kept;
-    for (double c : m_cuts)
-        if (c >= lo && c <= hi && (kept.empty() || !(sameplace(kept.back(), c) || c - kept.back() <= close)))
-            kept.push_back(c);
-    // The bounds themselves stay, a cut at a few units in the last place
-    // from one of them goes.
-    if (kept.size() >= 2 && kept.back() != hi)
-        kept.back() = hi;
-    if (!kept.empty())
-        kept.front() = lo;
-    m_cuts.swap(kept);
-}
-
-EndBehaviour ExactIntegral::behaviourAt(double end, double side, double width, bool timesX) const
-{
-    // |h(x)| (or |x h(x)|) at distances of 10^-1 .. 10^-12 of the piece's width
-    // (never closer than the doubles around the end can tell apart).
-    EndBehaviour b;
-    const double closest = 64.0 * std::numeric_limits<double>::epsilon() * std::fabs(end);
-    double sizes[12];
-    double distances[12];
-    int count = 0;
-    for (int k = 1; k <= 12; ++k) {
-        const double t = width * 0.5 * std::pow(10.0, -k);
-        if (t < closest || t <= 0.0)
+    // |f| at xe + side * D for D = d, 4d, 16d, 64d, with d where |f| has
+    // fallen to about half of |f(xe)|; the model |f| = C (gap + D)^-p.
+    PowerFit fit;
+    const double u0 = std::fabs(u(xe));
+    if (!(u0 > 0.0))
+        return fit;
+    double d = std::max(4 * (nextUp(std::fabs(xe)) - std::fabs(xe)), 1e-320);
+    double ud = NaN;
+    for (int i = 0; i < 2200 && d * 64 < room; ++i, d *= 2) {
+        ud = std::fabs(u(xe + side * d));
+        if (!(ud > 0.5 * u0))
             break;
-        const double x = end + side * t;
-        const double v = h(x);
-        if (!usable(v))
-            continue;
-        sizes[count] = std::fabs(timesX ? x * v : v);
-        distances[count] = t;
-        ++count;
     }
-    if (count >= 4) {
-        const double far = sizes[count - 4], near = sizes[count - 1];
-        bool rising = true;
-        for (int k = count - 3; k < count; ++k)
-            rising = rising && sizes[k] > sizes[k - 1];
-        if (far > 0.0 && std::isfinite(near)) {
-            b.power = std::log(near / far) / std::log(distances[count - 4] / distances[count - 1]);
-            b.growing = rising && b.power > 0.02;
-        }
+    if (!(d * 64 < room) || !usable(ud))
+        return fit;
+    double D[4], U[4];
+    for (int k = 0; k < 4; ++k) {
+        const double x = xe + side * d * std::pow(4.0, k);
+        D[k] = std::fabs(x - xe);
+        U[k] = std::fabs(u(x));
+        if (!(U[k] > 0.0))
+            return fit;
     }
-    if (!b.growing && !timesX) {
-        // Richardson's limit from two points near the end.
-        const double t = std::max(width * 1e-7, 64.0 * std::numeric_limits<double>::epsilon() * std::fabs(end));
-        const double v1 = h(end + side * t), v2 = h(end + side * 2 * t);
-        if (usable(v1) && usable(v2))
-            b.limit = 2 * v1 - v2;
-        else if (usable(v1))
-            b.limit = v1;
+    // ln(u0/u1) / ln(u1/u2) against the gap, decreasing in the gap.
+    const double r01 = std::log(u0 / U[0]), r12 = std::log(U[0] / U[1]);
+    if (!(r01 > 0.0 && r12 > 0.0))
+        return fit;
+    const double observed = r01 / r12;
+    auto ratio = [&](double g) { return std::log1p(D[0] / g) / std::log1p((D[1] - D[0]) / (g + D[0])); };
+    double glo = 1e-320, ghi = std::max(room, 1e-300) * 1e6;
+    if (!(ratio(ghi) < observed))
+        return fit; // flatter than any power near xe: not a singularity
+    for (int i = 0; i < 200; ++i) {
+        const double g = std::sqrt(glo) * std::sqrt(ghi);
+        if (!(g > glo && g < ghi))
+            break;
+        if (ratio(g) > observed)
+            glo = g;
+        else
+            ghi = g;
     }
-    return b;
+    const double g = std::sqrt(glo) * std::sqrt(ghi);
+    const double p = r01 / std::log1p(D[0] / g);
+    // The model must hold further out too.
+    for (int k = 2; k < 4; ++k) {
+        const double predicted = u0 * std::pow(g / (g + D[k]), p);
+        if (!(std::fabs(predicted - U[k]) <= 1e-7 * U[k]))
+            return fit;
+    }
+    fit.ok = true;
+    fit.p = p;
+    fit.gap = g;
+    return fit;
 }
 
-double ExactIntegral::nearby(double x, double p, double q) const
+void ExactIntegral::gradeToward(double from, double c, double xe, double p, double limit)
 {
-    const double v = h(x);
+    // Pieces halving toward c down to a distance where the doubles around c
+    // still tell the nodes apart well, then the rest to c (or to `limit`,
+    // where the piece ends short of c) in the variable s with t = s^k,
+    // k = 1 / (1 - p): there f(c + t) k s^(k-1) is nearly constant, however
+    // the node's place is rounded, and where the evaluator gives up the
+    // power measured at the edge xe stands in for it.
+    const double side = xe > c ? 1.0 : -1.0;
+    const double gap = std::fabs(xe - c);
+    const double stop = std::fabs(limit - c);
+    const double ulp = std::max(nextUp(std::fabs(c)) - std::fabs(c), 1e-320);
+    const double inner = std::max({4 * gap, 1e9 * ulp, 2 * stop});
+    double t = std::fabs(from - c);
+    while (t > inner) {
+        const double next = std::max(t / 2, inner);
+        const double x0 = c + side * t, x1 = c + side * next;
+        add(std::min(x0, x1), std::max(x0, x1), 0, HUGE_VAL, true);
+        t = next;
+    }
+    if (!(t > stop))
+        return;
+    const double k = 1 / (1 - p);
+    const double C = u(xe) * std::pow(gap, p); // f = C t^-p near c
+    if (!std::isfinite(C))
+        throw NoFigure();
+    auto g = [&](double sv) {
+        const double x = c + side * std::pow(sv, k);
+        const double tt = std::fabs(x - c);
+        if (!(tt > gap))
+            return C * k; // the power where the evaluator gives up
+        const double v = u(x);
+        if (!usable(v))
+            return C * k;
+        return v * k * std::pow(tt, p); // k s^(k-1) = k t^p
+    };
+    const Rule &R = rule();
+    struct Span
+    {
+        double a, b;
+        int depth;
+    };
+    const double s0 = std::pow(stop, 1 / k), s1 = std::pow(t, 1 / k);
+    std::vector<Span> spans{{s0, s1, 0}};
+    double value = 0.0, err = 0.0, whole = NaN;
+    while (!spans.empty()) {
+        const Span sp = spans.back();
+        spans.pop_back();
+        const double mid = sp.a + (sp.b - sp.a) / 2, half = (sp.b - sp.a) / 2;
+        double K = 0, G = 0, KA = 0;
+        for (int i = 0; i < Nodes; ++i) {
+            const double v = g(i == 10 ? mid : mid + half * R.x[size_t(i)]);
+            K += R.k[size_t(i)] * v;
+            G += R.g[size_t(i)] * v;
+            KA += R.k[size_t(i)] * std::fabs(v);
+        }
+        const double e = std::fabs(K - G) * half + 50 * Eps * KA * half;
+        if (!usable(whole))
+            whole = std::fabs(KA * half);
+        // Each span its share of the accuracy asked of the whole; where
+        // the evaluator's own rounding near c keeps the error up, the
+        // error stays and counts against the integral's tolerance.
+        if (e <= 1e-12 * whole * (2 * half) / (s1 - s0) || sp.depth >= 14 || !(half > 0)) {
+            value += K * half;
+            err += e;
+        } else {
+            spans.push_back({sp.a, mid, sp.depth + 1});
+            spans.push_back({mid, sp.b, sp.depth + 1});
+        }
+    }
+    Piece tail;
+    tail.a = std::min(limit, c + side * t);
+    tail.b = std::max(limit, c + side * t);
+    tail.value = value;
+    tail.mag = std::fabs(value);
+    tail.err = err;
+    tail.done = true;
+    tail.tail = true;
+    file(tail);
+}
+
+void ExactIntegral::edge(double xe, double side, double room)
+{
+    // An edge where the function is ordinary: nothing to add. One where it
+    // grows as a power toward the edge: the evaluator gave up on a huge
+    // value there, a singularity whose last stretch is the power's.
+    const PowerFit fit = fitPower(xe, side, room);
+    if (!fit.ok)
+        return;
+    if (fit.p >= DivergentPower)
+        throw NoFigure();
+    const double c = xe - side * fit.gap;
+    if (m_yAxis && std::fabs(c) > 1e3 * fit.gap + 1e-300)
+        throw NoFigure(); // x f grows without bound there
+    Piece tail;
+    tail.a = std::min(c, xe);
+    tail.b = std::max(c, xe);
+    tail.value = u(xe) * fit.gap / (1 - fit.p);
+    tail.mag = std::fabs(tail.value);
+    tail.done = true;
+    tail.tail = true;
+    m_bounds.push_back(c);
+    file(tail);
+}
+
+bool ExactIntegral::probe(const Piece &p)
+{
+    const Rule &R = rule();
+    const double mid = p.a + (p.b - p.a) / 2, half = (p.b - p.a) / 2;
+    auto node = [&](int i) { return i == 10 ? mid : mid + half * R.x[size_t(i)]; };
+    const double l = usable(p.hintL) ? p.hintL : p.peak > 0 ? node(p.peak - 1) : p.a;
+    const double r = usable(p.hintR) ? p.hintR : p.peak + 1 < Nodes ? node(p.peak + 1) : p.b;
+    // The place where |f| is largest (an undefined place the largest).
+    double x = locatePeak(l, r, 0.0);
+    const double vx = u(x);
+    const double mean = std::fabs(p.mag) / (p.b - p.a);
+    const double huge = HugeRatio * std::max(mean, 1e-300);
+    if (usable(vx) && !(std::fabs(vx) > huge))
+        return false;
+    const double ends[2] = {p.a, p.b};
+    struct Side
+    {
+        double xe = NaN, c = NaN, p = 0.0;
+        bool present = false;
+    } sides[2];
+    for (int s = 0; s < 2; ++s)
+        sides[s].present = std::fabs(ends[s] - x) > 64 * Eps * std::max(std::fabs(x), 1e-300);
+    // The first defined place from `from` toward `dir`, within the piece.
+    auto firstDefined = [&](double from, double dir, double end) {
+        double d = std::max(nextUp(std::fabs(from)) - std::fabs(from), 1e-320);
+        double y = from + dir * d;
+        while (!usable(u(y)) && std::fabs(y - from) < std::fabs(end - from) / 2) {
+            d *= 2;
+            y = from + dir * d;
+        }
+        if (!usable(u(y)))
+            return NaN;
+        const double e = locateEdge(y, from);
+        return usable(u(e)) ? e : y;
+    };
+    auto fitSide = [&](int s, double xe) {
+        const double dir = s == 0 ? -1.0 : 1.0;
+        const PowerFit fit = fitPower(xe, dir, std::fabs(ends[s] - xe));
+        if (fit.ok) {
+            sides[s].xe = xe;
+            sides[s].p = fit.p;
+            sides[s].c = xe - dir * fit.gap;
+        }
+        return fit.ok;
+    };
+    if (!usable(vx)) {
+        // Undefined at x: from the edges on either side.
+        for (int s = 0; s < 2; ++s) {
+            if (!sides[s].present)
+                continue;
+            const double xe = firstDefined(x, s == 0 ? -1.0 : 1.0, ends[s]);
+            if (!usable(xe))
+                return false;
+            if (!fitSide(s, xe)) {
+                // An ordinary edge, or a singularity that is no power.
+                if (std::fabs(u(xe)) > huge)
+                    throw NoFigure();
+                return false;
+            }
+        }
+    } else {
+        // Huge at x: the singular place lies on the side away from which
+        // |f| falls as a power.
+        bool fits[2] = {false, false};
+        for (int s = 0; s < 2; ++s)
+            fits[s] = sides[s].present && fitSide(s, x);
+        if (fits[0] && fits[1]) {
+            sides[0].c = sides[1].c = x;
+        } else if (fits[0] || fits[1]) {
+            const int good = fits[0] ? 0 : 1, other = 1 - good;
+            const double gap = std::fabs(sides[good].xe - sides[good].c);
+            sides[other].present = std::fabs(ends[other] - sides[good].c) > 1e3 * gap;
+            if (sides[other].present) {
+                // Past c by far more than the fit's rounding, then outward
+                // to the first defined place.
+                const double c = sides[good].c;
+                const double odir = other == 0 ? -1.0 : 1.0;
+                const double start = c + odir * std::max(1e-6 * gap, nextUp(std::fabs(c)) - std::fabs(c));
+                const double xe = usable(u(start)) ? start : firstDefined(start, odir, ends[other]);
+                if (!usable(xe) || !fitSide(other, xe))
+                    throw NoFigure();
+            }
+        } else {
+            throw NoFigure();
+        }
+    }
+    for (const Side &sd : sides)
+        if (sd.present && sd.p >= DivergentPower)
+            throw NoFigure();
+    if (!sides[0].present && !sides[1].present)
+        return false;
+    // The singular place between the two edges.
+    if (sides[0].present && sides[1].present) {
+        // Each fit puts it a rounding away from the other: where they
+        // overlap, at their middle.
+        if (sides[0].c > sides[1].c) {
+            const double m = sides[1].c + (sides[0].c - sides[1].c) / 2;
+            sides[0].c = std::max(m, sides[0].xe);
+            sides[1].c = std::min(m, sides[1].xe);
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (!sides[s].present)
+            continue;
+        const double c = sides[s].c;
+        if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(sides[s].xe - c) + 1e-300)
+            throw NoFigure(); // x f grows without bound there
+        const double limit = std::clamp(c, p.a, p.b);
+        m_bounds.push_back(limit);
+        gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p, limit);
+    }
+    return true;
+}
+
+void ExactIntegral::refine(Piece p)
+{
+    m_err -= p.err;
+    m_mag -= std::fabs(p.mag);
+    if (p.slow >= 2 && !p.probed) {
+        p.probed = true;
+        if (probe(p))
+            return;
+    }
+    const double m = p.a + (p.b - p.a) / 2;
+    add(p.a, m, p.slow, p.err, p.probed);
+    add(m, p.b, p.slow, p.err, p.probed);
+}
+
+double ExactIntegral::limitAt(double x, double l, double r) const
+{
+    // f at x, or where it is undefined there, next to it inside [l, r].
+    double v = u(x);
     if (usable(v))
         return v;
-    const double d = 1e-9 * (q - p);
-    double sum = 0.0;
-    int n = 0;
-    for (const double y : {x - d, x + d}) {
-        if (y <= p || y >= q)
-            continue;
-        const double w = h(y);
-        if (usable(w)) {
-            sum += w;
-            ++n;
+    for (const double dir : {1.0, -1.0}) {
+        double d = std::max(nextUp(std::fabs(x)) - std::fabs(x), 1e-320);
+        for (int i = 0; i < 60; ++i, d *= 4) {
+            const double y = x + dir * d;
+            if (y < l || y > r)
+                break;
+            v = u(y);
+            if (usable(v))
+                return v;
         }
     }
-    return n ? sum / n : 0.0;
-}
-
-double ExactIntegral::integrate(double p, double q, bool singular) const
-{
-    auto f = [&](double x) { return nearby(x, p, q); };
-    auto settled = [](double r, double error, double l1) {
-        return std::isfinite(r) && (error <= AcceptedTolerance * l1 || error < 1e-12);
-    };
-    double error = 0.0, l1 = 0.0;
-    using GaussKronrod = boost::math::quadrature::gauss_kronrod<double, 15>;
-    if (!singular) {
-        const double r = GaussKronrod::integrate(f, p, q, 12, AskedTolerance, &error, &l1);
-        if (settled(r, error, l1))
-            return r;
-    }
-    static boost::math::quadrature::tanh_sinh<double> tanhSinh;
-    try {
-        const double r = tanhSinh.integrate(f, p, q, AskedTolerance, &error, &l1);
-        if (settled(r, error, l1))
-            return r;
-    } catch (const std::exception &) {
-        // Not settled; a deeper search may still settle it.
-    }
-    if (!singular) {
-        // Deep enough to close in on a jump the scan did not see.
-        const double r = GaussKronrod::integrate(f, p, q, 40, AskedTolerance, &error, &l1);
-        if (settled(r, error, l1))
-            return r;
-    }
-    throw NoFigure();
-}
-
-void ExactIntegral::addPiece(double p, double q)
-{
-    const double w = q - p;
-    if (!(w > 0.0))
-        return;
-    // A piece on which the integrand is undefined counts for nothing.
-    bool defined = false;
-    for (const double at : {0.5, 0.25, 0.75})
-        defined = defined || usable(h(p + w * at));
-    if (!defined) {
-        m_lastEnd = NaN;
-        return;
-    }
-    const EndBehaviour left = behaviourAt(p, 1.0, w, false);
-    const EndBehaviour right = behaviourAt(q, -1.0, w, false);
-    for (const EndBehaviour &e : {left, right})
-        if (e.growing && e.power >= DivergentPower)
-            throw NoFigure();
-    const double integral = integrate(p, q, left.growing || right.growing);
-    if (!m_yAxis) {
-        m_value += integral;
-        m_area += std::fabs(integral);
-        return;
-    }
-    // x dy = d(x y) - y dx: x f(x) at the ends minus the integral; x f(x)
-    // must have a limit at each end.
-    double ends[2];
-    const EndBehaviour *sides[2] = {&left, &right};
-    const double xs[2] = {p, q};
-    for (int k = 0; k < 2; ++k) {
-        if (!sides[k]->growing) {
-            ends[k] = xs[k] * sides[k]->limit;
-        } else {
-            // Only where x is 0 can x f(x) stay bounded while f grows.
-            if (xs[k] != 0.0 || behaviourAt(xs[k], k == 0 ? 1.0 : -1.0, w, true).growing)
-                throw NoFigure();
-            ends[k] = 0.0;
-        }
-        if (!std::isfinite(ends[k]))
-            throw NoFigure();
-    }
-    // A jump of the curve at the cut between two defined pieces is the
-    // vertical part of the area's edge.
-    if (m_lastEnd == p) {
-        const double jump = ends[0] - m_lastEndValue;
-        m_value += jump;
-        m_area += std::fabs(jump);
-    }
-    const double term = ends[1] - ends[0] - integral;
-    m_value += term;
-    m_area += std::fabs(term);
-    m_lastEnd = q;
-    m_lastEndValue = ends[1];
+    return NaN;
 }
 
 UvoExactFigures ExactIntegral::run(double lo, double hi)
 {
-    UvoExactFigures out;
-    try {
-        scan(lo, hi);
-        for (size_t i = 0; i + 1 < m_cuts.size(); ++i)
-            addPiece(m_cuts[i], m_cuts[i + 1]);
-        out.value = m_value;
-        out.area = m_area;
-        if (!std::isfinite(m_value) || !std::isfinite(m_area))
-            throw NoFigure();
-    } catch (const NoFigure &) {
-        out = UvoExactFigures{false, NaN, NaN};
-    } catch (const OutOfEvaluations &) {
-        out = UvoExactFigures{false, NaN, NaN};
+    m_lo = lo;
+    m_hi = hi;
+    std::vector<double> starts;
+    for (int i = 0; i <= StartPieces; ++i)
+        starts.push_back(i == StartPieces ? hi : lo + (hi - lo) * i / StartPieces);
+    if (m_yAxis && lo < 0.0 && hi > 0.0) {
+        // x dy changes sign where x does.
+        starts.push_back(0.0);
+        m_bounds.push_back(0.0);
     }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    for (size_t i = 0; i + 1 < starts.size(); ++i)
+        add(starts[i], starts[i + 1], 0, HUGE_VAL, false);
+    auto tolerance = [&](double relative) { return std::max(relative * scale(), AbsoluteTolerance); };
+    // Pieces that cannot be cut further keep their error; the others are
+    // refined while that can still bring the sum under the tolerance.
+    auto doneError = [&] {
+        double e = 0.0;
+        for (const Piece &p : m_final)
+            e += p.err;
+        return e;
+    };
+    double done = 0.0;
+    size_t doneCount = 0;
+    while (!m_heap.empty() && totalError() > tolerance(AskedTolerance)) {
+        if (m_final.size() != doneCount) {
+            done = doneError();
+            doneCount = m_final.size();
+        }
+        if (done > tolerance(AcceptedTolerance))
+            break;
+        const double open = totalError() - done;
+        if (open <= 0.5 * tolerance(AskedTolerance) || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done))
+            break;
+        std::pop_heap(m_heap.begin(), m_heap.end(), ByError());
+        Piece p = m_heap.back();
+        m_heap.pop_back();
+        refine(p);
+    }
+    // Sums from the smallest up, in order along the interval.
+    std::vector<Piece> all = m_final;
+    all.insert(all.end(), m_heap.begin(), m_heap.end());
+    std::sort(all.begin(), all.end(), [](const Piece &p, const Piece &q) { return p.a < q.a; });
+    double err = 0.0;
+    for (const Piece &p : all)
+        err += p.err;
+    if (!(err <= tolerance(AcceptedTolerance)))
+        throw NoFigure();
+    UvoExactFigures out;
+    if (!m_yAxis) {
+        // Neumaier's compensated sums.
+        double cv = 0, ca = 0;
+        auto add = [](double &sum, double &c, double v) {
+            const double t = sum + v;
+            c += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+            sum = t;
+        };
+        for (const Piece &p : all) {
+            add(out.value, cv, p.value);
+            add(out.area, ca, p.mag);
+        }
+        out.value += cv;
+        out.area += ca;
+    } else {
+        // Stretches where f is monotone and defined, between the cuts.
+        std::vector<double> cuts = m_bounds;
+        std::sort(cuts.begin(), cuts.end());
+        size_t i = 0;
+        double previousEnd = NaN, previousX = NaN;
+        while (i < all.size()) {
+            if (all[i].empty) {
+                ++i;
+                previousX = NaN;
+                continue;
+            }
+            const double s0 = all[i].a;
+            double integral = 0.0;
+            size_t j = i;
+            int direction = 0;
+            for (; j < all.size() && !all[j].empty; ++j) {
+                integral += all[j].value;
+                if (all[j].direction)
+                    direction = all[j].direction;
+                const double e = all[j].b;
+                if (j + 1 < all.size()
+                    && (std::binary_search(cuts.begin(), cuts.end(), e)
+                        || (direction && all[j + 1].direction == -direction)))
+                    break;
+            }
+            const size_t last = std::min(j, all.size() - 1);
+            const double s1 = all[last].b;
+            // x f at both ends; at a cut inside the interval from each side.
+            double f0 = (s0 == m_lo) ? limitAt(s0, s0, s1) : u(nextUp(s0));
+            if (!usable(f0))
+                f0 = limitAt(s0, s0, s1);
+            double f1 = (s1 == m_hi) ? limitAt(s1, s0, s1) : u(nextDown(s1));
+            if (!usable(f1))
+                f1 = limitAt(s1, s0, s1);
+            // A singular end is only let through where x is 0, where x f
+            // tends to 0.
+            const double x0f = (s0 == 0.0 || all[i].tail) ? 0.0 : s0 * f0;
+            const double x1f = (s1 == 0.0 || all[last].tail) ? 0.0 : s1 * f1;
+            if (!usable(x0f) || !usable(x1f))
+                throw NoFigure();
+            if (previousX == s0 && usable(previousEnd)) {
+                const double riser = x0f - previousEnd;
+                out.value += riser;
+                out.area += std::fabs(riser);
+            }
+            const double term = x1f - x0f - integral;
+            out.value += term;
+            out.area += std::fabs(term);
+            previousEnd = x1f;
+            previousX = s1;
+            i = last + 1;
+        }
+    }
+    if (!std::isfinite(out.value) || !std::isfinite(out.area))
+        throw NoFigure();
     return out;
 }
 
@@ -450,8 +942,15 @@ UvoExactFigures computeExactFigures(const UvoIntegralSampler &sampler, bool agai
     // Bounds farther apart than doubles reach.
     if (!std::isfinite(b - a))
         return UvoExactFigures{false, NaN, NaN};
-    ExactIntegral integral(sampler, againstYAxis);
-    UvoExactFigures r = integral.run(std::min(a, b), std::max(a, b));
+    UvoExactFigures r;
+    try {
+        ExactIntegral integral(sampler, againstYAxis);
+        r = integral.run(std::min(a, b), std::max(a, b));
+    } catch (const NoFigure &) {
+        return UvoExactFigures{false, NaN, NaN};
+    } catch (const OutOfWork &) {
+        return UvoExactFigures{false, NaN, NaN};
+    }
     if (a > b)
         r.value = -r.value;
     return r;

@@ -3,9 +3,11 @@
 // bounds themselves, by adaptive quadrature, whatever the screen shows.
 class UvoIntegralSampler;
 
-// At most this many evaluations of the functions for one integral: one
-// that has not converged by then has no figure.
-inline constexpr int UvoExactEvaluationBudget = 60000;
+// The work one integral may cost, in units of UvoIntegralSampler::
+// evaluationCost() (about one instruction of the evaluator each): an
+// integral that has not settled by then has no figure. A function of 3000
+// characters gets as much time as x^2, not as many evaluations.
+inline constexpr double UvoExactWorkBudget = 6.0e6;
 
 struct UvoExactFigures
 {
@@ -21,7 +23,11 @@ struct UvoExactFigures
 // second function), and of its magnitude; against the y axis the integral
 // of x dy along the curve y = f(x) for x from a to b, and of |x dy|.
 // Stretches where the function is undefined count for nothing; single
-// points where it is undefined do not matter. Bounds that are not finite
-// give 0; bounds farther apart than a double can hold give no figure.
+// points where it is undefined do not matter. A place where the evaluator
+// gives up because the function grows too large is a singularity: its
+// integral near the place comes from the power the function grows with.
+// Bounds that are not finite give 0; bounds farther apart than a double
+// can hold give no figure. The figures depend on the sampler's f and g
+// and the bounds alone, never on its screen mapping.
 UvoExactFigures computeExactFigures(const UvoIntegralSampler &sampler, bool againstYAxis, double a,
                                     double b);

@@ -23,9 +23,10 @@ public:
     virtual bool hasSecondFunction() const = 0;
     // Screen point of the world point (x, y).
     virtual QPointF toScreen(double x, double y) const = 0;
-    // The vertical asymptotes of f the program already found; the exact
-    // figures look at them besides their own scan.
-    virtual QVector<double> knownPoles() const { return {}; }
+    // The work of one evaluation of f (and g where it is used), in about
+    // one unit for each instruction of the evaluator; the exact figures
+    // count it against their budget.
+    virtual double evaluationCost() const { return 16.0; }
 };
 
 // The render types of an integral, as documents store them.

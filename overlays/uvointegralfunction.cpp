@@ -55,15 +55,14 @@ public:
     double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
     double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
-    QVector<double> knownPoles() const override
+    double evaluationCost() const override
     {
-        QVector<double> poles;
+        // About one unit an instruction, and a few for the call.
+        double cost = 4.0;
         for (const UvoFunction5 *h : {m_f, m_g})
-            if (h)
-                for (const UvoPointOfInterest &p : h->pointsOfInterest)
-                    if (p.type == UvoPoiType::VerticalAsymptote)
-                        poles.append(p.px);
-        return poles;
+            if (h && h->currentCode)
+                cost += 4.0 + h->currentCode->size();
+        return cost;
     }
     QPointF toScreen(double x, double y) const override
     {
@@ -111,10 +110,14 @@ bool insidePolygon(const QPolygonF &polygon, double px, double py)
 } // namespace
 
 QString UvoIntegralFunction::exactFiguresKey(const UvoFunction5 *f, const UvoFunction5 *g,
-                                             UvoConstantSet *constants, bool yAxis,
-                                             const QVector<double> &poles) const
+                                             UvoConstantSet *constants, bool yAxis) const
 {
+    // The figures depend on the function texts, the angle unit, the bounds
+    // and the axis, and on the slider constants only through these: a
+    // constant that neither function uses is not part of the key (the
+    // bounds enter as their values).
     QString key;
+    bool uses[5] = {};
     for (const UvoFunction5 *h : {f, g}) {
         if (!h)
             continue;
@@ -122,12 +125,16 @@ QString UvoIntegralFunction::exactFiguresKey(const UvoFunction5 *f, const UvoFun
         key += QChar(0);
         key += QString::number(h->angleUnitsPerRadian(), 'g', 17);
         key += QChar(0);
+        const bool used[5] = {h->usesA, h->usesB, h->usesC, h->usesD, h->usesM};
+        for (int k = 0; k < 5; ++k)
+            uses[k] = uses[k] || used[k] || !h->compiled;
     }
+    const char letters[5] = {'a', 'b', 'c', 'd', 'm'};
     if (constants)
-        for (const char letter : {'a', 'b', 'c', 'd', 'm'})
-            key += QString::number(constants->constantValue(QLatin1Char(letter)), 'g', 17) + u' ';
-    for (const double v : poles)
-        key += QString::number(v, 'g', 17) + u' ';
+        for (int k = 0; k < 5; ++k)
+            if (uses[k])
+                key += QLatin1Char(letters[k])
+                       + QString::number(constants->constantValue(QLatin1Char(letters[k])), 'g', 17) + u' ';
     key += QString::number(fromValue, 'g', 17) + u' ' + QString::number(toValue, 'g', 17)
            + (yAxis ? u'y' : u'x');
     return key;
@@ -315,7 +322,7 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
         computeExactOutline(yAxis, fromValue, toValue, sampler, result);
         // The figures depend on the functions, the bounds and the axis
         // only: kept while none of these changes.
-        const QString key = exactFiguresKey(f, between ? g : nullptr, constants, yAxis, sampler.knownPoles());
+        const QString key = exactFiguresKey(f, between ? g : nullptr, constants, yAxis);
         if (key != m_exactKey) {
             const UvoExactFigures figures = computeExactFigures(sampler, yAxis, fromValue, toValue);
             m_exactValue = figures.value;

@@ -110,7 +110,7 @@ public:
 private:
     // What the exact figures were computed from.
     QString exactFiguresKey(const UvoFunction5 *f, const UvoFunction5 *g, UvoConstantSet *constants,
-                            bool yAxis, const QVector<double> &poles) const;
+                            bool yAxis) const;
 
     UvoExpressionTextCache m_functionText, m_secondFunctionText, m_divisionsText;
     QString m_exactKey;

@@ -129,6 +129,7 @@ private slots:
     void liveLabelStaysOnItsPoint();
     void liveOverlayLabelsStayOnTheirObjects();
     void liveIntegralLabelsReadTheirOwnFigures();
+    void exactIntegralLabelsReadTrueFigures();
     void lostLiveLabelStaysAtItsPlace();
     void liveLabelFollowsASlider();
     void liveLabelSaysOnlyWhatHolds_data();
@@ -528,6 +529,82 @@ void TestGraphWidgetHover::liveIntegralLabelsReadTheirOwnFigures()
         const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
         QVERIFY2(figures(pole) == "Undefined / Undefined", at + ": " + figures(pole).toLatin1());
         QVERIFY2(figures(cubic) == "3.75 / 4.25", at + ": " + figures(cubic).toLatin1());
+    }
+}
+
+// Exact integrals that used to read "Undefined" or a wrong figure read
+// their true figures in their labels, on a new page and after Page Down,
+// Page Up and a resize: a bound on a root of sin in degrees, a singularity
+// away from 0, a power where the evaluator gives up, many sign changes,
+// and a vertical tangent against the y axis (in radians).
+void TestGraphWidgetHover::exactIntegralLabelsReadTrueFigures()
+{
+    struct Case
+    {
+        const char *function, *from, *to;
+        bool yAxis;
+        double labelX, labelY;
+        const char *figures;
+    };
+    struct PageCase
+    {
+        const char *xMin, *xMax, *yMin, *yMax;
+        bool radians;
+        QList<Case> cases;
+    };
+    const QList<PageCase> pages{
+        {"-20", "200", "-2", "2", false, {{"y=sin(x)", "0", "180", false, 90, 0.5, "114.591559 / "}}},
+        {"-1", "4", "-1", "5", false, {{"y=1/sqrt(abs(x-1))", "0", "3", false, 2, 0.5, "4.828427 / "}}},
+        {"-1.5", "2", "-1", "3", true,
+         {{"y=x^(-0.9)", "0", "1", false, 0.9, 1.05, "10 / "},
+          {"y=sqrt(1-x^2)", "-1", "1", true, -0.3, 0.5, "-1.570796 / 1.5708"}}},
+        {"-5", "105", "-2", "2", true, {{"y=sin(5x)", "0", "100", false, 20.42, 0.3, "0.37677 / 63.6232"}}},
+    };
+    auto figures = [](const UvoAnnotation *a) {
+        QString integral, area;
+        for (const auto &[key, value] : a->substitutions) {
+            if (key == QLatin1String("$integral"))
+                integral = value;
+            else if (key == QLatin1String("$area"))
+                area = value;
+        }
+        return integral + " / " + area;
+    };
+    for (const PageCase &pc : pages) {
+        PageWidgetFixture f(pc.xMin, pc.xMax, pc.yMin, pc.yMax, true);
+        if (pc.radians) {
+            f.page.options.planeOptions.AngleSystem = UvoRadians;
+            f.page.setOptions(&f.page.options);
+        }
+        QStringList texts;
+        for (const Case &c : pc.cases)
+            texts << c.function;
+        f.setTexts(texts);
+        for (int i = 0; i < pc.cases.size(); ++i) {
+            auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+            integral->functionIndex = i;
+            integral->secondFunctionIndex = -1;
+            integral->fromText = pc.cases[i].from;
+            integral->toText = pc.cases[i].to;
+            integral->againstYAxis = pc.cases[i].yAxis;
+            QCOMPARE(f.page.addIntegral(integral), i);
+        }
+        f.drawImage(QSize(1000, 700));
+        QList<UvoAnnotation *> labels;
+        for (const Case &c : pc.cases) {
+            labels << keepLabelAt(f.page, c.labelX, c.labelY);
+            QVERIFY2(labels.last(), c.function);
+            QCOMPARE(figures(labels.last()), QString(c.figures));
+        }
+        const QList<QPair<QSize, Qt::Key>> steps{
+            {QSize(1000, 700), Qt::Key_PageDown}, {QSize(1000, 700), Qt::Key_PageUp}, {QSize(400, 300), Qt::Key_PageUp}};
+        for (const auto &[size, key] : steps) {
+            QTest::keyClick(&f.page, key);
+            f.drawImage(size);
+            for (int i = 0; i < pc.cases.size(); ++i)
+                QVERIFY2(figures(labels[i]) == pc.cases[i].figures,
+                         QByteArray(pc.cases[i].function) + ": " + figures(labels[i]).toLatin1());
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 UvoIntegralFunction *addIntegral(TestPage &page, int function, const QString &from, const QString &to,
                                  int method = 0, const QString &divisions = "10")
@@ -43,6 +45,10 @@ private slots:
     void exactFiguresOnAnyPage_data();
     void exactFiguresOnAnyPage();
     void againstTheYAxisLabelSaysXdy();
+    void exactTableOfClosedForms_data();
+    void exactTableOfClosedForms();
+    void exactFigureOrUndefined_data();
+    void exactFigureOrUndefined();
     void divisions_data();
     void divisions();
     void constantsInDivisions();
@@ -279,6 +285,222 @@ void TestIntegralFunction::againstTheYAxisLabelSaysXdy()
     QCOMPARE(page.integrals.integralValueText(1, page.constants()), QString("1"));
     QCOMPARE(page.integrals.areaText(1, page.constants()), QString("1"));
     QCOMPARE(page.integrals.integralValueText(2, page.constants()), QString("Undefined"));
+}
+
+namespace {
+// The integral of |sin t| from 0 to t (t in radians).
+double sineMagnitudeIntegral(double t)
+{
+    const double turns = std::floor(t / M_PI);
+    return 2 * turns + 1 - std::cos(t - turns * M_PI);
+}
+// A bound as the teacher types it: n quarter turns in the unit.
+QString quarterTurns(int n, bool radians)
+{
+    if (!radians)
+        return QString::number(90 * n);
+    if (n == 0)
+        return "0";
+    if (n % 2 == 0)
+        return n == 2 ? "pi" : n == -2 ? "-pi" : QString::number(n / 2) + "pi";
+    return QString::number(n) + "pi/2";
+}
+} // namespace
+
+// Exact integrals through the program's evaluator against a table from
+// closed forms, on a page in degrees or in radians: every figure is the
+// true one to the digits the label shows, or "Undefined" where the
+// integral does not exist.
+void TestIntegralFunction::exactTableOfClosedForms_data()
+{
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("yAxis");
+    QTest::addColumn<double>("value"); // NaN: reads "Undefined"
+    QTest::addColumn<double>("area");
+    const double none = std::nan("");
+    auto row = [](const QString &name) -> QTestData & { return QTest::newRow(qPrintable(name)); };
+
+    // sin and cos with bounds on every quarter turn from -360 to 720
+    // degrees (and -2pi to 4pi): roots and extrema on the bounds, where
+    // the evaluator's sine of a multiple of 180 degrees is a hair off 0.
+    // The closed forms are those of the function the evaluator computes:
+    // x degrees are x / U radians with the program's own U.
+    TestPage degreePage;
+    degreePage.addFunction("y=x");
+    const double degreeUnit = degreePage.functions[0].angleUnitsPerRadian();
+    QVERIFY(std::fabs(degreeUnit - 180 / M_PI) < 1e-6);
+    for (const bool radians : {false, true}) {
+        const double unit = radians ? 1.0 : degreeUnit; // units of x per radian
+        const double quarter = radians ? M_PI / 2 : 90.0 / degreeUnit;
+        for (int i = -4; i <= 8; ++i) {
+            for (int j = i + 1; j <= 8; ++j) {
+                const double a = i * quarter, b = j * quarter;
+                const QString from = quarterTurns(i, radians), to = quarterTurns(j, radians);
+                const QString at = (radians ? " rad " : " deg ") + from + ".." + to;
+                row("sin" + at) << radians << "y=sin(x)" << from << to << false
+                                << unit * (std::cos(a) - std::cos(b))
+                                << unit * (sineMagnitudeIntegral(b) - sineMagnitudeIntegral(a));
+                row("cos" + at) << radians << "y=cos(x)" << from << to << false
+                                << unit * (std::sin(b) - std::sin(a))
+                                << unit * (sineMagnitudeIntegral(b + M_PI / 2) - sineMagnitudeIntegral(a + M_PI / 2));
+            }
+        }
+    }
+
+    // |x-c|^-p at the lower bound, at the upper bound and inside, typed as
+    // a teacher types it, for c = 0, 1 and -2.5.
+    for (const double c : {0.0, 1.0, -2.5}) {
+        const QString shift = c == 0 ? "x" : c > 0 ? "x-" + QString::number(c) : "x+" + QString::number(-c);
+        for (int tenths = 1; tenths <= 9; ++tenths) {
+            const double p = tenths / 10.0;
+            const QString ps = QString::number(p);
+            const double q = 1 - p;
+            // (x-c)^(-p) is defined left of c only where p has an odd
+            // denominator (fifths): there it is (-1)^numerator |x-c|^-p.
+            const bool fifths = tenths % 2 == 0;
+            const double leftSign = fifths ? ((tenths / 2) % 2 ? -1.0 : 1.0) : 0.0;
+            struct Place
+            {
+                const char *name;
+                double from, to;
+            };
+            for (const Place &pl : {Place{"lower", 0.0, 1.0}, Place{"upper", -1.0, 0.0}, Place{"inside", -1.0, 2.0}}) {
+                const double right = std::pow(std::max(pl.to, 0.0), q) / q;
+                const double left = std::pow(std::max(-pl.from, 0.0), q) / q;
+                const QString from = QString::number(c + pl.from), to = QString::number(c + pl.to);
+                const QString at = QString(" p=") + ps + " c=" + QString::number(c) + " " + pl.name;
+                row("1/abs()^p" + at) << false << "y=1/abs(" + shift + ")^" + ps << from << to << false
+                                      << right + left << right + left;
+                row("()^(-p)" + at) << false << "y=(" + shift + ")^(-" + ps + ")" << from << to << false
+                                    << right + leftSign * left << right + std::fabs(leftSign) * left;
+            }
+        }
+        // Powers of 1 and more have no integral.
+        for (const QString &ps : {QString("1"), QString("1.5")}) {
+            const QString at = " p=" + ps + " c=" + QString::number(c);
+            row("1/abs()^p lower" + at) << false << "y=1/abs(" + shift + ")^" + ps << QString::number(c)
+                                        << QString::number(c + 1) << false << none << none;
+            row("1/abs()^p upper" + at) << false << "y=1/abs(" + shift + ")^" + ps << QString::number(c - 1)
+                                        << QString::number(c) << false << none << none;
+            row("1/abs()^p inside" + at) << false << "y=1/abs(" + shift + ")^" + ps << QString::number(c - 1)
+                                         << QString::number(c + 2) << false << none << none;
+        }
+        row("1/(x-c) across c=" + QString::number(c)) << false << "y=1/(" + shift + ")" << QString::number(c - 1)
+                                                      << QString::number(c + 2) << false << none << none;
+        row("1/(x-c) up to c=" + QString::number(c)) << false << "y=1/(" + shift + ")" << QString::number(c - 1)
+                                                     << QString::number(c) << false << none << none;
+    }
+    // The cases the way they were reported.
+    row("x^(-0.9)") << true << "y=x^(-0.9)" << "0" << "1" << false << 10.0 << 10.0;
+    row("1/x^0.9") << true << "y=1/x^0.9" << "0" << "1" << false << 10.0 << 10.0;
+    row("x^(-0.6)") << true << "y=x^(-0.6)" << "0" << "1" << false << 2.5 << 2.5;
+    row("x^(-0.7)") << true << "y=x^(-0.7)" << "0" << "1" << false << 1 / 0.3 << 1 / 0.3;
+    row("x^(-2/3)") << true << "y=x^(-2/3)" << "0" << "1" << false << 3.0 << 3.0;
+    row("1/sqrt(1-x)") << true << "y=1/sqrt(1-x)" << "0" << "1" << false << 2.0 << 2.0;
+    row("1/sqrt(1-x^2) from 0") << true << "y=1/sqrt(1-x^2)" << "0" << "1" << false << M_PI / 2 << M_PI / 2;
+    row("1/sqrt(1-x^2) to 0") << true << "y=1/sqrt(1-x^2)" << "-1" << "0" << false << M_PI / 2 << M_PI / 2;
+    row("1/sqrt(1-x^2) across") << true << "y=1/sqrt(1-x^2)" << "-1" << "1" << false << M_PI << M_PI;
+    row("1/sqrt(abs(x-1)) 0..2") << true << "y=1/sqrt(abs(x-1))" << "0" << "2" << false << 4.0 << 4.0;
+    row("1/sqrt(abs(x-1)) 0..3") << true << "y=1/sqrt(abs(x-1))" << "0" << "3" << false
+                                 << 2 + 2 * std::sqrt(2.0) << 2 + 2 * std::sqrt(2.0);
+
+    // sin(kx) with 10 to 1000 sign changes, in radians and in degrees.
+    for (const bool radians : {true, false}) {
+        const double unit = radians ? 1.0 : degreeUnit;
+        for (const double k : {1.0, 5.0, 37.3}) {
+            for (const int roots : {10, 100, 333, 1000}) {
+                // A little past the last root, so that a bound is no root.
+                const QString to = QString::number((roots + 0.3) * M_PI / k * (radians ? 1.0 : 180 / M_PI), 'g', 17);
+                const double turn = k * to.toDouble() / unit; // k b in the evaluator's radians
+                row(QString("sin(%1x) %2 roots %3").arg(k).arg(roots).arg(radians ? "rad" : "deg"))
+                    << radians << QString("y=sin(%1x)").arg(k) << "0" << to << false
+                    << unit * (1 - std::cos(turn)) / k << unit * sineMagnitudeIntegral(turn) / k;
+            }
+        }
+    }
+    row("sin(5x) 0..100") << true << "y=sin(5x)" << "0" << "100" << false << (1 - std::cos(500.0)) / 5
+                          << sineMagnitudeIntegral(500.0) / 5;
+    row("sin(x) 0..1000") << true << "y=sin(x)" << "0" << "1000" << false << 1 - std::cos(1000.0)
+                          << sineMagnitudeIntegral(1000.0);
+
+    // Against the y axis, a vertical tangent at a bound: x dy along a
+    // circle is minus the area under it.
+    row("sqrt(1-x^2) 0..1 y axis") << true << "y=sqrt(1-x^2)" << "0" << "1" << true << -M_PI / 4 << M_PI / 4;
+    row("sqrt(1-x^2) -1..1 y axis") << true << "y=sqrt(1-x^2)" << "-1" << "1" << true << -M_PI / 2 << M_PI / 2;
+    row("sqrt(4-x^2) 0..2 y axis") << true << "y=sqrt(4-x^2)" << "0" << "2" << true << -M_PI << M_PI;
+    // x dy of sin(x) from 0 to 180 degrees: 90 - 180/pi up to the crest,
+    // -90 - 180/pi after it.
+    {
+        const double a = 180 / degreeUnit; // the evaluator's 180 degrees
+        row("sin 0..180 y axis deg") << false << "y=sin(x)" << "0" << "180" << true
+                                     << 180 * std::sin(a) - degreeUnit * (1 - std::cos(a)) << 180.0;
+    }
+}
+
+void TestIntegralFunction::exactTableOfClosedForms()
+{
+    QFETCH(bool, radians);
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, yAxis);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+    options.AngleSystem = radians ? 1 : 0;
+    TestPage page(options, QSize(1000, 700));
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoIntegralFunction *i = addIntegral(page, f, from, to);
+    i->againstYAxis = yAxis;
+    i->recalculate(&page, page.constants());
+    const QString valueText = page.integrals.integralValueText(0, page.constants());
+    const QString areaText = page.integrals.areaText(0, page.constants());
+    const QByteArray got = "value " + QByteArray::number(i->integralValue, 'g', 17) + ", area "
+                           + QByteArray::number(i->area, 'g', 17) + " (" + valueText.toLatin1() + " / "
+                           + areaText.toLatin1() + ")";
+    if (std::isnan(value)) {
+        QVERIFY2(valueText == "Undefined" && areaText == "Undefined", got);
+        return;
+    }
+    // Within a fifth of the last digit the label shows, and the label
+    // texts are those of the true figures.
+    QVERIFY2(std::fabs(i->integralValue - value) <= 2e-7 * std::max(1.0, std::fabs(value)), got);
+    QVERIFY2(std::fabs(i->area - area) <= 2e-5 * std::max(1.0, std::fabs(area)), got);
+    QVERIFY2(valueText != "Undefined", got);
+}
+
+// Integrals the quadrature may not settle: each reads its true figure or
+// "Undefined", never another figure.
+void TestIntegralFunction::exactFigureOrUndefined_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::newRow("x^(-0.95)") << "y=x^(-0.95)" << "0" << "1" << 20.0;
+    QTest::newRow("x^(-0.97) from 1") << "y=(x-1)^(-0.97)" << "1" << "2" << 1 / 0.03;
+    QTest::newRow("1/abs(x-1)^0.99") << "y=1/abs(x-1)^0.99" << "0" << "1" << 100.0;
+    QTest::newRow("sin(1/x) from 0") << "y=sin(1/x)" << "0" << "1" << 0.50406706190692837;
+    QTest::newRow("ln(x) x^-0.5 from 0") << "y=x^(-0.5)*ln(x)" << "0" << "1" << -4.0;
+}
+
+void TestIntegralFunction::exactFigureOrUndefined()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    TestPage page(TestPage::radianOptions(), QSize(1000, 700));
+    const int f = page.addFunction(function);
+    UvoIntegralFunction *i = addIntegral(page, f, from, to);
+    const QString text = page.integrals.integralValueText(0, page.constants());
+    if (text != "Undefined")
+        QVERIFY2(std::fabs(i->integralValue - value) <= 2e-7 * std::max(1.0, std::fabs(value)),
+                 qPrintable(text));
 }
 
 void TestIntegralFunction::divisions_data()

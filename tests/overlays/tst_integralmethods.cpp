@@ -401,7 +401,7 @@ void TestIntegralMethods::exactGivesUpWithinBudget()
     const UvoExactFigures r = computeExactFigures(noise, false, 0.0, 1.0);
     QVERIFY(!r.exists);
     QVERIFY(std::isnan(r.value) && std::isnan(r.area));
-    QVERIFY(noise.evaluations <= UvoExactEvaluationBudget + 1);
+    QVERIFY(noise.evaluations <= UvoExactWorkBudget / noise.evaluationCost() + 1);
     LambdaSampler spike([](double x) { return 1e-3 / (1e-6 + (x - 0.3) * (x - 0.3)); });
     const UvoExactFigures s = computeExactFigures(spike, false, -10.0, 10.0);
     const double expected = std::atan(9.7e3) + std::atan(10.3e3);
