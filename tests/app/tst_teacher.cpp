@@ -86,6 +86,27 @@ class TestTeacher : public QObject
         });
     }
 
+    // Runs the keys in the function entry of the next Properties dialog
+    // (Quick Entry), then presses OK.
+    static void onNextQuickEntry(std::function<void(QTextEdit *)> keys)
+    {
+        onNextDialog([keys](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            QVERIFY(entry);
+            keys(entry);
+        });
+    }
+
+    // The teacher types the functions into Quick Entry and presses OK.
+    static void typeFunctions(Mirell *w, const QString &text)
+    {
+        onNextQuickEntry([text](QTextEdit *entry) { entry->setPlainText(text); });
+        w->editGraphic();
+        QCoreApplication::processEvents();
+    }
+
     static int bluePixels(const QImage &image)
     {
         int n = 0;
@@ -141,16 +162,7 @@ class TestTeacher : public QObject
         if (!page->hoverAnnotation.attached)
             return nullptr;
         const int before = page->annotations->count();
-        QTimer::singleShot(0, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                if (action->text() == QStringLiteral("Add Annotation"))
-                    menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QTest::mousePress(w->collection, Qt::RightButton, {}, at);
-        QTest::mouseRelease(w->collection, Qt::RightButton, {}, at);
+        chooseFromMenuAt(w, at, QStringLiteral("Add Annotation"));
         if (page->annotations->count() != before + 1)
             return nullptr;
         QEvent leave(QEvent::Leave);
@@ -250,14 +262,7 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(bluePixels(w->collection->grab().toImage()), 0);
-        onNextDialog([](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            QVERIFY(entry);
-            entry->setPlainText(QStringLiteral("y=x^2"));
-        });
-        w->editGraphic();
+        typeFunctions(w.get(), QStringLiteral("y=x^2"));
         QCOMPARE(page->functions.size(), 1);
         QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^2"));
         QVERIFY(w->collection->isModified());
@@ -284,11 +289,7 @@ private slots:
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(showWindow(w.get()));
         auto typeOver = [](const QString &text) {
-            onNextDialog([text](QDialog *dialog) {
-                auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-                QVERIFY(tree && tree->current());
-                auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-                QVERIFY(entry);
+            onNextQuickEntry([text](QTextEdit *entry) {
                 QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
                 const QStringList lines = text.split(QLatin1Char('\n'));
                 for (int i = 0; i < lines.size(); ++i) {
@@ -723,14 +724,7 @@ private slots:
         type(QStringLiteral("1"));
         QVERIFY(onRoot(1));
 
-        onNextDialog([](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            QVERIFY(entry);
-            entry->setPlainText(QStringLiteral("y=x^3-4x"));
-        });
-        w->editGraphic();
+        typeFunctions(w.get(), QStringLiteral("y=x^3-4x"));
         QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^3-4x"));
         QVERIFY(onRoot(2));
 
@@ -913,20 +907,6 @@ private slots:
         QVERIFY2(ink == 0, qPrintable(QString::number(ink)));
         for (const UvoPointOfInterest &p : page->functions[0].pointsOfInterest)
             QVERIFY(p.type != UvoPoiType::VerticalAsymptote);
-    }
-
-    // The teacher types the functions into Quick Entry and presses OK.
-    static void typeFunctions(Mirell *w, const QString &text)
-    {
-        onNextDialog([text](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            QVERIFY(entry);
-            entry->setPlainText(text);
-        });
-        w->editGraphic();
-        QCoreApplication::processEvents();
     }
 
     void aRestrictedInequalityShadesOnlyWhereItsRestrictionHolds()
@@ -1118,14 +1098,7 @@ private slots:
             return pixelsNear(w->collection->grab().toImage(), pixelOf(w.get(), page, x, y), 4, pen);
         };
         QVERIFY(markerAt(3, 9) > 0);
-        onNextDialog([](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            QVERIFY(entry);
-            entry->setPlainText(QStringLiteral("y=x^2+20"));
-        });
-        w->editGraphic();
+        typeFunctions(w.get(), QStringLiteral("y=x^2+20"));
         QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x^2+20"));
         const double above = page->plane.worldToScreen(UvoPoint(3, 29)).y;
         const double plotTop = page->plane.worldToScreen(UvoPoint(3, 26)).y;
@@ -1184,13 +1157,7 @@ private slots:
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(showWindow(w.get()));
         auto edit = [&w](std::function<void(QTextEdit *)> keys) {
-            onNextDialog([keys](QDialog *dialog) {
-                auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-                QVERIFY(tree && tree->current());
-                auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-                QVERIFY(entry);
-                keys(entry);
-            });
+            onNextQuickEntry(keys);
             w->editGraphic();
             w->collection->repaint();
             QCoreApplication::processEvents();

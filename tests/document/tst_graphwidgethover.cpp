@@ -136,6 +136,19 @@ private slots:
     void liveLabelSaysOnlyWhatHolds();
 };
 
+// The figures a label of an integral reads: "value / area".
+static QString figures(const UvoAnnotation *a)
+{
+    QString integral, area;
+    for (const auto &[key, value] : a->substitutions) {
+        if (key == QLatin1String("$integral"))
+            integral = value;
+        else if (key == QLatin1String("$area"))
+            area = value;
+    }
+    return integral + " / " + area;
+}
+
 void TestGraphWidgetHover::intersection()
 {
     PageWidgetFixture f;
@@ -508,16 +521,6 @@ void TestGraphWidgetHover::liveIntegralLabelsReadTheirOwnFigures()
     UvoAnnotation *pole = keepLabelAt(f.page, -0.5, -1.0);
     UvoAnnotation *cubic = keepLabelAt(f.page, 1.5, 2.0);
     QVERIFY(pole && cubic);
-    auto figures = [](const UvoAnnotation *a) {
-        QString integral, area;
-        for (const auto &[key, value] : a->substitutions) {
-            if (key == QLatin1String("$integral"))
-                integral = value;
-            else if (key == QLatin1String("$area"))
-                area = value;
-        }
-        return integral + " / " + area;
-    };
     QCOMPARE(figures(pole), QString("Undefined / Undefined"));
     QCOMPARE(figures(cubic), QString("3.75 / 4.25"));
     const QList<QPair<QSize, Qt::Key>> steps{{QSize(300, 250), Qt::Key_PageUp},   {QSize(300, 250), Qt::Key_PageUp},
@@ -559,16 +562,6 @@ void TestGraphWidgetHover::exactIntegralLabelsReadTrueFigures()
          {{"y=x^(-0.9)", "0", "1", false, 0.9, 1.05, "10 / "},
           {"y=sqrt(1-x^2)", "-1", "1", true, -0.3, 0.5, "-1.570796 / 1.5708"}}},
         {"-5", "105", "-2", "2", true, {{"y=sin(5x)", "0", "100", false, 20.42, 0.3, "0.37677 / 63.6232"}}},
-    };
-    auto figures = [](const UvoAnnotation *a) {
-        QString integral, area;
-        for (const auto &[key, value] : a->substitutions) {
-            if (key == QLatin1String("$integral"))
-                integral = value;
-            else if (key == QLatin1String("$area"))
-                area = value;
-        }
-        return integral + " / " + area;
     };
     for (const PageCase &pc : pages) {
         PageWidgetFixture f(pc.xMin, pc.xMax, pc.yMin, pc.yMax, true);
