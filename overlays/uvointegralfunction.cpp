@@ -328,6 +328,7 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
             m_exactValue = figures.value;
             m_exactArea = figures.area;
             m_exactKey = key;
+            ++exactComputations;
         }
         result.value = m_exactValue;
         result.area = m_exactArea;

@@ -106,6 +106,9 @@ public:
     QVector<QPolygonF> polygons;
     double fromValue = -1.0;
     double toValue = 1.0;
+    // How often the exact figures were worked out (run time only): they are
+    // kept while nothing they depend on changes.
+    int exactComputations = 0;
 
 private:
     // What the exact figures were computed from.

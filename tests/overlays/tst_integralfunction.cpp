@@ -52,6 +52,7 @@ private slots:
     void divisions_data();
     void divisions();
     void constantsInDivisions();
+    void exactFiguresFollowOnlyTheirSliders();
     void againstTheYAxis();
     void betweenTwoFunctions();
     void labelText();
@@ -532,6 +533,35 @@ void TestIntegralFunction::divisions()
         QVERIFY(!i->areaDiffers);
     }
     QVERIFY(i->valid);
+}
+
+// The exact figures are worked out again when a slider that the function or
+// a bound uses moves, and kept when any other slider moves.
+void TestIntegralFunction::exactFiguresFollowOnlyTheirSliders()
+{
+    TestPage page;
+    UvoConstantSet *constants = page.constants();
+    const int f = page.addFunction("y=a*x^2");
+    UvoIntegralFunction *i = addIntegral(page, f, "0", "b");
+    QCOMPARE(i->exactComputations, 1);
+    QCOMPARE(page.integrals.integralValueText(0, constants), QString("0.333333"));
+    auto step = [&](int constant, double value) {
+        constants->constant(constant)->value = value;
+        i->recalculate(&page, constants);
+    };
+    step(2, 5.0); // c: used by nothing
+    step(3, 4.0); // d
+    step(4, 3.0); // m
+    QCOMPARE(i->exactComputations, 1);
+    QCOMPARE(page.integrals.integralValueText(0, constants), QString("0.333333"));
+    step(0, 3.0); // a, in the function
+    QCOMPARE(i->exactComputations, 2);
+    QCOMPARE(page.integrals.integralValueText(0, constants), QString("1"));
+    step(1, 2.0); // b, the upper bound
+    QCOMPARE(i->exactComputations, 3);
+    QCOMPARE(page.integrals.integralValueText(0, constants), QString("8"));
+    step(2, 1.0);
+    QCOMPARE(i->exactComputations, 3);
 }
 
 void TestIntegralFunction::constantsInDivisions()
