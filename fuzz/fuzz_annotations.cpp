@@ -5,6 +5,7 @@
 // and HTML nested deep or at length is drawn within its bounds.
 #include "annotations/uvoannotationlist.h"
 #include "foundation/programstate.h"
+#include "fuzzcommon.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -92,13 +93,6 @@ void writeSeeds(const QString &folder)
 }
 
 } // namespace
-
-// Fontconfig keeps a pattern cache for the life of the process, which the
-// leak checker would otherwise blame on the first input that drew text.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -26,6 +26,7 @@
 #include "overlays/uvotableofvalues.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
+#include "fuzzcommon.h"
 
 namespace {
 
@@ -139,13 +140,6 @@ void writeSeeds(const QString &folder)
 }
 
 } // namespace
-
-// Fontconfig keeps a pattern cache for the life of the process, which the
-// leak checker would otherwise blame on the first input that drew text.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -49,13 +49,6 @@ void choosePlane(UvoOptionPlane5 &options, int choice)
 
 } // namespace
 
-// Fontconfig keeps a pattern cache for the life of the process, which the
-// leak checker would otherwise blame on the first input that drew text.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startOffscreenApplication(argc, argv);
