@@ -1,9 +1,9 @@
 // The ends of an explicit, polar or parametric curve's domain inside the
 // view: where a curve such as y = sqrt(9 - x^2), r = sqrt(cos(2q)) or
-// x = cos(t), y = sqrt(sin(t)) stops between two samples, the end is found by halving and the curve is sampled toward it
-// at halving distances, so that it runs on to its end instead of stopping
-// short of it or reaching it in one long straight piece (where its tangent
-// turns upright).
+// x = cos(t), y = sqrt(sin(t)) stops between two samples, the end is found
+// by halving and the curve is sampled toward it at halving distances, so
+// that it runs on to its end instead of stopping short of it or reaching
+// it in one long straight piece (where its tangent turns upright).
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
