@@ -1,9 +1,9 @@
-// The ends of an explicit or polar curve's domain inside the view: where a
-// curve such as y = sqrt(9 - x^2) or r = sqrt(cos(2q)) stops between two
-// samples, the end is found by halving and the curve is sampled toward it
-// at halving distances, so that it runs on to its end instead of stopping
-// short of it or reaching it in one long straight piece (where its tangent
-// turns upright).
+// The ends of an explicit, polar or parametric curve's domain inside the
+// view: where a curve such as y = sqrt(9 - x^2), r = sqrt(cos(2q)) or
+// x = cos(t), y = sqrt(sin(t)) stops between two samples, the end is found
+// by halving and the curve is sampled toward it at halving distances, so
+// that it runs on to its end instead of stopping short of it or reaching
+// it in one long straight piece (where its tangent turns upright).
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
@@ -32,7 +32,8 @@ void UvoFunction5::closeInOnDomainEnds()
         return;
     const int k = kind();
     const bool polar = k == UvoFunctionKind::Polar || k == UvoFunctionKind::PolarAngle;
-    if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY && !polar)
+    const bool parametric = k == UvoFunctionKind::Parametric;
+    if (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY && !polar && !parametric)
         return;
     const bool alongX = k == UvoFunctionKind::Explicit;
     QVector<UvoCurveSample> &samples = currentSamples->samples;
@@ -47,38 +48,58 @@ void UvoFunction5::closeInOnDomainEnds()
     const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
     if (!(pixels > 0.0) || !std::isfinite(pixels))
         return;
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-    // A polar section's samples hold (angle, radius), or (radius, angle):
-    // their place on the plane.
+    // A sample's point at a parameter, as the sampler stores it: (parameter,
+    // value), or the plane point (x(t), y(t)) of a parametric section, whose
+    // y comes from the section after it.
+    const int section = currentSection;
+    const bool hasSecond = section + 1 < int(sections.size());
+    auto pointAt = [&](double p) {
+        const double v = evaluate(p, UvoNoValue).y;
+        if (!parametric)
+            return UvoPoint(p, v);
+        if (!hasSecond)
+            return UvoPoint(v, UvoFailedStep);
+        selectSection(section + 1, false);
+        const double y = evaluate(p, UvoNoValue).y;
+        selectSection(section, false);
+        return UvoPoint(v, y);
+    };
+    auto defined = [&](const UvoPoint &q) { return hasValue(q.y) && (!parametric || hasValue(q.x)); };
+    auto parameterOf = [&](const UvoCurveSample &s) { return parametric ? s.parameter : s.point.x; };
+    // A polar section's samples hold (angle, radius), or (radius, angle);
+    // a parametric one's the plane point itself: their place on the plane.
     const double toRadians = 1.0 / angleUnitsPerRadian();
-    auto onPlane = [&](double p, double v) {
-        const double r = k == UvoFunctionKind::PolarAngle ? p : v;
-        const double angle = k == UvoFunctionKind::PolarAngle ? v : p;
+    auto onPlane = [&](const UvoPoint &q) {
+        if (parametric)
+            return q;
+        const double r = k == UvoFunctionKind::PolarAngle ? q.x : q.y;
+        const double angle = k == UvoFunctionKind::PolarAngle ? q.y : q.x;
         return UvoPoint(r * std::cos(toRadians * angle), r * std::sin(toRadians * angle));
     };
-    auto inView = [&](double p, double v) {
-        if (polar)
-            return plane->contains(onPlane(p, v));
-        return v >= values.minimum && v <= values.maximum;
+    const bool planar = polar || parametric;
+    auto inView = [&](const UvoPoint &q) {
+        if (planar)
+            return plane->contains(onPlane(q));
+        return q.y >= values.minimum && q.y <= values.maximum;
     };
     // How far apart two samples lie on the screen, in pixels.
-    auto apart = [&](double p, double v, double q, double w) {
-        if (!polar)
-            return std::fabs(v - w) * pixels;
-        const UvoPoint a = plane->worldToScreen(onPlane(p, v));
-        const UvoPoint b = plane->worldToScreen(onPlane(q, w));
+    auto apart = [&](const UvoPoint &q, const UvoPoint &r) {
+        if (!planar)
+            return std::fabs(q.y - r.y) * pixels;
+        const UvoPoint a = plane->worldToScreen(onPlane(q));
+        const UvoPoint b = plane->worldToScreen(onPlane(r));
         return std::hypot(a.x - b.x, a.y - b.y);
     };
-    auto make = [&](double p, double v) {
+    auto make = [&](double p, const UvoPoint &q) {
         UvoCurveSample s;
-        s.point = UvoPoint(p, v);
+        s.point = q;
         s.parameter = p;
         s.visible = true;
         auto inside = [](double x, double low, double high) { return x >= low && x <= high; };
-        const bool out = polar ? !inView(p, v)
-                               : !inside(v, values.minimum, values.maximum)
-                                     || !inside(p, along.minimum, along.maximum)
-                                     || !inside(p, rangeStart(), rangeEnd());
+        const bool out = planar ? !inView(q)
+                                : !inside(q.y, values.minimum, values.maximum)
+                                      || !inside(p, along.minimum, along.maximum)
+                                      || !inside(p, rangeStart(), rangeEnd());
         if (out) {
             s.broken = true;
             s.visible = false;
@@ -93,46 +114,44 @@ void UvoFunction5::closeInOnDomainEnds()
         out.append(samples[i]);
         if (i + 1 == n)
             break;
-        const bool here = hasValue(samples[i].point.y);
-        const bool next = hasValue(samples[i + 1].point.y);
+        const bool here = defined(samples[i].point);
+        const bool next = defined(samples[i + 1].point);
         if (here == next)
             continue;
         // The defined end of the pair and the undefined one.
-        double a = here ? samples[i].point.x : samples[i + 1].point.x;
-        double u = here ? samples[i + 1].point.x : samples[i].point.x;
+        const UvoCurveSample &from = here ? samples[i] : samples[i + 1];
+        double a = parameterOf(from);
+        double u = parameterOf(here ? samples[i + 1] : samples[i]);
         const double start = a;
-        const double startValue = here ? samples[i].point.y : samples[i + 1].point.y;
         for (int s = 0; s < endSteps; ++s) {
             const double m = (a + u) * 0.5;
             if (m == a || m == u)
                 break;
-            if (hasValue(valueAt(m)))
+            if (defined(pointAt(m)))
                 a = m;
             else
                 u = m;
         }
         // An end outside the view (a curve that runs off toward a pole, as
         // ln x at 0) is left to the clean-up at the view's edges.
-        const double endValue = valueAt(a);
-        if (a == start || !hasValue(endValue) || !inView(a, endValue))
+        const UvoPoint end = pointAt(a);
+        if (a == start || !defined(end) || !inView(end))
             continue;
         // From the defined sample toward the end, halving the distance.
         toward.clear();
-        double previous = startValue;
-        double previousAt = start;
+        UvoPoint previous = from.point;
         for (int s = 1; s <= endSamples; ++s) {
             const double p = a - (a - start) / std::ldexp(1.0, s);
-            const double v = valueAt(p);
-            if (!hasValue(v))
+            const UvoPoint q = pointAt(p);
+            if (!defined(q))
                 break;
-            if (apart(p, v, previousAt, previous) >= closeEnough)
-                toward.append(make(p, v));
-            previous = v;
-            previousAt = p;
-            if (apart(p, v, a, endValue) < closeEnough)
+            if (apart(q, previous) >= closeEnough)
+                toward.append(make(p, q));
+            previous = q;
+            if (apart(q, end) < closeEnough)
                 break;
         }
-        toward.append(make(a, endValue));
+        toward.append(make(a, end));
         if (here) {
             out.append(toward);
         } else {
@@ -146,8 +165,8 @@ void UvoFunction5::closeInOnDomainEnds()
     if (!changed)
         return;
     // Slopes on the plane between neighbours, as the sampler gives them
-    // (a polar sampler gives none).
-    for (int i = 1; !polar && i < out.size(); ++i) {
+    // (a polar or parametric sampler gives none).
+    for (int i = 1; !planar && i < out.size(); ++i) {
         const double dp = out[i].point.x - out[i - 1].point.x;
         const double dv = out[i].point.y - out[i - 1].point.y;
         out[i].slope = alongX ? dv / dp : dp / dv;

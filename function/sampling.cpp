@@ -133,8 +133,10 @@ void UvoFunction5::sampleSection()
         }
         break;
     case UvoFunctionKind::Parametric:
-        if (hasCode)
+        if (hasCode) {
             sampleParametric();
+            closeInOnDomainEnds();
+        }
         break;
     case UvoFunctionKind::Points:
         sampleVectors(false);

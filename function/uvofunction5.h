@@ -192,8 +192,9 @@ public:
     void sampleVectors(bool polar);
     // The parameter values of an explicit section along the x (or y) axis.
     void fillParameterGrid(UvoSampleBuffer &buffer, double start, double end, bool alongX);
-    // Where an explicit or polar section's domain ends between two samples,
-    // the end is found and the section sampled toward it (domainends.cpp).
+    // Where an explicit, polar or parametric section's domain ends between
+    // two samples, the end is found and the section sampled toward it
+    // (domainends.cpp).
     void closeInOnDomainEnds();
     void refineSamples();
     void refineViewEdges();

@@ -1293,6 +1293,49 @@ private slots:
         QVERIFY2(inkAtEdge(100, true) > 0 && inkAtEdge(100, false) > 0, "1/(x-100) stops short of the edges");
         QVERIFY2(inkAtEdge(50, true) > 0, "1/(x-50)^2 stops short of the top");
     }
+    void parametricCurveIsDrawnToTheEndsOfItsDomain()
+    {
+        // Quick Entry with x Max and y Max 1.2: x = cos t, y = sqrt(sin t)
+        // exists from t = 0 to 180 degrees, where it stands upright on the
+        // x axis at x = 1 and x = -1. Both feet reach the axis.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        onNextDialog([](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            auto *xMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("xMax"));
+            auto *yMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("yMax"));
+            QVERIFY(entry && xMax && yMax);
+            QTest::keyClicks(entry, QStringLiteral("x=cos(t);y=sqrt(sin(t));[-30,200]"));
+            for (QLineEdit *edit : {xMax, yMax}) {
+                edit->selectAll();
+                QTest::keyClicks(edit, QStringLiteral("1.2"));
+            }
+        });
+        w->editGraphic();
+        QCOMPARE(page->functions.size(), 1);
+        const QImage image = w->collection->grab().toImage();
+        const UvoAxisView xv = page->plane.xAxisView();
+        QVERIFY(xv.minimum <= -1.1 && xv.maximum >= 1.1 && xv.maximum < 2);
+        // Coloured ink in the two pixel rows just above the axis, within two
+        // pixels of each foot.
+        auto inkAtFoot = [&](double x) {
+            const QPoint at = pixelOf(w.get(), page, x, 0);
+            int n = 0;
+            for (int y = 1; y <= 2; ++y)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint p = at + QPoint(dx, -y);
+                    if (image.rect().contains(p))
+                        n += image.pixelColor(p).toHsv().hsvSaturation() > 80;
+                }
+            return n;
+        };
+        QVERIFY2(inkAtFoot(1) > 0, "the curve stops short of (1, 0)");
+        QVERIFY2(inkAtFoot(-1) > 0, "the curve stops short of (-1, 0)");
+    }
 };
 
 UVO_TEST_MAIN(TestTeacher)

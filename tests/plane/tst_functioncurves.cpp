@@ -170,6 +170,8 @@ private slots:
     void polesInAWideViewReachTheEdges();
     void polarCurvesRunToTheEndsOfTheirDomain_data();
     void polarCurvesRunToTheEndsOfTheirDomain();
+    void parametricCurvesRunToTheEndsOfTheirDomain_data();
+    void parametricCurvesRunToTheEndsOfTheirDomain();
     void jumpsAreDecidedOnTheViewsScale_data();
     void jumpsAreDecidedOnTheViewsScale();
 };
@@ -796,6 +798,86 @@ void TestFunctionCurves::polarCurvesRunToTheEndsOfTheirDomain()
             inked += fp.countHue(red, QRect(qFloor(p.x()), qFloor(p.y()), 2, 2)) > 0;
         }
         QVERIFY2(inked == 3, qPrintable(QStringLiteral("no ink near the origin at %1 degrees").arg(angle)));
+    }
+}
+
+void TestFunctionCurves::parametricCurvesRunToTheEndsOfTheirDomain_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<Relation>("relation");
+    // Where the curve's domain ends, on the plane. The ranges hold all of
+    // the curve's defined stretches and no sample falls on an end, so the
+    // drawn pieces end there and nowhere else.
+    QTest::addColumn<QList<QPointF>>("ends");
+    // Half a circle, its ends upright: y undefined, or x undefined.
+    const Relation circle([](double x, double y) { return x * x + y * y - 1; });
+    QTest::newRow("upper half circle") << "x=t;y=sqrt(1-t^2);[-2,2.1]" << false << circle
+                                       << QList<QPointF>{{-1, 0}, {1, 0}};
+    QTest::newRow("right half circle") << "x=sqrt(1-t^2);y=t;[-2,2.1]" << false << circle
+                                       << QList<QPointF>{{0, -1}, {0, 1}};
+    // x = cos t, y = sqrt(sin t): t from 0 to 180 degrees (pi), x^2 + y^4 = 1.
+    const Relation arch([](double x, double y) { return x * x + y * y * y * y - 1; });
+    const QList<QPointF> archEnds{{1, 0}, {-1, 0}};
+    QTest::newRow("arch, degrees") << "x=cos(t);y=sqrt(sin(t));[-30,200]" << false << arch << archEnds;
+    QTest::newRow("arch, radians") << "x=cos(t);y=sqrt(sin(t));[-0.45,3.5]" << true << arch << archEnds;
+    // The lemniscate r^2 = cos 2t: both loops end at the origin, at 45,
+    // 135, 225 and 315 degrees.
+    const Relation lemniscate([](double x, double y) {
+        const double r2 = x * x + y * y;
+        return r2 * r2 - (x * x - y * y);
+    });
+    QTest::newRow("lemniscate, degrees") << "x=sqrt(cos(2t))*cos(t);y=sqrt(cos(2t))*sin(t);[-50,310]" << false
+                                         << lemniscate << QList<QPointF>{{0, 0}};
+    QTest::newRow("lemniscate, radians") << "x=sqrt(cos(2t))*cos(t);y=sqrt(cos(2t))*sin(t);[-0.9,5.4]" << true
+                                         << lemniscate << QList<QPointF>{{0, 0}};
+}
+
+void TestFunctionCurves::parametricCurvesRunToTheEndsOfTheirDomain()
+{
+    // A parametric curve whose coordinates stop existing inside its range
+    // is drawn up to where they stop, as explicit and polar curves are.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(Relation, relation);
+    QFETCH(QList<QPointF>, ends);
+    FunctionPlane fp(planeOptions(QStringLiteral("-1.2"), QStringLiteral("1.2"), radians));
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    QCOMPARE(f.kind(), int(UvoFunctionKind::Parametric));
+    f.options.showFunctionArrows = false;
+    // The samples keep the order of the parameter.
+    const QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
+    for (int i = 1; i < samples.size(); ++i)
+        QVERIFY(samples[i].parameter > samples[i - 1].parameter);
+    const Drawn drawn(f);
+    QVERIFY(!drawn.polylines().isEmpty());
+    auto nearestEnd = [&](const QPointF &q) {
+        double nearest = 1e9;
+        for (const QPointF &end : std::as_const(ends))
+            nearest = std::min(nearest, QLineF(q, fp.screen(end.x(), end.y()).toPointF()).length());
+        return nearest;
+    };
+    // Every point drawn lies on the curve, and each drawn piece runs from
+    // an end of the domain to an end.
+    for (const RecordedPolyline &p : drawn.polylines()) {
+        QVERIFY(p.points.size() >= 2);
+        for (const QPointF &q : p.points)
+            QVERIFY2(pixelDistance(fp.plane, relation, q) < 0.5,
+                     qPrintable(QStringLiteral("(%1, %2) off the curve").arg(q.x()).arg(q.y())));
+        for (const QPointF &q : {p.points.first(), p.points.last()})
+            QVERIFY2(nearestEnd(q) < 1.0, qPrintable(QStringLiteral("the curve stops at (%1, %2), %3 px short of its end")
+                                                         .arg(q.x()).arg(q.y()).arg(nearestEnd(q))));
+    }
+    // Every end is reached.
+    for (const QPointF &end : std::as_const(ends)) {
+        const QPointF at = fp.screen(end.x(), end.y()).toPointF();
+        double nearest = 1e9;
+        for (const RecordedPolyline &p : drawn.polylines())
+            for (const QPointF &q : p.points)
+                nearest = std::min(nearest, QLineF(q, at).length());
+        QVERIFY2(nearest < 1.0, qPrintable(QStringLiteral("the curve stops %1 px short of (%2, %3)")
+                                               .arg(nearest).arg(end.x()).arg(end.y())));
     }
 }
 
