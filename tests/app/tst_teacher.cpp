@@ -107,6 +107,44 @@ class TestTeacher : public QObject
         QCoreApplication::processEvents();
     }
 
+    // The teacher types the text key by key into Quick Entry, with x Max
+    // (and y Max, when given) typed over, and presses OK.
+    static void typeWithAxisMaxima(Mirell *w, const QString &text, const QString &xMax,
+                                   const QString &yMax = QString())
+    {
+        onNextDialog([text, xMax, yMax](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            QVERIFY(entry);
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(entry, Qt::Key_Return);
+                QTest::keyClicks(entry, lines[i]);
+            }
+            for (const auto &[name, value] : {std::pair{"xMax", xMax}, std::pair{"yMax", yMax}}) {
+                auto *edit = tree->current()->findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY(edit);
+                if (value.isEmpty())
+                    continue;
+                edit->selectAll();
+                QTest::keyClicks(edit, value);
+            }
+        });
+        w->editGraphic();
+    }
+
+    // Coloured pixels (not the black and grey of axes and grid) in the area.
+    static int colouredPixels(const QImage &image, const QRect &area)
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.rect().contains(x, y) && image.pixelColor(x, y).toHsv().hsvSaturation() > 80;
+        return n;
+    }
+
     static int bluePixels(const QImage &image)
     {
         int n = 0;
@@ -1251,6 +1289,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(points(read), QStringList({"y=x/2@4", "y=3-x@6"}));
     }
+
     void polesInAWideViewAreDrawnToTheEdges()
     {
         // Quick Entry with x Max 400: the branches of 1/x, 1/(x-100) and
@@ -1260,17 +1299,7 @@ private slots:
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(showWindow(w.get()));
-        onNextDialog([](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            auto *xMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("xMax"));
-            QVERIFY(entry && xMax);
-            entry->setPlainText(QStringLiteral("y=1/x\ny=1/(x-100)\ny=1/(x-50)^2"));
-            xMax->selectAll();
-            QTest::keyClicks(xMax, QStringLiteral("400"));
-        });
-        w->editGraphic();
+        typeWithAxisMaxima(w.get(), QStringLiteral("y=1/x\ny=1/(x-100)\ny=1/(x-50)^2"), QStringLiteral("400"));
         QCOMPARE(page->functions.size(), 3);
         // The page is laid out for the new axes as it is painted.
         const QImage image = w->collection->grab().toImage();
@@ -1280,19 +1309,13 @@ private slots:
         // three rows inside the plot's edge, within four pixels of the pole.
         auto inkAtEdge = [&](double pole, bool top) {
             const QPoint at = pixelOf(w.get(), page, pole, top ? yv.maximum : yv.minimum);
-            int n = 0;
-            for (int y = 0; y < 3; ++y)
-                for (int x = -4; x <= 4; ++x) {
-                    const QPoint p = at + QPoint(x, top ? 1 + y : -1 - y);
-                    if (image.rect().contains(p))
-                        n += image.pixelColor(p).toHsv().hsvSaturation() > 80;
-                }
-            return n;
+            return colouredPixels(image, QRect(at.x() - 4, top ? at.y() + 1 : at.y() - 3, 9, 3));
         };
         QVERIFY2(inkAtEdge(0, true) > 0 && inkAtEdge(0, false) > 0, "1/x stops short of the edges");
         QVERIFY2(inkAtEdge(100, true) > 0 && inkAtEdge(100, false) > 0, "1/(x-100) stops short of the edges");
         QVERIFY2(inkAtEdge(50, true) > 0, "1/(x-50)^2 stops short of the top");
     }
+
     void parametricCurveIsDrawnToTheEndsOfItsDomain()
     {
         // Quick Entry with x Max and y Max 1.2: x = cos t, y = sqrt(sin t)
@@ -1302,20 +1325,8 @@ private slots:
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(showWindow(w.get()));
-        onNextDialog([](QDialog *dialog) {
-            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
-            QVERIFY(tree && tree->current());
-            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
-            auto *xMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("xMax"));
-            auto *yMax = tree->current()->findChild<QLineEdit *>(QStringLiteral("yMax"));
-            QVERIFY(entry && xMax && yMax);
-            QTest::keyClicks(entry, QStringLiteral("x=cos(t);y=sqrt(sin(t));[-30,200]"));
-            for (QLineEdit *edit : {xMax, yMax}) {
-                edit->selectAll();
-                QTest::keyClicks(edit, QStringLiteral("1.2"));
-            }
-        });
-        w->editGraphic();
+        typeWithAxisMaxima(w.get(), QStringLiteral("x=cos(t);y=sqrt(sin(t));[-30,200]"), QStringLiteral("1.2"),
+                           QStringLiteral("1.2"));
         QCOMPARE(page->functions.size(), 1);
         const QImage image = w->collection->grab().toImage();
         const UvoAxisView xv = page->plane.xAxisView();
@@ -1324,14 +1335,7 @@ private slots:
         // pixels of each foot.
         auto inkAtFoot = [&](double x) {
             const QPoint at = pixelOf(w.get(), page, x, 0);
-            int n = 0;
-            for (int y = 1; y <= 2; ++y)
-                for (int dx = -2; dx <= 2; ++dx) {
-                    const QPoint p = at + QPoint(dx, -y);
-                    if (image.rect().contains(p))
-                        n += image.pixelColor(p).toHsv().hsvSaturation() > 80;
-                }
-            return n;
+            return colouredPixels(image, QRect(at.x() - 2, at.y() - 2, 5, 2));
         };
         QVERIFY2(inkAtFoot(1) > 0, "the curve stops short of (1, 0)");
         QVERIFY2(inkAtFoot(-1) > 0, "the curve stops short of (-1, 0)");
