@@ -9,6 +9,7 @@
 #include "function/planemapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -85,6 +86,39 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
         last = i;
     }
     return std::isfinite(best);
+}
+
+// Whether a curve is defined, continuous and twice differentiable all
+// across [x - span, x + span]: its largest second difference about the
+// places of a grid there shrinks by 64 when the step is an eighth, as f''
+// times the step squared does. Across a corner it shrinks by 16 at most,
+// as the step does (by less where the corner lies between grid places),
+// across a jump or a step not at all, and beside a pole it grows; an
+// inflection is none of these.
+template<typename F>
+bool smoothAcross(F f, double x, double span)
+{
+    constexpr int finest = 128;
+    constexpr int coarse = 8;
+    std::array<double, finest + 1> v;
+    double size = 0.0;
+    for (int i = 0; i <= finest; ++i) {
+        v[i] = f(x - span + 2.0 * span * i / finest);
+        if (!defined(v[i]))
+            return false;
+        size = std::max(size, std::fabs(v[i]));
+    }
+    // About the places the coarse differences have, both the coarse and
+    // the fine: a curvature that grows toward the ends (x^11 at 0) gives
+    // both their largest at the same place.
+    auto largestSecondDifference = [&](int stride) {
+        double m = 0.0;
+        for (int i = coarse; i + coarse <= finest; i += stride)
+            m = std::max(m, std::fabs(v[i - stride] - 2.0 * v[i] + v[i + stride]));
+        return m;
+    };
+    const double rounding = 64.0 * std::numeric_limits<double>::epsilon() * size;
+    return largestSecondDifference(1) <= largestSecondDifference(coarse) / 25.0 + rounding;
 }
 
 // The sample before a candidate, which the producer keeps as the second
@@ -714,6 +748,14 @@ void UvoFunction5::refineInflection(int index, double target)
     const double size = std::fabs(fa0) + std::fabs(fb0) + std::fabs(fa0 - fb0);
     if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
         || std::fabs(va - vb) > 1e-6 * size || std::fabs(y) > 1e6 * size + 1e-300) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    // The bend of a difference whose step reaches over a pole, a corner or
+    // a step changes sign a step away from it, where the curve itself is
+    // smooth: the curve must also be smooth over the steps that told the
+    // sign, on both sides.
+    if (!smoothAcross(f, x, 2.0 * h)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

@@ -875,6 +875,10 @@ private slots:
                                      << "x Intercept\nPoint of Horizontal Inflection" << "( 1 , 0 )";
         QTest::newRow("inflection of x e^-x") << int(UvoRadians) << false << "y=x*e^(-x)" << 2.0
                                               << 2 * std::exp(-2.0) << "Point of Inflection" << "( 2 , 0.271 )";
+        // At the top of the dashed line of tan's pole (drawn at the page's
+        // edge), no inflection beside it.
+        QTest::newRow("top of tan's pole in degrees") << int(UvoDegrees) << true << "y=tan(x)" << 90.0 << 1e9
+                                                      << "Vertical Asymptote" << "x = 90";
     }
 
     void addAnnotationLabelsTheTruePoint()

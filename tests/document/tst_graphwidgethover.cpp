@@ -134,6 +134,8 @@ private slots:
     void liveLabelFollowsASlider();
     void liveLabelSaysOnlyWhatHolds_data();
     void liveLabelSaysOnlyWhatHolds();
+    void labelNamesOnlyPointsThatExist_data();
+    void labelNamesOnlyPointsThatExist();
 };
 
 // The figures a label of an integral reads: "value / area".
@@ -874,6 +876,76 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
             QCOMPARE(read->substitutions.first().second, label->substitutions.first().second);
         }
     }
+}
+
+void TestGraphWidgetHover::labelNamesOnlyPointsThatExist_data()
+{
+    // A function on the trig axes (x from 0 over a turn) or the default
+    // view, with y from -yMax to yMax; pointing at world point `at`, the
+    // label of Add Annotation reads `reading`, or none when it is empty.
+    // NaN for `at` points at the page's pixel (0, 0).
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<bool>("trigAxes");
+    QTest::addColumn<double>("yMax");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("reading");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        const QString halfText = degrees ? "90" : "(pi)/2";
+        auto row = [&](const QString &name, bool trig, double yMax, const QString &text, QPointF at,
+                       const QString &reading) {
+            QTest::newRow(qPrintable(name + unit)) << angles << trig << yMax << text << at << reading;
+        };
+        // At the end of the dashed line of a pole (a point far off the plot
+        // is drawn at the page's edge): no inflection.
+        row("tan at the top of its pole", true, 5, "y=tan(x)", {half / 2, 1e9},
+            "Vertical Asymptote\nx = " + halfText);
+        row("1/x at the foot of the y axis", false, 10, "y=1/x", {0, -1e9}, "Vertical Asymptote\nx = 0");
+    }
+}
+
+void TestGraphWidgetHover::labelNamesOnlyPointsThatExist()
+{
+    QFETCH(int, angles);
+    QFETCH(bool, trigAxes);
+    QFETCH(double, yMax);
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(QString, reading);
+    PageWidgetFixture f("-10", "10", QString::number(-yMax), QString::number(yMax), true);
+    f.page.options.planeOptions.AngleSystem = angles;
+    if (trigAxes) {
+        f.page.options.planeOptions.setAxesTrig();
+        f.page.options.planeOptions.y.Min = QString::number(-yMax);
+        f.page.options.planeOptions.y.Max = QString::number(yMax);
+    }
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    UvoAnnotation *label = nullptr;
+    if (std::isnan(at.x())) {
+        auto *a = new UvoAnnotation;
+        if (f.page.automaticAnnotation(a, ::at(f.page, 0, 0)))
+            f.page.annotations->append(label = a);
+        else
+            delete a;
+    } else {
+        label = keepLabelAt(f.page, at.x(), at.y());
+    }
+    if (reading.isEmpty()) {
+        QVERIFY2(!label || label->objectKind == UvoPoiType::PointOnFunction,
+                 qPrintable(label ? plainText(*label) : QString()));
+        return;
+    }
+    QVERIFY(label);
+    QString shown = label->text;
+    label->applySubstitutions(shown);
+    QTextDocument words;
+    words.setHtml(shown);
+    QCOMPARE(words.toPlainText(), reading);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetHover)

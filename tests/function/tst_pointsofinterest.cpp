@@ -3,7 +3,13 @@
 #include "function/uvofunction5.h"
 #include "testfunctions.h"
 
+#include <QRandomGenerator>
+
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,7 +37,69 @@ const UvoPointOfInterest *findPoint(const UvoFunction5 &f, int type, const QStri
     return nullptr;
 }
 
+// A number as typed in a sum: " + 1.25" or " - 1.25".
+QString plus(double v)
+{
+    return (v < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + QString::number(std::fabs(v), 'g', 6);
+}
+
+// A number rounded to the digits a text carries, so that the closed form
+// and the typed function agree.
+double typed(double v)
+{
+    return QString::number(v, 'g', 6).toDouble();
+}
+
+// An expected point: its kind and its place from a closed form.
+struct Place
+{
+    int type;
+    double x;
+    double y;
+};
+using Places = QVector<Place>;
+
+QString text(const Places &places)
+{
+    QStringList out;
+    for (const Place &p : places)
+        out << QString("%1:(%2,%3)").arg(p.type).arg(p.x, 0, 'g', 10).arg(p.y, 0, 'g', 10);
+    return out.join(' ');
+}
+
+// The points of the kinds that the closed form settles, inside [low, high]
+// of the variable, must be the expected ones: each expected point found to
+// the digits a label shows, and no other. `tolerance` is in the variable.
+void compareKinds(const UvoFunction5 &f, const QVector<int> &kinds, double low, double high,
+                  const Places &expected, double tolerance, double yTolerance = 1e-7)
+{
+    auto same = [&](const UvoPointOfInterest &p, const Place &e) {
+        return p.type == e.type && std::fabs(p.px - e.x) <= tolerance
+               && std::fabs(p.py - e.y) <= yTolerance * std::max(1.0, std::fabs(e.y));
+    };
+    for (const Place &e : expected) {
+        bool found = false;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest)
+            found = found || same(p, e);
+        QVERIFY2(found, qPrintable(text({e}) + " missing in " + dump(f)));
+    }
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (!kinds.contains(p.type) || p.px < low || p.px > high)
+            continue;
+        bool known = false;
+        for (const Place &e : expected)
+            known = known || same(p, e);
+        QVERIFY2(known, qPrintable(QString("no %1 at (%2, %3): %4")
+                                       .arg(p.type)
+                                       .arg(p.px, 0, 'g', 10)
+                                       .arg(p.py, 0, 'g', 10)
+                                       .arg(dump(f))));
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 // Points of interest found from the samples, refined, and converted for the
 // function's kind.
@@ -51,6 +119,8 @@ private slots:
     void farFromVerticalAsymptotes();
     void verticalAsymptotes_data();
     void verticalAsymptotes();
+    void inflectionsOnlyWhereSmooth_data();
+    void inflectionsOnlyWhereSmooth();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -301,6 +371,98 @@ void TestPointsOfInterest::verticalAsymptotes()
     for (const double x : poles)
         QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
+}
+
+void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every inflection inside the view (a margin of 1% off its edges),
+    // from the closed form.
+    QTest::addColumn<Places>("expected");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    // A factor away from 0, of either sign.
+    auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, const QVector<double> &view, const Places &all) {
+            const double margin = (view[1] - view[0]) / 100;
+            Places inside;
+            for (const Place &p : all)
+                if (p.x > view[0] + margin && p.x < view[1] - margin)
+                    inside << p;
+            QTest::newRow(qPrintable(name + text + unit)) << angles << text << view << inside;
+        };
+        const QVector<double> standard = {-10, 10, -10, 10};
+        // Beside poles: the curvature changes sign across the pole, where
+        // the curve does not run on.
+        row("", "y=tan(x)", {0, 2 * half, -5, 5}, {{UvoPoiType::Inflection, half, 0}});
+        row("", "y=tan(x/2)", {0, 2 * half, -5, 5}, {});
+        row("", "y=tan(x/2)", {-3 * half, 3 * half, -5, 5},
+            {{UvoPoiType::Inflection, -2 * half, 0}, {UvoPoiType::Inflection, 0, 0}, {UvoPoiType::Inflection, 2 * half, 0}});
+        for (const char *text : {"y=1/x", "y=1/(x-2)", "y=2+1/x", "y=(x^2+1)/(x-1)"})
+            row("", text, standard, {});
+        row("", "y=x/(x^2-4)", standard, {{UvoPoiType::Inflection, 0, 0}});
+        // A curvature that changes sign slowly, yet runs on smoothly.
+        for (const char *text : {"y=x^3", "y=x^7", "y=x^13"})
+            row("", text, {-2, 2, -10, 10}, {{UvoPoiType::HorizontalInflection, 0, 0}});
+        row("", "y=1/(x-1)", {-1000, 1000, -10, 10}, {});
+        // Beside corners and steps.
+        row("", "y=abs(x^2-4)", standard, {});
+        row("", "y=gint(x)", standard, {});
+        row("", "y=gint(x)", {-10.5, 10.5, -12, 12}, {});
+
+        for (int m = 0; m < 4; ++m) {
+            const QString member = QString("member %1: ").arg(m);
+            const double a = factor(0.2, 5), b = uniform(-3, 3), p = uniform(-8, 8);
+            // A/(x - p) + B and A/((x - p)(x - q)) + B have no inflection.
+            row("pole, " + member, QString("y=%1/(x%2)%3").arg(a).arg(plus(-p)).arg(plus(b)), standard, {});
+            const double q = p + (rng.bounded(2) ? 1 : -1) * uniform(0.5, 6);
+            row("two poles, " + member, QString("y=%1/((x%2)*(x%3))%4").arg(a).arg(plus(-p)).arg(plus(-q)).arg(plus(b)),
+                standard, {});
+            // A (x - p)/((x - p)^2 - c^2) + B: odd about p, with its one
+            // inflection there.
+            const double c = uniform(0.5, 4), c2 = typed(c * c), centre = uniform(-5, 5);
+            row("odd between poles, " + member,
+                QString("y=%1*(x%2)/((x%2)^2-%3)%4").arg(a).arg(plus(-centre)).arg(c2).arg(plus(b)), standard,
+                {{UvoPoiType::Inflection, centre, b}});
+            // Corners of A |(x - p)(x - q)| + B, steps of A gint(x/w) + B.
+            row("corners, " + member, QString("y=%1*abs((x%2)*(x%3))%4").arg(a).arg(plus(-p)).arg(plus(-q)).arg(plus(b)),
+                standard, {});
+            const double w = uniform(0.3, 3);
+            row("steps, " + member, QString("y=%1*gint(x/%2)%3").arg(a).arg(w).arg(plus(b)), standard, {});
+            // A tan(kx): inflections at multiples of half a turn over k,
+            // poles half way between.
+            const double k = uniform(0.4, 2.2);
+            Places turns;
+            for (int n = -10; n <= 10; ++n)
+                turns << Place{UvoPoiType::Inflection, n * half / k, 0};
+            row("tangent, " + member, QString("y=%1*tan(%2x)").arg(a).arg(k), {-2 * half, 2 * half, -10, 10}, turns);
+        }
+    }
+}
+
+void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
+{
+    // An inflection is stated only where the curve runs on, twice
+    // differentiable, on both sides and its curvature changes sign: never
+    // beside a pole, a corner or a step.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    compareKinds(f, {UvoPoiType::Inflection, UvoPoiType::HorizontalInflection}, view[0] + width / 100,
+                 view[1] - width / 100, expected, 1e-7 * width);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
