@@ -352,21 +352,18 @@ void UvoFunction5::findCurvePointsOfInterest()
     bool valueSign = samples[0].point.y >= 0.0;
     int runningSlope = 0, runningBend = 0;
     double slopeFrom = 0.0, bendFrom = 0.0;
-    const bool second = options.showSecondDerivative;
-    for (int i = 0; i < count; ++i) {
-        UvoCurveSample &s = samples[i];
+    double previousX = samples[0].point.x;
+    auto visit = [&](UvoCurveSample &s) {
         const bool ySign = s.point.y >= 0.0;
         if (ySign != valueSign) {
             valueSign = ySign;
-            candidate(s, samples[i - 1].point.x, UvoPoiType::XIntercept);
+            candidate(s, previousX, UvoPoiType::XIntercept);
         }
-        s.slope = derivativeAt(s.point.x);
-        if (second)
-            s.secondDerivative = secondDerivativeAt(s.point.x);
+        previousX = s.point.x;
         if (!defined(s.point.y)) {
             // No turning point or inflection across a gap of the curve.
             runningSlope = runningBend = 0;
-            continue;
+            return;
         }
         const int slope = slopeSign(s.point.x);
         if (slope != 0) {
@@ -382,6 +379,41 @@ void UvoFunction5::findCurvePointsOfInterest()
             runningBend = bend;
             bendFrom = s.point.x;
         }
+    };
+    // A curve along an axis runs on past the view's edges, where its
+    // samples stop: the walk looks a sample's step beyond each edge too, so
+    // that a point on the edge (sin's root at 0 on a view from 0) has a
+    // sign change on either side of it, on the left as on the right.
+    const bool alongAxis = kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY;
+    auto beyondEdge = [&](double x) {
+        UvoCurveSample s;
+        s.point = UvoPoint(x, f(x));
+        s.parameter = x;
+        return s;
+    };
+    if (alongAxis && count >= 2 && defined(samples[0].point.y)) {
+        UvoCurveSample before = beyondEdge(2.0 * samples[0].point.x - samples[1].point.x);
+        if (before.point.x >= rangeStart() && before.point.x < samples[0].point.x && defined(before.point.y)) {
+            // Only the running signs start here: no sign runs before it.
+            valueSign = before.point.y >= 0.0;
+            visit(before);
+        }
+    }
+    const bool second = options.showSecondDerivative;
+    for (int i = 0; i < count; ++i) {
+        UvoCurveSample &s = samples[i];
+        s.slope = derivativeAt(s.point.x);
+        if (second)
+            s.secondDerivative = secondDerivativeAt(s.point.x);
+        visit(s);
+    }
+    if (alongAxis && count >= 2 && plane && defined(samples[count - 1].point.y)) {
+        const UvoAxisView along = kind() == UvoFunctionKind::Explicit ? plane->xAxisView() : plane->yAxisView();
+        const double last = samples[count - 1].point.x;
+        const double spacing = last - samples[count - 2].point.x;
+        UvoCurveSample after = beyondEdge(last + spacing);
+        if (spacing > 0.0 && last < along.maximum + spacing / 2.0 && after.point.x <= rangeEnd())
+            visit(after);
     }
 
     if (kind() != UvoFunctionKind::Explicit)

@@ -904,6 +904,10 @@ void TestGraphWidgetHover::labelNamesOnlyPointsThatExist_data()
         row("tan at the top of its pole", true, 5, "y=tan(x)", {half / 2, 1e9},
             "Vertical Asymptote\nx = " + halfText);
         row("1/x at the foot of the y axis", false, 10, "y=1/x", {0, -1e9}, "Vertical Asymptote\nx = 0");
+        // On the left edge as on the right.
+        row("origin of sin on the trig axes", true, 1, "y=sin(x)", {0, 0},
+            "y Intercept\nx Intercept\nPoint of Inflection\n( 0 , 0 )");
+        row("crest of cos on the left edge", true, 1, "y=cos(x)", {0, 1}, "y Intercept\nLocal Maximum\n( 0 , 1 )");
     }
 }
 

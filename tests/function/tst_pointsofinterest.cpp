@@ -121,6 +121,8 @@ private slots:
     void verticalAsymptotes();
     void inflectionsOnlyWhereSmooth_data();
     void inflectionsOnlyWhereSmooth();
+    void pointsAtTheViewEdges_data();
+    void pointsAtTheViewEdges();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -463,6 +465,70 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
     const double width = view[1] - view[0];
     compareKinds(f, {UvoPoiType::Inflection, UvoPoiType::HorizontalInflection}, view[0] + width / 100,
                  view[1] - width / 100, expected, 1e-7 * width);
+}
+
+void TestPointsOfInterest::pointsAtTheViewEdges_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // The points within 1% of the view's left edge and of its right edge.
+    QTest::addColumn<Places>("left");
+    QTest::addColumn<Places>("right");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        // A sin(x - p) and A cos(x - p) on a view from p over a whole turn:
+        // a root and an inflection, or an extreme, at each edge.
+        auto waves = [&](const QString &name, double a, double p) {
+            const QString amplitude = a == 1.0 ? QString() : QString::number(a) + "*";
+            const QString inner = p == 0.0 ? QString("x") : QString("x%1").arg(plus(-p));
+            const QVector<double> view = {p, p + 2 * half, -1.5 * std::fabs(a), 1.5 * std::fabs(a)};
+            const double end = p + 2 * half;
+            // The y intercept is on the left edge when the view starts at 0.
+            const Places atOrigin = {{UvoPoiType::YIntercept, 0, 0}}, atTop = {{UvoPoiType::YIntercept, 0, a}};
+            QTest::newRow(qPrintable(name + "y=" + amplitude + "sin(" + inner + ")" + unit))
+                << angles << "y=" + amplitude + "sin(" + inner + ")" << view
+                << Places{{UvoPoiType::XIntercept, p, 0}, {UvoPoiType::Inflection, p, 0}} + (p == 0 ? atOrigin : Places())
+                << Places{{UvoPoiType::XIntercept, end, 0}, {UvoPoiType::Inflection, end, 0}};
+            const int extreme = a > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+            QTest::newRow(qPrintable(name + "y=" + amplitude + "cos(" + inner + ")" + unit))
+                << angles << "y=" + amplitude + "cos(" + inner + ")" << view
+                << Places{{extreme, p, a}} + (p == 0 ? atTop : Places()) << Places{{extreme, end, a}};
+        };
+        waves("", 1.0, 0.0);
+        for (int m = 0; m < 4; ++m) {
+            const double a = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 8);
+            const double p = (rng.bounded(2) ? 1 : -1) * uniform(0.1 * half, half);
+            waves(QString("member %1: ").arg(m), a, p);
+        }
+    }
+}
+
+void TestPointsOfInterest::pointsAtTheViewEdges()
+{
+    // Points at the view's left edge are found as those at its right edge.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, left);
+    QFETCH(Places, right);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    const QVector<int> kinds = {UvoPoiType::YIntercept, UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection,
+                                UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum, UvoPoiType::Inflection};
+    // Values to the digits of the wave's height (the top of the view).
+    compareKinds(f, kinds, view[0] - width / 100, view[0] + width / 100, left, 1e-7 * width, 1e-7 * view[3]);
+    if (QTest::currentTestFailed())
+        return;
+    compareKinds(f, kinds, view[1] - width / 100, view[1] + width / 100, right, 1e-7 * width, 1e-7 * view[3]);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
