@@ -121,6 +121,28 @@ bool smoothAcross(F f, double x, double span)
     return largestSecondDifference(1) <= largestSecondDifference(coarse) / 25.0 + rounding;
 }
 
+// Whether the value comes down to 0 at the end of a curve's values: looked
+// at from a tenth of the width to a ten millionth of it, toward the end on
+// the side that has values, its size falls steadily, by at least a tenth
+// at each tenfold step (sqrt by two thirds), so that its limit is 0; one
+// that ends at another value (sqrt(x - 2) + 5) falls by less and less, one
+// that grows without bound (ln x) rises.
+template<typename F>
+bool reachesZeroAt(F f, double end, double side, double width)
+{
+    const double atEnd = f(end);
+    if (!defined(atEnd) || !(width > 0.0) || !std::isfinite(width))
+        return false;
+    double previous = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= 7; ++k) {
+        const double v = std::fabs(f(end + side * width * std::pow(10.0, -k)));
+        if (!defined(v) || !(v <= 0.9 * previous))
+            return false;
+        previous = v;
+    }
+    return std::fabs(atEnd) <= previous;
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -239,16 +261,61 @@ void UvoFunction5::findPointsOfInterest()
         const UvoPointOfInterest p = pointsOfInterest[i];
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
-        const double beside = std::fabs(evaluate(p.px - step, UvoNoValue).y)
-                               + std::fabs(evaluate(p.px + step, UvoNoValue).y);
-        if (!(std::fabs(p.py) <= 1e-10 * beside))
+        auto size = [this](double x) { return std::fabs(evaluate(x, UvoNoValue).y); };
+        const double beside = size(p.px - step) + size(p.px + step);
+        double root = p.px;
+        double value = p.py;
+        if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
+            // At a corner on the axis (|x^2 - 4| at 2) |f| falls linearly to
+            // its least, which the search on the slope's sign ends near but
+            // not on: a search for the least of |f| beside it ends there.
+            double a = p.px - step / 1000.0, b = p.px + step / 1000.0;
+            for (int n = 0; n < 200; ++n) {
+                const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+                if (!(m1 > a && m2 < b && m1 < m2))
+                    break;
+                if (size(m1) < size(m2))
+                    b = m2;
+                else
+                    a = m1;
+            }
+            root = size(a) <= size(b) ? a : b;
+            value = evaluate(root, UvoNoValue).y;
+        }
+        if (!(std::fabs(value) <= 1e-10 * beside))
             continue;
         bool known = false;
         for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
             known = pointsOfInterest[j].type == UvoPoiType::XIntercept
-                    && std::fabs(pointsOfInterest[j].px - p.px) <= 1e-6 * step;
+                    && std::fabs(pointsOfInterest[j].px - root) <= 1e-6 * step;
         if (!known)
-            addPointOfInterest(p.px, p.py, UvoPoiType::XIntercept);
+            addPointOfInterest(root, value, UvoPoiType::XIntercept);
+    }
+    // A root where the function reaches 0 and stops (the ends of
+    // sqrt(4 - x^2)): no sign change tells it.
+    if ((kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) && currentSamples
+        && !options.plotAsPoints) {
+        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+        const QVector<UvoCurveSample> samples = currentSamples->samples;
+        for (int u = 1; u < samples.size(); ++u) {
+            const UvoPoint &p0 = samples[u - 1].point;
+            const UvoPoint &p1 = samples[u].point;
+            if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+                continue;
+            // The last place with a value, to neighbouring numbers.
+            const bool valuesLeft = defined(p0.y);
+            double end = valuesLeft ? p0.x : p1.x;
+            double beyond = valuesLeft ? p1.x : p0.x;
+            halve(end, beyond, [&](double x) { return defined(f(x)); });
+            if (!reachesZeroAt(f, end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x))
+                continue;
+            bool known = false;
+            for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
+                known = pointsOfInterest[j].type == UvoPoiType::XIntercept
+                        && std::fabs(pointsOfInterest[j].px - end) <= 1e-3 * step;
+            if (!known)
+                addPointOfInterest(end, f(end), UvoPoiType::XIntercept);
+        }
     }
     // Candidates on either side of one place refine to the same point.
     for (int i = first; i < int(pointsOfInterest.size()); ++i) {

@@ -884,6 +884,9 @@ private slots:
         // edge), no inflection beside it.
         QTest::newRow("top of tan's pole in degrees") << int(UvoDegrees) << true << "y=tan(x)" << 90.0 << 1e9
                                                       << "Vertical Asymptote" << "x = 90";
+        // Where sqrt(4-x^2) reaches 0 and stops.
+        QTest::newRow("end of a half circle") << int(UvoDegrees) << false << "y=sqrt(4-x^2)" << 2.0 << 0.0
+                                              << "x Intercept" << "( 2 , 0 )";
     }
 
     void addAnnotationLabelsTheTruePoint()

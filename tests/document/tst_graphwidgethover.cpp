@@ -900,14 +900,18 @@ void TestGraphWidgetHover::labelNamesOnlyPointsThatExist_data()
             QTest::newRow(qPrintable(name + unit)) << angles << trig << yMax << text << at << reading;
         };
         // At the end of the dashed line of a pole (a point far off the plot
-        // is drawn at the page's edge): no inflection.
+        // is drawn at the page's edge), and at a corner: no inflection.
         row("tan at the top of its pole", true, 5, "y=tan(x)", {half / 2, 1e9},
             "Vertical Asymptote\nx = " + halfText);
         row("1/x at the foot of the y axis", false, 10, "y=1/x", {0, -1e9}, "Vertical Asymptote\nx = 0");
+        row("corner of abs(x^2-4)", false, 10, "y=abs(x^2-4)", {-2, 0}, "x Intercept\nLocal Minimum\n( -2 , 0 )");
         // On the left edge as on the right.
         row("origin of sin on the trig axes", true, 1, "y=sin(x)", {0, 0},
             "y Intercept\nx Intercept\nPoint of Inflection\n( 0 , 0 )");
         row("crest of cos on the left edge", true, 1, "y=cos(x)", {0, 1}, "y Intercept\nLocal Maximum\n( 0 , 1 )");
+        // Where the function reaches 0 and stops.
+        row("left end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {-2, 0}, "x Intercept\n( -2 , 0 )");
+        row("right end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {2, 0}, "x Intercept\n( 2 , 0 )");
     }
 }
 

@@ -123,6 +123,8 @@ private slots:
     void inflectionsOnlyWhereSmooth();
     void pointsAtTheViewEdges_data();
     void pointsAtTheViewEdges();
+    void rootsWithoutASignChange_data();
+    void rootsWithoutASignChange();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -529,6 +531,71 @@ void TestPointsOfInterest::pointsAtTheViewEdges()
     if (QTest::currentTestFailed())
         return;
     compareKinds(f, kinds, view[1] - width / 100, view[1] + width / 100, right, 1e-7 * width, 1e-7 * view[3]);
+}
+
+void TestPointsOfInterest::rootsWithoutASignChange_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    // Every root and turning point in the view, -10 .. 10.
+    QTest::addColumn<Places>("expected");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, const Places &expected) {
+            QTest::newRow(qPrintable(name + text + unit)) << angles << text << expected;
+        };
+        // Where the function reaches 0 and stops.
+        row("", "y=sqrt(4-x^2)", {{2, -2, 0}, {2, 2, 0}, {6, 0, 2}});
+        row("", "y=-sqrt(4-x^2)", {{2, -2, 0}, {2, 2, 0}, {7, 0, -2}});
+        row("", "y=sqrt(x)", {{2, 0, 0}});
+        row("", "y=sqrt(x^2-9)", {{2, -3, 0}, {2, 3, 0}});
+        row("", "y=x*sqrt(1-x^2)", {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}, {7, -std::sqrt(0.5), -0.5},
+                                  {6, std::sqrt(0.5), 0.5}});
+        // Where it stops at another value, or does not stop.
+        row("", "y=sqrt(4-x^2)+1", {{6, 0, 3}});
+        row("", "y=sqrt(x-2)+5", {});
+        row("", "y=ln(x)", {{2, 1, 0}});
+        // S sqrt(r^2 - (x - c)^2): a half circle stretched, its roots at
+        // c - r and c + r, its extreme over c.
+        for (int m = 0; m < 6; ++m) {
+            const double r2 = uniform(0.25, 16), c = uniform(-5, 5);
+            const double s = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 3);
+            const double r = std::sqrt(r2);
+            row(QString("member %1: ").arg(m), QString("y=%1*sqrt(%2-(x%3)^2)").arg(s).arg(r2).arg(plus(-c)),
+                {{2, c - r, 0}, {2, c + r, 0}, {s > 0 ? 6 : 7, c, s * r}});
+        }
+        // Corners on the axis, where the curve touches it without crossing:
+        // A |(x - p)(x - q)| has its roots and extremes at p and q, and its
+        // other extreme half way.
+        row("", "y=abs(x^2-4)", {{2, -2, 0}, {2, 2, 0}, {7, -2, 0}, {7, 2, 0}, {6, 0, 4}});
+        for (int m = 0; m < 4; ++m) {
+            const double p = uniform(-8, 0), q = uniform(0.5, 8);
+            const double a = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 2);
+            const int end = a > 0 ? 7 : 6, middle = a > 0 ? 6 : 7;
+            row(QString("corners, member %1: ").arg(m), QString("y=%1*abs((x%2)*(x%3))").arg(a).arg(plus(-p)).arg(plus(-q)),
+                {{2, p, 0}, {2, q, 0}, {end, p, 0}, {end, q, 0}, {middle, (p + q) / 2, a * (q - p) * (q - p) / 4}});
+        }
+    }
+}
+
+void TestPointsOfInterest::rootsWithoutASignChange()
+{
+    // A root at the end of a domain, where the function reaches 0 and
+    // stops, is an x intercept, and so is a corner on the axis; an end at
+    // another value is none.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    // The last number with a value is as near the root as the evaluator
+    // comes: there sqrt of the rounding of r^2 - (x - c)^2 is below 1e-6.
+    compareKinds(f, {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, -10, 10,
+                 expected, 2e-6, 1e-6);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
