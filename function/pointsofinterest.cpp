@@ -1022,7 +1022,10 @@ void UvoFunction5::finishPointsOfInterest()
             switch (p.type) {
             case UvoPoiType::YIntercept:
             case UvoPoiType::XIntercept:
-            case UvoPoiType::HorizontalInflection: p.type = UvoPoiType::NoneFound; break;
+            case UvoPoiType::HorizontalInflection:
+            // Where r bends the other way against the angle, the curve in
+            // the plane need not (r = 2 + sin q is convex).
+            case UvoPoiType::Inflection: p.type = UvoPoiType::NoneFound; break;
             case UvoPoiType::LocalMaximum:
             case UvoPoiType::LocalMinimum:
                 p.type = UvoPoiType::PolarTurningPoint;
@@ -1033,6 +1036,11 @@ void UvoFunction5::finishPointsOfInterest()
         }
         break;
     case UvoFunctionKind::Parametric:
+        // The search above runs on the samples of x against the
+        // parameter; what it finds are no points of the curve.
+        for (UvoPointOfInterest &p : pointsOfInterest)
+            p.type = UvoPoiType::NoneFound;
+        break;
     case UvoFunctionKind::Implicit:
         break;
     default:

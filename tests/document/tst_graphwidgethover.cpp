@@ -912,6 +912,10 @@ void TestGraphWidgetHover::labelNamesOnlyPointsThatExist_data()
         // Where the function reaches 0 and stops.
         row("left end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {-2, 0}, "x Intercept\n( -2 , 0 )");
         row("right end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {2, 0}, "x Intercept\n( 2 , 0 )");
+        // A convex polar curve: nothing at the page's corner pixel, where a
+        // point without a place in the plane would be.
+        const double corner = std::numeric_limits<double>::quiet_NaN();
+        row("corner pixel of the page under r=2+sin(q)", false, 10, "r=2+sin(q)", {corner, corner}, "");
     }
 }
 

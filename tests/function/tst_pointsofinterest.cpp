@@ -125,6 +125,8 @@ private slots:
     void pointsAtTheViewEdges();
     void rootsWithoutASignChange_data();
     void rootsWithoutASignChange();
+    void polarPointsLieOnTheCurve_data();
+    void polarPointsLieOnTheCurve();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -596,6 +598,89 @@ void TestPointsOfInterest::rootsWithoutASignChange()
     // comes: there sqrt of the rounding of r^2 - (x - c)^2 is below 1e-6.
     compareKinds(f, {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, -10, 10,
                  expected, 2e-6, 1e-6);
+}
+
+void TestPointsOfInterest::polarPointsLieOnTheCurve_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        for (const char *text : {"r=2+sin(q)", "r=3+cos(q)", "r=2", "r=1/(q-100)"})
+            QTest::newRow(qPrintable(text + unit)) << angles << QString(text);
+        // A + B sin(q + p) with A >= 2B is convex: no inflection.
+        for (int m = 0; m < 4; ++m) {
+            const double b = uniform(0.2, 3), a = typed(2 * b + uniform(0, 4));
+            const double p = uniform(-3, 3);
+            const QString text = QString("r=%1+%2*sin(q%3)").arg(a).arg(b).arg(plus(p));
+            QTest::newRow(qPrintable(QString("member %1: ").arg(m) + text + unit)) << angles << text;
+        }
+        // Parametric curves: ellipses about a random centre, a parabola.
+        QTest::newRow(qPrintable("x=cos(t);y=sin(t)" + unit)) << angles << "x=cos(t);y=sin(t)";
+        QTest::newRow(qPrintable("x=t;y=t^2-4" + unit)) << angles << "x=t;y=t^2-4";
+        for (int m = 0; m < 3; ++m) {
+            const QString text = QString("x=%1*cos(t)%2;y=%3*sin(t)%4")
+                                     .arg(uniform(0.5, 5))
+                                     .arg(plus(uniform(-4, 4)))
+                                     .arg(uniform(0.5, 5))
+                                     .arg(plus(uniform(-4, 4)));
+            QTest::newRow(qPrintable(QString("member %1: ").arg(m) + text + unit)) << angles << text;
+        }
+    }
+}
+
+void TestPointsOfInterest::polarPointsLieOnTheCurve()
+{
+    // A polar or parametric curve's points are points of the curve in the
+    // plane: no inflection of r against the angle, which is none of the
+    // curve's, and every point listed is drawn and hit where it lies, not
+    // at the corner pixel (0, 0).
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    ViewPlane plane(angles);
+    const UvoFunction5 f = plotted(&plane, text);
+    const bool polar = f.kind() == UvoFunctionKind::Polar;
+    QVERIFY(polar || f.kind() == UvoFunctionKind::Parametric);
+    const double k = 1.0 / angleUnitsPerRadian(angles);
+    UvoFunction5 r = f;
+    r.selectSection(0, false);
+    // How far a plane point lies from the drawn curve, in world units.
+    auto offCurve = [&](const UvoPoint &w) {
+        if (polar) {
+            const double angle = std::atan2(w.y, w.x) / k;
+            return std::fabs(std::hypot(w.x, w.y) - r.evaluate(angle, UvoNoValue).y);
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const UvoSampleBuffer &b : f.sampledSections)
+            for (int i = 1; i < b.samples.size(); ++i) {
+                const QLineF segment(b.samples[i - 1].point.toPointF(), b.samples[i].point.toPointF());
+                const QPointF d = segment.p2() - segment.p1();
+                const double length2 = d.x() * d.x() + d.y() * d.y();
+                const QPointF v = QPointF(w.x, w.y) - segment.p1();
+                const double t = length2 > 0 ? std::clamp((v.x() * d.x() + v.y() * d.y()) / length2, 0.0, 1.0) : 0.0;
+                nearest = std::min(nearest, QLineF(QPointF(w.x, w.y), segment.p1() + t * d).length());
+            }
+        return nearest;
+    };
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type == UvoPoiType::NoneFound)
+            continue;
+        QVERIFY2(p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection, qPrintable(dump(f)));
+        const UvoPoint place = p.type == UvoPoiType::PolarTurningPoint
+                                   ? UvoPoint(p.py * std::cos(k * p.px), p.py * std::sin(k * p.px))
+                                   : p.position();
+        // The drawn chords of a parametric curve stray a little from it.
+        QVERIFY2(offCurve(place) < (polar ? 1e-6 : 1e-3), qPrintable(QString("type %1 off the curve: %2").arg(p.type).arg(dump(f))));
+        const UvoPoint s = plane.worldToScreen(place);
+        QVERIFY2(std::fabs(p.sx - s.x) < 1e-6 && std::fabs(p.sy - s.y) < 1e-6,
+                 qPrintable(QString("type %1 drawn at (%2, %3)").arg(p.type).arg(p.sx).arg(p.sy)));
+    }
+    QVector<UvoPointOfInterest> corner;
+    f.pointsOfInterestNear(0, 0, &corner, 0);
+    QVERIFY2(corner.isEmpty(), qPrintable(dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
