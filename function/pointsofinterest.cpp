@@ -9,6 +9,7 @@
 #include "function/planemapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -85,6 +86,61 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
         last = i;
     }
     return std::isfinite(best);
+}
+
+// Whether a curve is defined, continuous and twice differentiable all
+// across [x - span, x + span]: its largest second difference about the
+// places of a grid there shrinks by 64 when the step is an eighth, as f''
+// times the step squared does. Across a corner it shrinks by 16 at most,
+// as the step does (by less where the corner lies between grid places),
+// across a jump or a step not at all, and beside a pole it grows; an
+// inflection is none of these.
+template<typename F>
+bool smoothAcross(F f, double x, double span)
+{
+    constexpr int finest = 128;
+    constexpr int coarse = 8;
+    std::array<double, finest + 1> v;
+    double size = 0.0;
+    for (int i = 0; i <= finest; ++i) {
+        v[i] = f(x - span + 2.0 * span * i / finest);
+        if (!defined(v[i]))
+            return false;
+        size = std::max(size, std::fabs(v[i]));
+    }
+    // About the places the coarse differences have, both the coarse and
+    // the fine: a curvature that grows toward the ends (x^11 at 0) gives
+    // both their largest at the same place.
+    auto largestSecondDifference = [&](int stride) {
+        double m = 0.0;
+        for (int i = coarse; i + coarse <= finest; i += stride)
+            m = std::max(m, std::fabs(v[i - stride] - 2.0 * v[i] + v[i + stride]));
+        return m;
+    };
+    const double rounding = 64.0 * std::numeric_limits<double>::epsilon() * size;
+    return largestSecondDifference(1) <= largestSecondDifference(coarse) / 25.0 + rounding;
+}
+
+// Whether the value comes down to 0 at the end of a curve's values: looked
+// at from a tenth of the width to a ten millionth of it, toward the end on
+// the side that has values, its size falls steadily, by at least a tenth
+// at each tenfold step (sqrt by two thirds), so that its limit is 0; one
+// that ends at another value (sqrt(x - 2) + 5) falls by less and less, one
+// that grows without bound (ln x) rises.
+template<typename F>
+bool reachesZeroAt(F f, double end, double side, double width)
+{
+    const double atEnd = f(end);
+    if (!defined(atEnd) || !(width > 0.0) || !std::isfinite(width))
+        return false;
+    double previous = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= 7; ++k) {
+        const double v = std::fabs(f(end + side * width * std::pow(10.0, -k)));
+        if (!defined(v) || !(v <= 0.9 * previous))
+            return false;
+        previous = v;
+    }
+    return std::fabs(atEnd) <= previous;
 }
 
 // The sample before a candidate, which the producer keeps as the second
@@ -205,16 +261,61 @@ void UvoFunction5::findPointsOfInterest()
         const UvoPointOfInterest p = pointsOfInterest[i];
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
-        const double beside = std::fabs(evaluate(p.px - step, UvoNoValue).y)
-                               + std::fabs(evaluate(p.px + step, UvoNoValue).y);
-        if (!(std::fabs(p.py) <= 1e-10 * beside))
+        auto size = [this](double x) { return std::fabs(evaluate(x, UvoNoValue).y); };
+        const double beside = size(p.px - step) + size(p.px + step);
+        double root = p.px;
+        double value = p.py;
+        if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
+            // At a corner on the axis (|x^2 - 4| at 2) |f| falls linearly to
+            // its least, which the search on the slope's sign ends near but
+            // not on: a search for the least of |f| beside it ends there.
+            double a = p.px - step / 1000.0, b = p.px + step / 1000.0;
+            for (int n = 0; n < 200; ++n) {
+                const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+                if (!(m1 > a && m2 < b && m1 < m2))
+                    break;
+                if (size(m1) < size(m2))
+                    b = m2;
+                else
+                    a = m1;
+            }
+            root = size(a) <= size(b) ? a : b;
+            value = evaluate(root, UvoNoValue).y;
+        }
+        if (!(std::fabs(value) <= 1e-10 * beside))
             continue;
         bool known = false;
         for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
             known = pointsOfInterest[j].type == UvoPoiType::XIntercept
-                    && std::fabs(pointsOfInterest[j].px - p.px) <= 1e-6 * step;
+                    && std::fabs(pointsOfInterest[j].px - root) <= 1e-6 * step;
         if (!known)
-            addPointOfInterest(p.px, p.py, UvoPoiType::XIntercept);
+            addPointOfInterest(root, value, UvoPoiType::XIntercept);
+    }
+    // A root where the function reaches 0 and stops (the ends of
+    // sqrt(4 - x^2)): no sign change tells it.
+    if ((kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) && currentSamples
+        && !options.plotAsPoints) {
+        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+        const QVector<UvoCurveSample> samples = currentSamples->samples;
+        for (int u = 1; u < samples.size(); ++u) {
+            const UvoPoint &p0 = samples[u - 1].point;
+            const UvoPoint &p1 = samples[u].point;
+            if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+                continue;
+            // The last place with a value, to neighbouring numbers.
+            const bool valuesLeft = defined(p0.y);
+            double end = valuesLeft ? p0.x : p1.x;
+            double beyond = valuesLeft ? p1.x : p0.x;
+            halve(end, beyond, [&](double x) { return defined(f(x)); });
+            if (!reachesZeroAt(f, end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x))
+                continue;
+            bool known = false;
+            for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
+                known = pointsOfInterest[j].type == UvoPoiType::XIntercept
+                        && std::fabs(pointsOfInterest[j].px - end) <= 1e-3 * step;
+            if (!known)
+                addPointOfInterest(end, f(end), UvoPoiType::XIntercept);
+        }
     }
     // Candidates on either side of one place refine to the same point.
     for (int i = first; i < int(pointsOfInterest.size()); ++i) {
@@ -318,21 +419,18 @@ void UvoFunction5::findCurvePointsOfInterest()
     bool valueSign = samples[0].point.y >= 0.0;
     int runningSlope = 0, runningBend = 0;
     double slopeFrom = 0.0, bendFrom = 0.0;
-    const bool second = options.showSecondDerivative;
-    for (int i = 0; i < count; ++i) {
-        UvoCurveSample &s = samples[i];
+    double previousX = samples[0].point.x;
+    auto visit = [&](UvoCurveSample &s) {
         const bool ySign = s.point.y >= 0.0;
         if (ySign != valueSign) {
             valueSign = ySign;
-            candidate(s, samples[i - 1].point.x, UvoPoiType::XIntercept);
+            candidate(s, previousX, UvoPoiType::XIntercept);
         }
-        s.slope = derivativeAt(s.point.x);
-        if (second)
-            s.secondDerivative = secondDerivativeAt(s.point.x);
+        previousX = s.point.x;
         if (!defined(s.point.y)) {
             // No turning point or inflection across a gap of the curve.
             runningSlope = runningBend = 0;
-            continue;
+            return;
         }
         const int slope = slopeSign(s.point.x);
         if (slope != 0) {
@@ -348,6 +446,41 @@ void UvoFunction5::findCurvePointsOfInterest()
             runningBend = bend;
             bendFrom = s.point.x;
         }
+    };
+    // A curve along an axis runs on past the view's edges, where its
+    // samples stop: the walk looks a sample's step beyond each edge too, so
+    // that a point on the edge (sin's root at 0 on a view from 0) has a
+    // sign change on either side of it, on the left as on the right.
+    const bool alongAxis = kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY;
+    auto beyondEdge = [&](double x) {
+        UvoCurveSample s;
+        s.point = UvoPoint(x, f(x));
+        s.parameter = x;
+        return s;
+    };
+    if (alongAxis && count >= 2 && defined(samples[0].point.y)) {
+        UvoCurveSample before = beyondEdge(2.0 * samples[0].point.x - samples[1].point.x);
+        if (before.point.x >= rangeStart() && before.point.x < samples[0].point.x && defined(before.point.y)) {
+            // Only the running signs start here: no sign runs before it.
+            valueSign = before.point.y >= 0.0;
+            visit(before);
+        }
+    }
+    const bool second = options.showSecondDerivative;
+    for (int i = 0; i < count; ++i) {
+        UvoCurveSample &s = samples[i];
+        s.slope = derivativeAt(s.point.x);
+        if (second)
+            s.secondDerivative = secondDerivativeAt(s.point.x);
+        visit(s);
+    }
+    if (alongAxis && count >= 2 && plane && defined(samples[count - 1].point.y)) {
+        const UvoAxisView along = kind() == UvoFunctionKind::Explicit ? plane->xAxisView() : plane->yAxisView();
+        const double last = samples[count - 1].point.x;
+        const double spacing = last - samples[count - 2].point.x;
+        UvoCurveSample after = beyondEdge(last + spacing);
+        if (spacing > 0.0 && last < along.maximum + spacing / 2.0 && after.point.x <= rangeEnd())
+            visit(after);
     }
 
     if (kind() != UvoFunctionKind::Explicit)
@@ -717,6 +850,14 @@ void UvoFunction5::refineInflection(int index, double target)
         p.type = UvoPoiType::NoneFound;
         return;
     }
+    // The bend of a difference whose step reaches over a pole, a corner or
+    // a step changes sign a step away from it, where the curve itself is
+    // smooth: the curve must also be smooth over the steps that told the
+    // sign, on both sides.
+    if (!smoothAcross(f, x, 2.0 * h)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
     // Horizontal where the slope is 0 against how fast it changes a step
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).
     const double hs = step / 1000.0;
@@ -881,7 +1022,10 @@ void UvoFunction5::finishPointsOfInterest()
             switch (p.type) {
             case UvoPoiType::YIntercept:
             case UvoPoiType::XIntercept:
-            case UvoPoiType::HorizontalInflection: p.type = UvoPoiType::NoneFound; break;
+            case UvoPoiType::HorizontalInflection:
+            // Where r bends the other way against the angle, the curve in
+            // the plane need not (r = 2 + sin q is convex).
+            case UvoPoiType::Inflection: p.type = UvoPoiType::NoneFound; break;
             case UvoPoiType::LocalMaximum:
             case UvoPoiType::LocalMinimum:
                 p.type = UvoPoiType::PolarTurningPoint;
@@ -892,6 +1036,11 @@ void UvoFunction5::finishPointsOfInterest()
         }
         break;
     case UvoFunctionKind::Parametric:
+        // The search above runs on the samples of x against the
+        // parameter; what it finds are no points of the curve.
+        for (UvoPointOfInterest &p : pointsOfInterest)
+            p.type = UvoPoiType::NoneFound;
+        break;
     case UvoFunctionKind::Implicit:
         break;
     default:

@@ -875,6 +875,18 @@ private slots:
                                      << "x Intercept\nPoint of Horizontal Inflection" << "( 1 , 0 )";
         QTest::newRow("inflection of x e^-x") << int(UvoRadians) << false << "y=x*e^(-x)" << 2.0
                                               << 2 * std::exp(-2.0) << "Point of Inflection" << "( 2 , 0.271 )";
+        // On the left edge of the trig axes as on the right.
+        QTest::newRow("origin of sin in degrees") << int(UvoDegrees) << true << "y=sin(x)" << 0.0 << 0.0
+                                                  << "y Intercept\nx Intercept\nPoint of Inflection" << "( 0 , 0 )";
+        QTest::newRow("crest of cos in radians at 0") << int(UvoRadians) << true << "y=cos(x)" << 0.0 << 1.0
+                                                      << "y Intercept\nLocal Maximum" << "( 0 , 1 )";
+        // At the top of the dashed line of tan's pole (drawn at the page's
+        // edge), no inflection beside it.
+        QTest::newRow("top of tan's pole in degrees") << int(UvoDegrees) << true << "y=tan(x)" << 90.0 << 1e9
+                                                      << "Vertical Asymptote" << "x = 90";
+        // Where sqrt(4-x^2) reaches 0 and stops.
+        QTest::newRow("end of a half circle") << int(UvoDegrees) << false << "y=sqrt(4-x^2)" << 2.0 << 0.0
+                                              << "x Intercept" << "( 2 , 0 )";
     }
 
     void addAnnotationLabelsTheTruePoint()

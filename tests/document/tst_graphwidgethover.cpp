@@ -134,6 +134,8 @@ private slots:
     void liveLabelFollowsASlider();
     void liveLabelSaysOnlyWhatHolds_data();
     void liveLabelSaysOnlyWhatHolds();
+    void labelNamesOnlyPointsThatExist_data();
+    void labelNamesOnlyPointsThatExist();
 };
 
 // The figures a label of an integral reads: "value / area".
@@ -874,6 +876,88 @@ void TestGraphWidgetHover::liveLabelSaysOnlyWhatHolds()
             QCOMPARE(read->substitutions.first().second, label->substitutions.first().second);
         }
     }
+}
+
+void TestGraphWidgetHover::labelNamesOnlyPointsThatExist_data()
+{
+    // A function on the trig axes (x from 0 over a turn) or the default
+    // view, with y from -yMax to yMax; pointing at world point `at`, the
+    // label of Add Annotation reads `reading`, or none when it is empty.
+    // NaN for `at` points at the page's pixel (0, 0).
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<bool>("trigAxes");
+    QTest::addColumn<double>("yMax");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("reading");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        const QString halfText = degrees ? "90" : "(pi)/2";
+        auto row = [&](const QString &name, bool trig, double yMax, const QString &text, QPointF at,
+                       const QString &reading) {
+            QTest::newRow(qPrintable(name + unit)) << angles << trig << yMax << text << at << reading;
+        };
+        // At the end of the dashed line of a pole (a point far off the plot
+        // is drawn at the page's edge), and at a corner: no inflection.
+        row("tan at the top of its pole", true, 5, "y=tan(x)", {half / 2, 1e9},
+            "Vertical Asymptote\nx = " + halfText);
+        row("1/x at the foot of the y axis", false, 10, "y=1/x", {0, -1e9}, "Vertical Asymptote\nx = 0");
+        row("corner of abs(x^2-4)", false, 10, "y=abs(x^2-4)", {-2, 0}, "x Intercept\nLocal Minimum\n( -2 , 0 )");
+        // On the left edge as on the right.
+        row("origin of sin on the trig axes", true, 1, "y=sin(x)", {0, 0},
+            "y Intercept\nx Intercept\nPoint of Inflection\n( 0 , 0 )");
+        row("crest of cos on the left edge", true, 1, "y=cos(x)", {0, 1}, "y Intercept\nLocal Maximum\n( 0 , 1 )");
+        // Where the function reaches 0 and stops.
+        row("left end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {-2, 0}, "x Intercept\n( -2 , 0 )");
+        row("right end of sqrt(4-x^2)", false, 10, "y=sqrt(4-x^2)", {2, 0}, "x Intercept\n( 2 , 0 )");
+        // A convex polar curve: nothing at the page's corner pixel, where a
+        // point without a place in the plane would be.
+        const double corner = std::numeric_limits<double>::quiet_NaN();
+        row("corner pixel of the page under r=2+sin(q)", false, 10, "r=2+sin(q)", {corner, corner}, "");
+    }
+}
+
+void TestGraphWidgetHover::labelNamesOnlyPointsThatExist()
+{
+    QFETCH(int, angles);
+    QFETCH(bool, trigAxes);
+    QFETCH(double, yMax);
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(QString, reading);
+    PageWidgetFixture f("-10", "10", QString::number(-yMax), QString::number(yMax), true);
+    f.page.options.planeOptions.AngleSystem = angles;
+    if (trigAxes) {
+        f.page.options.planeOptions.setAxesTrig();
+        f.page.options.planeOptions.y.Min = QString::number(-yMax);
+        f.page.options.planeOptions.y.Max = QString::number(yMax);
+    }
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    UvoAnnotation *label = nullptr;
+    if (std::isnan(at.x())) {
+        auto *a = new UvoAnnotation;
+        if (f.page.automaticAnnotation(a, ::at(f.page, 0, 0)))
+            f.page.annotations->append(label = a);
+        else
+            delete a;
+    } else {
+        label = keepLabelAt(f.page, at.x(), at.y());
+    }
+    if (reading.isEmpty()) {
+        QVERIFY2(!label || label->objectKind == UvoPoiType::PointOnFunction,
+                 qPrintable(label ? plainText(*label) : QString()));
+        return;
+    }
+    QVERIFY(label);
+    QString shown = label->text;
+    label->applySubstitutions(shown);
+    QTextDocument words;
+    words.setHtml(shown);
+    QCOMPARE(words.toPlainText(), reading);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetHover)

@@ -3,7 +3,13 @@
 #include "function/uvofunction5.h"
 #include "testfunctions.h"
 
+#include <QRandomGenerator>
+
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -31,7 +37,69 @@ const UvoPointOfInterest *findPoint(const UvoFunction5 &f, int type, const QStri
     return nullptr;
 }
 
+// A number as typed in a sum: " + 1.25" or " - 1.25".
+QString plus(double v)
+{
+    return (v < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + QString::number(std::fabs(v), 'g', 6);
+}
+
+// A number rounded to the digits a text carries, so that the closed form
+// and the typed function agree.
+double typed(double v)
+{
+    return QString::number(v, 'g', 6).toDouble();
+}
+
+// An expected point: its kind and its place from a closed form.
+struct Place
+{
+    int type;
+    double x;
+    double y;
+};
+using Places = QVector<Place>;
+
+QString text(const Places &places)
+{
+    QStringList out;
+    for (const Place &p : places)
+        out << QString("%1:(%2,%3)").arg(p.type).arg(p.x, 0, 'g', 10).arg(p.y, 0, 'g', 10);
+    return out.join(' ');
+}
+
+// The points of the kinds that the closed form settles, inside [low, high]
+// of the variable, must be the expected ones: each expected point found to
+// the digits a label shows, and no other. `tolerance` is in the variable.
+void compareKinds(const UvoFunction5 &f, const QVector<int> &kinds, double low, double high,
+                  const Places &expected, double tolerance, double yTolerance = 1e-7)
+{
+    auto same = [&](const UvoPointOfInterest &p, const Place &e) {
+        return p.type == e.type && std::fabs(p.px - e.x) <= tolerance
+               && std::fabs(p.py - e.y) <= yTolerance * std::max(1.0, std::fabs(e.y));
+    };
+    for (const Place &e : expected) {
+        bool found = false;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest)
+            found = found || same(p, e);
+        QVERIFY2(found, qPrintable(text({e}) + " missing in " + dump(f)));
+    }
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (!kinds.contains(p.type) || p.px < low || p.px > high)
+            continue;
+        bool known = false;
+        for (const Place &e : expected)
+            known = known || same(p, e);
+        QVERIFY2(known, qPrintable(QString("no %1 at (%2, %3): %4")
+                                       .arg(p.type)
+                                       .arg(p.px, 0, 'g', 10)
+                                       .arg(p.py, 0, 'g', 10)
+                                       .arg(dump(f))));
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 // Points of interest found from the samples, refined, and converted for the
 // function's kind.
@@ -51,6 +119,14 @@ private slots:
     void farFromVerticalAsymptotes();
     void verticalAsymptotes_data();
     void verticalAsymptotes();
+    void inflectionsOnlyWhereSmooth_data();
+    void inflectionsOnlyWhereSmooth();
+    void pointsAtTheViewEdges_data();
+    void pointsAtTheViewEdges();
+    void rootsWithoutASignChange_data();
+    void rootsWithoutASignChange();
+    void polarPointsLieOnTheCurve_data();
+    void polarPointsLieOnTheCurve();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -301,6 +377,310 @@ void TestPointsOfInterest::verticalAsymptotes()
     for (const double x : poles)
         QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
+}
+
+void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every inflection inside the view (a margin of 1% off its edges),
+    // from the closed form.
+    QTest::addColumn<Places>("expected");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    // A factor away from 0, of either sign.
+    auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, const QVector<double> &view, const Places &all) {
+            const double margin = (view[1] - view[0]) / 100;
+            Places inside;
+            for (const Place &p : all)
+                if (p.x > view[0] + margin && p.x < view[1] - margin)
+                    inside << p;
+            QTest::newRow(qPrintable(name + text + unit)) << angles << text << view << inside;
+        };
+        const QVector<double> standard = {-10, 10, -10, 10};
+        // Beside poles: the curvature changes sign across the pole, where
+        // the curve does not run on.
+        row("", "y=tan(x)", {0, 2 * half, -5, 5}, {{UvoPoiType::Inflection, half, 0}});
+        row("", "y=tan(x/2)", {0, 2 * half, -5, 5}, {});
+        row("", "y=tan(x/2)", {-3 * half, 3 * half, -5, 5},
+            {{UvoPoiType::Inflection, -2 * half, 0}, {UvoPoiType::Inflection, 0, 0}, {UvoPoiType::Inflection, 2 * half, 0}});
+        for (const char *text : {"y=1/x", "y=1/(x-2)", "y=2+1/x", "y=(x^2+1)/(x-1)"})
+            row("", text, standard, {});
+        row("", "y=x/(x^2-4)", standard, {{UvoPoiType::Inflection, 0, 0}});
+        // A curvature that changes sign slowly, yet runs on smoothly.
+        for (const char *text : {"y=x^3", "y=x^7", "y=x^13"})
+            row("", text, {-2, 2, -10, 10}, {{UvoPoiType::HorizontalInflection, 0, 0}});
+        row("", "y=1/(x-1)", {-1000, 1000, -10, 10}, {});
+        // Beside corners and steps.
+        row("", "y=abs(x^2-4)", standard, {});
+        row("", "y=gint(x)", standard, {});
+        row("", "y=gint(x)", {-10.5, 10.5, -12, 12}, {});
+
+        for (int m = 0; m < 4; ++m) {
+            const QString member = QString("member %1: ").arg(m);
+            const double a = factor(0.2, 5), b = uniform(-3, 3), p = uniform(-8, 8);
+            // A/(x - p) + B and A/((x - p)(x - q)) + B have no inflection.
+            row("pole, " + member, QString("y=%1/(x%2)%3").arg(a).arg(plus(-p)).arg(plus(b)), standard, {});
+            const double q = p + (rng.bounded(2) ? 1 : -1) * uniform(0.5, 6);
+            row("two poles, " + member, QString("y=%1/((x%2)*(x%3))%4").arg(a).arg(plus(-p)).arg(plus(-q)).arg(plus(b)),
+                standard, {});
+            // A (x - p)/((x - p)^2 - c^2) + B: odd about p, with its one
+            // inflection there.
+            const double c = uniform(0.5, 4), c2 = typed(c * c), centre = uniform(-5, 5);
+            row("odd between poles, " + member,
+                QString("y=%1*(x%2)/((x%2)^2-%3)%4").arg(a).arg(plus(-centre)).arg(c2).arg(plus(b)), standard,
+                {{UvoPoiType::Inflection, centre, b}});
+            // Corners of A |(x - p)(x - q)| + B, steps of A gint(x/w) + B.
+            row("corners, " + member, QString("y=%1*abs((x%2)*(x%3))%4").arg(a).arg(plus(-p)).arg(plus(-q)).arg(plus(b)),
+                standard, {});
+            const double w = uniform(0.3, 3);
+            row("steps, " + member, QString("y=%1*gint(x/%2)%3").arg(a).arg(w).arg(plus(b)), standard, {});
+            // A tan(kx): inflections at multiples of half a turn over k,
+            // poles half way between.
+            const double k = uniform(0.4, 2.2);
+            Places turns;
+            for (int n = -10; n <= 10; ++n)
+                turns << Place{UvoPoiType::Inflection, n * half / k, 0};
+            row("tangent, " + member, QString("y=%1*tan(%2x)").arg(a).arg(k), {-2 * half, 2 * half, -10, 10}, turns);
+        }
+    }
+}
+
+void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
+{
+    // An inflection is stated only where the curve runs on, twice
+    // differentiable, on both sides and its curvature changes sign: never
+    // beside a pole, a corner or a step.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    compareKinds(f, {UvoPoiType::Inflection, UvoPoiType::HorizontalInflection}, view[0] + width / 100,
+                 view[1] - width / 100, expected, 1e-7 * width);
+}
+
+void TestPointsOfInterest::pointsAtTheViewEdges_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // The points within 1% of the view's left edge and of its right edge.
+    QTest::addColumn<Places>("left");
+    QTest::addColumn<Places>("right");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        // A sin(x - p) and A cos(x - p) on a view from p over a whole turn:
+        // a root and an inflection, or an extreme, at each edge.
+        auto waves = [&](const QString &name, double a, double p) {
+            const QString amplitude = a == 1.0 ? QString() : QString::number(a) + "*";
+            const QString inner = p == 0.0 ? QString("x") : QString("x%1").arg(plus(-p));
+            const QVector<double> view = {p, p + 2 * half, -1.5 * std::fabs(a), 1.5 * std::fabs(a)};
+            const double end = p + 2 * half;
+            // The y intercept is on the left edge when the view starts at 0.
+            const Places atOrigin = {{UvoPoiType::YIntercept, 0, 0}}, atTop = {{UvoPoiType::YIntercept, 0, a}};
+            QTest::newRow(qPrintable(name + "y=" + amplitude + "sin(" + inner + ")" + unit))
+                << angles << "y=" + amplitude + "sin(" + inner + ")" << view
+                << Places{{UvoPoiType::XIntercept, p, 0}, {UvoPoiType::Inflection, p, 0}} + (p == 0 ? atOrigin : Places())
+                << Places{{UvoPoiType::XIntercept, end, 0}, {UvoPoiType::Inflection, end, 0}};
+            const int extreme = a > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+            QTest::newRow(qPrintable(name + "y=" + amplitude + "cos(" + inner + ")" + unit))
+                << angles << "y=" + amplitude + "cos(" + inner + ")" << view
+                << Places{{extreme, p, a}} + (p == 0 ? atTop : Places()) << Places{{extreme, end, a}};
+        };
+        waves("", 1.0, 0.0);
+        for (int m = 0; m < 4; ++m) {
+            const double a = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 8);
+            const double p = (rng.bounded(2) ? 1 : -1) * uniform(0.1 * half, half);
+            waves(QString("member %1: ").arg(m), a, p);
+        }
+    }
+}
+
+void TestPointsOfInterest::pointsAtTheViewEdges()
+{
+    // Points at the view's left edge are found as those at its right edge.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, left);
+    QFETCH(Places, right);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    const QVector<int> kinds = {UvoPoiType::YIntercept, UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection,
+                                UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum, UvoPoiType::Inflection};
+    // Values to the digits of the wave's height (the top of the view).
+    compareKinds(f, kinds, view[0] - width / 100, view[0] + width / 100, left, 1e-7 * width, 1e-7 * view[3]);
+    if (QTest::currentTestFailed())
+        return;
+    compareKinds(f, kinds, view[1] - width / 100, view[1] + width / 100, right, 1e-7 * width, 1e-7 * view[3]);
+}
+
+void TestPointsOfInterest::rootsWithoutASignChange_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    // Every root and turning point in the view, -10 .. 10.
+    QTest::addColumn<Places>("expected");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, const Places &expected) {
+            QTest::newRow(qPrintable(name + text + unit)) << angles << text << expected;
+        };
+        // Where the function reaches 0 and stops.
+        row("", "y=sqrt(4-x^2)", {{2, -2, 0}, {2, 2, 0}, {6, 0, 2}});
+        row("", "y=-sqrt(4-x^2)", {{2, -2, 0}, {2, 2, 0}, {7, 0, -2}});
+        row("", "y=sqrt(x)", {{2, 0, 0}});
+        row("", "y=sqrt(x^2-9)", {{2, -3, 0}, {2, 3, 0}});
+        row("", "y=x*sqrt(1-x^2)", {{2, -1, 0}, {2, 0, 0}, {2, 1, 0}, {7, -std::sqrt(0.5), -0.5},
+                                  {6, std::sqrt(0.5), 0.5}});
+        // Where it stops at another value, or does not stop.
+        row("", "y=sqrt(4-x^2)+1", {{6, 0, 3}});
+        row("", "y=sqrt(x-2)+5", {});
+        row("", "y=ln(x)", {{2, 1, 0}});
+        // S sqrt(r^2 - (x - c)^2): a half circle stretched, its roots at
+        // c - r and c + r, its extreme over c.
+        for (int m = 0; m < 6; ++m) {
+            const double r2 = uniform(0.25, 16), c = uniform(-5, 5);
+            const double s = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 3);
+            const double r = std::sqrt(r2);
+            row(QString("member %1: ").arg(m), QString("y=%1*sqrt(%2-(x%3)^2)").arg(s).arg(r2).arg(plus(-c)),
+                {{2, c - r, 0}, {2, c + r, 0}, {s > 0 ? 6 : 7, c, s * r}});
+        }
+        // Corners on the axis, where the curve touches it without crossing:
+        // A |(x - p)(x - q)| has its roots and extremes at p and q, and its
+        // other extreme half way.
+        row("", "y=abs(x^2-4)", {{2, -2, 0}, {2, 2, 0}, {7, -2, 0}, {7, 2, 0}, {6, 0, 4}});
+        for (int m = 0; m < 4; ++m) {
+            const double p = uniform(-8, 0), q = uniform(0.5, 8);
+            const double a = (rng.bounded(2) ? 1 : -1) * uniform(0.2, 2);
+            const int end = a > 0 ? 7 : 6, middle = a > 0 ? 6 : 7;
+            row(QString("corners, member %1: ").arg(m), QString("y=%1*abs((x%2)*(x%3))").arg(a).arg(plus(-p)).arg(plus(-q)),
+                {{2, p, 0}, {2, q, 0}, {end, p, 0}, {end, q, 0}, {middle, (p + q) / 2, a * (q - p) * (q - p) / 4}});
+        }
+    }
+}
+
+void TestPointsOfInterest::rootsWithoutASignChange()
+{
+    // A root at the end of a domain, where the function reaches 0 and
+    // stops, is an x intercept, and so is a corner on the axis; an end at
+    // another value is none.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    // The last number with a value is as near the root as the evaluator
+    // comes: there sqrt of the rounding of r^2 - (x - c)^2 is below 1e-6.
+    compareKinds(f, {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, -10, 10,
+                 expected, 2e-6, 1e-6);
+}
+
+void TestPointsOfInterest::polarPointsLieOnTheCurve_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        for (const char *text : {"r=2+sin(q)", "r=3+cos(q)", "r=2", "r=1/(q-100)"})
+            QTest::newRow(qPrintable(text + unit)) << angles << QString(text);
+        // A + B sin(q + p) with A >= 2B is convex: no inflection.
+        for (int m = 0; m < 4; ++m) {
+            const double b = uniform(0.2, 3), a = typed(2 * b + uniform(0, 4));
+            const double p = uniform(-3, 3);
+            const QString text = QString("r=%1+%2*sin(q%3)").arg(a).arg(b).arg(plus(p));
+            QTest::newRow(qPrintable(QString("member %1: ").arg(m) + text + unit)) << angles << text;
+        }
+        // Parametric curves: ellipses about a random centre, a parabola.
+        QTest::newRow(qPrintable("x=cos(t);y=sin(t)" + unit)) << angles << "x=cos(t);y=sin(t)";
+        QTest::newRow(qPrintable("x=t;y=t^2-4" + unit)) << angles << "x=t;y=t^2-4";
+        for (int m = 0; m < 3; ++m) {
+            const QString text = QString("x=%1*cos(t)%2;y=%3*sin(t)%4")
+                                     .arg(uniform(0.5, 5))
+                                     .arg(plus(uniform(-4, 4)))
+                                     .arg(uniform(0.5, 5))
+                                     .arg(plus(uniform(-4, 4)));
+            QTest::newRow(qPrintable(QString("member %1: ").arg(m) + text + unit)) << angles << text;
+        }
+    }
+}
+
+void TestPointsOfInterest::polarPointsLieOnTheCurve()
+{
+    // A polar or parametric curve's points are points of the curve in the
+    // plane: no inflection of r against the angle, which is none of the
+    // curve's, and every point listed is drawn and hit where it lies, not
+    // at the corner pixel (0, 0).
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    ViewPlane plane(angles);
+    const UvoFunction5 f = plotted(&plane, text);
+    const bool polar = f.kind() == UvoFunctionKind::Polar;
+    QVERIFY(polar || f.kind() == UvoFunctionKind::Parametric);
+    const double k = 1.0 / angleUnitsPerRadian(angles);
+    UvoFunction5 r = f;
+    r.selectSection(0, false);
+    // How far a plane point lies from the drawn curve, in world units.
+    auto offCurve = [&](const UvoPoint &w) {
+        if (polar) {
+            const double angle = std::atan2(w.y, w.x) / k;
+            return std::fabs(std::hypot(w.x, w.y) - r.evaluate(angle, UvoNoValue).y);
+        }
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const UvoSampleBuffer &b : f.sampledSections)
+            for (int i = 1; i < b.samples.size(); ++i) {
+                const QLineF segment(b.samples[i - 1].point.toPointF(), b.samples[i].point.toPointF());
+                const QPointF d = segment.p2() - segment.p1();
+                const double length2 = d.x() * d.x() + d.y() * d.y();
+                const QPointF v = QPointF(w.x, w.y) - segment.p1();
+                const double t = length2 > 0 ? std::clamp((v.x() * d.x() + v.y() * d.y()) / length2, 0.0, 1.0) : 0.0;
+                nearest = std::min(nearest, QLineF(QPointF(w.x, w.y), segment.p1() + t * d).length());
+            }
+        return nearest;
+    };
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type == UvoPoiType::NoneFound)
+            continue;
+        QVERIFY2(p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection, qPrintable(dump(f)));
+        const UvoPoint place = p.type == UvoPoiType::PolarTurningPoint
+                                   ? UvoPoint(p.py * std::cos(k * p.px), p.py * std::sin(k * p.px))
+                                   : p.position();
+        // The drawn chords of a parametric curve stray a little from it.
+        QVERIFY2(offCurve(place) < (polar ? 1e-6 : 1e-3), qPrintable(QString("type %1 off the curve: %2").arg(p.type).arg(dump(f))));
+        const UvoPoint s = plane.worldToScreen(place);
+        QVERIFY2(std::fabs(p.sx - s.x) < 1e-6 && std::fabs(p.sy - s.y) < 1e-6,
+                 qPrintable(QString("type %1 drawn at (%2, %3)").arg(p.type).arg(p.sx).arg(p.sy)));
+    }
+    QVector<UvoPointOfInterest> corner;
+    f.pointsOfInterestNear(0, 0, &corner, 0);
+    QVERIFY2(corner.isEmpty(), qPrintable(dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
