@@ -51,10 +51,17 @@ public:
                        && m_origin.x != UvoFailedStep && m_xEnd.x != UvoFailedStep
                        && m_yEnd.x != UvoFailedStep;
         }
+        // The plot between the ends of the axes, where the drawing clips.
+        const UvoPoint low = plane->worldToScreen(UvoPoint(m_x.minimum, m_y.minimum));
+        const UvoPoint high = plane->worldToScreen(UvoPoint(m_x.maximum, m_y.maximum));
+        if (std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y)
+            && low.x != UvoFailedStep && high.x != UvoFailedStep)
+            m_plot = QRectF(QPointF(low.x, low.y), QPointF(high.x, high.y)).normalized();
     }
     double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
     double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
+    QRectF plot() const override { return m_plot; }
     double evaluationCost() const override
     {
         // About one unit an instruction, and a few for the call.
@@ -80,6 +87,7 @@ private:
     const UvoPlane5 *m_plane;
     UvoAxisView m_x, m_y;
     UvoPoint m_origin, m_xEnd, m_yEnd;
+    QRectF m_plot;
     bool m_linear = false;
 };
 
