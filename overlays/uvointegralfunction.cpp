@@ -22,6 +22,7 @@
 #include <QSettings>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -310,9 +311,17 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     scratchPolygon.clear();
     polygons.clear();
     // A function that cannot be read is not drawn: nor is an integral of
-    // it, or between it and another.
-    if (!f || !f->compiled || (hasSecondFunction && g && !g->compiled))
+    // it, or between it and another, and no method has a figure for it
+    // (a label made before reads "Undefined", not 0).
+    auto drawn = [](const UvoFunction5 *h) { return h->compiled && h->kind() != UvoFunctionKind::NotPlottable; };
+    if (!f || !drawn(f) || (hasSecondFunction && g && !drawn(g))) {
+        if (f) {
+            integralValue = std::numeric_limits<double>::quiet_NaN();
+            area = integralValue;
+            areaDiffers = true;
+        }
         return;
+    }
     polygons.reserve(2000);
 
     const bool between = hasSecondFunction && g;
