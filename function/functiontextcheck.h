@@ -64,9 +64,13 @@ QString unreadablePart(const UvoExecArray &infix, const QString &typed);
 QString lengthProblem(const QString &typed);
 
 // The checks for a compiled function: its length and its typed text, then
-// each of the expressions the compile read. Empty when the text reads
-// fully. A restriction that holds for no value (y=x^2;2<x<1) draws
-// nothing, and is no chain to split.
+// each of the expressions the compile read, then whether what reads makes
+// something to draw: a variable that the line's kind does not have (y=t*x;
+// "cbrt" holds the r and t of other curves), one coordinate of a curve in
+// t alone, a decimal comma where the comma separates items (y=2,5x), more
+// restrictions, parts or "±" signs than a line takes. Empty when the text
+// reads fully. A restriction that holds for no value (y=x^2;2<x<1) draws
+// nothing, and is no chain to split and no mistake to name.
 QString problem(const UvoFunction5 &function);
 
 // A typed value such as a marked point's coordinate, read as a function
