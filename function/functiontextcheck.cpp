@@ -342,6 +342,12 @@ QString strayVariable(const UvoExecArray &infix, const QString &typed, bool para
         const int op = infix.at(i).opcode;
         if (isVariable(op) && !belongs(family, op, led))
             return strayMessage(op, family, typed);
+        // The imaginary unit belongs to complex numbers; f, outside the
+        // notation f(x)=, names no function.
+        if (family != Family::Complex && op == I)
+            return tr("\"i\" is the imaginary unit of complex numbers, not of %1").arg(familyName(family));
+        if (family != Family::Complex && op == F)
+            return tr("\"f\" is not a function, variable or constant");
     }
     // A coordinate in t without the other one.
     if (family == Family::Parametric && !parametric)
@@ -406,11 +412,13 @@ int restrictionCount(const QString &typed)
     return count;
 }
 
-// An expression tokenized as the compile reads it: the slope, typed y' or
-// f'(x), is its variable s.
+// An expression tokenized as the compile reads it: f(x)= is y=, f(y)= is
+// x=, and the slope, typed y' or f'(x), is its variable s.
 UvoExecArray readAsCompiled(const QString &expression)
 {
     QString slope = expression;
+    slope.replace(QLatin1String("f*(x)"), QLatin1String("y")).replace(QLatin1String("f*(y)"), QLatin1String("x"));
+    slope.replace(QLatin1String("f*(q)"), QLatin1String("r")).replace(QLatin1String("f*(r)"), QLatin1String("q"));
     slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
     UvoExecArray read;
     UvoTokenizer::tokenize(slope, read);

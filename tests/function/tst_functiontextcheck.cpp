@@ -169,6 +169,11 @@ private slots:
         QTest::newRow("one coordinate in t") << "x=cos(t)" << half;
         QTest::newRow("the other coordinate in t") << "y=sin(t)" << half;
         QTest::newRow("t alone") << "t^2" << half;
+        QTest::newRow("imaginary unit in a line in x")
+            << "y=e^(i*x)" << "\"i\" is the imaginary unit of complex numbers, not of a curve in x and y";
+        QTest::newRow("imaginary unit in a polar curve")
+            << "r=2i+a" << "\"i\" is the imaginary unit of complex numbers, not of a polar curve in r and q";
+        QTest::newRow("f outside f(x)=") << "y=f*x" << word.arg("f");
         QTest::newRow("two restrictions") << "y=x;x>1;x<3" << "a line takes one restriction";
         QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
         QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
@@ -297,7 +302,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         for (const char *text : {"y=x^2", "y=-x+3", "q=2", "y'=x*y", "x=t;y=t^2;t>0", "r^2=4cos(2q)", "(1,2),(3,4)",
-                                 "<1,2>", "y=x;(1,2)", "y=3.5x", "y=x;[0,1]", "y=+x", "y=2^-x", "y=x*-2", "y=(x)(x)", "y=2x", "y=|x|",
+                                 "<1,2>", "y=x;(1,2)", "y=3.5x", "y=x;[0,1]", "f(x)=x^2", "f'(x)=x", "z=3+4i", "|z-1|=2", "y=+x", "y=2^-x", "y=x*-2", "y=(x)(x)", "y=2x", "y=|x|",
                                  "y=x!", "y=sin x", "y=\u00b1sqrt(x)", "x^2+y^2=9", "y'=x+y", "x=cos(t);y=sin(t)",
                                  "y=x;[0,1)", "y=x;(0,1]", "(1,2)", "y<a", "y>2", "r=2sin(2q)", "y=(x^2-1)/(x-1)",
                                  "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",
