@@ -425,6 +425,25 @@ UvoExecArray readAsCompiled(const QString &expression)
     return read;
 }
 
+// Why a line of one variable set to a number, such as y=1/0 or
+// y=10^400, draws nothing: the number does not exist. A side that names a
+// slider is left alone (its line keeps its slider, which may give it a
+// value again). Empty when the side has a value or is no number.
+QString constantWithoutValue(const UvoExecArray &infix, double angleUnitsPerRadian)
+{
+    using namespace UvoOp;
+    const int first = infix.opcodeAt(0);
+    if (infix.size() < 3 || (first != X && first != Y && first != R) || !isRelation(infix.at(1).opcode))
+        return QString();
+    UvoExecArray side = infix.slice(2, infix.size() - 1);
+    if (!std::all_of(side.begin(), side.end(),
+                     [](const UvoExec &i) { return partOfANumber(i) && !isConstant(i.opcode); })
+        || !UvoPostfixCompiler::infixToPostfix(side))
+        return QString();
+    const double value = UvoEvaluator::evaluate(&side, 0.0, UvoNoValue, nullptr, angleUnitsPerRadian);
+    return usable(value) ? QString() : tr("it has no value");
+}
+
 // Why a line that reads word by word still describes nothing the page can
 // draw: its items, parts and signs do not make a curve, points or a
 // relation. Empty when they do.
@@ -672,6 +691,9 @@ QString problem(const UvoFunction5 &function)
             why = strayVariable(readAsCompiled(c.text), c.secondText(), parametric);
         }
     }
+    const UvoFunctionComponent first = function.components.find(UvoComponentKind::Expression, 1);
+    if (why.isEmpty() && !parametric && first.kind == UvoComponentKind::Expression)
+        why = constantWithoutValue(readAsCompiled(first.text), function.angleUnitsPerRadian());
     if (why.isEmpty())
         why = structureProblem(function);
     return why;

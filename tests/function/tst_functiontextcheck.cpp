@@ -174,6 +174,11 @@ private slots:
         QTest::newRow("imaginary unit in a polar curve")
             << "r=2i+a" << "\"i\" is the imaginary unit of complex numbers, not of a polar curve in r and q";
         QTest::newRow("f outside f(x)=") << "y=f*x" << word.arg("f");
+        QTest::newRow("a number that does not exist") << "y=1/0" << "it has no value";
+        QTest::newRow("a number past the largest") << "y=10^400" << "it has no value";
+        QTest::newRow("a root of a negative number") << "x=sqrt(-1)" << "it has no value";
+        QTest::newRow("a radius that does not exist") << "r=ln(0)" << "it has no value";
+        QTest::newRow("a half-plane below no number") << "y<1/0" << "it has no value";
         QTest::newRow("two restrictions") << "y=x;x>1;x<3" << "a line takes one restriction";
         QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
         QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
