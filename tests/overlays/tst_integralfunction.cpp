@@ -107,6 +107,7 @@ void TestIntegralFunction::unreadableFunctionHasNoFigure_data()
     for (int m = 0; m < 8; ++m) {
         QTest::addRow("%s, unknown word", names[m]) << m << "y=floor(x)" << false;
         QTest::addRow("%s, bracket left open", names[m]) << m << "y=sin(" << false;
+        QTest::addRow("%s, cube root typed cbrt", names[m]) << m << "y=1/cbrt(x)" << false;
         QTest::addRow("%s, between it and y=x", names[m]) << m << "y=floor(x)" << true;
     }
 }
