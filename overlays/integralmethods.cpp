@@ -150,7 +150,7 @@ QVector<Runner::CurvePoint> Runner::curve(bool second) const
     points.reserve(m + m / 4);
     // Evaluations spent closing in: as many as the samples may take, and
     // fewer for a long function, whose evaluations cost more.
-    int budget = int(std::clamp(2e6 / std::max(1.0, sampler.evaluationCost()), 64.0, double(UvoMaximumSamples)));
+    int budget = int(std::clamp(2e5 / std::max(1.0, sampler.evaluationCost()), 64.0, double(UvoMaximumSamples)));
     CurvePoint last = at(a);
     points.append(last);
     for (int i = 1; i < m; ++i) {
