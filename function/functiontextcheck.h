@@ -5,9 +5,12 @@
 // the evaluator cannot read ("floor", "x^2-"), is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
-// drawing shows, such as "not equal", a chain of relations ("1<x<2") and a
-// line longer than the compile reads. What a reason quotes of the text is
-// kept short, so that every message fits the page that shows it.
+// drawing shows, such as "not equal", a chain of relations ("1<x<2"), a
+// line longer than the compile reads, and a line that reads but makes
+// nothing to draw: a letter of another kind of curve ("y=t*x"), a decimal
+// comma where the comma separates items ("y=2,5x"), a number that does not
+// exist ("y=1/0"). What a reason quotes of the text is kept short, so that
+// every message fits the page that shows it.
 #include <QString>
 #include <QList>
 
