@@ -8,6 +8,7 @@
 #include "function/tokenizer.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
+#include "function/uvofunctioncomponents.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -194,6 +195,297 @@ Chain cutAtRelations(const QString &typed)
     return chain;
 }
 
+// The variables of the kinds of curve, as the tokenizer reads them.
+bool isVariable(int op)
+{
+    using namespace UvoOp;
+    return op == X || op == Y || op == Z || op == R || op == T || op == Angle || op == S;
+}
+
+// The kinds of line whose letters are told apart: each has variables of
+// its own, and a letter of another kind makes the line draw nothing.
+enum class Family { XY, Polar, Parametric, Slope, Complex };
+
+QString familyName(Family family)
+{
+    switch (family) {
+    case Family::Polar:
+        return tr("a polar curve in r and q");
+    case Family::Parametric:
+        return tr("a curve in t");
+    case Family::Slope:
+        return tr("a slope field in x and y");
+    default:
+        return tr("a curve in x and y");
+    }
+}
+
+// The letter that stands for a variable, as the user types it.
+QString variableLetter(int op)
+{
+    using namespace UvoOp;
+    switch (op) {
+    case X: return QStringLiteral("x");
+    case Y: return QStringLiteral("y");
+    case Z: return QStringLiteral("z");
+    case R: return QStringLiteral("r");
+    case T: return QStringLiteral("t");
+    case Angle: return QStringLiteral("q");
+    default: return QStringLiteral("y'");
+    }
+}
+
+// Whether the variable belongs to the family: on the right side of a
+// relation whose left side is one variable ("y=", "r=", "y'="), or
+// anywhere in a relation of another form.
+bool belongs(Family family, int op, bool rightSide)
+{
+    using namespace UvoOp;
+    switch (family) {
+    case Family::XY:
+    case Family::Slope:
+        return op == X || op == Y;
+    case Family::Polar:
+        return op == Angle || (op == R && !rightSide);
+    case Family::Parametric:
+        return op == T;
+    case Family::Complex:
+        return true;
+    }
+    return true;
+}
+
+// The letters of the typed text, word by word: each run of letters.
+QStringList typedWords(const QString &typed)
+{
+    QStringList words;
+    for (qsizetype i = 0; i < typed.size();) {
+        if (!typed.at(i).isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < typed.size() && typed.at(end).isLetter())
+            ++end;
+        words << typed.mid(i, end - i);
+        i = end;
+    }
+    return words;
+}
+
+// The stray variable named as typed: a word of several letters that holds
+// it is no function ("cbrt" holds the r and t of other curves); a letter
+// alone is a variable of another kind of curve.
+QString strayMessage(int op, Family family, const QString &typed)
+{
+    for (const QString &word : typedWords(typed)) {
+        UvoExecArray tokens;
+        UvoTokenizer::tokenize(evaluatorExpression(word, false), tokens);
+        if (std::none_of(tokens.begin(), tokens.end(), [op](const UvoExec &i) { return i.opcode == op; }))
+            continue;
+        if (tokens.size() > 1)
+            return tr("\"%1\" is not a function, variable or constant").arg(quotedPart(word));
+        return tr("\"%1\" is not a variable of %2").arg(word, familyName(family));
+    }
+    return tr("\"%1\" is not a variable of %2").arg(variableLetter(op), familyName(family));
+}
+
+// Why an expression holds a variable that its kind of line does not have:
+// y=t*x (t is the parameter of a curve in t), r=x*q, x=cos(t);y=x*t, or a
+// line in t alone (x=cos(t)), which is half of a curve. `parametric` tells
+// that the line has two parts, each a coordinate in t.
+QString strayVariable(const UvoExecArray &infix, const QString &typed, bool parametric)
+{
+    using namespace UvoOp;
+    const int first = infix.opcodeAt(0);
+    const bool led = infix.size() > 1 && isVariable(first) && isRelation(infix.at(1).opcode);
+    Family family = Family::XY;
+    if (parametric) {
+        family = Family::Parametric;
+    } else if (led) {
+        switch (first) {
+        case R: case Angle: family = Family::Polar; break;
+        case S: family = Family::Slope; break;
+        case Z: family = Family::Complex; break;
+        case T: family = Family::Parametric; break;
+        default: break;
+        }
+    } else {
+        auto holds = [&infix](int op) { return infix.count(op) > 0; };
+        if (holds(X) || holds(Y))
+            family = Family::XY;
+        else if (holds(R) || holds(Angle))
+            family = Family::Polar;
+        else if (holds(T))
+            family = Family::Parametric;
+        else if (holds(Z))
+            family = Family::Complex;
+    }
+    const int rightStart = led ? 2 : 0;
+    if (led && parametric && first != X && first != Y)
+        return strayMessage(first, family, typed);
+    // x=cos(t) alone: one coordinate of a curve in t.
+    if (family == Family::XY && led) {
+        bool onlyT = false;
+        for (int i = rightStart; i < infix.size(); ++i) {
+            const int op = infix.at(i).opcode;
+            if (isVariable(op) && op != T) {
+                onlyT = false;
+                break;
+            }
+            onlyT = onlyT || op == T;
+        }
+        if (onlyT)
+            family = Family::Parametric;
+    }
+    for (int i = rightStart; i < infix.size(); ++i) {
+        const int op = infix.at(i).opcode;
+        if (isVariable(op) && !belongs(family, op, led))
+            return strayMessage(op, family, typed);
+        // The imaginary unit belongs to complex numbers; f, outside the
+        // notation f(x)=, names no function.
+        if (family != Family::Complex && op == I)
+            return tr("\"i\" is the imaginary unit of complex numbers, not of %1").arg(familyName(family));
+        if (family != Family::Complex && op == F)
+            return tr("\"f\" is not a function, variable or constant");
+    }
+    // A coordinate in t without the other one.
+    if (family == Family::Parametric && !parametric)
+        return tr("a curve in t needs both parts, \"x=\u2026;y=\u2026\"");
+    return QString();
+}
+
+// Whether the list separator stands outside every bracket.
+qsizetype separatorOutsideBrackets(const QString &typed, QChar separator)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c == u'(' || c == u'[' || c == u'{' || c == u'<')
+            ++depth;
+        else if (c == u')' || c == u']' || c == u'}' || c == u'>')
+            --depth;
+        else if (c == separator && depth <= 0)
+            return i;
+    }
+    return -1;
+}
+
+// A number typed with a decimal comma where the comma separates items
+// ("2,5"): the number as typed around its comma, or empty.
+QString commaNumber(const QString &typed)
+{
+    if (UvoFunctionComponents::listSeparator() != u',')
+        return QString();
+    int depth = 0;
+    for (qsizetype i = 1; i + 1 < typed.size(); ++i) {
+        const QChar c = typed.at(i);
+        if (c == u'(' || c == u'[' || c == u'{')
+            ++depth;
+        else if (c == u')' || c == u']' || c == u'}')
+            --depth;
+        if (c != u',' || depth > 0 || !typed.at(i - 1).isDigit() || !typed.at(i + 1).isDigit())
+            continue;
+        qsizetype from = i - 1, to = i + 1;
+        while (from > 0 && (typed.at(from - 1).isDigit() || typed.at(from - 1) == u'.'))
+            --from;
+        while (to + 1 < typed.size() && typed.at(to + 1).isDigit())
+            ++to;
+        return typed.mid(from, to - from + 1);
+    }
+    return QString();
+}
+
+// Parts of a typed line after the first that restrict it: an inequality
+// or an interval.
+int restrictionCount(const QString &typed)
+{
+    int count = 0;
+    const QStringList parts = typed.split(UvoFunctionComponents::partSeparator());
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        const QString part = parts.at(k).trimmed();
+        if (part.contains(u'<') || part.contains(u'>') || part.contains(QChar(0x2264))
+            || part.contains(QChar(0x2265)) || part.contains(QChar(0x2260)) || part.startsWith(u'[')
+            || part.endsWith(u']'))
+            ++count;
+    }
+    return count;
+}
+
+// An expression tokenized as the compile reads it: f(x)= is y=, f(y)= is
+// x=, and the slope, typed y' or f'(x), is its variable s.
+UvoExecArray readAsCompiled(const QString &expression)
+{
+    QString slope = expression;
+    slope.replace(QLatin1String("f*(x)"), QLatin1String("y")).replace(QLatin1String("f*(y)"), QLatin1String("x"));
+    slope.replace(QLatin1String("f*(q)"), QLatin1String("r")).replace(QLatin1String("f*(r)"), QLatin1String("q"));
+    slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
+    UvoExecArray read;
+    UvoTokenizer::tokenize(slope, read);
+    return read;
+}
+
+// Why a line of one variable set to a number, such as y=1/0 or
+// y=10^400, draws nothing: the number does not exist. A side that names a
+// slider is left alone (its line keeps its slider, which may give it a
+// value again). Empty when the side has a value or is no number.
+QString constantWithoutValue(const UvoExecArray &infix, double angleUnitsPerRadian)
+{
+    using namespace UvoOp;
+    const int first = infix.opcodeAt(0);
+    if (infix.size() < 3 || (first != X && first != Y && first != R) || !isRelation(infix.at(1).opcode))
+        return QString();
+    UvoExecArray side = infix.slice(2, infix.size() - 1);
+    if (!std::all_of(side.begin(), side.end(),
+                     [](const UvoExec &i) { return partOfANumber(i) && !isConstant(i.opcode); })
+        || !UvoPostfixCompiler::infixToPostfix(side))
+        return QString();
+    const double value = UvoEvaluator::evaluate(&side, 0.0, UvoNoValue, nullptr, angleUnitsPerRadian);
+    return usable(value) ? QString() : tr("it has no value");
+}
+
+// Why a line that reads word by word still describes nothing the page can
+// draw: its items, parts and signs do not make a curve, points or a
+// relation. Empty when they do.
+QString structureProblem(const UvoFunction5 &function)
+{
+    using namespace UvoComponentKind;
+    const QString &typed = function.options.equationText;
+    const bool drawsNothing = function.kind() == UvoFunctionKind::NotPlottable
+                              || (function.components.countOfKind(Expression) == 0
+                                  && function.components.countOfKind(Pair) == 0
+                                  && function.components.countOfKind(Vector) == 0);
+    if (!drawsNothing || function.domain.empty)
+        return QString();
+    // A decimal comma where the comma separates items: "y=2,5x".
+    const QString number = commaNumber(typed);
+    if (!number.isEmpty())
+        return tr("\"%1\": use a point for decimals").arg(quotedPart(number));
+    const QChar separator = UvoFunctionComponents::listSeparator();
+    if (separatorOutsideBrackets(typed, separator) >= 0)
+        return tr("\"%1\" separates only the items of a point or an interval in brackets").arg(separator);
+    if (restrictionCount(typed) > 1)
+        return tr("a line takes one restriction");
+    if (typed.count(QChar(0x00B1)) > 3)
+        return tr("it has more than three \"\u00b1\" signs");
+    if (typed.count(UvoFunctionComponents::partSeparator()) > 2)
+        return tr("it has more than three parts separated by \"%1\"").arg(UvoFunctionComponents::partSeparator());
+    // A word before a bracket that reads as a product of letters, such
+    // as "max(x,2)", was meant as a function.
+    const QStringList words = typedWords(typed);
+    for (const QString &word : words) {
+        const qsizetype at = typed.indexOf(word + u'(');
+        if (word.size() < 2 || at < 0 || (at > 0 && typed.at(at - 1).isLetter()))
+            continue;
+        UvoExecArray tokens;
+        UvoTokenizer::tokenize(evaluatorExpression(word, false), tokens);
+        if (std::none_of(tokens.begin(), tokens.end(),
+                         [](const UvoExec &i) { return roleOf(i.opcode) == Role::Prefix; }))
+            return tr("\"%1\" is not a function, variable or constant").arg(quotedPart(word));
+    }
+    return tr("it is no curve, point or relation that can be drawn");
+}
+
 } // namespace
 
 namespace UvoFunctionTextCheck {
@@ -373,6 +665,7 @@ QString problem(const UvoFunction5 &function)
     if (!why.isEmpty())
         return why;
     why = bracketProblem(function.options.equationText);
+    const bool parametric = function.components.countOfKind(UvoComponentKind::SecondExpression) > 0;
     // The expressions as the compile read them, in evaluator notation.
     for (const UvoFunctionComponent &c : function.components.components) {
         if (!why.isEmpty())
@@ -384,19 +677,25 @@ QString problem(const UvoFunction5 &function)
             UvoExecArray infix;
             UvoTokenizer::tokenize(c.text, infix);
             why = operandProblem(infix);
-            if (why.isEmpty()) {
-                // The slope, typed y' or f'(x), is read as the compile
-                // reads it.
-                QString slope = c.text;
-                slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
-                UvoExecArray read;
-                UvoTokenizer::tokenize(slope, read);
-                why = unreadablePart(read, c.secondText());
-            }
+            if (why.isEmpty())
+                why = unreadablePart(readAsCompiled(c.text), c.secondText());
             if (why.isEmpty())
                 why = chainProblem(infix, c.secondText());
         }
     }
+    // Each expression holds only the variables of its kind of line.
+    for (const UvoFunctionComponent &c : function.components.components) {
+        if (!why.isEmpty())
+            break;
+        if (c.kind == UvoComponentKind::Expression || c.kind == UvoComponentKind::SecondExpression) {
+            why = strayVariable(readAsCompiled(c.text), c.secondText(), parametric);
+        }
+    }
+    const UvoFunctionComponent first = function.components.find(UvoComponentKind::Expression, 1);
+    if (why.isEmpty() && !parametric && first.kind == UvoComponentKind::Expression)
+        why = constantWithoutValue(readAsCompiled(first.text), function.angleUnitsPerRadian());
+    if (why.isEmpty())
+        why = structureProblem(function);
     return why;
 }
 

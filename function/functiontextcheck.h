@@ -5,9 +5,12 @@
 // the evaluator cannot read ("floor", "x^2-"), is kept as typed but not
 // drawn (the compile clears `compiled`), and the property pages and the
 // main window tell the user which line and why. So is a relation that no
-// drawing shows, such as "not equal", a chain of relations ("1<x<2") and a
-// line longer than the compile reads. What a reason quotes of the text is
-// kept short, so that every message fits the page that shows it.
+// drawing shows, such as "not equal", a chain of relations ("1<x<2"), a
+// line longer than the compile reads, and a line that reads but makes
+// nothing to draw: a letter of another kind of curve ("y=t*x"), a decimal
+// comma where the comma separates items ("y=2,5x"), a number that does not
+// exist ("y=1/0"). What a reason quotes of the text is kept short, so that
+// every message fits the page that shows it.
 #include <QString>
 #include <QList>
 
@@ -64,9 +67,13 @@ QString unreadablePart(const UvoExecArray &infix, const QString &typed);
 QString lengthProblem(const QString &typed);
 
 // The checks for a compiled function: its length and its typed text, then
-// each of the expressions the compile read. Empty when the text reads
-// fully. A restriction that holds for no value (y=x^2;2<x<1) draws
-// nothing, and is no chain to split.
+// each of the expressions the compile read, then whether what reads makes
+// something to draw: a variable that the line's kind does not have (y=t*x;
+// "cbrt" holds the r and t of other curves), one coordinate of a curve in
+// t alone, a decimal comma where the comma separates items (y=2,5x), more
+// restrictions, parts or "±" signs than a line takes. Empty when the text
+// reads fully. A restriction that holds for no value (y=x^2;2<x<1) draws
+// nothing, and is no chain to split and no mistake to name.
 QString problem(const UvoFunction5 &function);
 
 // A typed value such as a marked point's coordinate, read as a function

@@ -95,6 +95,34 @@ public:
     void rectangles(Sample at);
 
 private:
+    // A point of an exact outline's curve: its value as the sampler gives
+    // it, and whether that is a number.
+    struct CurvePoint
+    {
+        double x;
+        double v;
+        bool defined;
+    };
+    // The curve of f (of g with `second`) from a to b, sampled about every
+    // 3 pixels, with the points that closing in added between.
+    QVector<CurvePoint> curve(bool second) const;
+    // Adds the points between p and q that the curve needs: where it bends
+    // more than half a pixel off the chord, runs to the plot's edge (not
+    // beyond it) or stops being defined.
+    template <typename At>
+    void closeIn(const CurvePoint &p, const CurvePoint &q, int depth, int &budget, const At &at,
+                 QVector<CurvePoint> &points) const;
+    // The screen point of a curve point (an undefined value counts as 0),
+    // held a pixel beyond the plot's top and bottom edges: past them the
+    // outline runs along the edge, which the drawing clips.
+    QPointF P(const CurvePoint &c) const
+    {
+        QPointF p = S(c.x, c.defined ? c.v : 0.0);
+        const QRectF r = sampler.plot();
+        if (!r.isEmpty())
+            p.setY(std::clamp(p.y(), r.top() - 1.0, r.bottom() + 1.0));
+        return p;
+    }
     // Horizontal strip from the y axis to world x between heights y1, y2.
     void yStrip(double x, double y1, double y2)
     {
@@ -110,36 +138,87 @@ private:
     const double h;
 };
 
+QVector<Runner::CurvePoint> Runner::curve(bool second) const
+{
+    const int m = sampleCount(S(b, 0.0).x() - S(a, 0.0).x(), 3.0, UvoMinimumSamples, UvoMaximumSamples);
+    const double step = (b - a) / (m - 1);
+    auto at = [&](double x) {
+        const double v = second ? sampler.g(x) : sampler.f(x);
+        return CurvePoint{x, v, !isUndefinedValue(v) && std::isfinite(v)};
+    };
+    QVector<CurvePoint> points;
+    points.reserve(m + m / 4);
+    // Evaluations spent closing in: as many as the samples may take, and
+    // fewer for a long function, whose evaluations cost more.
+    int budget = int(std::clamp(2e5 / std::max(1.0, sampler.evaluationCost()), 64.0, double(UvoMaximumSamples)));
+    CurvePoint last = at(a);
+    points.append(last);
+    for (int i = 1; i < m; ++i) {
+        const CurvePoint next = at(i + 1 == m ? b : a + i * step);
+        closeIn(last, next, 0, budget, at, points);
+        points.append(next);
+        last = next;
+    }
+    return points;
+}
+
+template <typename At>
+void Runner::closeIn(const CurvePoint &p, const CurvePoint &q, int depth, int &budget, const At &at,
+                     QVector<CurvePoint> &points) const
+{
+    // Deep enough for a power pole |x - c|^-0.1 to leave a tall view, and
+    // never more than the budget.
+    constexpr int deepest = 60;
+    if ((!p.defined && !q.defined) || depth >= deepest || budget <= 0)
+        return;
+    const double xm = p.x + (q.x - p.x) / 2;
+    if (xm == p.x || xm == q.x)
+        return;
+    const QPointF sp = P(p), sq = P(q);
+    // The edge of a defined stretch is found to a hundredth of a pixel.
+    if (p.defined != q.defined && std::fabs(sq.x() - sp.x()) < 0.01)
+        return;
+    const CurvePoint mid = at(xm);
+    --budget;
+    if (p.defined && q.defined && mid.defined) {
+        const QPointF sm = P(mid);
+        // Beyond the same edge of the plot all three: the edge is drawn.
+        const QRectF r = sampler.plot();
+        if (!r.isEmpty()
+            && ((sp.y() < r.top() && sq.y() < r.top() && sm.y() < r.top())
+                || (sp.y() > r.bottom() && sq.y() > r.bottom() && sm.y() > r.bottom())))
+            return;
+        // Within half a pixel of the chord: straight enough.
+        const double t = sq.x() == sp.x() ? 0.5 : (sm.x() - sp.x()) / (sq.x() - sp.x());
+        if (std::fabs(sm.y() - (sp.y() + t * (sq.y() - sp.y()))) <= 0.5)
+            return;
+    }
+    closeIn(p, mid, depth + 1, budget, at, points);
+    points.append(mid);
+    closeIn(mid, q, depth + 1, budget, at, points);
+}
+
 void Runner::exact()
 {
-    const double sxA = S(a, 0.0).x();
-    const double sxB = S(b, 0.0).x();
-    const int m = sampleCount(sxB - sxA, 3.0, UvoMinimumSamples, UvoMaximumSamples);
-    const double step = (b - a) / (m - 1);
+    const QVector<CurvePoint> top = curve(false);
     QPolygonF &poly = out.scratch;
+    poly.clear();
+    for (const CurvePoint &c : top)
+        poly.append(P(c));
     if (!againstY) {
-        // Along f, then back along g or, against the x axis, one straight
-        // edge.
-        poly.resize(useG ? 2 * m : m + 2);
-        for (int i = 0; i < m; ++i) {
-            const double x = i + 1 == m ? b : a + i * step;
-            poly[i] = S(x, f(x));
-            if (useG)
-                poly[2 * m - 1 - i] = S(x, g(x));
-        }
-        if (!useG) {
-            poly[m] = S(b, 0.0);
-            poly[m + 1] = S(a, 0.0);
+        // Back along g or, against the x axis, one straight edge.
+        if (useG) {
+            const QVector<CurvePoint> bottom = curve(true);
+            for (auto c = bottom.crbegin(); c != bottom.crend(); ++c)
+                poly.append(P(*c));
+        } else {
+            poly.append(S(b, 0.0));
+            poly.append(S(a, 0.0));
         }
     } else {
-        // Along f, then back along the y axis at the same heights.
-        poly.resize(2 * m);
-        for (int i = 0; i < m; ++i) {
-            const double x = i + 1 == m ? b : a + i * step;
-            const double y = f(x);
-            poly[i] = S(x, y);
-            poly[2 * m - 1 - i] = S(0.0, y);
-        }
+        // Back along the y axis at the same heights.
+        for (auto c = top.crbegin(); c != top.crend(); ++c)
+            poly.append(P(CurvePoint{0.0, c->v, c->defined}));
     }
     push();
 }

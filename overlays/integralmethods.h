@@ -7,6 +7,7 @@
 // graph page.
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QVector>
 
 // What an area method reads: the integrated function f, the second function
@@ -23,6 +24,10 @@ public:
     virtual bool hasSecondFunction() const = 0;
     // Screen point of the world point (x, y).
     virtual QPointF toScreen(double x, double y) const = 0;
+    // The plot's rectangle on screen, or an empty one where there is none:
+    // an exact outline follows its curve to the plot's top and bottom
+    // edges and stops a pixel beyond them.
+    virtual QRectF plot() const { return QRectF(); }
     // The work of one evaluation of f (and g where it is used), in about
     // one unit for each instruction of the evaluator; the exact figures
     // count it against their budget.
@@ -75,8 +80,10 @@ struct UvoIntegralArea
 // polygons and zero results.
 void computeIntegralArea(int method, bool againstYAxis, double a, double b, int strips,
                          const UvoIntegralSampler &sampler, UvoIntegralArea &out);
-// The exact method's polygon alone, sampled about every 3 screen pixels:
-// along f from a to b and back along g, the x axis or the y axis. Leaves
-// the results alone.
+// The exact method's polygon alone, sampled about every 3 screen pixels
+// and closed in between samples where the curve bends, leaves the plot or
+// stops being defined, so that it follows the curve as drawn, up to the
+// plot's edge beside a pole: along f from a to b and back along g, the x
+// axis or the y axis. Leaves the results alone.
 void computeExactOutline(bool againstYAxis, double a, double b, const UvoIntegralSampler &sampler,
                          UvoIntegralArea &out);

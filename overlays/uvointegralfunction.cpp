@@ -22,6 +22,7 @@
 #include <QSettings>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,10 +52,17 @@ public:
                        && m_origin.x != UvoFailedStep && m_xEnd.x != UvoFailedStep
                        && m_yEnd.x != UvoFailedStep;
         }
+        // The plot between the ends of the axes, where the drawing clips.
+        const UvoPoint low = plane->worldToScreen(UvoPoint(m_x.minimum, m_y.minimum));
+        const UvoPoint high = plane->worldToScreen(UvoPoint(m_x.maximum, m_y.maximum));
+        if (std::isfinite(low.x) && std::isfinite(low.y) && std::isfinite(high.x) && std::isfinite(high.y)
+            && low.x != UvoFailedStep && high.x != UvoFailedStep)
+            m_plot = QRectF(QPointF(low.x, low.y), QPointF(high.x, high.y)).normalized();
     }
     double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
     double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
+    QRectF plot() const override { return m_plot; }
     double evaluationCost() const override
     {
         // About one unit an instruction, and a few for the call.
@@ -80,6 +88,7 @@ private:
     const UvoPlane5 *m_plane;
     UvoAxisView m_x, m_y;
     UvoPoint m_origin, m_xEnd, m_yEnd;
+    QRectF m_plot;
     bool m_linear = false;
 };
 
@@ -302,9 +311,17 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     scratchPolygon.clear();
     polygons.clear();
     // A function that cannot be read is not drawn: nor is an integral of
-    // it, or between it and another.
-    if (!f || !f->compiled || (hasSecondFunction && g && !g->compiled))
+    // it, or between it and another, and no method has a figure for it
+    // (a label made before reads "Undefined", not 0).
+    auto drawn = [](const UvoFunction5 *h) { return h->compiled && h->kind() != UvoFunctionKind::NotPlottable; };
+    if (!f || !drawn(f) || (hasSecondFunction && g && !drawn(g))) {
+        if (f) {
+            integralValue = std::numeric_limits<double>::quiet_NaN();
+            area = integralValue;
+            areaDiffers = true;
+        }
         return;
+    }
     polygons.reserve(2000);
 
     const bool between = hasSecondFunction && g;

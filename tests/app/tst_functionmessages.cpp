@@ -117,6 +117,18 @@ private slots:
         QTest::newRow("round") << QStringLiteral("y=x\ny=round(x)")
                                << QStringLiteral("Line 2 cannot be read: \"round\" is not a function, variable or constant.")
                                << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        // Lines that read word by word but drew nothing, without a word: a
+        // decimal comma, a word of the letters of other curves, a variable
+        // of another kind of curve.
+        QTest::newRow("decimal comma") << QStringLiteral("y=x\ny=2,5x")
+                                       << QStringLiteral("Line 2 cannot be read: \"2,5\": use a point for decimals.")
+                                       << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("cbrt") << QStringLiteral("y=x\ny=1/cbrt(x)")
+                              << QStringLiteral("Line 2 cannot be read: \"cbrt\" is not a function, variable or constant.")
+                              << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("t in a line in x") << QStringLiteral("y=x\ny=t*x")
+                                          << QStringLiteral("Line 2 cannot be read: \"t\" is not a variable of a curve in x and y.")
+                                          << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
         QTest::newRow("all three") << QStringLiteral("y=x^2-\ny=floor(x)\ny=round(x)")
                                    << QStringLiteral("Lines 1, 2, 3 cannot be read") << QList<UvoPoint>();
     }

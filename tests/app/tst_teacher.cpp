@@ -1030,6 +1030,48 @@ private slots:
         QVERIFY(!page->constants->constant(3)->used);
     }
 
+    void aLineThatDrawsNothingSaysWhyInQuickEntryAndTheStatusBar_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("decimal comma") << "y=2,5x" << "\"2,5\": use a point for decimals";
+        QTest::newRow("cube root typed cbrt") << "y=1/cbrt(x)" << "\"cbrt\" is not a function, variable or constant";
+        QTest::newRow("t in a line in x") << "y=t*x" << "\"t\" is not a variable of a curve in x and y";
+    }
+
+    void aLineThatDrawsNothingSaysWhyInQuickEntryAndTheStatusBar()
+    {
+        // y=2,5x, y=1/cbrt(x) and y=t*x showed in the preview, drew nothing
+        // and said nothing. Typed key by key into Quick Entry, each is named
+        // beside the preview as it is typed and in the status bar after OK;
+        // nothing is drawn, and no slider comes for the c and b of "cbrt".
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        const QString message = QStringLiteral("Line 1 cannot be read: %1.").arg(why);
+        QString beside;
+        onNextDialog([&](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *entry = tree->current()->findChild<QTextEdit *>(QStringLiteral("functionEntry"));
+            auto *problems = tree->current()->findChild<QLabel *>(QStringLiteral("functionProblems"));
+            QVERIFY(entry && problems);
+            QTest::keyClicks(entry, text);
+            beside = problems->text();
+        });
+        w->editGraphic();
+        QCoreApplication::processEvents();
+        QCOMPARE(beside, message);
+        QCOMPARE(w->statusBar()->currentMessage(), message);
+        QCOMPARE(page->functions.size(), 1);
+        QCOMPARE(page->functions[0].options.equationText, text);
+        QCOMPARE(bluePixels(w->collection->grab().toImage()), 0);
+        QVERIFY(!w->constantsToolBar->isVisible());
+    }
+
     void aTangentWithoutASlopeReadsUndefined_data()
     {
         QTest::addColumn<int>("system");

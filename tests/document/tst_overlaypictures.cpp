@@ -16,6 +16,9 @@
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -108,6 +111,8 @@ private slots:
     void integralPastThePlot();
     void integralBetweenCurves_data();
     void integralBetweenCurves();
+    void integralRegionRunsToTheEdgeBesideAPole_data();
+    void integralRegionRunsToTheEdgeBesideAPole();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -665,6 +670,120 @@ void TestOverlayPictures::integralBetweenCurves()
     QVERIFY(!tinted(0.6, 0.1));
     QVERIFY(!tinted(1.2, 1.0));
     QVERIFY(!tinted(-0.2, 0.1));
+}
+
+// Beside an integrable pole the exact integral's region follows its curve
+// up to the plot's top edge, as the curve is drawn, and between the two
+// arms of the curve it is shaded right up to the edge: 1/sqrt|x - 1| from
+// 0 to 2 in both units, 1/sqrt|sin x| across 180 degrees and pi radians,
+// and a seeded family 1/|x - c|^p with p < 1 in both units.
+void TestOverlayPictures::integralRegionRunsToTheEdgeBesideAPole_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<double>("pole");
+    // The curve's half-width at a height h: |x - pole| = h^(-1/power) for
+    // a power, asin(1/h^2) (in the page's angle unit) for power 0.
+    QTest::addColumn<double>("power");
+    for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+        const char *unit = system == UvoDegrees ? "degrees" : "radians";
+        QTest::addRow("1/sqrt(abs(x-1)), %s", unit)
+            << system << "y=1/sqrt(abs(x-1))" << "0" << "2" << "-1" << "3" << 1.0 << 0.5;
+    }
+    QTest::newRow("1/sqrt(abs(sin(x))) across 180, degrees")
+        << int(UvoDegrees) << "y=1/sqrt(abs(sin(x)))" << "90" << "270" << "0" << "360" << 180.0 << 0.0;
+    QTest::newRow("1/sqrt(abs(sin(x))) across pi, radians")
+        << int(UvoRadians) << "y=1/sqrt(abs(sin(x)))" << "pi/2" << "3pi/2" << "0" << "6.2832" << M_PI << 0.0;
+    QRandomGenerator rng(12345);
+    for (int k = 0; k < 8; ++k) {
+        const double c = std::round((rng.generateDouble() * 3.0 - 1.5) * 1000.0) / 1000.0;
+        const double power = std::round((0.25 + rng.generateDouble() * 0.65) * 100.0) / 100.0;
+        const double left = std::round((0.4 + rng.generateDouble()) * 100.0) / 100.0;
+        const double right = std::round((0.4 + rng.generateDouble()) * 100.0) / 100.0;
+        const QString text = QStringLiteral("y=1/abs(x-(%1))^%2").arg(c).arg(power);
+        for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+            QTest::addRow("member %d: %s, %s", k, qPrintable(text), system == UvoDegrees ? "degrees" : "radians")
+                << system << text << QString::number(c - left) << QString::number(c + right) << "-2.5" << "2.5"
+                << c << power;
+        }
+    }
+}
+
+void TestOverlayPictures::integralRegionRunsToTheEdgeBesideAPole()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QFETCH(double, pole);
+    QFETCH(double, power);
+    PageWidgetFixture f(xMin, xMax, "-1", "10");
+    f.page.options.planeOptions.AngleSystem = system;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({function});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = from;
+    integral->toText = to;
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]+"), "-");
+    save(f.drawImage(), "integral-pole-" + name);
+    // The page draws its curves over the regions, and near the top the two
+    // arms lie closer than the curve's pen is wide: the region is seen as
+    // the page draws it, alone.
+    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
+    }
+    save(image, "integral-pole-region-" + name);
+    if (QTest::currentDataTag() == QByteArray("1/sqrt(abs(x-1)), radians"))
+        QCOMPARE(f.page.integrals->integralValueText(0, f.page.constants), QString("4"));
+    // The integral's green: its outline or its tint.
+    auto green = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+    };
+    auto halfWidth = [&](double h) {
+        if (power > 0.0)
+            return std::pow(h, -1.0 / power);
+        const double a = std::asin(1.0 / (h * h));
+        return system == UvoDegrees ? a * 180.0 / M_PI : a;
+    };
+    const UvoPlane5 &plane = f.page.plane;
+    const int top = int(std::ceil(plane.worldToScreen(UvoPoint(pole, 10.0)).y));
+    const int column = int(std::lround(plane.worldToScreen(UvoPoint(pole, 0.0)).x));
+    // The region reaches the plot's top edge at the pole.
+    bool atTop = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        atTop = atTop || green(column + dx, top);
+    QVERIFY2(atTop, qPrintable(QStringLiteral("no green at the top edge (%1, %2)").arg(column).arg(top)));
+    // Near the top, the shading spans the curve's two arms, as the curve
+    // stands there, and no more.
+    for (const int below : {1, 4, 12, 40}) {
+        const int row = top + below;
+        const double h = plane.screenToWorld(QPointF(column, row), false, false).y;
+        const double w = halfWidth(h);
+        const double leftArm = plane.worldToScreen(UvoPoint(pole - w, h)).x;
+        const double rightArm = plane.worldToScreen(UvoPoint(pole + w, h)).x;
+        QVERIFY2(green(column, row), qPrintable(QStringLiteral("row %1: the pole's column is not shaded").arg(row)));
+        int left = column, right = column;
+        while (green(left - 1, row))
+            --left;
+        while (green(right + 1, row))
+            ++right;
+        QVERIFY2(std::abs(left - leftArm) <= 2.0 && std::abs(right - rightArm) <= 2.0,
+                 qPrintable(QStringLiteral("row %1 (y = %2): shaded %3 .. %4, the curve at %5 .. %6")
+                                .arg(row).arg(h).arg(left).arg(right).arg(leftArm).arg(rightArm)));
+    }
 }
 
 void TestOverlayPictures::anchoredEquationAnnotation()

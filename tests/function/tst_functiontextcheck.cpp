@@ -2,10 +2,14 @@
 // pair up, or with an operator that lacks an operand, is kept as typed but
 // not drawn, and the check says why; every other text draws as before.
 #include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
 #include "function/functiontextcheck.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
 #include "testfunctions.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
 
 class TestFunctionTextCheck : public QObject
 {
@@ -124,6 +128,144 @@ private slots:
         QCOMPARE(UvoFunctionTextCheck::problem(f), why);
     }
 
+    // Lines that read word by word yet drew nothing and said nothing: each
+    // says why, in both angle units, and is kept as typed but not drawn.
+    void linesThatDrawNothingSayWhy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        const QString word = QStringLiteral("\"%1\" is not a function, variable or constant");
+        const QString xy = QStringLiteral("\"%1\" is not a variable of a curve in x and y");
+        const QString polar = QStringLiteral("\"%1\" is not a variable of a polar curve in r and q");
+        const QString inT = QStringLiteral("\"%1\" is not a variable of a curve in t");
+        const QString slope = QStringLiteral("\"%1\" is not a variable of a slope field in x and y");
+        const QString half = QString::fromUtf8("a curve in t needs both parts, \"x=\u2026;y=\u2026\"");
+        const QString comma = QStringLiteral("\"%1\": use a point for decimals");
+        QTest::newRow("decimal comma") << "y=2,5x" << comma.arg("2,5");
+        QTest::newRow("decimal comma alone") << "y=2,5" << comma.arg("2,5");
+        QTest::newRow("decimal comma in a sum") << "y=x^2+0,75" << comma.arg("0,75");
+        QTest::newRow("decimal comma in a relation") << "x^2+y^2=2,25" << comma.arg("2,25");
+        QTest::newRow("comma outside brackets") << "y=x,3"
+                                                << "\",\" separates only the items of a point or an interval in brackets";
+        QTest::newRow("cube root typed cbrt") << "y=cbrt(x)" << word.arg("cbrt");
+        QTest::newRow("cube root in a quotient") << "y=1/cbrt(x)" << word.arg("cbrt");
+        QTest::newRow("a word of letters before a bracket") << "y=max(x,2)" << word.arg("max");
+        QTest::newRow("t in a line in x") << "y=t*x" << xy.arg("t");
+        QTest::newRow("r in a line in x") << "y=r*x" << xy.arg("r");
+        QTest::newRow("q in a line in x") << "y=q*x" << xy.arg("q");
+        QTest::newRow("theta in a line in x") << QString::fromUtf8("y=\u03b8") << xy.arg(QString::fromUtf8("\u03b8"));
+        QTest::newRow("s in a line in x") << "y=s*x" << xy.arg("s");
+        QTest::newRow("z in a line in x") << "y=z*x" << xy.arg("z");
+        QTest::newRow("t in a line in y") << "x=t*y" << xy.arg("t");
+        QTest::newRow("t in an inequality") << "y>t*x" << xy.arg("t");
+        QTest::newRow("q in a relation in x and y") << "x^2+y^2=q" << xy.arg("q");
+        QTest::newRow("t beside x and y") << "x+y+t=1" << xy.arg("t");
+        QTest::newRow("x in a polar curve") << "r=x*q" << polar.arg("x");
+        QTest::newRow("t in a polar curve") << "r=2sin(3t)" << polar.arg("t");
+        QTest::newRow("r on both sides of a polar curve") << "r=r*q" << polar.arg("r");
+        QTest::newRow("q in a curve in t") << "x=cos(t);y=q*t" << inT.arg("q");
+        QTest::newRow("x in a curve in t") << "x=t^2;y=x" << inT.arg("x");
+        QTest::newRow("t in a slope field") << "y'=t*x" << slope.arg("t");
+        QTest::newRow("one coordinate in t") << "x=cos(t)" << half;
+        QTest::newRow("the other coordinate in t") << "y=sin(t)" << half;
+        QTest::newRow("t alone") << "t^2" << half;
+        QTest::newRow("imaginary unit in a line in x")
+            << "y=e^(i*x)" << "\"i\" is the imaginary unit of complex numbers, not of a curve in x and y";
+        QTest::newRow("imaginary unit in a polar curve")
+            << "r=2i+a" << "\"i\" is the imaginary unit of complex numbers, not of a polar curve in r and q";
+        QTest::newRow("f outside f(x)=") << "y=f*x" << word.arg("f");
+        QTest::newRow("a number that does not exist") << "y=1/0" << "it has no value";
+        QTest::newRow("a number past the largest") << "y=10^400" << "it has no value";
+        QTest::newRow("a root of a negative number") << "x=sqrt(-1)" << "it has no value";
+        QTest::newRow("a radius that does not exist") << "r=ln(0)" << "it has no value";
+        QTest::newRow("a half-plane below no number") << "y<1/0" << "it has no value";
+        QTest::newRow("two restrictions") << "y=x;x>1;x<3" << "a line takes one restriction";
+        QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
+        QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
+                                    << QString::fromUtf8("it has more than three \"\u00b1\" signs");
+        QTest::newRow("four parts") << "y=a;b;c;d" << "it has more than three parts separated by \";\"";
+        QTest::newRow("slope alone") << "s=2" << "it is no curve, point or relation that can be drawn";
+    }
+    void linesThatDrawNothingSayWhy()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+            ViewPlane plane(system);
+            const UvoFunction5 f = plotted(&plane, text);
+            QVERIFY(!f.compiled);
+            QVERIFY(f.sampledSections.empty());
+            QCOMPARE(f.options.equationText, text);
+            QCOMPARE(UvoFunctionTextCheck::problem(f), why);
+        }
+    }
+
+    // A seeded family: lines in x and y, polar curves and curves in t, each
+    // with one letter of another kind of curve at a random place, are named
+    // by that letter; the same lines without it read and draw.
+    void strayLettersAreNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mended");
+        QTest::addColumn<QString>("why");
+        struct Kind
+        {
+            const char *name;
+            QStringList templates; // %1 the stray letter, %2 and %3 numbers
+            QStringList letters;
+        };
+        const QList<Kind> kinds{
+            {"a curve in x and y",
+             {"y=%2x+%1", "y=%1*sin(x)+%3", "y>%2x^2-%1", "x=%1+%2y^2", "x^2+y^2=%3+%1", "y=(x-%2)/(%1+%3)"},
+             {"t", "r", "q", "s", "z"}},
+            {"a polar curve in r and q", {"r=%2+%1*sin(q)", "r=%2q+%3%1"}, {"x", "y", "t", "s", "z"}},
+            {"a curve in t", {"x=cos(t);y=%2t+%1", "x=%3t+%1;y=t^2"}, {"x", "y", "r", "q", "s", "z"}},
+        };
+        QRandomGenerator rng(12345);
+        for (const Kind &kind : kinds) {
+            for (int k = 0; k < 12; ++k) {
+                const QString pattern = kind.templates.at(rng.bounded(int(kind.templates.size())));
+                const QString letter = kind.letters.at(rng.bounded(int(kind.letters.size())));
+                const QString two = QString::number(rng.bounded(1, 9)), three = QString::number(rng.bounded(1, 9));
+                const QString text = pattern.arg(letter, two, three);
+                QTest::addRow("%s, member %d: %s", kind.name, k, qPrintable(text))
+                    << text << pattern.arg("1", two, three)
+                    << QStringLiteral("\"%1\" is not a variable of %2").arg(letter, kind.name);
+            }
+        }
+    }
+    void strayLettersAreNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, mended);
+        QFETCH(QString, why);
+        for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+            ViewPlane plane(system);
+            const UvoFunction5 f = plotted(&plane, text);
+            QVERIFY(!f.compiled);
+            QCOMPARE(UvoFunctionTextCheck::problem(f), why);
+            const UvoFunction5 g = plotted(&plane, mended);
+            QCOMPARE(UvoFunctionTextCheck::problem(g), QString());
+            QVERIFY(g.compiled);
+        }
+    }
+
+    // Where the comma is the decimal point (and ";" separates items), a
+    // number typed with it reads, and a point reads as before.
+    void decimalCommaReadsWhereItIsTheDecimalPoint()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ViewPlane plane;
+        const UvoFunction5 comma = plotted(&plane, QStringLiteral("y=2,5x"));
+        const UvoFunction5 point = plotted(&plane, QStringLiteral("y=2.5x"));
+        QLocale::setDefault(QLocale::c());
+        for (const UvoFunction5 *f : {&comma, &point}) {
+            QCOMPARE(UvoFunctionTextCheck::problem(*f), QString());
+            QVERIFY(f->compiled);
+            QCOMPARE(f->evaluate(2.0, UvoNoValue).y, 5.0);
+        }
+    }
+
     // A line that cannot be read uses no slider, though its letters are
     // those of the constants ("round" holds a "d"); the lines that read
     // keep theirs.
@@ -164,7 +306,8 @@ private slots:
     void readableTextDrawsAsBefore_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *text : {"y=x^2", "y=-x+3", "y=+x", "y=2^-x", "y=x*-2", "y=(x)(x)", "y=2x", "y=|x|",
+        for (const char *text : {"y=x^2", "y=-x+3", "q=2", "y'=x*y", "x=t;y=t^2;t>0", "r^2=4cos(2q)", "(1,2),(3,4)",
+                                 "<1,2>", "y=x;(1,2)", "y=3.5x", "y=x;[0,1]", "f(x)=x^2", "f'(x)=x", "z=3+4i", "|z-1|=2", "y=+x", "y=2^-x", "y=x*-2", "y=(x)(x)", "y=2x", "y=|x|",
                                  "y=x!", "y=sin x", "y=\u00b1sqrt(x)", "x^2+y^2=9", "y'=x+y", "x=cos(t);y=sin(t)",
                                  "y=x;[0,1)", "y=x;(0,1]", "(1,2)", "y<a", "y>2", "r=2sin(2q)", "y=(x^2-1)/(x-1)",
                                  "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",

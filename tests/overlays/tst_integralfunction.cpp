@@ -39,6 +39,8 @@ private slots:
     }
     void unattachedIntegral();
     void unreadableFunctionHasNoIntegral();
+    void unreadableFunctionHasNoFigure_data();
+    void unreadableFunctionHasNoFigure();
     void exactValueAndTexts();
     void exactAreaWhateverTheWindow_data();
     void exactAreaWhateverTheWindow();
@@ -91,6 +93,55 @@ void TestIntegralFunction::unreadableFunctionHasNoIntegral()
     between->hasSecondFunction = true;
     between->recalculate(&page, page.constants());
     QVERIFY(!between->valid);
+}
+
+// No method has a figure for a function that cannot be read: its value
+// and area read "Undefined", not 0, also in a label made while the line
+// still read, and also between it and a readable one.
+void TestIntegralFunction::unreadableFunctionHasNoFigure_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("between");
+    const char *names[] = {"exact", "trapezium", "simpson", "minimum", "maximum", "midpoint", "left", "right"};
+    for (int m = 0; m < 8; ++m) {
+        QTest::addRow("%s, unknown word", names[m]) << m << "y=floor(x)" << false;
+        QTest::addRow("%s, bracket left open", names[m]) << m << "y=sin(" << false;
+        QTest::addRow("%s, cube root typed cbrt", names[m]) << m << "y=1/cbrt(x)" << false;
+        QTest::addRow("%s, between it and y=x", names[m]) << m << "y=floor(x)" << true;
+    }
+}
+
+void TestIntegralFunction::unreadableFunctionHasNoFigure()
+{
+    QFETCH(int, method);
+    QFETCH(QString, text);
+    QFETCH(bool, between);
+    for (const int system : {0, 1}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        const int f = page.addFunction("y=x^2+1");
+        const int line = page.addFunction("y=x");
+        UvoIntegralFunction *i = addIntegral(page, f, "-1", "8", method);
+        if (between) {
+            i->hasSecondFunction = true;
+            i->secondFunctionIndex = line;
+        }
+        i->recalculate(&page, page.constants());
+        QVERIFY(i->valid);
+        QVERIFY(page.integrals.integralValueText(0, page.constants()) != "Undefined");
+        // The teacher retypes the function: it no longer reads.
+        UvoFunction5 &retyped = page.functions[between ? line : f];
+        retyped.options.equationText = text;
+        retyped.compile();
+        QVERIFY(!retyped.compiled);
+        i->recalculate(&page, page.constants());
+        QVERIFY(!i->valid);
+        QVERIFY(i->polygons.isEmpty());
+        QCOMPARE(page.integrals.integralValueText(0, page.constants()), QString("Undefined"));
+        QCOMPARE(page.integrals.areaText(0, page.constants()), QString("Undefined"));
+    }
 }
 
 void TestIntegralFunction::exactValueAndTexts()

@@ -194,6 +194,11 @@ private slots:
         QCOMPARE(problems->text(), QStringLiteral("Line 3 cannot be read: \"^\" is missing an operand.\n"
                                                   "Line 4 cannot be read: a bracket is opened but never closed."));
         QVERIFY(functionTexts(graph).contains("y=x^^2"));
+        // Lines that read word by word but draw nothing say why as well.
+        typeText(entry, "y=2,5x\ny=1/cbrt(x)\ny=t*x");
+        QCOMPARE(problems->text(), QStringLiteral("Line 1 cannot be read: \"2,5\": use a point for decimals.\n"
+                                                  "Line 2 cannot be read: \"cbrt\" is not a function, variable or constant.\n"
+                                                  "Line 3 cannot be read: \"t\" is not a variable of a curve in x and y."));
         typeText(entry, "y=x^2\ny<a");
         QCOMPARE(problems->text(), QString());
     }
