@@ -106,10 +106,6 @@ struct Extrapolation
     double value = NaN;
     double error = std::numeric_limits<double>::infinity();
     int row = -1;
-    // The rounding of the function's values around x as the entries of the
-    // same order at smaller steps show it: there an entry strays from the
-    // slope by about the values' rounding over its step.
-    double valueRounding = 0.0;
 };
 
 // The Richardson tableau over the differences and its best entry. An
@@ -137,7 +133,6 @@ Extrapolation bestExtrapolation(const std::vector<Difference> &rows, double scal
     }
     Extrapolation best;
     double bestScore = std::numeric_limits<double>::infinity();
-    int column = 0;
     for (int i = 1; i + 2 < n; ++i) {
         double rate = 4.0;
         for (int j = 1; j <= std::min(i - 1, MaxOrder); ++j) {
@@ -150,13 +145,9 @@ Extrapolation bestExtrapolation(const std::vector<Difference> &rows, double scal
             if (std::isfinite(v) && score < bestScore) {
                 bestScore = score;
                 best = Extrapolation{v, error, i};
-                column = j;
             }
         }
     }
-    for (int i = best.row + 1; best.row >= 0 && i < n; ++i)
-        if (std::isfinite(t[i][column]))
-            best.valueRounding = std::max(best.valueRounding, std::fabs(t[i][column] - best.value) * rows[i].h);
     return best;
 }
 
@@ -252,25 +243,18 @@ UvoSlope extrapolatedSlope(const std::function<double(double)> &f, double x)
     if (!std::isfinite(fx))
         return {};
     const double scale = std::max(std::fabs(fx) / std::max(1.0, std::fabs(x)), std::numeric_limits<double>::min());
-    // The first step an eighth of |x| (of 1 near 0); a second sequence
-    // three quarters of it checks the first, so that neighbours agreeing
-    // by chance in one cannot pass for a slope.
-    const double first = 0.125 * std::max(1.0, std::fabs(x));
-    const std::vector<Difference> rows = differences(f, x, first);
-    const Extrapolation a = bestExtrapolation(rows, scale);
+    // The first step an eighth of |x| (of 1 near 0).
+    const std::vector<Difference> rows = differences(f, x, 0.125 * std::max(1.0, std::fabs(x)));
+    const Extrapolation best = bestExtrapolation(rows, scale);
+    if (!std::isfinite(best.value))
+        return {};
     // Growth down to the smallest clean steps, with no plateau below it,
     // is a slope without bound.
-    if (const int end = growthEnd(rows); end >= 0 && a.row <= end)
+    if (const int end = growthEnd(rows); end >= 0 && best.row <= end)
         return {};
-    const std::vector<Difference> others = differences(f, x, 0.75 * first);
-    const Extrapolation b = bestExtrapolation(others, scale);
-    if (!std::isfinite(a.value) || !std::isfinite(b.value))
-        return {};
-    const Extrapolation &s = a.error <= b.error ? a : b;
     UvoSlope slope;
-    slope.value = s.value;
-    slope.error = std::max({s.error, std::fabs(a.value - b.value), 4.0 * Eps * std::fabs(s.value)});
-    slope.valueError = 2.0 * std::max(a.valueRounding, b.valueRounding);
+    slope.value = best.value;
+    slope.error = std::max(best.error, 4.0 * Eps * std::fabs(best.value));
     return slope;
 }
 

@@ -16,9 +16,6 @@ struct UvoSlope
 {
     double value = std::numeric_limits<double>::quiet_NaN();
     double error = std::numeric_limits<double>::infinity();
-    // The rounding of the function's values near x that the differences
-    // at small steps show (0 where they show none).
-    double valueError = 0.0;
 };
 
 // The function's value at x; not a number where it is undefined.

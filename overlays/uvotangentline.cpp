@@ -130,11 +130,9 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
             derivativeLabel = e + at + QStringLiteral(") = ") + m;
     }
     intercept = touchPoint.y - slope * x;
-    // The intercept's error: the value's rounding (as the slope's
-    // differences saw it, or as a few steps round), the slope's error times
+    // The intercept's error: the value's rounding, the slope's error times
     // |x|, and the rounding of the product and difference.
-    const double interceptError = std::max(valueRounding(touchPoint.y, x, slope), s.valueError)
-                                + std::fabs(x) * s.error
+    const double interceptError = valueRounding(touchPoint.y, x, slope) + std::fabs(x) * s.error
                                 + eps * (std::fabs(touchPoint.y) + 2.0 * std::fabs(slope * x));
     const QString c = trueDigitsText(intercept, interceptError);
     // A line without a finite slope or a true intercept has no equation.

@@ -72,8 +72,8 @@ private slots:
     void namedTangentsShowTrueDigits();
     void randomTangentsShowTrueDigits_data();
     void randomTangentsShowTrueDigits();
-    void slopesBesideAPole_data();
-    void slopesBesideAPole();
+    void hardPointsShowTrueDigits_data();
+    void hardPointsShowTrueDigits();
 };
 
 void TestTangentLine::tangentLabels()
@@ -709,10 +709,11 @@ void TestTangentLine::verticalTangentsHaveNoSlope_data()
         QTest::addRow("2x^(1/3)+x^2 at 0, %s", unit) << system << "y=2x^(1/3)+x^2" << "0";
         QTest::addRow("x^(3/5) at 0, %s", unit) << system << "y=x^(3/5)" << "0";
         QTest::addRow("slow x^(29/31) at 0, %s", unit) << system << "y=x^(29/31)" << "0";
+        QTest::addRow("slow x^(19/21) at 0, %s", unit) << system << "y=x^(19/21)" << "0";
         QTest::addRow("1000+x^(1/3)-1000 at 0, %s", unit) << system << "y=1000+x^(1/3)-1000" << "0";
         QTest::addRow("sin(x)+x^(1/5) at 0, %s", unit) << system << "y=sin(x)+x^(1/5)" << "0";
-        for (int i = 0; i < 12; ++i) {
-            const int q = 3 + 2 * rng.bounded(4);         // 3, 5, 7, 9
+        for (int i = 0; i < 16; ++i) {
+            const int q = 3 + 2 * rng.bounded(10);        // 3, 5, ..., 21
             const int p = 1 + 2 * rng.bounded((q - 1) / 2); // odd, below q
             const double c = (int(rng.bounded(1153)) - 576) / 64.0;
             const QString cText = QString::number(c, 'f', 6);
@@ -959,39 +960,50 @@ void TestTangentLine::randomTangentsShowTrueDigits()
 }
 
 // Points a hair from a pole, a corner or a vertical tangent have a slope,
-// steep as it is: seen on steps finer than their distance, never taken for
-// the corner or the growth beside them.
-void TestTangentLine::slopesBesideAPole_data()
+// steep as it is, seen on steps finer than their distance, never taken for
+// the corner or the growth beside them: six significant digits of it are
+// shown. A function whose values are rounded coarsely (x^2 + 10^10 -
+// 10^10 holds x^2 to about 2e-6) shows fewer digits, all true.
+void TestTangentLine::hardPointsShowTrueDigits_data()
 {
     addTruthColumns();
+    QTest::addColumn<int>("digits"); // significant digits of the slope at least
     for (int system : {0, 1}) {
         const char *unit = system == 0 ? "degrees" : "radians";
-        auto row = [&](const char *name, const QString &f, const QString &x, Real value, Real slope) {
-            addTruthRow(QString("%1, %2").arg(name, unit), system, f, x, value, slope);
+        auto add = [&](const QString &name, const QString &f, const QString &x, Real value, Real slope, int digits) {
+            const Real at = x.toDouble();
+            QTest::newRow(qPrintable(QString("%1, %2").arg(name, unit)))
+                << system << f << x << double(slope) << double(value - slope * at) << digits;
         };
         const Real k = radians(system);
-        const QString nearPole = system == 0 ? "89.9999" : "1.5707";
-        const Real u = Real(nearPole.toDouble()) * k;
-        row("tan(x) beside its pole", "y=tan(x)", nearPole, std::tan(u), k / (std::cos(u) * std::cos(u)));
+        for (const QString nearPole : system == 0 ? QStringList{"89.9999", "89.99995"} : QStringList{"1.5707", "1.5707963"}) {
+            const Real u = Real(nearPole.toDouble()) * k;
+            add("tan(x) at " + nearPole, "y=tan(x)", nearPole, std::tan(u), k / (std::cos(u) * std::cos(u)), 6);
+        }
         const Real a = 1e-8;
-        row("1/x at 1e-8", "y=1/x", "0.00000001", 1 / a, -1 / (a * a));
+        add("1/x at 1e-8", "y=1/x", "0.00000001", 1 / a, -1 / (a * a), 6);
         const Real b = Real(QString("2.000001").toDouble()) - 2;
-        row("1/(x-2) at 2.000001", "y=1/(x-2)", "2.000001", 1 / b, -1 / (b * b));
+        add("1/(x-2) at 2.000001", "y=1/(x-2)", "2.000001", 1 / b, -1 / (b * b), 6);
         const Real c = 1e-12;
-        row("x^(1/3) at 1e-12", "y=x^(1/3)", "0.000000000001", std::cbrt(c), 1 / (3 * std::cbrt(c * c)));
-        row("abs(x) at 1e-9", "y=abs(x)", "0.000000001", Real(1e-9), 1);
+        add("x^(1/3) at 1e-12", "y=x^(1/3)", "0.000000000001", std::cbrt(c), 1 / (3 * std::cbrt(c * c)), 6);
+        add("abs(x) at 1e-9", "y=abs(x)", "0.000000001", Real(1e-9), 1, 6);
         const Real d = 1e-7;
-        row("ln(x) at 1e-7", "y=ln(x)", "0.0000001", std::log(d), 1 / d);
+        add("ln(x) at 1e-7", "y=ln(x)", "0.0000001", std::log(d), 1 / d, 6);
+        for (const QString at : {"0.5", "3"}) {
+            const Real x = at.toDouble();
+            add("x^2+10^10-10^10 at " + at, "y=(x^2+10000000000)-10000000000", at, x * x, 2 * x, 1);
+        }
     }
 }
 
-void TestTangentLine::slopesBesideAPole()
+void TestTangentLine::hardPointsShowTrueDigits()
 {
     QFETCH(int, system);
     QFETCH(QString, function);
     QFETCH(QString, x);
     QFETCH(double, slope);
     QFETCH(double, intercept);
+    QFETCH(int, digits);
     UnitPage page(system);
     const int f = page.addFunction(function);
     UvoTangentLine *line = addLine(page, f, x);
@@ -1001,8 +1013,7 @@ void TestTangentLine::slopesBesideAPole()
                                 .arg(m, c, QString::number(slope, 'g', 17), QString::number(intercept, 'g', 17));
     const int places = placesOfTruth(m, slope);
     QVERIFY2(places > -100 && placesOfTruth(c, intercept) > -100, qPrintable(message));
-    // Six significant digits at least.
-    QVERIFY2(std::pow(10.0, -places) <= 1e-5 * std::fabs(slope), qPrintable(message));
+    QVERIFY2(std::pow(10.0, -places) <= std::pow(10.0, 1 - digits) * std::fabs(slope), qPrintable(message));
 }
 
 UVO_TEST_MAIN(TestTangentLine)
