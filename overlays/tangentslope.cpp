@@ -1,11 +1,14 @@
 // The tangent's slope. Central differences D(h) = (f(x+h) - f(x-h)) / 2h
-// are taken over steps that halve from a step suited to x down to where
-// the doubles around x run out; a Richardson tableau removes the h^2, h^4,
-// ... terms of their error, and the entry whose neighbours in the tableau
-// agree best, with the rounding of the values over its step added, is the
-// slope with its error bound. Where the differences grow steadily as the
-// step shrinks, down to the smallest steps that rounding leaves clean, the
-// slope grows without bound: a vertical tangent, no slope.
+// are taken over steps that halve from an eighth of |x| (of 1 near 0) down
+// to where the doubles around x run out; a Richardson tableau removes the
+// h^2, h^4, ... terms of their error, and the entry whose neighbours in the
+// tableau agree best for its size, with the rounding of the values over
+// its step added, is the slope with its error bound. Where the differences
+// grow steadily as the step shrinks, down to the smallest steps that
+// rounding leaves clean, the slope grows without bound: a vertical
+// tangent, no slope. Boost.Math's finite differences take one step fixed by
+// the machine epsilon, which a pole or a large x does not suit, and bound
+// only the rounding, so they are not used here.
 #include "overlays/tangentslope.h"
 
 #include "foundation/numbertext.h"
