@@ -10,8 +10,7 @@ class UvoFunction5;
 
 // A slope and a bound on its error. The slope is not a number where the
 // function has none: at a corner, a cusp or a jump, at a vertical tangent,
-// where the function is undefined on either side, or where not even its
-// leading digit can be settled.
+// or where the function is undefined at x or on either side.
 struct UvoSlope
 {
     double value = std::numeric_limits<double>::quiet_NaN();
