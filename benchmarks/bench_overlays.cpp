@@ -4,8 +4,9 @@
 // hardest exact integrals of the closed-form table one by one; a slider step
 // with ten exact integrals of functions that use the slider, and with ten
 // exact integrals of 3000-character functions that cannot settle, whose
-// slider is not used and is used; and redrawing a 13-row table of values
-// that has been drawn before (its typeset cells are kept).
+// slider is not used and is used; redrawing a 13-row table of values
+// that has been drawn before (its typeset cells are kept); and ten tangents
+// whose touch points move at every step, as a slider moves them.
 #include <QImage>
 #include <QPainter>
 #include <QVector>
@@ -272,3 +273,27 @@ BENCHMARK(BM_RedrawTable13Rows)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 UVO_BENCHMARK_MAIN()
+
+// Ten tangents on ten typical functions, smooth, steep, near a pole, at a
+// corner and at a vertical tangent, their touch points moved at every step
+// (goal under 1 ms: a slider step of 16.7 ms has room for them).
+void BM_TenTangentsMoving(benchmark::State &state)
+{
+    Page page;
+    const char *texts[] = {"y=x^2",      "y=sin(x)", "y=e^x",   "y=ln(x)",    "y=x^3-2x",
+                           "y=tan(x)",   "y=sqrt(x)", "y=1/x", "y=abs(x-1)", "y=x^(1/3)"};
+    for (int i = 0; i < 10; ++i) {
+        auto *line = new UvoTangentLine(page.derivative);
+        line->functionIndex = page.add(QString::fromLatin1(texts[i]));
+        page.tangents.append(line);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        for (int i = 0; i < 10; ++i)
+            page.tangents.line(i)->xText = QString::number(0.5 + i * 0.05 + (step % 100) * 0.01);
+        page.tangents.recalculateAll(&page, page.constants());
+        benchmark::DoNotOptimize(page.tangents.line(9)->slope);
+    }
+}
+BENCHMARK(BM_TenTangentsMoving)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 #include "overlays/overlayrecords.h"
+#include "overlays/tangentslope.h"
 #include "plane/uvoplane5.h"
 
 #include <QCoreApplication>
@@ -34,13 +35,6 @@ QString fmt(double v)
     return std::isfinite(v) ? formatNumber(v, 6) : UvoTangentLine::undefinedText();
 }
 
-// The function's value at x; not a number where it is undefined.
-double valueAt(const UvoFunction5 &f, double x)
-{
-    const double y = f.evaluate(x, UvoNoValue).y;
-    return (isUndefinedValue(y) || !std::isfinite(y)) ? std::nan("") : y;
-}
-
 bool containsAnyConstant(const QString &text)
 {
     for (QChar c : {u'a', u'b', u'c', u'd', u'm'})
@@ -50,50 +44,6 @@ bool containsAnyConstant(const QString &text)
 }
 
 } // namespace
-
-double centralSlope(const UvoFunction5 &function, double x)
-{
-    const double h = 1e-5 * std::max(1.0, std::fabs(x));
-    const double x0 = x - h, x1 = x + h;
-    return (valueAt(function, x1) - valueAt(function, x0)) / (x1 - x0);
-}
-
-bool slopesDifferAt(const UvoFunction5 &function, double x)
-{
-    // The slopes from the left and from the right over two steps, the second
-    // a tenth of the first. On a smooth curve their difference is about
-    // f''(x) times the step, so it shrinks tenfold with the step; at a
-    // corner it stays (abs(x) at 0: 1 and -1), at a cusp it grows
-    // (x^(2/3) at 0), and at a jump it grows tenfold. A difference within
-    // the rounding of the values over the step decides nothing: a value is
-    // rounded in itself and through its argument (sin(x) in degrees at 180
-    // is 0 with the error of x times the slope).
-    const double fx = valueAt(function, x);
-    if (!std::isfinite(fx))
-        return false;
-    double difference[2] = {0.0, 0.0};
-    double largest = std::fabs(fx);
-    double steepest = 0.0;
-    double h = 1e-6 * std::max(1.0, std::fabs(x));
-    for (double &d : difference) {
-        const double left = valueAt(function, x - h);
-        const double right = valueAt(function, x + h);
-        if (!std::isfinite(left) || !std::isfinite(right))
-            return false;
-        largest = std::max({largest, std::fabs(left), std::fabs(right)});
-        steepest = std::max({steepest, std::fabs(fx - left) / h, std::fabs(right - fx) / h});
-        d = ((right - fx) - (fx - left)) / h;
-        h /= 10.0;
-    }
-    const double rounding = 1e3 * std::numeric_limits<double>::epsilon()
-                          * (largest + std::fabs(x) * steepest) / (10.0 * h);
-    return std::fabs(difference[1]) > rounding && std::fabs(difference[1]) > 0.5 * std::fabs(difference[0]);
-}
-
-double tangentSlope(const UvoFunction5 &function, double x)
-{
-    return slopesDifferAt(function, x) ? std::nan("") : centralSlope(function, x);
-}
 
 QString UvoTangentLine::undefinedText()
 {
@@ -141,35 +91,58 @@ bool UvoTangentLine::isProperSecant() const
 
 void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *constants)
 {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
     const double x = valueTextToDouble(xText, constants);
-    touchPoint = UvoPoint(x, valueAt(function, x));
+    touchPoint = UvoPoint(x, tangentValueAt(function, x));
     xLabel = constants ? fmt(x) : xText;
     const QString e = m_expression.text(function, constants);
+    // The slope with a bound on its error: only the digits the bound
+    // leaves true are written, and a slope without one true digit is none.
+    UvoSlope s{slope, 0.0};
     if (style == 0) {
-        slope = tangentSlope(function, x);
-        derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
+        s = tangentSlope(function, x);
     } else if (style == 1) {
         const double x2 = valueTextToDouble(stepText, constants) + x;
-        secondPoint = UvoPoint(x2, valueAt(function, x2));
+        secondPoint = UvoPoint(x2, tangentValueAt(function, x2));
         const double d = x2 - x;
-        slope = d == 0.0 ? tangentSlope(function, x) : (secondPoint.y - touchPoint.y) / d;
+        if (d == 0.0) {
+            s = tangentSlope(function, x);
+        } else {
+            s.value = (secondPoint.y - touchPoint.y) / d;
+            s.error = (valueRounding(touchPoint.y, x, s.value) + valueRounding(secondPoint.y, x2, s.value))
+                          / std::fabs(d)
+                    + 4.0 * eps * std::fabs(s.value);
+        }
         stepLabel = constants ? fmt(d) : stepText;
-        if (d != 0.0)
-            derivativeLabel = QStringLiteral("(tri)/(trix) ") + e + QStringLiteral("   @(x =") + xLabel
-                            + QStringLiteral("  trix =") + stepLabel + QStringLiteral(") = ") + fmt(slope);
+    }
+    QString m = trueDigitsText(s.value, s.error);
+    if (m.isEmpty()) {
+        s.value = std::nan("");
+        m = undefinedText();
+    }
+    if (style == 0 || style == 1) {
+        slope = s.value;
+        const QString at = QStringLiteral("   @(x =") + xLabel;
+        if (isProperSecant())
+            derivativeLabel = QStringLiteral("(tri)/(trix) ") + e + at + QStringLiteral("  trix =") + stepLabel
+                            + QStringLiteral(") = ") + m;
         else
-            derivativeLabel = e + QStringLiteral("   @(x =") + xLabel + QStringLiteral(") = ") + fmt(slope);
+            derivativeLabel = e + at + QStringLiteral(") = ") + m;
     }
     intercept = touchPoint.y - slope * x;
-    // A line without a finite slope or intercept has no equation. The sign
-    // is the written intercept's: one that rounds to 0 (-3e-11 for e^x at
-    // 1) reads "+ 0" as an exact 0 does, never " 0".
-    if (!std::isfinite(slope) || !std::isfinite(intercept)) {
+    // The intercept's error: the value's rounding, the slope's error times
+    // |x|, and the rounding of the product and difference.
+    const double interceptError = valueRounding(touchPoint.y, x, slope) + std::fabs(x) * s.error
+                                + eps * (std::fabs(touchPoint.y) + 2.0 * std::fabs(slope * x));
+    const QString c = trueDigitsText(intercept, interceptError);
+    // A line without a finite slope or a true intercept has no equation.
+    // The sign is the written intercept's: one that rounds to 0 reads
+    // "+ 0" as an exact 0 does, never " 0".
+    if (!std::isfinite(slope) || c.isEmpty()) {
         equationLabel = undefinedText();
         return;
     }
-    const QString c = fmt(intercept);
-    equationLabel = QStringLiteral("y = ") + fmt(slope) + QStringLiteral("x")
+    equationLabel = QStringLiteral("y = ") + m + QStringLiteral("x")
                   + (c.startsWith(QLatin1Char('-')) ? QStringLiteral(" ") : QStringLiteral("+ ")) + c;
 }
 

@@ -95,13 +95,3 @@ private:
 // QPen; another version skips to the record's closing tag).
 QDataStream &operator<<(QDataStream &s, const UvoTangentLine &line);
 QDataStream &operator>>(QDataStream &s, UvoTangentLine &line);
-
-// The slope of the function at x by a central difference whose step grows
-// with |x|; not a number when either sample is undefined.
-double centralSlope(const UvoFunction5 &function, double x);
-// Whether the slopes from the left and from the right at x differ: a
-// corner, a cusp or a jump, where the function has no derivative.
-bool slopesDifferAt(const UvoFunction5 &function, double x);
-// The tangent's slope: the central slope, not a number where the slopes
-// from the two sides differ.
-double tangentSlope(const UvoFunction5 &function, double x);

@@ -1089,6 +1089,8 @@ private slots:
                 << system << "y=x^(2/3)-1" << QPointF(1, 0) << "0" << "= Undefined" << "Undefined" << false;
             QTest::addRow("end of sqrt(x), %s", unit)
                 << system << "y=sqrt(x)-1" << QPointF(1, 0) << "0" << "= Undefined" << "Undefined" << false;
+            QTest::addRow("vertical tangent of x^(1/3), %s", unit)
+                << system << "y=x^(1/3)-1" << QPointF(1, 0) << "0" << "= Undefined" << "Undefined" << false;
             QTest::addRow("e^x at 1, %s", unit)
                 << system << "y=e^x" << QPointF(0, 1) << "1" << "= 2.718282" << "y = 2.718282x" << true;
         }
@@ -1164,6 +1166,61 @@ private slots:
         const UvoAnnotation *read = again->currentPage()->annotations->at(0);
         QVERIFY(reads(read));
         QVERIFY(!read->hidden);
+    }
+
+    void aTangentShowsOnlyTrueDigits_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QPointF>("clicked"); // a point of interest
+        QTest::addColumn<QString>("typed");   // the x typed afterwards
+        QTest::addColumn<QString>("slope");
+        QTest::addColumn<QString>("equation");
+        for (int system : {0, 1}) {
+            const char *unit = system == 0 ? "degrees" : "radians";
+            QTest::addRow("e^x at 10, %s", unit) << system << "y=e^x" << QPointF(0, 1) << "10" << "= 22026.465795"
+                                                 << "y = 22026.465795x -198238.192153";
+        }
+        QTest::newRow("tan(x) at 1.5, radians")
+            << 1 << "y=tan(x)" << QPointF(0, 0) << "1.5" << "= 199.850045" << "y = 199.850045x -285.673647";
+        QTest::newRow("sin(x) at 90, radians")
+            << 1 << "y=sin(x)" << QPointF(0, 0) << "90" << "= -0.448074" << "y = -0.448074x+ 41.220622";
+        QTest::newRow("sin(x) at 1000, degrees")
+            << 0 << "y=sin(x)" << QPointF(0, 0) << "1000" << "= 0.003031" << "y = 0.003031x -4.01554";
+    }
+
+    void aTangentShowsOnlyTrueDigits()
+    {
+        // The teacher clicks a point of interest in Tangent/Secant mode,
+        // labels the tangent with Add Annotation and types an x where the
+        // curve is steep or far out in its properties: the label shows the
+        // slope and the equation with every digit true.
+        QFETCH(int, system);
+        QFETCH(QString, function);
+        QFETCH(QPointF, clicked);
+        QFETCH(QString, typed);
+        QFETCH(QString, slope);
+        QFETCH(QString, equation);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = system;
+        page->setOptions(&page->options);
+        QVERIFY(showFunctionOfA(w.get(), function));
+        UvoTangentLine *tangent = clickTangentAt(w.get(), page, pixelOf(w.get(), page, clicked.x(), clicked.y()));
+        QVERIFY(tangent);
+        QVERIFY(tangent->lineShown);
+        const double lx = clicked.x() + 0.5;
+        const QPoint onLine = pixelOf(w.get(), page, lx, tangent->slope * lx + tangent->intercept);
+        UvoAnnotation *label = addAnnotationAt(w.get(), page, onLine);
+        QVERIFY(label);
+        typeTangentX(w.get(), onLine, typed);
+        QCOMPARE(tangent->xText, typed);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const QString d = substitution(label, QStringLiteral("$equation"));
+        QVERIFY2(d.startsWith(QStringLiteral("d/dx ")) && d.endsWith(slope), qPrintable(d));
+        QCOMPARE(substitution(label, QStringLiteral("$tangentline")), equation);
     }
 
     void aTangentMarkerAboveTheViewIsNotDrawn()

@@ -2,13 +2,19 @@
 // labels, clipping, hit tests, moves, the list's texts and drawing.
 #include "common/recordingdevice.h"
 #include "common/uvotest.h"
+#include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
+#include "overlays/tangentslope.h"
 #include "samplers.h"
 #include "testpage.h"
 
 #include <QtTest>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <cmath>
+#include <numbers>
 
 namespace {
 UvoTangentLine *addLine(TestPage &page, int function, const QString &x, int style = 0,
@@ -60,6 +66,14 @@ private slots:
     void termsRoundingToZero_data();
     void termsRoundingToZero();
     void markerOutsideThePlotIsNotDrawn();
+    void verticalTangentsHaveNoSlope_data();
+    void verticalTangentsHaveNoSlope();
+    void namedTangentsShowTrueDigits_data();
+    void namedTangentsShowTrueDigits();
+    void randomTangentsShowTrueDigits_data();
+    void randomTangentsShowTrueDigits();
+    void hardPointsShowTrueDigits_data();
+    void hardPointsShowTrueDigits();
 };
 
 void TestTangentLine::tangentLabels()
@@ -397,6 +411,44 @@ void addUnitColumn()
 {
     QTest::addColumn<int>("system");
 }
+
+// A tangent at x without a slope: none is drawn, its slope and equation
+// read "Undefined", and the marker of its touch point shows where the
+// tangent is; a pointer there hits it, so that it can be selected, edited
+// and labelled. A secant with no step takes the tangent's slope: none
+// either.
+void verifyNoTangent(int system, const QString &function, const QString &x)
+{
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTangentLine *line = addLine(page, f, x);
+    QVERIFY(line->valid);
+    QVERIFY2(std::isnan(line->slope), qPrintable(QString::number(line->slope, 'g', 17)));
+    QVERIFY(!line->lineShown);
+    QVERIFY(std::isfinite(line->touchPoint.y));
+    const QString derivative = page.tangents.derivativeText(0, page.constants());
+    QVERIFY2(derivative.endsWith("= Undefined"), qPrintable(derivative));
+    QCOMPARE(page.tangents.equationText(0, page.constants()), QString("Undefined"));
+    auto device = std::make_unique<RecordingDevice>();
+    {
+        QPainter painter(device.get());
+        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    QVERIFY(device->engine.lines.isEmpty());
+    QCOMPARE(device->engine.ellipses.size(), 1);
+    const UvoPoint touch = page.screen(line->touchPoint.x, line->touchPoint.y);
+    QVERIFY(device->engine.ellipses.first().contains(touch.toPointF()));
+    QVERIFY(line->isShown());
+    UvoPointerPosition pointer = page.pointer(touch.toPoint() + QPoint(2, 1));
+    QVERIFY(line->hitTest(&pointer, page.plane()));
+    QCOMPARE(pointer.world.x, line->touchPoint.x);
+    UvoPoint onLine(3, 3);
+    line->projectPoint(onLine);
+    QCOMPARE(onLine.y, line->touchPoint.y);
+    UvoTangentLine *secant = addLine(page, f, x, 1, "0");
+    QVERIFY(std::isnan(secant->slope));
+}
 } // namespace
 
 // A figure the line does not have reads "Undefined" in the texts the page
@@ -461,43 +513,13 @@ void TestTangentLine::cornersHaveNoTangent()
     QFETCH(int, system);
     QFETCH(QString, function);
     QFETCH(QString, x);
-    UnitPage page(system);
-    const int f = page.addFunction(function);
-    QVERIFY(page.functions[f].compiled);
-    UvoTangentLine *line = addLine(page, f, x);
-    QVERIFY(line->valid);
-    QVERIFY2(std::isnan(line->slope), qPrintable(QString::number(line->slope, 'g', 17)));
-    QVERIFY(!line->lineShown);
-    QVERIFY(std::isfinite(line->touchPoint.y));
-    const QString derivative = page.tangents.derivativeText(0, page.constants());
-    QVERIFY2(derivative.endsWith("= Undefined"), qPrintable(derivative));
-    QCOMPARE(page.tangents.equationText(0, page.constants()), QString("Undefined"));
-    // No line is drawn; the marker of its touch point shows where the
-    // tangent is, and a pointer there hits it, so that it can be selected,
-    // edited and labelled.
-    auto device = std::make_unique<RecordingDevice>();
-    {
-        QPainter painter(device.get());
-        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
-    }
-    QVERIFY(device->engine.lines.isEmpty());
-    QCOMPARE(device->engine.ellipses.size(), 1);
-    const UvoPoint touch = page.screen(line->touchPoint.x, line->touchPoint.y);
-    QVERIFY(device->engine.ellipses.first().contains(touch.toPointF()));
-    QVERIFY(line->isShown());
-    UvoPointerPosition pointer = page.pointer(touch.toPoint() + QPoint(2, 1));
-    QVERIFY(line->hitTest(&pointer, page.plane()));
-    QCOMPARE(pointer.world.x, line->touchPoint.x);
-    UvoPoint onLine(3, 3);
-    line->projectPoint(onLine);
-    QCOMPARE(onLine.y, line->touchPoint.y);
-    // A secant with no step takes the tangent's slope: none either.
-    UvoTangentLine *secant = addLine(page, f, x, 1, "0");
-    QVERIFY(std::isnan(secant->slope));
+    verifyNoTangent(system, function, x);
 }
 
-// Smooth points keep the slope they had: steep ones, and points a
-// thousandth from a corner or cusp, in both units.
+// Smooth points keep their slope, now true to a billionth (the central
+// difference of step 1e-5 they had was off by up to a ten-thousandth):
+// steep ones, and points a thousandth from a corner or cusp, in both
+// units.
 void TestTangentLine::smoothPointsKeepTheirSlope_data()
 {
     addUnitColumn();
@@ -545,9 +567,7 @@ void TestTangentLine::smoothPointsKeepTheirSlope()
     UvoTangentLine *line = addLine(page, f, x);
     const double at = line->touchPoint.x;
     QVERIFY(!slopesDifferAt(page.functions[f], at));
-    // Exactly the central slope that smooth points have always had.
-    QCOMPARE(line->slope, centralSlope(page.functions[f], at));
-    QVERIFY2(closeTo(line->slope, slope, 1e-4), qPrintable(QString::number(line->slope, 'g', 17)));
+    QVERIFY2(closeTo(line->slope, slope, 1e-9), qPrintable(QString::number(line->slope, 'g', 17)));
     QVERIFY(!page.tangents.equationText(0, page.constants()).contains("Undefined"));
 }
 
@@ -670,6 +690,330 @@ void TestTangentLine::markerOutsideThePlotIsNotDrawn()
     QCOMPARE(device->engine.ellipses.size(), 1);
     const UvoPoint touch = page.screen(1, 1);
     QVERIFY(device->engine.ellipses.first().contains(touch.toPointF()));
+}
+
+// Where the slope grows without bound as the step shrinks (a vertical
+// tangent) there is no slope, as at a corner. The seeded family puts the
+// vertical tangent of (x - c)^(p/q), q odd, at random places c.
+void TestTangentLine::verticalTangentsHaveNoSlope_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QRandomGenerator rng(12345);
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        QTest::addRow("x^(1/3) at 0, %s", unit) << system << "y=x^(1/3)" << "0";
+        QTest::addRow("(x-2)^(1/3) at 2, %s", unit) << system << "y=(x-2)^(1/3)" << "2";
+        QTest::addRow("(x+0.3)^(1/3) at -0.3, %s", unit) << system << "y=(x+0.3)^(1/3)" << "-0.3";
+        QTest::addRow("2x^(1/3)+x^2 at 0, %s", unit) << system << "y=2x^(1/3)+x^2" << "0";
+        QTest::addRow("x^(3/5) at 0, %s", unit) << system << "y=x^(3/5)" << "0";
+        QTest::addRow("slow x^(29/31) at 0, %s", unit) << system << "y=x^(29/31)" << "0";
+        QTest::addRow("slow x^(19/21) at 0, %s", unit) << system << "y=x^(19/21)" << "0";
+        QTest::addRow("1000+x^(1/3)-1000 at 0, %s", unit) << system << "y=1000+x^(1/3)-1000" << "0";
+        QTest::addRow("sin(x)+x^(1/5) at 0, %s", unit) << system << "y=sin(x)+x^(1/5)" << "0";
+        for (int i = 0; i < 16; ++i) {
+            const int q = 3 + 2 * rng.bounded(10);        // 3, 5, ..., 21
+            const int p = 1 + 2 * rng.bounded((q - 1) / 2); // odd, below q
+            const double c = (int(rng.bounded(1153)) - 576) / 64.0;
+            const QString cText = QString::number(c, 'f', 6);
+            QTest::addRow("(x-c)^(%d/%d) at c = %s, member %d, %s", p, q, qPrintable(cText), i, unit)
+                << system << QString("y=(x-(%1))^(%2/%3)").arg(cText).arg(p).arg(q) << cText;
+        }
+    }
+}
+
+void TestTangentLine::verticalTangentsHaveNoSlope()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    verifyNoTangent(system, function, x);
+}
+
+namespace {
+using Real = long double;
+const Real Pi = std::numbers::pi_v<Real>;
+
+// The true value rounded as the labels write it: to `decimals` places, or
+// for negative decimals to tens, hundreds, ... ("-0" reads "0").
+QString rounded(Real truth, int decimals)
+{
+    if (decimals >= 0)
+        return formatNumber(double(truth), decimals);
+    const Real p = std::pow(Real(10), Real(-decimals));
+    return formatNumber(double(std::round(truth / p) * p), 0);
+}
+
+// The places (6 down to -20) at which the shown text is the true value
+// rounded, or -100 when at none: a shown digit that is not true.
+int placesOfTruth(const QString &shown, Real truth)
+{
+    for (int d = 6; d >= -20; --d)
+        if (rounded(truth, d) == shown)
+            return d;
+    return -100;
+}
+
+// The slope text at the end of a derivative label, and the slope and
+// intercept texts of an equation label "y = <m>x<+ or blank><c>".
+QString slopeShown(const UvoTangentLine *line)
+{
+    return line->derivativeLabel.section(QStringLiteral(") = "), -1);
+}
+
+bool equationShown(const UvoTangentLine *line, QString &slope, QString &intercept)
+{
+    static const QRegularExpression form(QStringLiteral("^y = (.+)x(?:\\+ | )(.+)$"));
+    const QRegularExpressionMatch m = form.match(line->equationLabel);
+    slope = m.captured(1);
+    intercept = m.captured(2);
+    return m.hasMatch();
+}
+
+// A row: the function, its x, and the closed forms of slope and intercept
+// there worked out in long double.
+void addTruthColumns()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("intercept");
+}
+
+void addTruthRow(const QString &name, int system, const QString &function, const QString &x, Real value,
+                 Real slope)
+{
+    QTest::newRow(qPrintable(name)) << system << function << x << double(slope)
+                                    << double(value - slope * Real(x.toDouble()));
+}
+
+// Angle units to radians.
+Real radians(int system)
+{
+    return system == 0 ? Pi / 180 : Real(1);
+}
+} // namespace
+
+// The cases of the report: every digit of the slope and intercept shown,
+// six decimals, is the true one, in both units.
+void TestTangentLine::namedTangentsShowTrueDigits_data()
+{
+    addTruthColumns();
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        auto row = [&](const char *name, const QString &f, double x, Real value, Real slope) {
+            addTruthRow(QString("%1, %2").arg(name, unit), system, f, QString::number(x), value, slope);
+        };
+        row("e^x at 10", "y=e^x", 10, std::exp(Real(10)), std::exp(Real(10)));
+        row("1/x at 0.01", "y=1/x", 0.01, 1 / Real(0.01), -1 / (Real(0.01) * Real(0.01)));
+        row("x^3 at 100", "y=x^3", 100, Real(1e6), Real(3e4));
+        row("ln(x) at 0.01", "y=ln(x)", 0.01, std::log(Real(0.01)), 1 / Real(0.01));
+        row("e^(5x) at 2", "y=e^(5x)", 2, std::exp(Real(10)), 5 * std::exp(Real(10)));
+        row("x^2 at 1", "y=x^2", 1, 1, 2);
+        const Real k = radians(system);
+        for (double x : {1000.0, 90.0, 1.5, 0.0, 180.0}) {
+            const Real a = Real(x) * k;
+            row(qPrintable(QString("sin(x) at %1").arg(x)), "y=sin(x)", x, std::sin(a), k * std::cos(a));
+        }
+        const double t = system == 0 ? 85.0 : 1.5;
+        const Real a = Real(t) * k;
+        row(qPrintable(QString("tan(x) at %1").arg(t)), "y=tan(x)", t, std::tan(a), k / (std::cos(a) * std::cos(a)));
+        row("cos(x) at 500", "y=cos(x)", 500, std::cos(500 * k), -k * std::sin(500 * k));
+    }
+}
+
+void TestTangentLine::namedTangentsShowTrueDigits()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    QCOMPARE(slopeShown(line), rounded(slope, 6));
+    QString m, c;
+    QVERIFY2(equationShown(line, m, c), qPrintable(line->equationLabel));
+    QCOMPARE(m, rounded(slope, 6));
+    QCOMPARE(c, rounded(intercept, 6));
+    QVERIFY(line->lineShown || !page.plane()->contains(line->touchPoint));
+}
+
+// Seeded random families with closed-form slopes: polynomials,
+// exponentials, logarithms and the three trig functions at random points
+// in both units. Every digit shown is the true one, and no fewer digits
+// are shown than the double arithmetic allows (six decimals, or ten
+// significant digits of the largest term).
+void TestTangentLine::randomTangentsShowTrueDigits_data()
+{
+    addTruthColumns();
+    QRandomGenerator rng(12345);
+    // A coefficient with three decimals between -bound and bound, not 0,
+    // as the double its text reads as.
+    auto coefficient = [&](int bound) {
+        int k = 0;
+        while (k == 0)
+            k = rng.bounded(2000 * bound + 1) - 1000 * bound;
+        return QString::number(k / 1000.0, 'f', 3).toDouble();
+    };
+    auto text = [](double v) { return QString("(%1)").arg(QString::number(v, 'f', 3)); };
+    // A point with three decimals between -span and span; the closed forms
+    // are taken at the double its text reads as.
+    auto point = [&](double low, double high) {
+        const int steps = int((high - low) * 1000);
+        return QString::number(low + rng.bounded(steps + 1) / 1000.0, 'f', 3);
+    };
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        const Real k = radians(system);
+        for (int i = 0; i < 25; ++i) {
+            // Every third trig member far out: a thousand radians, or ten
+            // thousand degrees.
+            const double span = (system == 0 ? 720.0 : 20.0) * (i % 3 ? 1 : 14);
+            const QString id = QString("member %1, %2").arg(i).arg(unit);
+            // Polynomial a x^n + b x^2 + c x + d.
+            {
+                const int n = 3 + int(rng.bounded(3));
+                const double a = coefficient(4), b = coefficient(4), c = coefficient(8), d = coefficient(8);
+                const QString x = point(-30, 30);
+                const Real X = x.toDouble();
+                const Real value = Real(a) * std::pow(X, n) + Real(b) * X * X + Real(c) * X + Real(d);
+                const Real slope = Real(a) * n * std::pow(X, n - 1) + 2 * Real(b) * X + Real(c);
+                addTruthRow("polynomial, " + id, system,
+                            QString("y=%1*x^%2+%3*x^2+%4*x+%5").arg(text(a)).arg(n).arg(text(b), text(c), text(d)), x,
+                            value, slope);
+            }
+            // Exponential a e^(c x).
+            {
+                const double a = coefficient(8), c = coefficient(2);
+                const QString x = point(-10, 10);
+                const Real e = std::exp(Real(c) * Real(x.toDouble()));
+                addTruthRow("exponential, " + id, system, QString("y=%1*e^(%2*x)").arg(text(a), text(c)), x,
+                            Real(a) * e, Real(a) * Real(c) * e);
+            }
+            // Logarithm a ln(c x), c > 0, at x from 0.001 to 100.
+            {
+                const double a = coefficient(8), c = std::fabs(coefficient(4));
+                const QString x = point(0.001, i % 2 ? 0.1 : 100);
+                const Real X = x.toDouble();
+                addTruthRow("logarithm, " + id, system, QString("y=%1*ln(%2*x)").arg(text(a), text(c)), x,
+                            Real(a) * std::log(Real(c) * X), Real(a) / X);
+            }
+            // Sine, cosine and tangent of c x + p, the tangent away from its
+            // poles.
+            {
+                const double a = coefficient(8), c = coefficient(2), p = coefficient(8);
+                const QString x = point(-span, span);
+                const Real u = (Real(c) * Real(x.toDouble()) + Real(p)) * k;
+                const QString arg = QString("%1*x+%2").arg(text(c), text(p));
+                addTruthRow("sine, " + id, system, QString("y=%1*sin(%2)").arg(text(a), arg), x,
+                            Real(a) * std::sin(u), Real(a) * Real(c) * k * std::cos(u));
+                addTruthRow("cosine, " + id, system, QString("y=%1*cos(%2)").arg(text(a), arg), x,
+                            Real(a) * std::cos(u), -Real(a) * Real(c) * k * std::sin(u));
+                if (std::fabs(std::cos(u)) > 0.01)
+                    addTruthRow("tangent, " + id, system, QString("y=%1*tan(%2)").arg(text(a), arg), x,
+                                Real(a) * std::tan(u), Real(a) * Real(c) * k / (std::cos(u) * std::cos(u)));
+            }
+        }
+    }
+}
+
+void TestTangentLine::randomTangentsShowTrueDigits()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTangentLine *line = addLine(page, f, x);
+    QString m, c;
+    QVERIFY2(equationShown(line, m, c), qPrintable(line->equationLabel));
+    const QString message = QString("shown y = %1x, %2, true slope %3, intercept %4")
+                                .arg(m, c, QString::number(slope, 'g', 17), QString::number(intercept, 'g', 17));
+    QCOMPARE(slopeShown(line), m);
+    const int slopePlaces = placesOfTruth(m, slope);
+    const int interceptPlaces = placesOfTruth(c, intercept);
+    QVERIFY2(slopePlaces > -100 && interceptPlaces > -100, qPrintable(message));
+    // The largest term that goes into each figure sets how many digits
+    // a double can carry.
+    const double y = intercept + slope * line->touchPoint.x;
+    const double slopeScale = std::max(std::fabs(slope), std::fabs(y) / std::max(1.0, std::fabs(line->touchPoint.x)));
+    const double interceptScale = std::max(std::fabs(y), std::fabs(slope * line->touchPoint.x));
+    // One place fewer where the truth lies within a billionth of the scale
+    // of a tie at the places due: no error bound can settle those.
+    auto enough = [](int places, double truth, double scale) {
+        int due = 6;
+        while (std::pow(10.0, -due) < 1e-10 * scale)
+            --due;
+        const double unit = std::pow(10.0, -due);
+        const double tie = std::fabs(std::fabs(std::remainder(truth, unit)) - unit / 2);
+        return places >= due || (places == due - 1 && tie <= 1e-9 * std::max(1.0, scale));
+    };
+    QVERIFY2(enough(slopePlaces, slope, slopeScale) && enough(interceptPlaces, intercept, interceptScale),
+             qPrintable(message));
+}
+
+// Points a hair from a pole, a corner or a vertical tangent have a slope,
+// steep as it is, seen on steps finer than their distance, never taken for
+// the corner or the growth beside them: six significant digits of it are
+// shown. A function whose values are rounded coarsely (x^2 + 10^10 -
+// 10^10 holds x^2 to about 2e-6) shows fewer digits, all true.
+void TestTangentLine::hardPointsShowTrueDigits_data()
+{
+    addTruthColumns();
+    QTest::addColumn<int>("digits"); // significant digits of the slope at least
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        auto add = [&](const QString &name, const QString &f, const QString &x, Real value, Real slope, int digits) {
+            const Real at = x.toDouble();
+            QTest::newRow(qPrintable(QString("%1, %2").arg(name, unit)))
+                << system << f << x << double(slope) << double(value - slope * at) << digits;
+        };
+        const Real k = radians(system);
+        for (const QString nearPole : system == 0 ? QStringList{"89.9999", "89.99995"} : QStringList{"1.5707", "1.5707963"}) {
+            const Real u = Real(nearPole.toDouble()) * k;
+            add("tan(x) at " + nearPole, "y=tan(x)", nearPole, std::tan(u), k / (std::cos(u) * std::cos(u)), 6);
+        }
+        const Real a = 1e-8;
+        add("1/x at 1e-8", "y=1/x", "0.00000001", 1 / a, -1 / (a * a), 6);
+        const Real b = Real(QString("2.000001").toDouble()) - 2;
+        add("1/(x-2) at 2.000001", "y=1/(x-2)", "2.000001", 1 / b, -1 / (b * b), 6);
+        const Real c = 1e-12;
+        add("x^(1/3) at 1e-12", "y=x^(1/3)", "0.000000000001", std::cbrt(c), 1 / (3 * std::cbrt(c * c)), 6);
+        add("abs(x) at 1e-9", "y=abs(x)", "0.000000001", Real(1e-9), 1, 6);
+        const Real d = 1e-7;
+        add("ln(x) at 1e-7", "y=ln(x)", "0.0000001", std::log(d), 1 / d, 6);
+        for (const QString at : {"0.5", "3"}) {
+            const Real x = at.toDouble();
+            add("x^2+10^10-10^10 at " + at, "y=(x^2+10000000000)-10000000000", at, x * x, 2 * x, 1);
+        }
+    }
+}
+
+void TestTangentLine::hardPointsShowTrueDigits()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    QFETCH(int, digits);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    QString m, c;
+    QVERIFY2(equationShown(line, m, c), qPrintable(line->equationLabel));
+    const QString message = QString("shown y = %1x, %2, true slope %3, intercept %4")
+                                .arg(m, c, QString::number(slope, 'g', 17), QString::number(intercept, 'g', 17));
+    const int places = placesOfTruth(m, slope);
+    QVERIFY2(places > -100 && placesOfTruth(c, intercept) > -100, qPrintable(message));
+    QVERIFY2(std::pow(10.0, -places) <= std::pow(10.0, 1 - digits) * std::fabs(slope), qPrintable(message));
 }
 
 UVO_TEST_MAIN(TestTangentLine)
