@@ -5,8 +5,11 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
+#include "function/evaluatorexpression.h"
+#include "function/uvoconstantset.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -74,9 +77,18 @@ void UvoFunction5::settleRestriction()
     restrictionUse = restrictionUseOf(kind(), domain.variable);
     if (restrictionUse == RestrictionUse::Range)
         return;
+    // The restriction is read again over no bounds: a bound that is not
+    // typed is none (y<4 holds for every y below 4), not the range's.
+    const QString text = components.find(UvoComponentKind::Domain, 1).text;
+    valueRestriction.start = -std::numeric_limits<double>::infinity();
+    valueRestriction.end = std::numeric_limits<double>::infinity();
+    QString expression = evaluatorExpression(text, true);
+    expression.replace(QLatin1Char('['), QLatin1Char('(')).replace(QLatin1Char(']'), QLatin1Char(')'));
+    UvoExecArray tokens;
+    tokenize(expression, tokens);
+    valueRestriction.parse(text, tokens, plane, options.constants, true);
     // The line is drawn along its own variable over the range it has
     // without a restriction.
-    valueRestriction = domain;
     applyDomain(QString());
 }
 
