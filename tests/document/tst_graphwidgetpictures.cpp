@@ -191,6 +191,8 @@ private slots:
     void restrictedRelationShadesWhereBothHold();
     void restrictionOnValuesEndsTheLineAtItsBounds_data();
     void restrictionOnValuesEndsTheLineAtItsBounds();
+    void slopeFieldKeepsToItsRestriction_data();
+    void slopeFieldKeepsToItsRestriction();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -508,6 +510,15 @@ void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel_data()
                                                     << true;
     QTest::newRow("feasible region, one value left out") << system << "y>x^2;1<x<1" << "y>x^2;-1<x<1" << true
                                                          << true;
+    // Restrictions on a coordinate of the points that hold for no value.
+    QTest::newRow("curve, empty on y") << halfPlane << "y=x^2;2<y<1" << "y=x^2;1<y<2" << false << true;
+    QTest::newRow("inequality, empty on y") << halfPlane << "y>x;2<y<1" << "y>x;1<y<2" << false << true;
+    QTest::newRow("relation, empty on y, grid") << halfPlane << "x^2+y^2<4;1<y<1" << "x^2+y^2<4;0<y<1" << false
+                                                << false;
+    QTest::newRow("feasible region, empty on y") << system << "y>x^2;3<y<1" << "y>x^2;1<y<3" << true << true;
+    QTest::newRow("polar curve, empty on y") << halfPlane << "r=2;1<y<1" << "r=2;0<y<1" << false << true;
+    QTest::newRow("parametric curve, empty on x") << halfPlane << "x=2cos(t);y=2sin(t);1<x<=0"
+                                                  << "x=2cos(t);y=2sin(t);0<x<=1" << false << true;
 }
 
 void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel()
@@ -941,6 +952,46 @@ void TestGraphWidgetPictures::restrictionOnValuesEndsTheLineAtItsBounds()
                             .arg(expected.top())
                             .arg(expected.right())
                             .arg(expected.bottom())));
+}
+
+// A slope field is drawn where its restriction holds, on x or on y: no
+// stroke stands outside it (a restriction on y was taken as one on x, and
+// one on x restricted only the solution curves).
+void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QRectF>("kept");    // in the plane
+    QTest::addColumn<QRectF>("dropped"); // in the plane
+    for (const int angleSystem : {0, 1}) {
+        QTest::addRow("above 1, angle system %d", angleSystem)
+            << "y'=x;y>1" << angleSystem << QRectF(-4.8, 1.3, 9.6, 3.5) << QRectF(-4.8, -4.8, 9.6, 5.5);
+        QTest::addRow("left of -1, angle system %d", angleSystem)
+            << "y'=x*y;x<-1" << angleSystem << QRectF(-4.8, -4.8, 3.5, 9.6) << QRectF(-0.5, -4.8, 5.3, 9.6);
+        QTest::addRow("between, angle system %d", angleSystem)
+            << "y'=sin(x);-2<y<2" << angleSystem << QRectF(-4.8, -1.7, 9.6, 3.4) << QRectF(-4.8, 2.3, 9.6, 2.5);
+    }
+}
+
+void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QRectF, kept);
+    QFETCH(QRectF, dropped);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    auto ink = [&](const QRectF &world) {
+        const QRect r = QRect(f.screen(world.left(), world.bottom()), f.screen(world.right(), world.top())).normalized();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += isLineInk(image.pixelColor(x, y));
+        return n;
+    };
+    QVERIFY(ink(kept) > 100);
+    QCOMPARE(ink(dropped), 0);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)
