@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("angle of a curve in y") << "x=y^2;q<3" << noSuchVariable.arg("q<3", QString(QChar(0x03B8)));
         QTest::newRow("t of an inequality") << "y>x^2;t>0" << noSuchVariable.arg("t>0", "t");
         QTest::newRow("t of a relation") << "x^2+y^2=4;t>0" << noSuchVariable.arg("t>0", "t");
+        QTest::newRow("r of a relation") << "x^2+y^2=4;r<1" << noSuchVariable.arg("r<1", "r");
         QTest::newRow("t of a polar curve") << "r=2;0<t<1" << noSuchVariable.arg("0<t<1", "t");
         QTest::newRow("r of a parametric curve") << "x=cos(t);y=sin(t);r<1" << noSuchVariable.arg("r<1", "r");
         QTest::newRow("angle of a parametric curve") << "x=cos(t);y=sin(t);q<1"
