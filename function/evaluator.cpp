@@ -1245,7 +1245,13 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
 UvoPoint UvoFunction5::evaluate(double x, double y) const
 {
     const double units = plane ? plane->angleUnitsPerRadian() : 1.0;
-    return UvoPoint(x, UvoEvaluator::evaluate(currentCode, x, y, options.constants, units));
+    const double v = UvoEvaluator::evaluate(currentCode, x, y, options.constants, units);
+    // Where a restriction on the line's values leaves the point out, the
+    // line has no value: sampling, closing in on its ends, points of
+    // interest and hit tests all see it end there.
+    if (restrictionUse == RestrictionUse::Values && !isUndefinedValue(v) && !valueWithinRestriction(x, v))
+        return UvoPoint(x, UvoNoValue);
+    return UvoPoint(x, v);
 }
 
 double UvoEvaluator::derivativeAt(const UvoExecArray *code, double x) const

@@ -695,6 +695,8 @@ QString problem(const UvoFunction5 &function)
     if (why.isEmpty() && !parametric && first.kind == UvoComponentKind::Expression)
         why = constantWithoutValue(readAsCompiled(first.text), function.angleUnitsPerRadian());
     if (why.isEmpty())
+        why = restrictionProblem(function);
+    if (why.isEmpty())
         why = structureProblem(function);
     return why;
 }
@@ -774,6 +776,24 @@ QString shortLinesMessage(const QList<UnreadableLine> &lines)
     for (const UnreadableLine &l : lines)
         numbers << l.line + 1;
     return tr("Lines %1 cannot be read").arg(shortNumberList(numbers));
+}
+
+QString restrictionProblem(const UvoFunction5 &function)
+{
+    if (function.restrictionUse != UvoFunction5::RestrictionUse::Refused)
+        return QString();
+    QString name;
+    switch (function.valueRestriction.variable) {
+    case UvoOp::X: name = QStringLiteral("x"); break;
+    case UvoOp::Y: name = QStringLiteral("y"); break;
+    case UvoOp::Z: name = QStringLiteral("z"); break;
+    case UvoOp::R: name = QStringLiteral("r"); break;
+    case UvoOp::T: name = QStringLiteral("t"); break;
+    default: name = QString(QChar(0x03B8)); break; // the angle
+    }
+    const QString typed = function.components.find(UvoComponentKind::Domain, 1).text;
+    return tr("the restriction \"%1\" is on %2, a variable this line does not have")
+        .arg(quotedPart(typed), name);
 }
 
 } // namespace UvoFunctionTextCheck

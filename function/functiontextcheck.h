@@ -109,4 +109,10 @@ QString shortNumberList(const QList<int> &numbers);
 // "Lines 2, 3, 5, 6 … cannot be read" naming the first four of several.
 QString shortLinesMessage(const QList<UnreadableLine> &lines);
 
+// Why the restriction typed for a compiled line cannot be taken: it names
+// a variable the line does not have, such as t of y = f(x) or r of a
+// parametric curve ("y=x^2;t<3"). A line restricted on a coordinate of its
+// points (y=x^2;y<4) or on its own variable reads. Empty when it reads.
+QString restrictionProblem(const UvoFunction5 &function);
+
 } // namespace UvoFunctionTextCheck

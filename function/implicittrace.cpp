@@ -153,6 +153,12 @@ double UvoFunction5::relationDifference(double x, double y)
 void UvoFunction5::sampleImplicit(double xLow, double xHigh, double yLow, double yHigh)
 {
     newSampleBuffer();
+    // A restriction on y keeps the curve between its bounds: only those
+    // rows are scanned, so that the curve runs to the bounds.
+    if (restrictionUse == RestrictionUse::Values && valueRestriction.variable == UvoOp::Y) {
+        yLow = std::max(yLow, valueRestriction.start);
+        yHigh = std::min(yHigh, valueRestriction.end);
+    }
     if (!(xHigh > xLow) || !(yHigh > yLow) || !std::isfinite(xHigh - xLow)
         || !std::isfinite(yHigh - yLow))
         return;

@@ -193,25 +193,52 @@ bool UvoFunction5::withinRestriction(double x, double y) const
 {
     if (!hasRestriction())
         return true;
-    if (!domain.valid)
+    if (restrictionUse == RestrictionUse::Refused)
+        return false;
+    const bool onValues = restrictionUse == RestrictionUse::Values;
+    const UvoDomain &d = onValues ? valueRestriction : domain;
+    if (!d.valid)
         return false; // it holds for no value (2<x<1), or cannot be read
+    // The restricted variable: the one named, or for an interval the
+    // line's own (y of x = g(y), the angle of r = f(angle), r of
+    // angle = f(r), else x).
+    int variable = onValues ? d.variable : UvoOp::X;
+    if (!onValues) {
+        if (kind() == UvoFunctionKind::XOfY)
+            variable = UvoOp::Y;
+        else if (kind() == UvoFunctionKind::PolarAngle)
+            variable = UvoOp::R;
+        else if (components.hasSecondFormFlag())
+            variable = UvoOp::Angle;
+    }
     double v = x;
-    if (components.hasSecondFormFlag()) {
+    switch (variable) {
+    case UvoOp::Y:
+        v = y;
+        break;
+    case UvoOp::R:
+        v = std::hypot(x, y);
+        break;
+    case UvoOp::Angle: {
         // The angle of the point, turned by whole turns into the range
         // where there is such a turn.
         const double turn = 2.0 * M_PI * angleUnitsPerRadian();
         v = std::atan2(y, x) * angleUnitsPerRadian();
-        if (turn > 0.0 && std::isfinite(domain.start)) {
-            const double turns = std::ceil((domain.start - v) / turn);
+        if (turn > 0.0 && std::isfinite(d.start)) {
+            const double turns = std::ceil((d.start - v) / turn);
             if (std::isfinite(turns) && std::fabs(turns) < 1e6)
                 v += turns * turn;
         }
-    } else if (kind() == UvoFunctionKind::XOfY || (kind() != UvoFunctionKind::Explicit && domain.variable == UvoOp::Y)) {
-        v = y;
+        break;
     }
-    if (domain.excludesValue && v == domain.excludedValue)
+    default:
+        break;
+    }
+    if (onValues)
+        return valueWithinRestriction(d, v);
+    if (d.excludesValue && v == d.excludedValue)
         return false;
-    return v >= domain.start && v <= domain.end;
+    return v >= d.start && v <= d.end;
 }
 
 bool UvoFunction5::satisfiesRelation(double x, double y, bool asWritten) const
@@ -461,7 +488,7 @@ void UvoFunction5::traceSolution(double x0, double y0, double *px, double *py)
         const double x = s.point.x;
         const double y = s.point.y;
         if (!(y <= yv.maximum && y >= yv.minimum && x >= xv.minimum && x <= xv.maximum
-              && x >= rangeStart() && x <= rangeEnd())) {
+              && x >= rangeStart() && x <= rangeEnd() && withinRestriction(x, y))) {
             s.broken = true;
             s.visible = false;
         }

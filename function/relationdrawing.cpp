@@ -4,6 +4,7 @@
 
 #include "foundation/arrowmark.h"
 #include "foundation/pointmark.h"
+#include "foundation/undefinedvalues.h"
 #include "function/planemapping.h"
 #include "function/separatestrokes.h"
 
@@ -201,7 +202,9 @@ void UvoFunction5::drawSlopeField(QPainter *painter, UvoPen *pen, int alpha, dou
     strokes.reserve(currentSamples->samples.size());
     for (const UvoCurveSample &s : std::as_const(currentSamples->samples)) {
         const double m = s.slope;
-        if (!std::isfinite(m))
+        // No stroke where the slope has no value, nor where the restriction
+        // leaves the point out.
+        if (!std::isfinite(m) || isUndefinedValue(m) || !withinRestriction(s.point.x, s.point.y))
             continue;
         const double norm = std::sqrt(1.0 + m * m);
         const UvoPoint d(0.1 / norm, 0.1 * m / norm);

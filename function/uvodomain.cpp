@@ -52,7 +52,7 @@ int UvoDomain::variableOf(const UvoExecArray &tokens)
 {
     int found = 0;
     int kinds = 0;
-    for (int op : {int(UvoOp::X), int(UvoOp::Y), int(UvoOp::Z), int(UvoOp::T), int(UvoOp::Angle)}) {
+    for (int op : {int(UvoOp::X), int(UvoOp::Y), int(UvoOp::Z), int(UvoOp::R), int(UvoOp::T), int(UvoOp::Angle)}) {
         if (tokens.indexOf(op) >= 0) {
             found = op;
             ++kinds;

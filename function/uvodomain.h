@@ -44,8 +44,8 @@ struct UvoDomain
     void parseInequality(const UvoExecArray &tokens, const UvoPlaneMapping *plane,
                          const UvoConstantValues *constants);
 
-    // 1, 2, 3, 5 or 6 when exactly one of x, y, z, t and the angle occurs;
-    // 0 when none does, 14 when several do.
+    // 1, 2, 3, 4, 5 or 6 when exactly one of x, y, z, r, t and the angle
+    // occurs; 0 when none does, 14 when several do.
     static int variableOf(const UvoExecArray &tokens);
     // Smallest index of >=, >, <=, < or ≠; 1000000 when there is none.
     static int firstRelation(const UvoExecArray &tokens);

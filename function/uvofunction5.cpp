@@ -66,6 +66,8 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     sampledSections = other.sampledSections;
     denominatorCode = other.denominatorCode;
     domain = other.domain;
+    restrictionUse = other.restrictionUse;
+    valueRestriction = other.valueRestriction;
     drawnStart = other.drawnStart;
     drawnEnd = other.drawnEnd;
     usesConstants = other.usesConstants;
@@ -84,6 +86,8 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     // which a compile would set again: its next compile is a full one.
     compiledInputs = withUseOfSignAndTrig ? other.compiledInputs : QString();
     compiledDomain = other.compiledDomain;
+    compiledRestrictionUse = other.compiledRestrictionUse;
+    compiledValueRestriction = other.compiledValueRestriction;
     compiledRightText = other.compiledRightText;
     compiledSection = other.compiledSection;
     compiledWithoutProgram = other.compiledWithoutProgram;

@@ -169,6 +169,30 @@ public:
     bool hasHole() const { return domain.excludesValue; }
     double holeValue() const { return domain.excludedValue; }
 
+    // How a line takes the restriction typed for it. One on the variable the
+    // line is drawn along (x of y = f(x) and of a relation in x and y, y of
+    // x = g(y), the angle of r = f(angle), r of angle = f(r), t of a
+    // parametric curve) or an interval is its range, the domain above. One
+    // on a coordinate of its points (y of y = f(x), x of x = g(y), x, y or r
+    // of a polar curve, x or y of a parametric one) keeps the range as
+    // without a restriction and holds the values: where a value's point
+    // fails the restriction, the line has no value (valueRestriction). One
+    // on a variable the line does not have (t of y = f(x)) makes the line
+    // one that cannot be read.
+    enum class RestrictionUse { Range, Values, Refused };
+    static RestrictionUse restrictionUseOf(int kind, int variable);
+    RestrictionUse restrictionUse = RestrictionUse::Range;
+    // The typed restriction where it is not the range (Values, Refused).
+    UvoDomain valueRestriction;
+    // Whether a value of the current section, at the parameter, lies where
+    // a restriction on values holds. True for any other restriction, and
+    // for a section that gives no point's coordinate (a relation's sides).
+    bool valueWithinRestriction(double parameter, double value) const;
+    // Whether a value of the restricted variable lies where a restriction
+    // on values holds: within its range, its open ends left out, and not
+    // the value it leaves out.
+    static bool valueWithinRestriction(const UvoDomain &restriction, double value);
+
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
     // decorations.cpp and relationdrawing.cpp.
@@ -360,9 +384,9 @@ public:
     // Whether a restriction was typed for the line (";-1<x<1", ";[0,5)").
     bool hasRestriction() const;
     // Whether the point (x, y) lies where the typed restriction holds: the
-    // function's own variable (x of y = f(x) and of a relation, y of
-    // x = g(y), the angle of a polar relation) within the range and not the
-    // value it leaves out. True without a restriction.
+    // variable it names (x, y, the distance r from the origin or the angle
+    // of the point; an interval is on the line's own variable) within the
+    // range and not the value it leaves out. True without a restriction.
     bool withinRestriction(double x, double y) const;
     // Appends the solution curve of a slope field through (x0, y0).
     void traceSolution(double x0, double y0, double *px, double *py);
@@ -399,6 +423,8 @@ private:
     QString compiledInputs;
     UvoDomain compiledDomain;
     QString compiledRightText;
+    RestrictionUse compiledRestrictionUse = RestrictionUse::Range;
+    UvoDomain compiledValueRestriction;
     int compiledSection = -1;
     bool compiledWithoutProgram = false;
     QString compileInputs() const;
@@ -409,6 +435,9 @@ private:
     void repointCursors();
     void clearUseFlags();
     UvoDomain applyRange(const QString &text, bool ordered);
+    // Decides, once the kind is known, how the typed restriction now in the
+    // domain is taken (restrictionUse).
+    void settleRestriction();
     void compileComplex(QString t, bool cisForm, UvoExecArray &a);
     void appendSection(const UvoExecArray &code);
     // Runs step once with every section current (with its samples), then

@@ -465,6 +465,8 @@ void UvoFunction5::compile()
                           : nullptr;
         currentSamples = nullptr;
         domain = compiledDomain;
+        restrictionUse = compiledRestrictionUse;
+        valueRestriction = compiledValueRestriction;
         options.rightText = compiledRightText;
         return;
     }
@@ -479,6 +481,8 @@ void UvoFunction5::compile()
     compiledWithoutProgram = bridge.unreachedCount() != unreached;
     compiledInputs = inputs;
     compiledDomain = domain;
+    compiledRestrictionUse = restrictionUse;
+    compiledValueRestriction = valueRestriction;
     compiledRightText = options.rightText;
     compiledSection = currentSection;
 }
@@ -492,6 +496,8 @@ void UvoFunction5::compileText()
     components.clearFlags();
     signBranches = false;
     clearUseFlags();
+    restrictionUse = RestrictionUse::Range;
+    valueRestriction = UvoDomain();
     // A text far longer than any function (a document can hold megabytes)
     // would take minutes to compile and sample: like an overlong equation
     // it is kept as it is, not compiled, and the function is not drawn.
@@ -663,6 +669,7 @@ void UvoFunction5::compileText()
         if (pair.kind == Pair)
             applyDomain(pair.text);
     const bool holdsSomewhere = !applyDomain(components.find(Domain, 1).text).empty;
+    settleRestriction();
 
     // 13. A section that failed to compile is empty; an empty section or
     // relation side would be drawn as 0, and so would an operator without

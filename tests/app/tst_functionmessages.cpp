@@ -129,6 +129,12 @@ private slots:
         QTest::newRow("t in a line in x") << QStringLiteral("y=x\ny=t*x")
                                           << QStringLiteral("Line 2 cannot be read: \"t\" is not a variable of a curve in x and y.")
                                           << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        // A restriction on t, which y = f(x) does not have, restricted x
+        // (y = 2x was drawn for x < 3).
+        QTest::newRow("restriction on a variable the line does not have")
+            << QStringLiteral("y=x^2\ny=2x;t<3")
+            << QStringLiteral("Line 2 cannot be read: the restriction \"t<3\" is on t, a variable this line does not have.")
+            << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
         QTest::newRow("all three") << QStringLiteral("y=x^2-\ny=floor(x)\ny=round(x)")
                                    << QStringLiteral("Lines 1, 2, 3 cannot be read") << QList<UvoPoint>();
     }
@@ -279,6 +285,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("inequalities") << QStringLiteral("y<a\ny>2");
         QTest::newRow("restriction that holds nowhere") << QStringLiteral("y=x\ny=x^2;2<x<1");
+        QTest::newRow("restrictions on y") << QStringLiteral("y=x^2;y<4\nx^2+y^2<4;y>0\nr=2;y>0");
     }
     void everyLineReadsNoMessage()
     {

@@ -1427,6 +1427,61 @@ private slots:
         QVERIFY2(inkAtEdge(50, true) > 0, "1/(x-50)^2 stops short of the top");
     }
 
+    void aRestrictionOnYHoldsY_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::newRow("degrees") << int(UvoDegrees);
+        QTest::newRow("radians") << int(UvoRadians);
+    }
+    void aRestrictionOnYHoldsY()
+    {
+        // Quick Entry with x and y Max 3: x^2+y^2<4;y>0 shades the upper
+        // half-disc, and x^2+y^2=4;y>0 draws the upper semicircle (they
+        // took y>0 as x>0: the right half). y=x;t<3 names its restriction,
+        // for a line y = f(x) has no t, and draws nothing (it drew y = x
+        // for x < 3).
+        QFETCH(int, system);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = system;
+        page->setOptions(&page->options);
+        QVERIFY(showWindow(w.get()));
+        typeWithAxisMaxima(w.get(), QStringLiteral("x^2+y^2<4;y>0"), QStringLiteral("3"), QStringLiteral("3"));
+        QCOMPARE(page->functions.size(), 1);
+        QImage image = w->collection->grab().toImage();
+        auto white = [&](double x, double y) { return image.pixelColor(pixelOf(w.get(), page, x, y)) == QColor(Qt::white); };
+        // Shaded where it holds or, as the page does unless the teacher chose
+        // otherwise, where it fails: the upper half-disc one way, all the
+        // rest the other.
+        // (Points off the grid's lines.)
+        const bool upper = white(-0.85, 1.15);
+        for (const QPointF p : {QPointF(0.85, 1.15), QPointF(-0.35, 1.65), QPointF(1.15, 0.35)})
+            QCOMPARE(white(p.x(), p.y()), upper);
+        for (const QPointF p : {QPointF(0.85, -1.15), QPointF(-0.85, -1.15), QPointF(-0.35, -1.65), QPointF(2.65, 2.35)})
+            QCOMPARE(white(p.x(), p.y()), !upper);
+
+        typeFunctions(w.get(), QStringLiteral("x^2+y^2=4;y>0"));
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("x^2+y^2=4;y>0"));
+        image = w->collection->grab().toImage();
+        auto inkNear = [&](double x, double y) {
+            const QPoint at = pixelOf(w.get(), page, x, y);
+            return colouredPixels(image, QRect(at.x() - 2, at.y() - 2, 5, 5));
+        };
+        QVERIFY(inkNear(0, 2) > 0 && inkNear(-1.6, 1.2) > 0 && inkNear(1.6, 1.2) > 0);
+        QCOMPARE(inkNear(0, -2) + inkNear(-1.6, -1.2) + inkNear(1.6, -1.2), 0);
+
+        const QImage empty = [&] {
+            typeFunctions(w.get(), QString());
+            return w->collection->grab().toImage();
+        }();
+        typeFunctions(w.get(), QStringLiteral("y=x;t<3"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Line 1 cannot be read: the restriction \"t<3\" is on t, a variable this line does "
+                                "not have."));
+        QCOMPARE(w->collection->grab().toImage(), empty);
+    }
+
     void parametricCurveIsDrawnToTheEndsOfItsDomain()
     {
         // Quick Entry with x Max and y Max 1.2: x = cos t, y = sqrt(sin t)

@@ -6,7 +6,10 @@
 #include "document/pagewidgetfixture.h"
 #include "annotations/uvoannotation.h"
 
+#include <QRandomGenerator>
 #include <QtMath>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +68,102 @@ int differingPixels(const QImage &a, const QImage &b)
     return n;
 }
 
+
+// The pure red that the restriction pictures draw their line in: not the
+// axes, the grid or a shading.
+bool isLineInk(const QColor &c)
+{
+    return c.red() > 160 && c.green() < 110 && c.blue() < 110;
+}
+
+// Pixels of line ink within `reach` pixels of the world point.
+int lineInkNear(const PageWidgetFixture &f, const QImage &image, double x, double y, int reach = 2)
+{
+    const QPoint at = f.screen(x, y);
+    int n = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint q = at + QPoint(dx, dy);
+            if (image.rect().contains(q) && isLineInk(image.pixelColor(q)))
+                ++n;
+        }
+    return n;
+}
+
+// The rectangle of all line ink in the picture, in pixels.
+QRect lineInkExtent(const QImage &image)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isLineInk(image.pixelColor(x, y)))
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// A page on the view -extent..extent in both axes, in the angle unit, with
+// no grid and its first line drawn in red.
+struct RestrictionPage : PageWidgetFixture
+{
+    RestrictionPage(double extent, int angleSystem)
+        : PageWidgetFixture(QString::number(-extent), QString::number(extent), QString::number(-extent),
+                            QString::number(extent))
+    {
+        page.options.planeOptions.AngleSystem = angleSystem;
+        page.options.planeOptions.grid.ShowGrid = false;
+        page.options.functionOptions[0].pen.setColor(QColor(255, 0, 0));
+        page.setOptions(&page.options);
+    }
+};
+
+// A number as a line's text writes it, and the value that text reads.
+double rounded(double v)
+{
+    return std::round(v * 1000.0) / 1000.0;
+}
+QString written(double v)
+{
+    return QString::number(rounded(v), 'f', 3);
+}
+// A term after another: "+1.5" or "-1.5".
+QString added(double v)
+{
+    return (v < 0 ? "" : "+") + written(v);
+}
+
+// A random restriction on the variable named, of one of three forms by the
+// member's number: a<v<b, v>a, or v<=b. The bounds lie in lo..hi with at
+// least `gap` between them; an absent bound is infinite.
+struct RandomRestriction
+{
+    QString text;
+    double low = -qInf();
+    double high = qInf();
+};
+RandomRestriction randomRestriction(QRandomGenerator &rng, const QString &variable, int member, double lo,
+                                    double hi, double gap)
+{
+    const double a = rounded(lo + (hi - lo - gap) * rng.generateDouble());
+    const double b = rounded(a + gap + (hi - a - gap) * rng.generateDouble());
+    RandomRestriction r;
+    switch (member % 3) {
+    case 0:
+        r.text = written(a) + "<" + variable + "<" + written(b);
+        r.low = a;
+        r.high = b;
+        break;
+    case 1:
+        r.text = variable + ">" + written(a);
+        r.low = a;
+        break;
+    default:
+        r.text = variable + "<=" + written(b);
+        r.high = b;
+        break;
+    }
+    return r;
+}
+
 } // namespace
 
 class TestGraphWidgetPictures : public QObject
@@ -86,6 +185,14 @@ private slots:
     void restrictionHoldingNowhereChangesNoPixel();
     void restrictedInequalityShadesWithItsRestriction_data();
     void restrictedInequalityShadesWithItsRestriction();
+    void restrictionHoldsTheVariableItNames_data();
+    void restrictionHoldsTheVariableItNames();
+    void restrictedRelationShadesWhereBothHold_data();
+    void restrictedRelationShadesWhereBothHold();
+    void restrictionOnValuesEndsTheLineAtItsBounds_data();
+    void restrictionOnValuesEndsTheLineAtItsBounds();
+    void slopeFieldKeepsToItsRestriction_data();
+    void slopeFieldKeepsToItsRestriction();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -403,6 +510,15 @@ void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel_data()
                                                     << true;
     QTest::newRow("feasible region, one value left out") << system << "y>x^2;1<x<1" << "y>x^2;-1<x<1" << true
                                                          << true;
+    // Restrictions on a coordinate of the points that hold for no value.
+    QTest::newRow("curve, empty on y") << halfPlane << "y=x^2;2<y<1" << "y=x^2;1<y<2" << false << true;
+    QTest::newRow("inequality, empty on y") << halfPlane << "y>x;2<y<1" << "y>x;1<y<2" << false << true;
+    QTest::newRow("relation, empty on y, grid") << halfPlane << "x^2+y^2<4;1<y<1" << "x^2+y^2<4;0<y<1" << false
+                                                << false;
+    QTest::newRow("feasible region, empty on y") << system << "y>x^2;3<y<1" << "y>x^2;1<y<3" << true << true;
+    QTest::newRow("polar curve, empty on y") << halfPlane << "r=2;1<y<1" << "r=2;0<y<1" << false << true;
+    QTest::newRow("parametric curve, empty on x") << halfPlane << "x=2cos(t);y=2sin(t);1<x<=0"
+                                                  << "x=2cos(t);y=2sin(t);0<x<=1" << false << true;
 }
 
 void TestGraphWidgetPictures::restrictionHoldingNowhereChangesNoPixel()
@@ -494,6 +610,388 @@ void TestGraphWidgetPictures::restrictedInequalityShadesWithItsRestriction()
         QVERIFY2(shadedAt(f, image, p.x(), p.y()), qPrintable(QStringLiteral("(%1, %2) is not shaded").arg(p.x()).arg(p.y())));
     for (const QPointF &p : clear)
         QVERIFY2(!shadedAt(f, image, p.x(), p.y()), qPrintable(QStringLiteral("(%1, %2) is shaded").arg(p.x()).arg(p.y())));
+}
+
+
+// Each kind of line with a restriction on each of its variables, the
+// bounds drawn at random: the line is drawn where the variable it names
+// holds (the other coordinate of a curve, x, y or r of a polar curve, x or
+// y of a parametric one, or the line's own variable) and nowhere else, in
+// both angle units. Points of the whole line a quarter unit (about 15
+// pixels) or more inside the restriction have ink, those as far outside
+// have none. (A restriction on y was taken as one on x: x^2+y^2=4;y>0
+// drew the right half of the circle.)
+void TestGraphWidgetPictures::restrictionHoldsTheVariableItNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QList<QPointF>>("kept");
+    QTest::addColumn<QList<QPointF>>("dropped");
+
+    // A line: its text before the restriction, its points for a parameter
+    // s in 0..1, and the value at s of each variable it can be restricted on.
+    struct Line
+    {
+        QString family;
+        QString text;
+        std::function<QPointF(double)> point;
+        QList<QPair<QString, std::function<double(double)>>> variables;
+    };
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (const int angleSystem : {0, 1}) {
+        const double turn = angleSystem == 0 ? 360.0 : 2.0 * M_PI;
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        const QString turnText = angleSystem == 0 ? "360" : "(2pi)";
+        for (int member = 0; member < 3; ++member) {
+            QList<Line> lines;
+            {
+                const double k = uniform(0.2, 1.0) * (member == 1 ? -1 : 1), c = uniform(-3.0, 3.0) * (member == 1 ? -1 : 1);
+                auto x = [](double s) { return -4.8 + 9.6 * s; };
+                lines.append({"y=f(x)", "y=" + written(k) + "x^2" + added(c),
+                              [=](double s) { return QPointF(x(s), k * x(s) * x(s) + c); },
+                              {{"x", [=](double s) { return x(s); }}, {"y", [=](double s) { return k * x(s) * x(s) + c; }}}});
+                lines.append({"x=g(y)", "x=" + written(k) + "y^2" + added(c),
+                              [=](double s) { return QPointF(k * x(s) * x(s) + c, x(s)); },
+                              {{"x", [=](double s) { return k * x(s) * x(s) + c; }}, {"y", [=](double s) { return x(s); }}}});
+            }
+            {
+                const double radius = uniform(1.5, 4.2);
+                auto at = [=](double s) { return QPointF(radius * std::cos(2 * M_PI * s), radius * std::sin(2 * M_PI * s)); };
+                const QList<QPair<QString, std::function<double(double)>>> xy{
+                    {"x", [=](double s) { return at(s).x(); }}, {"y", [=](double s) { return at(s).y(); }}};
+                lines.append({"relation", "x^2+y^2=" + written(radius * radius), at, xy});
+                auto polar = xy;
+                polar.append({"q", [=](double s) { return s * turn; }});
+                lines.append({"polar", "r=" + written(radius), at, polar});
+                auto parametric = xy;
+                parametric.append({"t", [=](double s) { return s * turn; }});
+                lines.append({"parametric", "x=" + written(radius) + "cos(t);y=" + written(radius) + "sin(t)", at,
+                              parametric});
+            }
+            {
+                // The relation is no form the algebra program solves: it stays
+                // one in x and y, traced on the grid. It holds on y = -x.
+                auto x = [](double s) { return -4.8 + 9.6 * s; };
+                lines.append({"implicit", "x^5+x+y^5+y=0", [=](double s) { return QPointF(x(s), -x(s)); },
+                              {{"x", [=](double s) { return x(s); }}, {"y", [=](double s) { return -x(s); }}}});
+                // A spiral whose radius grows from 0.5 to 4.5 over a turn.
+                auto spiral = [=](double s) {
+                    const double r = 0.5 + 4.0 * s;
+                    return QPointF(r * std::cos(2 * M_PI * s), r * std::sin(2 * M_PI * s));
+                };
+                lines.append({"polar spiral", "r=0.5+4q/" + turnText, spiral,
+                              {{"r", [=](double s) { return 0.5 + 4.0 * s; }}}});
+            }
+            for (const Line &line : std::as_const(lines)) {
+                for (const auto &[name, value] : line.variables) {
+                    const bool angle = name == "q" || (name == "t");
+                    // Margins: a quarter unit, or a quarter unit of arc on the
+                    // circle of the smallest radius.
+                    const double margin = angle ? 0.25 / 1.5 / (2 * M_PI) * turn : 0.25;
+                    // The points of the line to look at: inside the view, off
+                    // its edges and the origin; an angle near a whole turn is
+                    // also one near 0.
+                    QList<double> looked;
+                    double least = qInf(), most = -qInf();
+                    for (int i = 0; i <= 600; ++i) {
+                        const double s = i / 600.0;
+                        const QPointF p = line.point(s);
+                        if (std::fabs(p.x()) > 4.6 || std::fabs(p.y()) > 4.6 || std::hypot(p.x(), p.y()) < 0.3)
+                            continue;
+                        if (angle && (s * turn < margin || s * turn > turn - margin))
+                            continue;
+                        looked << s;
+                        least = std::min(least, value(s));
+                        most = std::max(most, value(s));
+                    }
+                    // Bounds that leave some of the line in and some out.
+                    const double span = most - least;
+                    const RandomRestriction r = randomRestriction(rng, name, member, least + 0.15 * span,
+                                                                  most - 0.15 * span, 0.3 * span);
+                    QList<QPointF> kept, dropped;
+                    for (const double s : std::as_const(looked)) {
+                        const QPointF p = line.point(s);
+                        const double v = value(s);
+                        if (v > r.low + margin && v < r.high - margin)
+                            kept << p;
+                        else if (v < r.low - margin || v > r.high + margin)
+                            dropped << p;
+                    }
+                    const QString text = line.text + ";" + r.text;
+                    QTest::addRow("%s on %s, %s, member %d: %s", qPrintable(line.family), qPrintable(name),
+                                  qPrintable(unit), member, qPrintable(text))
+                        << text << angleSystem << kept << dropped;
+                }
+            }
+        }
+    }
+    // The pictures of the issue.
+    const QList<QPointF> upper{{-1.8, 0.872}, {0, 2}, {1.2, 1.6}}, lower{{-1.8, -0.872}, {0, -2}, {1.2, -1.6}};
+    for (const int angleSystem : {0, 1}) {
+        QTest::addRow("upper semicircle, angle system %d", angleSystem)
+            << "x^2+y^2=4;y>0" << angleSystem << upper << lower;
+        QTest::addRow("parabola below 4, angle system %d", angleSystem)
+            << "y=x^2;y<4" << angleSystem << QList<QPointF>{{-1.8, 3.24}, {0.5, 0.25}, {1.9, 3.61}}
+            << QList<QPointF>{{-2.1, 4.41}, {2.1, 4.41}};
+    }
+}
+
+void TestGraphWidgetPictures::restrictionHoldsTheVariableItNames()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QList<QPointF>, kept);
+    QFETCH(QList<QPointF>, dropped);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY2(f.page.functions.first().compiled, "the line is drawn");
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(!dropped.isEmpty());
+    int missing = 0, extra = 0;
+    QString first;
+    for (const QPointF &p : std::as_const(kept))
+        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0)
+            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
+    for (const QPointF &p : std::as_const(dropped))
+        if (lineInkNear(f, image, p.x(), p.y()) > 0 && extra++ == 0 && first.isEmpty())
+            first = QStringLiteral("ink at (%1, %2)").arg(p.x()).arg(p.y());
+    if (missing || extra)
+        PageWidgetFixture::save(image, QStringLiteral("restriction-failed-%1").arg(QString::number(qHash(text))));
+    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 kept points without ink, %3 of %4 "
+                                                                   "left-out points with ink; first: %5")
+                                                        .arg(missing)
+                                                        .arg(kept.size())
+                                                        .arg(extra)
+                                                        .arg(dropped.size())
+                                                        .arg(first)));
+}
+
+// Inequalities with a restriction on y or on x, the bounds drawn at
+// random: shaded where the relation and the restriction both hold, in
+// every shading mode and both angle units, and where they do not when
+// shading where the inequality fails. With the issue's pictures:
+// x^2+y^2<4;y>0 with x and y Max 3 shades the upper half-disc (it shaded
+// the right one), y>x;y<2 shades below 2 (it shaded left of 2).
+void TestGraphWidgetPictures::restrictedRelationShadesWhereBothHold_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<double>("extent");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("only");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QList<QPointF>>("shaded");
+    QTest::addColumn<QList<QPointF>>("clear");
+
+    // A relation: its text, and the signed distance (in units, to first
+    // order) of a point from its boundary, positive where it holds.
+    struct Relation
+    {
+        QString name;
+        QString text;
+        std::function<double(QPointF)> inside;
+        double extent;
+        QString restriction;
+        double low, high;
+        QString variable;
+    };
+    QList<Relation> relations;
+    // The issue's two.
+    relations.append({"half-disc", "x^2+y^2<4", [](QPointF p) { return 2.0 - std::hypot(p.x(), p.y()); }, 3.0,
+                      "y>0", 0.0, qInf(), "y"});
+    relations.append({"line below 2", "y>x", [](QPointF p) { return (p.y() - p.x()) / std::sqrt(2.0); }, 3.0, "y<2",
+                      -qInf(), 2.0, "y"});
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (int member = 0; member < 3; ++member) {
+        const double radius = uniform(2.0, 4.2);
+        const double k = uniform(-2.0, 2.0), c = uniform(-2.0, 2.0);
+        for (const QString &variable : {QStringLiteral("y"), QStringLiteral("x")}) {
+            const RandomRestriction r = randomRestriction(rng, variable, member, -4.0, 4.0, 1.5);
+            relations.append({"disc", "x^2+y^2<" + written(radius * radius),
+                              [=](QPointF p) { return radius - std::hypot(p.x(), p.y()); }, 5.0, r.text, r.low, r.high,
+                              variable});
+            relations.append({"half-plane", "y>" + written(k) + "x" + added(c),
+                              [=](QPointF p) { return (p.y() - k * p.x() - c) / std::sqrt(1 + k * k); }, 5.0, r.text,
+                              r.low, r.high, variable});
+            // No form the algebra program solves: it holds below y = -x.
+            relations.append({"implicit", "x^5+x+y^5+y<0",
+                              [=](QPointF p) { return -(p.x() + p.y()) / std::sqrt(2.0); }, 5.0, r.text, r.low, r.high,
+                              variable});
+        }
+    }
+    const double margin = 0.2;
+    for (const Relation &rel : std::as_const(relations)) {
+        QList<QPointF> holds, fails;
+        const double step = rel.extent / 11.0;
+        for (double x = -rel.extent + step / 2; x < rel.extent; x += step)
+            for (double y = -rel.extent + step / 3; y < rel.extent; y += step) {
+                const QPointF p(x, y);
+                // Off the axes and their numbers.
+                if (std::fabs(x) < 0.45 || std::fabs(y) < 0.45)
+                    continue;
+                const double v = rel.variable == "y" ? y : x;
+                const double d = rel.inside(p);
+                const bool within = v > rel.low + margin && v < rel.high - margin;
+                const bool outside = v < rel.low - margin || v > rel.high + margin;
+                if (d > margin && within)
+                    holds << p;
+                else if (d < -margin || outside)
+                    fails << p;
+            }
+        const QStringList alone{rel.text + ";" + rel.restriction};
+        // A second inequality that holds over the whole view makes the
+        // page a system.
+        const QStringList system{alone.first(), "y<100"};
+        for (const int angleSystem : {0, 1}) {
+            const QString tag = QStringLiteral("%1 %2;%3, angle system %4").arg(rel.name, rel.text, rel.restriction).arg(angleSystem);
+            QTest::addRow("%s, holds, exact", qPrintable(tag))
+                << alone << rel.extent << angleSystem << false << true << true << holds << fails;
+            QTest::addRow("%s, holds, squares", qPrintable(tag))
+                << alone << rel.extent << angleSystem << false << true << false << holds << fails;
+            QTest::addRow("%s, fails, exact", qPrintable(tag))
+                << alone << rel.extent << angleSystem << false << false << true << fails << holds;
+            QTest::addRow("%s, feasible region", qPrintable(tag))
+                << system << rel.extent << angleSystem << true << true << true << holds << fails;
+        }
+    }
+}
+
+void TestGraphWidgetPictures::restrictedRelationShadesWhereBothHold()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(double, extent);
+    QFETCH(int, angleSystem);
+    QFETCH(bool, only);
+    QFETCH(bool, agree);
+    QFETCH(bool, solid);
+    QFETCH(QList<QPointF>, shaded);
+    QFETCH(QList<QPointF>, clear);
+    RestrictionPage f(extent, angleSystem);
+    f.page.options.FROnly = only;
+    f.page.options.FRAgree = agree;
+    f.page.options.FRSolid = solid;
+    f.page.setOptions(&f.page.options);
+    f.setTexts(texts);
+    const QImage image = f.drawImage();
+    QVERIFY(!shaded.isEmpty());
+    QVERIFY(!clear.isEmpty());
+    int missing = 0, extra = 0;
+    QString first;
+    for (const QPointF &p : std::as_const(shaded))
+        if (!shadedAt(f, image, p.x(), p.y()) && missing++ == 0)
+            first = QStringLiteral("(%1, %2) is not shaded").arg(p.x()).arg(p.y());
+    for (const QPointF &p : std::as_const(clear))
+        if (shadedAt(f, image, p.x(), p.y()) && extra++ == 0 && first.isEmpty())
+            first = QStringLiteral("(%1, %2) is shaded").arg(p.x()).arg(p.y());
+    if (missing || extra)
+        PageWidgetFixture::save(image, QStringLiteral("restricted-relation-failed-%1")
+                                           .arg(QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())))));
+    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 points not shaded, %3 of %4 shaded; first: %5")
+                                                        .arg(missing)
+                                                        .arg(shaded.size())
+                                                        .arg(extra)
+                                                        .arg(clear.size())
+                                                        .arg(first)));
+}
+
+// A curve restricted on its values ends where the values reach the
+// bounds, as it ends where its domain does: all its ink lies within the
+// bounds, and it reaches them, to a pixel and a half and the pen's width.
+// y=x^2;y<4 runs from (-2, 4) to (2, 4) (it ran up to y = 16);
+// x^2+y^2=4;y>0 is the upper semicircle down to (-2, 0) and (2, 0).
+void TestGraphWidgetPictures::restrictionOnValuesEndsTheLineAtItsBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QRectF>("extent"); // in the plane: left, bottom, width, height
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        QTest::addRow("parabola below 4, %s", qPrintable(unit)) << "y=x^2;y<4" << angleSystem << QRectF(-2, 0, 4, 4);
+        QTest::addRow("parabola at most 4, %s", qPrintable(unit)) << "y=x^2;y<=4" << angleSystem << QRectF(-2, 0, 4, 4);
+        QTest::addRow("parabola of y below 4, %s", qPrintable(unit)) << "x=y^2;x<4" << angleSystem << QRectF(0, -2, 4, 4);
+        QTest::addRow("upper semicircle, %s", qPrintable(unit)) << "x^2+y^2=4;y>0" << angleSystem << QRectF(-2, 0, 4, 2);
+        QTest::addRow("polar right semicircle, %s", qPrintable(unit)) << "r=2;x>0" << angleSystem << QRectF(0, -2, 2, 4);
+        QTest::addRow("polar upper semicircle, %s", qPrintable(unit)) << "r=2;y>0" << angleSystem << QRectF(-2, 0, 4, 2);
+        QTest::addRow("parametric upper semicircle, %s", qPrintable(unit))
+            << "x=2cos(t);y=2sin(t);y>0" << angleSystem << QRectF(-2, 0, 4, 2);
+        QTest::addRow("parametric band, %s", qPrintable(unit))
+            << "x=2cos(t);y=2sin(t);-1<y<1.5" << angleSystem << QRectF(-2, -1, 4, 2.5);
+        QTest::addRow("implicit above -1, %s", qPrintable(unit)) << "x^5+x+y^5+y=0;y>-1" << angleSystem
+                                                                 << QRectF(-5, -1, 6, 6);
+    }
+}
+
+void TestGraphWidgetPictures::restrictionOnValuesEndsTheLineAtItsBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QRectF, extent);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("restriction-ends-%1")
+                                       .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .remove(QLatin1Char(','))
+                                                .replace(QLatin1Char(' '), QLatin1Char('-'))));
+    const QRect ink = lineInkExtent(image);
+    const QPoint low = f.screen(extent.left(), extent.top());
+    const QPoint high = f.screen(extent.right(), extent.bottom());
+    const QRect expected = QRect(QPoint(low.x(), high.y()), QPoint(high.x(), low.y()));
+    auto within = [](int a, int b) { return std::abs(a - b) <= 2; };
+    QVERIFY2(within(ink.left(), expected.left()) && within(ink.right(), expected.right())
+                 && within(ink.top(), expected.top()) && within(ink.bottom(), expected.bottom()),
+             qPrintable(QStringLiteral("ink from (%1, %2) to (%3, %4), the bounds from (%5, %6) to (%7, %8)")
+                            .arg(ink.left())
+                            .arg(ink.top())
+                            .arg(ink.right())
+                            .arg(ink.bottom())
+                            .arg(expected.left())
+                            .arg(expected.top())
+                            .arg(expected.right())
+                            .arg(expected.bottom())));
+}
+
+// A slope field is drawn where its restriction holds, on x or on y: no
+// stroke stands outside it (a restriction on y was taken as one on x, and
+// one on x restricted only the solution curves).
+void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QRectF>("kept");    // in the plane
+    QTest::addColumn<QRectF>("dropped"); // in the plane
+    for (const int angleSystem : {0, 1}) {
+        QTest::addRow("above 1, angle system %d", angleSystem)
+            << "y'=x;y>1" << angleSystem << QRectF(-4.8, 1.3, 9.6, 3.5) << QRectF(-4.8, -4.8, 9.6, 5.5);
+        QTest::addRow("left of -1, angle system %d", angleSystem)
+            << "y'=x*y;x<-1" << angleSystem << QRectF(-4.8, -4.8, 3.5, 9.6) << QRectF(-0.5, -4.8, 5.3, 9.6);
+        QTest::addRow("between, angle system %d", angleSystem)
+            << "y'=sin(x);-2<y<2" << angleSystem << QRectF(-4.8, -1.7, 9.6, 3.4) << QRectF(-4.8, 2.3, 9.6, 2.5);
+    }
+}
+
+void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QRectF, kept);
+    QFETCH(QRectF, dropped);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    auto ink = [&](const QRectF &world) {
+        const QRect r = QRect(f.screen(world.left(), world.bottom()), f.screen(world.right(), world.top())).normalized();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += isLineInk(image.pixelColor(x, y));
+        return n;
+    };
+    QVERIFY(ink(kept) > 100);
+    QCOMPARE(ink(dropped), 0);
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)

@@ -19,6 +19,7 @@ private slots:
     void everyRootOfAWave();
     void bothBranches();
     void curvesThatCoincide();
+    void noCrossingOutsideARestriction();
     void everyCrossingLiesOnBothCurves_data();
     void everyCrossingLiesOnBothCurves();
 };
@@ -184,6 +185,21 @@ void TestPageIntersections::curvesThatCoincide()
     QCOMPARE(withBoth, 0);
     // y = 2 - x meets both at (1, 1): one crossing, kept once.
     QCOMPARE(page.crossings.size(), 1);
+}
+
+// y=x^2 meets y=x+5 at x = (1 - sqrt 21) / 2 and (1 + sqrt 21) / 2; below
+// 4 only the first lies on y=x^2;y<4.
+void TestPageIntersections::noCrossingOutsideARestriction()
+{
+    PageFixture page;
+    page.plane.setView(-10, 10, -10, 10);
+    page.setTexts({"y=x^2", "y=x+5"});
+    QCOMPARE(page.crossings.size(), 2);
+    page.setTexts({"y=x^2;y<4", "y=x+5"});
+    QCOMPARE(page.crossings.size(), 1);
+    const double x = (1 - std::sqrt(21.0)) / 2;
+    QVERIFY(std::abs(page.crossings.first().px - x) < 1e-6);
+    QVERIFY(std::abs(page.crossings.first().py - (x + 5)) < 1e-6);
 }
 
 void TestPageIntersections::everyCrossingLiesOnBothCurves_data()

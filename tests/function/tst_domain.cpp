@@ -70,6 +70,8 @@ void TestDomain::restrictions_data()
     QTest::newRow("at most") << QString("x\u22643") << true << true << dStart << 1 << 3.0 << 6 << 1;
     QTest::newRow("value first") << "2<t" << true << true << 2.0 << 7 << dEnd << 1 << 5;
     QTest::newRow("value first above") << "2>t" << true << true << dStart << 1 << 2.0 << 7 << 5;
+    // r is a variable of polar lines: q=r;0<r<5 restricts r.
+    QTest::newRow("radius") << "0<r<5" << true << true << 0.0 << 7 << 5.0 << 7 << 4;
     QTest::newRow("between") << "2 < x <= 7" << true << true << 2.0 << 7 << 7.0 << 6 << 1;
     QTest::newRow("between falling") << QString("5>x\u22651") << true << true << 1.0 << 6 << 5.0
                                      << 7 << 1;

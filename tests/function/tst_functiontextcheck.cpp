@@ -115,6 +115,20 @@ private slots:
         const QString tooLong = QStringLiteral("it has 4001 characters, more than the 3000 a line can hold");
         QTest::newRow("line longer than a line holds") << "y=" + QString("x+").repeated(1999) + "x" << tooLong;
         QTest::newRow("chain longer than a line holds") << QStringList(2001, "x").join('<') << tooLong;
+        // A restriction on a variable the line does not have is never
+        // taken as one on another variable (t<3 of y = x^2 restricted x).
+        const QString noSuchVariable = "the restriction \"%1\" is on %2, a variable this line does not have";
+        QTest::newRow("t of a curve in x") << "y=x^2;t<3" << noSuchVariable.arg("t<3", "t");
+        QTest::newRow("r of a curve in x") << "y=x^2;0<r<3" << noSuchVariable.arg("0<r<3", "r");
+        QTest::newRow("angle of a curve in y") << "x=y^2;q<3" << noSuchVariable.arg("q<3", QString(QChar(0x03B8)));
+        QTest::newRow("t of an inequality") << "y>x^2;t>0" << noSuchVariable.arg("t>0", "t");
+        QTest::newRow("t of a relation") << "x^2+y^2=4;t>0" << noSuchVariable.arg("t>0", "t");
+        QTest::newRow("r of a relation") << "x^2+y^2=4;r<1" << noSuchVariable.arg("r<1", "r");
+        QTest::newRow("t of a polar curve") << "r=2;0<t<1" << noSuchVariable.arg("0<t<1", "t");
+        QTest::newRow("r of a parametric curve") << "x=cos(t);y=sin(t);r<1" << noSuchVariable.arg("r<1", "r");
+        QTest::newRow("angle of a parametric curve") << "x=cos(t);y=sin(t);q<1"
+                                                     << noSuchVariable.arg("q<1", QString(QChar(0x03B8)));
+        QTest::newRow("t of a slope field") << "y'=x;t>0" << noSuchVariable.arg("t>0", "t");
     }
     void mistypedTextIsNotDrawn()
     {
@@ -313,7 +327,11 @@ private slots:
                                  "y=e^(-x^2)", "y>=x", "y<=x", "y\u2265x", "y\u2264x",
                                  "y=x^2;x=/2", "y=x;x<>2", "y=x;x\u22602", "y=x^2;1<x<2", "y=x^2;2>=x>-1",
                                  "y=x^2;1\u2264x\u22642", "x=cos(t);y=sin(t);0<t<pi", "r=2;0<=q<=pi",
-                                 "y=1/sqrt(x)", "y=1/sqrt x", "y=1/sin(x)", "y=2/ln x"})
+                                 "y=1/sqrt(x)", "y=1/sqrt x", "y=1/sin(x)", "y=2/ln x",
+                                 // Restrictions on a coordinate of the points.
+                                 "y=x^2;y<4", "x=y^2;x<4", "x^2+y^2=4;y>0", "x^2+y^2<4;y>0", "y>x;y<2",
+                                 "r=2;y>0", "r=2sin(2q);x>0", "r=q;r<3", "q=r;0<r<5", "q=r;q<1",
+                                 "x=cos(t);y=sin(t);x>0", "x=cos(t);y=sin(t);-0.5<y<0.5", "y'=x;y>0"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void readableTextDrawsAsBefore()

@@ -64,6 +64,11 @@ void TestHitTest::curve_data()
     QTest::newRow("x of y") << "x=1" << QPointF(223, 150) << true << QPointF(1, 2.5) << 2.5;
     // r = 2 passes screen (200, 160); the world point is (radius, angle).
     QTest::newRow("polar") << "r=2" << QPointF(200, 157) << true << QPointF(2, M_PI / 2) << M_PI / 2;
+    // A restriction on y leaves the curve out above 4: (2, 4) still hits,
+    // (2.2, 4.84) at screen (244, 103.2) no longer.
+    QTest::newRow("restricted on y, inside") << "y=x^2;y<=4" << QPointF(240, 120) << true << QPointF(2, 4) << 2.0;
+    QTest::newRow("restricted on y, outside") << "y=x^2;y<=4" << QPointF(244, 103) << false << QPointF() << 0.0;
+    QTest::newRow("unrestricted, there") << "y=x^2" << QPointF(244, 103) << true << QPointF(2.2, 4.84) << 2.2;
 }
 
 void TestHitTest::curve()

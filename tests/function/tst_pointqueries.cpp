@@ -159,6 +159,21 @@ void TestPointQueries::satisfiesRelation_data()
     QTest::newRow("restricted, below, reversed") << "y>x^2;-1<x<1" << 1 << QPointF(0.5, -1) << false << true;
     QTest::newRow("restricted one way") << "y<x;x>=2" << 1 << QPointF(1, 0) << true << false;
     QTest::newRow("restricted as an interval") << "y<x;[2,3)" << 1 << QPointF(2.5, 0) << true << true;
+    // A restriction on y holds the points whose y satisfies it, in both
+    // units (it was taken as one on x).
+    for (const int unit : {0, 1}) {
+        const QByteArray u = unit == 0 ? " (degrees)" : " (radians)";
+        QTest::newRow("restricted on y, above" + u) << "x^2+y^2<4;y>0" << unit << QPointF(1, 1) << true << true;
+        QTest::newRow("restricted on y, below" + u) << "x^2+y^2<4;y>0" << unit << QPointF(1, -1) << true << false;
+        QTest::newRow("restricted on y, left" + u) << "x^2+y^2<4;y>0" << unit << QPointF(-1, 1) << true << true;
+        QTest::newRow("restricted on y, below, reversed" + u) << "x^2+y^2<4;y>0" << unit << QPointF(1, -1) << false << true;
+        QTest::newRow("half-plane below 2" + u) << "y>x;y<2" << unit << QPointF(-5, 1) << true << true;
+        QTest::newRow("half-plane above 2" + u) << "y>x;y<2" << unit << QPointF(1, 3) << true << false;
+        QTest::newRow("polar, restricted on y, above" + u) << "r<3;y>0" << unit << QPointF(-1, 1) << true << true;
+        QTest::newRow("polar, restricted on y, below" + u) << "r<3;y>0" << unit << QPointF(-1, -1) << true << false;
+        QTest::newRow("polar, restricted on x" + u) << "r<3;x<1" << unit << QPointF(2, 0.5) << true << false;
+        QTest::newRow("polar, restricted on r" + u) << "r<q+10;r>1" << unit << QPointF(0.5, 0.5) << true << false;
+    }
     QTest::newRow("restricted in y") << "x>y^2;-1<y<1" << 1 << QPointF(5, 0.5) << true << true;
     QTest::newRow("restricted in y, beside") << "x>y^2;-1<y<1" << 1 << QPointF(5, 2) << true << false;
     QTest::newRow("polar, restricted angle") << "r<2;0<q<180" << 0 << QPointF(0, 1) << true << true;

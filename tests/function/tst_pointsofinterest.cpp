@@ -153,6 +153,11 @@ void TestPointsOfInterest::curvePoints_data()
     QTest::newRow("straight line has no oblique asymptote") << "y=2x+1" << true << "" << "27 28";
     QTest::newRow("x of y: exchanged and renamed")
         << "x=y^2-4" << false << "11:-4:0 1:0:-2 1:0:2 9:-4:0" << "2 7";
+    // A restriction on the values leaves out the points it leaves out of
+    // the curve: the roots of y=x^2-4;y<-1 (at y = 0), the crossings of
+    // x=y^2-4;x<-1 with the y axis (at x = 0).
+    QTest::newRow("restricted on y") << "y=x^2-4;y<-1" << false << "1:0:-4 7:0:-4" << "2 3 4 6";
+    QTest::newRow("x of y restricted on x") << "x=y^2-4;x<-1" << false << "11:-4:0 9:-4:0" << "1 2 7";
 }
 
 void TestPointsOfInterest::curvePoints()
