@@ -1132,10 +1132,11 @@ void TestFunctionCurves::polesInTallViewsReachTheEdges_data()
             const QString place = QString::number(p, 'g', 12);
             const bool even = i != 1;
             const int sign = i == 2 ? -1 : 1;
-            const QString text = even ? QStringLiteral("y=%1%2/(x-%3)^2").arg(sign < 0 ? "-" : "").arg(k).arg(place)
-                                      : QStringLiteral("y=%1/(x-%2)").arg(k).arg(place);
+            const QString text = (even ? QStringLiteral("y=%1%2/(x-%3)^2").arg(sign < 0 ? "-" : "").arg(k).arg(place)
+                                       : QStringLiteral("y=%1/(x-%2)").arg(k).arg(place))
+                                     .replace(QStringLiteral("--"), QStringLiteral("+"));
             QTest::newRow(qPrintable(QStringLiteral("pole %1, +-%2: %3").arg(row).arg(size).arg(text)))
-                << QString(text).replace(QStringLiteral("--"), QStringLiteral("+")) << bool(row % 2) << size
+                << text << bool(row % 2) << size
                 << QList<double>{p} << (even ? sign : -1) << (even ? sign : 1)
                 << (even ? std::sqrt(k / size) : k / size);
         }
