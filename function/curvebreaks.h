@@ -230,10 +230,6 @@ bool smoothBetween(double a, double c, double ya, double yc, Value valueAt)
     return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
 }
 
-} // namespace curvebreaks
-
-namespace curvebreaks {
-
 // A pole between a and c: the place of the largest size, or where the
 // value changes sign, when the value runs off toward it.
 template<typename Value>
