@@ -7,6 +7,7 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
+#include "function/curvebreaks.h"
 #include "function/planemapping.h"
 
 #include <cmath>
@@ -16,6 +17,8 @@ namespace {
 // Halvings that find the end, and most samples put before it.
 constexpr int endSteps = 50;
 constexpr int endSamples = 24;
+// Halvings toward a pole that falls on a sample, and onto the view's edge.
+constexpr int poleSteps = 64;
 // The samples stop once the value is this close (in pixels) to the end's.
 constexpr double closeEnough = 0.1;
 
@@ -65,6 +68,22 @@ void UvoFunction5::closeInOnDomainEnds()
         return UvoPoint(v, y);
     };
     auto defined = [&](const UvoPoint &q) { return hasValue(q.y) && (!parametric || hasValue(q.x)); };
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    // Between a parameter whose value lies in the view and one whose value
+    // does not, the last one found inside by halving.
+    auto edgeBetween = [&](double inside, double outside) {
+        for (int s = 0; s < poleSteps; ++s) {
+            const double m = 0.5 * (inside + outside);
+            if (m == inside || m == outside)
+                break;
+            const double v = valueAt(m);
+            if (v >= values.minimum && v <= values.maximum)
+                inside = m;
+            else
+                outside = m;
+        }
+        return inside;
+    };
     auto parameterOf = [&](const UvoCurveSample &s) { return parametric ? s.parameter : s.point.x; };
     // A polar section's samples hold (angle, radius), or (radius, angle);
     // a parametric one's the plane point itself: their place on the plane.
@@ -132,11 +151,49 @@ void UvoFunction5::closeInOnDomainEnds()
             else
                 u = m;
         }
-        // An end outside the view (a curve that runs off toward a pole, as
-        // ln x at 0) is left to the clean-up at the view's edges.
         const UvoPoint end = pointAt(a);
-        if (a == start || !defined(end) || !inView(end))
+        if (a == start || !defined(end))
             continue;
+        // An end outside the view where the curve runs off toward a pole
+        // (a pole that falls on a sample, as 1/(x-3000)^2 at 3000 in a view
+        // of +-10000, where the samples beside it lie far inside the view):
+        // the curve is sampled toward it at halving distances until it
+        // leaves the view, where it gets a sample on the edge.
+        if (!inView(end)) {
+            if (!planar && inView(from.point)
+                && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+                toward.clear();
+                double last = start;
+                UvoPoint previous = from.point;
+                for (int s = 1; s <= poleSteps; ++s) {
+                    const double p = a - (a - start) / std::ldexp(1.0, s);
+                    if (p == last || p == a)
+                        break;
+                    const UvoPoint q = pointAt(p);
+                    if (!defined(q))
+                        break;
+                    if (!inView(q)) {
+                        const double e = edgeBetween(last, p);
+                        if (e != last)
+                            toward.append(make(e, pointAt(e)));
+                        toward.append(make(p, q));
+                        break;
+                    }
+                    if (apart(q, previous) >= closeEnough)
+                        toward.append(make(p, q));
+                    last = p;
+                    previous = q;
+                }
+                if (here) {
+                    out.append(toward);
+                } else {
+                    for (int j = int(toward.size()) - 1; j >= 0; --j)
+                        out.append(toward[j]);
+                }
+                changed = !toward.isEmpty() || changed;
+            }
+            continue;
+        }
         // From the defined sample toward the end, halving the distance.
         toward.clear();
         UvoPoint previous = from.point;

@@ -7,6 +7,7 @@
 #include "foundation/numbertext.h"
 #include "foundation/pointmark.h"
 #include "foundation/undefinedvalues.h"
+#include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/polylinesimplify.h"
 #include "function/uvocurvemark.h"
@@ -118,6 +119,38 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
 
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     const int k0 = kind();
+    // Whether the function has a value at the place of the jump between
+    // two samples: the stretch is halved down to neighbouring numbers,
+    // keeping the half whose values change more; a place without value met
+    // on the way is the jump's.
+    auto valueAtJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+        if (!currentCode || (k0 != UvoFunctionKind::Explicit && k0 != UvoFunctionKind::XOfY))
+            return true;
+        auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+        const bool ofY = k0 == UvoFunctionKind::XOfY;
+        double a = ofY ? left.point.y : left.point.x, c = ofY ? right.point.y : right.point.x;
+        if (a > c)
+            std::swap(a, c);
+        double ya = valueAt(a), yc = valueAt(c);
+        for (int h = 0; h < 1100; ++h) {
+            if (!curvebreaks::hasValue(ya) || !curvebreaks::hasValue(yc))
+                return false;
+            const double m = a + (c - a) / 2.0;
+            if (m <= a || m >= c)
+                break;
+            const double ym = valueAt(m);
+            if (!curvebreaks::hasValue(ym))
+                return false;
+            if (std::fabs(ym - ya) >= std::fabs(yc - ym)) {
+                c = m;
+                yc = ym;
+            } else {
+                a = m;
+                ya = ym;
+            }
+        }
+        return true;
+    };
     bool inGap = samples.first().broken;
     int n = 0;
     // A full buffer is drawn and continued from its last point.
@@ -160,7 +193,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             else
                 leftOpen = i > 0 && samples[i - 1].point.y < s.point.y;
             bool rightOpen = !leftOpen;
-            if (usesSign)
+            // An end is filled only where the function has a value: at the
+            // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
+            if (usesSign || (i > 0 && !valueAtJump(samples[i - 1], s)))
                 leftOpen = rightOpen = true;
             const UvoPoint right = plane->worldToScreen(s.point);
             // Without a collected point there is no left end to mark or join.

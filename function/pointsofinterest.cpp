@@ -6,6 +6,7 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
+#include "function/curvebreaks.h"
 #include "function/planemapping.h"
 
 #include <algorithm>
@@ -501,30 +502,56 @@ void UvoFunction5::findCurvePointsOfInterest()
             pointsOfInterest[k].aux2 = leftSample;
         }
     };
-    // A stretch out of view can be long (a small view of 2+1/x) or run to
-    // the end of the samples; inside it a pole shows as a change of sign
-    // between two samples or as a sample larger than both its neighbours.
-    // Whether a candidate is a pole is checked once its place is refined,
-    // so a pole at 0 counts like any other.
-    auto scanStretch = [&](int from, int to) {
-        for (int j = from + 1; vertical && j < to; ++j) {
-            const double y0 = samples[j - 1].point.y, y1 = samples[j].point.y;
-            if (!defined(y0) || !defined(y1))
+    // Poles between two samples with values, anywhere in the buffer, in
+    // view or not: between two samples where the value changes sign or
+    // beside a sample above or below both its neighbours (a stretch out of
+    // view can be long, as in a small view of 2+1/x; in a tall view the
+    // samples beside a pole can lie far inside the view). A pole is stated
+    // where the value runs off without bound toward the place, told by the
+    // values alone, never by the view's scale.
+    // Whether the function has a value at a pole it runs off toward (and
+    // beside it, where a value too large for a number has none).
+    auto valueAtPole = [&](double place) {
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        return defined(f(place)) && defined(f(place - near)) && defined(f(place + near));
+    };
+    auto scanForPoles = [&]() {
+        auto y = [&](int j) { return samples[j].point.y; };
+        auto turns = [&](int j) {
+            return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
+                   && ((y(j) > y(j - 1) && y(j) > y(j + 1)) || (y(j) < y(j - 1) && y(j) < y(j + 1)));
+        };
+        for (int j = 1; vertical && j < count; ++j) {
+            if (!defined(y(j)))
                 continue;
-            const bool signChange = (y0 < 0.0) != (y1 < 0.0);
-            const bool peak = j + 1 < to && defined(samples[j + 1].point.y)
-                              && std::fabs(y1) > std::fabs(y0)
-                              && std::fabs(y1) > std::fabs(samples[j + 1].point.y);
-            if (!signChange && !peak)
+            // A lone sample without value between two with values is
+            // looked across.
+            const bool lone = j >= 2 && !defined(y(j - 1)) && defined(y(j - 2));
+            const int i = lone ? j - 2 : j - 1;
+            const double a = samples[i].point.x, c = samples[j].point.x;
+            if (!defined(y(i)) || !(c > a))
                 continue;
-            if (!farFromVerticalAsymptotes(samples[j].point.x, 0.1))
+            const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
+            if (!lone && !signChange && !turns(i) && !turns(j))
                 continue;
-            const int k = addPointOfInterest(samples[j].point.x, 0.0, UvoPoiType::VerticalAsymptote,
-                                             false);
-            if (k < 0)
-                return;
-            pointsOfInterest[k].aux2 = samples[j - 1].point;
-            pointsOfInterest[k].aux1 = samples[signChange ? j : j + 1].point;
+            if (!lone && curvebreaks::smoothBetween(a, c, y(i), y(j), f))
+                continue;
+            double place = 0.0;
+            if (!curvebreaks::poleBetween(a, c, f, &place))
+                continue;
+            if (!farFromVerticalAsymptotes(place, std::min(0.1, (c - a) / 4.0)))
+                continue;
+            rightSample = samples[j].point;
+            leftSample = samples[i].point;
+            addVertical(place, true);
+            // A side that settles on a value where the function has none
+            // ends in a hole there (e^(1/(x-1)) at (1, 0)).
+            if (!valueAtPole(place))
+                for (const double side : {-1.0, 1.0}) {
+                    const double v = curvebreaks::settlesOn(f, place, side, c - a);
+                    if (!std::isnan(v))
+                        addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
+                }
         }
     };
     // Where the curve stops between a defined place and an undefined one,
@@ -533,6 +560,9 @@ void UvoFunction5::findCurvePointsOfInterest()
         halve(inside, outside, [&](double x) { return defined(f(x)); });
         return inside;
     };
+    // The poles the values show come first, so that a steep gap beside
+    // one adds no second candidate there.
+    scanForPoles();
     for (int u = 1; u < count; ++u) {
         const UvoCurveSample &s = samples[u];
         if (!inStretch) {
@@ -549,12 +579,9 @@ void UvoFunction5::findCurvePointsOfInterest()
                 if (farFromVerticalAsymptotes(xv, 0.1))
                     addVertical(xv, false);
             }
-            scanStretch(g, u);
             inStretch = false;
         }
     }
-    if (inStretch)
-        scanStretch(g, count);
 
     // Where the function stops having values between two samples (in view
     // or not): an asymptote at the end of its values, fixed there, only
@@ -567,6 +594,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             continue;
         const bool valuesLeft = defined(p0.y);
         const double end = domainEnd(valuesLeft ? p0.x : p1.x, valuesLeft ? p1.x : p0.x);
+        // A pole beside a lone sample without value is the pole scan's.
+        if (!farFromVerticalAsymptotes(end, (p1.x - p0.x) / 4.0))
+            continue;
         if (growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x)) {
             rightSample = p1;
             leftSample = p0;
@@ -698,19 +728,46 @@ void UvoFunction5::findPointDiscontinuities()
 void UvoFunction5::classifyDiscontinuities()
 {
     selectSection(0, false);
+    auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+    // A zero of the denominator is a pole where the value runs off without
+    // bound toward it from one side or both (e^(1/(x-1)) only from the
+    // right); a hole where the values beside it settle on one value, marked
+    // at that value even where rounding leaves the function a value of its
+    // own there ((x-pi/2)/cos(x) at pi/2 in radians); and neither at a
+    // jump between two values, such as (abs(x-1))/(x-1), which the curve's
+    // jump marks show. Beside a pole, a side that settles while the
+    // function has no value at the place ends in a hole at that value.
+    QVector<UvoPoint> ends;
     for (UvoPointOfInterest &p : pointsOfInterest) {
         if (p.type != UvoPoiType::DiscontinuityCandidate)
             continue;
-        const double a = evaluate(p.px - 0.00001, UvoNoValue).y;
-        const double b = evaluate(p.px + 0.00001, UvoNoValue).y;
-        if ((a < 0.0) != (b < 0.0) || std::fabs(a) > 1000.0 || !std::isfinite(a)
-            || !std::isfinite(b)) {
+        double width = std::fabs(p.aux1.x - p.aux2.x);
+        if (!(width > 0.0) || !std::isfinite(width))
+            width = sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3;
+        // The looks start a little away from the place: e^(1/(x-1)) runs
+        // past the largest number within a thousandth of its pole.
+        width *= 4.0;
+        const double left = curvebreaks::settlesOn(f, p.px, -1.0, width);
+        const double right = curvebreaks::settlesOn(f, p.px, 1.0, width);
+        if (curvebreaks::isPole(f, p.px, width)) {
             p.type = UvoPoiType::VerticalAsymptote;
-        } else {
+            p.fixed = true;
+            if (!defined(f(p.px))) {
+                if (!std::isnan(left))
+                    ends.append(UvoPoint(p.px, left));
+                if (!std::isnan(right))
+                    ends.append(UvoPoint(p.px, right));
+            }
+        } else if (!std::isnan(left) && !std::isnan(right)
+                   && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
             p.type = UvoPoiType::PointDiscontinuity;
-            p.py = (a + b) / 2.0;
+            p.py = (left + right) / 2.0;
+        } else {
+            p.type = UvoPoiType::NoneFound;
         }
     }
+    for (const UvoPoint &e : std::as_const(ends))
+        addPointOfInterest(e.x, e.y, UvoPoiType::PointDiscontinuity);
 }
 
 // ---------------------------------------------------------------------------
@@ -901,32 +958,11 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
 
 bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)
 {
-    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(end))
-        return false;
-    // Looked at from a tenth of the width to a millionth of it, the value
-    // moves one way, and by no less in each tenfold step toward the end
-    // than in the step before: ln x adds the same at every step, 1/x ten
-    // times more, while a curve that ends at a value (sqrt(x - 2) + 5,
+    // The value moves one way, and by no less in each halving toward the
+    // end than in the one before: ln x adds the same at every step, 1/x
+    // twice as much, while a curve that ends at a value (sqrt(x - 2) + 5,
     // arcsin x at 1) moves less and less.
-    double previous = 0.0, change = 0.0;
-    int direction = 0;
-    for (int k = 1; k <= 7; ++k) {
-        const double v = evaluate(end + side * width * std::pow(10.0, -k), UvoNoValue).y;
-        if (!defined(v))
-            return false;
-        if (k > 1) {
-            const double d = v - previous;
-            const int dir = d > 0.0 ? 1 : d < 0.0 ? -1 : 0;
-            if (dir == 0 || (direction != 0 && dir != direction))
-                return false;
-            if (k > 2 && !(std::fabs(d) >= 0.9 * change))
-                return false;
-            direction = dir;
-            change = std::fabs(d);
-        }
-        previous = v;
-    }
-    return true;
+    return curvebreaks::runsOffToward([this](double x) { return evaluate(x, UvoNoValue).y; }, end, side, width);
 }
 
 void UvoFunction5::refineAsymptote(int index)

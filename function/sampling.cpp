@@ -7,6 +7,7 @@
 #include "equation/expressiontext.h"
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
+#include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
@@ -643,35 +644,49 @@ bool hasValue(double v)
 
 // Halves the stretch from a to c down to the place where its value changes.
 // On an unbroken curve the change within the half kept soon falls to least
-// or below: nothing is there. Otherwise a change is left across a point.
-// Beside a pole the values keep running away from the view as the stretch
-// shrinks; at a jump they settle on the values of its two sides.
+// or below: nothing is there. Otherwise a change is left across a point,
+// which is a pole when the value runs off without bound toward it from
+// either side (however large the view), and a jump when it does not.
 //
 // Each halving looks at the quarter points too. While a value lies outside
 // the view the half with the value farthest out is kept, which holds the
 // pole (a pole of even order rises and falls within one half, so the
 // change of the ends alone would lose it); otherwise the half whose values
-// change most, which holds the jump.
+// change most, which holds the jump. A place without value met on the way
+// is where the curve breaks: a pole, a jump whose place has no value
+// ((abs(x-2))/(x-2)), or a hole the curve passes.
 template<typename Value>
 FoundBreak findBreak(double a, double c, Value valueAt, double least, double centre, double halfView)
 {
     FoundBreak r;
     r.a = a;
     r.c = c;
+    const double width = c - a;
+    // The break at a place without value, told by the values beside it.
+    auto breakAt = [&](double place) {
+        if (curvebreaks::isPole(valueAt, place, width)) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        const double left = valueAt(place - near), right = valueAt(place + near);
+        if (!hasValue(left) || !hasValue(right))
+            r.kind = BreakKind::Pole; // a stretch without value: the curve stops
+        else if (std::fabs(right - left) > least)
+            r.kind = BreakKind::Jump;
+        return r;
+    };
     r.ya = valueAt(a);
     r.yc = valueAt(c);
     double m = 0.5 * (a + c);
     double ym = valueAt(m);
-    if (!hasValue(r.ya) || !hasValue(r.yc) || !hasValue(ym)) {
+    if (!hasValue(r.ya) || !hasValue(r.yc)) {
         r.kind = BreakKind::Pole;
         return r;
     }
+    if (!hasValue(ym))
+        return breakAt(m);
     auto away = [&](double v) { return std::fabs(v - centre); };
-    auto farthest = [&]() { return std::max({away(r.ya), away(ym), away(r.yc)}); };
-    // How far the values lie from the view, halving after halving.
-    double far[edgeHalvings + 1];
-    int steps = 0;
-    far[steps++] = farthest();
     if (!(std::fabs(ym - r.ya) + std::fabs(r.yc - ym) > least))
         return r; // none
     for (int h = 0; h < edgeHalvings; ++h) {
@@ -679,10 +694,10 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         if (q1 == r.a || q1 == m || q3 == m || q3 == r.c)
             break;
         const double y1 = valueAt(q1), y3 = valueAt(q3);
-        if (!hasValue(y1) || !hasValue(y3)) {
-            r.kind = BreakKind::Pole;
-            return r;
-        }
+        if (!hasValue(y1))
+            return breakAt(q1);
+        if (!hasValue(y3))
+            return breakAt(q3);
         const double ys[5] = {r.ya, y1, ym, y3, r.yc};
         int most = 0;
         bool alone = true;
@@ -712,13 +727,12 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             m = q3;
             ym = y3;
         }
-        far[steps++] = farthest();
         if (!((left ? leftChange : rightChange) > least))
             return r; // none
     }
-    // Still running away over the last halvings: a pole.
-    const int back = std::min(steps - 1, 8);
-    r.kind = far[steps - 1] - far[steps - 1 - back] > least ? BreakKind::Pole : BreakKind::Jump;
+    // The change stays across neighbouring numbers: a pole where the value
+    // runs off toward them, else a jump.
+    r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
     return r;
 }
 
@@ -779,10 +793,15 @@ void UvoFunction5::refineJumps()
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
         const bool both = shown(i - 1);
-        const bool signChange = both && (prev.point.y < centre) != (cur.point.y < centre);
+        const bool signChange = both && ((prev.point.y < centre) != (cur.point.y < centre)
+                                         || (prev.point.y < 0.0) != (cur.point.y < 0.0));
+        // A sample above or below both its neighbours, or farther from
+        // the view than both.
         auto standsOut = [&](int j) {
-            return j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1) && away(j) > away(j - 1)
-                   && away(j) > away(j + 1);
+            if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
+                return false;
+            const double y = b.samples[j].point.y, l = b.samples[j - 1].point.y, r = b.samples[j + 1].point.y;
+            return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
         };
         const bool spike = both && (standsOut(i - 1) || standsOut(i));
         FoundBreak found;
@@ -813,8 +832,17 @@ void UvoFunction5::refineJumps()
                 yPrev = y;
             }
         }
-        if (found.kind == BreakKind::None && (signChange || spike))
-            found = breakBetween(x0, x1);
+        // A pole is told by the values alone, never by the view's scale:
+        // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
+        // are a small part of a pixel.
+        if (found.kind == BreakKind::None && (signChange || spike)
+            && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
+            double place = 0.0;
+            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+                found.kind = BreakKind::Pole;
+                found.a = found.c = place;
+            }
+        }
         if (found.kind == BreakKind::Jump && jumpLike) {
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);

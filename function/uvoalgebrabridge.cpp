@@ -492,7 +492,16 @@ bool UvoAlgebraBridge::stripOuterBrackets(const QString &text, QString &denomina
     QString copy = text;
     while (copy.startsWith(QLatin1Char('(')) && matchingBracket(copy, 0) == copy.size() - 1)
         copy = copy.mid(1, copy.size() - 2);
-    const int slash = copy.indexOf(QLatin1Char('/'));
+    // The slash between the two brackets, not one inside them (x-pi/2).
+    int slash = -1;
+    for (int i = 0, depth = 0; i < copy.size() && slash < 0; ++i) {
+        if (copy.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (copy.at(i) == QLatin1Char(')'))
+            --depth;
+        else if (copy.at(i) == QLatin1Char('/') && depth == 0)
+            slash = i;
+    }
     if (slash > 0 && slash + 1 < copy.size() && copy.at(slash - 1) == QLatin1Char(')')
         && matchingBracket(copy, slash - 1) == 0 && copy.at(slash + 1) == QLatin1Char('(')
         && matchingBracket(copy, slash + 1) == copy.size() - 1) {

@@ -1482,6 +1482,54 @@ private slots:
         QCOMPARE(w->collection->grab().toImage(), empty);
     }
 
+    void aJumpGetsItsMarksAndAPoleInATallViewItsSpike()
+    {
+        // Quick Entry with x Max 5 and y Max 2: (abs(x-1))/(x-1) jumps at 1
+        // from -1 to 1; it has no value there, so both ends are open
+        // circles, and no dashed asymptote stands above or below them. Then
+        // with x Max and y Max 10000, 1/(x-3000)^2 rises to the top edge on
+        // both sides of its pole, where its asymptote is listed.
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        typeWithAxisMaxima(w.get(), QStringLiteral("y=(abs(x-1))/(x-1)"), QStringLiteral("5"), QStringLiteral("2"));
+        QCOMPARE(page->functions.size(), 1);
+        QImage image = w->collection->grab().toImage();
+        for (const UvoPointOfInterest &p : page->functions[0].pointsOfInterest)
+            QVERIFY(p.type != UvoPoiType::VerticalAsymptote);
+        for (const double y : {-1.0, 1.0}) {
+            const QPoint end = pixelOf(w.get(), page, 1, y);
+            QVERIFY2(colouredPixels(image, QRect(end - QPoint(7, 7), QSize(15, 15))) > 8, "no mark at a jump's end");
+            QVERIFY2(colouredPixels(image, QRect(end, QSize(1, 1))) == 0, "a jump's end is filled");
+        }
+        const UvoAxisView yv = page->plane.yAxisView();
+        const QPoint top = pixelOf(w.get(), page, 1, yv.maximum), high = pixelOf(w.get(), page, 1, 1);
+        QVERIFY2(colouredPixels(image, QRect(top.x() - 1, top.y() + 2, 3, high.y() - top.y() - 12)) == 0,
+                 "a dashed line above the jump");
+
+        // On a new page, whose Quick Entry starts empty.
+        w = window();
+        page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        typeWithAxisMaxima(w.get(), QStringLiteral("y=1/(x-3000)^2"), QStringLiteral("10000"), QStringLiteral("10000"));
+        QCOMPARE(page->functions.size(), 1);
+        image = w->collection->grab().toImage();
+        const UvoAxisView tall = page->plane.yAxisView();
+        QVERIFY(tall.maximum >= 10000);
+        // The spike lies within a pixel of its pole, over the dashed line:
+        // every row from the top edge down has ink there, where the dashes
+        // alone leave gaps.
+        const QPoint pole = pixelOf(w.get(), page, 3000, tall.maximum);
+        for (int row = pole.y() + 1; row <= pole.y() + 40; ++row)
+            QVERIFY2(colouredPixels(image, QRect(pole.x() - 2, row, 5, 1)) > 0,
+                     qPrintable(QStringLiteral("no spike %1 pixels below the top").arg(row - pole.y())));
+        bool listed = false;
+        for (const UvoPointOfInterest &p : page->functions[0].pointsOfInterest)
+            listed = listed || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - 3000) < 1e-6);
+        QVERIFY(listed);
+    }
+
     void parametricCurveIsDrawnToTheEndsOfItsDomain()
     {
         // Quick Entry with x Max and y Max 1.2: x = cos t, y = sqrt(sin t)

@@ -6,6 +6,7 @@
 #include "document/pagewidgetfixture.h"
 #include "annotations/uvoannotation.h"
 
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QtMath>
 
@@ -193,6 +194,8 @@ private slots:
     void restrictionOnValuesEndsTheLineAtItsBounds();
     void slopeFieldKeepsToItsRestriction_data();
     void slopeFieldKeepsToItsRestriction();
+    void asymptotesJumpsAndHoles_data();
+    void asymptotesJumpsAndHoles();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -992,6 +995,114 @@ void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction()
     };
     QVERIFY(ink(kept) > 100);
     QCOMPARE(ink(dropped), 0);
+}
+
+void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view"); // x minimum, x maximum, y minimum, y maximum
+    // Where a dashed asymptote stands (x), and where none may.
+    QTest::addColumn<QList<double>>("asymptotes");
+    QTest::addColumn<QList<double>>("noAsymptotes");
+    // Open marks (a hole, an end where the function has no value) and
+    // filled ones.
+    QTest::addColumn<QList<QPointF>>("open");
+    QTest::addColumn<QList<QPointF>>("filled");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &text, const QStringList &view, const QList<double> &asymptotes,
+                       const QList<double> &none, const QList<QPointF> &open, const QList<QPointF> &filled) {
+            QTest::newRow(qPrintable(text + unit)) << text << angles << view << asymptotes << none << open << filled;
+        };
+        row("y=(abs(x-1))/(x-1)", {"-5", "5", "-2", "2"}, {}, {1}, {{1, -1}, {1, 1}}, {});
+        row("y=(abs(x))/x", {"-5", "5", "-2", "2"}, {}, {0}, {{0, -1}, {0, 1}}, {});
+        row("y=(abs(x-1.3))/(x-1.3)", {"-5", "5", "-2", "2"}, {}, {1.3}, {{1.3, -1}, {1.3, 1}}, {});
+        row("y=(abs(x-2))/(x-2)+x", {"-10", "10", "-10", "10"}, {}, {2}, {{2, 1}, {2, 3}}, {});
+        row("y=e^(1/(x-1))", {"-2", "3", "-1", "8"}, {1}, {}, {{1, 0}}, {});
+        row("y=gint(x-0.5)", {"-5", "5", "-5", "5"}, {}, {2.5}, {{2.5, 1}}, {{2.5, 2}});
+    }
+    QTest::newRow("arctan(1/(x-1)), radians") << "y=arctan(1/(x-1))" << int(UvoRadians)
+                                              << QStringList{"-5", "5", "-2", "2"} << QList<double>()
+                                              << QList<double>{1} << QList<QPointF>{{1, -M_PI / 2}, {1, M_PI / 2}}
+                                              << QList<QPointF>();
+    QTest::newRow("arctan(1/(x-1)), degrees") << "y=arctan(1/(x-1))" << int(UvoDegrees)
+                                              << QStringList{"-5", "5", "-100", "100"} << QList<double>()
+                                              << QList<double>{1} << QList<QPointF>{{1, -90}, {1, 90}}
+                                              << QList<QPointF>();
+    QTest::newRow("(x-pi/2)/(cos(x)), radians")
+        << "y=(x-pi/2)/(cos(x))" << int(UvoRadians) << QStringList{"0", "2pi", "-10", "10"}
+        << QList<double>{3 * M_PI / 2} << QList<double>{M_PI / 2} << QList<QPointF>{{M_PI / 2, -1}} << QList<QPointF>();
+    QTest::newRow("(x-90)/(cos(x)), degrees")
+        << "y=(x-90)/(cos(x))" << int(UvoDegrees) << QStringList{"0", "360", "-100", "100"} << QList<double>{270}
+        << QList<double>{90} << QList<QPointF>{{90, -180 / M_PI}} << QList<QPointF>();
+}
+
+void TestGraphWidgetPictures::asymptotesJumpsAndHoles()
+{
+    // The page as drawn: a dashed line only where the function grows
+    // without bound, a jump's ends and a hole marked by circles that are
+    // white inside where the function has no value.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QList<double>, asymptotes);
+    QFETCH(QList<double>, noAsymptotes);
+    QFETCH(QList<QPointF>, open);
+    QFETCH(QList<QPointF>, filled);
+    PageWidgetFixture f(view[0], view[1], view[2], view[3]);
+    f.page.options.planeOptions.AngleSystem = angles;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    PageWidgetFixture::save(image, QStringLiteral("discontinuity-%1").arg(QTest::currentDataTag())
+                                       .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-")));
+    const QColor colour = f.page.functions.first().options.pen.color();
+    auto inked = [&](const QPoint &p) {
+        const QColor c = image.pixelColor(p);
+        return std::abs(c.red() - colour.red()) < 90 && std::abs(c.green() - colour.green()) < 90
+               && std::abs(c.blue() - colour.blue()) < 90 && c != QColor(Qt::white);
+    };
+    // Rows of the plot in the column of x where the function's own pen
+    // has ink, away from the marks there and the riser that joins a jump's
+    // two ends.
+    const UvoAxisView yv = f.page.plane.yAxisView();
+    const int top = f.screen(0, yv.maximum).y() + 2, bottom = f.screen(0, yv.minimum).y() - 2;
+    auto columnInk = [&](double x) {
+        int n = 0;
+        int riserTop = bottom + 100, riserBottom = top - 100;
+        for (const QPointF &m : open + filled)
+            if (std::fabs(m.x() - x) < 1e-9) {
+                riserTop = std::min(riserTop, f.screen(m.x(), m.y()).y() - 8);
+                riserBottom = std::max(riserBottom, f.screen(m.x(), m.y()).y() + 8);
+            }
+        for (int y = top; y <= bottom; ++y) {
+            if (y >= riserTop && y <= riserBottom)
+                continue;
+            bool any = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                any = any || inked(QPoint(f.screen(x, 0).x() + dx, y));
+            n += any;
+        }
+        return n;
+    };
+    const int rows = bottom - top + 1;
+    for (const double x : std::as_const(asymptotes))
+        QVERIFY2(columnInk(x) > rows / 4, qPrintable(QStringLiteral("no dashed line at x = %1").arg(x)));
+    for (const double x : std::as_const(noAsymptotes))
+        QVERIFY2(columnInk(x) < rows / 10, qPrintable(QStringLiteral("a line at x = %1").arg(x)));
+    // A mark's ring has ink; inside an open one is white, a filled one is not.
+    for (const QPointF &m : open + filled) {
+        const QPoint c = f.screen(m.x(), m.y());
+        int ring = 0;
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx)
+                ring += inked(c + QPoint(dx, dy));
+        QVERIFY2(ring > 8, qPrintable(QStringLiteral("no mark at (%1, %2)").arg(m.x()).arg(m.y())));
+        const bool white = image.pixelColor(c) == QColor(Qt::white);
+        QVERIFY2(white == open.contains(m), qPrintable(QStringLiteral("the mark at (%1, %2) is %3")
+                                                           .arg(m.x()).arg(m.y()).arg(white ? "open" : "filled")));
+    }
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)

@@ -106,6 +106,10 @@ void TestAlgebraBridge::textRewrites()
     QCOMPARE(d, QString("(x-1)"));
     QVERIFY(!UvoAlgebraBridge::stripOuterBrackets("(x+1)/x", d));
     QVERIFY(!UvoAlgebraBridge::stripOuterBrackets("(x+1)*(x-1)", d));
+    // A slash inside the numerator is not the fraction's.
+    QVERIFY(UvoAlgebraBridge::stripOuterBrackets("(x-pi/2)/(cos(x))", d));
+    QCOMPARE(d, QString("(cos(x))"));
+    QVERIFY(!UvoAlgebraBridge::stripOuterBrackets("(x-pi/2)*(cos(x))", d));
 
     QCOMPARE(UvoAlgebraBridge::imaginaryUnitToOne("y_imag=pi#*i#+i+sin(i)"),
              QString("y_imag=pi#*1+1+sin(1)"));

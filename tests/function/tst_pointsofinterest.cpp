@@ -127,6 +127,8 @@ private slots:
     void rootsWithoutASignChange();
     void polarPointsLieOnTheCurve_data();
     void polarPointsLieOnTheCurve();
+    void polesHolesAndJumpsToldApart_data();
+    void polesHolesAndJumpsToldApart();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -686,6 +688,92 @@ void TestPointsOfInterest::polarPointsLieOnTheCurve()
     QVector<UvoPointOfInterest> corner;
     f.pointsOfInterestNear(0, 0, &corner, 0);
     QVERIFY2(corner.isEmpty(), qPrintable(dump(f)));
+}
+
+void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every vertical asymptote and every hole (x, y) inside the view.
+    QTest::addColumn<QVector<double>>("poles");
+    QTest::addColumn<QVector<QPointF>>("holes");
+    const QVector<double> standard = {-10, 10, -10, 10};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, const QVector<double> &view,
+                       const QVector<double> &poles, const QVector<QPointF> &holes) {
+            QTest::newRow(qPrintable(name + unit)) << angles << text << view << poles << holes;
+        };
+        // Bounded jumps: neither an asymptote nor a hole.
+        row("(abs(x-1))/(x-1)", "y=(abs(x-1))/(x-1)", {-5, 5, -2, 2}, {}, {});
+        row("(abs(x))/x", "y=(abs(x))/x", standard, {}, {});
+        row("(abs(x-1.3))/(x-1.3)", "y=(abs(x-1.3))/(x-1.3)", {-5, 5, -2, 2}, {}, {});
+        // A pole from one side: the other side ends in a hole at 0.
+        row("e^(1/(x-1))", "y=e^(1/(x-1))", {-2, 3, -1, 8}, {1}, {{1, 0}});
+        // A hole of the unit's own size beside a pole.
+        const double ratio = degrees ? 180 / M_PI : 1.0;
+        if (degrees)
+            row("(x-90)/(cos(x))", "y=(x-90)/(cos(x))", {0, 360, -100, 100}, {270}, {{90, -ratio}});
+        else
+            row("(x-pi/2)/(cos(x))", "y=(x-pi/2)/(cos(x))", {0, 2 * M_PI, -10, 10}, {3 * M_PI / 2}, {{M_PI / 2, -1}});
+        row("(x^2-1)/(x-1)", "y=(x^2-1)/(x-1)", standard, {}, {{1, 2}});
+        // Seeded families with closed forms.
+        QRandomGenerator rng(degrees ? 12345 : 54321);
+        auto place = [&]() { return std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4; };
+        auto number = [](double v) { return QString::number(v, 'g', 12); };
+        auto minus = [&](double c) { return c < 0 ? u'+' + number(-c) : u'-' + number(c); };
+        for (int i = 0; i < 3; ++i) {
+            const double c = place();
+            row(QStringLiteral("abs jump %1").arg(i), QStringLiteral("y=(abs(x%1))/(x%1)").arg(minus(c)),
+                {-10, 10, -2, 2}, {}, {});
+            const double d = place();
+            row(QStringLiteral("rational hole %1").arg(i),
+                QStringLiteral("y=(x^2-%1)/(x%2)").arg(number(d * d)).arg(minus(d)), {-10, 10, -20, 20}, {},
+                {{d, 2 * d}});
+            const double e = place();
+            row(QStringLiteral("trig hole %1").arg(i), QStringLiteral("y=(x%1)/(sin(x%1))").arg(minus(e)),
+                {e - 1, e + 1, -100, 100}, {}, {{e, ratio}});
+            const double p = place();
+            const double k = std::round((0.5 + rng.generateDouble() * 4) * 100) / 100;
+            row(QStringLiteral("even pole %1").arg(i), QStringLiteral("y=%1/(x%2)^2").arg(number(k)).arg(minus(p)),
+                standard, {p}, {});
+            const double q = place();
+            row(QStringLiteral("odd pole %1").arg(i), QStringLiteral("y=%1/(x%2)").arg(number(k)).arg(minus(q)),
+                standard, {q}, {});
+        }
+    }
+}
+
+void TestPointsOfInterest::polesHolesAndJumpsToldApart()
+{
+    // An asymptote is stated only where the value grows without bound
+    // toward the place, from one side or both; a hole where the values on
+    // both sides meet at a value, whatever the function gives at the place
+    // itself; a jump between two values gets neither.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QVector<double>, poles);
+    QFETCH(QVector<QPointF>, holes);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    int asymptotes = 0, points = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        asymptotes += p.type == UvoPoiType::VerticalAsymptote;
+        points += p.type == UvoPoiType::PointDiscontinuity;
+    }
+    QVERIFY2(asymptotes == poles.size() && points == holes.size(), qPrintable(dump(f)));
+    for (const double x : poles)
+        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
+                 qPrintable(QString::number(x) + " missing in " + dump(f)));
+    for (const QPointF &h : holes)
+        QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
+                           QString::number(h.y(), 'g', 17), 1e-6),
+                 qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)

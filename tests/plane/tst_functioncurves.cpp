@@ -5,6 +5,8 @@
 // only where a curve leaves the view, never where its halves meet.
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <cmath>
 #include <functional>
 
@@ -145,6 +147,68 @@ QString asymptoteList(const UvoFunction5 &f)
     return out.join(u' ');
 }
 
+// What keeps the branches beside a pole from being drawn to the plot's
+// edges and apart, or an empty text: each branch runs up (or down, by the
+// sign of the value on its side) to the edge, in the drawn polylines and in
+// the picture, no segment crosses the pole, and below the quiet size (0:
+// not looked at) the pole's pixel column has no ink.
+// A branch meets the edge within `reach` pixels of the pole's column; in
+// the picture it is looked for `slack` columns across the pole too.
+QString branchesMissTheEdges(FunctionPlane &fp, UvoFunction5 &f, double pole, int leftSign, int rightSign,
+                             double quiet, bool picture = true, int reach = 6, int slack = 0)
+{
+    // The curve alone: no asymptote, no arrow heads at the edges.
+    f.options.vAsym = false;
+    f.options.showFunctionArrows = false;
+    const UvoAxisView yv = fp.plane.yAxisView();
+    const double sx = fp.screen(pole, 0).x;
+    const double top = fp.screen(0, yv.maximum).y, bottom = fp.screen(0, yv.minimum).y;
+    bool reached[2] = {false, false};
+    {
+        const Drawn drawn(f);
+        for (const RecordedPolyline &p : drawn.polylines()) {
+            for (int i = 0; i < p.points.size(); ++i) {
+                const QPointF q = p.points[i];
+                if (i > 0 && !((p.points[i - 1].x() - sx) * (q.x() - sx) > 0))
+                    return QStringLiteral("a segment across the pole at %1, (%2, %3) to (%4, %5)")
+                        .arg(pole).arg(p.points[i - 1].x()).arg(p.points[i - 1].y()).arg(q.x()).arg(q.y());
+                if (std::fabs(q.x() - sx) > reach)
+                    continue;
+                const int side = q.x() < sx ? 0 : 1;
+                const double edge = (side == 0 ? leftSign : rightSign) > 0 ? top : bottom;
+                if (std::fabs(q.y() - edge) <= 1.0)
+                    reached[side] = true;
+            }
+        }
+    }
+    if (!reached[0] || !reached[1])
+        return QStringLiteral("the %1 branch of the pole at %2 stops short of the edge")
+            .arg(reached[0] ? "right" : "left").arg(pole);
+    if (!picture)
+        return QString();
+    // The same in the picture: ink in the edge rows beside the pole.
+    fp.draw(f);
+    const QColor red(Qt::red);
+    const int column = qRound(sx);
+    for (const int side : {0, 1}) {
+        const bool up = (side == 0 ? leftSign : rightSign) > 0;
+        const int row = up ? qCeil(top) : qFloor(bottom) - 2;
+        // Near the edge a branch lies within a fraction of a pixel of the
+        // pole: the pole's own column counts.
+        const QRect beside = side == 0 ? QRect(column - reach, row, reach + 1 + slack, 3)
+                                       : QRect(column - slack, row, reach + 1 + slack, 3);
+        if (fp.countHue(red, beside) == 0)
+            return QStringLiteral("no ink at the %1 edge %2 of the pole at %3")
+                .arg(up ? "top" : "bottom", side == 0 ? "left" : "right").arg(pole);
+    }
+    if (quiet > 0) {
+        const int from = qRound(fp.screen(0, quiet).y), to = qRound(fp.screen(0, -quiet).y);
+        if (fp.countHue(red, QRect(column, from, 1, to - from)) != 0)
+            return QStringLiteral("a line across the pole at %1").arg(pole);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestFunctionCurves : public QObject
@@ -174,6 +238,10 @@ private slots:
     void parametricCurvesRunToTheEndsOfTheirDomain();
     void jumpsAreDecidedOnTheViewsScale_data();
     void jumpsAreDecidedOnTheViewsScale();
+    void jumpsAreMarkedAtTheirEnds_data();
+    void jumpsAreMarkedAtTheirEnds();
+    void polesInTallViewsReachTheEdges_data();
+    void polesInTallViewsReachTheEdges();
 };
 
 void TestFunctionCurves::verticalAsymptotes_data()
@@ -679,57 +747,11 @@ void TestFunctionCurves::polesInAWideViewReachTheEdges()
     FunctionPlane fp(options);
     UvoFunction5 f = fp.function(text);
     QVERIFY(f.compiled);
-    // The curve alone: no asymptote, no arrow heads at the edges.
-    f.options.vAsym = false;
-    f.options.showFunctionArrows = false;
-    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
-    const double sx = fp.screen(pole, 0).x;
-    const double top = fp.screen(0, yv.maximum).y, bottom = fp.screen(0, yv.minimum).y;
+    const UvoAxisView xv = fp.plane.xAxisView();
     QVERIFY(xv.minimum <= -400 && xv.maximum >= 400);
-    QVERIFY(fp.screen(pole + 1.0, 0).x - sx < 2.0); // a unit is a pixel or two
-
-    // Geometry of the drawn polylines.
-    bool reached[2] = {false, false};
-    {
-        const Drawn drawn(f);
-        for (const RecordedPolyline &p : drawn.polylines()) {
-            for (int i = 0; i < p.points.size(); ++i) {
-                const QPointF q = p.points[i];
-                if (i > 0)
-                    QVERIFY2((p.points[i - 1].x() - sx) * (q.x() - sx) > 0,
-                             qPrintable(QStringLiteral("a segment across the pole, (%1, %2) to (%3, %4)")
-                                            .arg(p.points[i - 1].x()).arg(p.points[i - 1].y())
-                                            .arg(q.x()).arg(q.y())));
-                if (std::fabs(q.x() - sx) > 6)
-                    continue;
-                const int side = q.x() < sx ? 0 : 1;
-                const double edge = (side == 0 ? leftSign : rightSign) > 0 ? top : bottom;
-                if (std::fabs(q.y() - edge) <= 1.0)
-                    reached[side] = true;
-            }
-        }
-    }
-    QVERIFY2(reached[0], "the left branch stops short of the edge");
-    QVERIFY2(reached[1], "the right branch stops short of the edge");
-
-    // The same in the picture: ink in the edge rows beside the pole.
-    fp.draw(f);
-    const QColor red(Qt::red);
-    const int column = qRound(sx);
-    for (const int side : {0, 1}) {
-        const bool up = (side == 0 ? leftSign : rightSign) > 0;
-        const int row = up ? qCeil(top) : qFloor(bottom) - 2;
-        // Near the edge a branch lies within a fraction of a pixel of the
-        // pole: the pole's own column counts.
-        const QRect beside = side == 0 ? QRect(column - 6, row, 7, 3) : QRect(column, row, 7, 3);
-        QVERIFY2(fp.countHue(red, beside) > 0,
-                 qPrintable(QStringLiteral("no ink at the %1 edge %2 of the pole")
-                                .arg(up ? "top" : "bottom", side == 0 ? "left" : "right")));
-    }
-    if (quiet > 0) {
-        const int from = qRound(fp.screen(0, quiet).y), to = qRound(fp.screen(0, -quiet).y);
-        QVERIFY2(fp.countHue(red, QRect(column, from, 1, to - from)) == 0, "a line across the pole");
-    }
+    QVERIFY(fp.screen(pole + 1.0, 0).x - fp.screen(pole, 0).x < 2.0); // a unit is a pixel or two
+    const QString fault = branchesMissTheEdges(fp, f, pole, leftSign, rightSign, quiet);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestFunctionCurves::polarCurvesRunToTheEndsOfTheirDomain_data()
@@ -968,6 +990,191 @@ void TestFunctionCurves::jumpsAreDecidedOnTheViewsScale()
     for (const UvoCurveMark &m : std::as_const(marks))
         circles += m.kind == UvoCurveMark::OpenCircle || m.kind == UvoCurveMark::FilledCircle;
     QCOMPARE(circles, 2 * int(jumps.size()));
+}
+
+void TestFunctionCurves::jumpsAreMarkedAtTheirEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QStringList>("view");
+    // The jump's place and the values on its two sides.
+    QTest::addColumn<double>("at");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    // Which ends are filled: those where the function has a value.
+    QTest::addColumn<bool>("leftFilled");
+    QTest::addColumn<bool>("rightFilled");
+    const QStringList standard{"-10", "10", "-10", "10"};
+    QTest::newRow("(abs(x-2))/(x-2)+x") << "y=(abs(x-2))/(x-2)+x" << false << standard << 2.0 << 1.0 << 3.0
+                                        << false << false;
+    QTest::newRow("(abs(x-1))/(x-1)") << "y=(abs(x-1))/(x-1)" << false << QStringList{"-5", "5", "-2", "2"}
+                                      << 1.0 << -1.0 << 1.0 << false << false;
+    QTest::newRow("(abs(x-1.3))/(x-1.3)") << "y=(abs(x-1.3))/(x-1.3)" << false << QStringList{"-5", "5", "-2", "2"}
+                                          << 1.3 << -1.0 << 1.0 << false << false;
+    QTest::newRow("(abs(x))/x") << "y=(abs(x))/x" << false << standard << 0.0 << -1.0 << 1.0 << false << false;
+    QTest::newRow("arctan(1/(x-1)), radians") << "y=arctan(1/(x-1))" << true << standard << 1.0 << -M_PI / 2
+                                              << M_PI / 2 << false << false;
+    QTest::newRow("arctan(1/(x-1)), degrees") << "y=arctan(1/(x-1))" << false
+                                              << QStringList{"-10", "10", "-100", "100"} << 1.0 << -90.0 << 90.0
+                                              << false << false;
+    // Defined at the jump: that end is filled.
+    QTest::newRow("gint(x-0.5), defined on the right")
+        << "y=gint(x-0.5)" << false << standard << 2.5 << 1.0 << 2.0 << false << true;
+    QTest::newRow("0.5-gint(x), falling") << "y=0.5-gint(x)" << false << standard << 3.0 << -1.5 << -2.5 << false
+                                          << true;
+    // Jumps at random places, of random heights and either way: the
+    // function has no value at the jump, so both ends are open.
+    QRandomGenerator rng(12345);
+    for (int i = 0; i < 6; ++i) {
+        const double c = std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4;
+        const double h = std::round((0.5 + rng.generateDouble() * 3) * 100) / 100 * (i % 2 ? -1 : 1);
+        const double b = std::round((rng.generateDouble() * 4 - 2) * 100) / 100;
+        const QString text = QStringLiteral("y=%1*(abs(x-%2))/(x-%2)+%3")
+                                 .arg(h).arg(c).arg(b).replace(QStringLiteral("--"), QStringLiteral("+"))
+                                 .replace(QStringLiteral("+-"), QStringLiteral("-"));
+        QTest::newRow(qPrintable(QStringLiteral("abs jump %1: %2").arg(i).arg(text)))
+            << text << bool(i % 2) << standard << c << b - h << b + h << false << false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const bool radians = i % 2;
+        const double c = std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4;
+        const double k = std::round((0.2 + rng.generateDouble() * 3) * 100) / 100 * (i % 3 ? 1 : -1);
+        const double quarter = radians ? M_PI / 2 : 90.0;
+        const QString text = QStringLiteral("y=arctan(%1/(x-%2))").arg(k).arg(c).replace(QStringLiteral("--"), QStringLiteral("+"));
+        QTest::newRow(qPrintable(QStringLiteral("arctan jump %1, %2: %3").arg(i).arg(radians ? "radians" : "degrees", text)))
+            << text << radians << (radians ? standard : QStringList{"-10", "10", "-100", "100"}) << c
+            << (k > 0 ? -quarter : quarter) << (k > 0 ? quarter : -quarter) << false << false;
+    }
+}
+
+void TestFunctionCurves::jumpsAreMarkedAtTheirEnds()
+{
+    // A jump between two finite values gets a connector from end to end
+    // and a circle at each end, filled only where the function has a value
+    // there, and no asymptote.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(QStringList, view);
+    QFETCH(double, at);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(bool, leftFilled);
+    QFETCH(bool, rightFilled);
+    UvoOptionPlane5 options = viewOptions(view[0], view[1], view[2], view[3]);
+    options.AngleSystem = radians ? 1 : 0;
+    FunctionPlane fp(options);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    for (const UvoPointOfInterest &p : std::as_const(f.pointsOfInterest))
+        QVERIFY2(!(p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - at) < 0.01),
+                 qPrintable(QStringLiteral("an asymptote at %1").arg(p.px)));
+    QVector<UvoCurveMark> marks;
+    fp.draw(f, &marks);
+    const QPointF l = fp.screen(at, left).toPointF(), r = fp.screen(at, right).toPointF();
+    int connectors = 0, leftCircles = 0, rightCircles = 0;
+    for (const UvoCurveMark &m : std::as_const(marks)) {
+        const QPointF from(m.from.x, m.from.y);
+        if (m.kind == UvoCurveMark::Segment) {
+            connectors += QLineF(from, l).length() < 1.5 && QLineF(QPointF(m.to.x, m.to.y), r).length() < 1.5;
+            continue;
+        }
+        const bool filled = m.kind == UvoCurveMark::FilledCircle;
+        if (QLineF(from, l).length() < 1.5) {
+            ++leftCircles;
+            QVERIFY2(filled == leftFilled, filled ? "the left end is filled" : "the left end is open");
+        } else if (QLineF(from, r).length() < 1.5) {
+            ++rightCircles;
+            QVERIFY2(filled == rightFilled, filled ? "the right end is filled" : "the right end is open");
+        }
+    }
+    QCOMPARE(connectors, 1);
+    QCOMPARE(leftCircles, 1);
+    QCOMPARE(rightCircles, 1);
+    // In the picture, an open end is white inside its ring.
+    for (const auto &[end, filled] : {std::pair{l, leftFilled}, std::pair{r, rightFilled}}) {
+        const QPoint centre = end.toPoint();
+        if (!fp.image.rect().contains(centre))
+            continue;
+        QCOMPARE(fp.countHue(Qt::red, QRect(centre - QPoint(1, 1), QSize(3, 3))) > 0, filled);
+        QVERIFY(fp.countHue(Qt::red, QRect(centre - QPoint(8, 8), QSize(17, 17))) > 0);
+    }
+}
+
+void TestFunctionCurves::polesInTallViewsReachTheEdges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<double>("size"); // the view is -size .. size on both axes
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<int>("leftSign");
+    QTest::addColumn<int>("rightSign");
+    // How far from the pole (in x) the branches meet the edge of the view.
+    QTest::addColumn<double>("apart");
+    QTest::newRow("1/(x-3000)^2, 10^4") << "y=1/(x-3000)^2" << false << 1e4 << QList<double>{3000} << 1 << 1 << 0.01;
+    QTest::newRow("1/(x-3000), 10^4") << "y=1/(x-3000)" << false << 1e4 << QList<double>{3000} << -1 << 1 << 1e-4;
+    // Every pole of tan in degrees, 111 of them.
+    for (const double size : {1e3, 1e4}) {
+        QList<double> poles;
+        for (double p = 90 - 180 * std::floor(size / 180); p < size; p += 180)
+            if (p > -size)
+                poles << p;
+        QTest::newRow(qPrintable(QStringLiteral("tan(x), degrees, %1").arg(size))) << "y=tan(x)" << false << size
+                                                                                 << poles << 1 << -1 << 0.06;
+    }
+    // Poles at random places of views from +-10 to +-10^5, of both orders
+    // and either sign.
+    QRandomGenerator rng(12345);
+    int row = 0;
+    for (const double size : {10.0, 100.0, 1e3, 1e4, 1e5}) {
+        for (int i = 0; i < 3; ++i, ++row) {
+            const double p = std::round((rng.generateDouble() * 1.4 - 0.7) * size * 1e3) / 1e3;
+            const double k = std::round((0.1 + rng.generateDouble() * 5) * 100) / 100;
+            const QString place = QString::number(p, 'g', 12);
+            const bool even = i != 1;
+            const int sign = i == 2 ? -1 : 1;
+            const QString text = (even ? QStringLiteral("y=%1%2/(x-%3)^2").arg(sign < 0 ? "-" : "").arg(k).arg(place)
+                                       : QStringLiteral("y=%1/(x-%2)").arg(k).arg(place))
+                                     .replace(QStringLiteral("--"), QStringLiteral("+"));
+            QTest::newRow(qPrintable(QStringLiteral("pole %1, +-%2: %3").arg(row).arg(size).arg(text)))
+                << text << bool(row % 2) << size
+                << QList<double>{p} << (even ? sign : -1) << (even ? sign : 1)
+                << (even ? std::sqrt(k / size) : k / size);
+        }
+    }
+}
+
+void TestFunctionCurves::polesInTallViewsReachTheEdges()
+{
+    // However tall the view, the branches beside a pole run to the edges
+    // of the plot, and the pole is stated as an asymptote.
+    QFETCH(QString, text);
+    QFETCH(bool, radians);
+    QFETCH(double, size);
+    QFETCH(QList<double>, poles);
+    QFETCH(int, leftSign);
+    QFETCH(int, rightSign);
+    QFETCH(double, apart);
+    const QString high = QString::number(size, 'g', 12), low = QString::number(-size, 'g', 12);
+    UvoOptionPlane5 options = viewOptions(low, high, low, high);
+    options.x.AutoMajor = options.y.AutoMajor = true;
+    options.AngleSystem = radians ? 1 : 0;
+    FunctionPlane fp(options);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    const UvoAxisView xv = fp.plane.xAxisView();
+    for (const double pole : std::as_const(poles)) {
+        if (pole < xv.minimum || pole > xv.maximum)
+            continue;
+        bool stated = false;
+        for (const UvoPointOfInterest &p : std::as_const(f.pointsOfInterest))
+            stated = stated || (p.type == UvoPoiType::VerticalAsymptote
+                                && std::fabs(fp.screen(p.px, 0).x - fp.screen(pole, 0).x) < 0.5);
+        QVERIFY2(stated, qPrintable(QStringLiteral("no asymptote at %1: %2").arg(pole).arg(asymptoteList(f))));
+        // Poles a few pixels apart: the picture of one holds the others'.
+        const int reach = 4 + qCeil(fp.screen(pole + apart, 0).x - fp.screen(pole, 0).x);
+        const QString fault = branchesMissTheEdges(fp, f, pole, leftSign, rightSign, 0.0, poles.size() == 1, reach, 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 UVO_TEST_MAIN(TestFunctionCurves)

@@ -1,0 +1,278 @@
+#pragma once
+// Where a curve breaks between two places of its variable, found by halving
+// on the values alone, never on the size of the view: a pole, where the
+// value runs off without bound from one side or both, and the one-sided
+// values beside a place where the curve jumps or has a hole. The sampling
+// asks these questions to draw a curve, the point search to state its
+// asymptotes and holes, so that the picture and the list agree.
+#include "foundation/undefinedvalues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace curvebreaks {
+
+inline bool hasValue(double v)
+{
+    return std::isfinite(v) && !isUndefinedValue(v);
+}
+
+// The nearest distance from a place worth looking at: a few hundred of its
+// last digits, where the rounding of the place itself stops mattering.
+inline double closestLook(double place)
+{
+    return 256.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(place))
+           + std::numeric_limits<double>::min();
+}
+
+// Whether the value runs off without bound toward the place from one side
+// (side -1 from the left, +1 from the right). It is looked at from `width`
+// away at halving distances down to the place's last digits. The value
+// must move one way over eight halvings in a row, each step by no less
+// than nine tenths of the step before, by a tenth of its size at least
+// (1/x doubles its step at each halving, ln x keeps it, while a value that
+// settles at a jump, a hole or the end of a curve, or that swings, does
+// not; nor does one that only creeps in its last digits, as rounding next
+// to a hole makes it), and go on so up to the place. Only where the place
+// is the end of the curve's values may it stop moving after such a run,
+// as long as it never turns back (tan in degrees has no value within 1e-8
+// of its poles). A value that stops existing after such steps (e^(1/x)
+// past the largest number) runs off too.
+template<typename Value>
+bool runsOffToward(Value valueAt, double place, double side, double width)
+{
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
+        return false;
+    const double nearest = closestLook(place);
+    const bool endOfValues = !hasValue(valueAt(place)) || !hasValue(valueAt(place - side * nearest));
+    double previous = 0.0, step = 0.0, runStart = 0.0;
+    int run = 0, direction = 0;
+    bool first = true, runsOff = false;
+    auto farEnough = [&](double v) { return std::fabs(v - runStart) >= 0.1 * std::fabs(runStart); };
+    for (int k = 1; k <= 1100; ++k) {
+        const double d = std::ldexp(width, -k);
+        if (d < nearest)
+            break;
+        const double v = valueAt(place + side * d);
+        if (!hasValue(v))
+            return runsOff || (run >= 3 && farEnough(previous));
+        if (!first) {
+            const double g = v - previous;
+            const int dir = g > 0.0 ? 1 : g < 0.0 ? -1 : 0;
+            if (dir != 0 && (run == 0 || (dir == direction && std::fabs(g) >= 0.9 * step))) {
+                if (run == 0)
+                    runStart = previous;
+                ++run;
+                direction = dir;
+                step = std::fabs(g);
+                if (run >= 8 && farEnough(v))
+                    runsOff = true;
+            } else {
+                // Turning back nearer the place: whatever ran off was not
+                // this.
+                if ((dir != 0 && dir != direction) || !endOfValues)
+                    runsOff = false;
+                run = dir != 0 ? 1 : 0;
+                runStart = previous;
+                direction = dir;
+                step = std::fabs(g);
+            }
+        }
+        first = false;
+        previous = v;
+    }
+    return runsOff;
+}
+
+// Where the value changes sign between a and c, halved down to
+// neighbouring numbers: the end of the last stretch with the larger size
+// (the pole of 1/x, or a root). A place without value met on the way is
+// the place.
+template<typename Value>
+double signChangePlace(double a, double c, Value valueAt)
+{
+    double ya = valueAt(a), yc = valueAt(c);
+    if (!hasValue(ya))
+        return a;
+    if (!hasValue(yc))
+        return c;
+    for (int n = 0; n < 1100; ++n) {
+        const double m = a + (c - a) / 2.0;
+        if (m <= a || m >= c)
+            break;
+        const double ym = valueAt(m);
+        if (!hasValue(ym))
+            return m;
+        if ((ym < 0.0) == (ya < 0.0)) {
+            a = m;
+            ya = ym;
+        } else {
+            c = m;
+            yc = ym;
+        }
+    }
+    return std::fabs(ya) > std::fabs(yc) ? a : c;
+}
+
+// The place of the largest size of the value between a and c, halved
+// toward the quarter point that holds it (a pole of either order, which a
+// change of sign alone would not show). A place without value met on the
+// way is the place.
+template<typename Value>
+double largestPlace(double a, double c, Value valueAt)
+{
+    double ya = valueAt(a), yc = valueAt(c);
+    if (!hasValue(ya))
+        return a;
+    if (!hasValue(yc))
+        return c;
+    double m = a + (c - a) / 2.0;
+    double ym = valueAt(m);
+    for (int n = 0; n < 1100; ++n) {
+        if (!hasValue(ym))
+            return m;
+        const double q1 = a + (m - a) / 2.0, q3 = m + (c - m) / 2.0;
+        if (!(q1 > a && q1 < m && q3 > m && q3 < c))
+            break;
+        const double y1 = valueAt(q1), y3 = valueAt(q3);
+        if (!hasValue(y1))
+            return q1;
+        if (!hasValue(y3))
+            return q3;
+        const double s[5] = {std::fabs(ya), std::fabs(y1), std::fabs(ym), std::fabs(y3), std::fabs(yc)};
+        int most = 0;
+        for (int j = 1; j < 5; ++j)
+            if (s[j] > s[most])
+                most = j;
+        if (most < 2 || (most == 2 && s[1] >= s[3])) {
+            c = m;
+            yc = ym;
+            m = q1;
+            ym = y1;
+        } else {
+            a = m;
+            ya = ym;
+            m = q3;
+            ym = y3;
+        }
+    }
+    return m;
+}
+
+// Whether the value runs off without bound toward the place from either
+// side; width is how far away the look starts.
+template<typename Value>
+bool isPole(Value valueAt, double place, double width)
+{
+    return runsOffToward(valueAt, place, -1.0, width) || runsOffToward(valueAt, place, 1.0, width);
+}
+
+// The value that the curve settles on toward the place from one side, or
+// no value (NaN) where it does not settle there: looked at from `width`
+// away at halving distances, over 24 halvings (or down to the place's
+// last digits), the changes between looks fall to a thousandth of the
+// first, as they do beside a hole or a jump; they do not where the value
+// runs off or swings. The value is drawn out to the place from two looks
+// a four-thousandth of the width away, where the curve's own bend and the
+// rounding of the values beside a zero over zero both stay far below the
+// digits a label shows.
+template<typename Value>
+double settlesOn(Value valueAt, double place, double side, double width)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
+        return nan;
+    const double nearest = closestLook(place);
+    constexpr int drawnFrom = 12;
+    double previous = nan, first = nan, last = nan, farther = nan, nearer = nan;
+    for (int k = 1; k <= 24; ++k) {
+        const double d = std::ldexp(width, -k);
+        if (d < nearest)
+            break;
+        const double v = valueAt(place + side * d);
+        if (!hasValue(v))
+            return nan;
+        if (!std::isnan(previous)) {
+            last = std::fabs(v - previous);
+            if (std::isnan(first))
+                first = last;
+        }
+        if (k <= drawnFrom + 1) {
+            farther = previous;
+            nearer = v;
+        }
+        previous = v;
+    }
+    if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last == 0.0))
+        return nan;
+    // Beside the place the value moves in step with the distance: half the
+    // distance, half the move.
+    return 2.0 * nearer - farther;
+}
+
+// Whether the curve between a and c is smooth on the scale of that
+// stretch: a parabola through its ends and its middle gives its values at
+// the quarter points to a twentieth of the spread of the values. A root or
+// a turning point of an ordinary curve is; a pole between them never is,
+// as the values beside it run off.
+template<typename Value>
+bool smoothBetween(double a, double c, double ya, double yc, Value valueAt)
+{
+    const double m = 0.5 * (a + c);
+    const double ym = valueAt(m), y1 = valueAt(0.5 * (a + m)), y3 = valueAt(0.5 * (m + c));
+    if (!hasValue(ya) || !hasValue(yc) || !hasValue(ym) || !hasValue(y1) || !hasValue(y3))
+        return false;
+    const double p1 = (3.0 * ya + 6.0 * ym - yc) / 8.0;
+    const double p3 = (-ya + 6.0 * ym + 3.0 * yc) / 8.0;
+    const double spread = std::max({ya, yc, ym, y1, y3}) - std::min({ya, yc, ym, y1, y3});
+    const double slack = 0.05 * spread + 1e-12 * (std::fabs(ya) + std::fabs(yc));
+    return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
+}
+
+// A pole between a and c: the place of the largest size, or where the
+// value changes sign, when the value runs off toward it.
+template<typename Value>
+bool poleBetween(double a, double c, Value valueAt, double *place)
+{
+    // The looks start a little away from the place: e^(1/(x-1)) runs past
+    // the largest number within a thousandth of its pole.
+    const double width = 4.0 * (c - a);
+    const double ya = valueAt(a), yc = valueAt(c);
+    double found = largestPlace(a, c, valueAt);
+    bool pole = isPole(valueAt, found, width);
+    if (!pole && hasValue(ya) && hasValue(yc) && (ya < 0.0) != (yc < 0.0)) {
+        found = signChangePlace(a, c, valueAt);
+        pole = isPole(valueAt, found, width);
+    }
+    if (!pole)
+        return false;
+    // A stretch without value at or beside the place, between two samples
+    // with values, is where the value is too large for a number: the pole lies
+    // at its end away from the side where the value runs off (at 1 for
+    // e^(1/(x-1)), which has no value from 1 to about 1.0014), or in its
+    // middle when it runs off on both (tan in degrees).
+    const double near = 4.0 * closestLook(found);
+    double zone = found;
+    if (hasValue(valueAt(found)))
+        zone = !hasValue(valueAt(found - near)) ? found - near : !hasValue(valueAt(found + near)) ? found + near : found;
+    if (!hasValue(valueAt(zone)) && zone > a && zone < c && hasValue(ya) && hasValue(yc)) {
+        auto edge = [&](double defined, double undefined) {
+            for (int n = 0; n < 1100; ++n) {
+                const double m = defined + (undefined - defined) / 2.0;
+                if (m == defined || m == undefined)
+                    break;
+                (hasValue(valueAt(m)) ? defined : undefined) = m;
+            }
+            return defined;
+        };
+        const double low = edge(a, zone), high = edge(c, zone);
+        const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
+        const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
+        found = fromLeft == fromRight ? low + (high - low) / 2.0 : fromRight ? low : high;
+    }
+    *place = found;
+    return true;
+}
+
+} // namespace curvebreaks
