@@ -237,8 +237,9 @@ QString variableLetter(int op)
 
 // Whether the variable belongs to the family: on the right side of a
 // relation whose left side is one variable ("y=", "r=", "y'="), or
-// anywhere in a relation of another form.
-bool belongs(Family family, int op, bool rightSide)
+// anywhere in a relation of another form. leader is the variable that
+// stands alone on the left ("r" of "r=", "q" of "q="), or -1.
+bool belongs(Family family, int op, int leader)
 {
     using namespace UvoOp;
     switch (family) {
@@ -246,7 +247,8 @@ bool belongs(Family family, int op, bool rightSide)
     case Family::Slope:
         return op == X || op == Y;
     case Family::Polar:
-        return op == Angle || (op == R && !rightSide);
+        // r = f(q) holds the angle, q = f(r) the radius.
+        return (op == Angle || op == R) && op != leader;
     case Family::Parametric:
         return op == T;
     case Family::Complex:
@@ -340,7 +342,7 @@ QString strayVariable(const UvoExecArray &infix, const QString &typed, bool para
     }
     for (int i = rightStart; i < infix.size(); ++i) {
         const int op = infix.at(i).opcode;
-        if (isVariable(op) && !belongs(family, op, led))
+        if (isVariable(op) && !belongs(family, op, led ? first : -1))
             return strayMessage(op, family, typed);
         // The imaginary unit belongs to complex numbers; f, outside the
         // notation f(x)=, names no function.
