@@ -329,8 +329,10 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
             if (usable(vs[size_t(i)]))
                 continue;
             const double x = xs[size_t(i)];
+            // Its neighbours a little way off, and never at x itself.
             const double d = 1e-9 * (b - a);
-            const double l = u(std::max(a, x - d)), r = u(std::min(b, x + d));
+            const double l = u(std::max(a, std::min(x - d, nextDown(x))));
+            const double r = u(std::min(b, std::max(x + d, nextUp(x))));
             if (usable(l) && usable(r)) {
                 vs[size_t(i)] = (l + r) / 2;
                 continue;
@@ -598,15 +600,15 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
     for (const Flank &fl : flanks) {
         const double l = xs[fl.at - 1], r = xs[fl.at + 1];
         const double xp = locateMaximum(l, xs[fl.at], r);
-        cuts.push_back(xp);
         const double vp = std::fabs(u(xp));
         if (!usable(vp))
-            continue; // undefined there: its edges are found as the pieces are
+            continue; // undefined there: its edges are found as the pieces halve
         // Cuts closing in on the peak by eighths, down to where it is half
         // as high: the pieces between them see its shape. A peak narrower
-        // still lies at the end of the innermost piece, whose nodes crowd
-        // there; a singularity there is left to be found as the pieces
-        // halve.
+        // still, or a singularity, lies inside the innermost piece, a few
+        // doubles from its middle node, and is found as the pieces halve;
+        // only a peak whose top was reached on both sides is cut at the top.
+        int reached = 0;
         for (const double side : {-1.0, 1.0}) {
             double d = std::fabs((side < 0 ? l : r) - xp) / 8;
             const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
@@ -614,10 +616,16 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
                 const double y = xp + side * d;
                 cuts.push_back(y);
                 const double vy = std::fabs(u(y));
-                if (!usable(vy) || vy >= vp / 2)
+                if (!usable(vy))
                     break;
+                if (vy >= vp / 2) {
+                    ++reached;
+                    break;
+                }
             }
         }
+        if (reached == 2)
+            cuts.push_back(xp);
     }
     return cuts;
 }
@@ -1057,29 +1065,38 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     };
     double done = 0.0;
     size_t doneCount = 0;
-    while (!m_heap.empty() && totalError() > tolerance(AskedTolerance)) {
+    // The running sums lose what a piece with a huge error once held: they
+    // are worked out again before the loop stops on them, and whenever
+    // they exceed what the open pieces can hold.
+    auto resum = [&] {
+        m_err = 0.0;
+        m_mag = 0.0;
+        for (const std::vector<Piece> *list : {&m_heap, &m_final})
+            for (const Piece &p : *list) {
+                m_err += p.err;
+                m_mag += std::fabs(p.mag);
+            }
+    };
+    bool summed = false;
+    while (!m_heap.empty()) {
         if (m_final.size() != doneCount) {
             done = doneError();
             doneCount = m_final.size();
         }
         if (done > tolerance(AcceptedTolerance))
             break;
-        // The running sums lose what a piece with a huge error once held:
-        // worked out again whenever they exceed what the pieces can hold.
-        if (!(totalError() - done <= m_heap.front().err * double(m_heap.size()) * 1.01)) {
-            m_err = 0.0;
-            m_mag = 0.0;
-            for (const std::vector<Piece> *list : {&m_heap, &m_final})
-                for (const Piece &p : *list) {
-                    m_err += p.err;
-                    m_mag += std::fabs(p.mag);
-                }
-            if (!(totalError() > tolerance(AskedTolerance)))
-                break;
-        }
         const double open = totalError() - done;
-        if (open <= 0.5 * tolerance(AskedTolerance) || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done))
+        const bool settled = !(totalError() > tolerance(AskedTolerance)) || open <= 0.5 * tolerance(AskedTolerance)
+                             || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done);
+        const bool drifted = !(open <= m_heap.front().err * double(m_heap.size()) * 1.01);
+        if ((settled || drifted) && !summed) {
+            resum();
+            summed = true;
+            continue;
+        }
+        if (settled)
             break;
+        summed = false;
         std::pop_heap(m_heap.begin(), m_heap.end(), ByError());
         Piece p = m_heap.back();
         m_heap.pop_back();
