@@ -600,6 +600,31 @@ void TestIntegralFunction::exactBesideSeveralSingularities_data()
                           radians ? "rad" : "deg")
                 << radians << function << from << to << false << value << value;
     }
+    // Members of other seeds that once read "Undefined": a piece whose error
+    // was huge left the running sums wrong; a node on the singular place
+    // of a piece narrower than a billion doubles; a cut a few doubles
+    // beside the singular place.
+    struct Sum
+    {
+        QList<QPair<double, double>> terms; // c, p
+        double a, b;
+    };
+    const QList<Sum> sums{{{{-4.1, 0.9}, {0.685, 0.82}}, -4.54, 2.5},
+                          {{{0.214, 0.57}, {1.75, 0.3}}, -4.87, 2.38},
+                          {{{0.104, 0.85}, {-0.634, 0.53}, {1.568, 0.51}}, -1.27, 1.93}};
+    for (const Sum &sum : sums) {
+        QString function = "y=";
+        double value = 0.0;
+        for (const auto &[c, p] : sum.terms) {
+            const double q = 1 - p;
+            value += (std::pow(c - sum.a, q) + std::pow(sum.b - c, q)) / q;
+            function += (function.size() > 2 ? "+1/abs(" : "1/abs(") + shifted(QString::number(c)) + ")^"
+                        + QString::number(p);
+        }
+        for (const bool radians : {false, true})
+            QTest::addRow("%s %g..%g %s", qPrintable(function), sum.a, sum.b, radians ? "rad" : "deg")
+                << radians << function << QString::number(sum.a) << QString::number(sum.b) << false << value << value;
+    }
 }
 
 void TestIntegralFunction::exactBesideSeveralSingularities()
