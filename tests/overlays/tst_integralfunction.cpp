@@ -541,18 +541,18 @@ QString shifted(const QString &c)
 } // namespace
 
 // Gaussians h e^(-(x-c)^2/w) of random height (either sign), width and
-// place on intervals 200 to 20 000 wide, as typed in 3 or 4 digits: the
-// integral from erf, whether the peak lies between the first nodes, at a
-// bound or beyond it.
+// place on intervals 300 to 50 000 times as wide as the peak, as typed in 3
+// or 4 digits: the integral from erf, whether the peak lies between the
+// first nodes, at a bound or beyond it.
 void TestIntegralFunction::exactNarrowPeaksOnWideIntervals_data()
 {
     addExactColumns();
     QRandomGenerator rng(12345);
     for (int member = 0; member < 40; ++member) {
-        const double width = std::pow(10.0, uniform(rng, 2.3, 4.3));
+        const double sigma = std::pow(10.0, uniform(rng, std::log10(0.3), std::log10(5.0)));
+        const double width = sigma * std::pow(10.0, uniform(rng, 2.5, 4.7));
         const QString from = QString::number(uniform(rng, -width, 0.0), 'f', 2);
         const QString to = QString::number(from.toDouble() + width, 'f', 2);
-        const double sigma = std::pow(10.0, uniform(rng, std::log10(0.5), std::log10(5.0)));
         const QString h = QString::number((rng.bounded(2) ? 1 : -1) * std::pow(10.0, uniform(rng, -1.3, 1.7)), 'g', 3);
         const QString c = QString::number(uniform(rng, from.toDouble(), to.toDouble()), 'f', 2);
         const QString w = QString::number(2 * sigma * sigma, 'g', 3);
