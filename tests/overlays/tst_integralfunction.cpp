@@ -603,7 +603,9 @@ void TestIntegralFunction::exactBesideSeveralSingularities_data()
     // Members of other seeds that once read "Undefined": a piece whose error
     // was huge left the running sums wrong; a node on the singular place
     // of a piece narrower than a billion doubles; a cut a few doubles
-    // beside the singular place.
+    // beside the singular place; a singular place that the halving pieces
+    // hold now near a node, now between; the rounding of the places near a
+    // singularity, which moves what the other terms add.
     struct Sum
     {
         QList<QPair<double, double>> terms; // c, p
@@ -611,7 +613,9 @@ void TestIntegralFunction::exactBesideSeveralSingularities_data()
     };
     const QList<Sum> sums{{{{-4.1, 0.9}, {0.685, 0.82}}, -4.54, 2.5},
                           {{{0.214, 0.57}, {1.75, 0.3}}, -4.87, 2.38},
-                          {{{0.104, 0.85}, {-0.634, 0.53}, {1.568, 0.51}}, -1.27, 1.93}};
+                          {{{0.104, 0.85}, {-0.634, 0.53}, {1.568, 0.51}}, -1.27, 1.93},
+                          {{{-1.126, 0.61}, {-0.285, 0.37}}, -1.67, 1.39},
+                          {{{1.37, 0.55}, {1.731, 0.22}, {2.119, 0.44}}, -1.61, 2.29}};
     for (const Sum &sum : sums) {
         QString function = "y=";
         double value = 0.0;
