@@ -1,6 +1,9 @@
 // The exact integral by global adaptive Gauss-Kronrod quadrature (21
 // points, the 10-point Gauss rule inside it for the error estimate), the
-// piece with the largest error refined first, as QUADPACK's QAGS does.
+// piece with the largest error refined first, as QUADPACK's QAGS does. The
+// starting pieces are many, as the work budget affords: their nodes scan
+// the interval, and a node that stands far above a neighbour marks a peak
+// narrower than their spacing, which is located and cut around.
 // Every piece carries the integral of the integrand and of its magnitude
 // from the same nodes, each with its error, so that a root the nodes do not
 // see costs more subdivisions, never the sign of a part. A piece is cut
@@ -10,7 +13,9 @@
 // grows without bound. There the power it grows with is measured: a power
 // of 1 or more has no integral; below 1 the pieces toward the place shrink
 // geometrically, and the last stretch, which the evaluator may not reach
-// (x^p gives up above about 1e9), is the integral of that power.
+// (x^p gives up above about 1e9), is the integral of that power. Where the
+// evaluator gives up on a value near the largest double, the function
+// overflowed there: no figure.
 //
 // Against the y axis the figures are those of x dy along the curve:
 // x f(x) at the ends of each stretch where f is monotone minus the integral
