@@ -164,6 +164,9 @@ void BM_HardExactIntegral(benchmark::State &state)
         {"y=x^(-0.9)", "0", "1", 1},               // where the evaluator gives up
         {"y=1/sqrt(1-x^2)", "-1", "1", 1},         // at both bounds
         {"y=1/abs(x+2.5)^1.5", "-3.5", "-1.5", 1}, // no integral
+        {"y=e^(-x^2)", "-10000", "10000", 0},      // a narrow peak between the first nodes
+        {"y=1/(abs(x+1.458)^0.42)+1/(abs(x-1.33)^0.42)", "-3", "3", 0}, // two singularities
+        {"y=10^(x^2)", "0", "20", 0},              // overflow: "Undefined"
     };
     const Case &c = cases[state.range(0)];
     Page page;
@@ -183,7 +186,7 @@ void BM_HardExactIntegral(benchmark::State &state)
     }
     state.SetLabel(c.function);
 }
-BENCHMARK(BM_HardExactIntegral)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardExactIntegral)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 // One slider step: a moves, and ten exact integrals of functions of a are
 // worked out again (goal under 16.7 ms).

@@ -1,6 +1,9 @@
 // The exact integral by global adaptive Gauss-Kronrod quadrature (21
 // points, the 10-point Gauss rule inside it for the error estimate), the
-// piece with the largest error refined first, as QUADPACK's QAGS does.
+// piece with the largest error refined first, as QUADPACK's QAGS does. The
+// starting pieces are many, as the work budget affords: their nodes scan
+// the interval, and a node that stands far above a neighbour marks a peak
+// narrower than their spacing, which is located and cut around.
 // Every piece carries the integral of the integrand and of its magnitude
 // from the same nodes, each with its error, so that a root the nodes do not
 // see costs more subdivisions, never the sign of a part. A piece is cut
@@ -10,7 +13,9 @@
 // grows without bound. There the power it grows with is measured: a power
 // of 1 or more has no integral; below 1 the pieces toward the place shrink
 // geometrically, and the last stretch, which the evaluator may not reach
-// (x^p gives up above about 1e9), is the integral of that power.
+// (x^p gives up above about 1e9), is the integral of that power. Where the
+// evaluator gives up on a value near the largest double, the function
+// overflowed there: no figure.
 //
 // Against the y axis the figures are those of x dy along the curve:
 // x f(x) at the ends of each stretch where f is monotone minus the integral
@@ -35,8 +40,23 @@ namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Eps = std::numeric_limits<double>::epsilon();
 constexpr int Nodes = 21;
-// Equal pieces the interval starts from.
+// Equal pieces the interval starts from: their nodes are the first scan of
+// the interval, as many as ScanWork pays for at the function's cost
+// (about a hundred pieces, 2000 nodes, for a short function; the fewest
+// for a function of 3000 characters), so that a narrow peak anywhere in a
+// wide interval is seen by a node.
 constexpr int StartPieces = 8;
+constexpr int MaxStartPieces = 160;
+constexpr double ScanWork = UvoExactWorkBudget / 200;
+// A node of the scan whose magnitude is this many times that of a
+// neighbour, and no less than either, may sit on the flank of a peak
+// narrower than the space between nodes: the peak is located and cut
+// around. At most MaxSpikes of them, the largest first.
+constexpr double SpikeContrast = 16.0;
+constexpr int MaxSpikes = 16;
+// Where the evaluator gives up just past a value this large, the function
+// has overflowed the largest double there, and so has its integral.
+constexpr double OverflowLevel = std::numeric_limits<double>::max() / 1e16;
 // A singularity growing like t^-p with p at least this has no integral
 // (1/t is the first that has none; the tail of a power this close to 1 can
 // no longer be measured to the digits shown).
@@ -84,6 +104,7 @@ public:
         : m_sampler(s), m_useG(!yAxis && s.hasSecondFunction()), m_cost(std::max(1.0, s.evaluationCost()))
     {
     }
+    double cost() const { return m_cost; }
     double operator()(double x) const
     {
         m_work += m_cost;
@@ -174,13 +195,21 @@ public:
 
 private:
     // Evaluates [a, b] and files it, cut first where its nodes say so.
-    void add(double a, double b, int slow, double parentErr, bool probed);
-    void evaluate(double a, double b, int slow, double parentErr, bool probed);
+    void add(double a, double b, int slow, double parentErr, bool probed, double grandErr = HUGE_VAL);
+    // `given`: the integrand at the piece's nodes, when the scan has them.
+    void evaluate(double a, double b, int slow, double parentErr, bool probed,
+                  const std::array<double, Nodes> *given = nullptr, double grandErr = HUGE_VAL);
+    // Places to cut the starting pieces around peaks that the scan's nodes
+    // (xs, vs in order along the interval) see only on a flank.
+    std::vector<double> spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const;
+    // The place of the largest |f| in [l, r], where m holds more than l and r.
+    double locateMaximum(double l, double m, double r) const;
     struct Pending
     {
         double a, b;
         int slow;
         double parentErr;
+        double grandErr;
         bool probed;
     };
     std::vector<Pending> m_pending;
@@ -239,23 +268,24 @@ double ExactIntegral::scale() const
     return m_mag;
 }
 
-void ExactIntegral::add(double a, double b, int slow, double parentErr, bool probed)
+void ExactIntegral::add(double a, double b, int slow, double parentErr, bool probed, double grandErr)
 {
     // Cuts file their pieces here in turn, not by recursion: a thousand
     // roots make a thousand cuts.
-    m_pending.push_back({a, b, slow, parentErr, probed});
+    m_pending.push_back({a, b, slow, parentErr, grandErr, probed});
     if (m_draining)
         return;
     m_draining = true;
     while (!m_pending.empty()) {
         const Pending w = m_pending.back();
         m_pending.pop_back();
-        evaluate(w.a, w.b, w.slow, w.parentErr, w.probed);
+        evaluate(w.a, w.b, w.slow, w.parentErr, w.probed, nullptr, w.grandErr);
     }
     m_draining = false;
 }
 
-void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, bool probed)
+void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, bool probed,
+                             const std::array<double, Nodes> *given, double grandErr)
 {
     if (!(b > a))
         return;
@@ -265,10 +295,30 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
     int defined = 0;
     for (int i = 0; i < Nodes; ++i) {
         xs[size_t(i)] = i == 10 ? mid : mid + half * R.x[size_t(i)];
-        vs[size_t(i)] = u(xs[size_t(i)]);
+        vs[size_t(i)] = given ? (*given)[size_t(i)] : u(xs[size_t(i)]);
         defined += usable(vs[size_t(i)]);
     }
     if (defined == 0) {
+        // Undefined at every node; where it is defined at an end of the
+        // piece, its edge lies between that end and the nearest node.
+        if (usable(u(a))) {
+            const double xe = locateEdge(a, xs[0]);
+            if (xe > a && xe < b) {
+                edge(xe, -1.0, xe - a);
+                add(a, xe, 0, HUGE_VAL, probed);
+                add(xe, b, 0, HUGE_VAL, probed);
+                return;
+            }
+        }
+        if (usable(u(b))) {
+            const double xe = locateEdge(b, xs[Nodes - 1]);
+            if (xe > a && xe < b) {
+                edge(xe, 1.0, b - xe);
+                add(a, xe, 0, HUGE_VAL, probed);
+                add(xe, b, 0, HUGE_VAL, probed);
+                return;
+            }
+        }
         // Undefined throughout: counts for nothing.
         Piece p;
         p.a = a;
@@ -284,8 +334,10 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
             if (usable(vs[size_t(i)]))
                 continue;
             const double x = xs[size_t(i)];
+            // Its neighbours a little way off, and never at x itself.
             const double d = 1e-9 * (b - a);
-            const double l = u(std::max(a, x - d)), r = u(std::min(b, x + d));
+            const double l = u(std::max(a, std::min(x - d, nextDown(x))));
+            const double r = u(std::min(b, std::max(x + d, nextUp(x))));
             if (usable(l) && usable(r)) {
                 vs[size_t(i)] = (l + r) / 2;
                 continue;
@@ -302,6 +354,8 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
             }
             const double xe = locateEdge(xs[size_t(j)], xs[size_t(j < i ? j + 1 : j - 1)]);
             const double side = j < i ? -1.0 : 1.0; // toward the defined part
+            if (!(xe > a && xe < b))
+                throw NoFigure(); // an edge within a step of the doubles: no cut settles it
             if (side < 0) {
                 // Defined on the left of xe.
                 edge(xe, -1.0, xe - a);
@@ -400,7 +454,9 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
     p.mag = KA * half;
     p.err = std::max(std::fabs(K - G), std::fabs(KA - GA)) * half + 50 * Eps * KA * half;
     p.parentErr = parentErr;
-    p.slow = (p.err > SlowRatio * parentErr) ? slow + 1 : 0;
+    // Slow too where the error went down only over one of two halvings:
+    // as a singularity makes it when it falls now near a node, now between.
+    p.slow = (p.err > SlowRatio * parentErr || p.err > SlowRatio * SlowRatio * grandErr) ? slow + 1 : 0;
     p.peak = peak;
     p.probed = probed;
     if (usable(hintL)) {
@@ -497,55 +553,185 @@ double ExactIntegral::locatePeak(double l, double r, double sign) const
     return sc >= sd ? c : d;
 }
 
+double ExactIntegral::locateMaximum(double l, double m, double r) const
+{
+    // Golden sections that keep a node holding more than both ends: the
+    // bracket never loses the peak, even where the flanks read 0.
+    constexpr double ratio = 0.38196601125010515; // 2 - the golden ratio
+    auto s = [&](double x) {
+        const double v = u(x);
+        return usable(v) ? std::fabs(v) : HUGE_VAL;
+    };
+    double sm = s(m);
+    const double width = r - l;
+    for (int i = 0; i < 200 && r - l > 1e-13 * width; ++i) {
+        const bool right = r - m > m - l;
+        const double x = right ? m + ratio * (r - m) : m - ratio * (m - l);
+        if (!(x > l && x < r) || x == m)
+            break;
+        const double sx = s(x);
+        if (sx > sm) {
+            (right ? l : r) = m;
+            m = x;
+            sm = sx;
+        } else {
+            (right ? r : l) = x;
+        }
+    }
+    return m;
+}
+
+std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const
+{
+    struct Flank
+    {
+        double value;
+        size_t at;
+    };
+    std::vector<Flank> flanks;
+    for (size_t i = 1; i + 1 < xs.size(); ++i) {
+        const double l = std::fabs(vs[i - 1]), m = std::fabs(vs[i]), r = std::fabs(vs[i + 1]);
+        if (!(m > 0.0) || !usable(l) || !usable(r) || m < l || m < r || !(SpikeContrast * std::min(l, r) <= m))
+            continue;
+        // Two equal nodes on either side of one peak: the first stands.
+        if (!flanks.empty() && flanks.back().at + 1 == i && m == std::fabs(vs[i - 1]))
+            continue;
+        flanks.push_back({m, i});
+    }
+    std::sort(flanks.begin(), flanks.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
+    if (flanks.size() > size_t(MaxSpikes))
+        flanks.resize(size_t(MaxSpikes));
+    std::vector<double> cuts;
+    for (const Flank &fl : flanks) {
+        const double l = xs[fl.at - 1], r = xs[fl.at + 1];
+        const double xp = locateMaximum(l, xs[fl.at], r);
+        const double vp = std::fabs(u(xp));
+        if (!usable(vp))
+            continue; // undefined there: its edges are found as the pieces halve
+        // Cuts closing in on the peak by eighths, down to where it is half
+        // as high: the pieces between them see its shape. A peak narrower
+        // still, or a singularity, lies inside the innermost piece, a few
+        // doubles from its middle node, and is found as the pieces halve;
+        // only a peak whose top was reached on both sides is cut at the top.
+        int reached = 0;
+        for (const double side : {-1.0, 1.0}) {
+            double d = std::fabs((side < 0 ? l : r) - xp) / 8;
+            const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
+            for (int k = 0; k < 5 && d > 64 * ulp; ++k, d /= 8) {
+                const double y = xp + side * d;
+                cuts.push_back(y);
+                const double vy = std::fabs(u(y));
+                if (!usable(vy))
+                    break;
+                if (vy >= vp / 2) {
+                    ++reached;
+                    break;
+                }
+            }
+        }
+        if (reached == 2)
+            cuts.push_back(xp);
+    }
+    return cuts;
+}
+
 PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
 {
-    // |f| at xe + side * D for D = d, 4d, 16d, 64d, with d where |f| has
-    // fallen to about half of |f(xe)|; the model |f| = C (gap + D)^-p.
+    // f at xe + side * D for D = 0, d, 4d and 16d, with d where f has
+    // changed by about half of f(xe); the model f = C (gap + D)^-p + B,
+    // where B is what the function's other terms add near the place (the
+    // other singularities of a sum, a constant): over distances this short
+    // they do not change. Differences of f take B out, and their ratios
+    // give p and the gap; the model must then hold at 2d, 8d, 32d and 64d.
     PowerFit fit;
-    const double u0 = std::fabs(u(xe));
-    if (!(u0 > 0.0))
+    const double f0 = u(xe);
+    if (!(std::fabs(f0) > 0.0))
         return fit;
     double d = std::max(4 * (nextUp(std::fabs(xe)) - std::fabs(xe)), 1e-320);
-    double ud = NaN;
+    double fd = NaN;
     for (int i = 0; i < 2200 && d * 64 < room; ++i, d *= 2) {
-        ud = std::fabs(u(xe + side * d));
-        if (!(ud > 0.5 * u0))
+        fd = u(xe + side * d);
+        if (!(std::fabs(fd - f0) < 0.5 * std::fabs(f0)))
             break;
     }
-    if (!(d * 64 < room) || !usable(ud))
+    if (!(d * 64 < room) || !usable(fd))
         return fit;
-    double D[4], U[4];
-    for (int k = 0; k < 4; ++k) {
-        const double x = xe + side * d * std::pow(4.0, k);
+    constexpr int Samples = 7;
+    constexpr double Multiples[Samples] = {1, 2, 4, 8, 16, 32, 64};
+    double D[Samples], F[Samples];
+    for (int k = 0; k < Samples; ++k) {
+        const double x = xe + side * d * Multiples[k];
         D[k] = std::fabs(x - xe);
-        U[k] = std::fabs(u(x));
-        if (!(U[k] > 0.0))
+        F[k] = u(x);
+        if (!usable(F[k]))
             return fit;
     }
-    // ln(u0/u1) / ln(u1/u2) against the gap, decreasing in the gap.
-    const double r01 = std::log(u0 / U[0]), r12 = std::log(U[0] / U[1]);
-    if (!(r01 > 0.0 && r12 > 0.0))
+    // Differences over [0, d], [d, 4d] and [4d, 16d]: all of one sign, the
+    // function falling in magnitude away from xe, and the second over the
+    // third larger than 1, as a power's is where d is that large.
+    const double d0 = f0 - F[0], d1 = F[0] - F[2], d2 = F[2] - F[4];
+    if (!(d0 != 0.0 && (d0 > 0) == (f0 > 0) && (d1 > 0) == (d0 > 0) && (d2 > 0) == (d0 > 0)))
         return fit;
-    const double observed = r01 / r12;
-    auto ratio = [&](double g) { return std::log1p(D[0] / g) / std::log1p((D[1] - D[0]) / (g + D[0])); };
+    const double rho0 = d0 / d1, rho1 = d1 / d2;
+    if (!(rho1 > 1.0) || !std::isfinite(rho0) || !std::isfinite(rho1))
+        return fit;
+    // The ratio of the differences over spans whose ends lie La and Lb
+    // apart in the logarithm of the distance from the singular place.
+    auto ratio = [](double p, double La, double Lb) { return std::expm1(p * La) / -std::expm1(-p * Lb); };
+    auto logs = [&](double g, double &L0, double &L1, double &L2) {
+        L0 = std::log1p(D[0] / g);
+        L1 = std::log((g + D[2]) / (g + D[0]));
+        L2 = std::log((g + D[4]) / (g + D[2]));
+    };
+    // The power that gives the ratio rho1 for the gap g: it grows with p.
+    constexpr double MaxPower = 200.0;
+    auto powerFor = [&](double g) {
+        double L0, L1, L2;
+        logs(g, L0, L1, L2);
+        double lo = 0.0, hi = MaxPower;
+        if (!(ratio(hi, L1, L2) > rho1))
+            return NaN;
+        for (int i = 0; i < 80 && hi - lo > 1e-15 * hi; ++i) {
+            const double m = lo + (hi - lo) / 2;
+            (ratio(m, L1, L2) < rho1 ? lo : hi) = m;
+        }
+        return lo + (hi - lo) / 2;
+    };
+    // Against the gap, the model's first ratio falls: the gap where it is
+    // the observed one.
+    auto excess = [&](double g) {
+        const double p = powerFor(g);
+        if (!usable(p))
+            return NaN;
+        double L0, L1, L2;
+        logs(g, L0, L1, L2);
+        return ratio(p, L0, L1) - rho0;
+    };
+    // (Where no power up to MaxPower gives rho1, the gap is too large.)
     double glo = 1e-320, ghi = std::max(room, 1e-300) * 1e6;
-    if (!(ratio(ghi) < observed))
-        return fit; // flatter than any power near xe: not a singularity
     for (int i = 0; i < 200; ++i) {
         const double g = std::sqrt(glo) * std::sqrt(ghi);
         if (!(g > glo && g < ghi))
             break;
-        if (ratio(g) > observed)
-            glo = g;
-        else
-            ghi = g;
+        const double e = excess(g);
+        (e > 0.0 ? glo : ghi) = g;
     }
     const double g = std::sqrt(glo) * std::sqrt(ghi);
-    const double p = r01 / std::log1p(D[0] / g);
-    // The model must hold further out too.
-    for (int k = 2; k < 4; ++k) {
-        const double predicted = u0 * std::pow(g / (g + D[k]), p);
-        if (!(std::fabs(predicted - U[k]) <= 1e-7 * U[k]))
+    const double p = powerFor(g);
+    if (!usable(p))
+        return fit;
+    // The power's part at d, and the rest B.
+    double L0, L1, L2;
+    logs(g, L0, L1, L2);
+    const double atD = d1 / -std::expm1(-p * L1);
+    const double rest = F[0] - atD;
+    // The power must carry the value at xe; and the model must hold at
+    // the other places too.
+    if (!(std::fabs(rest) <= 0.5 * std::fabs(f0)))
+        return fit;
+    for (const int k : {1, 3, 5, 6}) {
+        const double predicted = rest + atD * std::exp(-p * std::log((g + D[k]) / (g + D[0])));
+        if (!(std::fabs(predicted - F[k]) <= 1e-7 * std::fabs(F[k])))
             return fit;
     }
     fit.ok = true;
@@ -564,7 +750,13 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
     // power measured at the edge xe stands in for it.
     const double side = xe > c ? 1.0 : -1.0;
     const double gap = std::fabs(xe - c);
-    const double stop = std::fabs(limit - c);
+    // A limit closer to c than the fit can place c (a rounding of the
+    // gap), or so close that the piece on its other side counts nothing
+    // toward c (probe), is c itself: the piece was cut at the singular
+    // place. Taken for a stretch short of c, its t^(1 - p) would leave out
+    // a share of the tail that grows as p nears 1.
+    const double near = std::max(1e-6 * gap, 64 * Eps * std::fabs(c));
+    const double stop = std::fabs(limit - c) <= near ? 0.0 : std::fabs(limit - c);
     const double ulp = std::max(nextUp(std::fabs(c)) - std::fabs(c), 1e-320);
     const double inner = std::max({4 * gap, 1e9 * ulp, 2 * stop});
     double t = std::fabs(from - c);
@@ -603,12 +795,16 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
         const Span sp = spans.back();
         spans.pop_back();
         const double mid = sp.a + (sp.b - sp.a) / 2, half = (sp.b - sp.a) / 2;
-        double K = 0, G = 0, KA = 0;
+        double K = 0, G = 0, KA = 0, noise = 0;
         for (int i = 0; i < Nodes; ++i) {
-            const double v = g(i == 10 ? mid : mid + half * R.x[size_t(i)]);
+            const double sv = i == 10 ? mid : mid + half * R.x[size_t(i)];
+            const double v = g(sv);
             K += R.k[size_t(i)] * v;
             G += R.g[size_t(i)] * v;
             KA += R.k[size_t(i)] * std::fabs(v);
+            // A node's place rounds to the doubles around c: what the other
+            // terms of the function add then moves by up to this much.
+            noise += R.k[size_t(i)] * std::fabs(v) * std::min(1.0, 2 * ulp / std::max(std::pow(sv, k), 1e-320));
         }
         const double e = std::fabs(K - G) * half + 50 * Eps * KA * half;
         if (!usable(whole))
@@ -616,7 +812,7 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
         // Each span its share of the accuracy asked of the whole; where
         // the evaluator's own rounding near c keeps the error up, the
         // error stays and counts against the integral's tolerance.
-        if (e <= 1e-12 * whole * (2 * half) / (s1 - s0) || sp.depth >= 14 || !(half > 0)) {
+        if (e <= 1e-12 * whole * (2 * half) / (s1 - s0) || e <= noise * half || sp.depth >= 14 || !(half > 0)) {
             value += K * half;
             err += e;
         } else {
@@ -641,8 +837,13 @@ void ExactIntegral::edge(double xe, double side, double room)
     // grows as a power toward the edge: the evaluator gave up on a huge
     // value there, a singularity whose last stretch is the power's.
     const PowerFit fit = fitPower(xe, side, room);
-    if (!fit.ok)
+    if (!fit.ok) {
+        // Past a value this large the evaluator gave up because the
+        // function overflowed: its integral is beyond the largest number.
+        if (std::fabs(u(xe)) > OverflowLevel)
+            throw NoFigure();
         return;
+    }
     if (fit.p >= DivergentPower)
         throw NoFigure();
     const double c = xe - side * fit.gap;
@@ -783,8 +984,8 @@ void ExactIntegral::refine(Piece p)
             return;
     }
     const double m = p.a + (p.b - p.a) / 2;
-    add(p.a, m, p.slow, p.err, p.probed);
-    add(m, p.b, p.slow, p.err, p.probed);
+    add(p.a, m, p.slow, p.err, p.probed, p.parentErr);
+    add(m, p.b, p.slow, p.err, p.probed, p.parentErr);
 }
 
 double ExactIntegral::limitAt(double x, double l, double r) const
@@ -811,9 +1012,10 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
 {
     m_lo = lo;
     m_hi = hi;
+    const int pieces = std::clamp(int(ScanWork / (Nodes * u.cost())), StartPieces, MaxStartPieces);
     std::vector<double> starts;
-    for (int i = 0; i <= StartPieces; ++i)
-        starts.push_back(i == StartPieces ? hi : lo + (hi - lo) * i / StartPieces);
+    for (int i = 0; i <= pieces; ++i)
+        starts.push_back(i == pieces ? hi : lo + (hi - lo) * i / pieces);
     if (m_yAxis && lo < 0.0 && hi > 0.0) {
         // x dy changes sign where x does.
         starts.push_back(0.0);
@@ -821,8 +1023,42 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     }
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    for (size_t i = 0; i + 1 < starts.size(); ++i)
-        add(starts[i], starts[i + 1], 0, HUGE_VAL, false);
+    // The scan: the nodes of the starting pieces, in order along the
+    // interval. A piece keeps its values unless it is cut around a peak.
+    const Rule &R = rule();
+    const size_t count = starts.size() - 1;
+    std::vector<std::array<double, Nodes>> values(count);
+    std::vector<double> scanX, scanV;
+    scanX.reserve(count * Nodes);
+    scanV.reserve(count * Nodes);
+    for (size_t i = 0; i < count; ++i) {
+        const double a = starts[i], b = starts[i + 1];
+        const double mid = a + (b - a) / 2, half = (b - a) / 2;
+        for (int k = 0; k < Nodes; ++k) {
+            const double x = k == 10 ? mid : mid + half * R.x[size_t(k)];
+            values[i][size_t(k)] = u(x);
+            scanX.push_back(x);
+            scanV.push_back(values[i][size_t(k)]);
+        }
+    }
+    std::vector<double> cuts = spikeCuts(scanX, scanV);
+    std::sort(cuts.begin(), cuts.end());
+    auto cut = cuts.begin();
+    for (size_t i = 0; i < count; ++i) {
+        const double a = starts[i], b = starts[i + 1];
+        while (cut != cuts.end() && !(*cut > a))
+            ++cut;
+        if (cut == cuts.end() || !(*cut < b)) {
+            evaluate(a, b, 0, HUGE_VAL, false, &values[i]);
+            continue;
+        }
+        double from = a;
+        for (; cut != cuts.end() && *cut < b; ++cut) {
+            add(from, *cut, 0, HUGE_VAL, false);
+            from = *cut;
+        }
+        add(from, b, 0, HUGE_VAL, false);
+    }
     auto tolerance = [&](double relative) { return std::max(relative * scale(), AbsoluteTolerance); };
     // Pieces that cannot be cut further keep their error; the others are
     // refined while that can still bring the sum under the tolerance.
@@ -834,7 +1070,20 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
     };
     double done = 0.0;
     size_t doneCount = 0;
-    while (!m_heap.empty() && totalError() > tolerance(AskedTolerance)) {
+    // The running sums lose what a piece with a huge error once held: they
+    // are worked out again before the loop stops on them, and whenever
+    // they exceed what the open pieces can hold.
+    auto resum = [&] {
+        m_err = 0.0;
+        m_mag = 0.0;
+        for (const std::vector<Piece> *list : {&m_heap, &m_final})
+            for (const Piece &p : *list) {
+                m_err += p.err;
+                m_mag += std::fabs(p.mag);
+            }
+    };
+    bool summed = false;
+    while (!m_heap.empty()) {
         if (m_final.size() != doneCount) {
             done = doneError();
             doneCount = m_final.size();
@@ -842,8 +1091,17 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
         if (done > tolerance(AcceptedTolerance))
             break;
         const double open = totalError() - done;
-        if (open <= 0.5 * tolerance(AskedTolerance) || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done))
+        const bool settled = !(totalError() > tolerance(AskedTolerance)) || open <= 0.5 * tolerance(AskedTolerance)
+                             || (done >= 0.5 * tolerance(AskedTolerance) && open <= 0.1 * done);
+        const bool drifted = !(open <= m_heap.front().err * double(m_heap.size()) * 1.01);
+        if ((settled || drifted) && !summed) {
+            resum();
+            summed = true;
+            continue;
+        }
+        if (settled)
             break;
+        summed = false;
         std::pop_heap(m_heap.begin(), m_heap.end(), ByError());
         Piece p = m_heap.back();
         m_heap.pop_back();

@@ -25,7 +25,11 @@ struct UvoExactFigures
 // Stretches where the function is undefined count for nothing; single
 // points where it is undefined do not matter. A place where the evaluator
 // gives up because the function grows too large is a singularity: its
-// integral near the place comes from the power the function grows with.
+// integral near the place comes from the power the function grows with,
+// whatever the function's other terms add there. Where the evaluator gives
+// up because the function passed the largest double, there is no figure.
+// A first scan of the whole interval (about 2000 points for a short
+// function, fewer for a long one) sees a narrow peak wherever it lies.
 // Bounds that are not finite give 0; bounds farther apart than a double
 // can hold give no figure. The figures depend on the sampler's f and g
 // and the bounds alone, never on its screen mapping.

@@ -564,6 +564,12 @@ void TestGraphWidgetHover::exactIntegralLabelsReadTrueFigures()
          {{"y=x^(-0.9)", "0", "1", false, 0.9, 1.05, "10 / "},
           {"y=sqrt(1-x^2)", "-1", "1", true, -0.3, 0.5, "-1.570796 / 1.5708"}}},
         {"-5", "105", "-2", "2", true, {{"y=sin(5x)", "0", "100", false, 20.42, 0.3, "0.37677 / 63.6232"}}},
+        // A narrow peak between the first nodes, two singularities, and a
+        // function that overflows inside the interval.
+        {"-3", "3", "-1", "2", false, {{"y=e^(-x^2)", "-10000", "10000", false, 0, 0.5, "1.772454 / "}}},
+        {"-3", "3", "-1", "5", true,
+         {{"y=1/(abs(x+1.458)^0.42)+1/(abs(x-1.33)^0.42)", "-3", "3", false, 0, 0.5, "12.674577 / "}}},
+        {"-1", "3", "-1", "5", false, {{"y=10^(x^2)", "0", "20", false, 0.3, 0.5, "Undefined / Undefined"}}},
     };
     for (const PageCase &pc : pages) {
         PageWidgetFixture f(pc.xMin, pc.xMax, pc.yMin, pc.yMax, true);

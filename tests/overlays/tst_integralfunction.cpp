@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
@@ -31,6 +32,9 @@ UvoIntegralFunction *addIntegral(TestPage &page, int function, const QString &fr
 class TestIntegralFunction : public QObject
 {
     Q_OBJECT
+private:
+    static void addExactColumns();
+    static void verifyExactFigures();
 private slots:
     void initTestCase()
     {
@@ -49,6 +53,10 @@ private slots:
     void againstTheYAxisLabelSaysXdy();
     void exactTableOfClosedForms_data();
     void exactTableOfClosedForms();
+    void exactNarrowPeaksOnWideIntervals_data();
+    void exactNarrowPeaksOnWideIntervals();
+    void exactBesideSeveralSingularities_data();
+    void exactBesideSeveralSingularities();
     void exactFigureOrUndefined_data();
     void exactFigureOrUndefined();
     void divisions_data();
@@ -363,7 +371,7 @@ QString quarterTurns(int n, bool radians)
 // closed forms, on a page in degrees or in radians: every figure is the
 // true one to the digits the label shows, or "Undefined" where the
 // integral does not exist.
-void TestIntegralFunction::exactTableOfClosedForms_data()
+void TestIntegralFunction::addExactColumns()
 {
     QTest::addColumn<bool>("radians");
     QTest::addColumn<QString>("function");
@@ -372,6 +380,11 @@ void TestIntegralFunction::exactTableOfClosedForms_data()
     QTest::addColumn<bool>("yAxis");
     QTest::addColumn<double>("value"); // NaN: reads "Undefined"
     QTest::addColumn<double>("area");
+}
+
+void TestIntegralFunction::exactTableOfClosedForms_data()
+{
+    addExactColumns();
     const double none = std::nan("");
     auto row = [](const QString &name) -> QTestData & { return QTest::newRow(qPrintable(name)); };
 
@@ -490,9 +503,50 @@ void TestIntegralFunction::exactTableOfClosedForms_data()
         row("sin 0..180 y axis deg") << false << "y=sin(x)" << "0" << "180" << true
                                      << 180 * std::sin(a) - degreeUnit * (1 - std::cos(a)) << 180.0;
     }
+
+    for (const bool radians : {false, true}) {
+        const QString unit = radians ? " rad" : " deg";
+        // Narrow peaks far from every piece the interval starts from.
+        row("e^(-x^2) -10000..10000" + unit) << radians << "y=e^(-x^2)" << "-10000" << "10000" << false
+                                             << std::sqrt(M_PI) << std::sqrt(M_PI);
+        {
+            const double w = 0.93, c = -18.07, a = -490.87, b = 1540.97;
+            const double v = std::sqrt(M_PI * w) / 2 * (std::erf((b - c) / std::sqrt(w)) - std::erf((a - c) / std::sqrt(w)));
+            row("e^(-((x+18.07)^2)/0.93)" + unit) << radians << "y=e^(-((x+18.07)^2)/0.93)" << "-490.87" << "1540.97"
+                                                  << false << v << v;
+        }
+        // Two singularities: neither's power is measured on the other.
+        {
+            const double q = 1 - 0.42;
+            const double v = (std::pow(1.542, q) + std::pow(4.458, q) + std::pow(4.33, q) + std::pow(1.67, q)) / q;
+            row("two powers 0.42" + unit) << radians << "y=1/(abs(x+1.458)^0.42)+1/(abs(x-1.33)^0.42)" << "-3" << "3"
+                                          << false << v << v;
+            row("power 0.42 and a constant" + unit)
+                << radians << "y=1/(abs(x+1.458)^0.42)+1" << "-3" << "3" << false
+                << (std::pow(1.542, q) + std::pow(4.458, q)) / q + 6 << (std::pow(1.542, q) + std::pow(4.458, q)) / q + 6;
+        }
+        // A singularity on a cut between the first pieces, at 0.
+        row("1/abs(x)^0.9 -1..1" + unit) << radians << "y=1/abs(x)^0.9" << "-1" << "1" << false << 20.0 << 20.0;
+        // The function overflows the largest number inside the interval:
+        // its integral does; up to where it stays below, it has a figure.
+        row("10^(x^2) 0..20" + unit) << radians << "y=10^(x^2)" << "0" << "20" << false << none << none;
+        row("10^(x^2) -10000..10000" + unit) << radians << "y=10^(x^2)" << "-10000" << "10000" << false << none << none;
+        row("e^x 0..710" + unit) << radians << "y=e^x" << "0" << "710" << false << none << none;
+        row("e^x 0..709" + unit) << radians << "y=e^x" << "0" << "709" << false << std::expm1(709.0) << std::expm1(709.0);
+        row("2^(2^x) 0..20" + unit) << radians << "y=2^(2^x)" << "0" << "20" << false << none << none;
+        // Where the function is undefined the stretch counts for nothing.
+        row("sqrt(x) -1..1" + unit) << radians << "y=sqrt(x)" << "-1" << "1" << false << 2.0 / 3 << 2.0 / 3;
+        row("ln(x) -1..1" + unit) << radians << "y=ln(x)" << "-1" << "1" << false << -1.0 << 1.0;
+    }
 }
 
 void TestIntegralFunction::exactTableOfClosedForms()
+{
+    verifyExactFigures();
+}
+
+// The figures of the row's integral on a page in the row's unit.
+void TestIntegralFunction::verifyExactFigures()
 {
     QFETCH(bool, radians);
     QFETCH(QString, function);
@@ -523,6 +577,114 @@ void TestIntegralFunction::exactTableOfClosedForms()
     QVERIFY2(std::fabs(i->integralValue - value) <= 2e-7 * std::max(1.0, std::fabs(value)), got);
     QVERIFY2(std::fabs(i->area - area) <= 2e-5 * std::max(1.0, std::fabs(area)), got);
     QVERIFY2(valueText != "Undefined", got);
+}
+
+namespace {
+double uniform(QRandomGenerator &rng, double lo, double hi)
+{
+    return lo + (hi - lo) * rng.generateDouble();
+}
+// x - c as typed: "x-1.25", "x+0.5".
+QString shifted(const QString &c)
+{
+    return c.startsWith('-') ? "x+" + c.mid(1) : "x-" + c;
+}
+} // namespace
+
+// Gaussians h e^(-(x-c)^2/w) of random height (either sign), width and
+// place on intervals 300 to 50 000 times as wide as the peak, as typed in 3
+// or 4 digits: the integral from erf, whether the peak lies between the
+// first nodes, at a bound or beyond it.
+void TestIntegralFunction::exactNarrowPeaksOnWideIntervals_data()
+{
+    addExactColumns();
+    QRandomGenerator rng(12345);
+    for (int member = 0; member < 40; ++member) {
+        const double sigma = std::pow(10.0, uniform(rng, std::log10(0.3), std::log10(5.0)));
+        const double width = sigma * std::pow(10.0, uniform(rng, 2.5, 4.7));
+        const QString from = QString::number(uniform(rng, -width, 0.0), 'f', 2);
+        const QString to = QString::number(from.toDouble() + width, 'f', 2);
+        const QString h = QString::number((rng.bounded(2) ? 1 : -1) * std::pow(10.0, uniform(rng, -1.3, 1.7)), 'g', 3);
+        const QString c = QString::number(uniform(rng, from.toDouble(), to.toDouble()), 'f', 2);
+        const QString w = QString::number(2 * sigma * sigma, 'g', 3);
+        const double a = from.toDouble(), b = to.toDouble(), cv = c.toDouble(), root = std::sqrt(w.toDouble());
+        const double value =
+            h.toDouble() * std::sqrt(M_PI) * root / 2 * (std::erf((b - cv) / root) - std::erf((a - cv) / root));
+        const QString function = "y=" + h + "*e^(-((" + shifted(c) + ")^2)/" + w + ")";
+        for (const bool radians : {false, true})
+            QTest::addRow("#%d %s %s..%s %s", member, qPrintable(function), qPrintable(from), qPrintable(to),
+                          radians ? "rad" : "deg")
+                << radians << function << from << to << false << value << std::fabs(value);
+    }
+}
+
+void TestIntegralFunction::exactNarrowPeaksOnWideIntervals()
+{
+    verifyExactFigures();
+}
+
+// Sums of two or three |x - c|^-p with p from 0.1 to 0.9 at random places
+// inside random bounds, typed both ways ("1/abs(x-c)^p" and
+// "1/(abs(x-c)^p)"): each term's integral is
+// ((c - a)^(1-p) + (b - c)^(1-p)) / (1 - p).
+void TestIntegralFunction::exactBesideSeveralSingularities_data()
+{
+    addExactColumns();
+    QRandomGenerator rng(12345);
+    for (int member = 0; member < 30; ++member) {
+        const QString from = QString::number(uniform(rng, -5.0, -1.0), 'f', 2);
+        const QString to = QString::number(uniform(rng, 1.0, 5.0), 'f', 2);
+        const double a = from.toDouble(), b = to.toDouble();
+        QString function = "y=";
+        double value = 0.0;
+        for (int term = 0; term < 2 + member % 2; ++term) {
+            const QString c = QString::number(uniform(rng, a + 0.05, b - 0.05), 'f', 3);
+            const QString p = QString::number(uniform(rng, 0.1, 0.9), 'f', 2);
+            const double q = 1 - p.toDouble();
+            value += (std::pow(c.toDouble() - a, q) + std::pow(b - c.toDouble(), q)) / q;
+            if (term > 0)
+                function += "+";
+            function += rng.bounded(2) ? "1/abs(" + shifted(c) + ")^" + p : "1/(abs(" + shifted(c) + ")^" + p + ")";
+        }
+        for (const bool radians : {false, true})
+            QTest::addRow("#%d %s %s..%s %s", member, qPrintable(function), qPrintable(from), qPrintable(to),
+                          radians ? "rad" : "deg")
+                << radians << function << from << to << false << value << value;
+    }
+    // Members of other seeds that once read "Undefined": a piece whose error
+    // was huge left the running sums wrong; a node on the singular place
+    // of a piece narrower than a billion doubles; a cut a few doubles
+    // beside the singular place; a singular place that the halving pieces
+    // hold now near a node, now between; the rounding of the places near a
+    // singularity, which moves what the other terms add.
+    struct Sum
+    {
+        QList<QPair<double, double>> terms; // c, p
+        double a, b;
+    };
+    const QList<Sum> sums{{{{-4.1, 0.9}, {0.685, 0.82}}, -4.54, 2.5},
+                          {{{0.214, 0.57}, {1.75, 0.3}}, -4.87, 2.38},
+                          {{{0.104, 0.85}, {-0.634, 0.53}, {1.568, 0.51}}, -1.27, 1.93},
+                          {{{-1.126, 0.61}, {-0.285, 0.37}}, -1.67, 1.39},
+                          {{{1.37, 0.55}, {1.731, 0.22}, {2.119, 0.44}}, -1.61, 2.29}};
+    for (const Sum &sum : sums) {
+        QString function = "y=";
+        double value = 0.0;
+        for (const auto &[c, p] : sum.terms) {
+            const double q = 1 - p;
+            value += (std::pow(c - sum.a, q) + std::pow(sum.b - c, q)) / q;
+            function += (function.size() > 2 ? "+1/abs(" : "1/abs(") + shifted(QString::number(c)) + ")^"
+                        + QString::number(p);
+        }
+        for (const bool radians : {false, true})
+            QTest::addRow("%s %g..%g %s", qPrintable(function), sum.a, sum.b, radians ? "rad" : "deg")
+                << radians << function << QString::number(sum.a) << QString::number(sum.b) << false << value << value;
+    }
+}
+
+void TestIntegralFunction::exactBesideSeveralSingularities()
+{
+    verifyExactFigures();
 }
 
 // Integrals the quadrature may not settle: each reads its true figure or

@@ -71,6 +71,7 @@ private slots:
     void betweenTwoFunctions();
     void undefinedSamples();
     void exactGivesUpWithinBudget();
+    void exactFindsAnEdgeBesideTheFirstNodes();
     void extremesSampleBothEnds();
     void stripCounts_data();
     void stripCounts();
@@ -406,6 +407,26 @@ void TestIntegralMethods::exactGivesUpWithinBudget()
     const UvoExactFigures s = computeExactFigures(spike, false, -10.0, 10.0);
     const double expected = std::atan(9.7e3) + std::atan(10.3e3);
     QVERIFY2(s.exists && closeTo(s.value, expected, 1e-8), qPrintable(QString::number(s.value, 'g', 17)));
+}
+
+// A function costly enough that the interval starts from the fewest
+// pieces, 8 of [0, 8]: an edge between a piece's start and its first node
+// (3 + 0.0022) is found from the piece, undefined at every node, whose
+// start is defined. Up to it the function counts; where it stops on a
+// value past what doubles hold, it overflowed, and so does its integral.
+void TestIntegralMethods::exactFindsAnEdgeBesideTheFirstNodes()
+{
+    struct Costly : LambdaSampler
+    {
+        using LambdaSampler::LambdaSampler;
+        double evaluationCost() const override { return 1000.0; }
+    };
+    const double edge = 3.001;
+    Costly level([=](double x) { return x <= edge ? 1.0 : UvoFailedStep; });
+    const UvoExactFigures r = computeExactFigures(level, false, 0.0, 8.0);
+    QVERIFY2(r.exists && closeTo(r.value, edge, 1e-12), qPrintable(QString::number(r.value, 'g', 17)));
+    Costly overflow([=](double x) { return x <= edge ? 1e305 : UvoNoValue; });
+    QVERIFY(!computeExactFigures(overflow, false, 0.0, 8.0).exists);
 }
 
 void TestIntegralMethods::extremesSampleBothEnds()
