@@ -223,16 +223,7 @@ QString familyName(Family family)
 // The letter that stands for a variable, as the user types it.
 QString variableLetter(int op)
 {
-    using namespace UvoOp;
-    switch (op) {
-    case X: return QStringLiteral("x");
-    case Y: return QStringLiteral("y");
-    case Z: return QStringLiteral("z");
-    case R: return QStringLiteral("r");
-    case T: return QStringLiteral("t");
-    case Angle: return QStringLiteral("q");
-    default: return QStringLiteral("y'");
-    }
+    return op == UvoOp::S ? QStringLiteral("y'") : UvoExec(op).text();
 }
 
 // Whether the variable belongs to the family: on the right side of a
@@ -631,20 +622,11 @@ QString unreadablePart(const UvoExecArray &infix, const QString &typed)
     // A word is read as a product of its letters unless it is a function's
     // name (floor, round): the word whose letters the evaluator does not
     // know is named as it was typed.
-    for (qsizetype i = 0; i < typed.size();) {
-        if (!typed.at(i).isLetter()) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < typed.size() && typed.at(end).isLetter())
-            ++end;
-        const QString word = typed.mid(i, end - i);
+    for (const QString &word : typedWords(typed)) {
         UvoExecArray tokens;
         UvoTokenizer::tokenize(evaluatorExpression(word, false), tokens);
         if (holdsUnreadable(tokens))
             return tr("\"%1\" is not a function, variable or constant").arg(quotedPart(word));
-        i = end;
     }
     if (hasDanglingMinus(typed))
         return tr("\"-\" is missing an operand");
