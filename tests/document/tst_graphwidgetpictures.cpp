@@ -194,6 +194,8 @@ private slots:
     void restrictionOnValuesEndsTheLineAtItsBounds();
     void restrictedConicDrawsNothingOffItself_data();
     void restrictedConicDrawsNothingOffItself();
+    void parametricCurveDrawsEachCoordinateAsTyped_data();
+    void parametricCurveDrawsEachCoordinateAsTyped();
     void slopeFieldKeepsToItsRestriction_data();
     void slopeFieldKeepsToItsRestriction();
     void asymptotesJumpsAndHoles_data();
@@ -1138,6 +1140,123 @@ void TestGraphWidgetPictures::restrictedConicDrawsNothingOffItself()
                             .arg(missing)
                             .arg(kept)
                             .arg(first)));
+}
+
+// Parametric curves typed x first or y first, with and without a "±" in
+// a part, their coefficients drawn at random, in both angle units: ink at
+// the points (x(t), y(t)) of every branch, none at the points with the
+// coordinates exchanged that lie off the curve. (y=t;x=2t drew y = 2x;
+// x=±t;y=t paired its two x branches with each other and drew y = -x.)
+void TestGraphWidgetPictures::parametricCurveDrawsEachCoordinateAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QList<QPointF>>("kept");
+    QTest::addColumn<QList<QPointF>>("dropped");
+    // A curve: its two parts and its points for s in 0..1 of its range.
+    struct Curve
+    {
+        QString name, xPart, yPart;
+        QList<std::function<QPointF(double)>> branches;
+    };
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        QList<Curve> curves;
+        // The issue's line, and the sign in either part.
+        curves.append({"issue", "x=2t", "y=t", {[](double s) { return QPointF(40.0 * s, 20.0 * s); }}});
+        curves.append({"sign in x", "x=\u00b1t", "y=t",
+                       {[](double s) { return QPointF(20.0 * s, 20.0 * s); },
+                        [](double s) { return QPointF(-20.0 * s, 20.0 * s); }}});
+        for (int member = 0; member < 3; ++member) {
+            {
+                // A line x = a t + b, y = c t + d for t in 0..20.
+                const double a = uniform(0.1, 0.6) * (member == 1 ? -1 : 1), b = uniform(-3.0, 3.0);
+                const double c = uniform(0.1, 0.6) * (member == 2 ? -1 : 1), d = uniform(-3.0, 3.0);
+                curves.append({QStringLiteral("line %1").arg(member), "x=" + written(a) + "t" + added(b),
+                               "y=" + written(c) + "t" + added(d),
+                               {[=](double s) { return QPointF(a * 20.0 * s + b, c * 20.0 * s + d); }}});
+            }
+            {
+                // x = A cos t + h, y = B sin 2t + k over one turn.
+                const double A = uniform(1.5, 4.0), B = uniform(1.0, 3.0);
+                const double h = uniform(-0.8, 0.8), k = uniform(-0.8, 0.8);
+                curves.append({QStringLiteral("figure of eight %1").arg(member),
+                               "x=" + written(A) + "cos(t)" + added(h), "y=" + written(B) + "sin(2t)" + added(k),
+                               {[=](double s) {
+                                   return QPointF(A * std::cos(2 * M_PI * s) + h, B * std::sin(4 * M_PI * s) + k);
+                               }}});
+            }
+            {
+                // A sign typed as "+-" in the y part: y = k ± c t, x = a t.
+                const double a = uniform(0.2, 0.5), c = uniform(0.2, 0.5) * (member == 1 ? 2 : 1);
+                const double k = uniform(-1.5, 1.5);
+                curves.append({QStringLiteral("sign in y %1").arg(member), "x=" + written(a) + "t",
+                               "y=" + written(k) + "+-" + written(c) + "t",
+                               {[=](double s) { return QPointF(a * 20.0 * s, k + c * 20.0 * s); },
+                                [=](double s) { return QPointF(a * 20.0 * s, k - c * 20.0 * s); }}});
+            }
+        }
+        for (const Curve &curve : std::as_const(curves)) {
+            // The curve's points, dense enough to tell off-curve points.
+            QList<QPointF> all;
+            for (const auto &branch : curve.branches)
+                for (int i = 0; i <= 4000; ++i)
+                    all << branch(i / 4000.0);
+            auto inside = [](QPointF p) { return std::fabs(p.x()) < 4.6 && std::fabs(p.y()) < 4.6; };
+            QList<QPointF> kept, dropped;
+            for (const auto &branch : curve.branches)
+                for (int i = 0; i <= 200; ++i) {
+                    const QPointF p = branch(i / 200.0);
+                    if (inside(p) && std::hypot(p.x(), p.y()) > 0.3)
+                        kept << p;
+                    const QPointF q(p.y(), p.x());
+                    if (!inside(q) || std::fabs(q.x()) < 0.3 || std::fabs(q.y()) < 0.3)
+                        continue;
+                    if (std::all_of(all.begin(), all.end(),
+                                    [&](QPointF c) { return std::hypot(c.x() - q.x(), c.y() - q.y()) > 0.4; }))
+                        dropped << q;
+                }
+            for (const bool xFirst : {true, false}) {
+                const QString text = xFirst ? curve.xPart + ";" + curve.yPart : curve.yPart + ";" + curve.xPart;
+                QTest::addRow("%s, %s first, %s: %s", qPrintable(curve.name), xFirst ? "x" : "y", qPrintable(unit),
+                              qPrintable(text))
+                    << text << angleSystem << kept << dropped;
+            }
+        }
+    }
+}
+
+void TestGraphWidgetPictures::parametricCurveDrawsEachCoordinateAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QList<QPointF>, kept);
+    QFETCH(QList<QPointF>, dropped);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY2(f.page.functions.first().compiled, "the curve is drawn");
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(!dropped.isEmpty());
+    int missing = 0, extra = 0;
+    QString first;
+    for (const QPointF &p : std::as_const(kept))
+        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0)
+            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
+    for (const QPointF &p : std::as_const(dropped))
+        if (lineInkNear(f, image, p.x(), p.y()) > 0 && extra++ == 0 && first.isEmpty())
+            first = QStringLiteral("ink at (%1, %2)").arg(p.x()).arg(p.y());
+    if (missing || extra)
+        PageWidgetFixture::save(image, QStringLiteral("parametric-failed-%1").arg(QString::number(qHash(text))));
+    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 points of the curve without ink, %3 of "
+                                                                   "%4 exchanged points with ink; first: %5")
+                                                        .arg(missing)
+                                                        .arg(kept.size())
+                                                        .arg(extra)
+                                                        .arg(dropped.size())
+                                                        .arg(first)));
 }
 
 // A slope field is drawn where its restriction holds, on x or on y: no

@@ -51,7 +51,7 @@ private slots:
 
     void kinds_data();
     void kinds();
-    void parametricSectionsFollowTyping();
+    void parametricSectionsGiveXThenY();
     void unparsablePartIsNotDrawn_data();
     void unparsablePartIsNotDrawn();
     void complexNumber();
@@ -157,7 +157,7 @@ void TestFunctionCompile::unparsablePartIsNotDrawn()
     QCOMPARE(f.options.equationText, text); // the text is kept as typed
 }
 
-void TestFunctionCompile::parametricSectionsFollowTyping()
+void TestFunctionCompile::parametricSectionsGiveXThenY()
 {
     UvoFunction5 f = compiled("x=cos(t);y=sin(t)");
     QCOMPARE(f.kind(), 5);
@@ -173,9 +173,24 @@ void TestFunctionCompile::parametricSectionsFollowTyping()
     QCOMPARE(f.rangeEnd(), 6.2832);
     QCOMPARE(f.startKind(), 0);
 
+    // Typed y first, the x part still comes first: the sampler reads the
+    // first section as x(t) (it was sin, which drew the curve with its
+    // coordinates exchanged).
     UvoFunction5 g = compiled("y=sin(t);x=cos(t)");
     QCOMPARE(g.kind(), 5);
-    QVERIFY2(valuesMatch(g, "1.5707963267948966:1|0:1", why), qPrintable(why));
+    QCOMPARE(int(g.sections.size()), 2);
+    QVERIFY(g.sections[0].enabled);
+    QVERIFY(!g.sections[1].enabled);
+    QVERIFY2(valuesMatch(g, "0:1 3.141592653589793:-1|1.5707963267948966:1", why), qPrintable(why));
+
+    // A sign branch of either part is drawn with the other part: pairs of
+    // x(t), enabled, then y(t).
+    UvoFunction5 s = compiled(QString("x=\u00b1t;y=t^2"));
+    QCOMPARE(s.kind(), 5);
+    QVERIFY(s.compiled);
+    QCOMPARE(int(s.sections.size()), 4);
+    QVERIFY(s.sections[0].enabled && !s.sections[1].enabled && s.sections[2].enabled && !s.sections[3].enabled);
+    QVERIFY2(valuesMatch(s, "2:2|2:4|2:-2|2:4", why), qPrintable(why));
 
     UvoFunction5 h = compiled("x=t;y=t^2;0<t<3");
     QCOMPARE(h.kind(), 5);
