@@ -416,9 +416,18 @@ int restrictionCount(const QString &typed)
 
 // An expression tokenized as the compile reads it: f(x)= is y=, f(y)= is
 // x=, and the slope, typed y' or f'(x), is its variable s.
+// An expression with its signs "±" as the compile reads them: each one
+// the sign of what follows it ("5-±x" is 5 - (±x)).
+QString withSignPlaceholders(const QString &expression)
+{
+    QString t = expression;
+    t.replace(QChar(0x00B1), QLatin1String("+SIGN*"));
+    return t;
+}
+
 UvoExecArray readAsCompiled(const QString &expression)
 {
-    QString slope = expression;
+    QString slope = withSignPlaceholders(expression);
     slope.replace(QLatin1String("f*(x)"), QLatin1String("y")).replace(QLatin1String("f*(y)"), QLatin1String("x"));
     slope.replace(QLatin1String("f*(q)"), QLatin1String("r")).replace(QLatin1String("f*(r)"), QLatin1String("q"));
     slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
@@ -468,7 +477,8 @@ QString structureProblem(const UvoFunction5 &function)
         return tr("\"%1\" separates only the items of a point or an interval in brackets").arg(separator);
     if (restrictionCount(typed) > 1)
         return tr("a line takes one restriction");
-    if (typed.count(QChar(0x00B1)) > 3)
+    // "+-" is how the sign is typed.
+    if (typed.count(QChar(0x00B1)) + typed.count(QLatin1String("+-")) > 3)
         return tr("it has more than three \"\u00b1\" signs");
     if (typed.count(UvoFunctionComponents::partSeparator()) > 2)
         return tr("it has more than three parts separated by \"%1\"").arg(UvoFunctionComponents::partSeparator());
@@ -677,7 +687,7 @@ QString problem(const UvoFunction5 &function)
             if (!why.isEmpty())
                 break;
             UvoExecArray infix;
-            UvoTokenizer::tokenize(c.text, infix);
+            UvoTokenizer::tokenize(withSignPlaceholders(c.text), infix);
             why = operandProblem(infix);
             if (why.isEmpty())
                 why = unreadablePart(readAsCompiled(c.text), c.secondText());

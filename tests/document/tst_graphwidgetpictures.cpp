@@ -165,6 +165,35 @@ RandomRestriction randomRestriction(QRandomGenerator &rng, const QString &variab
     return r;
 }
 
+// The line of the text drawn in red on a view of 5 in the angle unit:
+// ink near every kept point, none near a dropped one.
+void verifyLineInk(const QString &text, int angleSystem, const QList<QPointF> &kept, const QList<QPointF> &dropped)
+{
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY2(f.page.functions.first().compiled, "the line is drawn");
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(!dropped.isEmpty());
+    int missing = 0, extra = 0;
+    QString first;
+    for (const QPointF &p : kept)
+        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0)
+            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
+    for (const QPointF &p : dropped)
+        if (lineInkNear(f, image, p.x(), p.y()) > 0 && extra++ == 0 && first.isEmpty())
+            first = QStringLiteral("ink at (%1, %2)").arg(p.x()).arg(p.y());
+    if (missing || extra)
+        PageWidgetFixture::save(image, QStringLiteral("line-ink-failed-%1").arg(QString::number(qHash(text))));
+    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 points of the line without ink, %3 of "
+                                                                   "%4 points of other readings with ink; first: %5")
+                                                        .arg(missing)
+                                                        .arg(kept.size())
+                                                        .arg(extra)
+                                                        .arg(dropped.size())
+                                                        .arg(first)));
+}
+
 } // namespace
 
 class TestGraphWidgetPictures : public QObject
@@ -196,6 +225,8 @@ private slots:
     void restrictedConicDrawsNothingOffItself();
     void parametricCurveDrawsEachCoordinateAsTyped_data();
     void parametricCurveDrawsEachCoordinateAsTyped();
+    void signsTypedTogetherDrawWhatTheyMean_data();
+    void signsTypedTogetherDrawWhatTheyMean();
     void slopeFieldKeepsToItsRestriction_data();
     void slopeFieldKeepsToItsRestriction();
     void asymptotesJumpsAndHoles_data();
@@ -1234,29 +1265,106 @@ void TestGraphWidgetPictures::parametricCurveDrawsEachCoordinateAsTyped()
     QFETCH(int, angleSystem);
     QFETCH(QList<QPointF>, kept);
     QFETCH(QList<QPointF>, dropped);
-    RestrictionPage f(5.0, angleSystem);
-    f.setTexts({text});
-    const QImage image = f.drawImage();
-    QVERIFY2(f.page.functions.first().compiled, "the curve is drawn");
-    QVERIFY(!kept.isEmpty());
-    QVERIFY(!dropped.isEmpty());
-    int missing = 0, extra = 0;
-    QString first;
-    for (const QPointF &p : std::as_const(kept))
-        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0)
-            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
-    for (const QPointF &p : std::as_const(dropped))
-        if (lineInkNear(f, image, p.x(), p.y()) > 0 && extra++ == 0 && first.isEmpty())
-            first = QStringLiteral("ink at (%1, %2)").arg(p.x()).arg(p.y());
-    if (missing || extra)
-        PageWidgetFixture::save(image, QStringLiteral("parametric-failed-%1").arg(QString::number(qHash(text))));
-    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 points of the curve without ink, %3 of "
-                                                                   "%4 exchanged points with ink; first: %5")
-                                                        .arg(missing)
-                                                        .arg(kept.size())
-                                                        .arg(extra)
-                                                        .arg(dropped.size())
-                                                        .arg(first)));
+    verifyLineInk(text, angleSystem, kept, dropped);
+}
+
+// Signs typed one after another, in the lines and in lines whose
+// numbers are drawn at random, in both angle units: "+-" is the sign "±"
+// and draws both branches; a plus where an operand is due changes
+// nothing. Ink along every branch, none along a reading that is not the
+// text's. (y=3-+x drew nothing; y=x+-+2 drew x+2 and 2-x.)
+void TestGraphWidgetPictures::signsTypedTogetherDrawWhatTheyMean_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QList<QPointF>>("kept");
+    QTest::addColumn<QList<QPointF>>("dropped");
+    using Curve = std::function<double(double)>;
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        const double toRadians = angleSystem == 0 ? M_PI / 180.0 : 1.0;
+        // The other unit's reading of an angle.
+        const double otherUnit = angleSystem == 0 ? 1.0 : M_PI / 180.0;
+        // A line: its text, its branches and readings it must not have.
+        auto add = [&](const QString &name, const QString &text, const QList<Curve> &branches,
+                       const QList<Curve> &wrong) {
+            QList<QPointF> kept, dropped;
+            for (int i = 0; i <= 160; ++i) {
+                const double x = -4.6 + 9.2 * i / 160.0;
+                for (const Curve &b : branches)
+                    if (std::fabs(b(x)) < 4.6)
+                        kept << QPointF(x, b(x));
+                for (const Curve &w : wrong) {
+                    const double y = w(x);
+                    // Off the axes, and off every branch by a third of a unit
+                    // across (the steepest branch is taken with its slope).
+                    if (std::fabs(y) > 4.6 || std::fabs(y) < 0.3 || std::fabs(x) < 0.3)
+                        continue;
+                    if (std::all_of(branches.begin(), branches.end(), [&](const Curve &b) {
+                            const double slope = (b(x + 1e-4) - b(x - 1e-4)) / 2e-4;
+                            return std::fabs(b(x) - y) > 0.35 * std::sqrt(1.0 + slope * slope);
+                        }))
+                        dropped << QPointF(x, y);
+                }
+            }
+            QTest::addRow("%s, %s: %s", qPrintable(name), qPrintable(unit), qPrintable(text))
+                << text << angleSystem << kept << dropped;
+        };
+        // The lines.
+        add("plus-minus", "y=x+-2", {[](double x) { return x + 2; }, [](double x) { return x - 2; }},
+            {[](double x) { return x; }});
+        add("plus-minus before x", "y=2+-x", {[](double x) { return 2 + x; }, [](double x) { return 2 - x; }},
+            {[](double) { return 2.0; }});
+        add("times minus", "y=x*-2", {[](double x) { return -2 * x; }}, {[](double x) { return 2 * x; }});
+        add("minus minus", "y=x--2", {[](double x) { return x + 2; }}, {[](double x) { return x - 2; }});
+        add("leading minus", "y=-x", {[](double x) { return -x; }}, {[](double x) { return x; }});
+        add("minus plus", "y=3-+x", {[](double x) { return 3 - x; }}, {[](double x) { return 3 + x; }});
+        add("plus-minus before a bracket", "y=2+-(x)", {[](double x) { return 2 + x; }, [](double x) { return 2 - x; }},
+            {[](double) { return 2.0; }});
+        // A turn over about 6 units in either unit.
+        const double k = angleSystem == 0 ? 60.0 : 1.0;
+        add("plus-minus before sin", "y=x+-3sin(" + written(k) + "x)",
+            {[=](double x) { return x + 3 * std::sin(k * x * toRadians); },
+             [=](double x) { return x - 3 * std::sin(k * x * toRadians); }},
+            {[](double x) { return x + 3; }, [](double x) { return x - 3; }});
+        add("plus-minus plus", "y=x+-+2", {[](double x) { return x + 2; }, [](double x) { return x - 2; }},
+            {[](double x) { return 2 - x; }});
+        for (int member = 0; member < 3; ++member) {
+            // A slope of either sign where the text starts with it, positive
+            // where a sign stands before it.
+            const double a = uniform(0.2, 1.5) * (member == 1 ? -1 : 1), b = uniform(0.8, 2.5);
+            const QString ax = written(a) + "x", positive = written(std::fabs(a)) + "x";
+            add(QStringLiteral("member %1, plus-minus").arg(member), "y=" + ax + "+-" + written(b),
+                {[=](double x) { return a * x + b; }, [=](double x) { return a * x - b; }},
+                {[=](double x) { return a * x; }});
+            const double p = std::fabs(a);
+            add(QStringLiteral("member %1, minus plus").arg(member), "y=" + written(b) + "-+" + positive,
+                {[=](double x) { return b - p * x; }}, {[=](double x) { return b + p * x; }});
+            add(QStringLiteral("member %1, plus-minus plus").arg(member), "y=" + ax + "+-+" + written(b),
+                {[=](double x) { return a * x + b; }, [=](double x) { return a * x - b; }},
+                {[=](double x) { return b - a * x; }});
+            add(QStringLiteral("member %1, minus plus-minus").arg(member), "y=" + written(b) + "-+-" + positive,
+                {[=](double x) { return b - p * x; }, [=](double x) { return b + p * x; }},
+                {[=](double) { return b; }});
+            const double c = angleSystem == 0 ? uniform(40.0, 80.0) : uniform(0.7, 1.4);
+            add(QStringLiteral("member %1, times plus-minus sin").arg(member),
+                "y=" + written(b) + "*+-sin(" + written(c) + "x)",
+                {[=](double x) { return b * std::sin(c * x * toRadians); },
+                 [=](double x) { return -b * std::sin(c * x * toRadians); }},
+                {[=](double) { return b; }, [=](double x) { return b * std::sin(c * x * otherUnit); }});
+        }
+    }
+}
+
+void TestGraphWidgetPictures::signsTypedTogetherDrawWhatTheyMean()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QList<QPointF>, kept);
+    QFETCH(QList<QPointF>, dropped);
+    verifyLineInk(text, angleSystem, kept, dropped);
 }
 
 // A slope field is drawn where its restriction holds, on x or on y: no

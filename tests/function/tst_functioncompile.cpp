@@ -106,6 +106,18 @@ void TestFunctionCompile::kinds_data()
     QTest::newRow("domain in parentheses") << "y=x^2(0,1)" << 1 << 1 << 43 << false << "";
     // Keystroke forms that the equation engine rewrites first.
     QTest::newRow("typed plus-minus") << "y=+-sqrt(x)" << 1 << 2 << 43 << true << "9:3|9:-3";
+    // "+-" is the sign "±" however it stands; a plus where an operand is due
+    // changes nothing (3-+x was not drawn; x+-+2 gave x+2 and 2-x).
+    QTest::newRow("plus-minus between terms") << "y=x+-2" << 1 << 2 << 43 << true << "1:3 3:5|1:-1 3:1";
+    QTest::newRow("plus-minus before a variable") << "y=2+-x" << 1 << 2 << 43 << true << "1:3 3:5|1:1 3:-1";
+    QTest::newRow("minus then plus") << "y=3-+x" << 1 << 1 << 43 << false << "1:2 3:0";
+    QTest::newRow("minus then plus before a number") << "y=x-+2" << 1 << 1 << 43 << false << "1:-1 3:1";
+    QTest::newRow("plus-minus then plus") << "y=x+-+2" << 1 << 2 << 43 << true << "1:3 3:5|1:-1 3:1";
+    QTest::newRow("minus then plus-minus") << "y=5-+-x" << 1 << 2 << 43 << true << "1:4 3:2|1:6 3:8";
+    QTest::newRow("times then plus") << "y=x*+x" << 1 << 1 << 43 << false << "3:9";
+    QTest::newRow("times then plus-minus") << "y=2*+-x" << 1 << 2 << 43 << true << "3:6|3:-6";
+    QTest::newRow("plus after the relation") << "y=+x" << 1 << 1 << 43 << false << "3:3";
+    QTest::newRow("plus after a bracket") << "y=(+x)-1" << 1 << 1 << 43 << false << "3:2";
     QTest::newRow("function notation") << "f(x)=x^2+1" << 1 << 1 << 43 << false << "2:5";
     QTest::newRow("typed theta") << "r=2sin th" << 3 << 1 << 43 << false << "1.5707963267948966:2";
     QTest::newRow("typed greater or equal") << "y>=x" << 1 << 1 << 50 << false << "1:1";

@@ -197,6 +197,8 @@ private slots:
         QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
         QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
                                     << QString::fromUtf8("it has more than three \"\u00b1\" signs");
+        QTest::newRow("four signs typed as +-") << "y=x+-1+-2+-3+-4"
+                                                << QString::fromUtf8("it has more than three \"\u00b1\" signs");
         QTest::newRow("four parts") << "y=a;b;c;d" << "it has more than three parts separated by \";\"";
         QTest::newRow("slope alone") << "s=2" << "it is no curve, point or relation that can be drawn";
     }
