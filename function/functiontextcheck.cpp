@@ -704,6 +704,14 @@ QString problem(const UvoFunction5 &function)
         }
     }
     const UvoFunctionComponent first = function.components.find(UvoComponentKind::Expression, 1);
+    // The two parts of a curve in t give one coordinate each: y=t;y=2t was
+    // drawn as if its first part gave x.
+    if (why.isEmpty() && parametric) {
+        const UvoFunctionComponent second = function.components.find(UvoComponentKind::SecondExpression, 1);
+        const int led = readAsCompiled(first.text).opcodeAt(0);
+        if ((led == UvoOp::X || led == UvoOp::Y) && led == readAsCompiled(second.text).opcodeAt(0))
+            why = tr("a curve in t needs both parts, \"x=\u2026;y=\u2026\"");
+    }
     if (why.isEmpty() && !parametric && first.kind == UvoComponentKind::Expression)
         why = constantWithoutValue(readAsCompiled(first.text), function.angleUnitsPerRadian());
     if (why.isEmpty())

@@ -183,6 +183,8 @@ private slots:
         QTest::newRow("one coordinate in t") << "x=cos(t)" << half;
         QTest::newRow("the other coordinate in t") << "y=sin(t)" << half;
         QTest::newRow("t alone") << "t^2" << half;
+        QTest::newRow("both parts give y") << "y=t;y=2t" << half;
+        QTest::newRow("both parts give x") << "x=cos(t);x=t;0<t<3" << half;
         QTest::newRow("imaginary unit in a line in x")
             << "y=e^(i*x)" << "\"i\" is the imaginary unit of complex numbers, not of a curve in x and y";
         QTest::newRow("imaginary unit in a polar curve")
