@@ -407,9 +407,18 @@ int restrictionCount(const QString &typed)
 
 // An expression tokenized as the compile reads it: f(x)= is y=, f(y)= is
 // x=, and the slope, typed y' or f'(x), is its variable s.
+// An expression with its signs "±" as the compile reads them: each one
+// the sign of what follows it ("5-±x" is 5 - (±x)).
+QString withSignPlaceholders(const QString &expression)
+{
+    QString t = expression;
+    t.replace(QChar(0x00B1), QLatin1String("+SIGN*"));
+    return t;
+}
+
 UvoExecArray readAsCompiled(const QString &expression)
 {
-    QString slope = expression;
+    QString slope = withSignPlaceholders(expression);
     slope.replace(QLatin1String("f*(x)"), QLatin1String("y")).replace(QLatin1String("f*(y)"), QLatin1String("x"));
     slope.replace(QLatin1String("f*(q)"), QLatin1String("r")).replace(QLatin1String("f*(r)"), QLatin1String("q"));
     slope.replace(QLatin1String("y'"), QLatin1String("s")).replace(QLatin1String("f'(x)"), QLatin1String("s"));
@@ -459,7 +468,8 @@ QString structureProblem(const UvoFunction5 &function)
         return tr("\"%1\" separates only the items of a point or an interval in brackets").arg(separator);
     if (restrictionCount(typed) > 1)
         return tr("a line takes one restriction");
-    if (typed.count(QChar(0x00B1)) > 3)
+    // "+-" is how the sign is typed.
+    if (typed.count(QChar(0x00B1)) + typed.count(QLatin1String("+-")) > 3)
         return tr("it has more than three \"\u00b1\" signs");
     if (typed.count(UvoFunctionComponents::partSeparator()) > 2)
         return tr("it has more than three parts separated by \"%1\"").arg(UvoFunctionComponents::partSeparator());
@@ -659,7 +669,7 @@ QString problem(const UvoFunction5 &function)
             if (!why.isEmpty())
                 break;
             UvoExecArray infix;
-            UvoTokenizer::tokenize(c.text, infix);
+            UvoTokenizer::tokenize(withSignPlaceholders(c.text), infix);
             why = operandProblem(infix);
             if (why.isEmpty())
                 why = unreadablePart(readAsCompiled(c.text), c.secondText());
@@ -676,6 +686,14 @@ QString problem(const UvoFunction5 &function)
         }
     }
     const UvoFunctionComponent first = function.components.find(UvoComponentKind::Expression, 1);
+    // The two parts of a curve in t give one coordinate each: y=t;y=2t was
+    // drawn as if its first part gave x.
+    if (why.isEmpty() && parametric) {
+        const UvoFunctionComponent second = function.components.find(UvoComponentKind::SecondExpression, 1);
+        const int led = readAsCompiled(first.text).opcodeAt(0);
+        if ((led == UvoOp::X || led == UvoOp::Y) && led == readAsCompiled(second.text).opcodeAt(0))
+            why = tr("a curve in t needs both parts, \"x=\u2026;y=\u2026\"");
+    }
     if (why.isEmpty() && !parametric && first.kind == UvoComponentKind::Expression)
         why = constantWithoutValue(readAsCompiled(first.text), function.angleUnitsPerRadian());
     if (why.isEmpty())

@@ -591,18 +591,24 @@ void UvoFunction5::refineViewEdges()
             // stands on the edge: a steep curve climbs far in one step.
             if (!cur.visible) {
                 // The curve leaves the view: the last sample inside moves
-                // onto the edge.
+                // onto the edge. The halving starts from the last place
+                // found inside: at a domain's end (sqrt(4-x^2) at 2) the two
+                // samples can lie so close that a step of a hundredth of
+                // their distance rounds away, and a - h is a place without
+                // value, which would be drawn as a line to the top.
+                double inside = x0;
                 for (int j = 0; j < 101; ++j) {
                     const double a = x0 + j * h;
                     if (!(a < x1))
                         break;
                     if (!within(evaluate(a, UvoNoValue).y)) {
                         if (j > 0) {
-                            const double p = halve(a - h, a);
+                            const double p = halve(inside, a);
                             prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
                         }
                         break;
                     }
+                    inside = a;
                 }
             } else {
                 for (int j = 0; j < 101; ++j) {

@@ -178,6 +178,14 @@ void Scanner::flush(Class next)
 void Scanner::feed(char16_t c)
 {
     const Class h = classOf(c);
+    // A plus where an operand is due is a sign that changes nothing: at the
+    // start, after an operator, a minus, a relation or an opening bracket
+    // ("3-+x", "x*+2", "y=+x"). Kept, it took the operand of the operator
+    // before it: "x+SIGN*+2", which a typed x+-+2 becomes, gave x and 2-x.
+    if (c == u'+'
+        && (m_class == Boundary || m_class == Minus || m_class == Relation || m_class == OpenBracket
+            || (m_class == Operator && m_pending != QLatin1String("!"))))
+        return;
     if (m_class == Minus) {
         if (h == Minus) {
             if (m_binaryMinus) { // "2--3": the difference, then a negative 3

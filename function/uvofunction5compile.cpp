@@ -548,6 +548,10 @@ void UvoFunction5::compileText()
     UvoExecArray a;
     tokenize(t, a);
     addImplicitLeftSide(a);
+    // Which coordinate a part of a parametric curve gives: the one of x and
+    // y that it names (the renaming below makes t the variable of both).
+    auto namesY = [](const UvoExecArray &part) { return part.count(UvoOp::Y) > 0 && part.count(UvoOp::X) == 0; };
+    const bool firstNamesY = namesY(a);
     classifyVariables(a);
     QString leftText, rightText;
     // Sides that cannot be compiled would evaluate as 0.
@@ -643,24 +647,46 @@ void UvoFunction5::compileText()
     // 11. Second part of a parametric curve.
     bool secondPartCompiled = true;
     if (components.valid && (components.hasXOfT || components.hasYOfT)) {
-        const bool xFirst = components.valid && components.hasXOfT;
-        const QString second = components.find(SecondExpression, 1).text;
+        QString second = components.find(SecondExpression, 1).text;
+        second.replace(QChar(0x00B1), QLatin1String("+SIGN*"));
         tokenize(second, a);
         replaceFunctionNotation(a);
         addImplicitLeftSide(a);
+        // The sampler reads an enabled section as x(t) and the next as y(t):
+        // a curve typed y first (y=t;x=2t) has its x part put first, or it
+        // would be drawn with its coordinates exchanged.
+        const bool xFirst = !(firstNamesY && !namesY(a) && a.count(UvoOp::X) > 0);
         classifyVariables(a);
         const int r2 = findRelation(a);
-        UvoExecArray x = after(a, r2);
-        secondPartCompiled = infixToPostfix(x, components.isXOfY());
-        if (xFirst) {
-            x.enabled = false;
-            appendSection(x);
-        } else {
-            x.enabled = true;
-            sections.insert(sections.begin(), x);
-            if (sections.size() > 1)
-                sections[1].enabled = false;
+        const UvoExecArray x = after(a, r2);
+        // The sign branches of the second part, as those of the first (up
+        // to three signs in all).
+        std::vector<UvoExecArray> seconds;
+        int firstSigns = 0;
+        while (signBranches && (size_t(1) << firstSigns) < sections.size())
+            ++firstSigns;
+        const int signs = x.count(UvoOp::Sign);
+        for (int branch = 0; branch < (signs + firstSigns <= 3 ? 1 << signs : 1); ++branch) {
+            UvoExecArray s = x;
+            for (int j = 0; j < signs && signs + firstSigns <= 3; ++j)
+                s.resolveSign((branch >> j) & 1 ? -1 : 1);
+            secondPartCompiled = infixToPostfix(s, components.isXOfY()) && secondPartCompiled;
+            seconds.push_back(s);
         }
+        // Every branch of one part is drawn with every branch of the other,
+        // each as a pair of sections: x(t), enabled, then y(t). (x=±t;y=t
+        // paired its two x branches with each other.)
+        const std::vector<UvoExecArray> firsts = std::move(sections);
+        sections.clear();
+        for (const UvoExecArray &f : firsts)
+            for (const UvoExecArray &s : seconds) {
+                UvoExecArray partX = xFirst ? f : s, partY = xFirst ? s : f;
+                partX.enabled = true;
+                partY.enabled = false;
+                appendSection(partX);
+                appendSection(partY);
+            }
+        signBranches = signBranches || seconds.size() > 1;
         selectSection(0, true);
     }
 

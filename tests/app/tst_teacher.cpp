@@ -1530,6 +1530,50 @@ private slots:
         QVERIFY(listed);
     }
 
+    void aLineDrawsWhatItsTextSays_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::newRow("degrees") << int(UvoDegrees);
+        QTest::newRow("radians") << int(UvoRadians);
+    }
+    void aLineDrawsWhatItsTextSays()
+    {
+        // Quick Entry with x and y Max 5, typed key by key: x^2+y^2=4;x>0 is
+        // the right semicircle with no line up from (2, 0) to the top (drawn
+        // on views where a sample falls a few doubles past (2, 0); the
+        // window's view, widened for the axis arrows, has none);
+        // y=t;x=2t is the line y = x/2 (it drew y = 2x); y=3-+x is the line
+        // 3 - x and no line that cannot be read (it was not drawn).
+        QFETCH(int, system);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        page->options.planeOptions.AngleSystem = system;
+        page->setOptions(&page->options);
+        QVERIFY(showWindow(w.get()));
+        typeWithAxisMaxima(w.get(), QStringLiteral("x^2+y^2=4;x>0"), QStringLiteral("5"), QStringLiteral("5"));
+        QCOMPARE(page->functions.size(), 1);
+        QImage image = w->collection->grab().toImage();
+        auto inkNear = [&](double x, double y) {
+            const QPoint at = pixelOf(w.get(), page, x, y);
+            return colouredPixels(image, QRect(at.x() - 2, at.y() - 2, 5, 5));
+        };
+        QVERIFY(inkNear(2, 0) > 0 && inkNear(1.2, 1.6) > 0 && inkNear(1.2, -1.6) > 0);
+        const QPoint top = pixelOf(w.get(), page, 2, 4.9), above = pixelOf(w.get(), page, 2, 0.6);
+        QCOMPARE(colouredPixels(image, QRect(QPoint(top.x() - 2, top.y()), QPoint(above.x() + 2, above.y()))), 0);
+
+        typeFunctions(w.get(), QStringLiteral("y=t;x=2t"));
+        image = w->collection->grab().toImage();
+        QVERIFY(inkNear(4, 2) > 0 && inkNear(2, 1) > 0);
+        QCOMPARE(inkNear(2, 4) + inkNear(1, 2), 0);
+
+        typeFunctions(w.get(), QStringLiteral("y=3-+x"));
+        image = w->collection->grab().toImage();
+        QVERIFY(inkNear(1, 2) > 0 && inkNear(-1, 4) > 0 && inkNear(4, -1) > 0);
+        QCOMPARE(inkNear(1, 4), 0);
+        QVERIFY(!w->statusBar()->currentMessage().contains(QStringLiteral("cannot be read")));
+    }
+
     void parametricCurveIsDrawnToTheEndsOfItsDomain()
     {
         // Quick Entry with x Max and y Max 1.2: x = cos t, y = sqrt(sin t)

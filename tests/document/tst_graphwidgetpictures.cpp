@@ -165,6 +165,35 @@ RandomRestriction randomRestriction(QRandomGenerator &rng, const QString &variab
     return r;
 }
 
+// The line of the text drawn in red on a view of 5 in the angle unit:
+// ink near every kept point, none near a dropped one.
+void verifyLineInk(const QString &text, int angleSystem, const QList<QPointF> &kept, const QList<QPointF> &dropped)
+{
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY2(f.page.functions.first().compiled, "the line is drawn");
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(!dropped.isEmpty());
+    int missing = 0, extra = 0;
+    QString first;
+    for (const QPointF &p : kept)
+        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0)
+            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
+    for (const QPointF &p : dropped)
+        if (lineInkNear(f, image, p.x(), p.y()) > 0 && extra++ == 0 && first.isEmpty())
+            first = QStringLiteral("ink at (%1, %2)").arg(p.x()).arg(p.y());
+    if (missing || extra)
+        PageWidgetFixture::save(image, QStringLiteral("line-ink-failed-%1").arg(QString::number(qHash(text))));
+    QVERIFY2(missing == 0 && extra == 0, qPrintable(QStringLiteral("%1 of %2 points of the line without ink, %3 of "
+                                                                   "%4 points of other readings with ink; first: %5")
+                                                        .arg(missing)
+                                                        .arg(kept.size())
+                                                        .arg(extra)
+                                                        .arg(dropped.size())
+                                                        .arg(first)));
+}
+
 } // namespace
 
 class TestGraphWidgetPictures : public QObject
@@ -192,6 +221,12 @@ private slots:
     void restrictedRelationShadesWhereBothHold();
     void restrictionOnValuesEndsTheLineAtItsBounds_data();
     void restrictionOnValuesEndsTheLineAtItsBounds();
+    void restrictedConicDrawsNothingOffItself_data();
+    void restrictedConicDrawsNothingOffItself();
+    void parametricCurveDrawsEachCoordinateAsTyped_data();
+    void parametricCurveDrawsEachCoordinateAsTyped();
+    void signsTypedTogetherDrawWhatTheyMean_data();
+    void signsTypedTogetherDrawWhatTheyMean();
     void slopeFieldKeepsToItsRestriction_data();
     void slopeFieldKeepsToItsRestriction();
     void asymptotesJumpsAndHoles_data();
@@ -955,6 +990,381 @@ void TestGraphWidgetPictures::restrictionOnValuesEndsTheLineAtItsBounds()
                             .arg(expected.top())
                             .arg(expected.right())
                             .arg(expected.bottom())));
+}
+
+// Circles and ellipses solved into two branches and restricted on x or on
+// y, the centres, axes, bounds and views drawn at random: every pixel of
+// line ink lies on the conic (its pen and the end circles of a restriction
+// on x aside), and the kept part of it is drawn. Where a branch ends
+// between two samples that lie a few doubles apart, the end's sample was
+// moved onto a place without value: x^2+y^2=4;x>0 on a view of 5 drew a
+// vertical line from (2, 0) to the top.
+void TestGraphWidgetPictures::restrictedConicDrawsNothingOffItself_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("extent");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QPointF>("axes"); // the half axes along x and y
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        // The issue's picture, and views where the grid of samples meets
+        // the end of a branch as closely.
+        QTest::addRow("right semicircle, view 5, %s", qPrintable(unit))
+            << "x^2+y^2=4;x>0" << 5.0 << angleSystem << QPointF(0, 0) << QPointF(2, 2) << "x" << 0.0 << qInf();
+        QTest::addRow("right semicircle, view 20, %s", qPrintable(unit))
+            << "x^2+y^2=4;x>0" << 20.0 << angleSystem << QPointF(0, 0) << QPointF(2, 2) << "x" << 0.0 << qInf();
+        QTest::addRow("right of 1, view 3, %s", qPrintable(unit))
+            << "x^2+y^2=4;x>1" << 3.0 << angleSystem << QPointF(0, 0) << QPointF(2, 2) << "x" << 1.0 << qInf();
+        QTest::addRow("upper semicircle, view 13, %s", qPrintable(unit))
+            << "x^2+y^2=4;y>0" << 13.0 << angleSystem << QPointF(0, 0) << QPointF(2, 2) << "y" << 0.0 << qInf();
+        QTest::addRow("right half of an ellipse, view 10, %s", qPrintable(unit))
+            << "(x^2)/9+(y^2)/4=1;x>0" << 10.0 << angleSystem << QPointF(0, 0) << QPointF(3, 2) << "x" << 0.0 << qInf();
+    }
+    // Members of four kinds: restricted by x>c, by c1<x<c2 or on y, with
+    // the right end of each branch put on a place where the sampler, which
+    // steps a 500th of the drawn stretch from its left end, puts a sample
+    // (so that a sample falls a few doubles beside the end, as in the
+    // issue's picture); and restricted by x<c or y<c anywhere. Numbers are
+    // whole thousandths, so that the typed end is the sampler's place.
+    QRandomGenerator rng(12345);
+    auto thousandths = [&](double lo, double hi) { return qRound(lo * 1000.0) + int(rng.bounded(qMax(1, qRound((hi - lo) * 1000.0)))); };
+    auto halves = [&](double lo, double hi) { return std::round((lo + (hi - lo) * rng.generateDouble()) * 2.0) / 2.0; };
+    auto number = [](int t) { return written(t / 1000.0); };
+    const QList<int> views{3, 5, 10, 13, 20};
+    for (int member = 0; member < 48; ++member) {
+        const int variant = member % 4;
+        const int angleSystem = (member / 4) % 2;
+        const bool circle = (member / 8) % 2 == 0;
+        const int extent = views.at(int(rng.bounded(int(views.size()))));
+        const double e = extent;
+        QString variable = variant == 1 ? "y" : "x", restriction;
+        double low = -qInf(), high = qInf();
+        int h, k, a, b; // in thousandths
+        k = thousandths(-0.2 * e, 0.2 * e);
+        b = thousandths(0.3 * e, 0.6 * e);
+        if (variant == 3) {
+            // Anywhere, on x or y, in whole or half units.
+            variable = member % 8 < 4 ? "x" : "y";
+            a = qRound(1000.0 * std::max(0.5, halves(0.25 * std::min(e, 5.0), 0.6 * std::min(e, 5.0))));
+            b = circle ? a : qRound(1000.0 * std::max(0.5, halves(0.25 * std::min(e, 5.0), 0.6 * std::min(e, 5.0))));
+            h = qRound(1000.0 * halves(-0.3 * std::min(e, 5.0), 0.3 * std::min(e, 5.0)));
+            k = qRound(1000.0 * halves(-0.3 * std::min(e, 5.0), 0.3 * std::min(e, 5.0)));
+            const int centre = variable == "x" ? h : k, half = variable == "x" ? a : b;
+            high = halves((centre - 0.8 * half) / 1000.0, (centre + 0.8 * half) / 1000.0);
+            restriction = variable + "<" + written(high);
+        } else {
+            // The stretch sampled along x, the bound(s) on whole or half
+            // units, and the right end on one of its 500 steps.
+            double from = -e, to = e;
+            if (variant == 0) {
+                from = low = halves(-0.4 * e, 0.2 * e);
+                restriction = "x>" + written(low);
+            } else if (variant == 2) {
+                from = low = halves(-0.4 * e, 0.2 * e);
+                to = high = e - 0.5;
+                restriction = written(low) + "<x<" + written(high);
+            }
+            const int step = qRound((to - from) * 2.0); // (to - from) / 500 in thousandths
+            const int right = qRound(from * 1000.0) + step * int(variant == 1 ? rng.bounded(280, 400) : rng.bounded(100, 300));
+            const int span = right - qRound(from * 1000.0);
+            a = variant == 1 ? thousandths(0.3 * e, 0.5 * e) : std::max(400, thousandths(0.6 * span / 1000.0, 0.9 * span / 1000.0));
+            h = right - a;
+            if (circle)
+                b = a;
+            if (variant == 1) {
+                // At least 0.4 of the half axis from the centre: a bound nearer
+                // the end of a branch leaves a stub narrower than a step of
+                // the samples, which is not drawn.
+                const int side = rng.bounded(2) ? 1 : -1;
+                const double c = (k + side * (400 + int(rng.bounded(400))) / 1000.0 * b) / 1000.0;
+                if (member % 8 < 4) {
+                    restriction = "y>" + written(c);
+                    low = rounded(c);
+                } else {
+                    restriction = "y<" + written(c);
+                    high = rounded(c);
+                }
+            }
+        }
+        auto shifted = [&](const QString &v, int c) {
+            return c == 0 ? v : QStringLiteral("(%1%2)").arg(v, added(-c / 1000.0));
+        };
+        const QString relation = circle ? shifted("x", h) + "^2+" + shifted("y", k) + "^2=" + number(a) + "^2"
+                                        : "(" + shifted("x", h) + "/" + number(a) + ")^2+(" + shifted("y", k) + "/"
+                                              + number(b) + ")^2=1";
+        const QString text = relation + ";" + restriction;
+        QTest::addRow("%s on %s, member %d, view %d, angle system %d: %s", circle ? "circle" : "ellipse",
+                      qPrintable(variable), member, extent, angleSystem, qPrintable(text))
+            << text << e << angleSystem << QPointF(h / 1000.0, k / 1000.0) << QPointF(a / 1000.0, b / 1000.0)
+            << variable << low << high;
+    }
+}
+
+void TestGraphWidgetPictures::restrictedConicDrawsNothingOffItself()
+{
+    QFETCH(QString, text);
+    QFETCH(double, extent);
+    QFETCH(int, angleSystem);
+    QFETCH(QPointF, centre);
+    QFETCH(QPointF, axes);
+    QFETCH(QString, variable);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    RestrictionPage f(extent, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY2(f.page.functions.first().compiled, "the line is drawn");
+    const double pixel = 1.0 / (f.screen(1, 0).x() - f.screen(0, 0).x()); // units a pixel
+    // The distance of a point from the conic, to first order.
+    auto distance = [&](QPointF p) {
+        const double u = (p.x() - centre.x()) / axes.x(), v = (p.y() - centre.y()) / axes.y();
+        const double gradient = 2.0 * std::hypot(u / axes.x(), v / axes.y());
+        return std::fabs(u * u + v * v - 1.0) / std::max(gradient, 1e-9);
+    };
+    // The ends that a restriction on x marks with circles.
+    QList<QPointF> marked;
+    for (const double bound : {low, high}) {
+        const double u = (bound - centre.x()) / axes.x();
+        if (variable == "x" && std::isfinite(bound) && std::fabs(u) < 1.0)
+            for (const int side : {-1, 1})
+                marked << QPointF(bound, centre.y() + side * axes.y() * std::sqrt(1.0 - u * u));
+    }
+    int stray = 0;
+    QString first;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isLineInk(image.pixelColor(x, y)))
+                continue;
+            const UvoPoint w = f.page.plane.screenToWorld(QPointF(x, y), false, false);
+            const QPointF p(w.x, w.y);
+            if (distance(p) <= 3.0 * pixel)
+                continue;
+            if (std::any_of(marked.begin(), marked.end(),
+                            [&](QPointF m) { return std::hypot(m.x() - p.x(), m.y() - p.y()) <= 8.0 * pixel; }))
+                continue;
+            if (stray++ == 0)
+                first = QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+        }
+    // The kept part of the conic is drawn: points a few pixels inside the
+    // restriction.
+    int missing = 0, kept = 0;
+    for (int i = 0; i < 90; ++i) {
+        const double angle = 2.0 * M_PI * i / 90.0;
+        const QPointF p(centre.x() + axes.x() * std::cos(angle), centre.y() + axes.y() * std::sin(angle));
+        const double v = variable == "x" ? p.x() : p.y();
+        if (!(v > low + 3.0 * pixel && v < high - 3.0 * pixel))
+            continue;
+        ++kept;
+        if (lineInkNear(f, image, p.x(), p.y()) == 0 && missing++ == 0 && first.isEmpty())
+            first = QStringLiteral("no ink at (%1, %2)").arg(p.x()).arg(p.y());
+    }
+    if (stray || missing)
+        PageWidgetFixture::save(image, QStringLiteral("conic-failed-%1").arg(QString::number(qHash(text))));
+    QVERIFY(kept > 0);
+    QVERIFY2(stray == 0 && missing == 0,
+             qPrintable(QStringLiteral("%1 pixels of ink off the conic, %2 of %3 kept points without ink; first: %4")
+                            .arg(stray)
+                            .arg(missing)
+                            .arg(kept)
+                            .arg(first)));
+}
+
+// Parametric curves typed x first or y first, with and without a "±" in
+// a part, their coefficients drawn at random, in both angle units: ink at
+// the points (x(t), y(t)) of every branch, none at the points with the
+// coordinates exchanged that lie off the curve. (y=t;x=2t drew y = 2x;
+// x=±t;y=t paired its two x branches with each other and drew y = -x.)
+void TestGraphWidgetPictures::parametricCurveDrawsEachCoordinateAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QList<QPointF>>("kept");
+    QTest::addColumn<QList<QPointF>>("dropped");
+    // A curve: its two parts and its points for s in 0..1 of its range.
+    struct Curve
+    {
+        QString name, xPart, yPart;
+        QList<std::function<QPointF(double)>> branches;
+    };
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        QList<Curve> curves;
+        // The issue's line, and the sign in either part.
+        curves.append({"issue", "x=2t", "y=t", {[](double s) { return QPointF(40.0 * s, 20.0 * s); }}});
+        curves.append({"sign in x", "x=\u00b1t", "y=t",
+                       {[](double s) { return QPointF(20.0 * s, 20.0 * s); },
+                        [](double s) { return QPointF(-20.0 * s, 20.0 * s); }}});
+        for (int member = 0; member < 3; ++member) {
+            {
+                // A line x = a t + b, y = c t + d for t in 0..20.
+                const double a = uniform(0.1, 0.6) * (member == 1 ? -1 : 1), b = uniform(-3.0, 3.0);
+                const double c = uniform(0.1, 0.6) * (member == 2 ? -1 : 1), d = uniform(-3.0, 3.0);
+                curves.append({QStringLiteral("line %1").arg(member), "x=" + written(a) + "t" + added(b),
+                               "y=" + written(c) + "t" + added(d),
+                               {[=](double s) { return QPointF(a * 20.0 * s + b, c * 20.0 * s + d); }}});
+            }
+            {
+                // x = A cos t + h, y = B sin 2t + k over one turn.
+                const double A = uniform(1.5, 4.0), B = uniform(1.0, 3.0);
+                const double h = uniform(-0.8, 0.8), k = uniform(-0.8, 0.8);
+                curves.append({QStringLiteral("figure of eight %1").arg(member),
+                               "x=" + written(A) + "cos(t)" + added(h), "y=" + written(B) + "sin(2t)" + added(k),
+                               {[=](double s) {
+                                   return QPointF(A * std::cos(2 * M_PI * s) + h, B * std::sin(4 * M_PI * s) + k);
+                               }}});
+            }
+            {
+                // A sign typed as "+-" in the y part: y = k ± c t, x = a t.
+                const double a = uniform(0.2, 0.5), c = uniform(0.2, 0.5) * (member == 1 ? 2 : 1);
+                const double k = uniform(-1.5, 1.5);
+                curves.append({QStringLiteral("sign in y %1").arg(member), "x=" + written(a) + "t",
+                               "y=" + written(k) + "+-" + written(c) + "t",
+                               {[=](double s) { return QPointF(a * 20.0 * s, k + c * 20.0 * s); },
+                                [=](double s) { return QPointF(a * 20.0 * s, k - c * 20.0 * s); }}});
+            }
+        }
+        for (const Curve &curve : std::as_const(curves)) {
+            // The curve's points, dense enough to tell off-curve points.
+            QList<QPointF> all;
+            for (const auto &branch : curve.branches)
+                for (int i = 0; i <= 4000; ++i)
+                    all << branch(i / 4000.0);
+            auto inside = [](QPointF p) { return std::fabs(p.x()) < 4.6 && std::fabs(p.y()) < 4.6; };
+            QList<QPointF> kept, dropped;
+            for (const auto &branch : curve.branches)
+                for (int i = 0; i <= 200; ++i) {
+                    const QPointF p = branch(i / 200.0);
+                    if (inside(p) && std::hypot(p.x(), p.y()) > 0.3)
+                        kept << p;
+                    const QPointF q(p.y(), p.x());
+                    if (!inside(q) || std::fabs(q.x()) < 0.3 || std::fabs(q.y()) < 0.3)
+                        continue;
+                    if (std::all_of(all.begin(), all.end(),
+                                    [&](QPointF c) { return std::hypot(c.x() - q.x(), c.y() - q.y()) > 0.4; }))
+                        dropped << q;
+                }
+            for (const bool xFirst : {true, false}) {
+                const QString text = xFirst ? curve.xPart + ";" + curve.yPart : curve.yPart + ";" + curve.xPart;
+                QTest::addRow("%s, %s first, %s: %s", qPrintable(curve.name), xFirst ? "x" : "y", qPrintable(unit),
+                              qPrintable(text))
+                    << text << angleSystem << kept << dropped;
+            }
+        }
+    }
+}
+
+void TestGraphWidgetPictures::parametricCurveDrawsEachCoordinateAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QList<QPointF>, kept);
+    QFETCH(QList<QPointF>, dropped);
+    verifyLineInk(text, angleSystem, kept, dropped);
+}
+
+// Signs typed one after another, in the issue's lines and in lines whose
+// numbers are drawn at random, in both angle units: "+-" is the sign "±"
+// and draws both branches; a plus where an operand is due changes
+// nothing. Ink along every branch, none along a reading that is not the
+// text's. (y=3-+x drew nothing; y=x+-+2 drew x+2 and 2-x.)
+void TestGraphWidgetPictures::signsTypedTogetherDrawWhatTheyMean_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QList<QPointF>>("kept");
+    QTest::addColumn<QList<QPointF>>("dropped");
+    using Curve = std::function<double(double)>;
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double lo, double hi) { return rounded(lo + (hi - lo) * rng.generateDouble()); };
+    for (const int angleSystem : {0, 1}) {
+        const QString unit = angleSystem == 0 ? "degrees" : "radians";
+        const double toRadians = angleSystem == 0 ? M_PI / 180.0 : 1.0;
+        // The other unit's reading of an angle.
+        const double otherUnit = angleSystem == 0 ? 1.0 : M_PI / 180.0;
+        // A line: its text, its branches and readings it must not have.
+        auto add = [&](const QString &name, const QString &text, const QList<Curve> &branches,
+                       const QList<Curve> &wrong) {
+            QList<QPointF> kept, dropped;
+            for (int i = 0; i <= 160; ++i) {
+                const double x = -4.6 + 9.2 * i / 160.0;
+                for (const Curve &b : branches)
+                    if (std::fabs(b(x)) < 4.6)
+                        kept << QPointF(x, b(x));
+                for (const Curve &w : wrong) {
+                    const double y = w(x);
+                    // Off the axes, and off every branch by a third of a unit
+                    // across (the steepest branch is taken with its slope).
+                    if (std::fabs(y) > 4.6 || std::fabs(y) < 0.3 || std::fabs(x) < 0.3)
+                        continue;
+                    if (std::all_of(branches.begin(), branches.end(), [&](const Curve &b) {
+                            const double slope = (b(x + 1e-4) - b(x - 1e-4)) / 2e-4;
+                            return std::fabs(b(x) - y) > 0.35 * std::sqrt(1.0 + slope * slope);
+                        }))
+                        dropped << QPointF(x, y);
+                }
+            }
+            QTest::addRow("%s, %s: %s", qPrintable(name), qPrintable(unit), qPrintable(text))
+                << text << angleSystem << kept << dropped;
+        };
+        // The issue's lines.
+        add("plus-minus", "y=x+-2", {[](double x) { return x + 2; }, [](double x) { return x - 2; }},
+            {[](double x) { return x; }});
+        add("plus-minus before x", "y=2+-x", {[](double x) { return 2 + x; }, [](double x) { return 2 - x; }},
+            {[](double) { return 2.0; }});
+        add("times minus", "y=x*-2", {[](double x) { return -2 * x; }}, {[](double x) { return 2 * x; }});
+        add("minus minus", "y=x--2", {[](double x) { return x + 2; }}, {[](double x) { return x - 2; }});
+        add("leading minus", "y=-x", {[](double x) { return -x; }}, {[](double x) { return x; }});
+        add("minus plus", "y=3-+x", {[](double x) { return 3 - x; }}, {[](double x) { return 3 + x; }});
+        add("plus-minus before a bracket", "y=2+-(x)", {[](double x) { return 2 + x; }, [](double x) { return 2 - x; }},
+            {[](double) { return 2.0; }});
+        // A turn over about 6 units in either unit.
+        const double k = angleSystem == 0 ? 60.0 : 1.0;
+        add("plus-minus before sin", "y=x+-3sin(" + written(k) + "x)",
+            {[=](double x) { return x + 3 * std::sin(k * x * toRadians); },
+             [=](double x) { return x - 3 * std::sin(k * x * toRadians); }},
+            {[](double x) { return x + 3; }, [](double x) { return x - 3; }});
+        add("plus-minus plus", "y=x+-+2", {[](double x) { return x + 2; }, [](double x) { return x - 2; }},
+            {[](double x) { return 2 - x; }});
+        for (int member = 0; member < 3; ++member) {
+            // A slope of either sign where the text starts with it, positive
+            // where a sign stands before it.
+            const double a = uniform(0.2, 1.5) * (member == 1 ? -1 : 1), b = uniform(0.8, 2.5);
+            const QString ax = written(a) + "x", positive = written(std::fabs(a)) + "x";
+            add(QStringLiteral("member %1, plus-minus").arg(member), "y=" + ax + "+-" + written(b),
+                {[=](double x) { return a * x + b; }, [=](double x) { return a * x - b; }},
+                {[=](double x) { return a * x; }});
+            const double p = std::fabs(a);
+            add(QStringLiteral("member %1, minus plus").arg(member), "y=" + written(b) + "-+" + positive,
+                {[=](double x) { return b - p * x; }}, {[=](double x) { return b + p * x; }});
+            add(QStringLiteral("member %1, plus-minus plus").arg(member), "y=" + ax + "+-+" + written(b),
+                {[=](double x) { return a * x + b; }, [=](double x) { return a * x - b; }},
+                {[=](double x) { return b - a * x; }});
+            add(QStringLiteral("member %1, minus plus-minus").arg(member), "y=" + written(b) + "-+-" + positive,
+                {[=](double x) { return b - p * x; }, [=](double x) { return b + p * x; }},
+                {[=](double) { return b; }});
+            const double c = angleSystem == 0 ? uniform(40.0, 80.0) : uniform(0.7, 1.4);
+            add(QStringLiteral("member %1, times plus-minus sin").arg(member),
+                "y=" + written(b) + "*+-sin(" + written(c) + "x)",
+                {[=](double x) { return b * std::sin(c * x * toRadians); },
+                 [=](double x) { return -b * std::sin(c * x * toRadians); }},
+                {[=](double) { return b; }, [=](double x) { return b * std::sin(c * x * otherUnit); }});
+        }
+    }
+}
+
+void TestGraphWidgetPictures::signsTypedTogetherDrawWhatTheyMean()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(QList<QPointF>, kept);
+    QFETCH(QList<QPointF>, dropped);
+    verifyLineInk(text, angleSystem, kept, dropped);
 }
 
 // A slope field is drawn where its restriction holds, on x or on y: no

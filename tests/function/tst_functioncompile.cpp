@@ -51,7 +51,7 @@ private slots:
 
     void kinds_data();
     void kinds();
-    void parametricSectionsFollowTyping();
+    void parametricSectionsGiveXThenY();
     void unparsablePartIsNotDrawn_data();
     void unparsablePartIsNotDrawn();
     void complexNumber();
@@ -106,6 +106,18 @@ void TestFunctionCompile::kinds_data()
     QTest::newRow("domain in parentheses") << "y=x^2(0,1)" << 1 << 1 << 43 << false << "";
     // Keystroke forms that the equation engine rewrites first.
     QTest::newRow("typed plus-minus") << "y=+-sqrt(x)" << 1 << 2 << 43 << true << "9:3|9:-3";
+    // "+-" is the sign "±" however it stands; a plus where an operand is due
+    // changes nothing (3-+x was not drawn; x+-+2 gave x+2 and 2-x).
+    QTest::newRow("plus-minus between terms") << "y=x+-2" << 1 << 2 << 43 << true << "1:3 3:5|1:-1 3:1";
+    QTest::newRow("plus-minus before a variable") << "y=2+-x" << 1 << 2 << 43 << true << "1:3 3:5|1:1 3:-1";
+    QTest::newRow("minus then plus") << "y=3-+x" << 1 << 1 << 43 << false << "1:2 3:0";
+    QTest::newRow("minus then plus before a number") << "y=x-+2" << 1 << 1 << 43 << false << "1:-1 3:1";
+    QTest::newRow("plus-minus then plus") << "y=x+-+2" << 1 << 2 << 43 << true << "1:3 3:5|1:-1 3:1";
+    QTest::newRow("minus then plus-minus") << "y=5-+-x" << 1 << 2 << 43 << true << "1:4 3:2|1:6 3:8";
+    QTest::newRow("times then plus") << "y=x*+x" << 1 << 1 << 43 << false << "3:9";
+    QTest::newRow("times then plus-minus") << "y=2*+-x" << 1 << 2 << 43 << true << "3:6|3:-6";
+    QTest::newRow("plus after the relation") << "y=+x" << 1 << 1 << 43 << false << "3:3";
+    QTest::newRow("plus after a bracket") << "y=(+x)-1" << 1 << 1 << 43 << false << "3:2";
     QTest::newRow("function notation") << "f(x)=x^2+1" << 1 << 1 << 43 << false << "2:5";
     QTest::newRow("typed theta") << "r=2sin th" << 3 << 1 << 43 << false << "1.5707963267948966:2";
     QTest::newRow("typed greater or equal") << "y>=x" << 1 << 1 << 50 << false << "1:1";
@@ -157,7 +169,7 @@ void TestFunctionCompile::unparsablePartIsNotDrawn()
     QCOMPARE(f.options.equationText, text); // the text is kept as typed
 }
 
-void TestFunctionCompile::parametricSectionsFollowTyping()
+void TestFunctionCompile::parametricSectionsGiveXThenY()
 {
     UvoFunction5 f = compiled("x=cos(t);y=sin(t)");
     QCOMPARE(f.kind(), 5);
@@ -173,9 +185,24 @@ void TestFunctionCompile::parametricSectionsFollowTyping()
     QCOMPARE(f.rangeEnd(), 6.2832);
     QCOMPARE(f.startKind(), 0);
 
+    // Typed y first, the x part still comes first: the sampler reads the
+    // first section as x(t) (it was sin, which drew the curve with its
+    // coordinates exchanged).
     UvoFunction5 g = compiled("y=sin(t);x=cos(t)");
     QCOMPARE(g.kind(), 5);
-    QVERIFY2(valuesMatch(g, "1.5707963267948966:1|0:1", why), qPrintable(why));
+    QCOMPARE(int(g.sections.size()), 2);
+    QVERIFY(g.sections[0].enabled);
+    QVERIFY(!g.sections[1].enabled);
+    QVERIFY2(valuesMatch(g, "0:1 3.141592653589793:-1|1.5707963267948966:1", why), qPrintable(why));
+
+    // A sign branch of either part is drawn with the other part: pairs of
+    // x(t), enabled, then y(t).
+    UvoFunction5 s = compiled(QString("x=\u00b1t;y=t^2"));
+    QCOMPARE(s.kind(), 5);
+    QVERIFY(s.compiled);
+    QCOMPARE(int(s.sections.size()), 4);
+    QVERIFY(s.sections[0].enabled && !s.sections[1].enabled && s.sections[2].enabled && !s.sections[3].enabled);
+    QVERIFY2(valuesMatch(s, "2:2|2:4|2:-2|2:4", why), qPrintable(why));
 
     UvoFunction5 h = compiled("x=t;y=t^2;0<t<3");
     QCOMPARE(h.kind(), 5);

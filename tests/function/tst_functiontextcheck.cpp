@@ -183,6 +183,8 @@ private slots:
         QTest::newRow("one coordinate in t") << "x=cos(t)" << half;
         QTest::newRow("the other coordinate in t") << "y=sin(t)" << half;
         QTest::newRow("t alone") << "t^2" << half;
+        QTest::newRow("both parts give y") << "y=t;y=2t" << half;
+        QTest::newRow("both parts give x") << "x=cos(t);x=t;0<t<3" << half;
         QTest::newRow("imaginary unit in a line in x")
             << "y=e^(i*x)" << "\"i\" is the imaginary unit of complex numbers, not of a curve in x and y";
         QTest::newRow("imaginary unit in a polar curve")
@@ -197,6 +199,8 @@ private slots:
         QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
         QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
                                     << QString::fromUtf8("it has more than three \"\u00b1\" signs");
+        QTest::newRow("four signs typed as +-") << "y=x+-1+-2+-3+-4"
+                                                << QString::fromUtf8("it has more than three \"\u00b1\" signs");
         QTest::newRow("four parts") << "y=a;b;c;d" << "it has more than three parts separated by \";\"";
         QTest::newRow("slope alone") << "s=2" << "it is no curve, point or relation that can be drawn";
     }
