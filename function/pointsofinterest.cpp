@@ -855,7 +855,23 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     p.type = risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     // A pole between two samples turns the slope too, far above its sides.
     if (!defined(y) || !std::isfinite(x)
-        || std::fabs(y) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300)
+        || std::fabs(y) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    // The difference also turns where its step reaches over a pole, a step
+    // away from it, though the curve rises (or falls) on both sides there
+    // (tan in a wide view): the slope must turn on a finer step too, told
+    // a quarter of the step to each side, where the curve has values.
+    const double fine = h / 8.0;
+    auto fineRise = [&](double t) {
+        const double l = f(t - fine), r = f(t + fine);
+        if (!defined(l) || !defined(r))
+            return 2;
+        return signOf(r - l - 2.0 * fine * target, std::fabs(l) + std::fabs(r));
+    };
+    const int before = fineRise(x - h / 4.0), after = fineRise(x + h / 4.0);
+    if (before == 2 || after == 2 || (before != 0 && before == after))
         p.type = UvoPoiType::NoneFound;
 }
 

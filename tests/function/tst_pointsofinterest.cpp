@@ -4,6 +4,7 @@
 #include "testfunctions.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <QLineF>
 
@@ -129,6 +130,8 @@ private slots:
     void polarPointsLieOnTheCurve();
     void polesHolesAndJumpsToldApart_data();
     void polesHolesAndJumpsToldApart();
+    void extremesOnlyWhereTheCurveTurns_data();
+    void extremesOnlyWhereTheCurveTurns();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -774,6 +777,78 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
                            QString::number(h.y(), 'g', 17), 1e-6),
                  qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
+}
+
+void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every turning point inside the view, from the closed form.
+    QTest::addColumn<Places>("expected");
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    // Numbers as typed, never with an exponent (e is a constant).
+    auto num = [](double v) { return QString::number(v, 'f', 12).remove(QRegularExpression("\\.?0+$")); };
+    auto shift = [&](double v) { return (v < 0 ? QStringLiteral("-") : QStringLiteral("+")) + num(std::fabs(v)); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        for (const double w : {10.0, 100.0, 1000.0, 10000.0, 100000.0}) {
+            const QVector<double> view = {-w, w, -w, w};
+            const QString size = QStringLiteral(", view %1").arg(w);
+            auto row = [&](const QString &name, const QString &text, const Places &all) {
+                Places inside;
+                for (const Place &p : all)
+                    if (p.x > -0.99 * w && p.x < 0.99 * w)
+                        inside << p;
+                QTest::newRow(qPrintable(name + text + size + unit)) << angles << text << view << inside;
+            };
+            // No turning point beside a pole: the slope keeps its sign on
+            // each side.
+            row("", "y=tan(x)", {});
+            const double a = factor(0.2, 5), b = uniform(-0.5 * w, 0.5 * w);
+            const double k = uniform(5, 60) * half / (2.0 * w);
+            row("tangent: ", QStringLiteral("y=%1*tan(%2x)%3").arg(num(a), num(typed(k)), shift(b)), {});
+            const double p = uniform(-0.7 * w, 0.7 * w);
+            row("pole: ", QStringLiteral("y=%1/(x%2)%3").arg(num(typed(a * w)), shift(-p), shift(b)), {});
+            row("even pole: ", QStringLiteral("y=%1/(x%2)^2%3").arg(num(typed(a * w * w)), shift(-p), shift(b)), {});
+            // A (x - p) + B/(x - p), A B > 0: turning points at p +- sqrt(B/A).
+            const double c = a > 0 ? uniform(0.05, 0.3) * w : -uniform(0.05, 0.3) * w;
+            const double bb = typed(a * c * c), s = std::sqrt(bb / a);
+            const int atRight = a > 0 ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum;
+            const int atLeft = a > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+            row("line and pole: ", QStringLiteral("y=%1*(x%2)+%3/(x%2)").arg(num(a), shift(-p), num(bb)),
+                {{atRight, p + s, 2 * a * s}, {atLeft, p - s, -2 * a * s}});
+            // A/((x - p)(x - q)): one turning point half way between.
+            const double q = typed(p + (rng.bounded(2) ? 1 : -1) * uniform(0.1, 0.5) * w);
+            const double d = q - p, big = typed(a * w * w);
+            row("two poles: ", QStringLiteral("y=%1/((x%2)*(x%3))").arg(num(big), shift(-p), shift(-q)),
+                {{big > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum, (p + q) / 2, -4 * big / (d * d)}});
+            if (w <= 100.0)
+                row("", "y=x+1/x", {{UvoPoiType::LocalMinimum, 1, 2}, {UvoPoiType::LocalMaximum, -1, -2}});
+        }
+    }
+}
+
+void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
+{
+    // A turning point is stated only where the slope changes sign with the
+    // curve defined and unbroken on both sides: never beside a pole, where
+    // a difference reaching over it turns too.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100,
+                 view[1] - width / 100, expected, 1e-6 * width);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
