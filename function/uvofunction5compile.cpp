@@ -50,6 +50,32 @@ UvoExecArray after(const UvoExecArray &a, int r)
     return b;
 }
 
+// The divisors of a text that is no one fraction, such as
+// (x-2)*((x+3)/(x-2)) or sin((x)/(x)), as one product: where one of them
+// changes sign the function may have a hole or a pole. Each divisor is the
+// bracket after a "/" that holds the variable; empty where none does.
+QString divisorsProduct(const QString &text)
+{
+    static const QRegularExpression variable(QStringLiteral("(?<![A-Za-z])[xy](?![A-Za-z])"));
+    QStringList divisors;
+    for (qsizetype i = text.indexOf(QLatin1String("/(")); i >= 0; i = text.indexOf(QLatin1String("/("), i + 1)) {
+        int depth = 0;
+        qsizetype close = -1;
+        for (qsizetype j = i + 1; j < text.size() && close < 0; ++j) {
+            if (text.at(j) == QLatin1Char('('))
+                ++depth;
+            else if (text.at(j) == QLatin1Char(')') && --depth == 0)
+                close = j;
+        }
+        if (close < 0)
+            break;
+        const QString divisor = text.mid(i + 1, close - i);
+        if (divisor.contains(variable) && !divisors.contains(divisor))
+            divisors << divisor;
+    }
+    return divisors.join(QLatin1Char('*'));
+}
+
 bool isVariableRelation(int op)
 {
     return UvoOp::isRelation(op);
@@ -630,7 +656,11 @@ void UvoFunction5::compileText()
     if (solved || kind() == UvoFunctionKind::Explicit) {
         QString denominator;
         t2.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (!t2.isEmpty() && bridge.toFraction(t2, denominator)) {
+        // A text that neither is nor becomes one fraction still divides:
+        // its divisors stand for the denominator.
+        if (!t2.isEmpty() && !bridge.toFraction(t2, denominator))
+            denominator = divisorsProduct(t2);
+        if (!denominator.isEmpty()) {
             tokenize(fromLibraryNotation(denominator), denominatorCode);
             infixToPostfix(denominatorCode, true);
         }

@@ -1022,6 +1022,24 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
         row("y=e^(1/(x-1))", {"-2", "3", "-1", "8"}, {1}, {}, {{1, 0}}, {});
         row("y=gint(x-0.5)", {"-5", "5", "-5", "5"}, {}, {2.5}, {{2.5, 1}}, {{2.5, 2}});
         row("y=-gint(x-0.37)", {"-5", "5", "-5", "5"}, {}, {0.37}, {{0.37, 1}}, {{0.37, 0}});
+        // Holes in texts that are no fraction as typed.
+        const double ratio = angles == UvoDegrees ? 180 / M_PI : 1.0;
+        row("y=(x+2)(x-2)/(x-2)", {"-5", "5", "-2", "8"}, {}, {2}, {{2, 4}}, {});
+        row("y=x+(sin(x))/x", {"-5", "5", "-5", "5"}, {}, {0}, {{0, 1 / ratio}}, {});
+        QRandomGenerator holes(angles == UvoDegrees ? 97 : 79);
+        for (int m = 0; m < 3; ++m) {
+            const double h = std::round((holes.generateDouble() * 8 - 4) * 100) / 100;
+            const double g = std::round((0.5 + holes.generateDouble() * 2) * 10) / 10;
+            const QString shift = h < 0 ? "+" + QString::number(-h) : "-" + QString::number(h);
+            QTest::newRow(qPrintable(QStringLiteral("product hole (member %1)").arg(m) + unit))
+                << QStringLiteral("y=(x%1)*(%2x+1)/(x%1)").arg(shift).arg(g) << angles
+                << QStringList{"-5", "5", "-20", "20"} << QList<double>() << QList<double>{h}
+                << QList<QPointF>{{h, g * h + 1}} << QList<QPointF>();
+            QTest::newRow(qPrintable(QStringLiteral("sinc hole (member %1)").arg(m) + unit))
+                << QStringLiteral("y=x+(sin(%2(x%1)))/(x%1)").arg(shift).arg(g) << angles
+                << QStringList{"-5", "5", "-10", "10"} << QList<double>() << QList<double>{h}
+                << QList<QPointF>{{h, h + g / ratio}} << QList<QPointF>();
+        }
         // Steps at places typed with one to three decimals, and at n/k:
         // the end filled is the one whose value the function has at the
         // place, rising or falling.

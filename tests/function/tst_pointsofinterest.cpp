@@ -722,12 +722,32 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         else
             row("(x-pi/2)/(cos(x))", "y=(x-pi/2)/(cos(x))", {0, 2 * M_PI, -10, 10}, {3 * M_PI / 2}, {{M_PI / 2, -1}});
         row("(x^2-1)/(x-1)", "y=(x^2-1)/(x-1)", standard, {}, {{1, 2}});
+        // Holes in texts that are no fraction as typed: the division of a
+        // term by a factor that vanishes where the term does.
+        // sin(x)/x reads as the sine of x/x, with its hole at (0, sin 1).
+        row("sin(x)/x", "y=sin(x)/x", standard, {}, {{0, std::sin(1 / ratio)}});
+        row("x+(sin(x))/x", "y=x+(sin(x))/x", standard, {}, {{0, 1 / ratio}});
+        row("x/x", "y=x/x", standard, {}, {{0, 1}});
+        row("(x+2)(x-2)/(x-2)", "y=(x+2)(x-2)/(x-2)", standard, {}, {{2, 4}});
+        row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
         // Seeded families with closed forms.
         QRandomGenerator rng(degrees ? 12345 : 54321);
         auto place = [&]() { return std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4; };
         auto number = [](double v) { return QString::number(v, 'g', 12); };
         auto minus = [&](double c) { return c < 0 ? u'+' + number(-c) : u'-' + number(c); };
+        QRandomGenerator own(degrees ? 2468 : 8642);
         for (int i = 0; i < 3; ++i) {
+            // (x - c) g(x)/(x - c) and sin(k (x - c))/(x - c), without the
+            // brackets of a fraction around them.
+            const double h = std::round((own.generateDouble() * 14 - 7) * 1e4) / 1e4;
+            const double g = std::round((0.5 + own.generateDouble() * 3) * 100) / 100;
+            row(QStringLiteral("product hole %1").arg(i), QStringLiteral("y=(x%1)*(%2x+1)/(x%1)").arg(minus(h)).arg(number(g)),
+                standard, {}, {{h, g * h + 1}});
+            row(QStringLiteral("sine hole %1").arg(i), QStringLiteral("y=sin(%2(x%1))/(x%1)").arg(minus(h)).arg(number(g)),
+                standard, {}, {{h, std::sin(g / ratio)}});
+            row(QStringLiteral("sinc hole %1").arg(i),
+                QStringLiteral("y=x+(sin(%2(x%1)))/(x%1)").arg(minus(h)).arg(number(g)), standard, {},
+                {{h, h + g / ratio}});
             const double c = place();
             row(QStringLiteral("abs jump %1").arg(i), QStringLiteral("y=(abs(x%1))/(x%1)").arg(minus(c)),
                 {-10, 10, -2, 2}, {}, {});
