@@ -50,10 +50,10 @@ UvoExecArray after(const UvoExecArray &a, int r)
     return b;
 }
 
-// The divisors of a text that is no one fraction, such as
-// (x-2)*((x+3)/(x-2)) or sin((x)/(x)), as one product: where one of them
-// changes sign the function may have a hole or a pole. Each divisor is the
-// bracket after a "/" that holds the variable; empty where none does.
+// The divisors of a text, such as (x-2)*((x+3)/(x-2)) or sin((x)/(x)), as
+// one product: where one of them changes sign the function may have a hole
+// or a pole. Each divisor is the bracket after a "/" that holds the
+// variable; empty where none does.
 QString divisorsProduct(const QString &text)
 {
     static const QRegularExpression variable(QStringLiteral("(?<![A-Za-z])[xy](?![A-Za-z])"));
@@ -656,10 +656,16 @@ void UvoFunction5::compileText()
     if (solved || kind() == UvoFunctionKind::Explicit) {
         QString denominator;
         t2.replace(QLatin1Char(','), QLatin1Char('.'));
-        // A text that neither is nor becomes one fraction still divides:
-        // its divisors stand for the denominator.
-        if (!t2.isEmpty() && !bridge.toFraction(t2, denominator))
-            denominator = divisorsProduct(t2);
+        // The divisors of the text as typed stand beside the denominator of
+        // one fraction: a text that is no fraction still divides, and the
+        // algebra cancels a factor whose zero is a hole
+        // ((x-1)(x+1)/((x-1)(x-5)) becomes (x+1)/(x-5)).
+        if (t2.isEmpty() || !bridge.toFraction(t2, denominator))
+            denominator.clear();
+        const QString divisors = divisorsProduct(t2);
+        if (!divisors.isEmpty() && divisors != denominator)
+            denominator = denominator.isEmpty() ? divisors
+                                                : QLatin1Char('(') + denominator + QStringLiteral(")*") + divisors;
         if (!denominator.isEmpty()) {
             tokenize(fromLibraryNotation(denominator), denominatorCode);
             infixToPostfix(denominatorCode, true);

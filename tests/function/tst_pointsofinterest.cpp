@@ -728,6 +728,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("sin(x)/x", "y=sin(x)/x", standard, {}, {{0, std::sin(1 / ratio)}});
         row("x+(sin(x))/x", "y=x+(sin(x))/x", standard, {}, {{0, 1 / ratio}});
         row("x/x", "y=x/x", standard, {}, {{0, 1}});
+        // A factor that the algebra cancels keeps its hole.
+        row("(x+1)/(x^2-1)+1/x", "y=(x+1)/(x^2-1)+1/x", standard, {0, 1}, {{-1, -1.5}});
+        row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
+            {{0.123, 1.123 / (0.123 - 5)}});
         row("(x+2)(x-2)/(x-2)", "y=(x+2)(x-2)/(x-2)", standard, {}, {{2, 4}});
         row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
         // Seeded families with closed forms.
@@ -745,6 +749,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                 standard, {}, {{h, g * h + 1}});
             row(QStringLiteral("sine hole %1").arg(i), QStringLiteral("y=sin(%2(x%1))/(x%1)").arg(minus(h)).arg(number(g)),
                 standard, {}, {{h, std::sin(g / ratio)}});
+            double pole = h;
+            while (std::fabs(pole - h) < 1)
+                pole = std::round((own.generateDouble() * 14 - 7) * 1e4) / 1e4;
+            row(QStringLiteral("cancelled hole %1").arg(i),
+                QStringLiteral("y=(x%1)*(x+1)/((x%1)*(x%2))").arg(minus(h), minus(pole)), standard, {pole},
+                {{h, (h + 1) / (h - pole)}});
             row(QStringLiteral("sinc hole %1").arg(i),
                 QStringLiteral("y=x+(sin(%2(x%1)))/(x%1)").arg(minus(h)).arg(number(g)), standard, {},
                 {{h, h + g / ratio}});
