@@ -728,6 +728,11 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("sin(x)/x", "y=sin(x)/x", standard, {}, {{0, std::sin(1 / ratio)}});
         row("x+(sin(x))/x", "y=x+(sin(x))/x", standard, {}, {{0, 1 / ratio}});
         row("x/x", "y=x/x", standard, {}, {{0, 1}});
+        // Squeezed to 0 while it swings.
+        row("x*sin(1/x)", "y=x*sin(1/x)", standard, {}, {{0, 0}});
+        row("x^2*cos(1/x)+1", "y=x^2*cos(1/x)+1", standard, {}, {{0, 1}});
+        // Swinging without a limit: no hole.
+        row("sin(1/x)", "y=sin(1/x)", standard, {}, {});
         // A factor that the algebra cancels keeps its hole.
         row("(x+1)/(x^2-1)+1/x", "y=(x+1)/(x^2-1)+1/x", standard, {0, 1}, {{-1, -1.5}});
         row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
