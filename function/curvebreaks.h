@@ -7,6 +7,9 @@
 // asymptotes and holes, so that the picture and the list agree.
 #include "foundation/undefinedvalues.h"
 
+#include <QLocale>
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -158,6 +161,87 @@ double largestPlace(double a, double c, Value valueAt)
         }
     }
     return m;
+}
+
+// Halves the stretch from a to c, across which the value jumps, down to
+// neighbouring numbers, keeping the half whose values change more; a and c
+// end on the two sides of the jump. False where a place without value is
+// met on the way (the jump's place has none).
+template<typename Value>
+bool jumpNeighbours(double &a, double &c, Value valueAt)
+{
+    double ya = valueAt(a), yc = valueAt(c);
+    for (int h = 0; h < 1100; ++h) {
+        if (!hasValue(ya) || !hasValue(yc))
+            return false;
+        const double m = a + (c - a) / 2.0;
+        if (m <= a || m >= c)
+            break;
+        const double ym = valueAt(m);
+        if (!hasValue(ym))
+            return false;
+        if (std::fabs(ym - ya) >= std::fabs(yc - ym)) {
+            c = m;
+            yc = ym;
+        } else {
+            a = m;
+            ya = ym;
+        }
+    }
+    return hasValue(ya) && hasValue(yc);
+}
+
+// How plainly a number can be typed: the count of decimals of its
+// shortest decimal form (2 for 0.37, not 0.37000000000000005; 0 for 3) when
+// that has at most 12 significant digits and 15 decimals, else 100 + q when
+// it is the number nearest to p/q or p pi/q for a q up to 12 (4/3, pi/2),
+// else -1: a place no teacher types.
+inline int plainness(double v)
+{
+    if (!std::isfinite(v))
+        return -1;
+    if (v == 0.0)
+        return 0;
+    const QString text = QString::number(v, 'e', QLocale::FloatingPointShortest);
+    const qsizetype e = text.indexOf(u'e');
+    int digits = 0;
+    for (qsizetype i = 0; i < e; ++i)
+        digits += text.at(i).isDigit();
+    const int exponent = text.mid(e + 1).toInt();
+    const int decimals = std::max(0, digits - 1 - exponent);
+    if (digits <= 12 && decimals <= 15)
+        return decimals;
+    for (int q = 2; q <= 12; ++q) {
+        const double p = std::round(v * q);
+        if (p / q == v)
+            return 100 + q;
+        const double r = std::round(v * q / M_PI);
+        if (r != 0.0 && r * M_PI / q == v)
+            return 100 + q;
+    }
+    return -1;
+}
+
+// The place a teacher means by a jump that halving left between the
+// neighbouring numbers a < b: the number there, or within a few last
+// digits of it (rounding of 4/3 times 3 moves the computed jump by one),
+// that can be typed most plainly (0.37 beside 0.37000000000000005). NaN
+// where none can (an irrational place).
+inline double plainPlaceNear(double a, double b)
+{
+    double best = std::numeric_limits<double>::quiet_NaN();
+    int bestPlainness = -1;
+    double place = a;
+    for (int k = 0; k < 4; ++k)
+        place = std::nextafter(place, -std::numeric_limits<double>::infinity());
+    for (int k = 0; k < 10; ++k, place = std::nextafter(place, std::numeric_limits<double>::infinity())) {
+        const int p = plainness(place);
+        if (p >= 0 && (bestPlainness < 0 || p < bestPlainness)) {
+            best = place;
+            bestPlainness = p;
+        }
+    }
+    return best;
 }
 
 // Whether the value runs off without bound toward the place from either

@@ -131,25 +131,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         double a = ofY ? left.point.y : left.point.x, c = ofY ? right.point.y : right.point.x;
         if (a > c)
             std::swap(a, c);
-        double ya = valueAt(a), yc = valueAt(c);
-        for (int h = 0; h < 1100; ++h) {
-            if (!curvebreaks::hasValue(ya) || !curvebreaks::hasValue(yc))
-                return false;
-            const double m = a + (c - a) / 2.0;
-            if (m <= a || m >= c)
-                break;
-            const double ym = valueAt(m);
-            if (!curvebreaks::hasValue(ym))
-                return false;
-            if (std::fabs(ym - ya) >= std::fabs(yc - ym)) {
-                c = m;
-                yc = ym;
-            } else {
-                a = m;
-                ya = ym;
-            }
-        }
-        return true;
+        return curvebreaks::jumpNeighbours(a, c, valueAt);
     };
     bool inGap = samples.first().broken;
     int n = 0;
@@ -276,29 +258,21 @@ UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)
 
 int UvoFunction5::jumpSide(const UvoCurveSample &left, const UvoCurveSample &right)
 {
-    const double mid = (left.point.x + right.point.x) * 0.5;
-    const double d = mid - roundToInt(mid);
-    if (std::fabs(d) <= 0.001) {
-        const double y = evaluate(std::floor(left.point.x) + 1.0, UvoNoValue).y;
-        return std::fabs(y - right.point.y) < std::fabs(y - left.point.y) ? 1 : 0;
-    }
-    const double q = mid - std::floor(mid);
-    for (double c : {0.5, 0.33333333333, 0.66666666666})
-        if (std::fabs(q - c) <= 0.001)
-            return jumpSideAt(left, right, c) ? 1 : 0;
-    for (double c : {0.25, 0.75, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9})
-        if (matchesFraction(q, c))
-            return jumpSideAt(left, right, c) ? 1 : 0;
-    return -1;
-}
-
-bool UvoFunction5::jumpSideAt(const UvoCurveSample &left, const UvoCurveSample &right, double fraction)
-{
-    const double y = evaluate(std::floor(left.point.x) + fraction, UvoNoValue).y;
-    return std::fabs(y - right.point.y) < std::fabs(y - left.point.y);
-}
-
-bool UvoFunction5::matchesFraction(double value, double fraction)
-{
-    return std::fabs(std::fabs(value) - fraction) <= 0.001;
+    // The jump is halved down to neighbouring numbers, beside which the
+    // number a teacher would type is its place (0.37, 4/3); the end nearer
+    // to the value there is the function's. Beside an irrational place
+    // none tells.
+    if (!currentCode)
+        return -1;
+    const bool ofY = kind() == UvoFunctionKind::XOfY;
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
+    const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
+    if (!(a < b) || !curvebreaks::jumpNeighbours(a, b, valueAt))
+        return -1;
+    const double place = curvebreaks::plainPlaceNear(a, b);
+    if (std::isnan(place))
+        return -1;
+    const double y = valueAt(place);
+    return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
 }

@@ -737,6 +737,31 @@ void UvoFunction5::classifyDiscontinuities()
     // jump between two values, such as (abs(x-1))/(x-1), which the curve's
     // jump marks show. Beside a pole, a side that settles while the
     // function has no value at the place ends in a hole at that value.
+    // A value that swings as it is squeezed to its limit (x sin(1/x) at 0)
+    // settles, but no line through two looks gives the limit: the looks a
+    // ten millionth, a hundred millionth and a billionth of the width away
+    // lie on both sides within a millionth, ten and a hundred times that,
+    // of the value, which then comes from the nearest. Beside an ordinary
+    // hole the rounding of 0/0 so near spoils this and the line stands.
+    auto squeezedValue = [&](double place, double width, double *value) {
+        double nearest = 0.0, tolerance = 0.0;
+        for (int k = 9; k >= 7; --k) {
+            const double d = width * std::pow(10.0, -k);
+            const double l = f(place - d), r = f(place + d);
+            if (!defined(l) || !defined(r))
+                return false;
+            if (k == 9) {
+                nearest = (l + r) / 2.0;
+                tolerance = 1e-6 * std::max(1.0, std::fabs(nearest));
+            }
+            const double allowed = tolerance * std::pow(10.0, 9 - k);
+            if (std::fabs(l - nearest) > allowed || std::fabs(r - nearest) > allowed)
+                return false;
+        }
+        if (std::fabs(*value - nearest) > tolerance)
+            *value = nearest;
+        return true;
+    };
     QVector<UvoPoint> ends;
     for (UvoPointOfInterest &p : pointsOfInterest) {
         if (p.type != UvoPoiType::DiscontinuityCandidate)
@@ -762,6 +787,9 @@ void UvoFunction5::classifyDiscontinuities()
                    && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
             p.type = UvoPoiType::PointDiscontinuity;
             p.py = (left + right) / 2.0;
+            squeezedValue(p.px, width, &p.py);
+        } else if (squeezedValue(p.px, width, &p.py)) {
+            p.type = UvoPoiType::PointDiscontinuity;
         } else {
             p.type = UvoPoiType::NoneFound;
         }
@@ -855,7 +883,23 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     p.type = risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     // A pole between two samples turns the slope too, far above its sides.
     if (!defined(y) || !std::isfinite(x)
-        || std::fabs(y) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300)
+        || std::fabs(y) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    // The difference also turns where its step reaches over a pole, a step
+    // away from it, though the curve rises (or falls) on both sides there
+    // (tan in a wide view): the slope must turn on a finer step too, told
+    // a quarter of the step to each side, where the curve has values.
+    const double fine = h / 8.0;
+    auto fineRise = [&](double t) {
+        const double l = f(t - fine), r = f(t + fine);
+        if (!defined(l) || !defined(r))
+            return 2;
+        return signOf(r - l - 2.0 * fine * target, std::fabs(l) + std::fabs(r));
+    };
+    const int before = fineRise(x - h / 4.0), after = fineRise(x + h / 4.0);
+    if (before == 2 || after == 2 || (before != 0 && before == after))
         p.type = UvoPoiType::NoneFound;
 }
 

@@ -280,8 +280,6 @@ public:
     // 1 the value at the jump belongs to the right part, 0 to the left,
     // -1 undecided.
     int jumpSide(const UvoCurveSample &left, const UvoCurveSample &right);
-    bool jumpSideAt(const UvoCurveSample &left, const UvoCurveSample &right, double fraction);
-    static bool matchesFraction(double value, double fraction);
 
     // --- Decorations -----------------------------------------------------
     void drawContinuationArrow(QPainter *painter, UvoPoint p, UvoPoint q, bool towardsLow,

@@ -50,6 +50,32 @@ UvoExecArray after(const UvoExecArray &a, int r)
     return b;
 }
 
+// The divisors of a text, such as (x-2)*((x+3)/(x-2)) or sin((x)/(x)), as
+// one product: where one of them changes sign the function may have a hole
+// or a pole. Each divisor is the bracket after a "/" that holds the
+// variable; empty where none does.
+QString divisorsProduct(const QString &text)
+{
+    static const QRegularExpression variable(QStringLiteral("(?<![A-Za-z])[xy](?![A-Za-z])"));
+    QStringList divisors;
+    for (qsizetype i = text.indexOf(QLatin1String("/(")); i >= 0; i = text.indexOf(QLatin1String("/("), i + 1)) {
+        int depth = 0;
+        qsizetype close = -1;
+        for (qsizetype j = i + 1; j < text.size() && close < 0; ++j) {
+            if (text.at(j) == QLatin1Char('('))
+                ++depth;
+            else if (text.at(j) == QLatin1Char(')') && --depth == 0)
+                close = j;
+        }
+        if (close < 0)
+            break;
+        const QString divisor = text.mid(i + 1, close - i);
+        if (divisor.contains(variable) && !divisors.contains(divisor))
+            divisors << divisor;
+    }
+    return divisors.join(QLatin1Char('*'));
+}
+
 bool isVariableRelation(int op)
 {
     return UvoOp::isRelation(op);
@@ -634,7 +660,17 @@ void UvoFunction5::compileText()
     if (solved || kind() == UvoFunctionKind::Explicit) {
         QString denominator;
         t2.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (!t2.isEmpty() && bridge.toFraction(t2, denominator)) {
+        // The divisors of the text as typed stand beside the denominator of
+        // one fraction: a text that is no fraction still divides, and the
+        // algebra cancels a factor whose zero is a hole
+        // ((x-1)(x+1)/((x-1)(x-5)) becomes (x+1)/(x-5)).
+        if (t2.isEmpty() || !bridge.toFraction(t2, denominator))
+            denominator.clear();
+        const QString divisors = divisorsProduct(t2);
+        if (!divisors.isEmpty() && divisors != denominator)
+            denominator = denominator.isEmpty() ? divisors
+                                                : QLatin1Char('(') + denominator + QStringLiteral(")*") + divisors;
+        if (!denominator.isEmpty()) {
             tokenize(fromLibraryNotation(denominator), denominatorCode);
             infixToPostfix(denominatorCode, true);
         }

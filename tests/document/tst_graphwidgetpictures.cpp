@@ -1431,6 +1431,56 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
         row("y=(abs(x-2))/(x-2)+x", {"-10", "10", "-10", "10"}, {}, {2}, {{2, 1}, {2, 3}}, {});
         row("y=e^(1/(x-1))", {"-2", "3", "-1", "8"}, {1}, {}, {{1, 0}}, {});
         row("y=gint(x-0.5)", {"-5", "5", "-5", "5"}, {}, {2.5}, {{2.5, 1}}, {{2.5, 2}});
+        row("y=-gint(x-0.37)", {"-5", "5", "-5", "5"}, {}, {0.37}, {{0.37, 1}}, {{0.37, 0}});
+        // Holes in texts that are no fraction as typed.
+        const double ratio = angles == UvoDegrees ? 180 / M_PI : 1.0;
+        row("y=(x+2)(x-2)/(x-2)", {"-5", "5", "-2", "8"}, {}, {2}, {{2, 4}}, {});
+        row("y=x+(sin(x))/x", {"-5", "5", "-5", "5"}, {}, {0}, {{0, 1 / ratio}}, {});
+        QRandomGenerator holes(angles == UvoDegrees ? 97 : 79);
+        for (int m = 0; m < 3; ++m) {
+            const double h = std::round((holes.generateDouble() * 8 - 4) * 100) / 100;
+            const double g = std::round((0.5 + holes.generateDouble() * 2) * 10) / 10;
+            const QString shift = h < 0 ? "+" + QString::number(-h) : "-" + QString::number(h);
+            QTest::newRow(qPrintable(QStringLiteral("product hole (member %1)").arg(m) + unit))
+                << QStringLiteral("y=(x%1)*(%2x+1)/(x%1)").arg(shift).arg(g) << angles
+                << QStringList{"-5", "5", "-20", "20"} << QList<double>() << QList<double>{h}
+                << QList<QPointF>{{h, g * h + 1}} << QList<QPointF>();
+            QTest::newRow(qPrintable(QStringLiteral("sinc hole (member %1)").arg(m) + unit))
+                << QStringLiteral("y=x+(sin(%2(x%1)))/(x%1)").arg(shift).arg(g) << angles
+                << QStringList{"-5", "5", "-10", "10"} << QList<double>() << QList<double>{h}
+                << QList<QPointF>{{h, h + g / ratio}} << QList<QPointF>();
+        }
+        // Steps at places typed with one to three decimals, and at n/k:
+        // the end filled is the one whose value the function has at the
+        // place, rising or falling.
+        QRandomGenerator rng(angles == UvoDegrees ? 12345 : 23456);
+        for (int m = 0; m < 3; ++m) {
+            const int decimals = 1 + int(rng.bounded(3));
+            const double scale = std::pow(10.0, decimals);
+            double c = 0.0;
+            while (c == std::round(c))
+                c = std::round((rng.generateDouble() * 8 - 4) * scale) / scale;
+            const QString shift = c < 0 ? "+" + QString::number(-c) : "-" + QString::number(c);
+            // The jump at x = c, where x - c is 0 to the last digit.
+            const QString member = QStringLiteral(" (member %1)").arg(m);
+            auto jumpRow = [&](const QString &text, double open, double filled) {
+                QTest::newRow(qPrintable(text + member + unit))
+                    << text << angles << QStringList{"-5", "5", "-5", "5"} << QList<double>() << QList<double>{c}
+                    << QList<QPointF>{{c, open}} << QList<QPointF>{{c, filled}};
+            };
+            jumpRow("y=gint(x" + shift + ")", -1, 0);
+            jumpRow("y=-gint(x" + shift + ")", 1, 0);
+            // gint(k x) and -gint(k x) at 1/k.
+            const int k = 2 + int(rng.bounded(8));
+            QTest::newRow(qPrintable(QStringLiteral("y=gint(%1x)").arg(k) + member + unit))
+                << QStringLiteral("y=gint(%1x)").arg(k) << angles << QStringList{"-2", "2", "-5", "5"}
+                << QList<double>() << QList<double>{1.0 / k} << QList<QPointF>{{1.0 / k, 0}}
+                << QList<QPointF>{{1.0 / k, 1}};
+            QTest::newRow(qPrintable(QStringLiteral("y=-gint(%1x)").arg(k) + member + unit))
+                << QStringLiteral("y=-gint(%1x)").arg(k) << angles << QStringList{"-2", "2", "-5", "5"}
+                << QList<double>() << QList<double>{1.0 / k} << QList<QPointF>{{1.0 / k, 0}}
+                << QList<QPointF>{{1.0 / k, -1}};
+        }
     }
     QTest::newRow("arctan(1/(x-1)), radians") << "y=arctan(1/(x-1))" << int(UvoRadians)
                                               << QStringList{"-5", "5", "-2", "2"} << QList<double>()

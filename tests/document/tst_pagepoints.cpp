@@ -68,6 +68,8 @@ private slots:
     void smallQueries();
     void closedFormPoints_data();
     void closedFormPoints();
+    void noTurningPointBesidePoles_data();
+    void noTurningPointBesidePoles();
 };
 
 void TestPagePoints::crossingWithinReach_data()
@@ -300,6 +302,37 @@ void TestPagePoints::closedFormPoints()
         QVERIFY2(known, qPrintable(QString("no %1 at (%2, %3): %4").arg(p.type).arg(p.px, 0, 'g', 10)
                                        .arg(p.py, 0, 'g', 10).arg(dump(f))));
     }
+}
+
+void TestPagePoints::noTurningPointBesidePoles_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("size"); // the view is -size .. size on both axes
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        for (const double size : {10.0, 1000.0, 10000.0, 100000.0})
+            for (const char *text : {"y=tan(x)", "y=3tan(x/2)-1", "y=1/(x-3000)"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, view %2").arg(text).arg(size) + unit))
+                    << angles << QString(text) << size;
+    }
+}
+
+void TestPagePoints::noTurningPointBesidePoles()
+{
+    // The page lists no "Local Maximum" or "Local Minimum" beside a pole,
+    // however wide the view: these curves have none.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, size);
+    PageFixture page;
+    page.plane.system = angles;
+    page.plane.setView(-size, size, -size, size);
+    page.setTexts({text});
+    const UvoFunction5 &f = page.functions[0];
+    QVERIFY(f.compiled);
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        QVERIFY2(p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum, qPrintable(dump(f)));
 }
 
 UVO_TEST_MAIN(TestPagePoints)

@@ -272,11 +272,15 @@ void TestFunctionCompile::denominator()
     f.currentCode = &f.denominatorCode;
     QCOMPARE(f.evaluate(3, UvoNoValue).y, 2.0);
 
+    // Otherwise the library's denominator, x(x-1), stands beside the
+    // divisors as typed, x^2-1 and x: the library cancels x+1, whose zero
+    // is a hole of the function.
     UvoAlgebraBridge::instance().setProgram("mathomatic");
     UvoFunction5 g = compiled("y=(x+1)/(x^2-1)+1/x");
     QVERIFY(!g.denominatorCode.isEmpty());
     g.currentCode = &g.denominatorCode;
-    QCOMPARE(g.evaluate(3, UvoNoValue).y, 6.0);
+    QCOMPARE(g.evaluate(3, UvoNoValue).y, 6.0 * 8.0 * 3.0);
+    QCOMPARE(g.evaluate(-1, UvoNoValue).y, 0.0);
     QVERIFY(compiled("y=x^2").denominatorCode.isEmpty());
     // Sign branches have no denominator.
     QVERIFY(compiled("x^2+y^2=1").denominatorCode.isEmpty());

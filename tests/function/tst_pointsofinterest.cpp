@@ -4,6 +4,7 @@
 #include "testfunctions.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <QLineF>
 
@@ -129,6 +130,8 @@ private slots:
     void polarPointsLieOnTheCurve();
     void polesHolesAndJumpsToldApart_data();
     void polesHolesAndJumpsToldApart();
+    void extremesOnlyWhereTheCurveTurns_data();
+    void extremesOnlyWhereTheCurveTurns();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -719,12 +722,47 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         else
             row("(x-pi/2)/(cos(x))", "y=(x-pi/2)/(cos(x))", {0, 2 * M_PI, -10, 10}, {3 * M_PI / 2}, {{M_PI / 2, -1}});
         row("(x^2-1)/(x-1)", "y=(x^2-1)/(x-1)", standard, {}, {{1, 2}});
+        // Holes in texts that are no fraction as typed: the division of a
+        // term by a factor that vanishes where the term does.
+        // sin(x)/x reads as the sine of x/x, with its hole at (0, sin 1).
+        row("sin(x)/x", "y=sin(x)/x", standard, {}, {{0, std::sin(1 / ratio)}});
+        row("x+(sin(x))/x", "y=x+(sin(x))/x", standard, {}, {{0, 1 / ratio}});
+        row("x/x", "y=x/x", standard, {}, {{0, 1}});
+        // Squeezed to 0 while it swings.
+        row("x*sin(1/x)", "y=x*sin(1/x)", standard, {}, {{0, 0}});
+        row("x^2*cos(1/x)+1", "y=x^2*cos(1/x)+1", standard, {}, {{0, 1}});
+        // Swinging without a limit: no hole.
+        row("sin(1/x)", "y=sin(1/x)", standard, {}, {});
+        // A factor that the algebra cancels keeps its hole.
+        row("(x+1)/(x^2-1)+1/x", "y=(x+1)/(x^2-1)+1/x", standard, {0, 1}, {{-1, -1.5}});
+        row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
+            {{0.123, 1.123 / (0.123 - 5)}});
+        row("(x+2)(x-2)/(x-2)", "y=(x+2)(x-2)/(x-2)", standard, {}, {{2, 4}});
+        row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
         // Seeded families with closed forms.
         QRandomGenerator rng(degrees ? 12345 : 54321);
         auto place = [&]() { return std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4; };
         auto number = [](double v) { return QString::number(v, 'g', 12); };
         auto minus = [&](double c) { return c < 0 ? u'+' + number(-c) : u'-' + number(c); };
+        QRandomGenerator own(degrees ? 2468 : 8642);
         for (int i = 0; i < 3; ++i) {
+            // (x - c) g(x)/(x - c) and sin(k (x - c))/(x - c), without the
+            // brackets of a fraction around them.
+            const double h = std::round((own.generateDouble() * 14 - 7) * 1e4) / 1e4;
+            const double g = std::round((0.5 + own.generateDouble() * 3) * 100) / 100;
+            row(QStringLiteral("product hole %1").arg(i), QStringLiteral("y=(x%1)*(%2x+1)/(x%1)").arg(minus(h)).arg(number(g)),
+                standard, {}, {{h, g * h + 1}});
+            row(QStringLiteral("sine hole %1").arg(i), QStringLiteral("y=sin(%2(x%1))/(x%1)").arg(minus(h)).arg(number(g)),
+                standard, {}, {{h, std::sin(g / ratio)}});
+            double pole = h;
+            while (std::fabs(pole - h) < 1)
+                pole = std::round((own.generateDouble() * 14 - 7) * 1e4) / 1e4;
+            row(QStringLiteral("cancelled hole %1").arg(i),
+                QStringLiteral("y=(x%1)*(x+1)/((x%1)*(x%2))").arg(minus(h), minus(pole)), standard, {pole},
+                {{h, (h + 1) / (h - pole)}});
+            row(QStringLiteral("sinc hole %1").arg(i),
+                QStringLiteral("y=x+(sin(%2(x%1)))/(x%1)").arg(minus(h)).arg(number(g)), standard, {},
+                {{h, h + g / ratio}});
             const double c = place();
             row(QStringLiteral("abs jump %1").arg(i), QStringLiteral("y=(abs(x%1))/(x%1)").arg(minus(c)),
                 {-10, 10, -2, 2}, {}, {});
@@ -774,6 +812,78 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
                            QString::number(h.y(), 'g', 17), 1e-6),
                  qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
+}
+
+void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // Every turning point inside the view, from the closed form.
+    QTest::addColumn<Places>("expected");
+    QRandomGenerator rng(12345);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    // Numbers as typed, never with an exponent (e is a constant).
+    auto num = [](double v) { return QString::number(v, 'f', 12).remove(QRegularExpression("\\.?0+$")); };
+    auto shift = [&](double v) { return (v < 0 ? QStringLiteral("-") : QStringLiteral("+")) + num(std::fabs(v)); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const double half = degrees ? 180.0 : M_PI;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        for (const double w : {10.0, 100.0, 1000.0, 10000.0, 100000.0}) {
+            const QVector<double> view = {-w, w, -w, w};
+            const QString size = QStringLiteral(", view %1").arg(w);
+            auto row = [&](const QString &name, const QString &text, const Places &all) {
+                Places inside;
+                for (const Place &p : all)
+                    if (p.x > -0.99 * w && p.x < 0.99 * w)
+                        inside << p;
+                QTest::newRow(qPrintable(name + text + size + unit)) << angles << text << view << inside;
+            };
+            // No turning point beside a pole: the slope keeps its sign on
+            // each side.
+            row("", "y=tan(x)", {});
+            const double a = factor(0.2, 5), b = uniform(-0.5 * w, 0.5 * w);
+            const double k = uniform(5, 60) * half / (2.0 * w);
+            row("tangent: ", QStringLiteral("y=%1*tan(%2x)%3").arg(num(a), num(typed(k)), shift(b)), {});
+            const double p = uniform(-0.7 * w, 0.7 * w);
+            row("pole: ", QStringLiteral("y=%1/(x%2)%3").arg(num(typed(a * w)), shift(-p), shift(b)), {});
+            row("even pole: ", QStringLiteral("y=%1/(x%2)^2%3").arg(num(typed(a * w * w)), shift(-p), shift(b)), {});
+            // A (x - p) + B/(x - p), A B > 0: turning points at p +- sqrt(B/A).
+            const double c = a > 0 ? uniform(0.05, 0.3) * w : -uniform(0.05, 0.3) * w;
+            const double bb = typed(a * c * c), s = std::sqrt(bb / a);
+            const int atRight = a > 0 ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum;
+            const int atLeft = a > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+            row("line and pole: ", QStringLiteral("y=%1*(x%2)+%3/(x%2)").arg(num(a), shift(-p), num(bb)),
+                {{atRight, p + s, 2 * a * s}, {atLeft, p - s, -2 * a * s}});
+            // A/((x - p)(x - q)): one turning point half way between.
+            const double q = typed(p + (rng.bounded(2) ? 1 : -1) * uniform(0.1, 0.5) * w);
+            const double d = q - p, big = typed(a * w * w);
+            row("two poles: ", QStringLiteral("y=%1/((x%2)*(x%3))").arg(num(big), shift(-p), shift(-q)),
+                {{big > 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum, (p + q) / 2, -4 * big / (d * d)}});
+            if (w <= 100.0)
+                row("", "y=x+1/x", {{UvoPoiType::LocalMinimum, 1, 2}, {UvoPoiType::LocalMaximum, -1, -2}});
+        }
+    }
+}
+
+void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
+{
+    // A turning point is stated only where the slope changes sign with the
+    // curve defined and unbroken on both sides: never beside a pole, where
+    // a difference reaching over it turns too.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100,
+                 view[1] - width / 100, expected, 1e-6 * width);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)

@@ -349,7 +349,13 @@ void TestFunctionDrawing::jumpSide_data()
     QTest::newRow("2.75, floor") << "y=(gint(4x))/4" << 2.75 << 2.5 << 2.75 << 1;
     QTest::newRow("2.75, ceiling") << "y=-(gint(-4x))/4" << 2.75 << 2.75 << 3.0 << 0;
     QTest::newRow("one third, ceiling") << "y=-(gint(-3x))/3" << 1.0 + 1.0 / 3 << 4.0 / 3 << 5.0 / 3 << 0;
-    QTest::newRow("no listed fraction") << "y=gint(x-0.13)" << 2.13 << 1.0 << 2.0 << -1;
+    // Any place a teacher types: the one of the two neighbouring numbers
+    // with the shorter decimal form.
+    QTest::newRow("2.13, floor") << "y=gint(x-0.13)" << 2.13 << 1.0 << 2.0 << 1;
+    QTest::newRow("0.37, falling floor") << "y=-gint(x-0.37)" << 0.37 << 1.0 << 0.0 << 1;
+    QTest::newRow("one seventh, floor") << "y=gint(7x)" << 1.0 / 7 << 0.0 << 1.0 << 1;
+    // An irrational place tells no side.
+    QTest::newRow("an irrational place") << "y=gint(x-sqrt(2))" << std::sqrt(2.0) << 0.0 << 1.0 << -1;
 }
 
 void TestFunctionDrawing::jumpSide()
