@@ -54,6 +54,16 @@ constexpr double ScanWork = UvoExactWorkBudget / 200;
 // around. At most MaxSpikes of them, the largest first.
 constexpr double SpikeContrast = 16.0;
 constexpr int MaxSpikes = 16;
+// A peak on a level far above it shows no such contrast: a node whose
+// value departs from the cubic through the two nodes on either side by
+// more than BumpNoise roundings of the values, with a fourth divided
+// difference BumpContrast times those of the nodes three to five away on
+// either side, stands out of a smooth trend: the flank of a bump that the
+// other nodes miss. At most MaxBumps of them, the largest departures
+// first, are located and cut around.
+constexpr double BumpNoise = 8.0;
+constexpr double BumpContrast = 4.0;
+constexpr int MaxBumps = 8;
 // Where the evaluator gives up just past a value this large, the function
 // has overflowed the largest double there, and so has its integral.
 constexpr double OverflowLevel = std::numeric_limits<double>::max() / 1e16;
@@ -84,6 +94,20 @@ struct NoFigure
 bool usable(double v)
 {
     return !std::isnan(v);
+}
+
+// The cubic through the four points (at[k], val[k]), at x.
+double cubicThrough(const double (&at)[4], const double (&val)[4], double x)
+{
+    double sum = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        double w = val[k];
+        for (int j = 0; j < 4; ++j)
+            if (j != k)
+                w *= (x - at[j]) / (at[k] - at[j]);
+        sum += w;
+    }
+    return sum;
 }
 
 double nextUp(double x)
@@ -129,6 +153,9 @@ private:
 struct Rule
 {
     std::array<double, Nodes> x{}, k{}, g{};
+    // 1 / (x[m + d] - x[m]) for d from 1 to 4: the spans of the divided
+    // differences of nodes inside one piece, over its half width.
+    std::array<std::array<double, Nodes>, 5> inverseSpan{};
     Rule()
     {
         using GK = boost::math::quadrature::gauss_kronrod<double, 21>;
@@ -154,6 +181,9 @@ struct Rule
             k[size_t(i)] *= 2 / ks;
             g[size_t(i)] *= 2 / gs;
         }
+        for (size_t d = 1; d <= 4; ++d)
+            for (size_t m = 0; m + d < Nodes; ++m)
+                inverseSpan[d][m] = 1 / (x[m + d] - x[m]);
     }
 };
 const Rule &rule()
@@ -200,10 +230,19 @@ private:
     void evaluate(double a, double b, int slow, double parentErr, bool probed,
                   const std::array<double, Nodes> *given = nullptr, double grandErr = HUGE_VAL);
     // Places to cut the starting pieces around peaks that the scan's nodes
-    // (xs, vs in order along the interval) see only on a flank.
-    std::vector<double> spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const;
-    // The place of the largest |f| in [l, r], where m holds more than l and r.
-    double locateMaximum(double l, double m, double r) const;
+    // (xs, vs in order along the interval, those of the pieces between
+    // `starts` in turn) see only on a flank, or only as a departure from
+    // the trend of their neighbours.
+    std::vector<double> spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs,
+                                  const std::vector<double> &starts) const;
+    // The place of the largest height (|f|, or its departure from a trend)
+    // in [l, r], where m holds more than l and r.
+    template<class Height>
+    double locateMaximum(double l, double m, double r, Height height) const;
+    // Cuts closing in on the peak at xp, found between l and r, until the
+    // peak's height there is half its top.
+    template<class Height>
+    void cutAround(double xp, double l, double r, Height height, std::vector<double> &cuts) const;
     struct Pending
     {
         double a, b;
@@ -553,23 +592,20 @@ double ExactIntegral::locatePeak(double l, double r, double sign) const
     return sc >= sd ? c : d;
 }
 
-double ExactIntegral::locateMaximum(double l, double m, double r) const
+template<class Height>
+double ExactIntegral::locateMaximum(double l, double m, double r, Height height) const
 {
     // Golden sections that keep a node holding more than both ends: the
     // bracket never loses the peak, even where the flanks read 0.
     constexpr double ratio = 0.38196601125010515; // 2 - the golden ratio
-    auto s = [&](double x) {
-        const double v = u(x);
-        return usable(v) ? std::fabs(v) : HUGE_VAL;
-    };
-    double sm = s(m);
+    double sm = height(m);
     const double width = r - l;
     for (int i = 0; i < 200 && r - l > 1e-13 * width; ++i) {
         const bool right = r - m > m - l;
         const double x = right ? m + ratio * (r - m) : m - ratio * (m - l);
         if (!(x > l && x < r) || x == m)
             break;
-        const double sx = s(x);
+        const double sx = height(x);
         if (sx > sm) {
             (right ? l : r) = m;
             m = x;
@@ -581,15 +617,48 @@ double ExactIntegral::locateMaximum(double l, double m, double r) const
     return m;
 }
 
-std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const
+template<class Height>
+void ExactIntegral::cutAround(double xp, double l, double r, Height height, std::vector<double> &cuts) const
+{
+    const double vp = height(xp);
+    if (!usable(vp) || vp == HUGE_VAL)
+        return; // undefined there: its edges are found as the pieces halve
+    // Cuts closing in on the peak by eighths, down to where it is half
+    // as high: the pieces between them see its shape. A peak narrower
+    // still, or a singularity, lies inside the innermost piece, a few
+    // doubles from its middle node, and is found as the pieces halve;
+    // only a peak whose top was reached on both sides is cut at the top.
+    int reached = 0;
+    for (const double side : {-1.0, 1.0}) {
+        double d = std::fabs((side < 0 ? l : r) - xp) / 8;
+        const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
+        for (int k = 0; k < 5 && d > 64 * ulp; ++k, d /= 8) {
+            const double y = xp + side * d;
+            cuts.push_back(y);
+            const double vy = height(y);
+            if (!usable(vy) || vy == HUGE_VAL)
+                break;
+            if (vy >= vp / 2) {
+                ++reached;
+                break;
+            }
+        }
+    }
+    if (reached == 2)
+        cuts.push_back(xp);
+}
+
+std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs,
+                                             const std::vector<double> &starts) const
 {
     struct Flank
     {
         double value;
         size_t at;
     };
-    std::vector<Flank> flanks;
-    for (size_t i = 1; i + 1 < xs.size(); ++i) {
+    const size_t n = xs.size();
+    std::vector<Flank> flanks, bumps;
+    for (size_t i = 1; i + 1 < n; ++i) {
         const double l = std::fabs(vs[i - 1]), m = std::fabs(vs[i]), r = std::fabs(vs[i + 1]);
         if (!(m > 0.0) || !usable(l) || !usable(r) || m < l || m < r || !(SpikeContrast * std::min(l, r) <= m))
             continue;
@@ -598,39 +667,110 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
             continue;
         flanks.push_back({m, i});
     }
-    std::sort(flanks.begin(), flanks.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
-    if (flanks.size() > size_t(MaxSpikes))
-        flanks.resize(size_t(MaxSpikes));
+    // The fourth divided differences of the nodes, from the table of
+    // differences along the scan: that of the five nodes around i is the
+    // departure of i's value from the cubic through the other four, over
+    // the product of i's distances to them; for a smooth trend it is the
+    // fourth derivative, which varies slowly however the nodes are spaced.
+    // Inside a piece the spans are its half width times those of the rule,
+    // so that the table divides only across the ends of pieces. Not a
+    // number where a node of the five is undefined.
+    const Rule &R = rule();
+    std::vector<double> inverseHalf(starts.size() - 1);
+    for (size_t p = 0; p + 1 < starts.size(); ++p)
+        inverseHalf[p] = 2 / (starts[p + 1] - starts[p]);
+    std::vector<double> fourth(n + 2, NaN), table(vs);
+    for (size_t k = 1; k <= 4 && n > k; ++k) {
+        double *out = (k % 2 ? fourth.data() + 2 : table.data());
+        const double *in = (k % 2 ? table.data() : fourth.data() + 2);
+        for (size_t j = 0; j + k < n; ++j) {
+            const size_t m = j % Nodes;
+            const double inverse = m + k < Nodes ? inverseHalf[j / Nodes] * R.inverseSpan[k][m] : 1 / (xs[j + k] - xs[j]);
+            out[j] = (in[j + 1] - in[j]) * inverse;
+        }
+    }
+    // Two places on: fourth[i] is that of the five nodes around i.
+    fourth.assign(n, NaN);
+    if (n > 4)
+        std::copy(table.begin(), table.begin() + std::ptrdiff_t(n - 4), fourth.begin() + 2);
+    // The departures, and their noise: the rounding of the values, and of
+    // the nodes' places times the slope.
+    std::vector<double> dep(n, NaN), noise(n, NaN);
+    for (size_t i = 2; i + 2 < n; ++i) {
+        if (!usable(fourth[i]))
+            continue;
+        const double span = (xs[i] - xs[i - 2]) * (xs[i] - xs[i - 1]) * (xs[i + 1] - xs[i]) * (xs[i + 2] - xs[i]);
+        dep[i] = fourth[i] * span;
+        const double top = std::max({std::fabs(vs[i - 2]), std::fabs(vs[i - 1]), std::fabs(vs[i]),
+                                     std::fabs(vs[i + 1]), std::fabs(vs[i + 2])});
+        noise[i] = Eps * top;
+        if (!(std::fabs(dep[i]) > BumpNoise * noise[i]))
+            continue;
+        const double slope = std::fabs(vs[i + 1] - vs[i - 1]) / (xs[i + 1] - xs[i - 1]);
+        noise[i] += Eps * 4 * slope * std::max(std::fabs(xs[i - 2]), std::fabs(xs[i + 2]));
+    }
+    for (size_t i = 2; i + 2 < n; ++i) {
+        const double d = std::fabs(dep[i]);
+        if (!(d > BumpNoise * noise[i]))
+            continue;
+        // Far larger than the fourth derivative that nodes three to five
+        // away see on either side, the least of them, which a bump seen by
+        // up to three nodes leaves untouched: a smooth trend's varies
+        // slowly.
+        bool stands = true;
+        for (const double side : {-1.0, 1.0}) {
+            double least = HUGE_VAL;
+            for (int k = 3; k <= 5; ++k) {
+                const double j = double(i) + side * k;
+                if (j >= 2 && j + 2 < double(n) && usable(fourth[size_t(j)]))
+                    least = std::min(least, std::fabs(fourth[size_t(j)]));
+            }
+            if (least != HUGE_VAL)
+                stands = stands && BumpContrast * least <= std::fabs(fourth[i]);
+        }
+        // Of neighbours that stand alike, the largest departure.
+        if (stands && !bumps.empty() && i - bumps.back().at <= 2) {
+            if (d / noise[i] > bumps.back().value)
+                bumps.back() = {d / noise[i], i};
+            continue;
+        }
+        if (stands)
+            bumps.push_back({d / noise[i], i});
+    }
+    auto largestFirst = [](std::vector<Flank> &list, int most) {
+        std::sort(list.begin(), list.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
+        if (list.size() > size_t(most))
+            list.resize(size_t(most));
+    };
+    largestFirst(flanks, MaxSpikes);
+    largestFirst(bumps, MaxBumps);
     std::vector<double> cuts;
+    auto magnitude = [this](double x) {
+        const double v = u(x);
+        return usable(v) ? std::fabs(v) : HUGE_VAL;
+    };
     for (const Flank &fl : flanks) {
         const double l = xs[fl.at - 1], r = xs[fl.at + 1];
-        const double xp = locateMaximum(l, xs[fl.at], r);
-        const double vp = std::fabs(u(xp));
-        if (!usable(vp))
-            continue; // undefined there: its edges are found as the pieces halve
-        // Cuts closing in on the peak by eighths, down to where it is half
-        // as high: the pieces between them see its shape. A peak narrower
-        // still, or a singularity, lies inside the innermost piece, a few
-        // doubles from its middle node, and is found as the pieces halve;
-        // only a peak whose top was reached on both sides is cut at the top.
-        int reached = 0;
-        for (const double side : {-1.0, 1.0}) {
-            double d = std::fabs((side < 0 ? l : r) - xp) / 8;
-            const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
-            for (int k = 0; k < 5 && d > 64 * ulp; ++k, d /= 8) {
-                const double y = xp + side * d;
-                cuts.push_back(y);
-                const double vy = std::fabs(u(y));
-                if (!usable(vy))
-                    break;
-                if (vy >= vp / 2) {
-                    ++reached;
-                    break;
-                }
-            }
-        }
-        if (reached == 2)
-            cuts.push_back(xp);
+        const double xp = locateMaximum(l, xs[fl.at], r, magnitude);
+        cutAround(xp, l, r, magnitude, cuts);
+    }
+    for (const Flank &bp : bumps) {
+        // The bump's height: its departure from the cubic through the four
+        // nodes beside it.
+        const size_t i = bp.at;
+        const double at[4] = {xs[i - 2], xs[i - 1], xs[i + 1], xs[i + 2]};
+        const double val[4] = {vs[i - 2], vs[i - 1], vs[i + 1], vs[i + 2]};
+        auto departure = [&](double x) {
+            const double v = u(x);
+            return usable(v) ? std::fabs(v - cubicThrough(at, val, x)) : HUGE_VAL;
+        };
+        const double l = xs[i - 1], r = xs[i + 1];
+        const double xp = locateMaximum(l, xs[i], r, departure);
+        // The neighbours see no more of it than the rounding: the pieces
+        // beside end there.
+        cuts.push_back(l);
+        cuts.push_back(r);
+        cutAround(xp, l, r, departure, cuts);
     }
     return cuts;
 }
@@ -1041,7 +1181,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
             scanV.push_back(values[i][size_t(k)]);
         }
     }
-    std::vector<double> cuts = spikeCuts(scanX, scanV);
+    std::vector<double> cuts = spikeCuts(scanX, scanV, starts);
     std::sort(cuts.begin(), cuts.end());
     auto cut = cuts.begin();
     for (size_t i = 0; i < count; ++i) {
