@@ -2,8 +2,10 @@
 // points, the 10-point Gauss rule inside it for the error estimate), the
 // piece with the largest error refined first, as QUADPACK's QAGS does. The
 // starting pieces are many, as the work budget affords: their nodes scan
-// the interval, and a node that stands far above a neighbour marks a peak
-// narrower than their spacing, which is located and cut around.
+// the interval, and a node that stands far above a neighbour, or departs
+// from the smooth trend of its neighbours by more than the rounding of
+// their values, marks a peak narrower than their spacing, which is
+// located and cut around.
 // Every piece carries the integral of the integrand and of its magnitude
 // from the same nodes, each with its error, so that a root the nodes do not
 // see costs more subdivisions, never the sign of a part. A piece is cut
