@@ -103,11 +103,13 @@ double cubicThrough(const double (&at)[4], const double (&val)[4], double x)
 {
     double sum = 0.0;
     for (int k = 0; k < 4; ++k) {
-        double w = val[k];
+        double num = val[k], den = 1.0;
         for (int j = 0; j < 4; ++j)
-            if (j != k)
-                w *= (x - at[j]) / (at[k] - at[j]);
-        sum += w;
+            if (j != k) {
+                num *= x - at[j];
+                den *= at[k] - at[j];
+            }
+        sum += num / den;
     }
     return sum;
 }
@@ -155,9 +157,15 @@ private:
 struct Rule
 {
     std::array<double, Nodes> x{}, k{}, g{};
-    // 1 / (x[m + d] - x[m]) for d from 1 to 4: the spans of the divided
-    // differences of nodes inside one piece, over its half width.
-    std::array<std::array<double, Nodes>, 5> inverseSpan{};
+    // For the nodes m from 2 to 18, the weights of the cubic through the
+    // nodes m - 2, m - 1, m + 1 and m + 2 at node m, and 1 over the product
+    // of m's distances to them (on [-1, 1]).
+    std::array<std::array<double, 4>, Nodes> cubic{};
+    std::array<double, Nodes> inverseSpan{};
+    // The same for the nodes 19, 20 of a piece and 0, 1 of the next piece
+    // of the same width, whose cubics reach across the end between them.
+    std::array<std::array<double, 4>, 4> endCubic{};
+    std::array<double, 4> endInverseSpan{};
     Rule()
     {
         using GK = boost::math::quadrature::gauss_kronrod<double, 21>;
@@ -183,9 +191,39 @@ struct Rule
             k[size_t(i)] *= 2 / ks;
             g[size_t(i)] *= 2 / gs;
         }
-        for (size_t d = 1; d <= 4; ++d)
-            for (size_t m = 0; m + d < Nodes; ++m)
-                inverseSpan[d][m] = 1 / (x[m + d] - x[m]);
+        for (size_t m = 2; m + 2 < Nodes; ++m) {
+            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
+            double span = 1.0;
+            for (size_t q = 0; q < 4; ++q) {
+                double w = 1.0;
+                for (size_t j = 0; j < 4; ++j)
+                    if (j != q)
+                        w *= (x[m] - x[at[j]]) / (x[at[q]] - x[at[j]]);
+                cubic[m][q] = w;
+                span *= std::fabs(x[m] - x[at[q]]);
+            }
+            inverseSpan[m] = 1 / span;
+        }
+        // Nodes 17 to 20 of a piece on [-2, 0] and 0 to 3 of one on [0, 2].
+        std::array<double, 8> across{};
+        for (size_t q = 0; q < 4; ++q) {
+            across[q] = x[17 + q] - 1;
+            across[4 + q] = x[q] + 1;
+        }
+        for (size_t e = 0; e < 4; ++e) {
+            const size_t m = e + 2;
+            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
+            double span = 1.0;
+            for (size_t q = 0; q < 4; ++q) {
+                double w = 1.0;
+                for (size_t j = 0; j < 4; ++j)
+                    if (j != q)
+                        w *= (across[m] - across[at[j]]) / (across[at[q]] - across[at[j]]);
+                endCubic[e][q] = w;
+                span *= std::fabs(across[m] - across[at[q]]);
+            }
+            endInverseSpan[e] = 1 / span;
+        }
     }
 };
 const Rule &rule()
@@ -669,51 +707,62 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
             continue;
         flanks.push_back({m, i});
     }
-    // The fourth divided differences of the nodes, from the table of
-    // differences along the scan: that of the five nodes around i is the
-    // departure of i's value from the cubic through the other four, over
-    // the product of i's distances to them; for a smooth trend it is the
-    // fourth derivative, which varies slowly however the nodes are spaced.
-    // Inside a piece the spans are its half width times those of the rule,
-    // so that the table divides only across the ends of pieces. Not a
-    // number where a node of the five is undefined.
+    // The departure of each node's value from the cubic through the two
+    // nodes on either side, and over the product of its distances to them
+    // the fourth divided difference of the five, which for a smooth trend
+    // is its fourth derivative and varies slowly however the nodes are
+    // spaced. Inside a piece the cubic's weights are the rule's; not a
+    // number where a node of the five is undefined. The noise of a
+    // departure: the rounding of the values, and of the nodes' places
+    // times the slope; only departures above the first are looked at.
     const Rule &R = rule();
-    std::vector<double> inverseHalf(starts.size() - 1);
-    for (size_t p = 0; p + 1 < starts.size(); ++p)
-        inverseHalf[p] = 2 / (starts[p + 1] - starts[p]);
-    std::vector<double> fourth(n + 2, NaN), table(vs);
-    for (size_t k = 1; k <= 4 && n > k; ++k) {
-        double *out = (k % 2 ? fourth.data() + 2 : table.data());
-        const double *in = (k % 2 ? table.data() : fourth.data() + 2);
-        for (size_t j = 0; j + k < n; ++j) {
-            const size_t m = j % Nodes;
-            const double inverse = m + k < Nodes ? inverseHalf[j / Nodes] * R.inverseSpan[k][m] : 1 / (xs[j + k] - xs[j]);
-            out[j] = (in[j + 1] - in[j]) * inverse;
+    std::vector<double> widths(starts.size() - 1), scale(starts.size() - 1); // 1 / half width^4
+    for (size_t p = 0; p < scale.size(); ++p) {
+        widths[p] = starts[p + 1] - starts[p];
+        const double half = widths[p] / 2;
+        scale[p] = 1 / ((half * half) * (half * half));
+    }
+    // The places of the nodes are rounded to the doubles around the bounds.
+    const double rounding = Eps * std::max(std::fabs(m_lo), std::fabs(m_hi));
+    const double sameWidth = 64 * rounding;
+    std::vector<double> fourth(n, NaN);
+    struct Candidate
+    {
+        size_t at;
+        double dep, top;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t piece = 0, i = 0; piece < scale.size(); ++piece) {
+        for (size_t m = 0; m < Nodes; ++m, ++i) {
+            if (i < 2 || i + 2 >= n)
+                continue;
+            const double val[4] = {vs[i - 2], vs[i - 1], vs[i + 1], vs[i + 2]};
+            double dep;
+            // Across the end of a piece, the rule's cubic where the piece
+            // beside is as wide.
+            const size_t other = m < 2 ? piece - 1 : piece + 1;
+            const bool inside = m >= 2 && m + 2 < Nodes;
+            if (inside || (other < widths.size() && std::fabs(widths[other] - widths[piece]) <= sameWidth)) {
+                const auto &w = inside ? R.cubic[m] : R.endCubic[m < 2 ? m + 2 : m - 19];
+                dep = vs[i] - (w[0] * val[0] + w[1] * val[1] + w[2] * val[2] + w[3] * val[3]);
+                fourth[i] = dep * ((inside ? R.inverseSpan[m] : R.endInverseSpan[m < 2 ? m + 2 : m - 19]) * scale[piece]);
+            } else {
+                const double at[4] = {xs[i - 2], xs[i - 1], xs[i + 1], xs[i + 2]};
+                dep = vs[i] - cubicThrough(at, val, xs[i]);
+                fourth[i] = dep / ((xs[i] - at[0]) * (xs[i] - at[1]) * (at[2] - xs[i]) * (at[3] - xs[i]));
+            }
+            const double top = std::max({std::fabs(val[0]), std::fabs(val[1]), std::fabs(vs[i]), std::fabs(val[2]),
+                                         std::fabs(val[3])});
+            if (std::fabs(dep) > BumpNoise * Eps * top)
+                candidates.push_back({i, dep, top});
         }
     }
-    // Two places on: fourth[i] is that of the five nodes around i.
-    fourth.assign(n, NaN);
-    if (n > 4)
-        std::copy(table.begin(), table.begin() + std::ptrdiff_t(n - 4), fourth.begin() + 2);
-    // The departures, and their noise: the rounding of the values, and of
-    // the nodes' places times the slope.
-    std::vector<double> dep(n, NaN), noise(n, NaN);
-    for (size_t i = 2; i + 2 < n; ++i) {
-        if (!usable(fourth[i]))
-            continue;
-        const double span = (xs[i] - xs[i - 2]) * (xs[i] - xs[i - 1]) * (xs[i + 1] - xs[i]) * (xs[i + 2] - xs[i]);
-        dep[i] = fourth[i] * span;
-        const double top = std::max({std::fabs(vs[i - 2]), std::fabs(vs[i - 1]), std::fabs(vs[i]),
-                                     std::fabs(vs[i + 1]), std::fabs(vs[i + 2])});
-        noise[i] = Eps * top;
-        if (!(std::fabs(dep[i]) > BumpNoise * noise[i]))
-            continue;
+    for (const Candidate &cd : candidates) {
+        const size_t i = cd.at;
         const double slope = std::fabs(vs[i + 1] - vs[i - 1]) / (xs[i + 1] - xs[i - 1]);
-        noise[i] += Eps * 4 * slope * std::max(std::fabs(xs[i - 2]), std::fabs(xs[i + 2]));
-    }
-    for (size_t i = 2; i + 2 < n; ++i) {
-        const double d = std::fabs(dep[i]);
-        if (!(d > BumpNoise * noise[i]))
+        const double noise = Eps * cd.top + 4 * slope * rounding;
+        const double d = std::fabs(cd.dep);
+        if (!(d > BumpNoise * noise))
             continue;
         // Far larger than the fourth derivative that nodes three to five
         // away see on either side, the least of them, which a bump seen by
@@ -730,14 +779,15 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
             if (least != HUGE_VAL)
                 stands = stands && BumpContrast * least <= std::fabs(fourth[i]);
         }
+        if (!stands)
+            continue;
         // Of neighbours that stand alike, the largest departure.
-        if (stands && !bumps.empty() && i - bumps.back().at <= 2) {
-            if (d / noise[i] > bumps.back().value)
-                bumps.back() = {d / noise[i], i};
+        if (!bumps.empty() && i - bumps.back().at <= 2) {
+            if (d / noise > bumps.back().value)
+                bumps.back() = {d / noise, i};
             continue;
         }
-        if (stands)
-            bumps.push_back({d / noise[i], i});
+        bumps.push_back({d / noise, i});
     }
     auto largestFirst = [](std::vector<Flank> &list, int most) {
         std::sort(list.begin(), list.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
@@ -768,10 +818,6 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
         };
         const double l = xs[i - 1], r = xs[i + 1];
         const double xp = locateMaximum(l, xs[i], r, departure);
-        // The neighbours see no more of it than the rounding: the pieces
-        // beside end there.
-        cuts.push_back(l);
-        cuts.push_back(r);
         cutAround(xp, l, r, departure, cuts);
     }
     return cuts;
