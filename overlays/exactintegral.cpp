@@ -2,8 +2,10 @@
 // points, the 10-point Gauss rule inside it for the error estimate), the
 // piece with the largest error refined first, as QUADPACK's QAGS does. The
 // starting pieces are many, as the work budget affords: their nodes scan
-// the interval, and a node that stands far above a neighbour marks a peak
-// narrower than their spacing, which is located and cut around.
+// the interval, and a node that stands far above a neighbour, or departs
+// from the smooth trend of its neighbours by more than the rounding of
+// their values, marks a peak narrower than their spacing, which is
+// located and cut around.
 // Every piece carries the integral of the integrand and of its magnitude
 // from the same nodes, each with its error, so that a root the nodes do not
 // see costs more subdivisions, never the sign of a part. A piece is cut
@@ -54,6 +56,16 @@ constexpr double ScanWork = UvoExactWorkBudget / 200;
 // around. At most MaxSpikes of them, the largest first.
 constexpr double SpikeContrast = 16.0;
 constexpr int MaxSpikes = 16;
+// A peak on a level far above it shows no such contrast: a node whose
+// value departs from the cubic through the two nodes on either side by
+// more than BumpNoise roundings of the values, with a fourth divided
+// difference BumpContrast times those of the nodes three to five away on
+// either side, stands out of a smooth trend: the flank of a bump that the
+// other nodes miss. At most MaxBumps of them, the largest departures
+// first, are located and cut around.
+constexpr double BumpNoise = 8.0;
+constexpr double BumpContrast = 4.0;
+constexpr int MaxBumps = 8;
 // Where the evaluator gives up just past a value this large, the function
 // has overflowed the largest double there, and so has its integral.
 constexpr double OverflowLevel = std::numeric_limits<double>::max() / 1e16;
@@ -84,6 +96,22 @@ struct NoFigure
 bool usable(double v)
 {
     return !std::isnan(v);
+}
+
+// The cubic through the four points (at[k], val[k]), at x.
+double cubicThrough(const double (&at)[4], const double (&val)[4], double x)
+{
+    double sum = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        double num = val[k], den = 1.0;
+        for (int j = 0; j < 4; ++j)
+            if (j != k) {
+                num *= x - at[j];
+                den *= at[k] - at[j];
+            }
+        sum += num / den;
+    }
+    return sum;
 }
 
 double nextUp(double x)
@@ -129,6 +157,15 @@ private:
 struct Rule
 {
     std::array<double, Nodes> x{}, k{}, g{};
+    // For the nodes m from 2 to 18, the weights of the cubic through the
+    // nodes m - 2, m - 1, m + 1 and m + 2 at node m, and 1 over the product
+    // of m's distances to them (on [-1, 1]).
+    std::array<std::array<double, 4>, Nodes> cubic{};
+    std::array<double, Nodes> inverseSpan{};
+    // The same for the nodes 19, 20 of a piece and 0, 1 of the next piece
+    // of the same width, whose cubics reach across the end between them.
+    std::array<std::array<double, 4>, 4> endCubic{};
+    std::array<double, 4> endInverseSpan{};
     Rule()
     {
         using GK = boost::math::quadrature::gauss_kronrod<double, 21>;
@@ -153,6 +190,39 @@ struct Rule
         for (int i = 0; i < Nodes; ++i) {
             k[size_t(i)] *= 2 / ks;
             g[size_t(i)] *= 2 / gs;
+        }
+        for (size_t m = 2; m + 2 < Nodes; ++m) {
+            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
+            double span = 1.0;
+            for (size_t q = 0; q < 4; ++q) {
+                double w = 1.0;
+                for (size_t j = 0; j < 4; ++j)
+                    if (j != q)
+                        w *= (x[m] - x[at[j]]) / (x[at[q]] - x[at[j]]);
+                cubic[m][q] = w;
+                span *= std::fabs(x[m] - x[at[q]]);
+            }
+            inverseSpan[m] = 1 / span;
+        }
+        // Nodes 17 to 20 of a piece on [-2, 0] and 0 to 3 of one on [0, 2].
+        std::array<double, 8> across{};
+        for (size_t q = 0; q < 4; ++q) {
+            across[q] = x[17 + q] - 1;
+            across[4 + q] = x[q] + 1;
+        }
+        for (size_t e = 0; e < 4; ++e) {
+            const size_t m = e + 2;
+            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
+            double span = 1.0;
+            for (size_t q = 0; q < 4; ++q) {
+                double w = 1.0;
+                for (size_t j = 0; j < 4; ++j)
+                    if (j != q)
+                        w *= (across[m] - across[at[j]]) / (across[at[q]] - across[at[j]]);
+                endCubic[e][q] = w;
+                span *= std::fabs(across[m] - across[at[q]]);
+            }
+            endInverseSpan[e] = 1 / span;
         }
     }
 };
@@ -200,10 +270,19 @@ private:
     void evaluate(double a, double b, int slow, double parentErr, bool probed,
                   const std::array<double, Nodes> *given = nullptr, double grandErr = HUGE_VAL);
     // Places to cut the starting pieces around peaks that the scan's nodes
-    // (xs, vs in order along the interval) see only on a flank.
-    std::vector<double> spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const;
-    // The place of the largest |f| in [l, r], where m holds more than l and r.
-    double locateMaximum(double l, double m, double r) const;
+    // (xs, vs in order along the interval, those of the pieces between
+    // `starts` in turn) see only on a flank, or only as a departure from
+    // the trend of their neighbours.
+    std::vector<double> spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs,
+                                  const std::vector<double> &starts) const;
+    // The place of the largest height (|f|, or its departure from a trend)
+    // in [l, r], where m holds more than l and r.
+    template<class Height>
+    double locateMaximum(double l, double m, double r, Height height) const;
+    // Cuts closing in on the peak at xp, found between l and r, until the
+    // peak's height there is half its top.
+    template<class Height>
+    void cutAround(double xp, double l, double r, Height height, std::vector<double> &cuts) const;
     struct Pending
     {
         double a, b;
@@ -553,23 +632,20 @@ double ExactIntegral::locatePeak(double l, double r, double sign) const
     return sc >= sd ? c : d;
 }
 
-double ExactIntegral::locateMaximum(double l, double m, double r) const
+template<class Height>
+double ExactIntegral::locateMaximum(double l, double m, double r, Height height) const
 {
     // Golden sections that keep a node holding more than both ends: the
     // bracket never loses the peak, even where the flanks read 0.
     constexpr double ratio = 0.38196601125010515; // 2 - the golden ratio
-    auto s = [&](double x) {
-        const double v = u(x);
-        return usable(v) ? std::fabs(v) : HUGE_VAL;
-    };
-    double sm = s(m);
+    double sm = height(m);
     const double width = r - l;
     for (int i = 0; i < 200 && r - l > 1e-13 * width; ++i) {
         const bool right = r - m > m - l;
         const double x = right ? m + ratio * (r - m) : m - ratio * (m - l);
         if (!(x > l && x < r) || x == m)
             break;
-        const double sx = s(x);
+        const double sx = height(x);
         if (sx > sm) {
             (right ? l : r) = m;
             m = x;
@@ -581,15 +657,48 @@ double ExactIntegral::locateMaximum(double l, double m, double r) const
     return m;
 }
 
-std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs) const
+template<class Height>
+void ExactIntegral::cutAround(double xp, double l, double r, Height height, std::vector<double> &cuts) const
+{
+    const double vp = height(xp);
+    if (!usable(vp) || vp == HUGE_VAL)
+        return; // undefined there: its edges are found as the pieces halve
+    // Cuts closing in on the peak by eighths, down to where it is half
+    // as high: the pieces between them see its shape. A peak narrower
+    // still, or a singularity, lies inside the innermost piece, a few
+    // doubles from its middle node, and is found as the pieces halve;
+    // only a peak whose top was reached on both sides is cut at the top.
+    int reached = 0;
+    for (const double side : {-1.0, 1.0}) {
+        double d = std::fabs((side < 0 ? l : r) - xp) / 8;
+        const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
+        for (int k = 0; k < 5 && d > 64 * ulp; ++k, d /= 8) {
+            const double y = xp + side * d;
+            cuts.push_back(y);
+            const double vy = height(y);
+            if (!usable(vy) || vy == HUGE_VAL)
+                break;
+            if (vy >= vp / 2) {
+                ++reached;
+                break;
+            }
+        }
+    }
+    if (reached == 2)
+        cuts.push_back(xp);
+}
+
+std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, const std::vector<double> &vs,
+                                             const std::vector<double> &starts) const
 {
     struct Flank
     {
         double value;
         size_t at;
     };
-    std::vector<Flank> flanks;
-    for (size_t i = 1; i + 1 < xs.size(); ++i) {
+    const size_t n = xs.size();
+    std::vector<Flank> flanks, bumps;
+    for (size_t i = 1; i + 1 < n; ++i) {
         const double l = std::fabs(vs[i - 1]), m = std::fabs(vs[i]), r = std::fabs(vs[i + 1]);
         if (!(m > 0.0) || !usable(l) || !usable(r) || m < l || m < r || !(SpikeContrast * std::min(l, r) <= m))
             continue;
@@ -598,39 +707,118 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
             continue;
         flanks.push_back({m, i});
     }
-    std::sort(flanks.begin(), flanks.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
-    if (flanks.size() > size_t(MaxSpikes))
-        flanks.resize(size_t(MaxSpikes));
+    // The departure of each node's value from the cubic through the two
+    // nodes on either side, and over the product of its distances to them
+    // the fourth divided difference of the five, which for a smooth trend
+    // is its fourth derivative and varies slowly however the nodes are
+    // spaced. Inside a piece the cubic's weights are the rule's; not a
+    // number where a node of the five is undefined. The noise of a
+    // departure: the rounding of the values, and of the nodes' places
+    // times the slope; only departures above the first are looked at.
+    const Rule &R = rule();
+    std::vector<double> widths(starts.size() - 1), scale(starts.size() - 1); // 1 / half width^4
+    for (size_t p = 0; p < scale.size(); ++p) {
+        widths[p] = starts[p + 1] - starts[p];
+        const double half = widths[p] / 2;
+        scale[p] = 1 / ((half * half) * (half * half));
+    }
+    // The places of the nodes are rounded to the doubles around the bounds.
+    const double rounding = Eps * std::max(std::fabs(m_lo), std::fabs(m_hi));
+    const double sameWidth = 64 * rounding;
+    std::vector<double> fourth(n, NaN);
+    struct Candidate
+    {
+        size_t at;
+        double dep, top;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t piece = 0, i = 0; piece < scale.size(); ++piece) {
+        for (size_t m = 0; m < Nodes; ++m, ++i) {
+            if (i < 2 || i + 2 >= n)
+                continue;
+            const double val[4] = {vs[i - 2], vs[i - 1], vs[i + 1], vs[i + 2]};
+            double dep;
+            // Across the end of a piece, the rule's cubic where the piece
+            // beside is as wide.
+            const size_t other = m < 2 ? piece - 1 : piece + 1;
+            const bool inside = m >= 2 && m + 2 < Nodes;
+            if (inside || (other < widths.size() && std::fabs(widths[other] - widths[piece]) <= sameWidth)) {
+                const auto &w = inside ? R.cubic[m] : R.endCubic[m < 2 ? m + 2 : m - 19];
+                dep = vs[i] - (w[0] * val[0] + w[1] * val[1] + w[2] * val[2] + w[3] * val[3]);
+                fourth[i] = dep * ((inside ? R.inverseSpan[m] : R.endInverseSpan[m < 2 ? m + 2 : m - 19]) * scale[piece]);
+            } else {
+                const double at[4] = {xs[i - 2], xs[i - 1], xs[i + 1], xs[i + 2]};
+                dep = vs[i] - cubicThrough(at, val, xs[i]);
+                fourth[i] = dep / ((xs[i] - at[0]) * (xs[i] - at[1]) * (at[2] - xs[i]) * (at[3] - xs[i]));
+            }
+            const double top = std::max({std::fabs(val[0]), std::fabs(val[1]), std::fabs(vs[i]), std::fabs(val[2]),
+                                         std::fabs(val[3])});
+            if (std::fabs(dep) > BumpNoise * Eps * top)
+                candidates.push_back({i, dep, top});
+        }
+    }
+    for (const Candidate &cd : candidates) {
+        const size_t i = cd.at;
+        const double slope = std::fabs(vs[i + 1] - vs[i - 1]) / (xs[i + 1] - xs[i - 1]);
+        const double noise = Eps * cd.top + 4 * slope * rounding;
+        const double d = std::fabs(cd.dep);
+        if (!(d > BumpNoise * noise))
+            continue;
+        // Far larger than the fourth derivative that nodes three to five
+        // away see on either side, the least of them, which a bump seen by
+        // up to three nodes leaves untouched: a smooth trend's varies
+        // slowly.
+        bool stands = true;
+        for (const double side : {-1.0, 1.0}) {
+            double least = HUGE_VAL;
+            for (int k = 3; k <= 5; ++k) {
+                const double j = double(i) + side * k;
+                if (j >= 2 && j + 2 < double(n) && usable(fourth[size_t(j)]))
+                    least = std::min(least, std::fabs(fourth[size_t(j)]));
+            }
+            if (least != HUGE_VAL)
+                stands = stands && BumpContrast * least <= std::fabs(fourth[i]);
+        }
+        if (!stands)
+            continue;
+        // Of neighbours that stand alike, the largest departure.
+        if (!bumps.empty() && i - bumps.back().at <= 2) {
+            if (d / noise > bumps.back().value)
+                bumps.back() = {d / noise, i};
+            continue;
+        }
+        bumps.push_back({d / noise, i});
+    }
+    auto largestFirst = [](std::vector<Flank> &list, int most) {
+        std::sort(list.begin(), list.end(), [](const Flank &p, const Flank &q) { return p.value > q.value; });
+        if (list.size() > size_t(most))
+            list.resize(size_t(most));
+    };
+    largestFirst(flanks, MaxSpikes);
+    largestFirst(bumps, MaxBumps);
     std::vector<double> cuts;
+    auto magnitude = [this](double x) {
+        const double v = u(x);
+        return usable(v) ? std::fabs(v) : HUGE_VAL;
+    };
     for (const Flank &fl : flanks) {
         const double l = xs[fl.at - 1], r = xs[fl.at + 1];
-        const double xp = locateMaximum(l, xs[fl.at], r);
-        const double vp = std::fabs(u(xp));
-        if (!usable(vp))
-            continue; // undefined there: its edges are found as the pieces halve
-        // Cuts closing in on the peak by eighths, down to where it is half
-        // as high: the pieces between them see its shape. A peak narrower
-        // still, or a singularity, lies inside the innermost piece, a few
-        // doubles from its middle node, and is found as the pieces halve;
-        // only a peak whose top was reached on both sides is cut at the top.
-        int reached = 0;
-        for (const double side : {-1.0, 1.0}) {
-            double d = std::fabs((side < 0 ? l : r) - xp) / 8;
-            const double ulp = nextUp(std::fabs(xp)) - std::fabs(xp);
-            for (int k = 0; k < 5 && d > 64 * ulp; ++k, d /= 8) {
-                const double y = xp + side * d;
-                cuts.push_back(y);
-                const double vy = std::fabs(u(y));
-                if (!usable(vy))
-                    break;
-                if (vy >= vp / 2) {
-                    ++reached;
-                    break;
-                }
-            }
-        }
-        if (reached == 2)
-            cuts.push_back(xp);
+        const double xp = locateMaximum(l, xs[fl.at], r, magnitude);
+        cutAround(xp, l, r, magnitude, cuts);
+    }
+    for (const Flank &bp : bumps) {
+        // The bump's height: its departure from the cubic through the four
+        // nodes beside it.
+        const size_t i = bp.at;
+        const double at[4] = {xs[i - 2], xs[i - 1], xs[i + 1], xs[i + 2]};
+        const double val[4] = {vs[i - 2], vs[i - 1], vs[i + 1], vs[i + 2]};
+        auto departure = [&](double x) {
+            const double v = u(x);
+            return usable(v) ? std::fabs(v - cubicThrough(at, val, x)) : HUGE_VAL;
+        };
+        const double l = xs[i - 1], r = xs[i + 1];
+        const double xp = locateMaximum(l, xs[i], r, departure);
+        cutAround(xp, l, r, departure, cuts);
     }
     return cuts;
 }
@@ -1041,7 +1229,7 @@ UvoExactFigures ExactIntegral::run(double lo, double hi)
             scanV.push_back(values[i][size_t(k)]);
         }
     }
-    std::vector<double> cuts = spikeCuts(scanX, scanV);
+    std::vector<double> cuts = spikeCuts(scanX, scanV, starts);
     std::sort(cuts.begin(), cuts.end());
     auto cut = cuts.begin();
     for (size_t i = 0; i < count; ++i) {

@@ -29,7 +29,9 @@ struct UvoExactFigures
 // whatever the function's other terms add there. Where the evaluator gives
 // up because the function passed the largest double, there is no figure.
 // A first scan of the whole interval (about 2000 points for a short
-// function, fewer for a long one) sees a narrow peak wherever it lies.
+// function, fewer for a long one) sees a narrow peak wherever it lies,
+// also on a level far above it, where its flank lifts a scanned point out
+// of the trend of its neighbours by more than the rounding of the level.
 // Bounds that are not finite give 0; bounds farther apart than a double
 // can hold give no figure. The figures depend on the sampler's f and g
 // and the bounds alone, never on its screen mapping.

@@ -55,6 +55,8 @@ private slots:
     void exactTableOfClosedForms();
     void exactNarrowPeaksOnWideIntervals_data();
     void exactNarrowPeaksOnWideIntervals();
+    void exactNarrowPeaksOnALevel_data();
+    void exactNarrowPeaksOnALevel();
     void exactBesideSeveralSingularities_data();
     void exactBesideSeveralSingularities();
     void exactFigureOrUndefined_data();
@@ -515,6 +517,11 @@ void TestIntegralFunction::exactTableOfClosedForms_data()
             row("e^(-((x+18.07)^2)/0.93)" + unit) << radians << "y=e^(-((x+18.07)^2)/0.93)" << "-490.87" << "1540.97"
                                                   << false << v << v;
         }
+        // A narrow peak standing on a level far higher than its flanks
+        // reach between the first nodes.
+        row("1+e^(-(x-1234.5)^2) -10000..10000" + unit)
+            << radians << "y=1+e^(-(x-1234.5)^2)" << "-10000" << "10000" << false << 20000 + std::sqrt(M_PI)
+            << 20000 + std::sqrt(M_PI);
         // Two singularities: neither's power is measured on the other.
         {
             const double q = 1 - 0.42;
@@ -621,6 +628,104 @@ void TestIntegralFunction::exactNarrowPeaksOnWideIntervals_data()
 void TestIntegralFunction::exactNarrowPeaksOnWideIntervals()
 {
     verifyExactFigures();
+}
+
+namespace {
+// v with three significant digits and no exponent: "23100", "-0.00676".
+QString plain(double v)
+{
+    const int decimals = std::max(0, 2 - int(std::floor(std::log10(std::fabs(v)))));
+    return QString::number(v, 'f', decimals);
+}
+QString signedTerm(const QString &t)
+{
+    return t.startsWith('-') ? t : "+" + t;
+}
+} // namespace
+
+// Gaussians h e^(-(x-c)^2/w) of random height (either sign), width and
+// place alone, on a level L from a hundredth to 10 000 times as high, on a
+// line L + m x (intervals 6000 to 12 000 times as wide as the peak's
+// standard deviation) and on a wave L + sin(x/100) (1000 to 6000 times):
+// the peak's flanks reach the nodes of the first scan only by a few
+// roundings of the level, and the figure is the sum of the closed forms
+// from erf, the line and the cosine.
+void TestIntegralFunction::exactNarrowPeaksOnALevel_data()
+{
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("peak"); // the Gaussian's share of the value
+    TestPage degreePage;
+    degreePage.addFunction("y=x");
+    const double degreeUnit = degreePage.functions[0].angleUnitsPerRadian();
+    QRandomGenerator rng(12345);
+    for (int member = 0; member < 60; ++member) {
+        const double sigma = std::pow(10.0, uniform(rng, std::log10(0.3), std::log10(5.0)));
+        // The wave bends the trend the peak departs from: it is seen on
+        // narrower intervals.
+        const bool wave = member % 4 == 3;
+        const double width = sigma * std::pow(10.0, wave ? uniform(rng, 3.0, 3.8) : uniform(rng, 3.8, 4.1));
+        const QString from = QString::number(uniform(rng, -width, 0.0), 'f', 2);
+        const QString to = QString::number(from.toDouble() + width, 'f', 2);
+        const QString h = plain((rng.bounded(2) ? 1 : -1) * std::pow(10.0, uniform(rng, -1.3, 1.7)));
+        const QString c = QString::number(uniform(rng, from.toDouble(), to.toDouble()), 'f', 2);
+        const QString w = plain(2 * sigma * sigma);
+        const QString level = plain((rng.bounded(2) ? 1 : -1) * h.toDouble() * std::pow(10.0, uniform(rng, -2.0, 4.0)));
+        const QString slope = plain(level.toDouble() / std::pow(10.0, uniform(rng, 3.0, 5.0)));
+        const double a = from.toDouble(), b = to.toDouble(), cv = c.toDouble(), root = std::sqrt(w.toDouble());
+        const double peak = h.toDouble() * std::sqrt(M_PI) * root / 2 * (std::erf((b - cv) / root) - std::erf((a - cv) / root));
+        const QString gaussian = "y=" + h + "*e^(-((" + shifted(c) + ")^2)/" + w + ")";
+        for (const bool radians : {false, true}) {
+            const double unit = radians ? 1.0 : degreeUnit;
+            QString function = gaussian;
+            double value = peak;
+            switch (member % 4) {
+            case 0: // alone
+                break;
+            case 1:
+                function += signedTerm(level);
+                value += level.toDouble() * (b - a);
+                break;
+            case 2:
+                function += signedTerm(level) + signedTerm(slope) + "*x";
+                value += level.toDouble() * (b - a) + slope.toDouble() * (b * b - a * a) / 2;
+                break;
+            default:
+                function += signedTerm(level) + "+sin(x/100)";
+                value += level.toDouble() * (b - a) + 100 * unit * (std::cos(a / (100 * unit)) - std::cos(b / (100 * unit)));
+                break;
+            }
+            QTest::addRow("#%d %s %s..%s %s", member, qPrintable(function), qPrintable(from), qPrintable(to),
+                          radians ? "rad" : "deg")
+                << radians << function << from << to << value << peak;
+        }
+    }
+}
+
+void TestIntegralFunction::exactNarrowPeaksOnALevel()
+{
+    QFETCH(bool, radians);
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, peak);
+    UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+    options.AngleSystem = radians ? 1 : 0;
+    TestPage page(options, QSize(1000, 700));
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoIntegralFunction *i = addIntegral(page, f, from, to);
+    const QString valueText = page.integrals.integralValueText(0, page.constants());
+    const QByteArray got = "value " + QByteArray::number(i->integralValue, 'g', 17) + " (" + valueText.toLatin1()
+                           + "), peak " + QByteArray::number(peak, 'g', 17);
+    QVERIFY2(valueText != "Undefined", got);
+    // The peak counted: off by far less than its own share, and within
+    // what the quadrature asks of a figure this large.
+    QVERIFY2(std::fabs(i->integralValue - value) <= std::max(1e-3 * std::fabs(peak), 1e-10 * std::fabs(value)), got);
 }
 
 // Sums of two or three |x - c|^-p with p from 0.1 to 0.9 at random places
