@@ -541,6 +541,12 @@ void TestIntegralFunction::exactTableOfClosedForms_data()
         row("e^x 0..710" + unit) << radians << "y=e^x" << "0" << "710" << false << none << none;
         row("e^x 0..709" + unit) << radians << "y=e^x" << "0" << "709" << false << std::expm1(709.0) << std::expm1(709.0);
         row("2^(2^x) 0..20" + unit) << radians << "y=2^(2^x)" << "0" << "20" << false << none << none;
+        // The same with the place where it overflows (x = 10) on a cut
+        // between the first pieces, or beside one.
+        for (const auto &[from, to] : {std::pair{"5", "15"}, std::pair{"9", "11"}, std::pair{"-10", "30"},
+                                       std::pair{"0", "10.5"}, std::pair{"2", "12"}, std::pair{"9.99", "10.01"}})
+            row(QStringLiteral("2^(2^x) %1..%2").arg(from, to) + unit)
+                << radians << "y=2^(2^x)" << from << to << false << none << none;
         // Where the function is undefined the stretch counts for nothing.
         row("sqrt(x) -1..1" + unit) << radians << "y=sqrt(x)" << "-1" << "1" << false << 2.0 / 3 << 2.0 / 3;
         row("ln(x) -1..1" + unit) << radians << "y=ln(x)" << "-1" << "1" << false << -1.0 << 1.0;
