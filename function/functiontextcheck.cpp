@@ -4,8 +4,10 @@
 #include "foundation/numbertext.h"
 #include "function/evaluator.h"
 #include "function/evaluatorexpression.h"
+#include "function/planemapping.h"
 #include "function/postfixcompiler.h"
 #include "function/tokenizer.h"
+#include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
 #include "function/uvofunction5.h"
 #include "function/uvofunctioncomponents.h"
@@ -446,6 +448,125 @@ QString constantWithoutValue(const UvoExecArray &infix, double angleUnitsPerRadi
     return usable(value) ? QString() : tr("it has no value");
 }
 
+// Why a line whose two sides are the same draws nothing: y=y (and y=f(x),
+// which f(x)= reads as y=y), x=x, x+y<x+y. Each holds for every point or
+// for none, and so makes no curve or region of its own.
+QString sameSides(const UvoFunction5 &function)
+{
+    if (function.leftSide.isEmpty() || function.leftSide.text() != function.rightSide.text())
+        return QString();
+    // x+y<=x+y holds everywhere and shades the page; y<=y, whose curve is
+    // y itself, draws nothing.
+    const bool inclusive = function.relation == UvoOp::LessEqual || function.relation == UvoOp::GreaterEqual;
+    if (inclusive && function.leftSide.size() > 1)
+        return QString();
+    return tr("both sides are the same");
+}
+
+// Whether an inequality holds at a point of a coarse grid around 0 and the
+// view (where a side has no value it does not hold): one that holds
+// everywhere though its boundary has no value (x^2+y^2>-1) shades the page.
+bool holdsSomewhere(const UvoFunction5 &function)
+{
+    std::vector<double> xs{0.0}, ys{0.0};
+    for (const double v : {0.5, 1.0, 3.0, 10.0, 100.0, 1000.0}) {
+        xs.insert(xs.end(), {v, -v});
+        ys.insert(ys.end(), {v, -v});
+    }
+    if (function.plane) {
+        const UvoAxisView xv = function.plane->xAxisView(), yv = function.plane->yAxisView();
+        for (int i = 0; i <= 20; ++i) {
+            xs.push_back(xv.minimum + (xv.maximum - xv.minimum) * i / 20);
+            ys.push_back(yv.minimum + (yv.maximum - yv.minimum) * i / 20);
+        }
+    }
+    for (const double x : xs)
+        for (const double y : ys)
+            if (function.satisfiesRelation(x, y, true))
+                return true;
+    return false;
+}
+
+// The values of the variable a line is drawn along at which it is probed
+// for a value: 0, both signs of a wide range of sizes, dense enough that an
+// interval a little wider than 1 is found up to some hundreds from 0, the
+// view's samples along the variable and samples across a finite range.
+std::vector<double> probePoints(const UvoFunction5 &function, bool alongY)
+{
+    // The sizes are worked out once.
+    static const std::vector<double> wide = [] {
+        std::vector<double> sizes{0.0};
+        constexpr int perDecade = 1000;
+        for (int k = -9 * perDecade; k <= 9 * perDecade; ++k) {
+            const double v = std::pow(10.0, double(k) / perDecade);
+            sizes.push_back(v);
+            sizes.push_back(-v);
+        }
+        return sizes;
+    }();
+    std::vector<double> points = wide;
+    auto across = [&points](double low, double high) {
+        if (!std::isfinite(low) || !std::isfinite(high) || !(high > low))
+            return;
+        constexpr int samples = 2000;
+        for (int i = 0; i <= samples; ++i)
+            points.push_back(low + (high - low) * i / samples);
+    };
+    if (function.plane) {
+        const UvoAxisView view = alongY ? function.plane->yAxisView() : function.plane->xAxisView();
+        across(view.minimum, view.maximum);
+    }
+    across(function.rangeStart(), function.rangeEnd());
+    return points;
+}
+
+// Why a curve whose every branch has no value, wherever it is probed, draws
+// nothing: y=sqrt(-1-x^2), y=ln(-x^2-1), x^2+y^2=-1 (whose branches the
+// algebra writes with the imaginary unit), r=sqrt(-1-q^2). A line with a
+// value somewhere, even far outside the view, is left alone; so is a line
+// that uses a slider, which keeps its slider (y=1/(a-3) at a = 3), and one
+// restricted on its values, whose restriction decides what it shows.
+QString valueNowhere(const UvoFunction5 &function)
+{
+    using namespace UvoFunctionKind;
+    const int kind = function.kind();
+    QString variable;
+    switch (kind) {
+    case Explicit: variable = QStringLiteral("x"); break;
+    case XOfY: variable = QStringLiteral("y"); break;
+    case Polar: variable = QStringLiteral("q"); break;
+    case PolarAngle: variable = QStringLiteral("r"); break;
+    default: return QString();
+    }
+    // A restriction that holds for no value draws nothing and is no
+    // mistake to name.
+    if (function.sections.empty() || function.domain.empty
+        || function.restrictionUse == UvoFunction5::RestrictionUse::Values)
+        return QString();
+    for (const UvoExecArray &section : function.sections) {
+        if (section.isEmpty()
+            || std::any_of(section.begin(), section.end(), [](const UvoExec &i) { return UvoOp::isConstant(i.opcode); }))
+            return QString();
+    }
+    const double units = function.angleUnitsPerRadian();
+    const std::vector<double> points = probePoints(function, kind == XOfY);
+    for (const UvoExecArray &section : function.sections) {
+        // A branch the algebra gives with the imaginary unit has no real
+        // value: x^2=-1 is x=i or x=-i.
+        if (section.count(UvoOp::I) > 0)
+            continue;
+        for (const double v : points) {
+            if (v < function.rangeStart() || v > function.rangeEnd())
+                continue;
+            if (usable(UvoEvaluator::evaluate(&section, v, UvoNoValue, function.options.constants, units)))
+                return QString();
+        }
+    }
+    if (function.relation != UvoOp::Equals)
+        return holdsSomewhere(function) ? QString() : tr("it holds at no point");
+    return tr("it has no value for any %1").arg(variable);
+}
+
 // Why a line that reads word by word still describes nothing the page can
 // draw: its items, parts and signs do not make a curve, points or a
 // relation. Empty when they do.
@@ -700,6 +821,10 @@ QString problem(const UvoFunction5 &function)
         why = restrictionProblem(function);
     if (why.isEmpty())
         why = structureProblem(function);
+    if (why.isEmpty())
+        why = sameSides(function);
+    if (why.isEmpty())
+        why = valueNowhere(function);
     return why;
 }
 

@@ -71,7 +71,9 @@ QString lengthProblem(const QString &typed);
 // something to draw: a variable that the line's kind does not have (y=t*x;
 // "cbrt" holds the r and t of other curves), one coordinate of a curve in
 // t alone, a decimal comma where the comma separates items (y=2,5x), more
-// restrictions, parts or "±" signs than a line takes. Empty when the text
+// restrictions, parts or "±" signs than a line takes, two sides that are
+// the same (y=y), a line in x, in y or a polar curve without a value
+// wherever it is probed (y=sqrt(-1-x^2)). Empty when the text
 // reads fully. A restriction that holds for no value (y=x^2;2<x<1) draws
 // nothing, and is no chain to split and no mistake to name.
 QString problem(const UvoFunction5 &function);

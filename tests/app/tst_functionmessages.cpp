@@ -135,6 +135,22 @@ private slots:
             << QStringLiteral("y=x^2\ny=2x;t<3")
             << QStringLiteral("Line 2 cannot be read: the restriction \"t<3\" is on t, a variable this line does not have.")
             << QList<UvoPoint>{UvoPoint(0, 0), UvoPoint(2, 4)};
+        // Lines with no value wherever they are probed, and lines whose
+        // two sides are the same, drew nothing without a word.
+        QTest::newRow("no value anywhere") << QStringLiteral("y=x\ny=sqrt(-1-x^2)")
+                                           << QStringLiteral("Line 2 cannot be read: it has no value for any x.")
+                                           << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("circle of negative square radius")
+            << QStringLiteral("y=x\nx^2+y^2=-1")
+            << QStringLiteral("Line 2 cannot be read: it has no value for any x.")
+            << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("inside a circle of negative square radius")
+            << QStringLiteral("y=x\nx^2+y^2<-1")
+            << QStringLiteral("Line 2 cannot be read: it holds at no point.")
+            << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
+        QTest::newRow("same sides") << QStringLiteral("y=x\ny=f(x)")
+                                    << QStringLiteral("Line 2 cannot be read: both sides are the same.")
+                                    << QList<UvoPoint>{UvoPoint(1, 1), UvoPoint(-2, -2)};
         QTest::newRow("all three") << QStringLiteral("y=x^2-\ny=floor(x)\ny=round(x)")
                                    << QStringLiteral("Lines 1, 2, 3 cannot be read") << QList<UvoPoint>();
     }
@@ -286,6 +302,13 @@ private slots:
         QTest::newRow("inequalities") << QStringLiteral("y<a\ny>2");
         QTest::newRow("restriction that holds nowhere") << QStringLiteral("y=x\ny=x^2;2<x<1");
         QTest::newRow("restrictions on y") << QStringLiteral("y=x^2;y<4\nx^2+y^2<4;y>0\nr=2;y>0");
+        // Values only outside the view are no fault; nor is a slider's line
+        // that its value may leave without one (y=1/(a-3) at a = 3).
+        // Holds everywhere though its boundary has no value: it shades
+        // the page.
+        QTest::newRow("holds everywhere") << QStringLiteral("y=x\nx^2+y^2>-1");
+        QTest::newRow("values outside the view") << QStringLiteral("y=sqrt(4-(x-300)^2)\nx=ln(-y-500)");
+        QTest::newRow("slider line without a value") << QStringLiteral("y=1/(a-3)\ny=sqrt(a-4-x^2)");
     }
     void everyLineReadsNoMessage()
     {

@@ -195,6 +195,31 @@ private slots:
         QTest::newRow("a root of a negative number") << "x=sqrt(-1)" << "it has no value";
         QTest::newRow("a radius that does not exist") << "r=ln(0)" << "it has no value";
         QTest::newRow("a half-plane below no number") << "y<1/0" << "it has no value";
+        // Lines that read but have no value wherever they are probed, far
+        // outside the view too; the algebra writes the branches of
+        // x^2+y^2=-1 with the imaginary unit.
+        const QString nowhere = QStringLiteral("it has no value for any %1");
+        const QString nowhereHolds = QStringLiteral("it holds at no point");
+        QTest::newRow("root of a negative everywhere") << "y=sqrt(-1-x^2)" << nowhere.arg("x");
+        QTest::newRow("logarithm of a negative everywhere") << "y=ln(-x^2-1)" << nowhere.arg("x");
+        QTest::newRow("arcsine beyond 1 everywhere") << "y=asin(x^2+2)" << nowhere.arg("x");
+        QTest::newRow("a circle of negative square radius") << "x^2+y^2=-1" << nowhere.arg("x");
+        QTest::newRow("a line in y without a value") << "x=sqrt(-1-y^2)" << nowhere.arg("y");
+        QTest::newRow("a polar curve without a value") << "r=sqrt(-1-q^2)" << nowhere.arg("q");
+        QTest::newRow("a polar curve in r without a value") << "q=sqrt(-1-r^2)" << nowhere.arg("r");
+        QTest::newRow("below a curve without a value") << "y<sqrt(-1-x^2)" << nowhereHolds;
+        QTest::newRow("inside a circle of negative square radius") << "x^2+y^2<-1" << nowhereHolds;
+        QTest::newRow("a square below a negative number") << "x^2<-1" << nowhereHolds;
+        QTest::newRow("below a quotient by 0") << "y<1/(x-x)" << nowhereHolds;
+        QTest::newRow("above a logarithm of 0") << "y>ln(x-x)" << nowhereHolds;
+        // y=f(x) reads f(x)= as y=, so it is y=y.
+        const QString same = QStringLiteral("both sides are the same");
+        QTest::newRow("y=y") << "y=y" << same;
+        QTest::newRow("x=x") << "x=x" << same;
+        QTest::newRow("y=f(x)") << "y=f(x)" << same;
+        QTest::newRow("a relation with the same sides") << "x+y=x+y" << same;
+        QTest::newRow("an inequality with the same sides") << "x+y<x+y" << same;
+        QTest::newRow("y below or on itself") << "y<=y" << same;
         QTest::newRow("two restrictions") << "y=x;x>1;x<3" << "a line takes one restriction";
         QTest::newRow("two intervals") << "y=x;[0,1];[2,3]" << "a line takes one restriction";
         QTest::newRow("four signs") << QString::fromUtf8("y=\u00b1x\u00b11\u00b12\u00b13")
@@ -335,9 +360,74 @@ private slots:
                                  // Restrictions on a coordinate of the points.
                                  "y=x^2;y<4", "x=y^2;x<4", "x^2+y^2=4;y>0", "x^2+y^2<4;y>0", "y>x;y<2",
                                  "r=2;y>0", "r=2sin(2q);x>0", "r=q;r<3", "q=r;0<r<5", "q=r;q<1",
-                                 "x=cos(t);y=sin(t);x>0", "x=cos(t);y=sin(t);-0.5<y<0.5", "y'=x;y>0"})
+                                 "x=cos(t);y=sin(t);x>0", "x=cos(t);y=sin(t);-0.5<y<0.5", "y'=x;y>0",
+                                 // Values only far outside the view, or only near 0.
+                                 "x^2+y^2>-1", "x+y<=x+y", "y=sqrt(x-90000)", "y=ln(-x-50000)", "y=sqrt(0.000001-x^2)", "y=1/x", "y=x;x>2000"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
+    // A seeded family with closed-form answers: sqrt(-(x-c)^2-k), with
+    // k > 0, has no value for any x and is named, in both angle units;
+    // sqrt(k-(x-c)^2) has values on [c-sqrt(k), c+sqrt(k)], far outside
+    // the view too, and is not. The same in y, and as polar curves.
+    void lineWithoutAValueAnywhereIsNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why"); // empty: it draws
+        QRandomGenerator rng(12345);
+        for (int i = 0; i < 12; ++i) {
+            const double k = 1.0 + rng.bounded(8.0);
+            const double c = (rng.bounded(2) ? 1.0 : -1.0) * (20.0 + rng.bounded(480.0));
+            const double near = rng.bounded(16.0) - 8.0;
+            const double angle = 1.0 + rng.bounded(4.0); // inside the angles of either unit
+            const QString ks = QString::number(k, 'f', 3), cs = QString::number(c, 'f', 3),
+                          ns = QString::number(near, 'f', 3), ps = QString::number(angle, 'f', 3);
+            QTest::addRow("none %d", i) << QStringLiteral("y=sqrt(-(x-(%1))^2-%2)").arg(ns, ks)
+                                        << QStringLiteral("it has no value for any x");
+            QTest::addRow("none far %d", i) << QStringLiteral("y=sqrt(-(x-(%1))^2-%2)").arg(cs, ks)
+                                            << QStringLiteral("it has no value for any x");
+            QTest::addRow("none in y %d", i) << QStringLiteral("x=ln(-(y-(%1))^2-%2)").arg(cs, ks)
+                                             << QStringLiteral("it has no value for any y");
+            QTest::addRow("none polar %d", i) << QStringLiteral("r=sqrt(-(q-%1)^2-%2)").arg(ps, ks)
+                                              << QStringLiteral("it has no value for any q");
+            QTest::addRow("outside the view %d", i) << QStringLiteral("y=sqrt(%2-(x-(%1))^2)").arg(cs, ks) << QString();
+            QTest::addRow("in y outside the view %d", i) << QStringLiteral("x=ln(%2-(y-(%1))^2)").arg(cs, ks) << QString();
+            QTest::addRow("polar %d", i) << QStringLiteral("r=sqrt(%2-(q-%1)^2)").arg(ps, ks) << QString();
+        }
+    }
+    void lineWithoutAValueAnywhereIsNamed()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+            ViewPlane plane(system);
+            const UvoFunction5 f = plotted(&plane, text);
+            QCOMPARE(UvoFunctionTextCheck::problem(f), why);
+            QCOMPARE(f.compiled, why.isEmpty());
+        }
+    }
+
+    // A line of a slider whose value leaves it without a value keeps its
+    // slider and is not named: y=1/(a-3) at a = 3, sqrt(a-4-x^2) at a = 3.
+    void sliderLineWithoutAValueIsNotNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a number of a slider") << "y=1/(a-3)";
+        QTest::newRow("a curve of a slider") << "y=sqrt(a-4-x^2)";
+    }
+    void sliderLineWithoutAValueIsNotNamed()
+    {
+        QFETCH(QString, text);
+        UvoConstantSet constants;
+        constants.constant(0)->value = 3.0; // a
+        ViewPlane plane;
+        UvoFunction5 f(&plane);
+        f.options.equationText = text;
+        f.options.constants = &constants;
+        f.compile();
+        QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
+        QVERIFY(f.usesConstant(UvoOp::ConstA));
+    }
+
     void readableTextDrawsAsBefore()
     {
         QFETCH(QString, text);
