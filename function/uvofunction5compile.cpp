@@ -8,6 +8,7 @@
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
 #include "function/vectorstate.h"
+#include "foundation/undefinedvalues.h"
 
 #include <QRegularExpression>
 
@@ -591,6 +592,7 @@ void UvoFunction5::compileText()
 
     // 5. Solve a relation that is in no recognised form.
     bool solved = false;
+    const bool typedImaginary = a.count(UvoOp::I) > 0;
     findRelation(a);
     if (kind() == UvoFunctionKind::Nothing) {
         QString answer;
@@ -620,7 +622,15 @@ void UvoFunction5::compileText()
     currentSamples = nullptr;
     currentSection = -1;
 
-    // 8. Sign branches.
+    // 8. Sign branches. A branch that the algebra gives with the imaginary
+    // unit, where none was typed (x^2>-1 is x>±i), has no real value: it
+    // keeps its place and gives none, where the evaluator would read i as 0.
+    auto appendRealSection = [&](const UvoExecArray &x) {
+        if (solved && !typedImaginary && x.count(UvoOp::I) > 0)
+            appendSection(UvoExecArray{UvoExec(UvoOp::Number, UvoNoValue)});
+        else
+            appendSection(x);
+    };
     const int placeholders = b.count(UvoOp::Sign);
     const bool swapXY = components.isXOfY();
     QString t2;
@@ -629,7 +639,7 @@ void UvoFunction5::compileText()
         t2 = b.text();
         UvoExecArray x = b;
         infixToPostfix(x, swapXY);
-        appendSection(x);
+        appendRealSection(x);
         appended = true;
     } else if (placeholders <= 3) {
         signBranches = true;
@@ -638,7 +648,7 @@ void UvoFunction5::compileText()
             for (int j = 0; j < placeholders; ++j)
                 x.resolveSign((branch >> j) & 1 ? -1 : 1);
             infixToPostfix(x, swapXY);
-            appendSection(x);
+            appendRealSection(x);
         }
         appended = true;
     } else if (!solved) {
@@ -647,7 +657,7 @@ void UvoFunction5::compileText()
     } else {
         UvoExecArray x = b;
         infixToPostfix(x, swapXY);
-        appendSection(x);
+        appendRealSection(x);
         appended = true;
         components.clearFlags();
         components.valid = true;

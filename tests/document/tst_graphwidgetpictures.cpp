@@ -231,6 +231,8 @@ private slots:
     void slopeFieldKeepsToItsRestriction();
     void asymptotesJumpsAndHoles_data();
     void asymptotesJumpsAndHoles();
+    void imaginaryBoundaryDrawsNoLine_data();
+    void imaginaryBoundaryDrawsNoLine();
 };
 
 void TestGraphWidgetPictures::halfPlanes_data()
@@ -1563,6 +1565,38 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles()
         QVERIFY2(white == open.contains(m), qPrintable(QStringLiteral("the mark at (%1, %2) is %3")
                                                            .arg(m.x()).arg(m.y()).arg(white ? "open" : "filled")));
     }
+}
+
+// An inequality whose boundary the algebra solves into branches with the
+// imaginary unit ((x-c)^2>-k is x>c+-i*sqrt(k)) has no boundary line: the
+// evaluator read i as 0 and drew the line x = c.
+void TestGraphWidgetPictures::imaginaryBoundaryDrawsNoLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<double>("c");
+    QRandomGenerator rng(12345);
+    for (const int angleSystem : {0, 1}) {
+        QTest::addRow("x^2>-1, angle system %d", angleSystem) << QStringLiteral("x^2>-1") << angleSystem << 0.0;
+        for (int i = 0; i < 4; ++i) {
+            const double c = rounded(-4 + 8 * rng.generateDouble()), k = rounded(0.5 + 3 * rng.generateDouble());
+            const QString text = QStringLiteral("(x%1)^2>-%2").arg(added(-c), written(k));
+            QTest::addRow("%s, angle system %d", qPrintable(text), angleSystem) << text << angleSystem << c;
+        }
+    }
+}
+
+void TestGraphWidgetPictures::imaginaryBoundaryDrawsNoLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, angleSystem);
+    QFETCH(double, c);
+    RestrictionPage f(5.0, angleSystem);
+    f.setTexts({text});
+    const QImage image = f.drawImage();
+    QVERIFY(f.page.functions.first().compiled);
+    for (double y = -4.5; y <= 4.5; y += 0.5)
+        QVERIFY2(lineInkNear(f, image, c, y) == 0, qPrintable(QStringLiteral("ink at (%1, %2)").arg(c).arg(y)));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetPictures)
