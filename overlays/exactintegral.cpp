@@ -191,39 +191,32 @@ struct Rule
             k[size_t(i)] *= 2 / ks;
             g[size_t(i)] *= 2 / gs;
         }
-        for (size_t m = 2; m + 2 < Nodes; ++m) {
-            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
-            double span = 1.0;
-            for (size_t q = 0; q < 4; ++q) {
-                double w = 1.0;
-                for (size_t j = 0; j < 4; ++j)
-                    if (j != q)
-                        w *= (x[m] - x[at[j]]) / (x[at[q]] - x[at[j]]);
-                cubic[m][q] = w;
-                span *= std::fabs(x[m] - x[at[q]]);
-            }
-            inverseSpan[m] = 1 / span;
-        }
+        for (size_t m = 2; m + 2 < Nodes; ++m)
+            inverseSpan[m] = cubicWeights(x.data(), m, cubic[m]);
         // Nodes 17 to 20 of a piece on [-2, 0] and 0 to 3 of one on [0, 2].
         std::array<double, 8> across{};
         for (size_t q = 0; q < 4; ++q) {
             across[q] = x[17 + q] - 1;
             across[4 + q] = x[q] + 1;
         }
-        for (size_t e = 0; e < 4; ++e) {
-            const size_t m = e + 2;
-            const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
-            double span = 1.0;
-            for (size_t q = 0; q < 4; ++q) {
-                double w = 1.0;
-                for (size_t j = 0; j < 4; ++j)
-                    if (j != q)
-                        w *= (across[m] - across[at[j]]) / (across[at[q]] - across[at[j]]);
-                endCubic[e][q] = w;
-                span *= std::fabs(across[m] - across[at[q]]);
-            }
-            endInverseSpan[e] = 1 / span;
+        for (size_t e = 0; e < 4; ++e)
+            endInverseSpan[e] = cubicWeights(across.data(), e + 2, endCubic[e]);
+    }
+    // The weights at place m of the cubic through the places m - 2, m - 1,
+    // m + 1 and m + 2 of p, and 1 over the product of m's distances to them.
+    static double cubicWeights(const double *p, size_t m, std::array<double, 4> &weights)
+    {
+        const size_t at[4] = {m - 2, m - 1, m + 1, m + 2};
+        double span = 1.0;
+        for (size_t q = 0; q < 4; ++q) {
+            double w = 1.0;
+            for (size_t j = 0; j < 4; ++j)
+                if (j != q)
+                    w *= (p[m] - p[at[j]]) / (p[at[q]] - p[at[j]]);
+            weights[q] = w;
+            span *= std::fabs(p[m] - p[at[q]]);
         }
+        return 1 / span;
     }
 };
 const Rule &rule()
