@@ -60,6 +60,21 @@ class TestTeacher : public QObject
         return w;
     }
 
+    // The page measures angles in degrees or radians.
+    static void setAngleSystem(UvoGraphWidget *page, int system)
+    {
+        page->options.planeOptions.AngleSystem = system;
+        page->setOptions(&page->options);
+    }
+
+    // One row a unit: "degrees" and "radians".
+    static void addUnitRows()
+    {
+        QTest::addColumn<int>("system");
+        QTest::newRow("degrees") << int(UvoDegrees);
+        QTest::newRow("radians") << int(UvoRadians);
+    }
+
     // The window shown at 900 by 650, ready for the teacher's clicks.
     static bool showWindow(Mirell *w)
     {
@@ -1116,8 +1131,7 @@ private slots:
         const QString path = home.filePath(QStringLiteral("undefined.uvog"));
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
-        page->options.planeOptions.AngleSystem = system;
-        page->setOptions(&page->options);
+        setAngleSystem(page, system);
         for (int i = 0; i < UvoConstantSet::constantCount; ++i)
             page->constants->constant(i)->value = 1.0;
         QVERIFY(showFunctionOfA(w.get(), function));
@@ -1204,8 +1218,7 @@ private slots:
         ScriptedPrompts prompts;
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
-        page->options.planeOptions.AngleSystem = system;
-        page->setOptions(&page->options);
+        setAngleSystem(page, system);
         QVERIFY(showFunctionOfA(w.get(), function));
         UvoTangentLine *tangent = clickTangentAt(w.get(), page, pixelOf(w.get(), page, clicked.x(), clicked.y()));
         QVERIFY(tangent);
@@ -1429,9 +1442,7 @@ private slots:
 
     void aRestrictionOnYHoldsY_data()
     {
-        QTest::addColumn<int>("system");
-        QTest::newRow("degrees") << int(UvoDegrees);
-        QTest::newRow("radians") << int(UvoRadians);
+        addUnitRows();
     }
     void aRestrictionOnYHoldsY()
     {
@@ -1444,8 +1455,7 @@ private slots:
         ScriptedPrompts prompts;
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
-        page->options.planeOptions.AngleSystem = system;
-        page->setOptions(&page->options);
+        setAngleSystem(page, system);
         QVERIFY(showWindow(w.get()));
         typeWithAxisMaxima(w.get(), QStringLiteral("x^2+y^2<4;y>0"), QStringLiteral("3"), QStringLiteral("3"));
         QCOMPARE(page->functions.size(), 1);
@@ -1532,9 +1542,7 @@ private slots:
 
     void aLineDrawsWhatItsTextSays_data()
     {
-        QTest::addColumn<int>("system");
-        QTest::newRow("degrees") << int(UvoDegrees);
-        QTest::newRow("radians") << int(UvoRadians);
+        addUnitRows();
     }
     void aLineDrawsWhatItsTextSays()
     {
@@ -1548,8 +1556,7 @@ private slots:
         ScriptedPrompts prompts;
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
-        page->options.planeOptions.AngleSystem = system;
-        page->setOptions(&page->options);
+        setAngleSystem(page, system);
         QVERIFY(showWindow(w.get()));
         typeWithAxisMaxima(w.get(), QStringLiteral("x^2+y^2=4;x>0"), QStringLiteral("5"), QStringLiteral("5"));
         QCOMPARE(page->functions.size(), 1);
