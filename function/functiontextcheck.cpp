@@ -487,11 +487,14 @@ bool holdsSomewhere(const UvoFunction5 &function)
     return false;
 }
 
-// The values of the variable a line is drawn along at which it is probed
-// for a value: 0, both signs of a wide range of sizes, dense enough that an
-// interval a little wider than 1 is found up to some hundreds from 0, the
-// view's samples along the variable and samples across a finite range.
-std::vector<double> probePoints(const UvoFunction5 &function, bool alongY)
+// Visits the values of the variable a line is drawn along at which it is
+// probed for a value, until visit returns true (and then returns true): the
+// view's samples along the variable, 0 and both signs of a wide range of
+// sizes, dense enough that an interval a little wider than 1 is found up to
+// some hundreds from 0, and samples across a finite range. Most lines have
+// a value at the first place visited.
+template<typename Visit>
+bool anyProbePoint(const UvoFunction5 &function, bool alongY, Visit visit)
 {
     // The sizes are worked out once.
     static const std::vector<double> wide = [] {
@@ -504,20 +507,21 @@ std::vector<double> probePoints(const UvoFunction5 &function, bool alongY)
         }
         return sizes;
     }();
-    std::vector<double> points = wide;
-    auto across = [&points](double low, double high) {
+    auto across = [&visit](double low, double high) {
         if (!std::isfinite(low) || !std::isfinite(high) || !(high > low))
-            return;
+            return false;
         constexpr int samples = 2000;
         for (int i = 0; i <= samples; ++i)
-            points.push_back(low + (high - low) * i / samples);
+            if (visit(low + (high - low) * i / samples))
+                return true;
+        return false;
     };
     if (function.plane) {
         const UvoAxisView view = alongY ? function.plane->yAxisView() : function.plane->xAxisView();
-        across(view.minimum, view.maximum);
+        if (across(view.minimum, view.maximum))
+            return true;
     }
-    across(function.rangeStart(), function.rangeEnd());
-    return points;
+    return std::any_of(wide.begin(), wide.end(), visit) || across(function.rangeStart(), function.rangeEnd());
 }
 
 // Why a curve whose every branch has no value, wherever it is probed, draws
@@ -549,18 +553,17 @@ QString valueNowhere(const UvoFunction5 &function)
             return QString();
     }
     const double units = function.angleUnitsPerRadian();
-    const std::vector<double> points = probePoints(function, kind == XOfY);
     for (const UvoExecArray &section : function.sections) {
         // A branch the algebra gives with the imaginary unit has no real
         // value: x^2=-1 is x=i or x=-i.
         if (section.count(UvoOp::I) > 0)
             continue;
-        for (const double v : points) {
-            if (v < function.rangeStart() || v > function.rangeEnd())
-                continue;
-            if (usable(UvoEvaluator::evaluate(&section, v, UvoNoValue, function.options.constants, units)))
-                return QString();
-        }
+        const bool hasValue = anyProbePoint(function, kind == XOfY, [&](double v) {
+            return v >= function.rangeStart() && v <= function.rangeEnd()
+                && usable(UvoEvaluator::evaluate(&section, v, UvoNoValue, function.options.constants, units));
+        });
+        if (hasValue)
+            return QString();
     }
     if (function.relation != UvoOp::Equals)
         return holdsSomewhere(function) ? QString() : tr("it holds at no point");
