@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <typeinfo>
 #include <vector>
 
@@ -210,38 +211,93 @@ inline double powStep(double a, double b, bool &failed)
     return fullPower(a, b, failed);
 }
 
+// Sine and cosine of an angle a in the plane's unit (units of them to a
+// radian, k = 1 / units), exactly 0, 1 or -1 at whole quarter turns, so
+// that 1/cos(90), tan(180) and sqrt(sin(360)) in degrees say what the
+// mathematics does. In degrees and gradians a quarter turn is a whole
+// number of units (90, 100) and the angle an exact multiple of it; in
+// radians the argument counts as a multiple of pi/2 where the root's value
+// is no larger than the rounding of the argument itself can make it (two
+// parts in 2^52 of it). Elsewhere the values are std::sin and std::cos of
+// a * k as they stand. The common path costs two comparisons: a root
+// comes out below 1e-8, and a peak below 1e9 units is 1 to the last bit
+// already.
+
+// The value at a whole quarter turn, or `value` (the sine or cosine as
+// worked out) where the angle is none.
+[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double k, double units,
+                                                     double value, bool cosine)
+{
+    const double quarter = units * (Pi / 2);
+    const double whole = std::nearbyint(quarter);
+    if (whole >= 1.0 && std::fabs(quarter - whole) <= 1e-9 * whole) {
+        // fmod is exact: the angle is a multiple of the quarter or not.
+        if (std::fmod(a, whole) != 0.0)
+            return value;
+        static constexpr int quarterCount = 4;
+        static constexpr double sines[quarterCount] = {0.0, 1.0, 0.0, -1.0};
+        const int n = int(std::fmod(a, quarterCount * whole) / whole) + quarterCount + (cosine ? 1 : 0);
+        return sines[n % quarterCount];
+    }
+    const double rounding = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(a * k);
+    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding ? 0.0 : value;
+}
+
+inline bool nearQuarterTurn(double value, double a)
+{
+    return (std::fabs(value) <= 1e-8) | (std::fabs(a) >= 1e9);
+}
+
+inline double angleSine(double a, double k, double units)
+{
+    const double s = std::sin(a * k);
+    if (nearQuarterTurn(s, a)) [[unlikely]]
+        return quarterTurnValue(a, k, units, s, false);
+    return s;
+}
+
+inline double angleCosine(double a, double k, double units)
+{
+    const double c = std::cos(a * k);
+    if (nearQuarterTurn(c, a)) [[unlikely]]
+        return quarterTurnValue(a, k, units, c, true);
+    return c;
+}
+
 // One-operand steps. An operand without a value gives no value; the angle
 // functions and the factorial also fail on it.
-inline double sinStep(double a, double k, bool &failed)
+inline double sinStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue) {
         failed = true;
         return a;
     }
-    return std::sin(a * k);
+    return angleSine(a, k, units);
 }
 
-inline double cosStep(double a, double k, bool &failed)
+inline double cosStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue) {
         failed = true;
         return a;
     }
-    return std::cos(a * k);
+    return angleCosine(a, k, units);
 }
 
-inline double tanStep(double a, double k, bool &failed)
+// Tangent, secant, cosecant and cotangent have no value where their
+// divisor is within 1e-8 of 0: at their poles and just beside them.
+inline double tanStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue) {
         failed = true;
         return a;
     }
-    const double c = std::cos(a * k);
+    const double c = angleCosine(a, k, units);
     if (std::fabs(c) <= 1e-8) {
         failed = true;
         return UvoNoValue;
     }
-    return std::sin(a * k) / c;
+    return angleSine(a, k, units) / c;
 }
 
 // The factorial of the value truncated towards zero.
@@ -350,13 +406,11 @@ inline double tanhStep(double a)
     return a != UvoNoValue ? std::tanh(a) : a; // tends to +-1 for large arguments
 }
 
-// The same guard as the tangent and cotangent: cos(90 degrees) is about
-// 6e-17, not 0, so an exact test would give 1.6e16.
-inline double secStep(double a, double k, bool &failed)
+inline double secStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue)
         return a;
-    const double c = std::cos(a * k);
+    const double c = angleCosine(a, k, units);
     if (std::fabs(c) <= 1e-8) {
         failed = true;
         return UvoFailedStep;
@@ -364,28 +418,28 @@ inline double secStep(double a, double k, bool &failed)
     return 1.0 / c;
 }
 
-inline double cosecStep(double a, double k, bool &failed)
+inline double cosecStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue)
         return a;
-    const double c = std::sin(a * k);
-    if (std::fabs(c) <= 1e-8) {
+    const double s = angleSine(a, k, units);
+    if (std::fabs(s) <= 1e-8) {
         failed = true;
         return UvoFailedStep;
     }
-    return 1.0 / c;
+    return 1.0 / s;
 }
 
-inline double cotStep(double a, double k, bool &failed)
+inline double cotStep(double a, double k, double units, bool &failed)
 {
     if (a == UvoNoValue)
         return a;
-    const double sn = std::sin(a * k);
-    if (std::fabs(sn) <= 1e-8) {
+    const double s = angleSine(a, k, units);
+    if (std::fabs(s) <= 1e-8) {
         failed = true;
         return UvoFailedStep;
     }
-    return std::cos(a * k) / sn;
+    return angleCosine(a, k, units) / s;
 }
 
 inline double normalStep(double a)
@@ -605,15 +659,15 @@ op_logbase:
 
 op_sin:
     UVO_TOP();
-    top = sinStep(top, UVO_K, failed);
+    top = sinStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_cos:
     UVO_TOP();
-    top = cosStep(top, UVO_K, failed);
+    top = cosStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_tan:
     UVO_TOP();
-    top = tanStep(top, UVO_K, failed);
+    top = tanStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_factorial:
     UVO_TOP();
@@ -669,15 +723,15 @@ op_tanh:
     UVO_NEXT();
 op_sec:
     UVO_TOP();
-    top = secStep(top, UVO_K, failed);
+    top = secStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_cosec:
     UVO_TOP();
-    top = cosecStep(top, UVO_K, failed);
+    top = cosecStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_cot:
     UVO_TOP();
-    top = cotStep(top, UVO_K, failed);
+    top = cotStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_normal:
     UVO_TOP();
@@ -723,16 +777,16 @@ done:
     B(R##Name##X) B(R##Name##K) B(R##Name##R) B(PushXR##Name##K)
 // The one-operand steps, each with the step that works out its operand a:
 // <name> on the top, PushX<name> on x (pushing the result).
-#define UVO_PREPARED_UNARY(U)                                                    \
-    U(Sin, sinStep(a, UVO_K, failed)) U(Cos, cosStep(a, UVO_K, failed))          \
-    U(Tan, tanStep(a, UVO_K, failed)) U(Asin, asinStep(a, inverseK, failed))     \
-    U(Acos, acosStep(a, inverseK, failed)) U(Atan, atanStep(a, inverseK))        \
-    U(Abs, absStep(a)) U(Gint, gintStep(a)) U(Exp, expStep(a))                   \
-    U(Ln, lnStep(a, failed)) U(Log, logStep(a, failed))                          \
-    U(Sqrt, sqrtStep(a, failed)) U(Cosh, coshStep(a, failed))                    \
-    U(Sinh, sinhStep(a, failed)) U(Tanh, tanhStep(a))                            \
-    U(Sec, secStep(a, UVO_K, failed)) U(Cosec, cosecStep(a, UVO_K, failed))      \
-    U(Cot, cotStep(a, UVO_K, failed)) U(Normal, normalStep(a))                   \
+#define UVO_PREPARED_UNARY(U)                                                                   \
+    U(Sin, sinStep(a, UVO_K, inverseK, failed)) U(Cos, cosStep(a, UVO_K, inverseK, failed))     \
+    U(Tan, tanStep(a, UVO_K, inverseK, failed)) U(Asin, asinStep(a, inverseK, failed))          \
+    U(Acos, acosStep(a, inverseK, failed)) U(Atan, atanStep(a, inverseK))                       \
+    U(Abs, absStep(a)) U(Gint, gintStep(a)) U(Exp, expStep(a))                                  \
+    U(Ln, lnStep(a, failed)) U(Log, logStep(a, failed))                                         \
+    U(Sqrt, sqrtStep(a, failed)) U(Cosh, coshStep(a, failed))                                   \
+    U(Sinh, sinhStep(a, failed)) U(Tanh, tanhStep(a))                                           \
+    U(Sec, secStep(a, UVO_K, inverseK, failed)) U(Cosec, cosecStep(a, UVO_K, inverseK, failed)) \
+    U(Cot, cotStep(a, UVO_K, inverseK, failed)) U(Normal, normalStep(a))                        \
     U(Sgn, sgnStep(a)) U(Factorial, factorialStep(a, failed))
 #define UVO_PREPARED_OPS(B)                                                      \
     B(End) B(Load) B(PushX) B(PushK) B(PushR)                                    \

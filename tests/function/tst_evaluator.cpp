@@ -1,3 +1,4 @@
+#include "common/trigclosedforms.h"
 #include "common/uvotest.h"
 #include "execnotation.h"
 #include "foundation/undefinedvalues.h"
@@ -104,6 +105,9 @@ private slots:
     void angleSystems();
     void reciprocalTrigPoles_data();
     void reciprocalTrigPoles();
+    void trigAtWholeAngles_data();
+    void trigAtWholeAngles();
+    void trigElsewhereAsBefore();
     void constantsReadLive();
     void valueStackIsBounded();
     void factorialFunction();
@@ -359,6 +363,127 @@ void TstEvaluator::reciprocalTrigPoles()
     const UvoExecArray code = compiled(expression);
     const double value = degrees.evaluate(&code, x);
     QVERIFY2(close(value, expected, 1e-9), qPrintable(QString::number(value, 'g', 17)));
+}
+
+// Every trig function, reciprocal and quotient at every multiple of 15
+// degrees, 50 gradians and pi/12 over two turns each way, against closed
+// forms: exactly 0 and +-1 at quarter turns (so 1/cos(90) has no value
+// and sqrt(sin(360)) is 0), in the three shapes an array runs in.
+void TstEvaluator::trigAtWholeAngles_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("function");
+    const std::vector<TrigClosedForms::Function> &functions = TrigClosedForms::functions();
+    for (const int system : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
+        const char *unit = system == UvoDegrees ? "degrees" : system == UvoGradians ? "gradians" : "radians";
+        for (int i = 0; i < int(functions.size()); ++i)
+            QTest::addRow("%s, %s", functions[size_t(i)].expression, unit) << system << i;
+    }
+}
+
+void TstEvaluator::trigAtWholeAngles()
+{
+    QFETCH(int, system);
+    QFETCH(int, function);
+    const TrigClosedForms::Function &f = TrigClosedForms::functions()[size_t(function)];
+    const double units = angleUnitsPerRadian(system);
+    // The prepared step on x, the prepared step on the top of the stack,
+    // and the array run step by step.
+    const UvoExecArray onX = compiled(QString::fromLatin1(f.expression));
+    const UvoExecArray onTop = compiled(QString::fromLatin1(f.expression).replace("x", "(x+0)"));
+    const UvoExecArray raw = unprepared(onX);
+    // 50 gradians are three twenty-fourths of a turn.
+    const int stride = system == UvoGradians ? 3 : 1;
+    for (int j = -48; j <= 48; j += stride) {
+        const double x = system == UvoRadians ? Pi * j / 12 : system == UvoDegrees ? 15.0 * j : 50.0 * (j / 3);
+        const double expected = f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
+        for (const UvoExecArray *code : {&onX, &onTop, &raw}) {
+            const double v = UvoEvaluator::evaluate(code, x, UvoNoValue, nullptr, units);
+            const QString at = QStringLiteral("%1 at %2: %3, not %4")
+                                   .arg(QLatin1String(f.expression))
+                                   .arg(x, 0, 'g', 17)
+                                   .arg(v, 0, 'g', 17)
+                                   .arg(expected, 0, 'g', 17);
+            if (std::isnan(expected))
+                QVERIFY2(isUndefinedValue(v), qPrintable(at));
+            else if (j % 6 == 0)
+                QVERIFY2(v == expected, qPrintable(at)); // a quarter turn: exact
+            else
+                QVERIFY2(close(v, expected, 1e-13), qPrintable(at));
+        }
+    }
+}
+
+// Away from whole quarter turns sine, cosine, tangent and cotangent are
+// those of the rounded argument to the last bit: at random angles, and at
+// angles a few last digits beside a quarter turn. Whole quarter turns of
+// any size are exactly 0 or +-1.
+void TstEvaluator::trigElsewhereAsBefore()
+{
+    const UvoExecArray sine = compiled(QStringLiteral("sin(x)"));
+    const UvoExecArray cosine = compiled(QStringLiteral("cos(x)"));
+    const UvoExecArray tangent = compiled(QStringLiteral("tan(x)"));
+    const UvoExecArray cotangent = compiled(QStringLiteral("cot(x)"));
+    std::mt19937 random(54321);
+    std::uniform_real_distribution<double> wide(-1e4, 1e4);
+    std::uniform_int_distribution<int> quarters(-4000, 4000);
+    std::uniform_int_distribution<int> past(1, 64);
+    // Sine and cosine of n quarter turns, by n modulo 4.
+    static constexpr double sines[] = {0.0, 1.0, 0.0, -1.0};
+    static constexpr double cosines[] = {1.0, 0.0, -1.0, 0.0};
+    for (const int system : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
+        const double units = angleUnitsPerRadian(system);
+        const double k = 1.0 / units;
+        const double quarter = system == UvoDegrees ? 90.0 : system == UvoGradians ? 100.0 : Pi / 2;
+        auto same = [&](double x) {
+            const double s = std::sin(x * k), c = std::cos(x * k);
+            const double t = std::fabs(c) <= 1e-8 ? UvoFailedStep : s / c;
+            const double ct = std::fabs(s) <= 1e-8 ? UvoFailedStep : c / s;
+            const double got[] = {UvoEvaluator::evaluate(&sine, x, UvoNoValue, nullptr, units),
+                                  UvoEvaluator::evaluate(&cosine, x, UvoNoValue, nullptr, units),
+                                  UvoEvaluator::evaluate(&tangent, x, UvoNoValue, nullptr, units),
+                                  UvoEvaluator::evaluate(&cotangent, x, UvoNoValue, nullptr, units)};
+            const double want[] = {s, c, t, ct};
+            for (int i = 0; i < 4; ++i)
+                if (std::bit_cast<std::uint64_t>(got[i]) != std::bit_cast<std::uint64_t>(want[i]))
+                    return QStringLiteral("function %1 at %2 in system %3: %4, not %5")
+                        .arg(i)
+                        .arg(x, 0, 'g', 17)
+                        .arg(system)
+                        .arg(got[i], 0, 'g', 17)
+                        .arg(want[i], 0, 'g', 17);
+            return QString();
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const QString d = same(wide(random));
+            QVERIFY2(d.isEmpty(), qPrintable(d));
+            // A quarter turn and the angles a few last digits beside it:
+            // in degrees and gradians one digit is enough, in radians the
+            // rounding of the argument itself counts as the quarter turn.
+            const int n = quarters(random);
+            const double at = system == UvoRadians ? Pi * n / 2 : quarter * n;
+            double beside = at;
+            const int digits = system == UvoRadians ? 8 + past(random) : past(random);
+            for (int step = 0; step < digits; ++step)
+                beside = std::nextafter(beside, (i % 2) ? HUGE_VAL : -HUGE_VAL);
+            const QString b = same(beside);
+            QVERIFY2(b.isEmpty() || beside == 0.0, qPrintable(b));
+            const int m = ((n % 4) + 4) % 4;
+            QCOMPARE(UvoEvaluator::evaluate(&sine, at, UvoNoValue, nullptr, units), sines[m]);
+            QCOMPARE(UvoEvaluator::evaluate(&cosine, at, UvoNoValue, nullptr, units), cosines[m]);
+        }
+        // Quarter turns far out: 90 or 100 times a large whole number.
+        if (system != UvoRadians) {
+            std::uniform_int_distribution<long long> far(1LL << 24, 1LL << 45); // 90n and 100n exact
+            for (int i = 0; i < 200; ++i) {
+                const long long n = far(random);
+                const double at = quarter * double(n);
+                const int m = int(n % 4);
+                QCOMPARE(UvoEvaluator::evaluate(&sine, at, UvoNoValue, nullptr, units), sines[m]);
+                QCOMPARE(UvoEvaluator::evaluate(&cosine, at, UvoNoValue, nullptr, units), cosines[m]);
+            }
+        }
+    }
 }
 
 void TstEvaluator::constantsReadLive()

@@ -2,6 +2,7 @@
 // drawing with the equation engine, the clipboard, docked margins and the
 // list operations.
 #include "common/recordingdevice.h"
+#include "common/trigclosedforms.h"
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
 #include "overlays/tabletexts.h"
@@ -47,6 +48,8 @@ private slots:
     void decimalPlaces();
     void anglesTableExactly_data();
     void anglesTableExactly();
+    void trigTablesAtWholeAngles_data();
+    void trigTablesAtWholeAngles();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -195,6 +198,65 @@ void TestTableOfValues::anglesTableExactly()
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn, expected);
+}
+
+// Tables over two turns of every trig function, reciprocal and quotient,
+// in steps of 15 degrees, 50 gradians and pi/12 (typed so), read the
+// closed forms to 10 decimals: "Undefined" at the poles of 1/cos, sin/cos
+// and ln(cos) and where the root of a square root is negative, 0 where
+// sqrt(sin) meets its roots.
+void TestTableOfValues::trigTablesAtWholeAngles_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("expected");
+    struct Unit
+    {
+        int system;
+        const char *name, *start, *step;
+        int stride; // twenty-fourths of a turn in a step
+    };
+    const Unit units[] = {{UvoDegrees, "degrees", "-360", "15", 1},
+                          {UvoGradians, "gradians", "-400", "50", 3},
+                          {UvoRadians, "radians", "-2pi", "pi/12", 1}};
+    for (const Unit &u : units) {
+        for (const TrigClosedForms::Function &f : TrigClosedForms::functions()) {
+            QStringList expected;
+            for (int j = -24; j <= 24; j += u.stride) {
+                const double v = f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
+                expected << (std::isnan(v) ? QStringLiteral("Undefined") : formatNumber(v, 10));
+            }
+            QTest::addRow("%s, %s", f.typed, u.name) << u.system << QString::fromLatin1(f.typed)
+                                                     << QString::fromLatin1(u.start)
+                                                     << QString::fromLatin1(u.step) << expected;
+        }
+    }
+}
+
+void TestTableOfValues::trigTablesAtWholeAngles()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QStringList, expected);
+    UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+    options.AngleSystem = system;
+    TestPage page(options, QSize(600, 600));
+    const int f = page.addFunction(function);
+    UvoTableOfValues *t = addTable(page, f);
+    t->options.decimalPlaces = 10;
+    t->start = start;
+    t->increment = step;
+    t->count = int(expected.size());
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(t->secondColumn.at(i) == expected.at(i),
+                 qPrintable(QStringLiteral("at %1: %2, not %3")
+                                .arg(t->firstColumn.at(i), t->secondColumn.at(i), expected.at(i))));
 }
 
 void TestTableOfValues::detachedTableIsNotDrawn()
