@@ -22,6 +22,7 @@
 #include "properties/widgets/uvotreeproperties.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -1303,6 +1304,59 @@ private slots:
         auto again = window();
         QVERIFY(again->openFile(path));
         QCOMPARE(again->currentPage()->options.planeOptions.x.Max, QStringLiteral("10"));
+    }
+
+    void aTableOfSecantReadsUndefinedAtItsPoles_data() { addUnitRows(); }
+    void aTableOfSecantReadsUndefinedAtItsPoles()
+    {
+        // The teacher puts a table of values on y=1/(cos(x)) in Table mode
+        // and types its entries in its properties: from 0 in steps of 45
+        // degrees (pi/4 in radians), nine rows. At the quarter turns where
+        // cos is 0 the table reads "Undefined", not 16331239353195370.
+        QFETCH(int, system);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, system);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=1/(cos(x))")));
+        const double k = system == UvoDegrees ? M_PI / 180 : 1.0;
+        w->setTableMode();
+        const QPoint at = pixelOf(w.get(), page, 0.5, 1 / std::cos(0.5 * k));
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        w->setSelectMode();
+        QCOMPARE(page->tables->count(), 1);
+        UvoTableOfValues *table = page->tables->table(0);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const bool degrees = system == UvoDegrees;
+        onNextDialog([degrees](QDialog *dialog) {
+            auto *automatic = dialog->findChild<QCheckBox *>(QStringLiteral("Automatic"));
+            QVERIFY(automatic && automatic->isChecked());
+            automatic->click();
+            const std::pair<const char *, QString> entries[] = {
+                {"startFrom", QStringLiteral("0")},
+                {"increment", degrees ? QStringLiteral("45") : QStringLiteral("pi/4")},
+                {"count", QStringLiteral("9")}};
+            for (const auto &[name, text] : entries) {
+                auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY(edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+            }
+        });
+        const QPoint onTable(qRound(table->screenRect.center().x() * w->collection->viewZoom),
+                             qRound(table->screenRect.center().y() * w->collection->viewZoom));
+        chooseFromMenuAt(w.get(), onTable, QStringLiteral("Edit Table Properties..."));
+        QCoreApplication::processEvents();
+        QVERIFY(!table->automatic);
+        const QStringList places = degrees ? QStringList{"0", "45", "90", "135", "180", "225", "270", "315", "360"}
+                                           : QStringList{"0", "pi/4", "pi/2", "3pi/4", "pi", "5pi/4", "3pi/2",
+                                                         "7pi/4", "2pi"};
+        QCOMPARE(table->firstColumn, places);
+        QCOMPARE(table->secondColumn, (QStringList{"1", "1.414214", "Undefined", "-1.414214", "-1", "-1.414214",
+                                                   "Undefined", "1.414214", "1"}));
     }
 
     void movedLinesInQuickEntryKeepTheirPointsAndColours()

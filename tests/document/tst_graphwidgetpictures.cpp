@@ -231,6 +231,8 @@ private slots:
     void slopeFieldKeepsToItsRestriction();
     void asymptotesJumpsAndHoles_data();
     void asymptotesJumpsAndHoles();
+    void signOfSineJumpsAtWholeAngles_data();
+    void signOfSineJumpsAtWholeAngles() { asymptotesJumpsAndHoles(); }
     void imaginaryBoundaryDrawsNoLine_data();
     void imaginaryBoundaryDrawsNoLine();
 };
@@ -1565,6 +1567,34 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles()
         QVERIFY2(white == open.contains(m), qPrintable(QStringLiteral("the mark at (%1, %2) is %3")
                                                            .arg(m.x()).arg(m.y()).arg(white ? "open" : "filled")));
     }
+}
+
+// |sin x|/sin x and |cos x|/cos x jump where sine or cosine is 0: the
+// function has no value there, so both ends of each jump are open, at
+// every multiple of pi in radians and of 180 (90 and 270 for the cosine)
+// in degrees, as at 0.
+void TestGraphWidgetPictures::signOfSineJumpsAtWholeAngles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QList<double>>("asymptotes");
+    QTest::addColumn<QList<double>>("noAsymptotes");
+    QTest::addColumn<QList<QPointF>>("open");
+    QTest::addColumn<QList<QPointF>>("filled");
+    auto row = [](const char *name, const QString &text, int angles, const QStringList &view,
+                  const QList<double> &jumps) {
+        QList<QPointF> ends;
+        for (const double c : jumps)
+            ends << QPointF(c, -1) << QPointF(c, 1);
+        QTest::newRow(name) << text << angles << view << QList<double>() << jumps << ends << QList<QPointF>();
+    };
+    row("sine, radians", "y=(abs(sin(x)))/(sin(x))", UvoRadians, {"-10", "10", "-2", "2"},
+        {-3 * M_PI, -2 * M_PI, -M_PI, 0, M_PI, 2 * M_PI, 3 * M_PI});
+    row("sine, degrees", "y=(abs(sin(x)))/(sin(x))", UvoDegrees, {"-200", "400", "-2", "2"}, {-180, 0, 180, 360});
+    row("cosine, degrees", "y=(abs(cos(x)))/(cos(x))", UvoDegrees, {"-200", "400", "-2", "2"}, {-90, 90, 270});
+    row("cosine, radians", "y=(abs(cos(x)))/(cos(x))", UvoRadians, {"-10", "10", "-2", "2"},
+        {-5 * M_PI / 2, -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2});
 }
 
 // An inequality whose boundary the algebra solves into branches with the
