@@ -1296,6 +1296,16 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
     return interpret(*code, x, y, constants, angleUnitsPerRadian);
 }
 
+double angleSine(double angle, double angleUnitsPerRadian)
+{
+    return angleSine(angle, 1.0 / angleUnitsPerRadian, angleUnitsPerRadian);
+}
+
+double angleCosine(double angle, double angleUnitsPerRadian)
+{
+    return angleCosine(angle, 1.0 / angleUnitsPerRadian, angleUnitsPerRadian);
+}
+
 UvoPoint UvoFunction5::evaluate(double x, double y) const
 {
     const double units = plane ? plane->angleUnitsPerRadian() : 1.0;

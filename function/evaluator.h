@@ -78,6 +78,13 @@ double factorial(int n);
 // fraction with an odd denominator up to 31).
 double evaluatorPower(double b, double e, bool &failed);
 
+// The sine and cosine of an angle in the unit of which angleUnitsPerRadian
+// make a radian, as evaluation works them out: exactly 0, 1 or -1 at whole
+// quarter turns (multiples of 90 degrees or 100 gradians, and in radians
+// multiples of pi/2 to within the rounding of the angle).
+double angleSine(double angle, double angleUnitsPerRadian);
+double angleCosine(double angle, double angleUnitsPerRadian);
+
 // The parabola y = a x^2 + b x + c through three points.
 struct UvoQuadratic
 {

@@ -226,9 +226,8 @@ void expandCis(UvoExecArray &tokens, const UvoConstantValues *constants,
             const double value = UvoEvaluator::evaluate(&argument, 0.0, UvoNoValue, constants,
                                                         angleUnitsPerRadian);
             if (!isUndefinedValue(value)) {
-                const double angle = value / angleUnitsPerRadian;
-                c = std::cos(angle);
-                s = std::sin(angle);
+                c = angleCosine(value, angleUnitsPerRadian);
+                s = angleSine(value, angleUnitsPerRadian);
             }
         }
 

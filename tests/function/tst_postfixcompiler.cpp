@@ -183,13 +183,17 @@ void TstPostfixCompiler::implicitLeftSide()
 
 void TstPostfixCompiler::cisWithModulus()
 {
-    // 2*(cis(90)) in degrees becomes (2*cos 90 + 2*sin 90*i).
+    // 2*(cis(90)) in degrees becomes (2*cos 90 + 2*sin 90*i), with cos 90
+    // exactly 0 as the evaluator has it; cis(30) keeps its rounded values.
     UvoExecArray tokens;
     UvoTokenizer::tokenize(QStringLiteral("2*(cis(90))"), tokens);
     QCOMPARE(execNotation(tokens), QStringLiteral("[2],16,29,42,29,[90],30,30"));
     UvoPostfixCompiler::expandCis(tokens, nullptr, angleUnitsPerRadian(UvoDegrees));
     QCOMPARE(tokens.size(), 11);
-    const double angle = 90.0 / (180.0 / M_PI);
+    QCOMPARE(execNotation(tokens), QStringLiteral("29,[2],16,[0],18,[2],16,[1],16,46,30"));
+    UvoTokenizer::tokenize(QStringLiteral("2*(cis(30))"), tokens);
+    UvoPostfixCompiler::expandCis(tokens, nullptr, angleUnitsPerRadian(UvoDegrees));
+    const double angle = 30.0 * (1.0 / angleUnitsPerRadian(UvoDegrees));
     QCOMPARE(execNotation(tokens),
              QStringLiteral("29,[2],16,[%1],18,[2],16,[%2],16,46,30")
                  .arg(std::cos(angle), 0, 'g', 17)
