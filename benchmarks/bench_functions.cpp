@@ -181,6 +181,70 @@ void replotAndDrawTenFunctions(benchmark::State &state)
 }
 BENCHMARK(replotAndDrawTenFunctions)->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------------------
+// Lines with no value: each is probed at its compile for a place where it
+// has one, and the probe finds none.
+
+// Ten lines of nearly 3000 characters, sums of roots of negative numbers,
+// each with terms of its own.
+QStringList tenLinesWithoutAValue()
+{
+    QStringList lines;
+    for (int line = 0; line < 10; ++line) {
+        QString text = QStringLiteral("y=sqrt(-1-x^2)");
+        for (int k = 2; text.size() < 2980; ++k)
+            text += QStringLiteral("+sqrt(-%1-x^2)").arg(line * 1000 + k);
+        lines << text;
+    }
+    return lines;
+}
+
+// The compile of the ten lines and their first replot and draw.
+void compileAndDrawTenLinesWithoutAValue(benchmark::State &state)
+{
+    Page page;
+    const QStringList lines = tenLinesWithoutAValue();
+    QPainter painter(&page.image);
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        marks.clear();
+        for (const QString &text : lines) {
+            UvoFunction5 f = page.function(text);
+            f.replot(0);
+            f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+            benchmark::DoNotOptimize(f.compiled);
+        }
+    }
+}
+BENCHMARK(compileAndDrawTenLinesWithoutAValue)->Unit(benchmark::kMillisecond);
+
+// The compile of the same ten lines after each move of the view (to views
+// where they have no value either): a line named as having none is probed
+// again across the new view alone.
+void recompileTenLinesWithoutAValueAfterAPan(benchmark::State &state)
+{
+    Page page;
+    std::vector<UvoFunction5> functions;
+    for (const QString &text : tenLinesWithoutAValue())
+        functions.push_back(page.function(text));
+    QPainter painter(&page.image);
+    int shift = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shift = (shift + 1) % 2;
+        page.options.x.Min = QString::number(-10 + 20 * shift);
+        page.options.x.Max = QString::number(10 + 20 * shift);
+        page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+        state.ResumeTiming();
+        for (UvoFunction5 &f : functions) {
+            f.compile();
+            benchmark::DoNotOptimize(f.compiled);
+        }
+    }
+}
+BENCHMARK(recompileTenLinesWithoutAValueAfterAPan)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
 
 UVO_BENCHMARK_MAIN()

@@ -492,9 +492,10 @@ bool holdsSomewhere(const UvoFunction5 &function)
 // view's samples along the variable, 0 and both signs of a wide range of
 // sizes, dense enough that an interval a little wider than 1 is found up to
 // some hundreds from 0, and samples across a finite range. Most lines have
-// a value at the first place visited.
+// a value at the first place visited. inView visits the view's samples
+// alone.
 template<typename Visit>
-bool anyProbePoint(const UvoFunction5 &function, bool alongY, Visit visit)
+bool anyProbePoint(const UvoFunction5 &function, bool alongY, bool inView, Visit visit)
 {
     // The sizes are worked out once.
     static const std::vector<double> wide = [] {
@@ -521,6 +522,8 @@ bool anyProbePoint(const UvoFunction5 &function, bool alongY, Visit visit)
         if (across(view.minimum, view.maximum))
             return true;
     }
+    if (inView)
+        return false;
     return std::any_of(wide.begin(), wide.end(), visit) || across(function.rangeStart(), function.rangeEnd());
 }
 
@@ -528,9 +531,12 @@ bool anyProbePoint(const UvoFunction5 &function, bool alongY, Visit visit)
 // nothing: y=sqrt(-1-x^2), y=ln(-x^2-1), x^2+y^2=-1 (whose branches the
 // algebra writes with the imaginary unit), r=sqrt(-1-q^2). A line with a
 // value somewhere, even far outside the view, is left alone; so is a line
-// that uses a slider, which keeps its slider (y=1/(a-3) at a = 3), and one
-// restricted on its values, whose restriction decides what it shows.
-QString valueNowhere(const UvoFunction5 &function)
+// that uses a slider, in its curve or in its restriction, which keeps its
+// sliders so that moving them back brings it back (y=1/(a-3) at a = 3,
+// y=ln(x);a<x<b between -5 and -1), and one restricted on its values,
+// whose restriction decides what it shows. inView probes the view alone
+// (for a line named so once, in another view).
+QString valueNowhere(const UvoFunction5 &function, bool inView)
 {
     using namespace UvoFunctionKind;
     const int kind = function.kind();
@@ -544,12 +550,11 @@ QString valueNowhere(const UvoFunction5 &function)
     }
     // A restriction that holds for no value draws nothing and is no
     // mistake to name.
-    if (function.sections.empty() || function.domain.empty
+    if (function.sections.empty() || function.domain.empty || function.usesConstants
         || function.restrictionUse == UvoFunction5::RestrictionUse::Values)
         return QString();
     for (const UvoExecArray &section : function.sections) {
-        if (section.isEmpty()
-            || std::any_of(section.begin(), section.end(), [](const UvoExec &i) { return UvoOp::isConstant(i.opcode); }))
+        if (section.isEmpty())
             return QString();
     }
     const double units = function.angleUnitsPerRadian();
@@ -558,7 +563,7 @@ QString valueNowhere(const UvoFunction5 &function)
         // value: x^2=-1 is x=i or x=-i.
         if (section.count(UvoOp::I) > 0)
             continue;
-        const bool hasValue = anyProbePoint(function, kind == XOfY, [&](double v) {
+        const bool hasValue = anyProbePoint(function, kind == XOfY, inView, [&](double v) {
             return v >= function.rangeStart() && v <= function.rangeEnd()
                 && usable(UvoEvaluator::evaluate(&section, v, UvoNoValue, function.options.constants, units));
         });
@@ -776,8 +781,10 @@ QString lengthProblem(const QString &typed)
         .arg(UvoFunction5::MaximumCompiledLength);
 }
 
-QString problem(const UvoFunction5 &function)
+QString problem(const UvoFunction5 &function, bool *withoutValue)
 {
+    if (withoutValue)
+        *withoutValue = false;
     // The compile reads no text longer than a line holds.
     QString why = lengthProblem(function.options.equationText);
     if (!why.isEmpty())
@@ -826,9 +833,17 @@ QString problem(const UvoFunction5 &function)
         why = structureProblem(function);
     if (why.isEmpty())
         why = sameSides(function);
-    if (why.isEmpty())
-        why = valueNowhere(function);
+    if (why.isEmpty()) {
+        why = valueNowhere(function, false);
+        if (withoutValue)
+            *withoutValue = !why.isEmpty();
+    }
     return why;
+}
+
+bool hasValueInView(const UvoFunction5 &function)
+{
+    return valueNowhere(function, true).isEmpty();
 }
 
 std::optional<double> readValue(const QString &typed, const UvoConstantValues *constants,

@@ -76,7 +76,15 @@ QString lengthProblem(const QString &typed);
 // wherever it is probed (y=sqrt(-1-x^2)). Empty when the text
 // reads fully. A restriction that holds for no value (y=x^2;2<x<1) draws
 // nothing, and is no chain to split and no mistake to name.
-QString problem(const UvoFunction5 &function);
+// withoutValue, when given, tells whether the reason is that the line has
+// no value wherever it is probed (or, an inequality, holds at no point).
+QString problem(const UvoFunction5 &function, bool *withoutValue = nullptr);
+
+// Whether a line that problem named as having no value wherever it is
+// probed has one among the samples of the plane's present view (an
+// inequality: holds at a point of it): the part of the probe that follows
+// the view, asked again when the view moves.
+bool hasValueInView(const UvoFunction5 &function);
 
 // A typed value such as a marked point's coordinate, read as a function
 // text reads it ("a*7", "7a", "a/2+1", "sqrt(a)"): with the slider

@@ -91,6 +91,8 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     compiledRightText = other.compiledRightText;
     compiledSection = other.compiledSection;
     compiledWithoutProgram = other.compiledWithoutProgram;
+    compiledProblem = other.compiledProblem;
+    viewWithoutValue = other.viewWithoutValue;
     // A copy is as drawable as its source: it holds the same sections.
     compiled = other.compiled;
     compiledRelation = other.compiledRelation;

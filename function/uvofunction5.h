@@ -66,7 +66,15 @@ public:
     // cursors and range are set as a compile leaves them. A compile that
     // could not reach the algebra program is kept only while the program is
     // unavailable for now (see UvoAlgebraBridge::isUnavailableForNow).
+    //
+    // A line the compile names as having no value wherever it is probed is
+    // looked at again when it is compiled in another view: should the
+    // view's samples find a value, it is compiled anew and drawn.
     void compile();
+    // Why the last compile's text cannot be read or draws nothing
+    // (UvoFunctionTextCheck::problem), worked out once a compile; empty
+    // when it reads.
+    const QString &compileProblem() const { return compiledProblem; }
     // Makes the next compile a full one.
     void forgetCompile() { compiledInputs.clear(); }
     // Makes a section current (see the data members below).
@@ -425,8 +433,16 @@ private:
     UvoDomain compiledValueRestriction;
     int compiledSection = -1;
     bool compiledWithoutProgram = false;
+    QString compiledProblem;
+    // The view in which the last compile named the line as one with no
+    // value wherever it is probed; empty when it did not.
+    QString viewWithoutValue;
     QString compileInputs() const;
-    void compileText();
+    // The limits of the plane's view, as the probe for a value reads them.
+    QString viewLimits() const;
+    // Returns whether what the text check finds decides that the function
+    // is drawn (a text that reached the end of the compile).
+    bool compileText();
 
     void initialise(UvoPlaneMapping *p);
     void copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig);

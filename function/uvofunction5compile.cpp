@@ -468,6 +468,19 @@ QString UvoFunction5::compileInputs() const
     return key;
 }
 
+QString UvoFunction5::viewLimits() const
+{
+    if (!plane)
+        return QStringLiteral("-");
+    const UvoAxisView x = plane->xAxisView(), y = plane->yAxisView();
+    QString limits;
+    for (const double v : {x.minimum, x.maximum, y.minimum, y.maximum}) {
+        limits += QString::number(v, 'g', 17);
+        limits += QLatin1Char(' ');
+    }
+    return limits;
+}
+
 void UvoFunction5::compile()
 {
     // The text searches of the compile leave the vector registers in a
@@ -495,13 +508,30 @@ void UvoFunction5::compile()
         restrictionUse = compiledRestrictionUse;
         valueRestriction = compiledValueRestriction;
         options.rightText = compiledRightText;
-        return;
+        // A line named as having no value wherever it was probed is looked
+        // at again in another view: only the view's samples are new to the
+        // probe, and only a value among them calls for a new compile.
+        if (viewWithoutValue.isEmpty())
+            return;
+        const QString view = viewLimits();
+        if (view == viewWithoutValue)
+            return;
+        if (!UvoFunctionTextCheck::hasValueInView(*this)) {
+            viewWithoutValue = view;
+            return;
+        }
     }
     const quint64 unreached = bridge.unreachedCount();
-    compileText();
+    const bool checked = compileText();
+    // The text check, with its probe for a value, runs once a compile.
+    bool withoutValue = false;
+    compiledProblem = UvoFunctionTextCheck::problem(*this, &withoutValue);
+    viewWithoutValue = withoutValue ? viewLimits() : QString();
+    if (checked)
+        compiled = compiled && compiledProblem.isEmpty();
     // A line that cannot be read uses no slider: the letters of a word
     // such as "round" are no constants, and no slider comes for its "d".
-    if (!UvoFunctionTextCheck::problem(*this).isEmpty())
+    if (!compiledProblem.isEmpty())
         clearUseFlags();
     // A compile without the program's answers stands only until the
     // program may answer again.
@@ -514,7 +544,7 @@ void UvoFunction5::compile()
     compiledSection = currentSection;
 }
 
-void UvoFunction5::compileText()
+bool UvoFunction5::compileText()
 {
     using namespace UvoComponentKind;
     UvoAlgebraBridge &bridge = UvoAlgebraBridge::instance();
@@ -537,7 +567,7 @@ void UvoFunction5::compileText()
         currentSection = -1;
         convertedFromComplex = false;
         compiled = false;
-        return;
+        return false;
     }
     splitIntoComponents();
     scanComponentTokens();
@@ -555,7 +585,7 @@ void UvoFunction5::compileText()
         } else {
             compiled = false;
         }
-        return;
+        return false;
     }
 
     // 3. Text.
@@ -587,7 +617,7 @@ void UvoFunction5::compileText()
     const int k = kind();
     if (k == UvoFunctionKind::Complex || k == UvoFunctionKind::ComplexPolar) {
         compileComplex(t, k == UvoFunctionKind::ComplexPolar, a);
-        return;
+        return false;
     }
 
     // 5. Solve a relation that is in no recognised form.
@@ -747,9 +777,10 @@ void UvoFunction5::compileText()
     // relation side would be drawn as 0, and so would an operator without
     // its operands. A line whose restriction holds for no value is not
     // drawn either, and so neither shades nor joins a feasible region;
-    // it is no mistake to name.
-    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled && holdsSomewhere
-               && UvoFunctionTextCheck::problem(*this).isEmpty();
+    // it is no mistake to name. Nor is a line the text check names (see
+    // compile).
+    compiled = currentCode && !currentCode->isEmpty() && sidesCompiled && secondPartCompiled && holdsSomewhere;
+    return true;
 }
 
 void UvoFunction5::compileComplex(QString t, bool cisForm, UvoExecArray &a)

@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <memory>
+
 #include "document/uvographwidget.h"
 #include "function/functiontextcheck.h"
 #include "function/uvooptionfunction4.h"
@@ -247,27 +249,29 @@ QHBoxLayout *buildFunctionEntryRow(QWidget *page, QTextEdit *&entry, QWidget *&p
 namespace {
 // The lines of a function text (empty lines counted) that cannot be read,
 // and why. Each line is compiled on its own, as the graph will compile it;
-// the answers are kept, so typing compiles only the line being typed.
+// the compiled lines are kept, so typing compiles only the line being
+// typed, and a kept line compiles again only when what its compile reads
+// has changed (a line named as having no value anywhere: also the view).
 QList<UvoFunctionTextCheck::UnreadableLine> unreadableLines(UvoGraphWidget &graph, const QStringList &lines)
 {
-    static QHash<QString, QString> answers;
-    if (answers.size() > 1000)
-        answers.clear();
+    static QHash<QString, std::shared_ptr<UvoFunction5>> probes;
+    if (probes.size() > 1000)
+        probes.clear();
     QList<UvoFunctionTextCheck::UnreadableLine> unreadable;
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = lines[i].toLower();
         if (text.isEmpty())
             continue;
-        auto found = answers.constFind(text);
-        if (found == answers.constEnd()) {
-            UvoFunction5 probe(&graph.plane);
-            probe.options.constants = graph.constants;
-            probe.options.equationText = text;
-            probe.compile();
-            found = answers.insert(text, UvoFunctionTextCheck::problem(probe));
+        std::shared_ptr<UvoFunction5> &probe = probes[text];
+        if (!probe) {
+            probe = std::make_shared<UvoFunction5>(&graph.plane);
+            probe->options.equationText = text;
         }
-        if (!found->isEmpty())
-            unreadable.append({i, *found});
+        probe->plane = &graph.plane;
+        probe->options.constants = graph.constants;
+        probe->compile();
+        if (!probe->compileProblem().isEmpty())
+            unreadable.append({i, probe->compileProblem()});
     }
     return unreadable;
 }

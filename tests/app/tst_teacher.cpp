@@ -45,6 +45,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 
 class TestTeacher : public QObject
 {
@@ -292,6 +293,13 @@ class TestTeacher : public QObject
                      < 90;
             }
         return n;
+    }
+
+    // Pixels anywhere in the image close to the colour (a curve's pen).
+    static int pixelsNearAnywhere(const QImage &image, QColor colour)
+    {
+        return pixelsNear(image, QPoint(image.width() / 2, image.height() / 2), std::max(image.width(), image.height()),
+                          colour);
     }
 
 private slots:
@@ -1633,6 +1641,178 @@ private slots:
         QVERIFY(inkNear(1, 2) > 0 && inkNear(-1, 4) > 0 && inkNear(4, -1) > 0);
         QCOMPARE(inkNear(1, 4), 0);
         QVERIFY(!w->statusBar()->currentMessage().contains(QStringLiteral("cannot be read")));
+    }
+
+    void slidersOfARestrictionStayWhileTheLineHasNoValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("letters"); // the sliders, a then b
+        QTest::addColumn<double>("emptyA");   // values that leave the line none
+        QTest::addColumn<double>("emptyB");
+        QTest::newRow("logarithm between a and b") << "y=ln(x);a<x<b" << "ab" << -5.0 << -1.0;
+        QTest::newRow("half circle right of a") << "y=sqrt(4-x^2);x>a" << "a" << 5.0 << 0.0;
+    }
+    void slidersOfARestrictionStayWhileTheLineHasNoValue()
+    {
+        // y=ln(x);a<x<b with a = -5 and b = -1 was named as having no value
+        // for any x and both sliders vanished, so the teacher could not move
+        // them back; so did the slider of y=sqrt(4-x^2);x>a at a = 5. Typed
+        // in Quick Entry, then moved by typing and by seeded drags through
+        // values that leave the line none and back: the sliders stay in the
+        // panel, nothing names the line, nothing is drawn while it has no
+        // value, and wherever it has one its curve is drawn.
+        QFETCH(QString, text);
+        QFETCH(QString, letters);
+        QFETCH(double, emptyA);
+        QFETCH(double, emptyB);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        typeFunctions(w.get(), text);
+        QCOMPARE(page->functions.size(), 1);
+        const bool withB = letters.contains(u'b');
+        UvoConstantWidget *rows[2] = {w->constantsController->row(0), w->constantsController->row(1)};
+        auto type = [&](int row, double v) {
+            rows[row]->valueEdit()->setText(formatNumber(v));
+            emit rows[row]->valueEdit()->editingFinished();
+            QCoreApplication::processEvents();
+        };
+        auto drag = [&](int row, int steps) {
+            QSlider *slider = rows[row]->slider();
+            emit slider->sliderPressed();
+            emit slider->sliderMoved(steps);
+            emit slider->sliderReleased();
+            QCoreApplication::processEvents();
+        };
+        type(0, 1);
+        if (withB)
+            type(1, 5);
+        const double *a = &page->constants->constant(0)->value, *b = &page->constants->constant(1)->value;
+        // The stretch of x where the line has values, within the view.
+        auto stretch = [&]() -> std::pair<double, double> {
+            if (withB)
+                return {std::max(*a, 0.0), std::min(*b, 10.0)};
+            return {std::max(*a, -2.0), 2.0};
+        };
+        auto curve = [&](double x) { return withB ? std::log(x) : std::sqrt(4 - x * x); };
+        const QColor pen = page->functions[0].options.pen.color();
+        int emptySteps = 0, drawnSteps = 0;
+        auto check = [&](const QString &step) {
+            QVERIFY2(w->constantsToolBar->isVisible() && rows[0]->isVisible() && rows[1]->isVisible() == withB,
+                     qPrintable(step));
+            QVERIFY2(!w->statusBar()->currentMessage().contains(QStringLiteral("cannot be read")), qPrintable(step));
+            w->collection->repaint();
+            const QImage image = w->collection->grab().toImage();
+            const auto [low, high] = stretch();
+            if (high - low <= 0.05) {
+                QVERIFY2(pixelsNearAnywhere(image, pen) == 0, qPrintable(step + QStringLiteral(": drawn without a value")));
+                ++emptySteps;
+                return;
+            }
+            ++drawnSteps;
+            for (const double x : {low + (high - low) / 4, (low + high) / 2, high - (high - low) / 4}) {
+                const double y = curve(x);
+                if (std::abs(y) > 9)
+                    continue;
+                QVERIFY2(pixelsNear(image, pixelOf(w.get(), page, x, y), 2, pen) > 0,
+                         qPrintable(step + QStringLiteral(": nothing at x = %1").arg(x)));
+            }
+        };
+        check(QStringLiteral("a = 1"));
+        type(0, emptyA);
+        if (withB)
+            type(1, emptyB);
+        check(QStringLiteral("without values"));
+        if (QTest::currentTestFailed())
+            return;
+        // Half steps off the integers: a = 2 would leave the half circle
+        // the one point (2, 0), shut out by x > 2 and marked as an open end.
+        type(0, withB ? 0.5 : -1.5);
+        if (withB)
+            type(1, 4);
+        check(QStringLiteral("moved back"));
+        std::mt19937 rng(4242);
+        for (int i = 0; i < 16; ++i) {
+            // A drag of whole steps to a random place from -6 to 8 and a bit.
+            const int row = withB ? int(rng() % 2) : 0;
+            const double now = row == 0 ? *a : *b;
+            drag(row, int(rng() % 15) - 6 - int(std::floor(now)));
+            check(QStringLiteral("step %1: a = %2, b = %3").arg(i).arg(*a).arg(*b));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The walk went through both.
+        QVERIFY2(emptySteps > 2 && drawnSteps > 2, qPrintable(QStringLiteral("%1 %2").arg(emptySteps).arg(drawnSteps)));
+    }
+
+    void aLineWithoutAValueDrawsOncePannedOntoItsValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("c"); // the centre of its values
+        QTest::addColumn<double>("r"); // their half width
+        QTest::newRow("half circle at 1001.5") << "y=sqrt(0.25-(x-1001.5)^2)" << 1001.5 << 0.5;
+        QTest::newRow("circle at 3003.5") << "(x-3003.5)^2+y^2=1" << 3003.5 << 1.0;
+    }
+    void aLineWithoutAValueDrawsOncePannedOntoItsValues()
+    {
+        // Typed on the default view such a line is named as having no value
+        // for any x. The teacher zooms out with Page Up, pans with the
+        // arrows towards its values and zooms in with Page Down: the line
+        // was still undrawn, though typed in that view it draws. Now its
+        // arc is drawn, and Quick Entry no longer names it.
+        QFETCH(QString, text);
+        QFETCH(double, c);
+        QFETCH(double, r);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showWindow(w.get()));
+        typeFunctions(w.get(), text);
+        const QString named = QStringLiteral("Line 1 cannot be read: it has no value for any x.");
+        QCOMPARE(w->statusBar()->currentMessage(), named);
+        const QColor pen = page->functions[0].options.pen.color();
+        QCOMPARE(pixelsNearAnywhere(w->collection->grab().toImage(), pen), 0);
+        const UvoOptionPlane5 &o = page->options.planeOptions;
+        auto key = [&](Qt::Key k) {
+            QTest::keyClick(w->collection, k);
+            QCoreApplication::processEvents();
+        };
+        // Out far enough to reach the values in a few presses, then in
+        // again, the centre kept within an arrow's step of them.
+        const int zooms = 15;
+        for (int i = 0; i < zooms; ++i)
+            key(Qt::Key_PageUp);
+        for (int i = 0; i <= zooms; ++i) {
+            for (;;) {
+                const double low = o.x.Min.toDouble(), high = o.x.Max.toDouble(), step = (high - low) / 8;
+                const double off = c - (low + high) / 2;
+                if (std::abs(off) <= step / 2)
+                    break;
+                key(off > 0 ? Qt::Key_Right : Qt::Key_Left);
+            }
+            if (i < zooms)
+                key(Qt::Key_PageDown);
+        }
+        QVERIFY2(o.x.Min.toDouble() < c - r && o.x.Max.toDouble() > c + r, qPrintable(o.x.Min + " " + o.x.Max));
+        w->collection->repaint();
+        const QImage image = w->collection->grab().toImage();
+        for (const double x : {c - r / 2, c, c + r / 2})
+            QVERIFY2(pixelsNear(image, pixelOf(w.get(), page, x, std::sqrt(r * r - (x - c) * (x - c))), 2, pen) > 0,
+                     qPrintable(QStringLiteral("nothing at x = %1").arg(x)));
+        QString beside = QStringLiteral("unread");
+        onNextDialog([&](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *problems = tree->current()->findChild<QLabel *>(QStringLiteral("functionProblems"));
+            QVERIFY(problems);
+            beside = problems->text();
+        });
+        w->editGraphic();
+        QCoreApplication::processEvents();
+        QCOMPARE(beside, QString());
+        w->collection->repaint();
+        QVERIFY(pixelsNearAnywhere(w->collection->grab().toImage(), pen) > 0);
     }
 
     void parametricCurveIsDrawnToTheEndsOfItsDomain()

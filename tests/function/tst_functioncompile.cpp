@@ -3,8 +3,11 @@
 #include "function/tokenizer.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvofunction5.h"
+#include "function/functiontextcheck.h"
 #include "function/uvoconstantset.h"
 #include "testfunctions.h"
+
+#include <QRandomGenerator>
 
 #include <cmath>
 
@@ -62,6 +65,8 @@ private slots:
     void unchangedTextKeepsItsCompile_data();
     void unchangedTextKeepsItsCompile();
     void compileWithoutProgramIsRedone();
+    void lineWithoutAValueIsProbedAgainInANewView_data();
+    void lineWithoutAValueIsProbedAgainInANewView();
     void ranges_data();
     void ranges();
     void pairsKeepTheirOrder();
@@ -380,6 +385,87 @@ void TestFunctionCompile::compileWithoutProgramIsRedone()
     QCOMPARE(f.kind(), 1);
     QVERIFY(f.signBranches);
     QCOMPARE(int(f.sections.size()), 2);
+}
+
+void TestFunctionCompile::lineWithoutAValueIsProbedAgainInANewView_data()
+{
+    // Circles and half circles of radius r about c, far from 0 on x or on
+    // y: c lies midway between two places the probe tries away from the
+    // view (a thousand a decade), and r is a fifth of their distance, so
+    // that typed on the default view each is named as having no value.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<bool>("alongY"); // the centre lies on the y axis
+    QTest::addColumn<QString>("why");
+    auto centre = [](int k) { return std::pow(10.0, (k + 0.5) / 1000.0); };
+    const QString none = QStringLiteral("it has no value for any %1");
+    QTest::newRow("half circle at 1001.5") << "y=sqrt(0.25-(x-1001.5)^2)" << 1001.5 << 0.5 << false << none.arg("x");
+    QTest::newRow("circle at 3003.5") << "(x-3003.5)^2+y^2=1" << 3003.5 << 1.0 << false << none.arg("x");
+    QRandomGenerator rng(2718);
+    for (int i = 0; i < 6; ++i) {
+        const double c = centre(2700 + rng.bounded(900));
+        const double r = c * std::log(10.0) / 1000.0 / 5.0;
+        const QString cs = QString::number(c, 'g', 17), rs = QString::number(r * r, 'g', 17);
+        QTest::addRow("half circle %d", i) << QStringLiteral("y=sqrt(%1-(x-%2)^2)").arg(rs, cs) << c << r << false
+                                          << none.arg("x");
+        QTest::addRow("circle %d", i) << QStringLiteral("(x-%2)^2+y^2=%1").arg(rs, cs) << c << r << false
+                                     << none.arg("x");
+        QTest::addRow("line in y %d", i) << QStringLiteral("x=sqrt(%1-(y-%2)^2)").arg(rs, cs) << c << r << true
+                                        << none.arg("y");
+        QTest::addRow("below a half circle %d", i) << QStringLiteral("y<sqrt(%1-(x-%2)^2)").arg(rs, cs) << c
+                                                  << r << false << QStringLiteral("it holds at no point");
+    }
+}
+
+void TestFunctionCompile::lineWithoutAValueIsProbedAgainInANewView()
+{
+    // Named on the default view, such a line stayed named and undrawn when
+    // the view moved onto its values, though typed in that view it draws.
+    // Moved to another view without its values it stays named; moved onto
+    // them it reads and its samples lie on its circle (within a 20th of a
+    // pixel).
+    QFETCH(QString, text);
+    QFETCH(double, c);
+    QFETCH(double, r);
+    QFETCH(bool, alongY);
+    QFETCH(QString, why);
+    for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+        ViewPlane plane(system);
+        plane.setView(-10, 10, -10, 10);
+        UvoFunction5 f(&plane);
+        f.options.equationText = text;
+        f.compile();
+        QCOMPARE(UvoFunctionTextCheck::problem(f), why);
+        QCOMPARE(f.compileProblem(), why);
+        QVERIFY(!f.compiled);
+        auto moveTo = [&](double centre) {
+            if (alongY)
+                plane.setView(-10, 10, centre - 10, centre + 10);
+            else
+                plane.setView(centre - 10, centre + 10, -10, 10);
+            f.compile();
+            f.replot(0);
+        };
+        moveTo(c + 100);
+        QCOMPARE(f.compileProblem(), why);
+        QVERIFY(!f.compiled);
+        moveTo(c + 3);
+        QCOMPARE(f.compileProblem(), QString());
+        QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
+        QVERIFY(f.compiled);
+        int onCurve = 0;
+        for (const UvoSampleBuffer &buffer : f.sampledSections)
+            for (const UvoCurveSample &sample : buffer.samples) {
+                const UvoPoint p = sample.point;
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || isUndefinedValue(p.x) || isUndefinedValue(p.y))
+                    continue;
+                const double distance = alongY ? std::hypot(p.x, p.y - c) : std::hypot(p.x - c, p.y);
+                QVERIFY2(std::abs(distance - r) < 0.0025, qPrintable(QStringLiteral("%1, %2").arg(p.x).arg(p.y)));
+                ++onCurve;
+            }
+        QVERIFY(onCurve > 0);
+    }
 }
 
 void TestFunctionCompile::withoutAlgebraProgram()

@@ -407,25 +407,40 @@ private slots:
     }
 
     // A line of a slider whose value leaves it without a value keeps its
-    // slider and is not named: y=1/(a-3) at a = 3, sqrt(a-4-x^2) at a = 3.
+    // slider and is not named: y=1/(a-3) at a = 3, sqrt(a-4-x^2) at a = 3,
+    // and a line whose restriction on a slider leaves it none (ln(x)
+    // between -5 and -1), which moving the slider back brings back.
     void sliderLineWithoutAValueIsNotNamed_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("a number of a slider") << "y=1/(a-3)";
-        QTest::newRow("a curve of a slider") << "y=sqrt(a-4-x^2)";
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("a number of a slider") << "y=1/(a-3)" << 3.0 << 1.0;
+        QTest::newRow("a curve of a slider") << "y=sqrt(a-4-x^2)" << 3.0 << 1.0;
+        QTest::newRow("a logarithm between sliders") << "y=ln(x);a<x<b" << -5.0 << -1.0;
+        QTest::newRow("a half circle right of a slider") << "y=sqrt(4-x^2);x>a" << 5.0 << 1.0;
+        QTest::newRow("an interval of sliders") << "y=sqrt(-x);[a,b]" << 2.0 << 9.0;
+        QTest::newRow("a line in y below a slider") << "x=ln(y);y<a" << -3.0 << 1.0;
+        QTest::newRow("an inequality between sliders") << "y<sqrt(x);a<x<b" << -9.0 << -2.0;
     }
     void sliderLineWithoutAValueIsNotNamed()
     {
         QFETCH(QString, text);
-        UvoConstantSet constants;
-        constants.constant(0)->value = 3.0; // a
-        ViewPlane plane;
-        UvoFunction5 f(&plane);
-        f.options.equationText = text;
-        f.options.constants = &constants;
-        f.compile();
-        QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
-        QVERIFY(f.usesConstant(UvoOp::ConstA));
+        QFETCH(double, a);
+        QFETCH(double, b);
+        for (const int system : {int(UvoDegrees), int(UvoRadians)}) {
+            UvoConstantSet constants;
+            constants.constant(0)->value = a;
+            constants.constant(1)->value = b;
+            ViewPlane plane(system);
+            UvoFunction5 f(&plane);
+            f.options.equationText = text;
+            f.options.constants = &constants;
+            f.compile();
+            QCOMPARE(UvoFunctionTextCheck::problem(f), QString());
+            QVERIFY(f.usesConstant(UvoOp::ConstA));
+            QCOMPARE(f.usesConstant(UvoOp::ConstB), text.contains(u'b'));
+        }
     }
 
     void readableTextDrawsAsBefore()
