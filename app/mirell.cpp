@@ -3,6 +3,7 @@
 #include "app/uvoconstantcontroller.h"
 #include "app/uvodocumentfile.h"
 #include "app/uvoprompts.h"
+#include "app/uvostandarddialogs.h"
 #include "app/wholefile.h"
 #include "document/mirluiinterface.h"
 #include "document/uvofilmstrip.h"
@@ -261,6 +262,15 @@ void Mirell::connectPage(UvoGraphWidget *page)
     connect(page, &UvoGraphicBase::needUpdate, filmStrip, &UvoFilmStrip::update, Qt::UniqueConnection);
     connect(page, &UvoGraphWidget::rectChanged, this, &Mirell::update, Qt::UniqueConnection);
     connect(page, &UvoGraphWidget::changeToSelectMode, this, &Mirell::changeToSelectMode, Qt::UniqueConnection);
+    // A line named as having no value draws once the view reaches its
+    // values: the message naming it goes with the next redraw.
+    connect(page, &UvoGraphicBase::needUpdate, this, &Mirell::followLinesMessage, Qt::UniqueConnection);
+}
+
+void Mirell::followLinesMessage()
+{
+    if (UvoGraphicBase *page = collection->currentGraphic(); page && page == sender())
+        refreshUnreadableLines(statusBar(), page);
 }
 
 void Mirell::addGraphicWidget(UvoGraphWidget *page)

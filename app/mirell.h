@@ -71,6 +71,7 @@ public slots:
     void setPointMode();
     void setZoomMode();
     void hideConstantsToolbar();
+    void followLinesMessage();
     void showConstantsToolbar();
     void updateCurrentGraphic();
     void changeToSelectMode();

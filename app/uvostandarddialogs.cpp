@@ -100,12 +100,29 @@ QString unreadableLinesOfPage(UvoGraphicBase *page)
     return messages.join(QStringLiteral("  "));
 }
 
+namespace {
+// The status bar remembers the lines message it shows, so that a later
+// change of the page can tell that message from any other.
+const char LinesMessageProperty[] = "unreadableLinesMessage";
+} // namespace
+
 void followUnreadableLines(QStatusBar *bar, const QString &before, const QString &now, bool always)
 {
     if (!bar)
         return;
-    if (!now.isEmpty() && (always || now != before))
+    if (!now.isEmpty() && (always || now != before)) {
         bar->showMessage(now);
-    else if (now.isEmpty() && !before.isEmpty() && bar->currentMessage() == before)
+        bar->setProperty(LinesMessageProperty, now);
+    } else if (now.isEmpty() && !before.isEmpty() && bar->currentMessage() == before) {
         bar->clearMessage();
+    }
+}
+
+void refreshUnreadableLines(QStatusBar *bar, UvoGraphicBase *page)
+{
+    if (!bar || bar->currentMessage().isEmpty()
+        || bar->currentMessage() != bar->property(LinesMessageProperty).toString())
+        return;
+    const QString before = bar->currentMessage();
+    followUnreadableLines(bar, before, unreadableLinesOfPage(page), false);
 }

@@ -29,3 +29,7 @@ QString unreadableLinesOfPage(UvoGraphicBase *page);
 // that cannot be read now (always, or only when they differ from before),
 // and takes away a message that named the lines before once all read.
 void followUnreadableLines(QStatusBar *bar, const QString &before, const QString &now, bool always);
+// While the status bar still shows the lines message it was last given:
+// follows it after a change of the page that needs no edit, such as a view
+// moved onto the values of a line named as having none.
+void refreshUnreadableLines(QStatusBar *bar, UvoGraphicBase *page);

@@ -1800,6 +1800,7 @@ private slots:
         for (const double x : {c - r / 2, c, c + r / 2})
             QVERIFY2(pixelsNear(image, pixelOf(w.get(), page, x, std::sqrt(r * r - (x - c) * (x - c))), 2, pen) > 0,
                      qPrintable(QStringLiteral("nothing at x = %1").arg(x)));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
         QString beside = QStringLiteral("unread");
         onNextDialog([&](QDialog *dialog) {
             auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
