@@ -84,6 +84,70 @@ bool fitsInt(qint64 v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
+// Whether the lower-cased text, commas read as points, is a value text
+// that is read whole: an optional sign first, then at most one decimal
+// number beside the symbols ("pi", e, a, b, c, d, m, each at most once),
+// and after one '/' a signed decimal number alone. Blanks may stand only at
+// either end. What it refuses would be read as another number: "sqrt(3)"
+// as 0, "3^(1/2)" as 1.5, "2/3pi" as 2/3, "1e-5" as e, "pi-1" as -pi.
+bool readWhole(const QString &lowered)
+{
+    const QString text = lowered.trimmed();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    const QStringView numerator = QStringView(text).left(slash < 0 ? text.size() : slash);
+
+    // A run of digits with at most one point, and at least one digit.
+    auto isNumber = [](QStringView run) {
+        qsizetype digits = 0, points = 0;
+        for (const QChar ch : run) {
+            if (ch == QLatin1Char('.'))
+                ++points;
+            else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+                ++digits;
+            else
+                return false;
+        }
+        return digits > 0 && points <= 1;
+    };
+    auto signless = [](QStringView part) {
+        return !part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('+'))
+                   ? part.mid(1)
+                   : part;
+    };
+
+    const QStringView body = signless(numerator);
+    QString symbols;
+    qsizetype numbers = 0;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        const QChar ch = body.at(i);
+        if (ch == QLatin1Char('p')) {
+            if (i + 1 >= body.size() || body.at(i + 1) != QLatin1Char('i'))
+                return false;
+        } else if (!QStringLiteral("abcdem").contains(ch)) {
+            qsizetype end = i;
+            while (end < body.size() && (body.at(end).isDigit() || body.at(end) == QLatin1Char('.')))
+                ++end;
+            if (end == i || !isNumber(body.mid(i, end - i)) || ++numbers > 1)
+                return false;
+            i = end;
+            continue;
+        }
+        if (symbols.contains(ch))
+            return false;
+        symbols += ch;
+        i += ch == QLatin1Char('p') ? 2 : 1;
+    }
+    if (numbers == 0 && symbols.isEmpty())
+        return false;
+    return slash < 0 || isNumber(signless(QStringView(text).mid(slash + 1)));
+}
+
+bool readsAsNumber(const QString &text)
+{
+    return !std::isnan(valueTextToDouble(text));
+}
+
 QString twoDigits(double v)
 {
     QString t = formatNumber(v);
@@ -98,6 +162,8 @@ double valueTextToDouble(const QString &input, const UvoConstantValues *constant
 {
     QString text = input.toLower();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!readWhole(text))
+        return std::numeric_limits<double>::quiet_NaN();
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     const qsizetype end = slash < 0 ? text.size() : slash;
     bool pi = false, e = false;
@@ -247,7 +313,7 @@ double UvoValueText::toDouble() const
     return valueTextToDouble(text);
 }
 
-bool UvoValueText::add(const QString &otherInput)
+bool UvoValueText::add(const QString &otherInput, const UvoConstantValues *constants)
 {
     const QString point = QLocale().decimalPoint();
     QString other = otherInput;
@@ -256,7 +322,7 @@ bool UvoValueText::add(const QString &otherInput)
 
     const int own = classifyValueText(text);
     const int theirs = classifyValueText(other);
-    if (own == 0 || theirs == 0) {
+    if (own == 0 || theirs == 0 || !readsAsNumber(text) || !readsAsNumber(other)) {
         text.clear();
         return false;
     }
@@ -291,14 +357,14 @@ bool UvoValueText::add(const QString &otherInput)
             }
         }
     }
-    text = formatNumber(valueTextToDouble(other) + valueTextToDouble(text), 6);
+    text = formatNumber(valueTextToDouble(other, constants) + valueTextToDouble(text, constants), 6);
     return true;
 }
 
 bool UvoValueText::multiply(int factor)
 {
     const int kind = classifyValueText(text);
-    if (kind == 0) {
+    if (kind == 0 || !readsAsNumber(text)) {
         text.clear();
         return false;
     }

@@ -260,6 +260,10 @@ void UvoIntegralProperties::updateOptions()
 
 void UvoIntegralProperties::accept()
 {
+    // A bound is the number it says or it is refused here: nothing is
+    // stored that the integral would read as another number.
+    if (!acceptValueTexts(this, {{m_lowBound, tr("from")}, {m_highBound, tr("to")}}))
+        return;
     updateOptions();
     QDialog::accept();
 }
