@@ -162,6 +162,12 @@ double valueTextToDouble(const QString &input, const UvoConstantValues *constant
 {
     QString text = input.toLower();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
+    // An axis limit may end in the degree cue "`": it is no part of the
+    // value.
+    if (text.trimmed().endsWith(QLatin1Char('`'))) {
+        text = text.trimmed();
+        text.chop(1);
+    }
     if (!readWhole(text))
         return std::numeric_limits<double>::quiet_NaN();
     const qsizetype slash = text.indexOf(QLatin1Char('/'));

@@ -34,7 +34,8 @@ public:
 
 // Reads a value text: the letters a, b, c, d, m (slider constants, read
 // from `constants` when given, else 1), e and "pi" multiply the number;
-// one '/' divides by a number. ',' is a decimal point. A text that is not
+// one '/' divides by a number. ',' is a decimal point, and a degree cue
+// '`' at the end is ignored. A text that is not
 // read whole ("sqrt(3)", "3^(1/2)", "e^2", "2/3pi", "1e-5", "p", an empty
 // text) reads as NaN, never as another number.
 double valueTextToDouble(const QString &text, const UvoConstantValues *constants = nullptr);

@@ -7,19 +7,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 #include "document/base/uvooverlaypage.h"
 #include "equation/options/uvoeoptions.h"
 #include "equation/uvoeengine.h"
-#include "foundation/valuetext.h"
 #include "function/uvofunction5.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -177,41 +174,4 @@ QVBoxLayout *newDialogButtonColumn(QWidget *dialog, QPushButton *&setAsDefault, 
     column->addStretch();
     column->addWidget(buttonBox);
     return column;
-}
-
-QString valueTextRefusal(const QString &text, const QString &fieldName)
-{
-    const double value = valueTextToDouble(text);
-    if (std::isfinite(value))
-        return QString();
-    const char *why = std::isnan(value) ? QT_TRANSLATE_NOOP("UvoOverlayDialogs", "it is not a number")
-                                        : QT_TRANSLATE_NOOP("UvoOverlayDialogs", "it has no value");
-    return QCoreApplication::translate("UvoOverlayDialogs",
-                                       "\"%1\" in \"%2\" cannot be read: %3. Type a number (2, -1.5), a "
-                                       "fraction (3/4), a multiple of pi or e (2pi, -pi/2, 3e/4) or of a "
-                                       "slider letter a, b, c, d or m (5a).")
-        .arg(text, fieldName, QCoreApplication::translate("UvoOverlayDialogs", why));
-}
-
-bool acceptValueTexts(QDialog *dialog, std::initializer_list<UvoValueField> fields)
-{
-    for (const UvoValueField &field : fields) {
-        const QString refusal = valueTextRefusal(field.edit->text(), field.name);
-        if (refusal.isEmpty())
-            continue;
-        field.edit->setFocus(Qt::OtherFocusReason);
-        field.edit->selectAll();
-        auto *box = dialog->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"),
-                                                     Qt::FindDirectChildrenOnly);
-        if (!box) {
-            box = new QMessageBox(QMessageBox::Warning, dialog->windowTitle(), QString(), QMessageBox::Ok,
-                                  dialog);
-            box->setObjectName(QStringLiteral("valueTextMessage"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        box->setText(refusal);
-        box->open();
-        return false;
-    }
-    return true;
 }

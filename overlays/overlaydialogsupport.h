@@ -4,11 +4,9 @@
 // show, and the pieces of form they build alike.
 #include <QString>
 
-#include <initializer_list>
 #include <span>
 
 class QComboBox;
-class QDialog;
 class QDialogButtonBox;
 class QFrame;
 class QGroupBox;
@@ -75,21 +73,3 @@ QPushButton *newSetAsDefaultButton(QWidget *dialog);
 // The dialog's right-hand column: Set As Default at the top, a vertical
 // OK/Cancel box "buttonBox" at the bottom.
 QVBoxLayout *newDialogButtonColumn(QWidget *dialog, QPushButton *&setAsDefault, QDialogButtonBox *&buttonBox);
-
-// A field that takes a value text (a bound, a start, a step, a place) and
-// the name the dialog shows beside it.
-struct UvoValueField
-{
-    QLineEdit *edit;
-    QString name;
-};
-
-// What the dialog says of a value text that cannot be read (empty when it
-// reads as a number): what was typed, where, and what may be typed.
-QString valueTextRefusal(const QString &text, const QString &fieldName);
-
-// True when every field reads as a number. Otherwise the first that does
-// not is focused with its text selected, a message box "valueTextMessage"
-// opens over the dialog with valueTextRefusal, and false is returned: the
-// dialog stays open and stores nothing.
-bool acceptValueTexts(QDialog *dialog, std::initializer_list<UvoValueField> fields);

@@ -18,6 +18,7 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
+#include "properties/widgets/fieldtext.h"
 #include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"

@@ -48,6 +48,8 @@ private slots:
         QTest::newRow("plus sign") << "+2" << 2.0 << 2.0;
         QTest::newRow("negative denominator") << "3/-4" << -0.75 << -0.75;
         QTest::newRow("zero denominator") << "1/0" << qInf() << qInf();
+        QTest::newRow("degree cue") << "-90`" << -90.0 << -90.0;
+        QTest::newRow("degree cue after pi") << "pi` " << pi << pi;
         // Texts not read whole have no value: each of these was read as
         // another number.
         const double none = qQNaN();
@@ -74,6 +76,7 @@ private slots:
         QTest::newRow("empty denominator") << "3/" << none << none;
         QTest::newRow("two slashes") << "1/2/3" << none << none;
         QTest::newRow("blank inside") << "2 pi" << none << none;
+        QTest::newRow("degree cue inside") << "9`0" << none << none;
     }
     void readsValueTexts()
     {
