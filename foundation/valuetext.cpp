@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -84,23 +85,33 @@ bool fitsInt(qint64 v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
-// Whether the lower-cased text, commas read as points, is a value text
-// that is read whole: an optional sign first, then at most one decimal
-// number beside the symbols ("pi", e, a, b, c, d, m, each at most once),
-// and after one '/' a signed decimal number alone. Blanks may stand only at
-// either end. What it refuses would be read as another number: "sqrt(3)"
-// as 0, "3^(1/2)" as 1.5, "2/3pi" as 2/3, "1e-5" as e, "pi-1" as -pi.
-bool readWhole(const QString &lowered)
+// The text without blanks at its ends and without the degree cue '`' that
+// may end an axis limit: the cue is no part of the value.
+QStringView withoutCue(QStringView text)
 {
-    const QString text = lowered.trimmed();
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const QStringView numerator = QStringView(text).left(slash < 0 ? text.size() : slash);
+    text = text.trimmed();
+    return text.endsWith(QLatin1Char('`')) ? text.chopped(1) : text;
+}
 
+// Whether the text (either case, ',' read as '.') is a value text that is
+// read whole: an optional sign first, then at most one decimal number
+// beside the symbols ("pi", e, a, b, c, d, m, each at most once), and after
+// one '/' a signed decimal number alone. Blanks may stand only at either
+// end. What it refuses would be read as another number: "sqrt(3)" as 0,
+// "3^(1/2)" as 1.5, "2/3pi" as 2/3, "1e-5" as e, "pi-1" as -pi.
+bool readWhole(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    auto isPoint = [](QChar ch) { return ch == QLatin1Char('.') || ch == QLatin1Char(','); };
+    auto isDigitOrPoint = [&isPoint](QChar ch) {
+        return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || isPoint(ch);
+    };
     // A run of digits with at most one point, and at least one digit.
-    auto isNumber = [](QStringView run) {
+    auto isNumber = [&isPoint](QStringView run) {
         qsizetype digits = 0, points = 0;
         for (const QChar ch : run) {
-            if (ch == QLatin1Char('.'))
+            if (isPoint(ch))
                 ++points;
             else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
                 ++digits;
@@ -115,37 +126,39 @@ bool readWhole(const QString &lowered)
                    : part;
     };
 
-    const QStringView body = signless(numerator);
-    QString symbols;
+    const QStringView body = signless(text.left(slash < 0 ? text.size() : slash));
+    static constexpr char16_t symbolLetters[] = u"abcdemp";
+    unsigned symbols = 0;  // one bit for each letter of symbolLetters
     qsizetype numbers = 0;
     qsizetype i = 0;
     while (i < body.size()) {
-        const QChar ch = body.at(i);
-        if (ch == QLatin1Char('p')) {
-            if (i + 1 >= body.size() || body.at(i + 1) != QLatin1Char('i'))
-                return false;
-        } else if (!QStringLiteral("abcdem").contains(ch)) {
+        const char16_t ch = body.at(i).toLower().unicode();
+        const char16_t *letter = std::char_traits<char16_t>::find(symbolLetters, 7, ch);
+        if (!letter) {
             qsizetype end = i;
-            while (end < body.size() && (body.at(end).isDigit() || body.at(end) == QLatin1Char('.')))
+            while (end < body.size() && isDigitOrPoint(body.at(end)))
                 ++end;
             if (end == i || !isNumber(body.mid(i, end - i)) || ++numbers > 1)
                 return false;
             i = end;
             continue;
         }
-        if (symbols.contains(ch))
+        if (ch == u'p' && (i + 1 >= body.size() || body.at(i + 1).toLower() != QLatin1Char('i')))
             return false;
-        symbols += ch;
-        i += ch == QLatin1Char('p') ? 2 : 1;
+        const unsigned bit = 1u << (letter - symbolLetters);
+        if (symbols & bit)
+            return false;
+        symbols |= bit;
+        i += ch == u'p' ? 2 : 1;
     }
-    if (numbers == 0 && symbols.isEmpty())
+    if (numbers == 0 && symbols == 0)
         return false;
-    return slash < 0 || isNumber(signless(QStringView(text).mid(slash + 1)));
+    return slash < 0 || isNumber(signless(text.mid(slash + 1)));
 }
 
 bool readsAsNumber(const QString &text)
 {
-    return !std::isnan(valueTextToDouble(text));
+    return readWhole(withoutCue(text));
 }
 
 QString twoDigits(double v)
@@ -160,16 +173,11 @@ QString twoDigits(double v)
 
 double valueTextToDouble(const QString &input, const UvoConstantValues *constants)
 {
-    QString text = input.toLower();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    // An axis limit may end in the degree cue "`": it is no part of the
-    // value.
-    if (text.trimmed().endsWith(QLatin1Char('`'))) {
-        text = text.trimmed();
-        text.chop(1);
-    }
-    if (!readWhole(text))
+    const QStringView value = withoutCue(input);
+    if (!readWhole(value))
         return std::numeric_limits<double>::quiet_NaN();
+    QString text = value.toString().toLower();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     const qsizetype end = slash < 0 ? text.size() : slash;
     bool pi = false, e = false;
