@@ -273,6 +273,26 @@ void BM_RedrawTable13Rows(benchmark::State &state)
 }
 BENCHMARK(BM_RedrawTable13Rows)->Unit(benchmark::kMicrosecond);
 
+// A table of 13 rows worked out again: each row's input is read from its
+// value text and the step added to it, exactly (pi/6) or in decimals (0.25).
+void BM_RecalculateTable13Rows(benchmark::State &state)
+{
+    Page page;
+    const int f = page.add(QStringLiteral("y=sin(x)"));
+    auto *t = new UvoTableOfValues(page.table);
+    t->functionIndex = f;
+    t->automatic = false;
+    t->start = QStringLiteral("0");
+    t->increment = state.range(0) == 0 ? QStringLiteral("pi/6") : QStringLiteral("0.25");
+    t->count = 13;
+    page.tables.append(t);
+    for (auto _ : state) {
+        t->recalculate(&page, page.constants());
+        benchmark::DoNotOptimize(t->secondColumn);
+    }
+}
+BENCHMARK(BM_RecalculateTable13Rows)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 UVO_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -84,6 +85,82 @@ bool fitsInt(qint64 v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
+// The text without blanks at its ends and without the degree cue '`' that
+// may end an axis limit: the cue is no part of the value.
+QStringView withoutCue(QStringView text)
+{
+    text = text.trimmed();
+    return text.endsWith(QLatin1Char('`')) ? text.chopped(1) : text;
+}
+
+// Whether the text (either case, ',' read as '.') is a value text that is
+// read whole: an optional sign first, then at most one decimal number
+// beside the symbols ("pi", e, a, b, c, d, m, each at most once), and after
+// one '/' a signed decimal number alone. Blanks may stand only at either
+// end. What it refuses would be read as another number: "sqrt(3)" as 0,
+// "3^(1/2)" as 1.5, "2/3pi" as 2/3, "1e-5" as e, "pi-1" as -pi.
+bool readWhole(QStringView text)
+{
+    text = text.trimmed();
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    auto isPoint = [](QChar ch) { return ch == QLatin1Char('.') || ch == QLatin1Char(','); };
+    auto isDigitOrPoint = [&isPoint](QChar ch) {
+        return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || isPoint(ch);
+    };
+    // A run of digits with at most one point, and at least one digit.
+    auto isNumber = [&isPoint](QStringView run) {
+        qsizetype digits = 0, points = 0;
+        for (const QChar ch : run) {
+            if (isPoint(ch))
+                ++points;
+            else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+                ++digits;
+            else
+                return false;
+        }
+        return digits > 0 && points <= 1;
+    };
+    auto signless = [](QStringView part) {
+        return !part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('+'))
+                   ? part.mid(1)
+                   : part;
+    };
+
+    const QStringView body = signless(text.left(slash < 0 ? text.size() : slash));
+    static constexpr char16_t symbolLetters[] = u"abcdemp";
+    unsigned symbols = 0;  // one bit for each letter of symbolLetters
+    qsizetype numbers = 0;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        const char16_t ch = body.at(i).toLower().unicode();
+        const char16_t *letter = std::char_traits<char16_t>::find(symbolLetters, 7, ch);
+        if (!letter) {
+            qsizetype end = i;
+            while (end < body.size() && isDigitOrPoint(body.at(end)))
+                ++end;
+            if (end == i || !isNumber(body.mid(i, end - i)) || ++numbers > 1)
+                return false;
+            i = end;
+            continue;
+        }
+        if (ch == u'p' && (i + 1 >= body.size() || body.at(i + 1).toLower() != QLatin1Char('i')))
+            return false;
+        const unsigned bit = 1u << (letter - symbolLetters);
+        if (symbols & bit)
+            return false;
+        symbols |= bit;
+        i += ch == u'p' ? 2 : 1;
+    }
+    if (numbers == 0 && symbols == 0)
+        return false;
+    return slash < 0 || isNumber(signless(text.mid(slash + 1)));
+}
+
+bool readsAsNumber(const QString &text)
+{
+    return readWhole(withoutCue(text));
+}
+
 QString twoDigits(double v)
 {
     QString t = formatNumber(v);
@@ -96,7 +173,10 @@ QString twoDigits(double v)
 
 double valueTextToDouble(const QString &input, const UvoConstantValues *constants)
 {
-    QString text = input.toLower();
+    const QStringView value = withoutCue(input);
+    if (!readWhole(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    QString text = value.toString().toLower();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     const qsizetype end = slash < 0 ? text.size() : slash;
@@ -247,7 +327,7 @@ double UvoValueText::toDouble() const
     return valueTextToDouble(text);
 }
 
-bool UvoValueText::add(const QString &otherInput)
+bool UvoValueText::add(const QString &otherInput, const UvoConstantValues *constants)
 {
     const QString point = QLocale().decimalPoint();
     QString other = otherInput;
@@ -256,7 +336,7 @@ bool UvoValueText::add(const QString &otherInput)
 
     const int own = classifyValueText(text);
     const int theirs = classifyValueText(other);
-    if (own == 0 || theirs == 0) {
+    if (own == 0 || theirs == 0 || !readsAsNumber(text) || !readsAsNumber(other)) {
         text.clear();
         return false;
     }
@@ -291,14 +371,14 @@ bool UvoValueText::add(const QString &otherInput)
             }
         }
     }
-    text = formatNumber(valueTextToDouble(other) + valueTextToDouble(text), 6);
+    text = formatNumber(valueTextToDouble(other, constants) + valueTextToDouble(text, constants), 6);
     return true;
 }
 
 bool UvoValueText::multiply(int factor)
 {
     const int kind = classifyValueText(text);
-    if (kind == 0) {
+    if (kind == 0 || !readsAsNumber(text)) {
         text.clear();
         return false;
     }

@@ -16,9 +16,10 @@ public:
     double toDouble() const;
     // The text becomes the sum of both values: exact when both are exact
     // with the same pi, e and constant symbols (or one of them is "0"),
-    // else the decimal sum. False, and an empty text, when either is not a
-    // number.
-    bool add(const QString &other);
+    // else the decimal sum, with the constants' values when given (else
+    // their letters count as 1). False, and an empty text, when either is
+    // not a number.
+    bool add(const QString &other, const UvoConstantValues *constants = nullptr);
     // The text becomes factor times the value; false (empty text) when the
     // text is not a number.
     bool multiply(int factor);
@@ -33,7 +34,10 @@ public:
 
 // Reads a value text: the letters a, b, c, d, m (slider constants, read
 // from `constants` when given, else 1), e and "pi" multiply the number;
-// one '/' divides. A text without a leading number reads as 0.
+// one '/' divides by a number. ',' is a decimal point, and a degree cue
+// '`' at the end is ignored. A text that is not
+// read whole ("sqrt(3)", "3^(1/2)", "e^2", "2/3pi", "1e-5", "p", an empty
+// text) reads as NaN, never as another number.
 double valueTextToDouble(const QString &text, const UvoConstantValues *constants = nullptr);
 
 // 2 an exact form (integers, "pi", e, the constants, one '/'), 1 a decimal

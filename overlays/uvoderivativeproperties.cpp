@@ -168,6 +168,12 @@ void UvoDerivativeProperties::update()
 
 void UvoDerivativeProperties::accept()
 {
+    // The place, and a secant's step, are the numbers they say or are
+    // refused here.
+    const bool secant = m_secant->isChecked() && !m_tangent->isChecked();
+    if (!acceptValueTexts(this, {{m_at, tr("at")}})
+        || (secant && !acceptValueTexts(this, {{m_delta, tr("delta")}})))
+        return;
     updateOptions();
     QDialog::accept();
 }

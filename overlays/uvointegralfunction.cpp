@@ -312,13 +312,17 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     polygons.clear();
     // A function that cannot be read is not drawn: nor is an integral of
     // it, or between it and another, and no method has a figure for it
-    // (a label made before reads "Undefined", not 0).
+    // (a label made before reads "Undefined", not 0). A bound that cannot
+    // be read is the same: no figure of another bound.
     auto drawn = [](const UvoFunction5 *h) { return h->compiled && h->kind() != UvoFunctionKind::NotPlottable; };
-    if (!f || !drawn(f) || (hasSecondFunction && g && !drawn(g))) {
+    const bool boundsRead = !std::isnan(fromValue) && !std::isnan(toValue);
+    if (!f || !drawn(f) || (hasSecondFunction && g && !drawn(g)) || !boundsRead) {
         if (f) {
             integralValue = std::numeric_limits<double>::quiet_NaN();
             area = integralValue;
             areaDiffers = true;
+            lowerLabel = fromText;
+            upperLabel = toText;
         }
         return;
     }

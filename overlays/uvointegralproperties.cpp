@@ -18,6 +18,7 @@
 #include "document/base/uvooverlaypage.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
+#include "properties/widgets/fieldtext.h"
 #include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -260,6 +261,10 @@ void UvoIntegralProperties::updateOptions()
 
 void UvoIntegralProperties::accept()
 {
+    // A bound is the number it says or it is refused here: nothing is
+    // stored that the integral would read as another number.
+    if (!acceptValueTexts(this, {{m_lowBound, tr("from")}, {m_highBound, tr("to")}}))
+        return;
     updateOptions();
     QDialog::accept();
 }

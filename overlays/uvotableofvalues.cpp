@@ -8,6 +8,7 @@
 #include "foundation/recordstream.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
+#include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 #include "overlays/overlayrecords.h"
 #include "overlays/tablelayout.h"
@@ -212,7 +213,7 @@ UvoTableContents UvoTableOfValues::contents() const
     return UvoTableContents{heading1, heading2, heading3, firstColumn, secondColumn, thirdColumn};
 }
 
-void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
+void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constants)
 {
     valid = false;
     UvoFunction5 *f = page ? page->functionAt(functionIndex) : nullptr;
@@ -257,10 +258,16 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
     v.use24HourTime = true;
     v.showSeconds = false;
     const int rows = std::clamp(count, 0, maximumRows);
+    // An input that cannot be read has no value, and nor has any input the
+    // steps would lead to from it: its cells read "Undefined". A slider's
+    // letter is read as the slider's value, as the page's other overlays
+    // read it.
+    const UvoPoint none(UvoNoValue, UvoNoValue);
+    bool stepped = true;
     for (int i = 0; i < rows; ++i) {
-        const double t = v.toDouble();
-        const UvoPoint p = f->pointAt(t);
-        const QString input = v.displayText();
+        const double t = valueTextToDouble(v.text, constants);
+        const UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
+        const QString input = stepped ? v.displayText() : undefinedWord();
         switch (kind) {
         case UvoFunctionKind::Explicit:
         case UvoFunctionKind::PolarAngle:
@@ -280,7 +287,7 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *)
         default:
             break;
         }
-        v.add(increment);
+        stepped = v.add(increment, constants);
     }
     valid = true;
 }

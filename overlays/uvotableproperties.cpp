@@ -275,6 +275,11 @@ void UvoTableProperties::update()
 
 void UvoTableProperties::accept()
 {
+    // A start and a step typed by hand are the numbers they say or are
+    // refused here; an automatic table takes its own from the function.
+    if (!m_automatic->isChecked()
+        && !acceptValueTexts(this, {{m_startFrom, tr("Start From")}, {m_increment, tr("Increment")}}))
+        return;
     updateOptions();
     QDialog::accept();
 }

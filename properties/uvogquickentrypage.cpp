@@ -20,6 +20,7 @@
 #include "document/uvographwidget.h"
 #include "foundation/painthelpers.h"
 #include "properties/graphpagetext.h"
+#include "properties/widgets/fieldtext.h"
 #include "properties/widgets/propertypictures.h"
 #include "properties/widgets/quickentrytext.h"
 #include "properties/widgets/uvocolorbutton.h"
@@ -181,8 +182,12 @@ void UvoGQuickEntryPage::updateGraph()
     graph->options.findExactValues = findExactValues->isChecked();
     plane.x.NotateEnd = xAxis->text();
     plane.y.NotateEnd = yAxis->text();
-    plane.x.Max = xMax->text();
-    plane.y.Max = yMax->text();
+    // A maximum that does not read keeps the record's: the axis would read
+    // it as another number.
+    if (valueTextRefusal(xMax->text(), QString(), false).isEmpty())
+        plane.x.Max = xMax->text();
+    if (valueTextRefusal(yMax->text(), QString(), false).isEmpty())
+        plane.y.Max = yMax->text();
     plane.x.Min = xMinText;
     plane.y.Min = yMinText;
     plane.AngleSystem = degrees->isChecked() ? 0 : 1;
@@ -240,8 +245,16 @@ void UvoGQuickEntryPage::updateFunctionsFromText()
 
 void UvoGQuickEntryPage::updateMinimums()
 {
-    xMinText = minimumText(xMax->text(), xRatio);
-    yMinText = minimumText(yMax->text(), yRatio);
+    // A maximum that does not read leaves its minimum as it was.
+    if (const QString x = minimumText(xMax->text(), xRatio); !x.isEmpty())
+        xMinText = x;
+    if (const QString y = minimumText(yMax->text(), yRatio); !y.isEmpty())
+        yMinText = y;
+}
+
+bool UvoGQuickEntryPage::acceptTyping()
+{
+    return acceptValueTexts(this, {{xMax, tr("x Max")}, {yMax, tr("y Max")}}, false);
 }
 
 void UvoGQuickEntryPage::updateSliders()

@@ -45,6 +45,11 @@ public slots:
     void updateDefaults() override;
     void setDefaultFocus() override;
 
+public:
+    // The typed maximums are numbers, fractions or multiples of pi or e;
+    // another text is refused with a message.
+    bool acceptTyping() override;
+
 private slots:
     void axesFree();
     void axesSquare();

@@ -1,11 +1,17 @@
 #include "properties/widgets/fieldtext.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+
 #include <cmath>
 
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopen.h"
+#include "foundation/valuetext.h"
 
 bool readNumberText(const QString &text, double *value)
 {
@@ -64,4 +70,45 @@ void setPenWidthPointsFromText(UvoPen &pen, const QString &text)
     if (points < 0.0)
         points = 0.0;
     pen.setWidthPoints(points);
+}
+
+QString valueTextRefusal(const QString &typed, const QString &fieldName, bool sliderLetters)
+{
+    const double value = valueTextToDouble(typed);
+    const bool letters = !sliderLetters && typed.toLower().contains(QRegularExpression(QStringLiteral("[abcdm]")));
+    if (std::isfinite(value) && !letters)
+        return QString();
+    const char *why = std::isnan(value) || letters ? QT_TRANSLATE_NOOP("UvoFieldText", "it is not a number")
+                                                   : QT_TRANSLATE_NOOP("UvoFieldText", "it has no value");
+    const char *mayBeTyped =
+        sliderLetters ? QT_TRANSLATE_NOOP("UvoFieldText", "Type a number (2, -1.5), a fraction (3/4), a multiple "
+                                                          "of pi or e (2pi, -pi/2, 3e/4) or of a slider letter "
+                                                          "a, b, c, d or m (5a).")
+                      : QT_TRANSLATE_NOOP("UvoFieldText", "Type a number (2, -1.5), a fraction (3/4) or a "
+                                                          "multiple of pi or e (2pi, -pi/2, 3e/4).");
+    return QCoreApplication::translate("UvoFieldText", "\"%1\" in \"%2\" cannot be read: %3. %4")
+        .arg(typed, fieldName, QCoreApplication::translate("UvoFieldText", why),
+             QCoreApplication::translate("UvoFieldText", mayBeTyped));
+}
+
+bool acceptValueTexts(QWidget *form, std::initializer_list<UvoValueField> fields, bool sliderLetters)
+{
+    for (const UvoValueField &field : fields) {
+        const QString refusal = valueTextRefusal(field.edit->text(), field.name, sliderLetters);
+        if (refusal.isEmpty())
+            continue;
+        field.edit->setFocus(Qt::OtherFocusReason);
+        field.edit->selectAll();
+        QWidget *window = form->window();
+        auto *box = window->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (!box) {
+            box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window);
+            box->setObjectName(QStringLiteral("valueTextMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        box->setText(refusal);
+        box->open();
+        return false;
+    }
+    return true;
 }

@@ -4,7 +4,11 @@
 // failed-step value never reaches a record or an int conversion.
 #include <QString>
 
+#include <initializer_list>
+
 class QFont;
+class QLineEdit;
+class QWidget;
 class UvoPen;
 
 // The text of a number field: strictly read (pi, e, fractions, decimal
@@ -28,3 +32,24 @@ bool applyFontSizeText(QFont &font, const QString &text);
 // not read becomes 0.25 point, as the pen's own width-text rule has it; a
 // negative width becomes 0.
 void setPenWidthPointsFromText(UvoPen &pen, const QString &text);
+
+// A field that takes a value text (an integral's bound, a table's start or
+// step, a tangent's place, an axis limit or step) and the name its form
+// shows beside it.
+struct UvoValueField
+{
+    QLineEdit *edit;
+    QString name;
+};
+
+// What a form says of a value text that cannot be read (empty when it
+// reads as a finite number): what was typed, where, and what may be typed.
+// Without `sliderLetters` the letters a, b, c, d and m are refused too (an
+// axis has no slider values).
+QString valueTextRefusal(const QString &text, const QString &fieldName, bool sliderLetters = true);
+
+// True when every field reads. Otherwise the first that does not is
+// focused with its text selected, a message box "valueTextMessage" opens
+// over the form's window with valueTextRefusal, and false is returned: the
+// form stays open and its owner stores nothing.
+bool acceptValueTexts(QWidget *form, std::initializer_list<UvoValueField> fields, bool sliderLetters = true);

@@ -76,13 +76,14 @@ int sliderPosition(double ratio)
 
 QString minimumText(const QString &maximumText, double ratio)
 {
-    return formatNumber(-(valueTextToDouble(maximumText) * ratio));
+    const double maximum = valueTextToDouble(maximumText);
+    return std::isnan(maximum) ? QString() : formatNumber(-(maximum * ratio));
 }
 
 double loadedRatio(const QString &maximumText, const QString &minimumText)
 {
     const double maximum = valueTextToDouble(maximumText);
-    if (maximum == 0.0)
+    if (maximum == 0.0 || std::isnan(maximum))
         return 10.0;
     return -(valueTextToDouble(minimumText) / maximum);
 }

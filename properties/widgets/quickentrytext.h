@@ -9,7 +9,8 @@
 double sliderRatio(int position);
 // The slider position that shows a ratio.
 int sliderPosition(double ratio);
-// -(maximum x ratio) as a short number; the maximum is a value text.
+// -(maximum x ratio) as a short number; the maximum is a value text. An
+// empty text when the maximum does not read.
 QString minimumText(const QString &maximumText, double ratio);
 // The ratio a loaded axis shows: 10 for a maximum that reads 0, else
 // -(minimum / maximum).

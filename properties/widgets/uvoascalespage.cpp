@@ -204,6 +204,21 @@ void UvoAScalesPage::updateWidgets()
     yScale->setEnabled(fixed);
 }
 
+bool UvoAScalesPage::acceptTyping()
+{
+    const QString x = tr("x Axis") + QLatin1Char(' '), y = tr("y Axis") + QLatin1Char(' ');
+    std::initializer_list<UvoValueField> fields = {
+        {xRange.min, x + tr("Minimum")}, {xRange.max, x + tr("Maximum")}, {xRange.minor, x + tr("Minor")},
+        {xRange.major, x + tr("Major")}, {yRange.min, y + tr("Minimum")}, {yRange.max, y + tr("Maximum")},
+        {yRange.minor, y + tr("Minor")}, {yRange.major, y + tr("Major")}};
+    // Fields left to the program are not typed in.
+    for (const UvoValueField &field : fields) {
+        if (field.edit->isEnabled() && !acceptValueTexts(this, {field}, false))
+            return false;
+    }
+    return true;
+}
+
 void UvoAScalesPage::updateAxes()
 {
     if (!options)
@@ -215,12 +230,18 @@ void UvoAScalesPage::updateAxes()
     options->x.AllowBreakScale = options->y.AllowBreakScale = allowBroken->isChecked();
     options->x.BreakType = comboData(breakStyle, options->x.BreakType);
     options->y.BreakType = options->x.BreakType;
-    auto readRange = [](const Range &range, UvoAxisOptions &axis) {
+    // A limit or step that does not read keeps the record's: the axis
+    // would read it as another number.
+    auto readText = [](const QLineEdit *field, QString &text) {
+        if (valueTextRefusal(field->text(), QString(), false).isEmpty())
+            text = field->text();
+    };
+    auto readRange = [&readText](const Range &range, UvoAxisOptions &axis) {
         axis.LogScale = range.log->isChecked();
-        axis.Min = range.min->text();
-        axis.Max = range.max->text();
-        axis.Minor = range.minor->text();
-        axis.Major = range.major->text();
+        readText(range.min, axis.Min);
+        readText(range.max, axis.Max);
+        readText(range.minor, axis.Minor);
+        readText(range.major, axis.Major);
         axis.AutoMinor = range.autoMinor->isChecked();
         axis.AutoMajor = range.autoMajor->isChecked();
         axis.AutoMin = range.autoMin->isChecked();

@@ -27,6 +27,11 @@ public slots:
     void updateWidgets() override;
     virtual void updateAxes();
 
+public:
+    // The limits and steps typed by hand are numbers, fractions or
+    // multiples of pi or e; another text is refused with a message.
+    bool acceptTyping() override;
+
 private:
     struct Range
     {

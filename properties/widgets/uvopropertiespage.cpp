@@ -15,3 +15,8 @@ void UvoPropertiesPage::updateDefaults()
 void UvoPropertiesPage::updateWidgets() {}
 
 void UvoPropertiesPage::setDefaultFocus() {}
+
+bool UvoPropertiesPage::acceptTyping()
+{
+    return true;
+}

@@ -20,4 +20,10 @@ public slots:
     virtual void updateWidgets();
     // Puts the keyboard focus on the page's first field.
     virtual void setDefaultFocus();
+
+public:
+    // Whether the values typed on the page can be taken. A page that
+    // refuses one says what may be typed and keeps it in view; its dialog
+    // then neither closes nor leaves the page.
+    virtual bool acceptTyping();
 };

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -123,8 +124,15 @@ void UvoTreeProperties::showPage(QWidget *page)
 
 void UvoTreeProperties::currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
 {
-    if (UvoPropertiesPage *left = pageOf(previous))
+    if (UvoPropertiesPage *left = pageOf(previous)) {
+        // A value the page cannot take keeps the page in view.
+        if (!left->acceptTyping()) {
+            const QSignalBlocker blocker(tree);
+            tree->setCurrentItem(previous);
+            return;
+        }
         left->update();
+    }
     if (!current)
         return;
     QWidget *entered = qobject_cast<QWidget *>(current->data(Qt::UserRole).value<QObject *>());
@@ -138,6 +146,8 @@ void UvoTreeProperties::currentItemChanged(QListWidgetItem *current, QListWidget
 
 void UvoTreeProperties::accept()
 {
+    if (currentPage && !currentPage->acceptTyping())
+        return;
     if (currentPage)
         currentPage->update();
     QDialog::accept();

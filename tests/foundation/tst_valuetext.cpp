@@ -34,12 +34,49 @@ private slots:
         QTest::newRow("2pi/3") << "2pi/3" << 2 * pi / 3 << 2 * pi / 3;
         QTest::newRow("capital A") << "2A" << 2.0 << 3.0;
         QTest::newRow("am") << "am/2" << 0.5 << -1.5;
-        QTest::newRow("lone p is pi") << "p" << pi << pi;
         QTest::newRow("decimal comma") << "-1,5" << -1.5 << -1.5;
         QTest::newRow("lone minus") << "-e" << -2.718281828459045 << -2.718281828459045;
-        QTest::newRow("trailing garbage ignored") << "12x" << 12.0 << 12.0;
-        QTest::newRow("no leading number") << "x" << 0.0 << 0.0;
-        QTest::newRow("denominator pi reads 0") << "1/pi" << qInf() << qInf();
+        QTest::newRow("2pi") << "2pi" << 2 * pi << 2 * pi;
+        QTest::newRow("3/4") << "3/4" << 0.75 << 0.75;
+        QTest::newRow("-pi/2") << "-pi/2" << -pi / 2 << -pi / 2;
+        QTest::newRow("0.25") << "0.25" << 0.25 << 0.25;
+        QTest::newRow("5a") << "5a" << 5.0 << 7.5;
+        QTest::newRow("pi") << "pi" << pi << pi;
+        QTest::newRow("e") << "e" << 2.718281828459045 << 2.718281828459045;
+        QTest::newRow("symbol before the number") << "pi2" << 2 * pi << 2 * pi;
+        QTest::newRow("blanks at the ends") << " 3/4 " << 0.75 << 0.75;
+        QTest::newRow("plus sign") << "+2" << 2.0 << 2.0;
+        QTest::newRow("negative denominator") << "3/-4" << -0.75 << -0.75;
+        QTest::newRow("zero denominator") << "1/0" << qInf() << qInf();
+        QTest::newRow("degree cue") << "-90`" << -90.0 << -90.0;
+        QTest::newRow("degree cue after pi") << "pi` " << pi << pi;
+        // Texts not read whole have no value: each of these was read as
+        // another number.
+        const double none = qQNaN();
+        QTest::newRow("sqrt(3)") << "sqrt(3)" << none << none;
+        QTest::newRow("3^(1/2)") << "3^(1/2)" << none << none;
+        QTest::newRow("e^2") << "e^2" << none << none;
+        QTest::newRow("ln(2)") << "ln(2)" << none << none;
+        QTest::newRow("sin(30)") << "sin(30)" << none << none;
+        QTest::newRow("lone p") << "p" << none << none;
+        QTest::newRow("trailing letter") << "12x" << none << none;
+        QTest::newRow("no number") << "x" << none << none;
+        QTest::newRow("pi in the denominator") << "1/pi" << none << none;
+        QTest::newRow("pi after the denominator") << "2/3pi" << none << none;
+        QTest::newRow("exponent") << "1e-5" << none << none;
+        QTest::newRow("exponent in the denominator") << "1/1e5" << none << none;
+        QTest::newRow("digits split by a symbol") << "2pi3" << none << none;
+        QTest::newRow("difference") << "pi-1" << none << none;
+        QTest::newRow("repeated symbol") << "pipi" << none << none;
+        QTest::newRow("repeated constant") << "aa" << none << none;
+        QTest::newRow("two points") << "1.2.3" << none << none;
+        QTest::newRow("lone point") << "." << none << none;
+        QTest::newRow("sign alone") << "-" << none << none;
+        QTest::newRow("empty") << "" << none << none;
+        QTest::newRow("empty denominator") << "3/" << none << none;
+        QTest::newRow("two slashes") << "1/2/3" << none << none;
+        QTest::newRow("blank inside") << "2 pi" << none << none;
+        QTest::newRow("degree cue inside") << "9`0" << none << none;
     }
     void readsValueTexts()
     {
@@ -100,6 +137,8 @@ private slots:
         QTest::newRow("2a + 3a") << "2a" << "3a" << "5a" << true;
         QTest::newRow("2a + 3b is not 5ab") << "2a" << "3b" << "5" << true;
         QTest::newRow("x + 1") << "x" << "1" << "" << false;
+        QTest::newRow("unreadable exact form") << "pi-1" << "1" << "" << false;
+        QTest::newRow("unreadable other") << "1" << "2/3pi" << "" << false;
         QTest::newRow("1 + x") << "1" << "x" << "" << false;
         QTest::newRow("other with a comma") << "0.5" << "0,25" << "0.75" << true;
         QTest::newRow("too big for exact") << "2000000000" << "2000000000" << "4000000000" << true;
@@ -115,6 +154,20 @@ private slots:
         QCOMPARE(v.text, sum);
     }
 
+    // A decimal sum takes the constants' values when they are given.
+    void addsWithConstants()
+    {
+        const FixedConstants constants;
+        UvoValueText v(QStringLiteral("1"));
+        QVERIFY(v.add(QStringLiteral("a"), &constants));
+        QCOMPARE(v.text, QStringLiteral("2.5"));
+        QVERIFY(v.add(QStringLiteral("m/4"), &constants));
+        QCOMPARE(v.text, QStringLiteral("2"));
+        v.setText(QStringLiteral("2a"));
+        QVERIFY(v.add(QStringLiteral("3a"), &constants));
+        QCOMPARE(v.text, QStringLiteral("5a"));
+    }
+
     void multiplies_data()
     {
         QTest::addColumn<QString>("text");
@@ -127,6 +180,7 @@ private slots:
         QTest::newRow("pi * 0") << "pi" << 0 << "0" << true;
         QTest::newRow("a * -1") << "a" << -1 << "-1a" << true;
         QTest::newRow("x") << "x" << 2 << "" << false;
+        QTest::newRow("unreadable exact form") << "5-3" << 2 << "" << false;
     }
     void multiplies()
     {

@@ -3,10 +3,17 @@
 // property dialog tests share: the dialog's widgets by name, its picture,
 // and the ink of a picture inside a rectangle.
 #include <QColor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRect>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include "document/base/uvobeep.h"
@@ -98,4 +105,54 @@ QRect inkBox(const QImage &image, const QRect &area, Accept accept)
 inline QRect inkBox(const QImage &image, const QRect &area)
 {
     return inkBox(image, area, isInk);
+}
+
+// Typed values, each with the number it says when the slider a stands at
+// 2.5 (`TypedA`), or NaN for one that is refused where it is typed.
+constexpr double TypedA = 2.5;
+inline void addTypedValueRows()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    for (const char *text : {"sqrt(3)", "3^(1/2)", "e^2", "ln(2)", "sin(30)", "2/3pi", "1e-5", "x", "", "1/0"})
+        QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << qQNaN();
+    const double pi = 3.141592653589793;
+    const struct
+    {
+        const char *text;
+        double value;
+    } readable[] = {{"2pi", 2 * pi}, {"pi/3", pi / 3}, {"-1.5", -1.5},     {"3/4", 0.75},
+                    {"-pi/2", -pi / 2}, {"0.25", 0.25}, {"a", TypedA},     {"5a", 5 * TypedA},
+                    {"e", 2.718281828459045}};
+    for (const auto &row : readable)
+        QTest::newRow(row.text) << QString::fromLatin1(row.text) << row.value;
+}
+
+// Types the text into the field of the shown dialog as a user does and
+// clicks OK. Returns the message the dialog opened to refuse it; empty when
+// the dialog closed as accepted. A refused text leaves the dialog open.
+inline QString typeAndPressOk(QDialog &dialog, const char *field, const QString &text)
+{
+    auto *edit = child<QLineEdit>(&dialog, field);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    if (edit->text() != text)
+        return QStringLiteral("typing failed");
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QPushButton *ok = child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+    if (finished.isEmpty())
+        return box && box->isVisible() && dialog.isVisible() ? box->text() : QStringLiteral("left open silently");
+    return dialog.result() == QDialog::Accepted && !box ? QString() : QStringLiteral("closed with a message");
+}
+
+// Whether the message names what was typed, where, and what may be typed.
+inline bool saysWhatMayBeTyped(const QString &message, const QString &typed, const QString &field)
+{
+    return message.contains(QLatin1Char('"') + typed + QStringLiteral("\" in \"") + field + QLatin1Char('"'))
+           && message.contains(QStringLiteral("cannot be read"))
+           && message.contains(QStringLiteral("Type a number (2, -1.5), a fraction (3/4), a multiple of pi or e"))
+           && message.contains(QStringLiteral("slider letter a, b, c, d or m"));
 }

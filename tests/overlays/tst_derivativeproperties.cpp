@@ -50,6 +50,64 @@ private slots:
         QSettings().clear();
     }
 
+    // A place and a secant's step are taken only as the numbers they say:
+    // one the line could not read is refused where it is typed, with a
+    // message saying what may be typed and the line as it was after
+    // Cancel; one it can read places the line there. In both angle units.
+    void typedPlaceAndStepAreReadOrRefused_data() { addTypedValueRows(); }
+    void typedPlaceAndStepAreReadOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        const struct
+        {
+            const char *field;
+            const char *name;
+            int style;
+        } fields[] = {{"at", "at", 0}, {"at", "at", 1}, {"delta", "delta", 1}};
+        for (const int system : {0, 1}) {
+            UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+            options.AngleSystem = system;
+            for (const auto &field : fields) {
+                DialogPage page(options, QSize(600, 400));
+                page.constants()->constant(0)->value = TypedA;
+                setUp(page, QStringLiteral("y = x^2"), field.style);
+                UvoTangentLine *line = page.tangents.line(0);
+                UvoDerivativeProperties dialog(&page);
+                dialog.show();
+                const QString message = typeAndPressOk(dialog, field.field, typed);
+                const bool at = QByteArray(field.field) == "at";
+                if (std::isnan(value)) {
+                    QVERIFY2(saysWhatMayBeTyped(message, typed, field.name), qPrintable(message));
+                    dialog.reject();
+                    QCOMPARE(line->xText, QStringLiteral("1"));
+                    QCOMPARE(line->stepText, QStringLiteral("1"));
+                    continue;
+                }
+                QVERIFY2(message.isEmpty(), qPrintable(message));
+                QCOMPARE(at ? line->xText : line->stepText, typed);
+                line->recalculate(&page, page.constants());
+                QCOMPARE(line->touchPoint.x, at ? value : 1.0);
+                if (field.style == 1)
+                    QCOMPARE(line->secondPoint.x, at ? value + 1 : 1 + value);
+            }
+        }
+    }
+
+    // A tangent's step is not used: whatever it holds, the place decides.
+    void tangentIgnoresItsStep()
+    {
+        DialogPage page;
+        setUp(page, QStringLiteral("y = x^2"), 0);
+        UvoTangentLine *line = page.tangents.line(0);
+        line->stepText = QStringLiteral("sqrt(2)");
+        UvoDerivativeProperties dialog(&page);
+        dialog.show();
+        QVERIFY(!child<QLineEdit>(&dialog, "delta")->isEnabled());
+        QCOMPARE(typeAndPressOk(dialog, "at", QStringLiteral("pi/4")), QString());
+        QCOMPARE(line->xText, QStringLiteral("pi/4"));
+    }
+
     void showsTheSelectedLine()
     {
         DialogPage page;

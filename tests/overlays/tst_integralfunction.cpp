@@ -45,6 +45,8 @@ private slots:
     void unreadableFunctionHasNoIntegral();
     void unreadableFunctionHasNoFigure_data();
     void unreadableFunctionHasNoFigure();
+    void typedBounds_data();
+    void typedBounds();
     void exactValueAndTexts();
     void exactAreaWhateverTheWindow_data();
     void exactAreaWhateverTheWindow();
@@ -151,6 +153,74 @@ void TestIntegralFunction::unreadableFunctionHasNoFigure()
         QVERIFY(i->polygons.isEmpty());
         QCOMPARE(page.integrals.integralValueText(0, page.constants()), QString("Undefined"));
         QCOMPARE(page.integrals.areaText(0, page.constants()), QString("Undefined"));
+    }
+}
+
+// A bound is read as the number it says, or it has none: a bound the
+// value-text reader cannot read ("sqrt(3)", "3^(1/2)") gives no figure by
+// any method and draws nothing, never the figure of another bound (0 or
+// 1.5). Both angle units alike: a value text holds no angle.
+void TestIntegralFunction::typedBounds_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("low");   // NaN: no value
+    QTest::addColumn<double>("high");
+    const double none = qQNaN();
+    QTest::newRow("sqrt(3)") << "0" << "sqrt(3)" << 0.0 << none;
+    QTest::newRow("3^(1/2)") << "0" << "3^(1/2)" << 0.0 << none;
+    QTest::newRow("e^2") << "0" << "e^2" << 0.0 << none;
+    QTest::newRow("ln(2)") << "0" << "ln(2)" << 0.0 << none;
+    QTest::newRow("sin(30)") << "0" << "sin(30)" << 0.0 << none;
+    QTest::newRow("lower sqrt(2)") << "sqrt(2)" << "3" << none << 3.0;
+    QTest::newRow("2/3pi") << "0" << "2/3pi" << 0.0 << none;
+    QTest::newRow("2pi") << "0" << "2pi" << 0.0 << 2 * M_PI;
+    QTest::newRow("pi/3") << "0" << "pi/3" << 0.0 << M_PI / 3;
+    QTest::newRow("-1.5") << "-1.5" << "3/4" << -1.5 << 0.75;
+    QTest::newRow("-pi/2, e") << "-pi/2" << "e" << -M_PI / 2 << M_E;
+    QTest::newRow("a at 2.5") << "0" << "a" << 0.0 << 2.5;
+    QTest::newRow("2a") << "-2a" << "2a/5" << -5.0 << 1.0;
+}
+
+void TestIntegralFunction::typedBounds()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    const bool read = !std::isnan(low) && !std::isnan(high);
+    for (const int system : {0, 1}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        page.constants()->constant(0)->value = 2.5;
+        const int f = page.addFunction("y=x");
+        for (const int method : {0, 1, 5}) {
+            // Made with readable bounds first: an old figure or outline
+            // must not stay behind.
+            UvoIntegralFunction *i = addIntegral(page, f, "0", "1", method);
+            QVERIFY(i->valid && !i->polygons.isEmpty());
+            i->fromText = from;
+            i->toText = to;
+            i->recalculate(&page, page.constants());
+            const QString figure = page.integrals.integralValueText(int(page.integrals.count()) - 1,
+                                                                    page.constants());
+            if (!read) {
+                QVERIFY2(!i->valid, qPrintable(QString::number(method)));
+                QVERIFY(i->polygons.isEmpty());
+                QCOMPARE(figure, QString("Undefined"));
+                QCOMPARE(i->lowerLabel, from);
+                QCOMPARE(i->upperLabel, to);
+                continue;
+            }
+            QVERIFY(i->valid);
+            QVERIFY(!i->polygons.isEmpty());
+            QCOMPARE(i->fromValue, low);
+            QCOMPARE(i->toValue, high);
+            // Every method is exact on a line.
+            QVERIFY2(closeTo(i->integralValue, (high * high - low * low) / 2, 1e-9),
+                     qPrintable(QString::number(i->integralValue, 'g', 17)));
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/uvotest.h"
 #include "dialogpage.h"
+#include "samplers.h"
 #include "overlays/uvointegralproperties.h"
 #include "properties/widgets/uvocolorbutton.h"
 
@@ -45,6 +46,50 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("tst_integralproperties"));
         QSettings().clear();
+    }
+
+    // A bound is taken only as the number it says: one the integral could
+    // not read is refused where it is typed, with a message saying what
+    // may be typed, the dialog open and the integral as it was; one it can
+    // read is stored and read as its true value. In both angle units.
+    void typedBoundsAreReadOrRefused_data() { addTypedValueRows(); }
+    void typedBoundsAreReadOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        const struct
+        {
+            const char *field;
+            const char *name;
+        } bounds[] = {{"lowBound", "from"}, {"highBound", "to"}};
+        for (const int system : {0, 1}) {
+            UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+            options.AngleSystem = system;
+            for (const auto &bound : bounds) {
+                DialogPage page(options, QSize(600, 400));
+                page.constants()->constant(0)->value = TypedA;
+                UvoIntegralFunction *integral = setUp(page, {"y = x"}, 0);
+                integral->fromText = QStringLiteral("0");
+                integral->toText = QStringLiteral("1");
+                UvoIntegralProperties dialog(&page);
+                dialog.show();
+                const QString message = typeAndPressOk(dialog, bound.field, typed);
+                const bool low = QByteArray(bound.field) == "lowBound";
+                if (std::isnan(value)) {
+                    QVERIFY2(saysWhatMayBeTyped(message, typed, bound.name), qPrintable(message));
+                    QCOMPARE(integral->fromText, QStringLiteral("0"));
+                    QCOMPARE(integral->toText, QStringLiteral("1"));
+                    dialog.reject();
+                    continue;
+                }
+                QVERIFY2(message.isEmpty(), qPrintable(message));
+                QCOMPARE(low ? integral->fromText : integral->toText, typed);
+                integral->recalculate(&page, page.constants());
+                const double from = low ? value : 0.0, to = low ? 1.0 : value;
+                QVERIFY2(closeTo(integral->integralValue, (to * to - from * from) / 2, 1e-9),
+                         qPrintable(QString::number(integral->integralValue, 'g', 17)));
+            }
+        }
     }
 
     void showsTheIntegral()

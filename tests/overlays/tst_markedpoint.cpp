@@ -164,6 +164,10 @@ void TestMarkedPoint::coordinateTexts_data()
     QTest::newRow("constant in a sum") << "a/2+1" << false << true << 1.5;
     QTest::newRow("multiple of pi") << "2pi" << false << true << 2 * M_PI;
     QTest::newRow("fraction") << "1/3" << false << true << 1.0 / 3;
+    QTest::newRow("root") << "sqrt(3)" << false << true << std::sqrt(3.0);
+    QTest::newRow("power") << "3^(1/2)" << false << true << std::sqrt(3.0);
+    QTest::newRow("power of e") << "e^2" << false << true << std::exp(2.0);
+    QTest::newRow("logarithm") << "ln(2)" << false << true << std::log(2.0);
     QTest::newRow("on a curve") << "a*2" << true << true << 2.0;
     QTest::newRow("letters") << "zz" << false << false << 0.0;
     QTest::newRow("operator twice") << "a**7" << false << false << 0.0;

@@ -46,6 +46,8 @@ private slots:
     void columnsByKind();
     void undefinedEntries();
     void decimalPlaces();
+    void typedStartsAndSteps_data();
+    void typedStartsAndSteps();
     void anglesTableExactly_data();
     void anglesTableExactly();
     void trigTablesAtWholeAngles_data();
@@ -135,6 +137,60 @@ void TestTableOfValues::decimalPlaces()
     t->options.decimalPlaces = 400;
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn.first(), QString("0.3333333333"));
+}
+
+// A start and a step are read as the numbers they say. One the value-text
+// reader cannot read gives no input and no value: its cells, and those the
+// steps would lead to from it, read "Undefined" (the start sqrt(2) was read
+// as 0, and the next input cell was left empty). A slider's letter is the
+// slider's value. Both angle units alike: a value text holds no angle.
+void TestTableOfValues::typedStartsAndSteps_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QList<double>>("values");  // of y = 2x; NaN: "Undefined"
+    const double none = qQNaN();
+    const QList<double> none3 = {none, none, none};
+    for (const char *start : {"sqrt(2)", "3^(1/2)", "e^2", "ln(2)", "sin(30)", "2/3pi"})
+        QTest::newRow(start) << start << "1" << QStringList{start, "Undefined", "Undefined"} << none3;
+    for (const char *step : {"sqrt(3)", "3^(1/2)", "e^2", "ln(2)", "sin(30)"})
+        QTest::addRow("step %s", step) << "1" << step << QStringList{"1", "Undefined", "Undefined"}
+                                       << QList<double>{2.0, none, none};
+    QTest::newRow("pi/3") << "pi/3" << "pi/3" << QStringList{"pi/3", "2pi/3", "pi"}
+                          << QList<double>{2 * M_PI / 3, 4 * M_PI / 3, 2 * M_PI};
+    QTest::newRow("2pi, -pi/2") << "2pi" << "-pi/2" << QStringList{"2pi", "3pi/2", "pi"}
+                                << QList<double>{4 * M_PI, 3 * M_PI, 2 * M_PI};
+    QTest::newRow("-1.5, 3/4") << "-1.5" << "3/4" << QStringList{"-1.5", "-0.75", "0"}
+                               << QList<double>{-3.0, -1.5, 0.0};
+    QTest::newRow("a at 2.5") << "a" << "a" << QStringList{"a", "2a", "3a"} << QList<double>{5.0, 10.0, 15.0};
+    QTest::newRow("1, a at 2.5") << "1" << "a" << QStringList{"1", "3.5", "6"} << QList<double>{2.0, 7.0, 12.0};
+    QTest::newRow("e") << "e" << "e" << QStringList{"e", "2e", "3e"}
+                       << QList<double>{2 * M_E, 4 * M_E, 6 * M_E};
+}
+
+void TestTableOfValues::typedStartsAndSteps()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QStringList, inputs);
+    QFETCH(QList<double>, values);
+    for (const int system : {0, 1}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        page.constants()->constant(0)->value = 2.5;
+        UvoTableOfValues *t = addTable(page, page.addFunction("y=2x"));
+        t->start = start;
+        t->increment = step;
+        t->count = 3;
+        t->recalculate(&page, page.constants());
+        QCOMPARE(t->firstColumn, inputs);
+        QStringList expected;
+        for (double v : values)
+            expected << (std::isnan(v) ? QString("Undefined") : formatNumber(v, 6));
+        QCOMPARE(t->secondColumn, expected);
+    }
 }
 
 namespace {

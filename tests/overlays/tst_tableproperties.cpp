@@ -14,6 +14,8 @@
 
 #include "common/uvotest.h"
 #include "dialogpage.h"
+#include "foundation/numbertext.h"
+#include "samplers.h"
 #include "overlays/uvoderivativeproperties.h"
 #include "overlays/uvointegralproperties.h"
 #include "overlays/uvomarkedpointproperties.h"
@@ -72,6 +74,54 @@ private slots:
     {
         QCoreApplication::setApplicationName(QStringLiteral("tst_tableproperties"));
         QSettings().clear();
+    }
+
+    // A start and a step are taken only as the numbers they say: one the
+    // table could not read is refused where it is typed, with a message
+    // saying what may be typed and the table as it was after Cancel; one it
+    // can read lists its true inputs. In both angle units.
+    void typedStartAndStepAreReadOrRefused_data() { addTypedValueRows(); }
+    void typedStartAndStepAreReadOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        const struct
+        {
+            const char *field;
+            const char *name;
+        } fields[] = {{"startFrom", "Start From"}, {"increment", "Increment"}};
+        for (const int system : {0, 1}) {
+            UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+            options.AngleSystem = system;
+            for (const auto &field : fields) {
+                DialogPage page(options, QSize(600, 400));
+                page.constants()->constant(0)->value = TypedA;
+                UvoTableOfValues *table = setUp(page);
+                table->automatic = false;
+                table->count = 2;
+                UvoTableProperties dialog(&page);
+                dialog.show();
+                const QString message = typeAndPressOk(dialog, field.field, typed);
+                const bool start = QByteArray(field.field) == "startFrom";
+                if (std::isnan(value)) {
+                    QVERIFY2(saysWhatMayBeTyped(message, typed, field.name), qPrintable(message));
+                    dialog.reject();
+                    QCOMPARE(table->start, QStringLiteral("-5"));
+                    QCOMPARE(table->increment, QStringLiteral("1"));
+                    continue;
+                }
+                QVERIFY2(message.isEmpty(), qPrintable(message));
+                QCOMPARE(start ? table->start : table->increment, typed);
+                table->recalculate(&page, page.constants());
+                // A sum of an exact and a decimal text is written with six
+                // decimals.
+                const double second = start ? value + 1 : -5 + value;
+                QCOMPARE(table->secondColumn.size(), 2);
+                QCOMPARE(table->secondColumn.at(0), formatNumber(start ? 2 * value : -10, 6));
+                QVERIFY2(closeTo(table->secondColumn.at(1).toDouble(), 2 * second, 2e-6),
+                         qPrintable(table->secondColumn.at(1)));
+            }
+        }
     }
 
     void showsTheDefaults()

@@ -44,6 +44,8 @@ private slots:
     void slopes_data();
     void slopes();
     void undefinedDrawsNothing();
+    void typedPlaces_data();
+    void typedPlaces();
     void unreadableFunctionDrawsNothing_data();
     void unreadableFunctionDrawsNothing();
     void clipsToThePlot();
@@ -175,6 +177,77 @@ void TestTangentLine::undefinedDrawsNothing()
     for (int y = 0; y < 200; y += 7)
         for (int x = 0; x < 200; x += 7)
             QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+}
+
+// A place and a step are read as the numbers they say. A tangent placed
+// where the value-text reader cannot read (sqrt(2) was placed at 0) has no
+// place: its texts read "Undefined" and nothing is drawn, on a curve and on
+// a level line alike. Both angle units alike: a value text holds no angle.
+void TestTangentLine::typedPlaces_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("place");  // NaN: none
+    QTest::addColumn<double>("slope");  // of y = x^2; NaN: none
+    const double none = qQNaN();
+    for (const char *x : {"sqrt(2)", "3^(1/2)", "e^2", "ln(2)", "sin(30)", "2/3pi", ""}) {
+        QTest::addRow("tangent at %s", x) << x << 0 << "1" << none << none;
+        QTest::addRow("secant at %s", x) << x << 1 << "1" << none << none;
+    }
+    QTest::newRow("secant step sqrt(3)") << "1" << 1 << "sqrt(3)" << 1.0 << none;
+    QTest::newRow("2pi") << "2pi" << 0 << "1" << 2 * M_PI << 4 * M_PI;
+    QTest::newRow("pi/3") << "pi/3" << 0 << "1" << M_PI / 3 << 2 * M_PI / 3;
+    QTest::newRow("-1.5") << "-1.5" << 0 << "1" << -1.5 << -3.0;
+    QTest::newRow("3/4") << "3/4" << 0 << "1" << 0.75 << 1.5;
+    QTest::newRow("a at 2.5") << "a" << 0 << "1" << 2.5 << 5.0;
+    QTest::newRow("secant -pi/2 step 1/2") << "-pi/2" << 1 << "1/2" << -M_PI / 2 << 0.5 - M_PI;
+}
+
+void TestTangentLine::typedPlaces()
+{
+    QFETCH(QString, x);
+    QFETCH(int, style);
+    QFETCH(QString, step);
+    QFETCH(double, place);
+    QFETCH(double, slope);
+    for (const int system : {0, 1}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(400, 400));
+        page.constants()->constant(0)->value = 2.5;
+        const int curve = page.addFunction("y=x^2");
+        const int level = page.addFunction("y=3");
+        for (const int f : {curve, level}) {
+            // Placed at a readable place first: no segment may stay behind.
+            UvoTangentLine *line = addLine(page, f, "1", style, "1");
+            QVERIFY(line->lineShown);
+            line->xText = x;
+            line->stepText = step;
+            line->recalculate(&page, page.constants());
+            if (std::isnan(slope)) {
+                QVERIFY(!line->lineShown);
+                QCOMPARE(line->equationLabel, QString("Undefined"));
+                QVERIFY2(line->derivativeLabel.endsWith(") = Undefined"), qPrintable(line->derivativeLabel));
+                if (std::isnan(place)) {
+                    QVERIFY(std::isnan(line->touchPoint.x));
+                    page.clearImage();
+                    {
+                        QPainter p(&page.view.image);
+                        line->draw(&p, page.plane(), page.constants(), 1.0, false, false);
+                    }
+                    for (int py = 0; py < page.view.image.height(); py += 2)
+                        for (int px = 0; px < page.view.image.width(); px += 2)
+                            QCOMPARE(page.view.image.pixelColor(px, py), QColor(Qt::white));
+                }
+                continue;
+            }
+            QCOMPARE(line->touchPoint.x, place);
+            QVERIFY(line->lineShown);
+            const double expected = f == curve ? slope : 0.0;
+            QVERIFY2(closeTo(line->slope, expected, 1e-6), qPrintable(QString::number(line->slope, 'g', 17)));
+        }
+    }
 }
 
 // A function that cannot be read is not drawn, and neither is its

@@ -5,16 +5,20 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QtTest>
 
 #include "common/uvotest.h"
 #include "document/base/uvobeep.h"
+#include "foundation/numbertext.h"
 #include "propertiesfixture.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvographproperties5.h"
@@ -615,6 +619,100 @@ private slots:
         page.update();
         QCOMPARE(entry->textCursor().blockNumber(), 2);
         QCOMPARE(page.selected(), 2);
+    }
+
+    // An axis limit or step typed on the Scales page is taken only as the
+    // number the axis reads it as: one it could not read (it read
+    // "sqrt(3)" as 0, and has no slider values) is refused where it is
+    // typed, with a message saying what may be typed, and the axis keeps
+    // its own. The same on the Quick Entry page's maximum.
+    void typedAxisValuesAreReadOrRefused_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");  // NaN: refused
+        const double none = qQNaN();
+        const double pi = 3.141592653589793;
+        const struct
+        {
+            const char *text;
+            double value;
+        } typed[] = {{"sqrt(3)", none}, {"3^(1/2)", none}, {"e^2", none}, {"ln(2)", none},
+                     {"sin(30)", none}, {"a", none},       {"5a", none},  {"", none},
+                     {"12x", none},     {"2pi", 2 * pi},   {"pi/3", pi / 3}, {"3/4", 0.75},
+                     {"-1.5", -1.5},    {"e", 2.718281828459045}, {"90`", 90.0}};
+        const struct
+        {
+            const char *page, *field, *name;
+        } fields[] = {{"Scales", "xMax", "x Axis Maximum"},
+                      {"Scales", "yMin", "y Axis Minimum"},
+                      {"Scales", "xMajor", "x Axis Major"},
+                      {"Quick Entry", "xMax", "x Max"}};
+        for (const auto &f : fields)
+            for (const auto &t : typed)
+                QTest::addRow("%s %s %s", f.page, f.field, *t.text ? t.text : "empty")
+                    << f.page << f.field << f.name << t.text << t.value;
+    }
+    void typedAxisValuesAreReadOrRefused()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        UvoGraphWidget graph;
+        UvoAxisOptions &x = graph.options.planeOptions.x;
+        UvoAxisOptions &y = graph.options.planeOptions.y;
+        x.Min = y.Min = QStringLiteral("-100");
+        x.Max = y.Max = QStringLiteral("100");
+        x.AutoMin = x.AutoMax = x.AutoMajor = y.AutoMin = y.AutoMax = y.AutoMajor = false;
+        x.Major = QStringLiteral("10");
+        const UvoAxisOptions xBefore = x, yBefore = y;
+        UvoGraphProperties5 dialog(&graph);
+        dialog.show();
+        selectPage(&dialog, page);
+        auto *edit = child<QLineEdit>(dialog.current(), field.toLatin1().constData());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::mouseClick(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (std::isnan(value)) {
+            QVERIFY(finished.isEmpty() && dialog.isVisible());
+            QVERIFY(box && box->isVisible());
+            QVERIFY2(box->text().startsWith('"' + typed + "\" in \"" + name + "\" cannot be read: it is not a "
+                                                                                 "number. Type a number (2, -1.5), "
+                                                                                 "a fraction (3/4) or a multiple of "
+                                                                                 "pi or e"),
+                     qPrintable(box->text()));
+            QVERIFY(edit->hasSelectedText() || typed.isEmpty());
+            // Another page is not entered while the value stands.
+            box->close();
+            UvoPropertiesPage *shown = dialog.current();
+            selectPage(&dialog, "Grid");
+            QCOMPARE(dialog.current(), shown);
+            QVERIFY(edit->isVisible());
+            QCOMPARE(child<QListWidget>(&dialog, "tree")->currentItem()->text(), page);
+            QCOMPARE(x.Max, xBefore.Max);
+            QCOMPARE(x.Min, xBefore.Min);
+            QCOMPARE(x.Major, xBefore.Major);
+            QCOMPARE(y.Min, yBefore.Min);
+            return;
+        }
+        QVERIFY(!box);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QString stored = field == "xMax" ? x.Max : field == "yMin" ? y.Min : x.Major;
+        QCOMPARE(stored, typed);
+        // The axis reads the text as the number it says.
+        QString read = stored;
+        read.remove('`');
+        QCOMPARE(textToNumber(read, true), value);
     }
 
     void setAsDefaultOnAxesSavesTheTypedValue()

@@ -66,6 +66,11 @@ private slots:
         QCOMPARE(loadedRatio("10", "-5"), 0.5);
         QCOMPARE(loadedRatio("0", "-5"), 10.0);
         QCOMPARE(minimumText("0", 3.0), QStringLiteral("0"));
+        // A maximum that does not read gives no minimum (it gave "0" from
+        // sqrt(3) read as 0) and loads as one that reads 0.
+        QCOMPARE(minimumText("sqrt(3)", 1.0), QString());
+        QCOMPARE(loadedRatio("sqrt(3)", "-5"), 10.0);
+        QCOMPARE(minimumText("90`", 1.0), QStringLiteral("-90"));
     }
 
     void steps_data()
@@ -80,6 +85,8 @@ private slots:
         QTest::newRow("numbers") << "10" << "-10" << true << "5" << "1";
         QTest::newRow("small") << "0.001" << "0" << true << "0.0002" << "0.00005";
         QTest::newRow("zero maximum") << "0" << "-10" << false << "old" << "old";
+        QTest::newRow("unreadable maximum") << "sqrt(3)" << "-10" << false << "old" << "old";
+        QTest::newRow("degree cue") << "360`" << "0" << true << "60" << "30";
         // Beyond the largest practical step each list ends in a sentinel.
         const QString sentinel43 = "1" + QString(43, '0'), sentinel41 = "1" + QString(41, '0');
         QTest::newRow("number sentinel") << "100000000000" << "-100000000000" << true << sentinel43 << "5000000000";
