@@ -180,6 +180,17 @@ QString roundedText(double value, int places)
 
 double tangentValueAt(const UvoFunction5 &function, double x)
 {
+    // A restriction on x is the line's range: outside it, at an open end
+    // and at a value it leaves out, the line has no value. (The evaluator
+    // holds a restriction on y itself.)
+    if (function.hasRestriction()) {
+        using Use = UvoFunction5::RestrictionUse;
+        if (function.restrictionUse == Use::Refused)
+            return NaN;
+        if (function.restrictionUse == Use::Range
+            && !(function.domain.valid && UvoFunction5::valueWithinRestriction(function.domain, x)))
+            return NaN;
+    }
     const double y = function.evaluate(x, UvoNoValue).y;
     return (isUndefinedValue(y) || !std::isfinite(y)) ? NaN : y;
 }

@@ -17,7 +17,8 @@ struct UvoSlope
     double error = std::numeric_limits<double>::infinity();
 };
 
-// The function's value at x; not a number where it is undefined.
+// The function's value at x; not a number where it is undefined or lies
+// outside its restriction.
 double tangentValueAt(const UvoFunction5 &function, double x);
 // A bound on the rounding in the function's value y at x, where its slope
 // is about `slope`, for a function of a few steps: the rounding of the
