@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineF>
-#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -34,15 +33,6 @@ const QString Tag = QStringLiteral("UvoDerivativeFunction");
 QString fmt(double v)
 {
     return std::isfinite(v) ? formatNumber(v, 6) : UvoTangentLine::undefinedText();
-}
-
-// The number a figure's text shows; not a number for "Undefined" or an
-// empty text.
-double shownNumber(const QString &text)
-{
-    bool ok = false;
-    const double v = QLocale().toDouble(text, &ok);
-    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool containsAnyConstant(const QString &text)
@@ -125,7 +115,8 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
         }
         stepLabel = constants ? fmt(d) : stepText;
     }
-    QString m = trueDigitsText(s.value, s.error);
+    double shownSlope = std::nan("");
+    QString m = trueDigitsText(s.value, s.error, 6, &shownSlope);
     if (m.isEmpty()) {
         s.value = std::nan("");
         m = undefinedText();
@@ -144,13 +135,11 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     // |x|, and the rounding of the product and difference.
     const double interceptError = valueRounding(touchPoint.y, x, slope) + std::fabs(x) * s.error
                                 + eps * (std::fabs(touchPoint.y) + 2.0 * std::fabs(slope * x));
-    const QString c = trueDigitsText(c0, interceptError);
     // The line drawn, hit and snapped to is the one the equation states:
     // its slope and intercept are the numbers its text shows. A line
     // without a finite slope or a true intercept has no equation and is
     // not drawn.
-    const double shownSlope = shownNumber(m);
-    intercept = shownNumber(c);
+    const QString c = trueDigitsText(c0, interceptError, 6, &intercept);
     if (!std::isfinite(slope) || !std::isfinite(shownSlope) || !std::isfinite(intercept)) {
         intercept = std::nan("");
         equationLabel = undefinedText();
