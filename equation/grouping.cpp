@@ -341,6 +341,21 @@ void UvoETokenList::mergeNegativeNumbers()
     }
 }
 
+namespace {
+
+// Whether the token at i closes the bracket of a big operator's limits
+// ("int(0,20)2.5x"): no base of a power, as the number after it begins
+// the operator's body.
+bool closesBigOperatorLimits(const UvoETokenList &list, int i)
+{
+    if (list.kindAt(i) != TK_CLOSE)
+        return false;
+    const int open = list.matchingOpen(i);
+    return open >= 1 && list.kindAt(open - 1) == TK_BIGOP && !list.at(open)->text.isEmpty();
+}
+
+} // namespace
+
 void UvoEEngine::expandShorthandPowers()
 {
     for (int i = 0; i < root.count() - 1; ++i) {
@@ -352,7 +367,7 @@ void UvoEEngine::expandShorthandPowers()
             scriptKind = TK_POWER;
         else if (t->kind == TK_FUNCTION)
             scriptKind = t->text == QLatin1String("log") ? TK_SUBSCRIPT : TK_POWER;
-        if (!scriptKind)
+        if (!scriptKind || closesBigOperatorLimits(root, i))
             continue;
         UvoEToken *script = factory.create(scriptKind);
         if (scriptKind == TK_POWER)

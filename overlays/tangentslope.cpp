@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -176,12 +177,71 @@ QString roundedText(double value, int places)
     return value < 0 ? QLocale().negativeSign() + text : text;
 }
 
+// The value written with `precision` digits in the format, exactly
+// rounded as Qt writes it, and read back.
+double writtenValue(double value, std::chars_format format, int precision)
+{
+    char buffer[512];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    double v = NaN;
+    if (written.ec == std::errc())
+        std::from_chars(buffer, written.ptr, v);
+    return v;
+}
+
+// The number roundedText writes: the same digits, read back.
+double roundedValue(double value, int places)
+{
+    if (places >= 0)
+        return writtenValue(value, std::chars_format::fixed, places);
+    const double unit = std::pow(10.0, -places);
+    if (std::fabs(value) < unit / 2)
+        return 0.0;
+    const int digits = int(std::floor(std::log10(std::fabs(value)))) + 1 + places;
+    if (digits < 1)
+        return std::round(value / unit) * unit;
+    return std::copysign(writtenValue(std::fabs(value), std::chars_format::scientific, digits - 1), value);
+}
+
+} // namespace
+
+namespace {
+
+// The function's values as the tangent sees them. A restriction on x is
+// the line's range: outside it, at an open end and at a value it leaves
+// out, the line has no value (the evaluator holds a restriction on y
+// itself). Whether one applies is settled once, not at every value.
+class TangentValues
+{
+public:
+    explicit TangentValues(const UvoFunction5 &function) : m_function(function)
+    {
+        if (function.hasRestriction()) {
+            using Use = UvoFunction5::RestrictionUse;
+            m_nowhere = function.restrictionUse == Use::Refused
+                     || (function.restrictionUse == Use::Range && !function.domain.valid);
+            m_range = function.restrictionUse == Use::Range && function.domain.valid;
+        }
+    }
+    double operator()(double x) const
+    {
+        if (m_nowhere || (m_range && !UvoFunction5::valueWithinRestriction(m_function.domain, x)))
+            return NaN;
+        const double y = m_function.evaluate(x, UvoNoValue).y;
+        return (isUndefinedValue(y) || !std::isfinite(y)) ? NaN : y;
+    }
+
+private:
+    const UvoFunction5 &m_function;
+    bool m_nowhere = false;
+    bool m_range = false;
+};
+
 } // namespace
 
 double tangentValueAt(const UvoFunction5 &function, double x)
 {
-    const double y = function.evaluate(x, UvoNoValue).y;
-    return (isUndefinedValue(y) || !std::isfinite(y)) ? NaN : y;
+    return TangentValues(function)(x);
 }
 
 double valueRounding(double y, double x, double slope)
@@ -193,7 +253,7 @@ namespace {
 
 // Whether the slopes from the left and from the right at x differ over the
 // step h and a tenth of it.
-bool slopesDifferOver(const UvoFunction5 &function, double x, double h)
+bool slopesDifferOver(const TangentValues &f, double x, double h)
 {
     // The slopes from the left and from the right over two steps, the second
     // a tenth of the first. On a smooth curve their difference is about
@@ -203,15 +263,15 @@ bool slopesDifferOver(const UvoFunction5 &function, double x, double h)
     // the rounding of the values over the step decides nothing: a value is
     // rounded in itself and through its argument (sin(x) in degrees at 180
     // is 0 with the error of x times the slope).
-    const double fx = tangentValueAt(function, x);
+    const double fx = f(x);
     if (!std::isfinite(fx))
         return false;
     double difference[2] = {0.0, 0.0};
     double largest = std::fabs(fx);
     double steepest = 0.0;
     for (double &d : difference) {
-        const double left = tangentValueAt(function, x - h);
-        const double right = tangentValueAt(function, x + h);
+        const double left = f(x - h);
+        const double right = f(x + h);
         if (!std::isfinite(left) || !std::isfinite(right))
             return false;
         largest = std::max({largest, std::fabs(left), std::fabs(right)});
@@ -235,7 +295,8 @@ bool slopesDifferAt(const UvoFunction5 &function, double x)
     double h = 1e-6 * std::max(1.0, std::fabs(x));
     if (x != 0.0)
         h = std::min(h, 1e-3 * std::fabs(x));
-    return slopesDifferOver(function, x, h) && slopesDifferOver(function, x, 1e-4 * h);
+    const TangentValues f(function);
+    return slopesDifferOver(f, x, h) && slopesDifferOver(f, x, 1e-4 * h);
 }
 
 UvoSlope extrapolatedSlope(const std::function<double(double)> &f, double x)
@@ -265,11 +326,14 @@ UvoSlope tangentSlope(const UvoFunction5 &function, double x)
 {
     if (slopesDifferAt(function, x))
         return {};
-    return extrapolatedSlope([&function](double t) { return tangentValueAt(function, t); }, x);
+    const TangentValues f(function);
+    return extrapolatedSlope([&f](double t) { return f(t); }, x);
 }
 
-QString trueDigitsText(double value, double error, int decimals)
+QString trueDigitsText(double value, double error, int decimals, double *shown)
 {
+    if (shown)
+        *shown = NaN;
     if (!std::isfinite(value) || !std::isfinite(error) || error < 0.0)
         return QString();
     // Both ends of value ± error written alike at some number of places:
@@ -285,6 +349,8 @@ QString trueDigitsText(double value, double error, int decimals)
         // Rounded to tens or more, 0 says nothing.
         if (places < 0 && low == QLatin1String("0"))
             return QString();
+        if (shown)
+            *shown = roundedValue(value - error, places);
         return low;
     }
     return QString();

@@ -17,7 +17,8 @@ struct UvoSlope
     double error = std::numeric_limits<double>::infinity();
 };
 
-// The function's value at x; not a number where it is undefined.
+// The function's value at x; not a number where it is undefined or lies
+// outside its restriction.
 double tangentValueAt(const UvoFunction5 &function, double x);
 // A bound on the rounding in the function's value y at x, where its slope
 // is about `slope`, for a function of a few steps: the rounding of the
@@ -39,5 +40,6 @@ UvoSlope tangentSlope(const UvoFunction5 &function, double x);
 // The value with every digit true within the error: `decimals` places
 // when the error allows, fewer (down to tens, hundreds, ...) when it does
 // not. Empty when not even the leading digit is certain, and for a value
-// that is not a number.
-QString trueDigitsText(double value, double error, int decimals = 6);
+// that is not a number. `shown`, when given, receives the number the text
+// shows (not a number with an empty text).
+QString trueDigitsText(double value, double error, int decimals = 6, double *shown = nullptr);

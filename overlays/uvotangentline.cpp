@@ -115,7 +115,8 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
         }
         stepLabel = constants ? fmt(d) : stepText;
     }
-    QString m = trueDigitsText(s.value, s.error);
+    double shownSlope = std::nan("");
+    QString m = trueDigitsText(s.value, s.error, 6, &shownSlope);
     if (m.isEmpty()) {
         s.value = std::nan("");
         m = undefinedText();
@@ -129,19 +130,27 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
         else
             derivativeLabel = e + at + QStringLiteral(") = ") + m;
     }
-    intercept = touchPoint.y - slope * x;
+    const double c0 = touchPoint.y - slope * x;
     // The intercept's error: the value's rounding, the slope's error times
     // |x|, and the rounding of the product and difference.
     const double interceptError = valueRounding(touchPoint.y, x, slope) + std::fabs(x) * s.error
                                 + eps * (std::fabs(touchPoint.y) + 2.0 * std::fabs(slope * x));
-    const QString c = trueDigitsText(intercept, interceptError);
-    // A line without a finite slope or a true intercept has no equation.
-    // The sign is the written intercept's: one that rounds to 0 reads
-    // "+ 0" as an exact 0 does, never " 0".
-    if (!std::isfinite(slope) || c.isEmpty()) {
+    // The line drawn, hit and snapped to is the one the equation states:
+    // its slope and intercept are the numbers its text shows. A line
+    // without a finite slope or a true intercept has no equation and is
+    // not drawn.
+    const QString c = trueDigitsText(c0, interceptError, 6, &intercept);
+    if (!std::isfinite(slope) || !std::isfinite(shownSlope) || !std::isfinite(intercept)) {
+        intercept = std::nan("");
         equationLabel = undefinedText();
         return;
     }
+    // A slope of its other style (neither tangent nor secant) stays as it
+    // was, as its label does.
+    if (style == 0 || style == 1)
+        slope = shownSlope;
+    // The sign is the written intercept's: one that rounds to 0 reads
+    // "+ 0" as an exact 0 does, never " 0".
     equationLabel = QStringLiteral("y = ") + m + QStringLiteral("x")
                   + (c.startsWith(QLatin1Char('-')) ? QStringLiteral(" ") : QStringLiteral("+ ")) + c;
 }

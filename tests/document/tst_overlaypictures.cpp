@@ -3,6 +3,7 @@
 // method, tables in every style, marked points with construction lines, an
 // anchored annotation with an equation, a hover over a crossing and a page
 // at twice the pixel density. Each also checks the geometry of what it drew.
+#include "annotations/uvoaeequationstring.h"
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
 #include "common/uvotest.h"
@@ -113,6 +114,8 @@ private slots:
     void integralBetweenCurves();
     void integralRegionRunsToTheEdgeBesideAPole_data();
     void integralRegionRunsToTheEdgeBesideAPole();
+    void integralLabelSetsItsIntegrandFullSize_data();
+    void integralLabelSetsItsIntegrandFullSize();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -783,6 +786,74 @@ void TestOverlayPictures::integralRegionRunsToTheEdgeBesideAPole()
         QVERIFY2(std::abs(left - leftArm) <= 2.0 && std::abs(right - rightArm) <= 2.0,
                  qPrintable(QStringLiteral("row %1 (y = %2): shaded %3 .. %4, the curve at %5 .. %6")
                                 .arg(row).arg(h).arg(left).arg(right).arg(leftArm).arg(rightArm)));
+    }
+}
+
+// An integral labelled from the pointer: the integrand of its label is
+// set at full size on the label's baseline, right of the limits, whatever
+// it starts with, as the "dx" after it is.
+void TestOverlayPictures::integralLabelSetsItsIntegrandFullSize_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("half"); // half the value at x = 0.5
+    QTest::newRow("2.5x") << "y=2.5x" << 0.625;
+    QTest::newRow("10^(x^2)") << "y=10^(x^2)" << 0.89;
+    QTest::newRow("-3x") << "y=-3x" << -0.75;
+    QTest::newRow("0.5") << "y=0.5" << 0.25;
+    QTest::newRow("(x+1)^2") << "y=(x+1)^2" << 1.125;
+    QTest::newRow("x^2") << "y=x^2" << 0.125;
+}
+
+void TestOverlayPictures::integralLabelSetsItsIntegrandFullSize()
+{
+    QFETCH(QString, function);
+    QFETCH(double, half);
+    PageWidgetFixture f("-1", "2", "-2", "4");
+    f.setTexts({function});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = "0";
+    integral->toText = "1";
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    UvoAnnotationList list;
+    f.page.annotations = &list;
+    f.drawImage();
+    UvoPointerPosition p;
+    p.world = UvoPoint(0.5, half);
+    p.pagePos = f.page.plane.worldToScreen(p.world).toPoint();
+    auto *a = new UvoAnnotation(f.page.annotationDefaults);
+    QVERIFY(f.page.automaticAnnotation(a, p));
+    a->setAttached(true);
+    list.append(a);
+    const QImage image = f.drawImage();
+    f.page.annotations = nullptr;
+    save(image, QStringLiteral("integral-label-%1").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z0-9.-]")));
+    const UvoAEEquationString *label = nullptr;
+    for (UvoAELine *line : std::as_const(a->document.lines))
+        for (UvoAEBase *e : std::as_const(line->elements))
+            if (!label)
+                label = dynamic_cast<UvoAEEquationString *>(e);
+    QVERIFY(label);
+    const UvoETokenList &root = label->engine.root;
+    QVERIFY(root.count() > 1);
+    const UvoEToken *op = root.at(0);
+    QCOMPARE(op->kind, int(TK_BIGOP));
+    QVERIFY(!op->thirdList.isEmpty());
+    // The "d" of "dx": a letter of the label's own size on its baseline.
+    const UvoEToken *d = nullptr;
+    for (const UvoEToken *t : root.tokens)
+        if (!d && t->kind == TK_LETTERS && t->text == "d")
+            d = t;
+    QVERIFY(d);
+    const UvoEToken *first = op->thirdList.at(0);
+    QVERIFY2(first->kind != TK_POWER && first->kind != TK_SUBSCRIPT, qPrintable(label->source));
+    QCOMPARE(first->paintedRect.top(), d->paintedRect.top());
+    QVERIFY(first->box.height >= d->box.height);
+    QVERIFY(first->box.height > op->childList.box.height);
+    for (const UvoETokenList *limit : {&op->childList, &op->secondList}) {
+        const QRect r = limit->at(0)->paintedRect;
+        QVERIFY(first->paintedRect.left() >= r.left() + r.width());
     }
 }
 

@@ -532,6 +532,66 @@ private slots:
         QVERIFY(op->thirdList.at(0)->paintedRect.left() >= 50 + op->operatorBox.width);
     }
 
+    // An integral's label: the integrand after the limits is set at full
+    // size on the baseline, right of both limits, whatever it starts with;
+    // a number straight after the limits' bracket is no power of it. The
+    // label is written as the page writes it: the limits' bracket and the
+    // integrand with no space between.
+    void integrandAfterLimitsIsFullSize_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("integrand");
+        QTest::addColumn<int>("leading");
+        for (int preset : {0, 5}) {
+            auto row = [&](const char *integrand, int leading) {
+                QTest::addRow("%s, preset %d", integrand, preset) << preset << integrand << leading;
+            };
+            row("2.5x", TK_NUMBER);
+            row("10^(x^2)", TK_NUMBER);
+            row("0.5", TK_NUMBER);
+            row("-3x", TK_MINUS);
+            row("(x+1)^2", TK_DELIMITED);
+            row("x^2", TK_LETTERS);
+            row("sin(x)", TK_DELIMITED); // the function and its argument, grouped
+        }
+    }
+    void integrandAfterLimitsIsFullSize()
+    {
+        QFETCH(int, preset);
+        QFETCH(QString, integrand);
+        QFETCH(int, leading);
+        Canvas c(600, 300);
+        UvoEOptions o(preset);
+        const int baseline = 150;
+        // A plain integrand x sets the size and baseline of a full-size one.
+        UvoEEngine plain;
+        layOutAndPaint(plain, QStringLiteral("int(0,20)x  dx"), &c.painter, o, 20, baseline);
+        const UvoEToken *x = findKind(plain.root, TK_BIGOP)->thirdList.at(0);
+        UvoEEngine e;
+        layOutAndPaint(e, QStringLiteral("int(0,20)") + integrand + QStringLiteral("  dx"), &c.painter, o, 20,
+                       baseline);
+        const UvoEToken *op = findKind(e.root, TK_BIGOP);
+        QVERIFY(op);
+        QCOMPARE(op->childList.count(), 1);
+        QCOMPARE(op->secondList.count(), 1);
+        QVERIFY(!op->thirdList.isEmpty());
+        const UvoEToken *first = op->thirdList.at(0);
+        QCOMPARE(first->kind, leading);
+        const QRect body = first->paintedRect;
+        QCOMPARE(body.top(), x->paintedRect.top());
+        if (leading == TK_DELIMITED)
+            QVERIFY(first->box.height >= x->box.height);
+        else
+            QCOMPARE(first->box.height, x->box.height);
+        QVERIFY(first->box.height > op->childList.box.height);
+        const QRect lower = op->childList.at(0)->paintedRect, upper = op->secondList.at(0)->paintedRect;
+        QVERIFY(body.left() >= std::max(lower.left() + lower.width(), upper.left() + upper.width()));
+        // The limits keep their place: as beside a plain integrand.
+        const UvoEToken *plainOp = findKind(plain.root, TK_BIGOP);
+        QCOMPARE(lower.topLeft(), plainOp->childList.at(0)->paintedRect.topLeft());
+        QCOMPARE(upper.topLeft(), plainOp->secondList.at(0)->paintedRect.topLeft());
+    }
+
     void sumWithoutLimitsIsGlyphPlusBody()
     {
         Canvas c;

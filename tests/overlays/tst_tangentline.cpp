@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 UvoTangentLine *addLine(TestPage &page, int function, const QString &x, int style = 0,
@@ -76,6 +77,12 @@ private slots:
     void randomTangentsShowTrueDigits();
     void hardPointsShowTrueDigits_data();
     void hardPointsShowTrueDigits();
+    void drawnLineIsTheStatedLine_data();
+    void drawnLineIsTheStatedLine();
+    void randomDrawnLinesAreTheStatedLines_data();
+    void randomDrawnLinesAreTheStatedLines();
+    void restrictionsOnX_data();
+    void restrictionsOnX();
 };
 
 void TestTangentLine::tangentLabels()
@@ -640,7 +647,8 @@ void TestTangentLine::smoothPointsKeepTheirSlope()
     UvoTangentLine *line = addLine(page, f, x);
     const double at = line->touchPoint.x;
     QVERIFY(!slopesDifferAt(page.functions[f], at));
-    QVERIFY2(closeTo(line->slope, slope, 1e-9), qPrintable(QString::number(line->slope, 'g', 17)));
+    const double found = tangentSlope(page.functions[f], at).value;
+    QVERIFY2(closeTo(found, slope, 1e-9), qPrintable(QString::number(found, 'g', 17)));
     QVERIFY(!page.tangents.equationText(0, page.constants()).contains("Undefined"));
 }
 
@@ -1087,6 +1095,221 @@ void TestTangentLine::hardPointsShowTrueDigits()
     const int places = placesOfTruth(m, slope);
     QVERIFY2(places > -100 && placesOfTruth(c, intercept) > -100, qPrintable(message));
     QVERIFY2(std::pow(10.0, -places) <= std::pow(10.0, 1 - digits) * std::fabs(slope), qPrintable(message));
+}
+
+namespace {
+// The slope and intercept an equation label states, as numbers; false for
+// a label without them ("Undefined").
+bool statedLine(const UvoTangentLine *line, double &slope, double &intercept)
+{
+    QString m, c;
+    if (!equationShown(line, m, c))
+        return false;
+    bool slopeRead = false, interceptRead = false;
+    slope = QLocale().toDouble(m, &slopeRead);
+    intercept = QLocale().toDouble(c, &interceptRead);
+    return slopeRead && interceptRead;
+}
+
+// The line drawn in blue on a white page, a plain 1 pixel pen, as its
+// pixels: where it enters and leaves the view, the stated line's points
+// there lie on it within a pixel; a line stated "Undefined" draws none.
+void verifyDrawnAsStated(TestPage &page, UvoTangentLine *line)
+{
+    const QString message = line->derivativeLabel + " | " + line->equationLabel;
+    page.clearImage();
+    line->pen = UvoPen(QColor(Qt::blue));
+    line->pen.setWidthPoints(0.75);
+    {
+        QPainter painter(&page.view.image);
+        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    QImage &image = page.view.image;
+    // Blue anywhere away from the touch marker.
+    const UvoPoint touch = page.screen(line->touchPoint.x, line->touchPoint.y);
+    auto inkAwayFromMarker = [&] {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (std::hypot(x - touch.x, y - touch.y) > 12 && page.view.countHue(Qt::blue, QRect(x, y, 1, 1)))
+                    return true;
+        return false;
+    };
+    double m = 0, c = 0;
+    if (!statedLine(line, m, c)) {
+        QCOMPARE(line->equationLabel, UvoTangentLine::undefinedText());
+        QVERIFY2(!line->lineShown, qPrintable(message));
+        QVERIFY2(!inkAwayFromMarker(), qPrintable(message));
+        return;
+    }
+    // The stated line clipped to the view, in world coordinates.
+    const UvoAxisView xa = page.plane()->xAxisView(), ya = page.plane()->yAxisView();
+    double x0 = xa.minimum, x1 = xa.maximum;
+    if (m != 0.0) {
+        const double a = (ya.minimum - c) / m, b = (ya.maximum - c) / m;
+        x0 = std::max(x0, std::min(a, b));
+        x1 = std::min(x1, std::max(a, b));
+    } else if (c < ya.minimum || c > ya.maximum) {
+        x1 = x0 - 1;
+    }
+    if (!(x0 < x1)) {
+        QVERIFY2(!inkAwayFromMarker(), qPrintable(message));
+        return;
+    }
+    // A hundredth of the way in from each end, past the edge pixels.
+    const UvoPoint p0 = page.screen(x0, m * x0 + c), p1 = page.screen(x1, m * x1 + c);
+    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 8)
+        return; // a corner of the view: too short to tell
+    for (const double x : {x0 + (x1 - x0) / 100, x1 - (x1 - x0) / 100}) {
+        const UvoPoint end = page.screen(x, m * x + c);
+        const QRect within(int(std::floor(end.x)) - 1, int(std::floor(end.y)) - 1, 4, 4);
+        QVERIFY2(page.view.countHue(Qt::blue, within) > 0,
+                 qPrintable(QString("%1: no ink at (%2, %3)").arg(message).arg(end.x).arg(end.y)));
+    }
+}
+} // namespace
+
+// The line is drawn as its equation states it: at bends (a corner of the
+// second derivative only: x abs(x) at 0, or one side straight and the
+// other curved), at corners (none), at smooth points and at points a
+// thousandth beside a corner, in both units.
+void TestTangentLine::drawnLineIsTheStatedLine_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("stated");
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        auto row = [&](const char *name, const char *f, const char *x, const char *stated) {
+            QTest::addRow("%s, %s", name, unit) << system << f << x << stated;
+        };
+        row("x abs(x) at 0", "y=x*abs(x)", "0", "y = 0");
+        row("x abs(x)+3 at 0", "y=x*abs(x)+3", "0", "y = 3");
+        row("abs(x)^3+x abs(x) at 0", "y=abs(x)^3+x*abs(x)", "0", "y = 0");
+        row("straight left, curved right at 0", "y=(x+abs(x))^2", "0", "y = 0");
+        row("curved left, slope 1 right at 0", "y=x+(x-abs(x))^2", "0", "y = x");
+        row("(x-1)abs(x-1)+2x at 1", "y=(x-1)*abs(x-1)+2x", "1", "y = 2x");
+        row("corner abs(x) at 0", "y=abs(x)", "0", "Undefined");
+        row("x abs(x) at 0.5", "y=x*abs(x)", "0.5", "y = x -0.25");
+        row("x^2 at 1", "y=x^2", "1", "y = 2x -1");
+        row("e^x at 0", "y=e^x", "0", "y = x+ 1");
+    }
+    QTest::newRow("sin at 30, degrees") << 0 << "y=sin(x)" << "30" << "y = 0.015115x+ 0.04655";
+    QTest::newRow("sin at pi/6, radians") << 1 << "y=sin(x)" << "pi/6" << "y = 0.866025x+ 0.04655";
+}
+
+void TestTangentLine::drawnLineIsTheStatedLine()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(QString, stated);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    UvoTangentLine *line = addLine(page, f, x);
+    QCOMPARE(page.tangents.equationText(0, page.constants()), stated);
+    verifyDrawnAsStated(page, line);
+}
+
+// Seeded families, drawn line against text: polynomials and sines at
+// random points, x abs(x - c) at c (a corner) and beside it, and the bends
+// (x - c) abs(x - c) and (x - c + abs(x - c))^2 at c, in both units.
+void TestTangentLine::randomDrawnLinesAreTheStatedLines_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    std::mt19937 rng(20261213);
+    auto uniform = [&](double low, double high) {
+        return QString::number(std::uniform_real_distribution<double>(low, high)(rng), 'f', 3);
+    };
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        for (int i = 0; i < 12; ++i) {
+            const QString c = uniform(-8, 8), at = uniform(-8, 8);
+            const QString poly = QString("y=(%1)*x^3+(%2)*x^2+(%3)*x+(%4)")
+                                     .arg(uniform(-0.1, 0.1), uniform(-1, 1), uniform(-3, 3), uniform(-5, 5));
+            const QString sine = QString("y=(%1)*sin((%2)*x+(%3))")
+                                     .arg(uniform(-6, 6), uniform(0.2, system == 0 ? 40 : 2), uniform(-3, 3));
+            auto row = [&](const char *family, const QString &f, const QString &x) {
+                QTest::addRow("%s, member %d, %s", family, i, unit) << system << f << x;
+            };
+            row("polynomial", poly, at);
+            row("sine", sine, at);
+            row("x abs(x-c) at c", QString("y=x*abs(x-(%1))").arg(c), c);
+            row("x abs(x-c) beside c", QString("y=x*abs(x-(%1))").arg(c), QString::number(c.toDouble() + 0.001, 'f', 3));
+            row("(x-c) abs(x-c) at c", QString("y=(x-(%1))*abs(x-(%1))+(%2)*x").arg(c, uniform(-2, 2)), c);
+            row("(x-c+abs(x-c))^2 at c", QString("y=(x-(%1)+abs(x-(%1)))^2").arg(c), c);
+        }
+    }
+}
+
+void TestTangentLine::randomDrawnLinesAreTheStatedLines()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTangentLine *line = addLine(page, f, x);
+    verifyDrawnAsStated(page, line);
+}
+
+// A restriction on x: inside it the tangent is drawn as stated; outside
+// it, and at an open end, the line has no value there, reads "Undefined"
+// and draws neither line nor marker; at a closed end it has a value but
+// no slope from both sides, and only its marker is drawn, as at a corner.
+// A restriction on y behaves the same.
+void TestTangentLine::restrictionsOnX_data()
+{
+    addUnitColumn();
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("stated");
+    QTest::addColumn<bool>("marker");
+    for (int system : {0, 1}) {
+        const char *unit = system == 0 ? "degrees" : "radians";
+        auto row = [&](const char *name, const char *f, const char *x, const char *stated, bool marker) {
+            QTest::addRow("%s, %s", name, unit) << system << f << x << stated << marker;
+        };
+        row("x<2 at 5", "y=x^2;x<2", "5", "Undefined", false);
+        row("x<2 at 1", "y=x^2;x<2", "1", "y = 2x -1", true);
+        row("x<2 at its open end", "y=x^2;x<2", "2", "Undefined", false);
+        row("x<=2 at its closed end", "y=x^2;x<=2", "2", "Undefined", true);
+        row("-1<x<3 at -3", "y=x^2;-1<x<3", "-3", "Undefined", false);
+        row("-1<x<3 at 0", "y=x^2;-1<x<3", "0", "y = 0", true);
+        row("[0,3) at 4", "y=x^2;[0,3)", "4", "Undefined", false);
+        row("[0,3) at 2", "y=x^2;[0,3)", "2", "y = 4x -4", true);
+        row("x>0 at -1", "y=sqrt(x)+x;x>0", "-1", "Undefined", false);
+        row("y<4 at 3", "y=x^2;y<4", "3", "Undefined", false);
+        row("y<4 at 1", "y=x^2;y<4", "1", "y = 2x -1", true);
+    }
+}
+
+void TestTangentLine::restrictionsOnX()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    QFETCH(QString, stated);
+    QFETCH(bool, marker);
+    UnitPage page(system);
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTangentLine *line = addLine(page, f, x);
+    QCOMPARE(page.tangents.equationText(0, page.constants()), stated);
+    if (stated == UvoTangentLine::undefinedText())
+        QVERIFY2(page.tangents.derivativeText(0, page.constants()).endsWith("= Undefined"),
+                 qPrintable(line->derivativeLabel));
+    auto device = std::make_unique<RecordingDevice>();
+    {
+        QPainter painter(device.get());
+        line->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
+    }
+    QCOMPARE(device->engine.lines.size(), stated == UvoTangentLine::undefinedText() ? 0 : 1);
+    QCOMPARE(device->engine.ellipses.size(), marker ? 1 : 0);
+    verifyDrawnAsStated(page, line);
 }
 
 UVO_TEST_MAIN(TestTangentLine)

@@ -207,6 +207,28 @@ private slots:
             QVERIFY2(c.unicode() < 128, qPrintable(typed.toLatex()));
     }
 
+    // An integral's label as the page writes it, the integrand straight
+    // after the limits' bracket: the written LaTeX has the limits as the
+    // sign's sub- and superscript and the integrand after them at full
+    // size, never as a power of the limits.
+    void integralLabelIntegrand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("2.5x") << "int(0,20)2.5x  dx" << "\\int_{0} ^{20} 2.5{x}";
+        QTest::newRow("10^(x^2)") << "int(0,20)10^(x^2)  dx" << "\\int_{0} ^{20} 10^{{x}^{2}}";
+        QTest::newRow("0.5") << "int(0,1)0.5  dx" << "\\int_{0} ^{1} 0.5";
+        QTest::newRow("x^2") << "int(0,1)x^2  dx" << "\\int_{0} ^{1} {x}^{2}";
+    }
+    void integralLabelIntegrand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        UvoEEngine typed;
+        typed.setEquationText(text, UvoEOptions(5));
+        QVERIFY2(typed.toLatex().startsWith(latex), qPrintable(typed.toLatex()));
+    }
+
     void latexSymbolTable()
     {
         QCOMPARE(UvoEToken::symbolToLatex(QStringLiteral("\u2264")), QStringLiteral("\\leq"));
