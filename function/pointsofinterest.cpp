@@ -974,30 +974,10 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     double width = p.aux1.x - p.aux2.x;
     if (!(width > 0.0) || !std::isfinite(width))
         width = sampleStep > 0.0 ? sampleStep : 1e-3;
-    // On at least one side the size of the value grows at every step
-    // towards the place, over five decades of distance, to at least twice
-    // what it was (1/x grows a hundred thousand times, ln|x| about three
-    // times; a jump or a bounded swing does not grow steadily).
-    for (const double side : {-1.0, 1.0}) {
-        double first = 0.0, previous = 0.0;
-        bool growing = true;
-        for (int k = 1; k <= 6 && growing; ++k) {
-            const double v = evaluate(p.px + side * width * std::pow(10.0, -k), UvoNoValue).y;
-            if (!defined(v) || !std::isfinite(v)) {
-                growing = false;
-                break;
-            }
-            const double size = std::fabs(v);
-            if (k == 1)
-                first = size;
-            else if (!(size > previous))
-                growing = false;
-            previous = size;
-        }
-        if (growing && previous >= 2.0 * first && previous > 0.0)
-            return true;
-    }
-    return false;
+    // The value runs off toward the place from one side at least, down to
+    // its last digits: a tall smooth peak (1/(x^2+0.0001)) grows over
+    // decades of distance too, but settles on its top.
+    return curvebreaks::isPole([this](double x) { return evaluate(x, UvoNoValue).y; }, p.px, 4.0 * width);
 }
 
 bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)
