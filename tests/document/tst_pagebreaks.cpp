@@ -58,19 +58,21 @@ struct BreaksPage : PageWidgetFixture
             n += red(x, y);
         return n;
     }
-    // A dashed line down the plot at the pixel column: red over a good part
-    // of its height.
-    bool dashedAt(int x) const
+    // A dashed line down the plot at the pixel column, between rows y0
+    // and y1: red over a good part of them.
+    bool dashedAt(int x, int y0, int y1) const
     {
-        return inkRows(x, top, bottom) > (bottom - top) / 4;
+        return inkRows(x, y0, y1) > (std::min(y1, bottom) - std::max(y0, top)) / 4;
     }
-    // The columns near the place's with a dashed line, as offsets.
-    QList<int> dashedNear(double place, int reach) const
+    bool dashedAt(int x) const { return dashedAt(x, top, bottom); }
+    // The columns near the place's with a dashed line below the x axis
+    // (where a curve above it never is), as offsets.
+    QList<int> dashedBelowNear(double place, int reach) const
     {
         QList<int> found;
         const int sx = screen(place, 0).x();
         for (int dx = -reach; dx <= reach; ++dx)
-            if (dashedAt(sx + dx))
+            if (dashedAt(sx + dx, screen(place, 0).y() + 3, bottom))
                 found.append(dx);
         return found;
     }
@@ -114,6 +116,8 @@ private slots:
     void oneSidedPoleStandsOnItsPlace();
     void closePolesBothDrawn_data();
     void closePolesBothDrawn();
+    void poleOnFastWave_data();
+    void poleOnFastWave();
     void tallPeakIsNoAsymptote_data();
     void tallPeakIsNoAsymptote();
 };
@@ -184,15 +188,16 @@ void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser()
     // Both ends are marked, open: the function has no value at the place.
     QVERIFY2(f.openAt(a), qPrintable(QStringLiteral("no open mark at (%1, %2)").arg(place).arg(std::min(low, high))));
     QVERIFY2(f.openAt(b), qPrintable(QStringLiteral("no open mark at (%1, %2)").arg(place).arg(std::max(low, high))));
-    // Between the marks the column has gaps, as a dotted line does.
+    // Between the marks the column is inked with gaps every few rows, as
+    // a dotted line is; a solid one has none.
     int rows = 0, inked = 0;
     for (int y = b.y() + 9; y <= a.y() - 9; ++y) {
         ++rows;
-        inked += f.red(a.x(), y) || (f.red(a.x() - 1, y) && f.red(a.x() + 1, y));
+        inked += f.red(a.x() - 1, y) || f.red(a.x(), y) || f.red(a.x() + 1, y);
     }
     QVERIFY(rows > 10);
-    QVERIFY2(inked > 0, "no riser");
-    QVERIFY2(inked < rows * 3 / 4, qPrintable(QStringLiteral("a solid riser: %1 of %2 rows").arg(inked).arg(rows)));
+    QVERIFY2(inked > rows / 2, "no riser");
+    QVERIFY2(rows - inked >= rows / 10, qPrintable(QStringLiteral("a solid riser: %1 of %2 rows").arg(inked).arg(rows)));
     // And no dashed line of an asymptote there.
     QVERIFY(f.listed(UvoPoiType::VerticalAsymptote).isEmpty());
 }
@@ -227,7 +232,8 @@ void TestPageBreaks::oneSidedPoleStandsOnItsPlace_data()
 
 void TestPageBreaks::oneSidedPoleStandsOnItsPlace()
 {
-    // The dashed line stands on the place, where the list puts it; the
+    // The dashed line stands on the place, where the list puts it (seen
+    // below the x axis, away from the curve, which lies above it); the
     // side that settles ends in an open mark, as the function has no value
     // there.
     QFETCH(QString, text);
@@ -238,10 +244,13 @@ void TestPageBreaks::oneSidedPoleStandsOnItsPlace()
     BreaksPage f(view, angles, text);
     const double width = view[1].toDouble() - view[0].toDouble();
     const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("%1 listed").arg(listed.size())));
+    QString places;
+    for (const double x : listed)
+        places += QString::number(x, 'g', 12) + " ";
+    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("listed at %1").arg(places)));
     QVERIFY2(std::fabs(listed.first() - place) <= 1e-6 * width,
              qPrintable(QStringLiteral("listed at %1").arg(listed.first(), 0, 'g', 12)));
-    const QList<int> dashed = f.dashedNear(place, 12);
+    const QList<int> dashed = f.dashedBelowNear(place, 12);
     QVERIFY2(!dashed.isEmpty(), "no dashed line");
     for (const int dx : dashed)
         QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
@@ -296,6 +305,36 @@ void TestPageBreaks::closePolesBothDrawn()
     };
     QVERIFY2(reaches(f.top), "no spike to the top");
     QVERIFY2(reaches(f.bottom), "no spike to the bottom");
+}
+
+void TestPageBreaks::poleOnFastWave_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<int>("order");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)})
+        for (const double place : {-7.3, 8.45})
+            for (const int order : {1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("pole of order %1 at %2, ").arg(order).arg(place) + unitName(angles)))
+                    << angles << place << order;
+}
+
+void TestPageBreaks::poleOnFastWave()
+{
+    // A wave faster than the samples makes every pair of them worth a
+    // look; past what the searches may spend there, a pole late in the
+    // view is still found and drawn.
+    QFETCH(int, angles);
+    QFETCH(double, place);
+    QFETCH(int, order);
+    const QString text = QStringLiteral("y=sin(%1x)+1/(%2)^%3")
+                             .arg(angles == UvoDegrees ? "5730" : "100", shifted(place)).arg(order);
+    BreaksPage f({"-10", "10", "-10", "10"}, angles, text);
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(std::fabs(listed.first() - place) <= 1e-9, qPrintable(QString::number(listed.first(), 'g', 12)));
+    QVERIFY(f.dashedAt(f.screen(place, 0).x()) || f.dashedAt(f.screen(place, 0).x() + 1)
+            || f.dashedAt(f.screen(place, 0).x() - 1));
 }
 
 void TestPageBreaks::tallPeakIsNoAsymptote_data()
