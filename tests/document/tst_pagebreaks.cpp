@@ -26,7 +26,7 @@ QString shifted(double c)
 // in red.
 struct BreaksPage : PageWidgetFixture
 {
-    BreaksPage(const QStringList &view, int angles, const QString &text)
+    BreaksPage(const QStringList &view, int angles, const QString &text, QSize size = QSize(600, 600))
         : PageWidgetFixture(view[0], view[1], view[2], view[3])
     {
         page.options.planeOptions.AngleSystem = angles;
@@ -34,7 +34,7 @@ struct BreaksPage : PageWidgetFixture
         page.options.functionOptions[0].pen.setColor(QColor(255, 0, 0));
         page.setOptions(&page.options);
         setTexts({text});
-        image = drawImage();
+        image = drawImage(size);
         PageWidgetFixture::save(image, QStringLiteral("breaks-%1").arg(QTest::currentDataTag())
                                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
                                                     QStringLiteral("-")));
@@ -65,6 +65,15 @@ struct BreaksPage : PageWidgetFixture
         return inkRows(x, y0, y1) > (std::min(y1, bottom) - std::max(y0, top)) / 4;
     }
     bool dashedAt(int x) const { return dashedAt(x, top, bottom); }
+    // Dashes down the whole plot at the pixel column: ink that starts and
+    // stops many times, as a curve crossing the column does not.
+    bool dashesAt(int x) const
+    {
+        int starts = 0;
+        for (int y = top + 1; y <= bottom; ++y)
+            starts += red(x, y) && !red(x, y - 1);
+        return dashedAt(x) && starts > 10;
+    }
     // The columns near the place's with a dashed line below the x axis
     // (where a curve above it never is), as offsets.
     QList<int> dashedBelowNear(double place, int reach) const
@@ -371,15 +380,13 @@ void TestPageBreaks::tallPeakIsNoAsymptote()
     QFETCH(QString, text);
     QFETCH(int, angles);
     QFETCH(QStringList, view);
-    BreaksPage f(view, angles, text);
+    BreaksPage f(view, angles, text, QSize(1000, 700));
     const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
     QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("listed at %1").arg(listed.value(0))));
-    // Nor drawn: no column of the plot is red over a good part of its
-    // height.
+    // Nor drawn: no column of the plot has dashes down it.
     for (int x = f.screen(f.page.plane.xAxisView().minimum, 0).x() + 2;
          x < f.screen(f.page.plane.xAxisView().maximum, 0).x() - 2; ++x)
-        QVERIFY2(!f.dashedAt(x) || f.inkRows(x, f.top, f.bottom) > (f.bottom - f.top) * 9 / 10,
-                 qPrintable(QStringLiteral("a dashed line at pixel %1").arg(x)));
+        QVERIFY2(!f.dashesAt(x), qPrintable(QStringLiteral("a dashed line at pixel %1").arg(x)));
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
