@@ -244,6 +244,51 @@ void recompileTenLinesWithoutAValueAfterAPan(benchmark::State &state)
 }
 BENCHMARK(recompileTenLinesWithoutAValueAfterAPan)->Unit(benchmark::kMillisecond);
 
+// ---------------------------------------------------------------------------
+// Replot cost: what every view change, zoom and slider step pays for one
+// line on the default page, a fast wave and a long typed sum.
+
+// y=sin(1.01x)+sin(1.02x)+... grown to just under 3000 characters.
+QString longSumOfSines()
+{
+    QString text = QStringLiteral("y=");
+    for (int k = 1;; ++k) {
+        const QString term = (k > 1 ? QStringLiteral("+") : QString())
+                             + QStringLiteral("sin(%1x)").arg(1.0 + k / 100.0, 0, 'f', 2);
+        if (text.size() + term.size() >= 3000)
+            return text;
+        text += term;
+    }
+}
+
+// The argument is the page's angle unit: 0 degrees, 1 radians.
+void replotOne(benchmark::State &state, const QString &text)
+{
+    Page page;
+    page.options.AngleSystem = int(state.range(0));
+    QPainter painter(&page.image);
+    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+    UvoFunction5 f = page.function(text);
+    for (auto _ : state) {
+        f.replot(0);
+        benchmark::DoNotOptimize(f.sampledSections.data());
+    }
+    state.counters["characters"] = double(text.size());
+    state.counters["points"] = double(f.pointsOfInterest.size());
+}
+
+void replotFastWave(benchmark::State &state)
+{
+    replotOne(state, QStringLiteral("y=sin(100x)"));
+}
+BENCHMARK(replotFastWave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void replotLongSum(benchmark::State &state)
+{
+    replotOne(state, longSumOfSines());
+}
+BENCHMARK(replotLongSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 

@@ -21,6 +21,26 @@ inline bool hasValue(double v)
     return std::isfinite(v) && !isUndefinedValue(v);
 }
 
+// How many evaluations per sample the searches for breaks may spend on
+// sample pairs where they find none. A curve that swings faster than its
+// samples (sin(100x)) makes every pair a candidate: past the budget only
+// pairs whose search finds a break have been paid for, and the rest are
+// no longer looked into, so a replot costs about what sampling does.
+constexpr int fruitlessLooksPerSample = 12;
+
+// Whether the pair of samples y0, y1 stands out from the pairs beside it
+// (before y0 and after y1, either without value where there is none): it
+// changes by far more than they do, or its values lie far beyond theirs,
+// as beside a jump or a pole of either order. What the searches still look
+// into once their budget is spent.
+inline bool pairStandsOut(double before, double y0, double y1, double after)
+{
+    const bool l = hasValue(before), r = hasValue(after);
+    const double changes = std::max(l ? std::fabs(y0 - before) : 0.0, r ? std::fabs(after - y1) : 0.0);
+    const double sizes = std::max(l ? std::fabs(before) : 0.0, r ? std::fabs(after) : 0.0);
+    return std::fabs(y1 - y0) > 3.0 * changes || std::max(std::fabs(y0), std::fabs(y1)) > 3.0 * sizes;
+}
+
 // The nearest distance from a place worth looking at: a few hundred of its
 // last digits, where the rounding of the place itself stops mattering.
 inline double closestLook(double place)
@@ -88,12 +108,36 @@ bool runsOffToward(Value valueAt, double place, double side, double width)
     return runsOff;
 }
 
+// Whether five values at the ends, the quarter points and the middle of a
+// stretch lie on one parabola, to a twentieth of their spread: the curve
+// is smooth on the scale of the stretch. A root or a turning point of an
+// ordinary curve is, once the stretch is small enough; a pole within the
+// stretch never is, as the values beside it run off.
+inline bool parabolaFits(double ya, double y1, double ym, double y3, double yc)
+{
+    if (!hasValue(ya) || !hasValue(yc) || !hasValue(ym) || !hasValue(y1) || !hasValue(y3))
+        return false;
+    const double p1 = (3.0 * ya + 6.0 * ym - yc) / 8.0;
+    const double p3 = (-ya + 6.0 * ym + 3.0 * yc) / 8.0;
+    const double spread = std::max({ya, yc, ym, y1, y3}) - std::min({ya, yc, ym, y1, y3});
+    const double slack = 0.05 * spread + 1e-12 * (std::fabs(ya) + std::fabs(yc));
+    return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
+}
+
+// How many first halvings of a search look at the quarter points too, to
+// stop as soon as the stretch left is smooth (no pole in it): a root or a
+// bounded swing is told within a few, a pole is never smooth.
+constexpr int smoothLooks = 12;
+
 // Where the value changes sign between a and c, halved down to
 // neighbouring numbers: the end of the last stretch with the larger size
 // (the pole of 1/x, or a root). A place without value met on the way is
 // the place.
+//
+// Where `smooth` is given, the first halvings stop at a stretch on which
+// the curve is smooth (a root, no pole), and say so.
 template<typename Value>
-double signChangePlace(double a, double c, Value valueAt)
+double signChangePlace(double a, double c, Value valueAt, bool *smooth = nullptr)
 {
     double ya = valueAt(a), yc = valueAt(c);
     if (!hasValue(ya))
@@ -107,6 +151,11 @@ double signChangePlace(double a, double c, Value valueAt)
         const double ym = valueAt(m);
         if (!hasValue(ym))
             return m;
+        if (smooth && n < smoothLooks
+            && parabolaFits(ya, valueAt(a + (m - a) / 2.0), ym, valueAt(m + (c - m) / 2.0), yc)) {
+            *smooth = true;
+            return m;
+        }
         if ((ym < 0.0) == (ya < 0.0)) {
             a = m;
             ya = ym;
@@ -122,8 +171,11 @@ double signChangePlace(double a, double c, Value valueAt)
 // toward the quarter point that holds it (a pole of either order, which a
 // change of sign alone would not show). A place without value met on the
 // way is the place.
+//
+// Where `smooth` is given, a stretch left on which the curve is smooth
+// (a bounded peak, no pole) ends the search, and says so.
 template<typename Value>
-double largestPlace(double a, double c, Value valueAt)
+double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
 {
     double ya = valueAt(a), yc = valueAt(c);
     if (!hasValue(ya))
@@ -143,6 +195,10 @@ double largestPlace(double a, double c, Value valueAt)
             return q1;
         if (!hasValue(y3))
             return q3;
+        if (smooth && n < smoothLooks && parabolaFits(ya, y1, ym, y3, yc)) {
+            *smooth = true;
+            return m;
+        }
         const double s[5] = {std::fabs(ya), std::fabs(y1), std::fabs(ym), std::fabs(y3), std::fabs(yc)};
         int most = 0;
         for (int j = 1; j < 5; ++j)
@@ -304,14 +360,7 @@ template<typename Value>
 bool smoothBetween(double a, double c, double ya, double yc, Value valueAt)
 {
     const double m = 0.5 * (a + c);
-    const double ym = valueAt(m), y1 = valueAt(0.5 * (a + m)), y3 = valueAt(0.5 * (m + c));
-    if (!hasValue(ya) || !hasValue(yc) || !hasValue(ym) || !hasValue(y1) || !hasValue(y3))
-        return false;
-    const double p1 = (3.0 * ya + 6.0 * ym - yc) / 8.0;
-    const double p3 = (-ya + 6.0 * ym + 3.0 * yc) / 8.0;
-    const double spread = std::max({ya, yc, ym, y1, y3}) - std::min({ya, yc, ym, y1, y3});
-    const double slack = 0.05 * spread + 1e-12 * (std::fabs(ya) + std::fabs(yc));
-    return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
+    return parabolaFits(ya, valueAt(0.5 * (a + m)), valueAt(m), valueAt(0.5 * (m + c)), yc);
 }
 
 // A pole between a and c: the place of the largest size, or where the
@@ -323,11 +372,21 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
     // the largest number within a thousandth of its pole.
     const double width = 4.0 * (c - a);
     const double ya = valueAt(a), yc = valueAt(c);
-    double found = largestPlace(a, c, valueAt);
-    bool pole = isPole(valueAt, found, width);
-    if (!pole && hasValue(ya) && hasValue(yc) && (ya < 0.0) != (yc < 0.0)) {
-        found = signChangePlace(a, c, valueAt);
-        pole = isPole(valueAt, found, width);
+    // A search that ends on a smooth stretch found no pole there.
+    bool smooth = false;
+    double found = largestPlace(a, c, valueAt, &smooth);
+    bool pole = !smooth && isPole(valueAt, found, width);
+    // Else where the value changes sign between the quarter points: the
+    // largest values may lie beside another pole, just past c.
+    const double xs[5] = {a, a + (c - a) / 4.0, a + (c - a) / 2.0, c - (c - a) / 4.0, c};
+    const double ys[5] = {ya, pole ? 0.0 : valueAt(xs[1]), pole ? 0.0 : valueAt(xs[2]),
+                          pole ? 0.0 : valueAt(xs[3]), yc};
+    for (int j = 0; j < 4 && !pole; ++j) {
+        if (!hasValue(ys[j]) || !hasValue(ys[j + 1]) || (ys[j] < 0.0) == (ys[j + 1] < 0.0))
+            continue;
+        smooth = false;
+        found = signChangePlace(xs[j], xs[j + 1], valueAt, &smooth);
+        pole = !smooth && isPole(valueAt, found, width);
     }
     if (!pole)
         return false;
@@ -357,6 +416,42 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
     }
     *place = found;
     return true;
+}
+
+// A second pole between a and c beside the pole at p, closer to it than
+// the samples lie (1/(x-3)+1/(x+3) in a view of +-10000): looked at from
+// each end toward p at halving distances, where the values beside one
+// pole alone keep one sign and grow, a place where they change sign or
+// shrink holds another, which the pole search finds there.
+template<typename Value>
+bool otherPoleBeside(double a, double c, double p, Value valueAt, double *other)
+{
+    const double nearest = 4.0 * closestLook(p);
+    for (const double end : {a, c}) {
+        double x = end, v = valueAt(end);
+        for (int k = 1; k <= 1100; ++k) {
+            const double d = std::ldexp(end - p, -k);
+            if (std::fabs(d) < nearest)
+                break;
+            const double xn = p + d, vn = valueAt(xn);
+            if (!hasValue(v) || !hasValue(vn))
+                break;
+            if ((v < 0.0) != (vn < 0.0) || std::fabs(vn) < std::fabs(v)) {
+                // Not the far end of a stretch without value beside p,
+                // where a value too large for a number has none.
+                double q = 0.0;
+                const double lo = std::min(x, xn), hi = std::max(x, xn);
+                if (poleBetween(lo, hi, valueAt, &q) && q >= lo && q <= hi && std::fabs(q - p) > nearest
+                    && hasValue(valueAt(p + (q - p) / 2.0))) {
+                    *other = q;
+                    return true;
+                }
+            }
+            x = xn;
+            v = vn;
+        }
+    }
+    return false;
 }
 
 } // namespace curvebreaks

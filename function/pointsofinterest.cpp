@@ -242,6 +242,14 @@ void UvoFunction5::findPointsOfInterest()
             // (x*sin(1/x)) is no asymptote.
             if (!pointsOfInterest[i].fixed && !isPoleAt(pointsOfInterest[i]))
                 pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            // A steep gap around a pole placed already is that pole
+            // (e^(-1/(x-c)) has no value just left of c as well).
+            if (!pointsOfInterest[i].fixed)
+                for (const UvoPointOfInterest &other : std::as_const(pointsOfInterest))
+                    if (other.type == UvoPoiType::VerticalAsymptote && other.fixed
+                        && other.px >= std::min(pointsOfInterest[i].aux1.x, pointsOfInterest[i].aux2.x)
+                        && other.px <= std::max(pointsOfInterest[i].aux1.x, pointsOfInterest[i].aux2.x))
+                        pointsOfInterest[i].type = UvoPoiType::NoneFound;
             // Two candidates of one stretch can refine to the same pole.
             for (int j = first; j < i && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote; ++j) {
                 const UvoPointOfInterest &other = pointsOfInterest[j];
@@ -516,6 +524,12 @@ void UvoFunction5::findCurvePointsOfInterest()
         return defined(f(place)) && defined(f(place - near)) && defined(f(place + near));
     };
     auto scanForPoles = [&]() {
+        long long spent = 0, fruitless = 0;
+        const long long budget = static_cast<long long>(curvebreaks::fruitlessLooksPerSample) * count;
+        auto g = [&](double x) {
+            ++spent;
+            return f(x);
+        };
         auto y = [&](int j) { return samples[j].point.y; };
         auto turns = [&](int j) {
             return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
@@ -534,24 +548,39 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
             if (!lone && !signChange && !turns(i) && !turns(j))
                 continue;
-            if (!lone && curvebreaks::smoothBetween(a, c, y(i), y(j), f))
+            if (fruitless >= budget
+                && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
+                                               j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
-            double place = 0.0;
-            if (!curvebreaks::poleBetween(a, c, f, &place))
+            const long long spentBefore = spent;
+            double places[2] = {0.0, 0.0};
+            if ((!lone && curvebreaks::smoothBetween(a, c, y(i), y(j), g))
+                || !curvebreaks::poleBetween(a, c, g, &places[0])) {
+                fruitless += spent - spentBefore;
                 continue;
-            if (!farFromVerticalAsymptotes(place, std::min(0.1, (c - a) / 4.0)))
-                continue;
+            }
+            // Two poles closer than the samples both count.
+            const int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
+            const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = samples[j].point;
             leftSample = samples[i].point;
-            addVertical(place, true);
-            // A side that settles on a value where the function has none
-            // ends in a hole there (e^(1/(x-1)) at (1, 0)).
-            if (!valueAtPole(place))
-                for (const double side : {-1.0, 1.0}) {
-                    const double v = curvebreaks::settlesOn(f, place, side, c - a);
-                    if (!std::isnan(v))
-                        addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
-                }
+            bool known[2] = {false, false};
+            for (int n = 0; n < found; ++n)
+                known[n] = !farFromVerticalAsymptotes(places[n], apart);
+            for (int n = 0; n < found; ++n) {
+                if (known[n])
+                    continue;
+                const double place = places[n];
+                addVertical(place, true);
+                // A side that settles on a value where the function has
+                // none ends in a hole there (e^(1/(x-1)) at (1, 0)).
+                if (!valueAtPole(place))
+                    for (const double side : {-1.0, 1.0}) {
+                        const double v = curvebreaks::settlesOn(f, place, side, c - a);
+                        if (!std::isnan(v))
+                            addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
+                    }
+            }
         }
     };
     // Where the curve stops between a defined place and an undefined one,
@@ -593,15 +622,39 @@ void UvoFunction5::findCurvePointsOfInterest()
         if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
             continue;
         const bool valuesLeft = defined(p0.y);
+        const double width = p1.x - p0.x;
         const double end = domainEnd(valuesLeft ? p0.x : p1.x, valuesLeft ? p1.x : p0.x);
-        // A pole beside a lone sample without value is the pole scan's.
-        if (!farFromVerticalAsymptotes(end, (p1.x - p0.x) / 4.0))
+        // A value that runs past the largest number has none before its
+        // pole (e^(1/x) from 0 to about 0.0014): where the stretch without
+        // value ends in values that settle, the pole is at that end, and
+        // the side that settles ends in a hole there.
+        const bool pastLargest = std::fabs(f(end)) >= 1e300;
+        if (!pastLargest && !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width))
             continue;
-        if (growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x)) {
-            rightSample = p1;
-            leftSample = p0;
-            addVertical(end, true);
+        double place = end;
+        double settled = std::numeric_limits<double>::quiet_NaN();
+        if (pastLargest) {
+            int w = valuesLeft ? u : u - 1;
+            const int step = valuesLeft ? 1 : -1;
+            while (w >= 0 && w < count && !defined(samples[w].point.y))
+                w += step;
+            if (w >= 0 && w < count) {
+                const double other = domainEnd(samples[w].point.x, samples[w - step].point.x);
+                const double side = valuesLeft ? 1.0 : -1.0;
+                if (!growsWithoutBoundToward(other, side, width)) {
+                    place = other;
+                    settled = curvebreaks::settlesOn(f, other, side, width);
+                }
+            }
         }
+        // A pole beside a lone sample without value is the pole scan's.
+        if (!farFromVerticalAsymptotes(place, width / 4.0))
+            continue;
+        rightSample = p1;
+        leftSample = p0;
+        addVertical(place, true);
+        if (!std::isnan(settled))
+            addPointOfInterest(place, settled, UvoPoiType::PointDiscontinuity);
     }
 
     // 7. Horizontal and oblique asymptotes from the values far out.
@@ -974,30 +1027,10 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     double width = p.aux1.x - p.aux2.x;
     if (!(width > 0.0) || !std::isfinite(width))
         width = sampleStep > 0.0 ? sampleStep : 1e-3;
-    // On at least one side the size of the value grows at every step
-    // towards the place, over five decades of distance, to at least twice
-    // what it was (1/x grows a hundred thousand times, ln|x| about three
-    // times; a jump or a bounded swing does not grow steadily).
-    for (const double side : {-1.0, 1.0}) {
-        double first = 0.0, previous = 0.0;
-        bool growing = true;
-        for (int k = 1; k <= 6 && growing; ++k) {
-            const double v = evaluate(p.px + side * width * std::pow(10.0, -k), UvoNoValue).y;
-            if (!defined(v) || !std::isfinite(v)) {
-                growing = false;
-                break;
-            }
-            const double size = std::fabs(v);
-            if (k == 1)
-                first = size;
-            else if (!(size > previous))
-                growing = false;
-            previous = size;
-        }
-        if (growing && previous >= 2.0 * first && previous > 0.0)
-            return true;
-    }
-    return false;
+    // The value runs off toward the place from one side at least, down to
+    // its last digits: a tall smooth peak (1/(x^2+0.0001)) grows over
+    // decades of distance too, but settles on its top.
+    return curvebreaks::isPole([this](double x) { return evaluate(x, UvoNoValue).y; }, p.px, 4.0 * width);
 }
 
 bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)

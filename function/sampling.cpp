@@ -755,7 +755,12 @@ void UvoFunction5::refineJumps()
         return;
     const bool alongX = k == UvoFunctionKind::Explicit;
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    long long spent = 0, fruitless = 0;
+    const long long budget = static_cast<long long>(curvebreaks::fruitlessLooksPerSample) * n;
+    auto valueAt = [&](double p) {
+        ++spent;
+        return evaluate(p, UvoNoValue).y;
+    };
     // A jump is a change of the value that stays when halving, as large as
     // a pixel of the view at least: a smaller one is not seen as a jump.
     double least = 0.01;
@@ -794,7 +799,16 @@ void UvoFunction5::refineJumps()
         // The tolerance is a magnitude, so that falling jumps are found as
         // well as rising ones.
         const double tolerance = std::fabs(h) / 100.0;
-        const bool jumpLike = std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
+        // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
+        // the pair changes by a pixel at least and by far more than the
+        // pairs beside it.
+        const double before = i >= 2 ? b.samples[i - 2].point.y : UvoNoValue;
+        const double after = b.samples[i + 1].point.y;
+        const bool standsOutOfTrend = curvebreaks::pairStandsOut(before, prev.point.y, cur.point.y, after);
+        const double change = std::fabs(cur.point.y - prev.point.y);
+        const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
+                                                                          std::fabs(after - cur.point.y));
+        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair;
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -811,6 +825,9 @@ void UvoFunction5::refineJumps()
         };
         const bool spike = both && (standsOut(i - 1) || standsOut(i));
         FoundBreak found;
+        if (fruitless >= budget && !standsOutOfTrend)
+            continue;
+        const long long spentBefore = spent;
         if (jumpLike) {
             // The first step of the walk whose value changes more than
             // least holds the jump, when halving it keeps the change. A
@@ -843,12 +860,20 @@ void UvoFunction5::refineJumps()
         // are a small part of a pixel.
         if (found.kind == BreakKind::None && (signChange || spike)
             && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
-            double place = 0.0;
+            double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
                 found.kind = BreakKind::Pole;
                 found.a = found.c = place;
+                // Two poles within one step: the curve is drawn up to
+                // the first and on from the second, spikes on both.
+                if (curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other)) {
+                    found.a = std::min(place, other);
+                    found.c = std::max(place, other);
+                }
             }
         }
+        if (found.kind == BreakKind::None)
+            fruitless += spent - spentBefore;
         if (found.kind == BreakKind::Jump && jumpLike) {
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);
