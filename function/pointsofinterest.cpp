@@ -168,8 +168,12 @@ bool smoothOnEachSide(F f, double x, double span)
     if (!defined(left) || !defined(right) || !defined(farLeft) || !defined(farRight))
         return false;
     const double slopeLeft = (y - left) / near, slopeRight = (right - y) / near;
-    const double change = std::max(std::fabs((y - farLeft) / span - slopeLeft),
-                                   std::fabs((farRight - y) / span - slopeRight));
+    const double spanLeft = (y - farLeft) / span, spanRight = (farRight - y) / span;
+    // Across a pole a span away the curve comes back from the other side:
+    // the slope over the span turns against the slope beside x.
+    if (spanLeft * slopeLeft < 0.0 || spanRight * slopeRight < 0.0)
+        return false;
+    const double change = std::max(std::fabs(spanLeft - slopeLeft), std::fabs(spanRight - slopeRight));
     const double apart = std::fabs(slopeRight - slopeLeft);
     if (!std::isfinite(apart)
         || !(apart <= 0.1 * std::max(std::fabs(slopeLeft), std::fabs(slopeRight)) || apart <= 0.1 * change))
@@ -1048,13 +1052,14 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // At a corner whose slopes differ in size (|x - 3| + x/2) the
     // difference on the step turns up to a step away from it: the corner is
     // the extreme of the values themselves within that step. A corner
-    // shows in the slopes beside the place: a step to each side they differ
-    // as much as a view's step to each side, where on a smooth curve they
-    // differ a thousand times less.
+    // shows in the slopes beside the place: two steps to each side they
+    // differ by at least half as much as a view's step to each side, where
+    // on a smooth curve they differ five hundred times less, and beside a
+    // pole far less.
     const double atX = f(x);
-    const double besideApart = std::fabs((f(x + h) - atX) / h - (atX - f(x - h)) / h);
-    const double stepApart = std::fabs((f(x + step) - atX) / step - (atX - f(x - step)) / step);
-    if (!turnsAt(x) || besideApart >= 0.5 * stepApart) {
+    const double besideApart = std::fabs((f(x + 2.0 * h) - atX) - (atX - f(x - 2.0 * h))) / (2.0 * h);
+    const double stepApart = std::fabs((f(x + step) - atX) - (atX - f(x - step))) / step;
+    if (besideApart >= 0.25 * stepApart) {
         const double corner = extremeWithin(f, x - h, x + h, risingFirst);
         const double v = std::isnan(corner) ? corner : f(corner);
         if (!defined(v) || std::fabs(v) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300 || !turnsAt(corner)) {
@@ -1063,6 +1068,8 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         }
         p.px = corner;
         p.py = v;
+    } else if (!turnsAt(x)) {
+        p.type = UvoPoiType::NoneFound;
     }
 }
 
