@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -144,6 +147,122 @@ bool reachesZeroAt(F f, double end, double side, double width)
     return std::fabs(atEnd) <= previous;
 }
 
+// Whether a curve runs on through x when looked at from each side apart,
+// as it does at a vertical tangent (x^(1/3) at 0) or where its curvature
+// grows without bound (x^(5/3) at 0), which the look across x takes for a
+// break: on each side the curve is smooth over stretches that halve toward
+// x, from span down to a fiftieth of it (a corner, a step or a pole beside
+// x lies in one of them), and x is no corner or jump itself: the slopes
+// from x to both sides, a hundredth of the span away, agree to a tenth of
+// the larger (both growing without bound alike at a vertical tangent), or
+// to a tenth of how the slope changes over the span.
+template<typename F>
+bool smoothOnEachSide(F f, double x, double span)
+{
+    const double y = f(x);
+    if (!defined(y))
+        return false;
+    const double near = span / 100.0;
+    const double left = f(x - near), right = f(x + near);
+    const double farLeft = f(x - span), farRight = f(x + span);
+    if (!defined(left) || !defined(right) || !defined(farLeft) || !defined(farRight))
+        return false;
+    const double slopeLeft = (y - left) / near, slopeRight = (right - y) / near;
+    const double spanLeft = (y - farLeft) / span, spanRight = (farRight - y) / span;
+    // Across a pole a span away the curve comes back from the other side:
+    // the slope over the span turns against the slope beside x.
+    if (spanLeft * slopeLeft < 0.0 || spanRight * slopeRight < 0.0)
+        return false;
+    const double change = std::max(std::fabs(spanLeft - slopeLeft), std::fabs(spanRight - slopeRight));
+    const double apart = std::fabs(slopeRight - slopeLeft);
+    if (!std::isfinite(apart)
+        || !(apart <= 0.1 * std::max(std::fabs(slopeLeft), std::fabs(slopeRight)) || apart <= 0.1 * change))
+        return false;
+    for (const double side : {-1.0, 1.0})
+        for (double r = span / 1.5; r >= span / 50.0; r /= 2.0)
+            if (!smoothAcross(f, x + side * 1.5 * r, 0.75 * r))
+                return false;
+    return true;
+}
+
+// The place of the extreme of the values in [a, b] (the largest when
+// largest is set), closed in on by thirds down to neighbouring numbers; NaN
+// where a place without value is met on the way.
+template<typename F>
+double extremeWithin(F f, double a, double b, bool largest)
+{
+    for (int n = 0; n < 200; ++n) {
+        const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+        if (!(m1 > a && m2 < b && m1 < m2))
+            break;
+        const double v1 = f(m1), v2 = f(m2);
+        if (!defined(v1) || !defined(v2))
+            return std::numeric_limits<double>::quiet_NaN();
+        if ((v1 < v2) == largest)
+            a = m1;
+        else
+            b = m2;
+    }
+    return a + (b - a) / 2.0;
+}
+
+// The order of doubles as integers: neighbouring numbers are neighbouring
+// integers, so that halving in it ends on neighbours in 64 steps wherever
+// the numbers lie (near 0 halving the numbers themselves takes a thousand).
+std::int64_t orderOf(double v)
+{
+    const auto bits = std::bit_cast<std::int64_t>(v);
+    return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+}
+
+double numberOf(std::int64_t k)
+{
+    return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
+}
+
+// Halves between a place with a value and one without down to
+// neighbouring numbers: inside ends on the last place with a value.
+template<typename F>
+void closeInOnEnd(F f, double &inside, double &outside)
+{
+    std::int64_t in = orderOf(inside), out = orderOf(outside);
+    while (in - out > 1 || out - in > 1) {
+        const std::int64_t m = std::midpoint(in, out);
+        if (defined(f(numberOf(m))))
+            in = m;
+        else
+            out = m;
+    }
+    inside = numberOf(in);
+    outside = numberOf(out);
+}
+
+// The place where a curve's values end, between the neighbouring numbers
+// inside (with a value) and outside (without), when the function has a
+// value there; NaN where it has none. The end is the number a teacher
+// means there, where one can be typed (sqrt(x - 0.3) ends at 0.3, x ln x at
+// 0, where ln has no value); else, where the end falls between two numbers
+// (sqrt(2 - x^2) at sqrt 2), the last number with a value. Rounding alone
+// can leave the typed place without value (0.01 - x^2 is a hair below 0 at
+// 0.1): there the curve comes down to its end as a root does, steeply, so
+// that halving the distance keeps more than 0.6 of the value (a square
+// root keeps 0.71), where one that only tends to 0 at a place without
+// value keeps half of it or less (x ln x at 0, e^(1/(x-1)) at 1).
+template<typename F>
+double valuedEnd(F f, double inside, double outside)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double plain = curvebreaks::plainPlaceNear(std::min(inside, outside), std::max(inside, outside));
+    if (std::isnan(plain) || defined(f(plain)))
+        return std::isnan(plain) ? inside : plain;
+    const double side = inside < outside ? -1.0 : 1.0;
+    const double d = std::ldexp(curvebreaks::closestLook(plain), 20);
+    const double far = std::fabs(f(plain + side * d)), near = std::fabs(f(plain + side * d / 2.0));
+    if (!defined(far) || !defined(near) || !(far > 0.0) || !(near > 0.6 * far))
+        return nan;
+    return inside;
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -261,6 +380,24 @@ void UvoFunction5::findPointsOfInterest()
         default: break;
         }
     }
+    // A hole is no turning point: the function has no value at the place
+    // it turns (sin(x)/x at 0), though the search ends a few last digits
+    // beside it, on a value equal to the hole's to the digits a label
+    // shows.
+    QVector<UvoPoint> holes;
+    const double reach = featureStep();
+    for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+        if (q.type == UvoPoiType::PointDiscontinuity)
+            holes.append(q.position());
+    for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        for (const UvoPoint &hole : std::as_const(holes))
+            if (std::fabs(hole.x - p.px) <= reach
+                && std::fabs(hole.y - p.py) <= 1e-6 * std::max(1.0, std::fabs(p.py)))
+                p.type = UvoPoiType::NoneFound;
+    }
     // A turning point on the axis is a root where the curve touches the
     // axis without crossing it: the least of |f| is 0 to within the
     // rounding of the values beside it.
@@ -301,7 +438,10 @@ void UvoFunction5::findPointsOfInterest()
             addPointOfInterest(root, value, UvoPoiType::XIntercept);
     }
     // A root where the function reaches 0 and stops (the ends of
-    // sqrt(4 - x^2)): no sign change tells it.
+    // sqrt(4 - x^2)): no sign change tells it. The end must have a value,
+    // and that value must be 0 within the rounding of the place: no larger
+    // than the change of the value over the place's last digits
+    // (sqrt(x) + 0.001 ends at 0.001, x ln x only tends to 0 at 0).
     if ((kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) && currentSamples
         && !options.plotAsPoints) {
         auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
@@ -313,10 +453,17 @@ void UvoFunction5::findPointsOfInterest()
                 continue;
             // The last place with a value, to neighbouring numbers.
             const bool valuesLeft = defined(p0.y);
-            double end = valuesLeft ? p0.x : p1.x;
+            const double side = valuesLeft ? -1.0 : 1.0;
+            double last = valuesLeft ? p0.x : p1.x;
             double beyond = valuesLeft ? p1.x : p0.x;
-            halve(end, beyond, [&](double x) { return defined(f(x)); });
-            if (!reachesZeroAt(f, end, valuesLeft ? -1.0 : 1.0, p1.x - p0.x))
+            closeInOnEnd(f, last, beyond);
+            const double end = valuedEnd(f, last, beyond);
+            // Looked at from a step of the view away at least: the samples
+            // close in on an end, the last two can be neighbouring numbers.
+            if (std::isnan(end) || !reachesZeroAt(f, end, side, std::max(p1.x - p0.x, step)))
+                continue;
+            const double atEnd = f(end), beside = f(end + side * curvebreaks::closestLook(end));
+            if (!defined(atEnd) || !defined(beside) || !(std::fabs(atEnd) <= std::fabs(beside - atEnd)))
                 continue;
             bool known = false;
             for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
@@ -951,9 +1098,32 @@ void UvoFunction5::refineTurningPoint(int index, double target)
             return 2;
         return signOf(r - l - 2.0 * fine * target, std::fabs(l) + std::fabs(r));
     };
-    const int before = fineRise(x - h / 4.0), after = fineRise(x + h / 4.0);
-    if (before == 2 || after == 2 || (before != 0 && before == after))
+    auto turnsAt = [&](double t) {
+        const int before = fineRise(t - h / 4.0), after = fineRise(t + h / 4.0);
+        return before != 2 && after != 2 && (before == 0 || before != after);
+    };
+    // At a corner whose slopes differ in size (|x - 3| + x/2) the
+    // difference on the step turns up to a step away from it: the corner is
+    // the extreme of the values themselves within that step. A corner
+    // shows in the slopes beside the place: two steps to each side they
+    // differ by at least half as much as a view's step to each side, where
+    // on a smooth curve they differ five hundred times less, and beside a
+    // pole far less.
+    const double atX = f(x);
+    const double besideApart = std::fabs((f(x + 2.0 * h) - atX) - (atX - f(x - 2.0 * h))) / (2.0 * h);
+    const double stepApart = std::fabs((f(x + step) - atX) - (atX - f(x - step))) / step;
+    if (besideApart >= 0.25 * stepApart) {
+        const double corner = extremeWithin(f, x - h, x + h, risingFirst);
+        const double v = std::isnan(corner) ? corner : f(corner);
+        if (!defined(v) || std::fabs(v) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300 || !turnsAt(corner)) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
+        p.px = corner;
+        p.py = v;
+    } else if (!turnsAt(x)) {
         p.type = UvoPoiType::NoneFound;
+    }
 }
 
 void UvoFunction5::refineInflection(int index, double target)
@@ -990,7 +1160,7 @@ void UvoFunction5::refineInflection(int index, double target)
         const double l = f(x - h), m = f(x), r = f(x + h);
         return l - 2.0 * m + r - target * h * h > 0.0;
     });
-    const double x = (a + b) / 2.0;
+    double x = (a + b) / 2.0;
     const double y = f(x);
     p.px = x;
     p.py = y;
@@ -999,8 +1169,7 @@ void UvoFunction5::refineInflection(int index, double target)
     // through the place.
     const double va = f(a), vb = f(b);
     const double size = std::fabs(fa0) + std::fabs(fb0) + std::fabs(fa0 - fb0);
-    if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
-        || std::fabs(va - vb) > 1e-6 * size || std::fabs(y) > 1e6 * size + 1e-300) {
+    if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x) || std::fabs(y) > 1e6 * size + 1e-300) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
@@ -1008,9 +1177,23 @@ void UvoFunction5::refineInflection(int index, double target)
     // a step changes sign a step away from it, where the curve itself is
     // smooth: the curve must also be smooth over the steps that told the
     // sign, on both sides.
-    if (!smoothAcross(f, x, 2.0 * h)) {
-        p.type = UvoPoiType::NoneFound;
-        return;
+    if (std::fabs(va - vb) > 1e-6 * size || !smoothAcross(f, x, 2.0 * h)) {
+        // A vertical tangent is neither: the values at neighbouring numbers
+        // differ by the root of their last digits (x^(1/5) at 5 by a
+        // thousandth) and the curvature grows without bound toward the
+        // place, yet the curve runs on through it, looked at from each side
+        // apart. Its place is the number a teacher means there, where the
+        // value is the curve's own.
+        if (!smoothOnEachSide(f, x, 2.0 * h)) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
+        const double plain = curvebreaks::plainPlaceNear(std::min(a, b), std::max(a, b));
+        const double atPlain = std::isnan(plain) ? plain : f(plain);
+        if (defined(atPlain)) {
+            x = p.px = plain;
+            p.py = atPlain;
+        }
     }
     // Horizontal where the slope is 0 against how fast it changes a step
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).

@@ -70,6 +70,8 @@ private slots:
     void closedFormPoints();
     void noTurningPointBesidePoles_data();
     void noTurningPointBesidePoles();
+    void noPointWhereTheFunctionHasNoValue_data();
+    void noPointWhereTheFunctionHasNoValue();
 };
 
 void TestPagePoints::crossingWithinReach_data()
@@ -247,6 +249,17 @@ void TestPagePoints::closedFormPoints_data()
         row("y=x*e^(-x)", {-2, 8, -1, 1},
             {{2, 0, 0}, {6, 1, std::exp(-1.0)}, {12, 2, 2 * std::exp(-2.0)}});
         row("y=e^x", standard, {});
+
+        // A corner whose slopes differ in size, vertical tangents where the
+        // curvature changes sign, and ends of the values: a root only where
+        // the function has the value 0 there.
+        row("y=abs(x-3)+0.5x", standard, {{7, 3, 1.5}});
+        row("y=x^(1/3)", square, {{2, 0, 0}, {12, 0, 0}});
+        row("y=(x-1)^(1/3)+1", square, {{2, 0, 0}, {12, 1, 1}});
+        row("y=x^(1/5)", square, {{2, 0, 0}, {12, 0, 0}});
+        row("y=sqrt(x)+0.001", standard, {});
+        row("y=sqrt(x)+0.01", {-1000, 1000, -1000, 1000}, {});
+        row("y=x*ln(x)", standard, {{2, 1, 0}, {7, std::exp(-1.0), -std::exp(-1.0)}});
     }
 }
 
@@ -333,6 +346,56 @@ void TestPagePoints::noTurningPointBesidePoles()
     QVERIFY(f.compiled);
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
         QVERIFY2(p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum, qPrintable(dump(f)));
+}
+
+void TestPagePoints::noPointWhereTheFunctionHasNoValue_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<QPointF>("place");
+    // The kinds the page must still gather there, in order.
+    QTest::addColumn<QVector<int>>("kinds");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &text, const QVector<double> &view, QPointF place, const QVector<int> &kinds) {
+            QTest::newRow(qPrintable(text + unit)) << angles << text << view << place << kinds;
+        };
+        const QVector<int> hole = {UvoPoiType::PointDiscontinuity};
+        row("y=e^(1/(x-1))", {-2, 3, -1, 8}, {1, 0}, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote});
+        row("y=e^(1/x)", {-3, 3, -3, 3}, {0, 0}, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote});
+        row("y=x*ln(x)", {-10, 10, -10, 10}, {0, 0}, {});
+        row("y=sqrt(x)+0.01", {-1000, 1000, -1000, 1000}, {0, 0.01}, {UvoPoiType::YIntercept});
+        row("y=(x-2)*((x-2)^2+1)/(x-2)", {-10, 10, -10, 10}, {2, 1}, hole);
+        row("y=(sin(x))/(x)", {-3, 3, -2, 2}, {0, angles == UvoDegrees ? M_PI / 180 : 1}, hole);
+    }
+    QTest::newRow("(x-pi/2)/(cos(x)), radians")
+        << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10} << QPointF(M_PI / 2, -1)
+        << QVector<int>{UvoPoiType::PointDiscontinuity};
+}
+
+void TestPagePoints::noPointWhereTheFunctionHasNoValue()
+{
+    // Under the pointer at a place where the function has no value the
+    // page gathers no intercept and no turning point: the curve only tends
+    // to the place, it reaches no value there.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QPointF, place);
+    QFETCH(QVector<int>, kinds);
+    PageFixture page;
+    page.plane.system = angles;
+    page.plane.setView(view[0], view[1], view[2], view[3]);
+    page.setTexts({text});
+    QVERIFY(page.functions[0].compiled);
+    const UvoPoint s = page.plane.worldToScreen(UvoPoint(place.x(), place.y()));
+    QVector<UvoPointOfInterest> near;
+    UvoPagePoints::collectPointsNear(page.view(), qRound(s.x), qRound(s.y), &near);
+    QVector<int> found;
+    for (const UvoPointOfInterest &p : near)
+        found << p.type;
+    QCOMPARE(found, kinds);
 }
 
 UVO_TEST_MAIN(TestPagePoints)

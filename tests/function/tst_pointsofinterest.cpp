@@ -18,7 +18,7 @@ QString dump(const UvoFunction5 &f)
 {
     QStringList out;
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        out << QString("%1:(%2,%3)").arg(p.type).arg(p.px, 0, 'g', 6).arg(p.py, 0, 'g', 6);
+        out << QString("%1:(%2,%3)").arg(p.type).arg(p.px, 0, 'g', 12).arg(p.py, 0, 'g', 12);
     return out.join(' ');
 }
 
@@ -49,6 +49,12 @@ QString plus(double v)
 double typed(double v)
 {
     return QString::number(v, 'g', 6).toDouble();
+}
+
+// A number as typed, never with an exponent (e is a constant).
+QString num(double v)
+{
+    return QString::number(v, 'f', 12).remove(QRegularExpression("\\.?0+$"));
 }
 
 // An expected point: its kind and its place from a closed form.
@@ -102,6 +108,45 @@ void compareKinds(const UvoFunction5 &f, const QVector<int> &kinds, double low, 
 
 Q_DECLARE_METATYPE(Place)
 
+namespace {
+
+// The columns of a table of texts plotted in a view with the points that
+// the closed form puts there.
+void viewColumns()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<Places>("expected");
+}
+
+// A row of such a table, viewed from -w to w on both axes.
+void viewRow(int angles, const QString &name, const QString &text, double w, const Places &expected)
+{
+    const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+    QTest::newRow(qPrintable(name + text + QStringLiteral(", view %1").arg(w) + unit))
+        << angles << text << QVector<double>{-w, w, -w, w} << expected;
+}
+
+// The row's text plotted in its view: its points of the kinds inside the
+// view, less a margin of that part of its width, are the expected ones.
+void compareInView(const QVector<int> &kinds, double margin, double tolerance, double yTolerance)
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    compareKinds(f, kinds, view[0] + margin * width, view[1] - margin * width, expected, tolerance * width,
+                 yTolerance);
+}
+
+} // namespace
+
 // Points of interest found from the samples, refined, and converted for the
 // function's kind.
 class TestPointsOfInterest : public QObject
@@ -132,6 +177,14 @@ private slots:
     void polesHolesAndJumpsToldApart();
     void extremesOnlyWhereTheCurveTurns_data();
     void extremesOnlyWhereTheCurveTurns();
+    void turningPointsAtCorners_data();
+    void turningPointsAtCorners();
+    void inflectionsAtVerticalTangents_data();
+    void inflectionsAtVerticalTangents();
+    void rootsAtDomainEnds_data();
+    void rootsAtDomainEnds();
+    void noTurningPointAtAHole_data();
+    void noTurningPointAtAHole();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -824,8 +877,6 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
     QRandomGenerator rng(12345);
     auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
     auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
-    // Numbers as typed, never with an exponent (e is a constant).
-    auto num = [](double v) { return QString::number(v, 'f', 12).remove(QRegularExpression("\\.?0+$")); };
     auto shift = [&](double v) { return (v < 0 ? QStringLiteral("-") : QStringLiteral("+")) + num(std::fabs(v)); };
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
         const bool degrees = angles == UvoDegrees;
@@ -884,6 +935,198 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
     const double width = view[1] - view[0];
     compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100,
                  view[1] - width / 100, expected, 1e-6 * width);
+}
+
+void TestPointsOfInterest::turningPointsAtCorners_data()
+{
+    viewColumns();
+    QRandomGenerator rng(24680);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        viewRow(angles, "", "y=abs(x-3)+0.5x", 10, {{UvoPoiType::LocalMinimum, 3, 1.5}});
+        viewRow(angles, "", "y=abs(x)", 10, {{UvoPoiType::LocalMinimum, 0, 0}});
+        viewRow(angles, "", "y=-2abs(x+1)+1.5x", 10, {{UvoPoiType::LocalMaximum, -1, -1.5}});
+        // Slopes of one sign on both sides: the curve only bends.
+        viewRow(angles, "", "y=abs(x-3)+1.5x", 10, {});
+        // A |x - c| + B x falls with slope B - A left of c and rises with
+        // B + A right of it: a turning point at (c, B c) exactly where the
+        // two slopes differ in sign, |B| < |A|.
+        for (const double w : {10.0, 100.0, 1000.0})
+            for (int m = 0; m < 6; ++m) {
+                const double a = (rng.bounded(2) ? 1 : -1) * uniform(0.1, 5);
+                const double b = typed((rng.bounded(2) ? 1 : -1) * uniform(0.0, 1.6) * std::fabs(a));
+                const double c = uniform(-0.7 * w, 0.7 * w);
+                Places expected;
+                if (std::fabs(b) < std::fabs(a))
+                    expected << Place{a > 0 ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum, c, b * c};
+                viewRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=%1*abs(x%2)%3*x").arg(a).arg(plus(-c)).arg(plus(b)), w, expected);
+            }
+    }
+}
+
+void TestPointsOfInterest::turningPointsAtCorners()
+{
+    // A corner is a turning point where the slope changes sign across it,
+    // whatever the slopes on its two sides, at the corner itself.
+    compareInView({UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, 0.01, 1e-9, 1e-9);
+}
+
+void TestPointsOfInterest::inflectionsAtVerticalTangents_data()
+{
+    viewColumns();
+    QRandomGenerator rng(13579);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    // Exponents p/q in lowest terms with q odd: (x - c)^(p/q) is odd about
+    // c where p is odd, and its curvature changes sign there unless p = q;
+    // below 1 the tangent is vertical, above 1 horizontal. With p even it
+    // is even about c: no inflection.
+    const QVector<QPair<int, int>> powers = {{1, 3}, {2, 3}, {4, 3}, {5, 3}, {7, 3}, {1, 5}, {2, 5}, {3, 5},
+                                             {4, 5}, {9, 5}, {3, 7}, {5, 7}, {6, 7}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        viewRow(angles, "", "y=x^(1/3)", 10, {{UvoPoiType::Inflection, 0, 0}});
+        viewRow(angles, "", "y=(x-1)^(1/3)+1", 10, {{UvoPoiType::Inflection, 1, 1}});
+        viewRow(angles, "", "y=x^(1/5)", 10, {{UvoPoiType::Inflection, 0, 0}});
+        viewRow(angles, "", "y=x^(5/3)", 10, {{UvoPoiType::HorizontalInflection, 0, 0}});
+        viewRow(angles, "", "y=x^(2/3)", 10, {});
+        for (const double w : {10.0, 100.0, 1000.0})
+            for (int m = 0; m < 5; ++m) {
+                const QPair<int, int> r = powers[rng.bounded(int(powers.size()))];
+                const double c = uniform(-0.7 * w, 0.7 * w), d = uniform(-0.5 * w, 0.5 * w);
+                Places expected;
+                if (r.first % 2 == 1)
+                    expected << Place{r.first < r.second ? UvoPoiType::Inflection : UvoPoiType::HorizontalInflection, c, d};
+                viewRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=(x%1)^(%2/%3)%4").arg(plus(-c)).arg(r.first).arg(r.second).arg(plus(d)), w,
+                        expected);
+            }
+    }
+}
+
+void TestPointsOfInterest::inflectionsAtVerticalTangents()
+{
+    // Where the curvature changes sign across a point at which the curve
+    // runs on, judged on each side apart, the inflection is stated at the
+    // point and its value, vertical tangent or not.
+    compareInView({UvoPoiType::Inflection, UvoPoiType::HorizontalInflection}, 0.01, 1e-9, 1e-9);
+}
+
+void TestPointsOfInterest::rootsAtDomainEnds_data()
+{
+    viewColumns();
+    QRandomGenerator rng(97531);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        auto row = [&](const QString &text, double w, const Places &expected) { viewRow(angles, "", text, w, expected); };
+        // Ends with a value of 0, typed or between two numbers, or left
+        // without value by the rounding of the place alone.
+        row("y=sqrt(4-x^2)", 10, {{2, -2, 0}, {2, 2, 0}});
+        row("y=abs(x^2-4)", 10, {{2, -2, 0}, {2, 2, 0}});
+        row("y=sqrt(2-x^2)", 10, {{2, -std::sqrt(2.0), 0}, {2, std::sqrt(2.0), 0}});
+        row("y=sqrt(0.01-x^2)", 0.5, {{2, -0.1, 0}, {2, 0.1, 0}});
+        row("y=sqrt(x^2-0.04)", 0.5, {{2, -0.2, 0}, {2, 0.2, 0}});
+        row("y=arccos(x)", 2, {{2, 1, 0}});
+        // Ends at another value, or where the function has none.
+        row("y=sqrt(x)+0.01", 1000, {});
+        row("y=sqrt(x)+0.001", 10, {});
+        row("y=x*ln(x)", 10, {{2, 1, 0}});
+        row("y=x^2*ln(x)", 10, {{2, 1, 0}});
+        row("y=e^(1/(x-1))", 10, {});
+        row("y=e^(1/x)", 3, {});
+        row("y=e^(-1/x)", 10, {});
+        // sqrt(x - c) + d meets the axis at its end c where d is 0, and at
+        // c + d^2 where d is below 0.
+        for (const double w : {10.0, 100.0, 1000.0})
+            for (int m = 0; m < 6; ++m) {
+                const double c = uniform(-0.7 * w, 0.7 * w);
+                const double d = m % 3 == 0 ? 0.0 : (m % 3 == 1 ? 1 : -1) * uniform(1e-5, 1e-2) * w;
+                Places expected;
+                if (d <= 0)
+                    expected << Place{2, c + d * d, 0};
+                const QString shift = d == 0 ? QString() : (d < 0 ? "-" : "+") + num(std::fabs(d));
+                viewRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=sqrt(x%1)%2").arg(plus(-c).remove(' ')).arg(shift), w, expected);
+            }
+    }
+}
+
+void TestPointsOfInterest::rootsAtDomainEnds()
+{
+    // An end of the function's values is an x intercept only where the
+    // function has a value there and that value is 0 within rounding.
+    compareInView({UvoPoiType::XIntercept}, 0.0, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::noTurningPointAtAHole_data()
+{
+    // Every turning point inside the view, and the hole.
+    viewColumns();
+    QTest::addColumn<QPointF>("hole");
+
+    QRandomGenerator rng(86420);
+    auto uniform = [&](double low, double high) { return typed(low + (high - low) * rng.generateDouble()); };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        const bool degrees = angles == UvoDegrees;
+        const QString unit = degrees ? ", degrees" : ", radians";
+        auto row = [&](const QString &name, const QString &text, double w, const Places &expected, QPointF hole) {
+            QTest::newRow(qPrintable(name + text + QStringLiteral(", view %1").arg(w) + unit))
+                << angles << text << QVector<double>{-w, w, -w, w} << expected << hole;
+        };
+        row("", "y=(x-2)*((x-2)^2+1)/(x-2)", 10, {}, {2, 1});
+        row("", "y=(x^2-4)/(x-2)*(x-2)", 10, {{UvoPoiType::LocalMinimum, 0, -4}}, {2, 0});
+        // (x - c) (A (x - e)^2 + B)/(x - c): the parabola's extreme at e,
+        // none where the hole at c takes it.
+        for (const double w : {10.0, 100.0, 1000.0})
+            for (int m = 0; m < 4; ++m) {
+                const double c = uniform(-0.7 * w, 0.7 * w), b = uniform(-0.5 * w, 0.5 * w);
+                const double a = typed((rng.bounded(2) ? 1 : -1) * uniform(0.5, 5) / w);
+                const double e = m % 2 == 0 ? c : uniform(-0.7 * w, 0.7 * w);
+                const int kind = a > 0 ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum;
+                row(QStringLiteral("member %1: ").arg(m),
+                    QStringLiteral("y=(x%1)*(%2*(x%3)^2%4)/(x%1)").arg(plus(-c).remove(' ')).arg(a).arg(plus(-e).remove(' ')).arg(plus(b)),
+                    w, e == c ? Places() : Places{{kind, e, b}}, QPointF(c, a * (c - e) * (c - e) + b));
+            }
+    }
+    // Holes at a turn of the curve where rounding may leave the function a
+    // value of its own.
+    // Its minimum right of the pole at 3 pi/2 solves cos t + (t - pi/2) sin t = 0.
+    double t = 6.0;
+    for (int n = 0; n < 50; ++n)
+        t -= (std::cos(t) + (t - M_PI / 2) * std::sin(t)) / ((t - M_PI / 2) * std::cos(t));
+    const double lowest = (t - M_PI / 2) / std::cos(t), degree = 180 / M_PI;
+    QTest::newRow("(x-pi/2)/(cos(x)), radians")
+        << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10}
+        << Places{{UvoPoiType::LocalMinimum, t, lowest}} << QPointF(M_PI / 2, -1);
+    QTest::newRow("(x-90)/(cos(x)), degrees")
+        << int(UvoDegrees) << "y=(x-90)/(cos(x))" << QVector<double>{0, 360, -100, 100}
+        << Places{{UvoPoiType::LocalMinimum, t * degree, lowest * degree}}
+        << QPointF(90, -180 / M_PI);
+    QTest::newRow("(sin(x))/(x), radians")
+        << int(UvoRadians) << "y=(sin(x))/(x)" << QVector<double>{-3, 3, -2, 2} << Places() << QPointF(0, 1);
+    QTest::newRow("(sin(x))/(x), degrees")
+        << int(UvoDegrees) << "y=(sin(x))/(x)" << QVector<double>{-150, 150, -0.1, 0.1} << Places()
+        << QPointF(0, M_PI / 180);
+}
+
+void TestPointsOfInterest::noTurningPointAtAHole()
+{
+    // A maximum or a minimum is stated only where the function has the
+    // value: at a hole the curve turns, but reaches no extreme.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QPointF, hole);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(hole.x(), 'g', 17),
+                       QString::number(hole.y(), 'g', 17), 1e-6 * std::max(1.0, std::fabs(hole.y()))),
+             qPrintable(dump(f)));
+    compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100, view[1] - width / 100,
+                 expected, 1e-6 * width, 1e-6);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
