@@ -1411,7 +1411,9 @@ void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction()
     QCOMPARE(ink(dropped), 0);
 }
 
-void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
+namespace {
+// The columns of the tables of asymptotesJumpsAndHoles().
+void addDiscontinuityColumns()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("angles");
@@ -1423,6 +1425,12 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
     // filled ones.
     QTest::addColumn<QList<QPointF>>("open");
     QTest::addColumn<QList<QPointF>>("filled");
+}
+} // namespace
+
+void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
+{
+    addDiscontinuityColumns();
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
         const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
         auto row = [&](const QString &text, const QStringList &view, const QList<double> &asymptotes,
@@ -1575,13 +1583,7 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles()
 // in degrees, as at 0.
 void TestGraphWidgetPictures::signOfSineJumpsAtWholeAngles_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("angles");
-    QTest::addColumn<QStringList>("view");
-    QTest::addColumn<QList<double>>("asymptotes");
-    QTest::addColumn<QList<double>>("noAsymptotes");
-    QTest::addColumn<QList<QPointF>>("open");
-    QTest::addColumn<QList<QPointF>>("filled");
+    addDiscontinuityColumns();
     auto row = [](const char *name, const QString &text, int angles, const QStringList &view,
                   const QList<double> &jumps) {
         QList<QPointF> ends;
