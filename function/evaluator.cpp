@@ -219,14 +219,14 @@ inline double powStep(double a, double b, bool &failed)
 // radians the argument counts as a multiple of pi/2 where the root's value
 // is no larger than the rounding of the argument itself can make it (two
 // parts in 2^52 of it). Elsewhere the values are std::sin and std::cos of
-// a * k as they stand. The common path costs two comparisons: a root
-// comes out below 1e-8, and a peak below 1e9 units is 1 to the last bit
-// already.
+// a * k as they stand. The common path costs two comparisons: below a
+// billion units a root comes out below 1e-8, and a peak is 1 to the last
+// bit already.
 
 // The value at a whole quarter turn, or `value` (the sine or cosine as
 // worked out) where the angle is none.
-[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double k, double units,
-                                                     double value, bool cosine)
+[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double units, double value,
+                                                     bool cosine)
 {
     const double quarter = units * (Pi / 2);
     const double whole = std::nearbyint(quarter);
@@ -236,31 +236,37 @@ inline double powStep(double a, double b, bool &failed)
             return value;
         static constexpr int quarterCount = 4;
         static constexpr double sines[quarterCount] = {0.0, 1.0, 0.0, -1.0};
-        const int n = int(std::fmod(a, quarterCount * whole) / whole) + quarterCount + (cosine ? 1 : 0);
-        return sines[n % quarterCount];
+        // The quarter turns modulo a whole turn; the cosine is a quarter ahead.
+        const int n = int(std::fmod(a, quarterCount * whole) / whole) + quarterCount;
+        return sines[(n + (cosine ? 1 : 0)) % quarterCount];
     }
-    const double rounding = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(a * k);
+    const double argument = a * (1.0 / units);
+    const double rounding = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(argument);
     return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding ? 0.0 : value;
 }
 
-inline bool nearQuarterTurn(double value, double a)
-{
-    return (std::fabs(value) <= 1e-8) | (std::fabs(a) >= 1e9);
-}
+// From about a billion units on, the rounding of the argument comes near
+// 1e-8 and the sine as worked out tells nothing of a quarter turn: such
+// angles are always looked at.
+constexpr double farAngle = 1e9;
 
 inline double angleSine(double a, double k, double units)
 {
+    if (std::fabs(a) >= farAngle) [[unlikely]]
+        return quarterTurnValue(a, units, std::sin(a * k), false);
     const double s = std::sin(a * k);
-    if (nearQuarterTurn(s, a)) [[unlikely]]
-        return quarterTurnValue(a, k, units, s, false);
+    if (std::fabs(s) <= 1e-8) [[unlikely]]
+        return quarterTurnValue(a, units, s, false);
     return s;
 }
 
 inline double angleCosine(double a, double k, double units)
 {
+    if (std::fabs(a) >= farAngle) [[unlikely]]
+        return quarterTurnValue(a, units, std::cos(a * k), true);
     const double c = std::cos(a * k);
-    if (nearQuarterTurn(c, a)) [[unlikely]]
-        return quarterTurnValue(a, k, units, c, true);
+    if (std::fabs(c) <= 1e-8) [[unlikely]]
+        return quarterTurnValue(a, units, c, true);
     return c;
 }
 
