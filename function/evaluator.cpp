@@ -6,6 +6,7 @@
 #include "function/planemapping.h"
 #include "function/uvofunction5.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -214,35 +215,40 @@ inline double powStep(double a, double b, bool &failed)
 // Sine and cosine of an angle a in the plane's unit (units of them to a
 // radian, k = 1 / units), exactly 0, 1 or -1 at whole quarter turns, so
 // that 1/cos(90), tan(180) and sqrt(sin(360)) in degrees say what the
-// mathematics does. In degrees and gradians a quarter turn is a whole
-// number of units (90, 100) and the angle an exact multiple of it; in
-// radians the argument counts as a multiple of pi/2 where the root's value
-// is no larger than the rounding of the argument itself can make it (two
-// parts in 2^52 of it). Elsewhere the values are std::sin and std::cos of
-// a * k as they stand. The common path costs two comparisons: below a
-// billion units a root comes out below 1e-8, and a peak is 1 to the last
-// bit already.
+// mathematics does. An angle is a whole quarter turn where it is one to
+// within its own rounding, two parts in 2^52 of it: in degrees and
+// gradians, where a quarter turn is a whole number of units (90, 100),
+// the angle lies that close to a multiple of it (exactly on it as typed,
+// or as near as 1.7x comes to 450); in radians the root's value is no
+// larger than that rounding of the argument can make it. Elsewhere the
+// values are std::sin and std::cos of a * k as they stand. The common
+// path costs two comparisons: below a billion units a root comes out
+// below 1e-8, and a peak is 1 to the last bit already.
 
 // The value at a whole quarter turn, or `value` (the sine or cosine as
 // worked out) where the angle is none.
 [[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double units, double value,
                                                      bool cosine)
 {
+    const double rounding = 2.0 * std::numeric_limits<double>::epsilon();
     const double quarter = units * (Pi / 2);
     const double whole = std::nearbyint(quarter);
     if (whole >= 1.0 && std::fabs(quarter - whole) <= 1e-9 * whole) {
-        // fmod is exact: the angle is a multiple of the quarter or not.
-        if (std::fmod(a, whole) != 0.0)
+        // The remainder is exact, and the quotient's last bits count the
+        // quarter turns modulo a whole turn; the cosine is a quarter ahead.
+        // Far out, where the rounding passes 1e-8 radians, only an exact
+        // multiple is one.
+        int quotient = 0;
+        const double r = std::remquo(a, whole, &quotient);
+        if (!(std::fabs(r) <= std::min(rounding * std::fabs(a), 1e-8 * units)))
             return value;
         static constexpr int quarterCount = 4;
         static constexpr double sines[quarterCount] = {0.0, 1.0, 0.0, -1.0};
-        // The quarter turns modulo a whole turn; the cosine is a quarter ahead.
-        const int n = int(std::fmod(a, quarterCount * whole) / whole) + quarterCount;
-        return sines[(n + (cosine ? 1 : 0)) % quarterCount];
+        const int n = quotient % quarterCount + quarterCount + (cosine ? 1 : 0);
+        return sines[n % quarterCount];
     }
     const double argument = a * (1.0 / units);
-    const double rounding = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(argument);
-    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding ? 0.0 : value;
+    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding * std::fabs(argument) ? 0.0 : value;
 }
 
 // From about a billion units on, the rounding of the argument comes near
