@@ -253,63 +253,141 @@ inline double powStep(double a, double b, bool &failed)
 
 // From about a billion units on, the rounding of the argument comes near
 // 1e-8 and the sine as worked out tells nothing of a quarter turn: such
-// angles are always looked at.
+// angles are always looked at. The no-value mark (1e12) is among them,
+// so that the common path tests the angle once for both.
 constexpr double farAngle = 1e9;
+static_assert(UvoNoValue >= farAngle);
 
-inline double angleSine(double a, double k, double units)
+inline bool isFarAngle(double a)
 {
-    if (std::fabs(a) >= farAngle) [[unlikely]]
-        return quarterTurnValue(a, units, std::sin(a * k), false);
+    return std::fabs(a) >= farAngle;
+}
+
+[[gnu::cold, gnu::noinline]] double farSine(double a, double k, double units)
+{
+    return quarterTurnValue(a, units, std::sin(a * k), false);
+}
+
+[[gnu::cold, gnu::noinline]] double farCosine(double a, double k, double units)
+{
+    return quarterTurnValue(a, units, std::cos(a * k), true);
+}
+
+// The sine and cosine of an angle below a billion units.
+inline double nearSine(double a, double k, double units)
+{
     const double s = std::sin(a * k);
     if (std::fabs(s) <= 1e-8) [[unlikely]]
         return quarterTurnValue(a, units, s, false);
     return s;
 }
 
-inline double angleCosine(double a, double k, double units)
+inline double nearCosine(double a, double k, double units)
 {
-    if (std::fabs(a) >= farAngle) [[unlikely]]
-        return quarterTurnValue(a, units, std::cos(a * k), true);
     const double c = std::cos(a * k);
     if (std::fabs(c) <= 1e-8) [[unlikely]]
         return quarterTurnValue(a, units, c, true);
     return c;
 }
 
-// One-operand steps. An operand without a value gives no value; the angle
-// functions and the factorial also fail on it.
-inline double sinStep(double a, double k, double units, bool &failed)
+inline double angleSine(double a, double k, double units)
 {
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    return angleSine(a, k, units);
+    return isFarAngle(a) ? farSine(a, k, units) : nearSine(a, k, units);
 }
 
-inline double cosStep(double a, double k, double units, bool &failed)
+inline double angleCosine(double a, double k, double units)
 {
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    return angleCosine(a, k, units);
+    return isFarAngle(a) ? farCosine(a, k, units) : nearCosine(a, k, units);
 }
 
-// Tangent, secant, cosecant and cotangent have no value where their
-// divisor is within 1e-8 of 0: at their poles and just beside them.
-inline double tanStep(double a, double k, double units, bool &failed)
+// Tangent, secant, cosecant and cotangent from the sine s and cosine c:
+// no value where the divisor is within 1e-8 of 0, at the poles and just
+// beside them.
+inline double tangentOf(double s, double c, bool &failed)
 {
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    const double c = angleCosine(a, k, units);
     if (std::fabs(c) <= 1e-8) {
         failed = true;
         return UvoNoValue;
     }
-    return angleSine(a, k, units) / c;
+    return s / c;
+}
+
+inline double reciprocalOf(double c, bool &failed)
+{
+    if (std::fabs(c) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return 1.0 / c;
+}
+
+inline double cotangentOf(double s, double c, bool &failed)
+{
+    if (std::fabs(s) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return c / s;
+}
+
+// One-operand steps. An operand without a value gives no value; the angle
+// functions and the factorial also fail on it (secant, cosecant and
+// cotangent do not).
+inline double sinStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return farSine(a, k, units);
+    }
+    return nearSine(a, k, units);
+}
+
+inline double cosStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return farCosine(a, k, units);
+    }
+    return nearCosine(a, k, units);
+}
+
+inline double tanStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return tangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
+    }
+    return tangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
+}
+
+inline double secStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : reciprocalOf(farCosine(a, k, units), failed);
+    return reciprocalOf(nearCosine(a, k, units), failed);
+}
+
+inline double cosecStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : reciprocalOf(farSine(a, k, units), failed);
+    return reciprocalOf(nearSine(a, k, units), failed);
+}
+
+inline double cotStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : cotangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
+    return cotangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
 }
 
 // The factorial of the value truncated towards zero.
@@ -416,42 +494,6 @@ inline double sinhStep(double a, bool &failed)
 inline double tanhStep(double a)
 {
     return a != UvoNoValue ? std::tanh(a) : a; // tends to +-1 for large arguments
-}
-
-inline double secStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double c = angleCosine(a, k, units);
-    if (std::fabs(c) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return 1.0 / c;
-}
-
-inline double cosecStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double s = angleSine(a, k, units);
-    if (std::fabs(s) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return 1.0 / s;
-}
-
-inline double cotStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double s = angleSine(a, k, units);
-    if (std::fabs(s) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return angleCosine(a, k, units) / s;
 }
 
 inline double normalStep(double a)
