@@ -6,6 +6,7 @@
 #include "function/planemapping.h"
 #include "function/uvofunction5.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -214,90 +215,179 @@ inline double powStep(double a, double b, bool &failed)
 // Sine and cosine of an angle a in the plane's unit (units of them to a
 // radian, k = 1 / units), exactly 0, 1 or -1 at whole quarter turns, so
 // that 1/cos(90), tan(180) and sqrt(sin(360)) in degrees say what the
-// mathematics does. In degrees and gradians a quarter turn is a whole
-// number of units (90, 100) and the angle an exact multiple of it; in
-// radians the argument counts as a multiple of pi/2 where the root's value
-// is no larger than the rounding of the argument itself can make it (two
-// parts in 2^52 of it). Elsewhere the values are std::sin and std::cos of
-// a * k as they stand. The common path costs two comparisons: a root
-// comes out below 1e-8, and a peak below 1e9 units is 1 to the last bit
-// already.
+// mathematics does. An angle is a whole quarter turn where it is one to
+// within its own rounding, two parts in 2^52 of it: in degrees and
+// gradians, where a quarter turn is a whole number of units (90, 100),
+// the angle lies that close to a multiple of it (exactly on it as typed,
+// or as near as 1.7x comes to 450); in radians the root's value is no
+// larger than that rounding of the argument can make it. Elsewhere the
+// values are std::sin and std::cos of a * k as they stand. The common
+// path costs two comparisons: below a billion units a root comes out
+// below 1e-8, and a peak is 1 to the last bit already.
 
 // The value at a whole quarter turn, or `value` (the sine or cosine as
 // worked out) where the angle is none.
-[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double k, double units,
-                                                     double value, bool cosine)
+[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double units, double value,
+                                                     bool cosine)
 {
+    const double rounding = 2.0 * std::numeric_limits<double>::epsilon();
     const double quarter = units * (Pi / 2);
     const double whole = std::nearbyint(quarter);
     if (whole >= 1.0 && std::fabs(quarter - whole) <= 1e-9 * whole) {
-        // fmod is exact: the angle is a multiple of the quarter or not.
-        if (std::fmod(a, whole) != 0.0)
+        // The remainder is exact, and the quotient's last bits count the
+        // quarter turns modulo a whole turn; the cosine is a quarter ahead.
+        // Far out, where the rounding passes 1e-8 radians, only an exact
+        // multiple is one.
+        int quotient = 0;
+        const double r = std::remquo(a, whole, &quotient);
+        if (!(std::fabs(r) <= std::min(rounding * std::fabs(a), 1e-8 * units)))
             return value;
         static constexpr int quarterCount = 4;
         static constexpr double sines[quarterCount] = {0.0, 1.0, 0.0, -1.0};
-        const int n = int(std::fmod(a, quarterCount * whole) / whole) + quarterCount + (cosine ? 1 : 0);
+        const int n = quotient % quarterCount + quarterCount + (cosine ? 1 : 0);
         return sines[n % quarterCount];
     }
-    const double rounding = 2.0 * std::numeric_limits<double>::epsilon() * std::fabs(a * k);
-    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding ? 0.0 : value;
+    const double argument = a * (1.0 / units);
+    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding * std::fabs(argument) ? 0.0 : value;
 }
 
-inline bool nearQuarterTurn(double value, double a)
+// From about a billion units on, the rounding of the argument comes near
+// 1e-8 and the sine as worked out tells nothing of a quarter turn: such
+// angles are always looked at. The no-value mark (1e12) is among them,
+// so that the common path tests the angle once for both.
+constexpr double farAngle = 1e9;
+static_assert(UvoNoValue >= farAngle);
+
+inline bool isFarAngle(double a)
 {
-    return (std::fabs(value) <= 1e-8) | (std::fabs(a) >= 1e9);
+    return std::fabs(a) >= farAngle;
+}
+
+[[gnu::cold, gnu::noinline]] double farSine(double a, double k, double units)
+{
+    return quarterTurnValue(a, units, std::sin(a * k), false);
+}
+
+[[gnu::cold, gnu::noinline]] double farCosine(double a, double k, double units)
+{
+    return quarterTurnValue(a, units, std::cos(a * k), true);
+}
+
+// The sine and cosine of an angle below a billion units.
+inline double nearSine(double a, double k, double units)
+{
+    const double s = std::sin(a * k);
+    if (std::fabs(s) <= 1e-8) [[unlikely]]
+        return quarterTurnValue(a, units, s, false);
+    return s;
+}
+
+inline double nearCosine(double a, double k, double units)
+{
+    const double c = std::cos(a * k);
+    if (std::fabs(c) <= 1e-8) [[unlikely]]
+        return quarterTurnValue(a, units, c, true);
+    return c;
 }
 
 inline double angleSine(double a, double k, double units)
 {
-    const double s = std::sin(a * k);
-    if (nearQuarterTurn(s, a)) [[unlikely]]
-        return quarterTurnValue(a, k, units, s, false);
-    return s;
+    return isFarAngle(a) ? farSine(a, k, units) : nearSine(a, k, units);
 }
 
 inline double angleCosine(double a, double k, double units)
 {
-    const double c = std::cos(a * k);
-    if (nearQuarterTurn(c, a)) [[unlikely]]
-        return quarterTurnValue(a, k, units, c, true);
-    return c;
+    return isFarAngle(a) ? farCosine(a, k, units) : nearCosine(a, k, units);
 }
 
-// One-operand steps. An operand without a value gives no value; the angle
-// functions and the factorial also fail on it.
-inline double sinStep(double a, double k, double units, bool &failed)
+// Tangent, secant, cosecant and cotangent from the sine s and cosine c:
+// no value where the divisor is within 1e-8 of 0, at the poles and just
+// beside them.
+inline double tangentOf(double s, double c, bool &failed)
 {
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    return angleSine(a, k, units);
-}
-
-inline double cosStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    return angleCosine(a, k, units);
-}
-
-// Tangent, secant, cosecant and cotangent have no value where their
-// divisor is within 1e-8 of 0: at their poles and just beside them.
-inline double tanStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue) {
-        failed = true;
-        return a;
-    }
-    const double c = angleCosine(a, k, units);
     if (std::fabs(c) <= 1e-8) {
         failed = true;
         return UvoNoValue;
     }
-    return angleSine(a, k, units) / c;
+    return s / c;
+}
+
+inline double reciprocalOf(double c, bool &failed)
+{
+    if (std::fabs(c) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return 1.0 / c;
+}
+
+inline double cotangentOf(double s, double c, bool &failed)
+{
+    if (std::fabs(s) <= 1e-8) {
+        failed = true;
+        return UvoFailedStep;
+    }
+    return c / s;
+}
+
+// One-operand steps. An operand without a value gives no value; the angle
+// functions and the factorial also fail on it (secant, cosecant and
+// cotangent do not).
+inline double sinStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return farSine(a, k, units);
+    }
+    return nearSine(a, k, units);
+}
+
+inline double cosStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return farCosine(a, k, units);
+    }
+    return nearCosine(a, k, units);
+}
+
+inline double tanStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]] {
+        if (a == UvoNoValue) {
+            failed = true;
+            return a;
+        }
+        return tangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
+    }
+    return tangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
+}
+
+inline double secStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : reciprocalOf(farCosine(a, k, units), failed);
+    return reciprocalOf(nearCosine(a, k, units), failed);
+}
+
+inline double cosecStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : reciprocalOf(farSine(a, k, units), failed);
+    return reciprocalOf(nearSine(a, k, units), failed);
+}
+
+inline double cotStep(double a, double k, double units, bool &failed)
+{
+    if (isFarAngle(a)) [[unlikely]]
+        return a == UvoNoValue ? a : cotangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
+    return cotangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
 }
 
 // The factorial of the value truncated towards zero.
@@ -404,42 +494,6 @@ inline double sinhStep(double a, bool &failed)
 inline double tanhStep(double a)
 {
     return a != UvoNoValue ? std::tanh(a) : a; // tends to +-1 for large arguments
-}
-
-inline double secStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double c = angleCosine(a, k, units);
-    if (std::fabs(c) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return 1.0 / c;
-}
-
-inline double cosecStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double s = angleSine(a, k, units);
-    if (std::fabs(s) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return 1.0 / s;
-}
-
-inline double cotStep(double a, double k, double units, bool &failed)
-{
-    if (a == UvoNoValue)
-        return a;
-    const double s = angleSine(a, k, units);
-    if (std::fabs(s) <= 1e-8) {
-        failed = true;
-        return UvoFailedStep;
-    }
-    return angleCosine(a, k, units) / s;
 }
 
 inline double normalStep(double a)

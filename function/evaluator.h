@@ -80,8 +80,9 @@ double evaluatorPower(double b, double e, bool &failed);
 
 // The sine and cosine of an angle in the unit of which angleUnitsPerRadian
 // make a radian, as evaluation works them out: exactly 0, 1 or -1 at whole
-// quarter turns (multiples of 90 degrees or 100 gradians, and in radians
-// multiples of pi/2 to within the rounding of the angle).
+// quarter turns (multiples of 90 degrees, 100 gradians or pi/2, to within
+// the rounding of the angle), elsewhere std::sin and std::cos of the angle
+// times 1 / angleUnitsPerRadian.
 double angleSine(double angle, double angleUnitsPerRadian);
 double angleCosine(double angle, double angleUnitsPerRadian);
 

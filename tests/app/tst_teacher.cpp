@@ -257,6 +257,17 @@ class TestTeacher : public QObject
         return page->tangents->count() == before + 1 ? page->tangents->line(before) : nullptr;
     }
 
+    // In Table mode, clicks the curve at the pixel; back in Select mode
+    // afterwards.
+    static void placeTableAt(Mirell *w, QPoint at)
+    {
+        w->setTableMode();
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        w->setSelectMode();
+    }
+
     // Types x into the tangent's properties dialog, opened from the context
     // menu at the pixel of its line, and presses OK.
     static void typeTangentX(Mirell *w, QPoint onLine, const QString &x)
@@ -1293,12 +1304,7 @@ private slots:
         auto w = window();
         UvoGraphWidget *page = w->currentPage();
         QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=sin(x)")));
-        w->setTableMode();
-        const QPoint at = pixelOf(w.get(), page, 2, std::sin(2 * M_PI / 180));
-        QTest::mouseMove(w->collection, at + QPoint(2, 0));
-        QTest::mouseMove(w->collection, at);
-        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
-        w->setSelectMode();
+        placeTableAt(w.get(), pixelOf(w.get(), page, 2, std::sin(2 * M_PI / 180)));
         QCOMPARE(page->tables->count(), 1);
         QVERIFY(page->tables->table(0)->automatic);
         for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home})
@@ -1328,12 +1334,7 @@ private slots:
         setAngleSystem(page, system);
         QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=1/(cos(x))")));
         const double k = system == UvoDegrees ? M_PI / 180 : 1.0;
-        w->setTableMode();
-        const QPoint at = pixelOf(w.get(), page, 0.5, 1 / std::cos(0.5 * k));
-        QTest::mouseMove(w->collection, at + QPoint(2, 0));
-        QTest::mouseMove(w->collection, at);
-        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
-        w->setSelectMode();
+        placeTableAt(w.get(), pixelOf(w.get(), page, 0.5, 1 / std::cos(0.5 * k)));
         QCOMPARE(page->tables->count(), 1);
         UvoTableOfValues *table = page->tables->table(0);
         w->collection->repaint();

@@ -1411,7 +1411,9 @@ void TestGraphWidgetPictures::slopeFieldKeepsToItsRestriction()
     QCOMPARE(ink(dropped), 0);
 }
 
-void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
+namespace {
+// The columns of the tables of asymptotesJumpsAndHoles().
+void addDiscontinuityColumns()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("angles");
@@ -1423,6 +1425,12 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
     // filled ones.
     QTest::addColumn<QList<QPointF>>("open");
     QTest::addColumn<QList<QPointF>>("filled");
+}
+} // namespace
+
+void TestGraphWidgetPictures::asymptotesJumpsAndHoles_data()
+{
+    addDiscontinuityColumns();
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
         const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
         auto row = [&](const QString &text, const QStringList &view, const QList<double> &asymptotes,
@@ -1575,13 +1583,7 @@ void TestGraphWidgetPictures::asymptotesJumpsAndHoles()
 // in degrees, as at 0.
 void TestGraphWidgetPictures::signOfSineJumpsAtWholeAngles_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("angles");
-    QTest::addColumn<QStringList>("view");
-    QTest::addColumn<QList<double>>("asymptotes");
-    QTest::addColumn<QList<double>>("noAsymptotes");
-    QTest::addColumn<QList<QPointF>>("open");
-    QTest::addColumn<QList<QPointF>>("filled");
+    addDiscontinuityColumns();
     auto row = [](const char *name, const QString &text, int angles, const QStringList &view,
                   const QList<double> &jumps) {
         QList<QPointF> ends;
@@ -1595,6 +1597,26 @@ void TestGraphWidgetPictures::signOfSineJumpsAtWholeAngles_data()
     row("cosine, degrees", "y=(abs(cos(x)))/(cos(x))", UvoDegrees, {"-200", "400", "-2", "2"}, {-90, 90, 270});
     row("cosine, radians", "y=(abs(cos(x)))/(cos(x))", UvoRadians, {"-10", "10", "-2", "2"},
         {-5 * M_PI / 2, -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2});
+    // sin(kx) and cos(kx) with k of one decimal: their roots are whole
+    // quarter turns only to within the rounding of kx (no double x makes
+    // 1.7x exactly 450).
+    QRandomGenerator random(5503);
+    for (int m = 0; m < 16; ++m) {
+        const double k = (5 + int(random.bounded(26))) / 10.0;
+        const bool degrees = m % 2;
+        const bool cosine = m / 2 % 2;
+        const double quarter = degrees ? 90.0 : M_PI / 2;
+        const double span = degrees ? 400.0 : 10.0;
+        QList<double> jumps;
+        for (int n = -40; n <= 40; ++n)
+            if ((n % 2 == 0) != cosine && std::fabs(n * quarter / k) < span * 0.95)
+                jumps << n * quarter / k;
+        const QString f = cosine ? "cos" : "sin";
+        const QString text = QStringLiteral("y=(abs(%1(%2x)))/(%1(%2x))").arg(f).arg(k);
+        const QString name = text + (degrees ? ", degrees" : ", radians");
+        const QString s = QString::number(span);
+        row(qPrintable(name), text, degrees ? UvoDegrees : UvoRadians, {"-" + s, s, "-2", "2"}, jumps);
+    }
 }
 
 // An inequality whose boundary the algebra solves into branches with the

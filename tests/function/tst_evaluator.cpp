@@ -416,8 +416,9 @@ void TstEvaluator::trigAtWholeAngles()
 
 // Away from whole quarter turns sine, cosine, tangent and cotangent are
 // those of the rounded argument to the last bit: at random angles, and at
-// angles a few last digits beside a quarter turn. Whole quarter turns of
-// any size are exactly 0 or +-1.
+// angles more than a few last digits beside a quarter turn. Whole quarter
+// turns of any size, and in degrees and gradians the angles a last digit
+// beside them, are exactly 0 or +-1.
 void TstEvaluator::trigElsewhereAsBefore()
 {
     const UvoExecArray sine = compiled(QStringLiteral("sin(x)"));
@@ -457,23 +458,28 @@ void TstEvaluator::trigElsewhereAsBefore()
         for (int i = 0; i < 3000; ++i) {
             const QString d = same(wide(random));
             QVERIFY2(d.isEmpty(), qPrintable(d));
-            // A quarter turn and the angles a few last digits beside it:
-            // in degrees and gradians one digit is enough, in radians the
-            // rounding of the argument itself counts as the quarter turn.
+            // A quarter turn, the angle a last digit beside it, and those
+            // eight or more last digits beside it.
             const int n = quarters(random);
             const double at = system == UvoRadians ? Pi * n / 2 : quarter * n;
-            double beside = at;
-            const int digits = system == UvoRadians ? 8 + past(random) : past(random);
-            for (int step = 0; step < digits; ++step)
-                beside = std::nextafter(beside, (i % 2) ? HUGE_VAL : -HUGE_VAL);
+            const double direction = (i % 2) ? HUGE_VAL : -HUGE_VAL;
+            const double next = std::nextafter(at, direction);
+            double beside = next;
+            for (int step = 0, digits = 7 + past(random); step < digits; ++step)
+                beside = std::nextafter(beside, direction);
             const QString b = same(beside);
-            QVERIFY2(b.isEmpty() || beside == 0.0, qPrintable(b));
+            QVERIFY2(b.isEmpty() || n == 0, qPrintable(b));
             const int m = ((n % 4) + 4) % 4;
-            QCOMPARE(UvoEvaluator::evaluate(&sine, at, UvoNoValue, nullptr, units), sines[m]);
-            QCOMPARE(UvoEvaluator::evaluate(&cosine, at, UvoNoValue, nullptr, units), cosines[m]);
+            for (const double a : system == UvoRadians ? QList<double>{at} : QList<double>{at, next}) {
+                QCOMPARE(UvoEvaluator::evaluate(&sine, a, UvoNoValue, nullptr, units), sines[m]);
+                QCOMPARE(UvoEvaluator::evaluate(&cosine, a, UvoNoValue, nullptr, units), cosines[m]);
+            }
         }
-        // Quarter turns far out: 90 or 100 times a large whole number.
+        // Quarter turns far out: 90 or 100 times a large whole number;
+        // 2^60 is none (its last digit is 2^8).
         if (system != UvoRadians) {
+            const QString d = same(std::ldexp(1.0, 60));
+            QVERIFY2(d.isEmpty(), qPrintable(d));
             std::uniform_int_distribution<long long> far(1LL << 24, 1LL << 45); // 90n and 100n exact
             for (int i = 0; i < 200; ++i) {
                 const long long n = far(random);

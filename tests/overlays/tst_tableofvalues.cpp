@@ -50,8 +50,6 @@ private slots:
     void typedStartsAndSteps();
     void anglesTableExactly_data();
     void anglesTableExactly();
-    void trigTablesAtWholeAngles_data();
-    void trigTablesAtWholeAngles();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -216,11 +214,16 @@ double sineOfTwelfths(int twelfths)
 // A table at 10 decimals of sin and cos over a whole turn, in degrees in
 // steps of 30 and in gradians in steps of 50, reads the closed forms
 // exactly: 0.5, 0 and -0.5, not 0.4999999999, -0.0000000002 and
-// -0.5000000002.
+// -0.5000000002. So do tables over two turns of every trig function,
+// reciprocal and quotient, in steps of 15 degrees, 50 gradians and pi/12
+// (typed so): "Undefined" at the poles of 1/cos, sin/cos and ln(cos) and
+// where a square root's operand is negative, 0 where sqrt(sin) meets the
+// roots of sin.
 void TestTableOfValues::anglesTableExactly_data()
 {
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QStringList>("expected");
     auto table = [](int parts, int stepParts, int phase, double (*sine)(int)) {
@@ -229,45 +232,12 @@ void TestTableOfValues::anglesTableExactly_data()
             t << formatNumber(sine(k * stepParts + phase), 10);
         return t;
     };
-    QTest::newRow("sin, degrees") << 0 << "y=sin(x)" << "30" << table(12, 1, 0, sineOfTwelfths);
-    QTest::newRow("cos, degrees") << 0 << "y=cos(x)" << "30" << table(12, 1, 3, sineOfTwelfths);
-    QTest::newRow("sin 2x, degrees") << 0 << "y=sin(2x)" << "15" << table(24, 1, 0, sineOfTwelfths);
-    QTest::newRow("sin, gradians") << 2 << "y=sin(x)" << "50" << table(8, 1, 0, sineOfEighths);
-    QTest::newRow("cos, gradians") << 2 << "y=cos(x)" << "50" << table(8, 1, 2, sineOfEighths);
-}
+    QTest::newRow("sin, degrees") << 0 << "y=sin(x)" << "0" << "30" << table(12, 1, 0, sineOfTwelfths);
+    QTest::newRow("cos, degrees") << 0 << "y=cos(x)" << "0" << "30" << table(12, 1, 3, sineOfTwelfths);
+    QTest::newRow("sin 2x, degrees") << 0 << "y=sin(2x)" << "0" << "15" << table(24, 1, 0, sineOfTwelfths);
+    QTest::newRow("sin, gradians") << 2 << "y=sin(x)" << "0" << "50" << table(8, 1, 0, sineOfEighths);
+    QTest::newRow("cos, gradians") << 2 << "y=cos(x)" << "0" << "50" << table(8, 1, 2, sineOfEighths);
 
-void TestTableOfValues::anglesTableExactly()
-{
-    QFETCH(int, system);
-    QFETCH(QString, function);
-    QFETCH(QString, step);
-    QFETCH(QStringList, expected);
-    UvoOptionPlane5 options = viewOptions("-10", "400", "-2", "2");
-    options.AngleSystem = system;
-    TestPage page(options, QSize(1000, 700));
-    QCOMPARE(page.plane()->angleSystem(), system);
-    const int f = page.addFunction(function);
-    UvoTableOfValues *t = addTable(page, f);
-    t->options.decimalPlaces = 10;
-    t->start = "0";
-    t->increment = step;
-    t->count = int(expected.size());
-    t->recalculate(&page, page.constants());
-    QCOMPARE(t->secondColumn, expected);
-}
-
-// Tables over two turns of every trig function, reciprocal and quotient,
-// in steps of 15 degrees, 50 gradians and pi/12 (typed so), read the
-// closed forms to 10 decimals: "Undefined" at the poles of 1/cos, sin/cos
-// and ln(cos) and where the root of a square root is negative, 0 where
-// sqrt(sin) meets its roots.
-void TestTableOfValues::trigTablesAtWholeAngles_data()
-{
-    QTest::addColumn<int>("system");
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<QStringList>("expected");
     struct Unit
     {
         int system;
@@ -284,23 +254,24 @@ void TestTableOfValues::trigTablesAtWholeAngles_data()
                 const double v = f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
                 expected << (std::isnan(v) ? QStringLiteral("Undefined") : formatNumber(v, 10));
             }
-            QTest::addRow("%s, %s", f.typed, u.name) << u.system << QString::fromLatin1(f.typed)
-                                                     << QString::fromLatin1(u.start)
-                                                     << QString::fromLatin1(u.step) << expected;
+            QTest::addRow("%s over two turns, %s", f.typed, u.name)
+                << u.system << QString::fromLatin1(f.typed) << QString::fromLatin1(u.start)
+                << QString::fromLatin1(u.step) << expected;
         }
     }
 }
 
-void TestTableOfValues::trigTablesAtWholeAngles()
+void TestTableOfValues::anglesTableExactly()
 {
     QFETCH(int, system);
     QFETCH(QString, function);
     QFETCH(QString, start);
     QFETCH(QString, step);
     QFETCH(QStringList, expected);
-    UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+    UvoOptionPlane5 options = viewOptions("-10", "400", "-2", "2");
     options.AngleSystem = system;
-    TestPage page(options, QSize(600, 600));
+    TestPage page(options, QSize(1000, 700));
+    QCOMPARE(page.plane()->angleSystem(), system);
     const int f = page.addFunction(function);
     UvoTableOfValues *t = addTable(page, f);
     t->options.decimalPlaces = 10;
@@ -308,11 +279,7 @@ void TestTableOfValues::trigTablesAtWholeAngles()
     t->increment = step;
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
-    QCOMPARE(t->secondColumn.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i)
-        QVERIFY2(t->secondColumn.at(i) == expected.at(i),
-                 qPrintable(QStringLiteral("at %1: %2, not %3")
-                                .arg(t->firstColumn.at(i), t->secondColumn.at(i), expected.at(i))));
+    QCOMPARE(t->secondColumn, expected);
 }
 
 void TestTableOfValues::detachedTableIsNotDrawn()
