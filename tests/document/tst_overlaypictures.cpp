@@ -85,6 +85,44 @@ int hueCount(const QImage &image, const QColor &colour, QRect area, bool outside
     return n;
 }
 
+// A page from xMin to xMax (y from -1 to 10) in the angle system with one
+// function and its exact integral from `from` to `to`, saved as `name`.
+void addExactIntegral(PageWidgetFixture &f, int system, const QString &function, const QString &from,
+                      const QString &to, const QString &name)
+{
+    f.page.options.planeOptions.AngleSystem = system;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({function});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = from;
+    integral->toText = to;
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    save(f.drawImage(), name);
+}
+
+// The page's integral regions alone, as the page draws them (its curves'
+// pens would hide where a region's edge lies), saved as `name`.
+QImage regionsAlone(PageWidgetFixture &f, const QString &name)
+{
+    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
+    }
+    save(image, name);
+    return image;
+}
+
+// The integral's green: its outline or its tint.
+bool integralGreen(const QImage &image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+}
+
 // The bottom of the plot, above the axis numbers.
 int plotBottom(const PageWidgetFixture &f)
 {
@@ -727,34 +765,16 @@ void TestOverlayPictures::integralRegionRunsToTheEdgeBesideAPole()
     QFETCH(double, pole);
     QFETCH(double, power);
     PageWidgetFixture f(xMin, xMax, "-1", "10");
-    f.page.options.planeOptions.AngleSystem = system;
-    f.page.setOptions(&f.page.options);
-    f.setTexts({function});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = from;
-    integral->toText = to;
-    QCOMPARE(f.page.addIntegral(integral), 0);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]+"), "-");
-    save(f.drawImage(), "integral-pole-" + name);
-    // The page draws its curves over the regions, and near the top the two
-    // arms lie closer than the curve's pen is wide: the region is seen as
-    // the page draws it, alone.
-    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
-    }
-    save(image, "integral-pole-region-" + name);
+    addExactIntegral(f, system, function, from, to, "integral-pole-" + name);
+    if (QTest::currentTestFailed())
+        return;
+    // Near the top the two arms lie closer than the curve's pen is wide:
+    // the region is seen alone.
+    const QImage image = regionsAlone(f, "integral-pole-region-" + name);
     if (QTest::currentDataTag() == QByteArray("1/sqrt(abs(x-1)), radians"))
         QCOMPARE(f.page.integrals->integralValueText(0, f.page.constants), QString("4"));
-    // The integral's green: its outline or its tint.
-    auto green = [&](int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
-    };
+    auto green = [&](int x, int y) { return integralGreen(image, x, y); };
     auto halfWidth = [&](double h) {
         if (power > 0.0)
             return std::pow(h, -1.0 / power);
@@ -857,30 +877,12 @@ void TestOverlayPictures::integralRegionFollowsItsCurveOnAWideInterval()
     QFETCH(QString, from);
     QFETCH(QString, to);
     PageWidgetFixture f("-10", "10", "-1", "10");
-    f.page.options.planeOptions.AngleSystem = system;
-    f.page.setOptions(&f.page.options);
-    f.setTexts({function});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = from;
-    integral->toText = to;
-    QCOMPARE(f.page.addIntegral(integral), 0);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]+"), "-");
-    save(f.drawImage(), "integral-wide-" + name);
-    // The region alone, as the page draws it (the curve's pen would hide
-    // where the region's top lies).
-    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
-    }
-    save(image, "integral-wide-region-" + name);
-    auto green = [&](int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
-    };
+    addExactIntegral(f, system, function, from, to, "integral-wide-" + name);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage image = regionsAlone(f, "integral-wide-region-" + name);
+    auto green = [&](int x, int y) { return integralGreen(image, x, y); };
     const UvoPlane5 &plane = f.page.plane;
     const QRect plot = plane.plotRect();
     const UvoFunction5 &curve = f.page.functions[0];
