@@ -90,6 +90,9 @@ constexpr double SlowRatio = 0.3;
 // this share of its distance (besides the noise's reach) of that place.
 constexpr double NoiseReach = 1e-3;
 constexpr double PlaceAgreement = 1e-3;
+// The distances tried, by eights from 64 times where the function halves:
+// the noise has faded long before the last.
+constexpr int NoiseScales = 6;
 // How closely a power must fit the function's values to stand for its
 // last stretch, and to tell that there is no integral.
 constexpr double FitTolerance = 1e-7;
@@ -850,7 +853,8 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     if (fit.ok || !usable(grew) || !(grew < NoiseReach * room))
         return fit;
     const double ulp = std::max(nextUp(std::fabs(xe)) - std::fabs(xe), 1e-320);
-    for (double D = std::max(64 * grew, 1024 * ulp); 128 * D < room; D *= 8) {
+    double D = std::max(64 * grew, 1024 * ulp);
+    for (int tries = 0; tries < NoiseScales && 128 * D < room; ++tries, D *= 8) {
         const double x = xe + side * D;
         const double gap = std::fabs(x - xe);
         const PowerFit far = fitPowerFrom(x, side, room - gap, gap / 64);
