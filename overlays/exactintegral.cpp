@@ -84,6 +84,19 @@ constexpr double HugeRatio = 1e4;
 // A piece whose error falls by less than this at a halving converges as
 // slowly as a singularity or a jump makes it.
 constexpr double SlowRatio = 0.3;
+// Values beside a singular place that are rounding noise: looked past
+// where the function halves within this share of the room from the place
+// asked, and a fit made farther off must put the singular place within
+// this share of its distance (besides the noise's reach) of that place.
+constexpr double NoiseReach = 1e-3;
+constexpr double PlaceAgreement = 1e-3;
+// The distances tried, by eights from 64 times where the function halves:
+// the noise has faded long before the last.
+constexpr int NoiseScales = 6;
+// How closely a power must fit the function's values to stand for its
+// last stretch, and to tell that there is no integral.
+constexpr double FitTolerance = 1e-7;
+constexpr double DivergenceTolerance = 1e-3;
 
 struct OutOfWork
 {
@@ -247,7 +260,12 @@ struct PowerFit
 {
     bool ok = false;
     double p = 0.0; // the function grows like t^-p
-    double gap = 0.0; // distance from the edge to the singular place
+    double gap = 0.0; // distance from `at` to the singular place
+    // Where the fit was made: the place asked, or farther from the
+    // singular place where the values beside it are only rounding.
+    double at = 0.0;
+    double value = 0.0; // f at `at`
+    double rest = 0.0;  // what the function's other terms add there
 };
 
 class ExactIntegral
@@ -291,13 +309,22 @@ private:
     // Looks for a singularity in p; true when p was replaced by pieces.
     bool probe(const Piece &p);
     // The pieces and tail from `from` toward the singular place c on the
-    // side the edge xe lies (c < xe or c > xe), the function growing like
-    // t^-p there.
-    void gradeToward(double from, double c, double xe, double p, double limit);
+    // side the fit was made (c < fit.at or c > fit.at), the function
+    // growing like t^-fit.p there.
+    void gradeToward(double from, double c, const PowerFit &fit, double limit);
+    // The power the function grows with toward a singular place beside xe
+    // (on the side away from `side`), measured from xe or, where the
+    // values beside xe are rounding noise, from farther off.
     PowerFit fitPower(double xe, double side, double room) const;
+    // The fit from xe with the first step `start` (0: a few doubles);
+    // `grew` receives the step at which f changed by half.
+    PowerFit fitPowerFrom(double xe, double side, double room, double start, double *grew = nullptr,
+                          double tolerance = FitTolerance) const;
     // Handles the edge of a stretch where the function is undefined: an
     // ordinary edge, or a singularity. `side` points into the defined part.
-    void edge(double xe, double side, double room);
+    // Returns where the pieces of the defined part end: xe, or the place
+    // the singularity's last stretch begins.
+    double edge(double xe, double side, double room);
     double locateRoot(double l, double r, double vl, double vr) const;
     double locateEdge(double defined, double undefined) const;
     double locatePeak(double l, double r, double sign) const;
@@ -376,8 +403,7 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
         if (usable(u(a))) {
             const double xe = locateEdge(a, xs[0]);
             if (xe > a && xe < b) {
-                edge(xe, -1.0, xe - a);
-                add(a, xe, 0, HUGE_VAL, probed);
+                add(a, edge(xe, -1.0, xe - a), 0, HUGE_VAL, probed);
                 add(xe, b, 0, HUGE_VAL, probed);
                 return;
             }
@@ -385,9 +411,8 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
         if (usable(u(b))) {
             const double xe = locateEdge(b, xs[Nodes - 1]);
             if (xe > a && xe < b) {
-                edge(xe, 1.0, b - xe);
                 add(a, xe, 0, HUGE_VAL, probed);
-                add(xe, b, 0, HUGE_VAL, probed);
+                add(edge(xe, 1.0, b - xe), b, 0, HUGE_VAL, probed);
                 return;
             }
         }
@@ -430,13 +455,11 @@ void ExactIntegral::evaluate(double a, double b, int slow, double parentErr, boo
                 throw NoFigure(); // an edge within a step of the doubles: no cut settles it
             if (side < 0) {
                 // Defined on the left of xe.
-                edge(xe, -1.0, xe - a);
-                add(a, xe, 0, HUGE_VAL, probed);
+                add(a, edge(xe, -1.0, xe - a), 0, HUGE_VAL, probed);
                 add(xe, b, 0, HUGE_VAL, probed);
             } else {
-                edge(xe, 1.0, b - xe);
                 add(a, xe, 0, HUGE_VAL, probed);
-                add(xe, b, 0, HUGE_VAL, probed);
+                add(edge(xe, 1.0, b - xe), b, 0, HUGE_VAL, probed);
             }
             return;
         }
@@ -818,6 +841,41 @@ std::vector<double> ExactIntegral::spikeCuts(const std::vector<double> &xs, cons
 
 PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
 {
+    double grew = NaN;
+    const PowerFit fit = fitPowerFrom(xe, side, room, 0.0, &grew);
+    // Where the function halved within a few doubles of xe but no power
+    // fits there, its values beside the singular place may be rounding
+    // noise: 3 - x^2 beside the root of 3 is x^2 rounded, so that close to
+    // the place 1/sqrt(3-x^2) is a staircase, at whatever place no decimal
+    // reaches. Farther off the noise fades and the power is measured there,
+    // by eights of the distance from xe, where it must place the singular
+    // place no farther past xe than the noise reaches.
+    if (fit.ok || !usable(grew) || !(grew < NoiseReach * room))
+        return fit;
+    const double ulp = std::max(nextUp(std::fabs(xe)) - std::fabs(xe), 1e-320);
+    double D = std::max(64 * grew, 1024 * ulp);
+    for (int tries = 0; tries < NoiseScales && 128 * D < room; ++tries, D *= 8) {
+        const double x = xe + side * D;
+        const double gap = std::fabs(x - xe);
+        const PowerFit far = fitPowerFrom(x, side, room - gap, gap / 64);
+        if (!far.ok)
+            continue;
+        if (!(far.gap - gap >= -PlaceAgreement * gap && far.gap - gap <= 4 * grew + PlaceAgreement * gap))
+            break; // a power toward another place
+        return far;
+    }
+    // A power of 1 or more gives up close to the place (x^-p above 1e9)
+    // where the function's other factors still bend it off a power: that
+    // it has no integral is told by a looser fit.
+    const PowerFit loose = fitPowerFrom(xe, side, room, 0.0, nullptr, DivergenceTolerance);
+    if (loose.ok && loose.p >= DivergentPower)
+        return loose;
+    return fit;
+}
+
+PowerFit ExactIntegral::fitPowerFrom(double xe, double side, double room, double start, double *grew,
+                                     double tolerance) const
+{
     // f at xe + side * D for D = 0, d, 4d and 16d, with d where f has
     // changed by about half of f(xe); the model f = C (gap + D)^-p + B,
     // where B is what the function's other terms add near the place (the
@@ -828,7 +886,7 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     const double f0 = u(xe);
     if (!(std::fabs(f0) > 0.0))
         return fit;
-    double d = std::max(4 * (nextUp(std::fabs(xe)) - std::fabs(xe)), 1e-320);
+    double d = std::max({4 * (nextUp(std::fabs(xe)) - std::fabs(xe)), start, 1e-320});
     double fd = NaN;
     for (int i = 0; i < 2200 && d * 64 < room; ++i, d *= 2) {
         fd = u(xe + side * d);
@@ -837,6 +895,8 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
     }
     if (!(d * 64 < room) || !usable(fd))
         return fit;
+    if (grew)
+        *grew = d;
     constexpr int Samples = 7;
     constexpr double Multiples[Samples] = {1, 2, 4, 8, 16, 32, 64};
     double D[Samples], F[Samples];
@@ -912,17 +972,21 @@ PowerFit ExactIntegral::fitPower(double xe, double side, double room) const
         return fit;
     for (const int k : {1, 3, 5, 6}) {
         const double predicted = rest + atD * std::exp(-p * std::log((g + D[k]) / (g + D[0])));
-        if (!(std::fabs(predicted - F[k]) <= 1e-7 * std::fabs(F[k])))
+        if (!(std::fabs(predicted - F[k]) <= tolerance * std::fabs(F[k])))
             return fit;
     }
     fit.ok = true;
     fit.p = p;
     fit.gap = g;
+    fit.at = xe;
+    fit.value = f0;
+    fit.rest = rest;
     return fit;
 }
 
-void ExactIntegral::gradeToward(double from, double c, double xe, double p, double limit)
+void ExactIntegral::gradeToward(double from, double c, const PowerFit &fit, double limit)
 {
+    const double xe = fit.at, p = fit.p;
     // Pieces halving toward c down to a distance where the doubles around c
     // still tell the nodes apart well, then the rest to c (or to `limit`,
     // where the piece ends short of c) in the variable s with t = s^k,
@@ -950,7 +1014,7 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
     if (!(t > stop))
         return;
     const double k = 1 / (1 - p);
-    const double C = u(xe) * std::pow(gap, p); // f = C t^-p near c
+    const double C = (fit.value - fit.rest) * std::pow(gap, p); // f = C t^-p near c
     if (!std::isfinite(C))
         throw NoFigure();
     auto g = [&](double sv) {
@@ -1012,7 +1076,7 @@ void ExactIntegral::gradeToward(double from, double c, double xe, double p, doub
     file(tail);
 }
 
-void ExactIntegral::edge(double xe, double side, double room)
+double ExactIntegral::edge(double xe, double side, double room)
 {
     // An edge where the function is ordinary: nothing to add. One where it
     // grows as a power toward the edge: the evaluator gave up on a huge
@@ -1023,22 +1087,25 @@ void ExactIntegral::edge(double xe, double side, double room)
         // function overflowed: its integral is beyond the largest number.
         if (std::fabs(u(xe)) > OverflowLevel)
             throw NoFigure();
-        return;
+        return xe;
     }
     if (fit.p >= DivergentPower)
         throw NoFigure();
-    const double c = xe - side * fit.gap;
-    if (m_yAxis && std::fabs(c) > 1e3 * fit.gap + 1e-300)
+    const double c = fit.at - side * fit.gap;
+    if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(xe - c) + 1e-300)
         throw NoFigure(); // x f grows without bound there
+    // The power and what the other terms add, from c to where the fit was
+    // made.
     Piece tail;
-    tail.a = std::min(c, xe);
-    tail.b = std::max(c, xe);
-    tail.value = u(xe) * fit.gap / (1 - fit.p);
+    tail.a = std::min(c, fit.at);
+    tail.b = std::max(c, fit.at);
+    tail.value = ((fit.value - fit.rest) / (1 - fit.p) + fit.rest) * fit.gap;
     tail.mag = std::fabs(tail.value);
     tail.done = true;
     tail.tail = true;
     m_bounds.push_back(c);
     file(tail);
+    return fit.at;
 }
 
 bool ExactIntegral::probe(const Piece &p)
@@ -1056,9 +1123,12 @@ bool ExactIntegral::probe(const Piece &p)
     if (usable(vx) && !(std::fabs(vx) > huge))
         return false;
     const double ends[2] = {p.a, p.b};
+    int beyond = -1; // the side past the singular place where f has no values
     struct Side
     {
         double xe = NaN, c = NaN, p = 0.0;
+        double near = NaN; // from the place the fit was asked at to c
+        PowerFit fit;
         bool present = false;
     } sides[2];
     for (int s = 0; s < 2; ++s)
@@ -1080,9 +1150,11 @@ bool ExactIntegral::probe(const Piece &p)
         const double dir = s == 0 ? -1.0 : 1.0;
         const PowerFit fit = fitPower(xe, dir, std::fabs(ends[s] - xe));
         if (fit.ok) {
-            sides[s].xe = xe;
+            sides[s].xe = fit.at;
             sides[s].p = fit.p;
-            sides[s].c = xe - dir * fit.gap;
+            sides[s].c = fit.at - dir * fit.gap;
+            sides[s].fit = fit;
+            sides[s].near = std::fabs(xe - sides[s].c);
         }
         return fit.ok;
     };
@@ -1108,10 +1180,16 @@ bool ExactIntegral::probe(const Piece &p)
         for (int s = 0; s < 2; ++s)
             fits[s] = sides[s].present && fitSide(s, x);
         if (fits[0] && fits[1]) {
-            sides[0].c = sides[1].c = x;
+            // Each fit puts the place on the side of x away from its
+            // samples, a rounding off: there it is x. A fit made farther
+            // off, past rounding noise, places it itself.
+            if (sides[0].c >= x && sides[1].c <= x)
+                sides[0].c = sides[1].c = x;
         } else if (fits[0] || fits[1]) {
             const int good = fits[0] ? 0 : 1, other = 1 - good;
-            const double gap = std::fabs(sides[good].xe - sides[good].c);
+            // How far from x the fit puts the singular place: 0 where it
+            // was measured with the place at x.
+            const double gap = std::fabs(x - sides[good].c);
             sides[other].present = std::fabs(ends[other] - sides[good].c) > 1e3 * gap;
             if (sides[other].present) {
                 // Past c by far more than the fit's rounding, then outward
@@ -1120,8 +1198,14 @@ bool ExactIntegral::probe(const Piece &p)
                 const double odir = other == 0 ? -1.0 : 1.0;
                 const double start = c + odir * std::max(1e-6 * gap, nextUp(std::fabs(c)) - std::fabs(c));
                 const double xe = usable(u(start)) ? start : firstDefined(start, odir, ends[other]);
-                if (!usable(xe) || !fitSide(other, xe))
+                if (!usable(xe)) {
+                    // The function stops at the singular place: what lies
+                    // beyond is looked at as any other piece.
+                    sides[other].present = false;
+                    beyond = other;
+                } else if (!fitSide(other, xe)) {
                     throw NoFigure();
+                }
             }
         } else {
             throw NoFigure();
@@ -1132,6 +1216,10 @@ bool ExactIntegral::probe(const Piece &p)
             throw NoFigure();
     if (!sides[0].present && !sides[1].present)
         return false;
+    if (beyond >= 0) {
+        const double c = sides[1 - beyond].c;
+        add(beyond == 0 ? p.a : c, beyond == 0 ? c : p.b, 0, HUGE_VAL, false);
+    }
     // The singular place between the two edges.
     if (sides[0].present && sides[1].present) {
         // Each fit puts it a rounding away from the other: where they
@@ -1146,11 +1234,11 @@ bool ExactIntegral::probe(const Piece &p)
         if (!sides[s].present)
             continue;
         const double c = sides[s].c;
-        if (m_yAxis && std::fabs(c) > 1e3 * std::fabs(sides[s].xe - c) + 1e-300)
+        if (m_yAxis && std::fabs(c) > 1e3 * sides[s].near + 1e-300)
             throw NoFigure(); // x f grows without bound there
         const double limit = std::clamp(c, p.a, p.b);
         m_bounds.push_back(limit);
-        gradeToward(s == 0 ? p.a : p.b, c, sides[s].xe, sides[s].p, limit);
+        gradeToward(s == 0 ? p.a : p.b, c, sides[s].fit, limit);
     }
     return true;
 }

@@ -103,9 +103,22 @@ private:
         double v;
         bool defined;
     };
-    // The curve of f (of g with `second`) from a to b, sampled about every
-    // 3 pixels, with the points that closing in added between.
-    QVector<CurvePoint> curve(bool second) const;
+    // The curve of f (of g with `second`) from `from` to `to`, sampled
+    // about every 3 pixels (at most `most` samples), with the points that
+    // closing in added between, appended to `points` (its first point left
+    // out where `points` ends with it). Closing in spends from `budget`.
+    void curve(bool second, double from, double to, int most, int &budget, QVector<CurvePoint> &points) const;
+    // The evaluations closing in may spend on one curve: as many as the
+    // samples may take, and fewer for a long function, whose evaluations
+    // cost more.
+    int closeInBudget() const
+    {
+        return int(std::clamp(2e5 / std::max(1.0, sampler.evaluationCost()), 64.0, double(UvoMaximumSamples)));
+    }
+    // The stretch [lo, hi] of [a, b] that the plot shows, widened by a few
+    // pixels beyond its left and right edges; all of [a, b] where there is
+    // no plot or the mapping cannot say, and false where none of it shows.
+    bool shown(double &lo, double &hi) const;
     // Adds the points between p and q that the curve needs: where it bends
     // more than half a pixel off the chord, runs to the plot's edge (not
     // beyond it) or stops being defined.
@@ -138,28 +151,68 @@ private:
     const double h;
 };
 
-QVector<Runner::CurvePoint> Runner::curve(bool second) const
+void Runner::curve(bool second, double from, double to, int most, int &budget, QVector<CurvePoint> &points) const
 {
-    const int m = sampleCount(S(b, 0.0).x() - S(a, 0.0).x(), 3.0, UvoMinimumSamples, UvoMaximumSamples);
-    const double step = (b - a) / (m - 1);
+    const int m = sampleCount(S(to, 0.0).x() - S(from, 0.0).x(), 3.0, UvoMinimumSamples, most);
+    const double step = (to - from) / (m - 1);
     auto at = [&](double x) {
         const double v = second ? sampler.g(x) : sampler.f(x);
         return CurvePoint{x, v, !isUndefinedValue(v) && std::isfinite(v)};
     };
-    QVector<CurvePoint> points;
-    points.reserve(m + m / 4);
-    // Evaluations spent closing in: as many as the samples may take, and
-    // fewer for a long function, whose evaluations cost more.
-    int budget = int(std::clamp(2e5 / std::max(1.0, sampler.evaluationCost()), 64.0, double(UvoMaximumSamples)));
-    CurvePoint last = at(a);
-    points.append(last);
+    points.reserve(points.size() + m + m / 4);
+    CurvePoint last = at(from);
+    if (points.isEmpty() || points.constLast().x != from)
+        points.append(last);
     for (int i = 1; i < m; ++i) {
-        const CurvePoint next = at(i + 1 == m ? b : a + i * step);
+        const CurvePoint next = at(i + 1 == m ? to : from + i * step);
         closeIn(last, next, 0, budget, at, points);
         points.append(next);
         last = next;
     }
-    return points;
+}
+
+bool Runner::shown(double &lo, double &hi) const
+{
+    // Beyond the plot's sides by more than the widest pen: the region's
+    // sides there are clipped away with the rest.
+    constexpr double Margin = 8.0;
+    lo = a;
+    hi = b;
+    const QRectF r = sampler.plot();
+    const double l = std::min(a, b), h = std::max(a, b);
+    if (r.isEmpty() || !(h > l))
+        return true;
+    auto screenX = [&](double x) { return sampler.toScreen(x, 0.0).x(); };
+    const double sl = screenX(l), sh = screenX(h);
+    if (!std::isfinite(sl) || !std::isfinite(sh) || sl == sh)
+        return true;
+    // The mapping runs either way; on screen the stretch lies between
+    // `left` and `right`.
+    const double left = r.left() - Margin, right = r.right() + Margin;
+    if (std::max(sl, sh) < left || std::min(sl, sh) > right)
+        return false;
+    const bool rising = sh > sl;
+    // Where the screen x reaches `edge`, from inside [l, h], by halving.
+    auto reach = [&](double edge, bool fromLow) {
+        double inside = fromLow ? h : l, outside = fromLow ? l : h;
+        for (int i = 0; i < 2100; ++i) {
+            const double m = outside + (inside - outside) / 2;
+            if (m == outside || m == inside)
+                break;
+            const double sm = screenX(m);
+            if (!std::isfinite(sm))
+                return fromLow ? l : h;
+            const bool beyond = (fromLow == rising) ? sm < edge : sm > edge;
+            (beyond ? outside : inside) = m;
+        }
+        return inside;
+    };
+    const double lowEdge = rising ? left : right, highEdge = rising ? right : left;
+    const double cl = (rising ? sl < lowEdge : sl > lowEdge) ? reach(lowEdge, true) : l;
+    const double ch = (rising ? sh > highEdge : sh < highEdge) ? reach(highEdge, false) : h;
+    lo = a <= b ? cl : ch;
+    hi = a <= b ? ch : cl;
+    return true;
 }
 
 template <typename At>
@@ -200,20 +253,43 @@ void Runner::closeIn(const CurvePoint &p, const CurvePoint &q, int depth, int &b
 
 void Runner::exact()
 {
-    const QVector<CurvePoint> top = curve(false);
+    // Only the stretch the plot shows is sampled (an interval far wider
+    // than the view would spread the samples too thin to see its poles
+    // and spikes); against the y axis the rest still sets the heights the
+    // region spans beside the view, and is sampled as thinly as before.
+    double lo = a, hi = b;
+    const bool visible = shown(lo, hi);
+    QVector<CurvePoint> top;
+    int budget = closeInBudget();
+    if (againstY) {
+        const int most = lo > a || hi < b ? UvoMaximumSamples / 2 : UvoMaximumSamples;
+        if (lo > a)
+            curve(false, a, lo, most, budget, top);
+        curve(false, lo, hi, most, budget, top);
+        if (hi < b)
+            curve(false, hi, b, most, budget, top);
+    } else if (visible) {
+        curve(false, lo, hi, UvoMaximumSamples, budget, top);
+    } else {
+        // Beyond the plot: its outline alone, at the fewest samples.
+        curve(false, a, b, UvoMinimumSamples, budget, top);
+    }
     QPolygonF &poly = out.scratch;
     poly.clear();
     for (const CurvePoint &c : top)
         poly.append(P(c));
     if (!againstY) {
         // Back along g or, against the x axis, one straight edge.
+        const double from = top.constFirst().x, to = top.constLast().x;
         if (useG) {
-            const QVector<CurvePoint> bottom = curve(true);
+            QVector<CurvePoint> bottom;
+            int bottomBudget = closeInBudget();
+            curve(true, from, to, visible ? UvoMaximumSamples : UvoMinimumSamples, bottomBudget, bottom);
             for (auto c = bottom.crbegin(); c != bottom.crend(); ++c)
                 poly.append(P(*c));
         } else {
-            poly.append(S(b, 0.0));
-            poly.append(S(a, 0.0));
+            poly.append(S(to, 0.0));
+            poly.append(S(from, 0.0));
         }
     } else {
         // Back along the y axis at the same heights.

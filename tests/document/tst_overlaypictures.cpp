@@ -8,6 +8,7 @@
 #include "annotations/uvoannotationlist.h"
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
+#include "foundation/undefinedvalues.h"
 #include "overlays/integralmethods.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegralfunction.h"
@@ -85,6 +86,44 @@ int hueCount(const QImage &image, const QColor &colour, QRect area, bool outside
     return n;
 }
 
+// A page from xMin to xMax (y from -1 to 10) in the angle system with one
+// function and its exact integral from `from` to `to`, saved as `name`.
+void addExactIntegral(PageWidgetFixture &f, int system, const QString &function, const QString &from,
+                      const QString &to, const QString &name)
+{
+    f.page.options.planeOptions.AngleSystem = system;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({function});
+    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
+    integral->functionIndex = 0;
+    integral->secondFunctionIndex = -1;
+    integral->fromText = from;
+    integral->toText = to;
+    QCOMPARE(f.page.addIntegral(integral), 0);
+    save(f.drawImage(), name);
+}
+
+// The page's integral regions alone, as the page draws them (its curves'
+// pens would hide where a region's edge lies), saved as `name`.
+QImage regionsAlone(PageWidgetFixture &f, const QString &name)
+{
+    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
+    }
+    save(image, name);
+    return image;
+}
+
+// The integral's green: its outline or its tint.
+bool integralGreen(const QImage &image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
+}
+
 // The bottom of the plot, above the axis numbers.
 int plotBottom(const PageWidgetFixture &f)
 {
@@ -116,6 +155,8 @@ private slots:
     void integralRegionRunsToTheEdgeBesideAPole();
     void integralLabelSetsItsIntegrandFullSize_data();
     void integralLabelSetsItsIntegrandFullSize();
+    void integralRegionFollowsItsCurveOnAWideInterval_data();
+    void integralRegionFollowsItsCurveOnAWideInterval();
     void anchoredEquationAnnotation();
     void crossingHover();
     void doubleDensityPage();
@@ -727,34 +768,16 @@ void TestOverlayPictures::integralRegionRunsToTheEdgeBesideAPole()
     QFETCH(double, pole);
     QFETCH(double, power);
     PageWidgetFixture f(xMin, xMax, "-1", "10");
-    f.page.options.planeOptions.AngleSystem = system;
-    f.page.setOptions(&f.page.options);
-    f.setTexts({function});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = from;
-    integral->toText = to;
-    QCOMPARE(f.page.addIntegral(integral), 0);
     const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]+"), "-");
-    save(f.drawImage(), "integral-pole-" + name);
-    // The page draws its curves over the regions, and near the top the two
-    // arms lie closer than the curve's pen is wide: the region is seen as
-    // the page draws it, alone.
-    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        f.page.integrals->drawAll(&painter, &f.page.plane, f.page.constants, 1, false);
-    }
-    save(image, "integral-pole-region-" + name);
+    addExactIntegral(f, system, function, from, to, "integral-pole-" + name);
+    if (QTest::currentTestFailed())
+        return;
+    // Near the top the two arms lie closer than the curve's pen is wide:
+    // the region is seen alone.
+    const QImage image = regionsAlone(f, "integral-pole-region-" + name);
     if (QTest::currentDataTag() == QByteArray("1/sqrt(abs(x-1)), radians"))
         QCOMPARE(f.page.integrals->integralValueText(0, f.page.constants), QString("4"));
-    // The integral's green: its outline or its tint.
-    auto green = [&](int x, int y) {
-        const QColor c = image.pixelColor(x, y);
-        return c.green() > c.red() + 20 && c.green() > c.blue() + 10;
-    };
+    auto green = [&](int x, int y) { return integralGreen(image, x, y); };
     auto halfWidth = [&](double h) {
         if (power > 0.0)
             return std::pow(h, -1.0 / power);
@@ -854,6 +877,134 @@ void TestOverlayPictures::integralLabelSetsItsIntegrandFullSize()
     for (const UvoETokenList *limit : {&op->childList, &op->secondList}) {
         const QRect r = limit->at(0)->paintedRect;
         QVERIFY(first->paintedRect.left() >= r.left() + r.width());
+    }
+}
+
+// An exact integral over an interval far wider than the view (to 10^5
+// on either side, or from inside the view to far beyond it) is shaded in
+// the view under its curve as it is drawn: in each column the topmost
+// shaded pixel lies on the curve (or at the plot's top edge where the
+// curve is above it), beside integrable poles and narrow spikes alike,
+// and the shading begins at a bound inside the view. Named cases and
+// seeded families of sums of 1/sqrt|x - c|, spikes h/((x - c)^2 + w) and
+// 1/sqrt|sin(kx)| (in both units).
+void TestOverlayPictures::integralRegionFollowsItsCurveOnAWideInterval_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const int system : {int(UvoRadians), int(UvoDegrees)}) {
+        const char *unit = system == UvoDegrees ? "degrees" : "radians";
+        for (const char *width : {"100", "10000"})
+            QTest::addRow("1/sqrt(abs(x))+1/sqrt(abs(x-1)) +-%s, %s", width, unit)
+                << system << "y=1/sqrt(abs(x))+1/sqrt(abs(x-1))" << QString("-") + width << QString(width);
+    }
+    QTest::newRow("1/sqrt(abs(x))+1/sqrt(abs(x-1)) 2.5..100000, radians")
+        << int(UvoRadians) << "y=1/sqrt(abs(x))+1/sqrt(abs(x-1))" << "2.5" << "100000";
+    QTest::newRow("1/sqrt(abs(x))+1/sqrt(abs(x-1)) -100000..-3.5, radians")
+        << int(UvoRadians) << "y=1/sqrt(abs(x))+1/sqrt(abs(x-1))" << "-100000" << "-3.5";
+    QTest::newRow("1/sqrt(abs(x))+1/sqrt(abs(x-1)) 10000..-10000, radians")
+        << int(UvoRadians) << "y=1/sqrt(abs(x))+1/sqrt(abs(x-1))" << "10000" << "-10000";
+    QTest::newRow("1/sqrt(abs(x))+1/sqrt(abs(x-1)) 7.5..-100000, radians")
+        << int(UvoRadians) << "y=1/sqrt(abs(x))+1/sqrt(abs(x-1))" << "7.5" << "-100000";
+    QRandomGenerator rng(2718);
+    auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * rng.generateDouble(); };
+    const char *widths[] = {"100", "1000", "10000", "100000"};
+    for (int member = 0; member < 12; ++member) {
+        const QString width = widths[member % 4];
+        const QString c1 = QString::number(uniform(-8, 8), 'f', 2), c2 = QString::number(uniform(-8, 8), 'f', 2);
+        const QString h = QString::number(uniform(0.3, 1.5), 'f', 2);
+        QString function;
+        switch (member % 3) {
+        case 0: // two integrable poles
+            function = "y=" + h + "/sqrt(abs(x-(" + c1 + ")))+1/abs(x-(" + c2 + "))^0.4";
+            break;
+        case 1: { // a narrow spike and a pole
+            const QString w = QString::number(uniform(0.005, 0.1), 'f', 3);
+            const QString top = QString::number(w.toDouble() * uniform(3, 8), 'f', 4);
+            function = "y=" + top + "/((x-(" + c1 + "))^2+" + w + ")+" + h + "/sqrt(abs(x-(" + c2 + ")))";
+            break;
+        }
+        default: // poles at every half turn of kx
+            for (const int system : {int(UvoRadians), int(UvoDegrees)}) {
+                const QString k = QString::number(system == UvoDegrees ? uniform(20, 60) : uniform(0.5, 2), 'f', 2);
+                const QString text = "y=" + h + "/sqrt(abs(sin(" + k + "x)))";
+                QTest::addRow("#%d %s +-%s, %s", member, qPrintable(text), qPrintable(width),
+                              system == UvoDegrees ? "degrees" : "radians")
+                    << system << text << "-" + width << width;
+            }
+            continue;
+        }
+        QTest::addRow("#%d %s +-%s", member, qPrintable(function), qPrintable(width))
+            << int(UvoRadians) << function << "-" + width << width;
+    }
+}
+
+void TestOverlayPictures::integralRegionFollowsItsCurveOnAWideInterval()
+{
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    PageWidgetFixture f("-10", "10", "-1", "10");
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z0-9-]+"), "-");
+    addExactIntegral(f, system, function, from, to, "integral-wide-" + name);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage image = regionsAlone(f, "integral-wide-region-" + name);
+    auto green = [&](int x, int y) { return integralGreen(image, x, y); };
+    const UvoPlane5 &plane = f.page.plane;
+    const QRect plot = plane.plotRect();
+    const UvoFunction5 &curve = f.page.functions[0];
+    const double a = std::max(std::min(from.toDouble(), to.toDouble()), -10.0);
+    const double b = std::min(std::max(from.toDouble(), to.toDouble()), 10.0);
+    // The curve's highest and lowest screen rows over [x0, x1], from 65
+    // samples (held to the frame's top edge, y = 10, where the drawing
+    // clips); false where it has no value.
+    const double frameTop = plane.worldToScreen(UvoPoint(0.0, 10.0)).y;
+    auto rows = [&](double x0, double x1, double &highest, double &lowest) {
+        highest = HUGE_VAL;
+        lowest = -HUGE_VAL;
+        for (int i = 0; i <= 64; ++i) {
+            const double y = curve.evaluate(x0 + (x1 - x0) * i / 64, UvoNoValue).y;
+            if (!std::isfinite(y) || isUndefinedValue(y))
+                return false;
+            const double row = std::max(plane.worldToScreen(UvoPoint(x0, y)).y, frameTop);
+            highest = std::min(highest, row);
+            lowest = std::max(lowest, row);
+        }
+        return true;
+    };
+    int checked = 0;
+    for (int column = plot.left() + 2; column < plot.right() - 2; column += 3) {
+        auto worldX = [&](double px) { return plane.screenToWorld(QPointF(px, 0), false, false).x; };
+        const double x0 = worldX(column), x1 = worldX(column + 1);
+        if (x0 < a + 0.05 || x1 > b - 0.05)
+            continue;
+        // The curve's rows in the column, and the highest within a pixel
+        // on either side of it: where it is steep the shading's top lies
+        // anywhere along it.
+        double highest, lowest, ignored, highestBeside;
+        if (!rows(x0, x1, highest, lowest) || !rows(worldX(column - 1), worldX(column + 2), highestBeside, ignored))
+            continue;
+        int top = plot.top();
+        while (top <= plot.bottom() && !green(column, top))
+            ++top;
+        QVERIFY2(top >= highestBeside - 2 && top <= lowest + 2,
+                 qPrintable(QStringLiteral("column %1 (x = %2): topmost shading at row %3, the curve at %4 .. %5")
+                                .arg(column).arg(x0).arg(top).arg(highest).arg(lowest)));
+        ++checked;
+    }
+    QVERIFY(checked > 20);
+    // A bound in the view: the shading begins there.
+    for (const double bound : {from.toDouble(), to.toDouble()}) {
+        if (std::fabs(bound) >= 10)
+            continue;
+        const QPoint at = plane.worldToScreen(UvoPoint(bound, 0.5)).toPoint();
+        const int inward = bound == a ? 1 : -1;
+        QVERIFY(green(at.x() + 3 * inward, at.y()));
+        QVERIFY(!green(at.x() - 3 * inward, at.y()));
     }
 }
 

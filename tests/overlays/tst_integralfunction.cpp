@@ -61,6 +61,8 @@ private slots:
     void exactNarrowPeaksOnALevel();
     void exactBesideSeveralSingularities_data();
     void exactBesideSeveralSingularities();
+    void exactBesideSingularDomainEnds_data();
+    void exactBesideSingularDomainEnds();
     void exactFigureOrUndefined_data();
     void exactFigureOrUndefined();
     void divisions_data();
@@ -864,6 +866,97 @@ void TestIntegralFunction::exactBesideSeveralSingularities_data()
 }
 
 void TestIntegralFunction::exactBesideSeveralSingularities()
+{
+    verifyExactFigures();
+}
+
+// Integrals whose function grows without bound toward a place where it
+// stops having values, at a place no decimal reaches (the square root of
+// a number that is no square, a multiple of pi in radians, 180 / k degrees):
+// the stretch beyond counts for nothing, and the singular end has its
+// figure as it has at a whole number.
+void TestIntegralFunction::exactBesideSingularDomainEnds_data()
+{
+    addExactColumns();
+    TestPage degreePage;
+    degreePage.addFunction("y=x");
+    const double degreeUnit = degreePage.functions[0].angleUnitsPerRadian();
+    // The integral of sin^(-1/2) over the half turn where sine is positive.
+    const double halfTurn = std::sqrt(M_PI) * std::tgamma(0.25) / std::tgamma(0.75);
+    // 1/sqrt(k-x^2) over [a, b]: the arcsine over the part within root k.
+    auto arcsine = [](double k, double a, double b) {
+        const double r = std::sqrt(k);
+        const double v = std::asin(std::min(b, r) / r) - std::asin(std::max(a, -r) / r);
+        return std::max(v, 0.0);
+    };
+    auto row = [](const QString &name) -> QTestData & { return QTest::newRow(qPrintable(name)); };
+    // The cases as they were met.
+    row("1/(sqrt(3-x^2)) 0..2") << true << "y=1/(sqrt(3-x^2))" << "0" << "2" << false << M_PI / 2 << M_PI / 2;
+    row("1/(sqrt(3-x^2)) -3..3") << true << "y=1/(sqrt(3-x^2))" << "-3" << "3" << false << M_PI << M_PI;
+    row("1/(sqrt(4-x^2)) -3..3") << true << "y=1/(sqrt(4-x^2))" << "-3" << "3" << false << M_PI << M_PI;
+    row("1/(sqrt(sin(x))) 0..180 deg") << false << "y=1/(sqrt(sin(x)))" << "0" << "180" << false
+                                       << degreeUnit * halfTurn << degreeUnit * halfTurn;
+    row("1/(sqrt(sin(x))) -30..200 deg") << false << "y=1/(sqrt(sin(x)))" << "-30" << "200" << false
+                                         << degreeUnit * halfTurn << degreeUnit * halfTurn;
+    row("1/(sqrt(sin(x))) 0..4 rad") << true << "y=1/(sqrt(sin(x)))" << "0" << "4" << false << halfTurn
+                                     << halfTurn;
+    row("1/(sqrt(sin(x))) -1..5 rad") << true << "y=1/(sqrt(sin(x)))" << "-1" << "5" << false << halfTurn
+                                      << halfTurn;
+    // Powers of 1 and more there have no integral.
+    row("(1-x^2)^(-1.5) 0..2") << true << "y=(1-x^2)^(-1.5)" << "0" << "2" << false << std::nan("") << std::nan("");
+    row("1/(3-x^2) 0..2") << true << "y=1/(3-x^2)" << "0" << "2" << false << std::nan("") << std::nan("");
+    row("(3-x^2)^(-1.5) 0..2") << true << "y=(3-x^2)^(-1.5)" << "0" << "2" << false << std::nan("") << std::nan("");
+    row("1/(sqrt(sin(x)))^2 0..180 deg") << false << "y=1/(sqrt(sin(x)))^2" << "0" << "180" << false << std::nan("")
+                                         << std::nan("");
+    QRandomGenerator rng(4242);
+    for (int member = 0; member < 24; ++member) {
+        // A k that is no square, on intervals that run past one or both
+        // of its roots, or end inside.
+        QString k;
+        do
+            k = QString::number(uniform(rng, 0.5, 50.0), 'f', 2);
+        while (std::sqrt(k.toDouble()) == std::floor(std::sqrt(k.toDouble())));
+        const double kv = k.toDouble(), r = std::sqrt(kv);
+        const QString from = QString::number(member % 3 == 0 ? uniform(rng, -r, r) : uniform(rng, -2 * r, -r), 'f', 2);
+        const QString to = QString::number(member % 3 == 1 ? uniform(rng, from.toDouble(), r) : uniform(rng, r, 2 * r), 'f', 2);
+        const double v = arcsine(kv, from.toDouble(), to.toDouble());
+        const QString function = member % 2 ? "y=1/(sqrt(" + k + "-x^2))" : "y=1/sqrt(" + k + "-x^2)";
+        QTest::addRow("#%d %s %s..%s", member, qPrintable(function), qPrintable(from), qPrintable(to))
+            << true << function << from << to << false << v << v;
+    }
+    for (int member = 0; member < 12; ++member) {
+        // (k-x^2)^(-p) with p of an even denominator (undefined where
+        // k-x^2 < 0), up to 0.9: from 0 past root k, half of
+        // k^(1/2-p) B(1/2, 1-p); across both roots, all of it.
+        const QString k = QString::number(uniform(rng, 0.5, 50.0), 'f', 2);
+        const int twentieths = member == 0 ? 18 : 1 + 2 * int(rng.bounded(9));
+        const QString p = QString::number(twentieths / 20.0);
+        const double kv = k.toDouble(), pv = p.toDouble(), r = std::sqrt(kv);
+        const double whole = std::pow(kv, 0.5 - pv) * std::beta(0.5, 1 - pv);
+        const bool across = member % 2;
+        const QString from = across ? QString::number(-std::ceil(r + 1)) : "0";
+        const QString to = QString::number(std::ceil(r + 1));
+        const QString function = "y=(" + k + "-x^2)^(-" + p + ")";
+        QTest::addRow("#%d %s %s..%s", member, qPrintable(function), qPrintable(from), qPrintable(to))
+            << true << function << from << to << false << (across ? whole : whole / 2) << (across ? whole : whole / 2);
+    }
+    for (int member = 0; member < 12; ++member) {
+        // 1/sqrt(sin(kx)) from 0 past its first root, which in degrees
+        // lies at 180 / k.
+        const QString k = QString::number(uniform(rng, 0.5, 5.0), 'f', 3);
+        const double kv = k.toDouble();
+        for (const bool radians : {false, true}) {
+            const double root = (radians ? M_PI : 180.0) / kv;
+            const QString to = QString::number(root * uniform(rng, 1.05, 1.95), 'f', 2);
+            const double v = (radians ? 1.0 : degreeUnit) * halfTurn / kv;
+            const QString function = "y=1/sqrt(sin(" + k + "x))";
+            QTest::addRow("#%d %s 0..%s %s", member, qPrintable(function), qPrintable(to), radians ? "rad" : "deg")
+                << radians << function << "0" << to << false << v << v;
+        }
+    }
+}
+
+void TestIntegralFunction::exactBesideSingularDomainEnds()
 {
     verifyExactFigures();
 }
