@@ -249,20 +249,27 @@ void BM_SliderStepTenLongUnsettledUsed(benchmark::State &state)
 }
 BENCHMARK(BM_SliderStepTenLongUnsettledUsed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A vertical grid table of 13 rows redrawn after its first draw.
-void BM_RedrawTable13Rows(benchmark::State &state)
+// A table of 13 rows of sin(x) from 0 by the step typed, on the page.
+UvoTableOfValues *addTable13Rows(Page &page, const QString &increment)
 {
-    Page page;
     const int f = page.add(QStringLiteral("y=sin(x)"));
     auto *t = new UvoTableOfValues(page.table);
     t->functionIndex = f;
     t->automatic = false;
     t->start = QStringLiteral("0");
-    t->increment = QStringLiteral("pi/6");
+    t->increment = increment;
     t->count = 13;
+    page.tables.append(t);
+    return t;
+}
+
+// A vertical grid table of 13 rows redrawn after its first draw.
+void BM_RedrawTable13Rows(benchmark::State &state)
+{
+    Page page;
+    UvoTableOfValues *t = addTable13Rows(page, QStringLiteral("pi/6"));
     t->options.style = 3;
     t->anchor = QPoint(100, 40);
-    page.tables.append(t);
     t->recalculate(&page, page.constants());
     QPainter painter(&page.image);
     t->draw(&painter, page.plane(), page.constants(), 1.0, false, false);
@@ -278,14 +285,7 @@ BENCHMARK(BM_RedrawTable13Rows)->Unit(benchmark::kMicrosecond);
 void BM_RecalculateTable13Rows(benchmark::State &state)
 {
     Page page;
-    const int f = page.add(QStringLiteral("y=sin(x)"));
-    auto *t = new UvoTableOfValues(page.table);
-    t->functionIndex = f;
-    t->automatic = false;
-    t->start = QStringLiteral("0");
-    t->increment = state.range(0) == 0 ? QStringLiteral("pi/6") : QStringLiteral("0.25");
-    t->count = 13;
-    page.tables.append(t);
+    UvoTableOfValues *t = addTable13Rows(page, state.range(0) == 0 ? QStringLiteral("pi/6") : QStringLiteral("0.25"));
     for (auto _ : state) {
         t->recalculate(&page, page.constants());
         benchmark::DoNotOptimize(t->secondColumn);
