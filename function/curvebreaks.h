@@ -344,7 +344,12 @@ double settlesOn(Value valueAt, double place, double side, double width)
         }
         previous = v;
     }
-    if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last == 0.0))
+    // Beside a zero over zero the last looks move by the rounding of the
+    // two parts, which grows as the looks close in (a millionth of the
+    // value a billionth away from pi/2 in (x-pi/2)/cos(x)): a move within
+    // that still settles, where the curve's own change is smaller still.
+    const double rounding = 1e-6 * std::max(1.0, std::fabs(previous));
+    if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
         return nan;
     // Beside the place the value moves in step with the distance: half the
     // distance, half the move.

@@ -1097,6 +1097,12 @@ void TestPointsOfInterest::noTurningPointAtAHole_data()
     QTest::newRow("(x-pi/2)/(cos(x)), radians")
         << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10}
         << Places{{UvoPoiType::LocalMinimum, t, lowest}} << QPointF(M_PI / 2, -1);
+    QTest::newRow("(x-pi/2)/(cos(x)), radians, 0.5 to 2.5")
+        << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0.5, 2.5, -3, 3} << Places()
+        << QPointF(M_PI / 2, -1);
+    QTest::newRow("(x-90)/(cos(x)), degrees, 30 to 150")
+        << int(UvoDegrees) << "y=(x-90)/(cos(x))" << QVector<double>{30, 150, -100, 100} << Places()
+        << QPointF(90, -180 / M_PI);
     QTest::newRow("(x-90)/(cos(x)), degrees")
         << int(UvoDegrees) << "y=(x-90)/(cos(x))" << QVector<double>{0, 360, -100, 100}
         << Places{{UvoPoiType::LocalMinimum, t * degree, lowest * degree}}
