@@ -5,6 +5,7 @@
 #include "common/recordingdevice.h"
 #include "document/uvographwidget.h"
 #include "function/uvoconstantset.h"
+#include "overlays/uvointegralfunction.h"
 
 #include <QDir>
 #include <QImage>
@@ -55,6 +56,18 @@ struct PageWidgetFixture
         QPainter painter(&image);
         page.draw(&painter, QRect(QPoint(0, 0), size));
         return image;
+    }
+
+    // An integral of function `function` from `from` to `to`, against the
+    // x axis; its index on the page, -1 where the page refused it.
+    int addIntegral(int function, const QString &from, const QString &to)
+    {
+        auto *integral = new UvoIntegralFunction(page.options.integralOptions);
+        integral->functionIndex = function;
+        integral->secondFunctionIndex = -1;
+        integral->fromText = from;
+        integral->toText = to;
+        return page.addIntegral(integral);
     }
 
     QPoint screen(double x, double y) const

@@ -251,12 +251,7 @@ void TestGraphWidgetHover::integralWithoutSeparateArea()
 {
     PageWidgetFixture f;
     f.setTexts({"y=x+5"});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = "1";
-    integral->toText = "3";
-    QCOMPARE(f.page.addIntegral(integral), 0);
+    QCOMPARE(f.addIntegral(0, "1", "3"), 0);
     f.drawImage();
     QVERIFY(!f.page.integrals->showsArea(0));
     UvoAnnotation a;

@@ -94,12 +94,7 @@ void addExactIntegral(PageWidgetFixture &f, int system, const QString &function,
     f.page.options.planeOptions.AngleSystem = system;
     f.page.setOptions(&f.page.options);
     f.setTexts({function});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = from;
-    integral->toText = to;
-    QCOMPARE(f.page.addIntegral(integral), 0);
+    QCOMPARE(f.addIntegral(0, from, to), 0);
     save(f.drawImage(), name);
 }
 
@@ -591,12 +586,7 @@ void TestOverlayPictures::labelledIntegralAndPoint()
     // An integral and a marked point, each labelled from the pointer.
     PageWidgetFixture f("-1", "4", "-1", "10");
     f.setTexts({"y=x^2"});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = "0";
-    integral->toText = "3";
-    QCOMPARE(f.page.addIntegral(integral), 0);
+    QCOMPARE(f.addIntegral(0, "0", "3"), 0);
     auto *m = new UvoMarkedPoint(f.page.options.markedPointOptions);
     m->functionIndex = 0;
     m->xText = "2.8";
@@ -833,12 +823,7 @@ void TestOverlayPictures::integralLabelSetsItsIntegrandFullSize()
     QFETCH(double, half);
     PageWidgetFixture f("-1", "2", "-2", "4");
     f.setTexts({function});
-    auto *integral = new UvoIntegralFunction(f.page.options.integralOptions);
-    integral->functionIndex = 0;
-    integral->secondFunctionIndex = -1;
-    integral->fromText = "0";
-    integral->toText = "1";
-    QCOMPARE(f.page.addIntegral(integral), 0);
+    QCOMPARE(f.addIntegral(0, "0", "1"), 0);
     UvoAnnotationList list;
     f.page.annotations = &list;
     f.drawImage();
