@@ -263,6 +263,74 @@ double valuedEnd(F f, double inside, double outside)
     return inside;
 }
 
+// The width of n of the place's own last digits: the distance over which
+// the rounding of a place moves it. At 0, which is exact, the smallest
+// numbers.
+double lastDigits(double place, int n)
+{
+    const double a = std::fabs(place);
+    return n * (std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
+}
+
+// Whether the values on one side of x come to `value` as a power of the
+// distance does (a root, a corner, a smooth extreme, a vertical tangent),
+// looked at from `far` at distances a sixteenth apart down to `near`:
+// their distance from the value falls at each look by an eighth at least
+// (as the twentieth root of the distance does), until it is lost in the
+// rounding of the values. Beside a jump it stays; where x lies next to a
+// pole (ln|x| at 0) it falls too slowly, by the same step each time; and
+// where the rounding of terms that cancel swings the values ((1-cos x)/x^2
+// near 0) it swings.
+template<typename F>
+bool comesToValue(F f, double x, double value, double side, double far, double near)
+{
+    constexpr int looks = 12;
+    double previous = std::numeric_limits<double>::infinity();
+    double d = far;
+    for (int k = 0; k < looks && d >= near; ++k, d /= 16.0) {
+        const double v = f(x + side * d);
+        if (!defined(v))
+            return false;
+        const double apart = std::fabs(v - value);
+        if (apart <= 16.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(v), std::fabs(value)))
+            return true;
+        if (!(apart <= 0.875 * previous))
+            return false;
+        previous = apart;
+    }
+    return true;
+}
+
+// The place of a root where the value is the target over a stretch of
+// numbers no wider than `within` (sin snaps to 0 within the rounding of pi,
+// and (x-1)^(1/3)+1 is 0 wherever x-1 rounds to -1): the number a teacher
+// means in that stretch, or its middle.
+template<typename F>
+double middleOfRoot(F f, double x, double target, double within)
+{
+    if (f(x) != target)
+        return x;
+    auto end = [&](double toward) {
+        double beyond = x;
+        for (int n = 1; n <= 4096 && f(beyond) == target; n *= 16)
+            beyond = x + toward * lastDigits(x, n);
+        if (f(beyond) == target)
+            beyond = x + toward * within;
+        std::int64_t in = orderOf(x), out = orderOf(beyond);
+        while (in - out > 1 || out - in > 1) {
+            const std::int64_t m = std::midpoint(in, out);
+            (f(numberOf(m)) == target ? in : out) = m;
+        }
+        return numberOf(in);
+    };
+    const double low = end(-1.0), high = end(1.0);
+    if (low <= 0.0 && high >= 0.0)
+        return 0.0;
+    const double middle = low + (high - low) / 2.0;
+    const double plain = curvebreaks::plainPlaceNear(middle, middle);
+    return !std::isnan(plain) && plain >= low && plain <= high ? plain : middle;
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -440,8 +508,10 @@ void UvoFunction5::findPointsOfInterest()
     // A root where the function reaches 0 and stops (the ends of
     // sqrt(4 - x^2)): no sign change tells it. The end must have a value,
     // and that value must be 0 within the rounding of the place: no larger
-    // than the change of the value over the place's last digits
-    // (sqrt(x) + 0.001 ends at 0.001, x ln x only tends to 0 at 0).
+    // than the change of the value over a few of the place's own last
+    // digits (sqrt(x) + 0.001 ends at 0.001, x ln x only tends to 0 at 0;
+    // 0 is exact, so sqrt(x) + 10^(-9) ends at 10^(-9) too, and 1/ln(x),
+    // which has no value at 0, is -0.0013 at the smallest number).
     if ((kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) && currentSamples
         && !options.plotAsPoints) {
         auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
@@ -462,7 +532,7 @@ void UvoFunction5::findPointsOfInterest()
             // close in on an end, the last two can be neighbouring numbers.
             if (std::isnan(end) || !reachesZeroAt(f, end, side, std::max(p1.x - p0.x, step)))
                 continue;
-            const double atEnd = f(end), beside = f(end + side * curvebreaks::closestLook(end));
+            const double atEnd = f(end), beside = f(end + side * lastDigits(end, 16));
             if (!defined(atEnd) || !defined(beside) || !(std::fabs(atEnd) <= std::fabs(beside - atEnd)))
                 continue;
             bool known = false;
@@ -1014,9 +1084,12 @@ void UvoFunction5::refineIntercept(int index, double target)
     // The value crosses the target between two places of different sides;
     // the crossing is halved down to neighbouring numbers, wherever the
     // value is small, so a flat curve such as (x-1)^3 gets its root at 1.
+    // A value equal to the target has no side: a curve that comes to 0 by
+    // running below the smallest numbers (x e^(1/x) left of 0) crosses
+    // nothing.
     auto side = [&](double x) {
         const double v = f(x);
-        return defined(v) ? (v >= target ? 1 : -1) : 0;
+        return defined(v) ? (v > target ? 1 : v < target ? -1 : 0) : 0;
     };
     const double step = featureStep();
     double a = x0, b = x0;
@@ -1025,17 +1098,60 @@ void UvoFunction5::refineIntercept(int index, double target)
         return;
     }
     const double fa0 = f(a) - target, fb0 = f(b) - target;
-    halve(a, b, [&](double x) { return f(x) >= target; });
+    halve(a, b, [&](double x) { return f(x) > target; });
     const double va = f(a) - target, vb = f(b) - target;
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;
     p.py = f(x);
-    // A pole or a jump changes sign too: there the value does not come
-    // near the target at the crossing.
-    const bool continuous = defined(va) && defined(vb)
-                            && std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0));
-    if (!continuous || !std::isfinite(x))
+    if (!defined(va) || !defined(vb) || !std::isfinite(x)) {
         p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    // The value takes both sides at the crossing itself: within the
+    // rounding of the place beyond each end of it, or a millionth of the
+    // view's step (the rounding of terms that cancel there, as x-1 does in
+    // (x-1)^(1/3)+1 at 0), the value lies off the target on that end's
+    // side. Values equal to it between them are the root; a stretch of them
+    // wider than that is no crossing (x e^(1/x) runs below the smallest
+    // numbers left of 0 and comes to 0 there from one side).
+    const double within = std::ldexp(step, -20);
+    auto sideBeyond = [&](double t, double toward) {
+        if (const int s = side(t); s != 0)
+            return s;
+        for (int n = 1; n <= 4096; n *= 16)
+            if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
+                return s;
+        return side(t + toward * std::max(within, lastDigits(t, 4096)));
+    };
+    const double lower = std::min(a, b), upper = std::max(a, b);
+    const int below = sideBeyond(lower, -1.0);
+    const int above = sideBeyond(upper, 1.0);
+    if (below == 0 || above == 0 || below == above) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    // A pole or a jump changes sign too: there the value does not come
+    // near the target at the crossing. It does where the values at the
+    // two neighbouring numbers lie within rounding of each other, and
+    // where they come to the target on both sides as a power of the
+    // distance does: an odd root ((x-2)^(1/3) at 2) differs by the root of
+    // the last digits there, but its values shrink all the way in, where
+    // those beside a jump settle on two values apart.
+    if (std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
+        p.px = middleOfRoot(f, x, target, within);
+        p.py = f(p.px);
+        return;
+    }
+    const double far = step / 16.0;
+    const double near = lastDigits(x, 4096);
+    auto comes = [&](double s) { return comesToValue(f, x, target, s, far, near); };
+    if (comes(-1.0) && comes(1.0)
+        && std::max(std::fabs(va), std::fabs(vb)) <= std::fabs(f(x - near) - target) + std::fabs(f(x + near) - target)) {
+        p.px = middleOfRoot(f, x, target, within);
+        p.py = target;
+        return;
+    }
+    p.type = UvoPoiType::NoneFound;
 }
 
 void UvoFunction5::refineTurningPoint(int index, double target)
@@ -1123,7 +1239,16 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         p.py = v;
     } else if (!turnsAt(x)) {
         p.type = UvoPoiType::NoneFound;
+        return;
     }
+    // The function has its extreme value at the place: the values on both
+    // sides come to it (a smooth top, a corner, a cusp), and do not keep
+    // apart from it (the open end of a jump, (x^2-1)/|x-1| at 1) or run
+    // off beside it (ln|x| next to 0), where the search ends beside a place
+    // without value the curve only tends to.
+    const double near = lastDigits(p.px, 4096);
+    if (!comesToValue(f, p.px, p.py, -1.0, h, near) || !comesToValue(f, p.px, p.py, 1.0, h, near))
+        p.type = UvoPoiType::NoneFound;
 }
 
 void UvoFunction5::refineInflection(int index, double target)
@@ -1193,6 +1318,15 @@ void UvoFunction5::refineInflection(int index, double target)
         if (defined(atPlain)) {
             x = p.px = plain;
             p.py = atPlain;
+        } else {
+            // Between two numbers the value at the nearer is off by the
+            // root of the distance ((sin(3x))^(1/5) at pi/3 by a
+            // thousandth): the curve passes half way between its values a
+            // little to each side, where that distance no longer counts.
+            const double d = lastDigits(x, 1 << 20);
+            const double l = f(x - d), r = f(x + d);
+            if (defined(l) && defined(r))
+                p.py = l + (r - l) / 2.0;
         }
     }
     // Horizontal where the slope is 0 against how fast it changes a step

@@ -260,7 +260,68 @@ void TestPagePoints::closedFormPoints_data()
         row("y=sqrt(x)+0.001", standard, {});
         row("y=sqrt(x)+0.01", {-1000, 1000, -1000, 1000}, {});
         row("y=x*ln(x)", standard, {{2, 1, 0}, {7, std::exp(-1.0), -std::exp(-1.0)}});
+
+        // No turning point at the open end of a jump, at a pole or at a hole,
+        // no root where the function is not 0 or has no value, and the roots
+        // of odd roots where they cross 0, beside their inflections.
+        row("y=(x^2-1)/(abs(x-1))", square, {{2, -1, 0}});
+        row("y=(x^2-4)/(abs(x-2))", square, {{2, -2, 0}});
+        row("y=(abs(x))/(x)+x^2", square, {{2, -1, 0}});
+        row("y=ln(abs(x))", standard, {{2, -1, 0}, {2, 1, 0}});
+        row("y=ln(x^2)", standard, {{2, -1, 0}, {2, 1, 0}});
+        row("y=x*e^(1/x)", standard, {{7, 1, std::exp(1.0)}});
+        row("y=sqrt(x)+10^(-9)", standard, {});
+        row("y=sqrt(x)+10^(-7)", standard, {});
+        const QVector<double> turns = {-2.2 * half, 2.2 * half, -1.5, 1.5};
+        row("y=(sin(x))^(1/3)", turns, wave(1, false, turns));
+        row("y=(x-2)^(1/3)", square, {{2, 2, 0}, {12, 2, 0}});
+        row("y=(x+1)^(1/5)", square, {{2, -1, 0}, {12, -1, 0}});
+        if (!degrees) {
+            // (1 - cos u)/u^2: minima and roots at whole turns, maxima where
+            // tan(u/2) = u/2, inflections where u^2 cos u - 4u sin u
+            // + 6(1 - cos u) = 0; nothing at 0, where it has no value.
+            QVector<Expected> points;
+            auto bend = [](double u) { return u * u * std::cos(u) - 4 * u * std::sin(u) + 6 * (1 - std::cos(u)); };
+            auto slope = [](double u) { return u * std::sin(u) - 2 * (1 - std::cos(u)); };
+            auto value = [](double u) { return (1 - std::cos(u)) / (u * u); };
+            auto zeros = [](auto g, auto add) {
+                for (double u = 0.5; u < 10; u += 0.01)
+                    if ((g(u) < 0) != (g(u + 0.01) < 0)) {
+                        double a = u, b = u + 0.01;
+                        for (int n = 0; n < 100; ++n)
+                            ((g(a) < 0) == (g(a + (b - a) / 2) < 0) ? a : b) = a + (b - a) / 2;
+                        add(a);
+                    }
+            };
+            for (const double side : {-1.0, 1.0}) {
+                zeros(bend, [&](double u) { points << Expected{12, side * u, value(u)}; });
+                zeros(slope, [&](double u) {
+                    const bool top = std::fabs(value(u)) > 1e-9;
+                    points << Expected{top ? 6 : 7, side * u, top ? value(u) : 0.0};
+                    if (!top)
+                        points << Expected{2, side * u, 0};
+                });
+            }
+            row("y=(1-cos(x))/(x^2)", standard, points);
+        }
     }
+    // The roots of an odd root of the sine in gradians, as in the other
+    // units.
+    auto gradianWave = [](double low, double high) {
+        QVector<Expected> points;
+        for (int n = -3; n <= 3; ++n) {
+            points << Expected{UvoPoiType::XIntercept, 200.0 * n, 0} << Expected{UvoPoiType::Inflection, 200.0 * n, 0};
+            points << Expected{n % 2 ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum, 200.0 * n + 100, n % 2 ? -1.0 : 1.0};
+        }
+        QVector<Expected> inside;
+        for (const Expected &e : points)
+            if (e.x > low + (high - low) / 100 && e.x < high - (high - low) / 100)
+                inside << e;
+        return inside;
+    };
+    QTest::newRow("y=(sin(x))^(1/3), gradians, -440 to 440")
+        << int(UvoGradians) << "y=(sin(x))^(1/3)" << QVector<double>{-440, 440, -1.5, 1.5}
+        << encoded(gradianWave(-440, 440));
 }
 
 void TestPagePoints::closedFormPoints()
@@ -368,6 +429,13 @@ void TestPagePoints::noPointWhereTheFunctionHasNoValue_data()
         row("y=sqrt(x)+0.01", {-1000, 1000, -1000, 1000}, {0, 0.01}, {UvoPoiType::YIntercept});
         row("y=(x-2)*((x-2)^2+1)/(x-2)", {-10, 10, -10, 10}, {2, 1}, hole);
         row("y=(sin(x))/(x)", {-3, 3, -2, 2}, {0, angles == UvoDegrees ? M_PI / 180 : 1}, hole);
+        // It comes to 0 left of 0 by running below the smallest numbers; its
+        // pole and the hole where the left side ends are at 0.
+        row("y=x*e^(1/x)", {-10, 10, -10, 10}, {-0.001409, 0},
+            {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote});
+        row("y=sqrt(x)+10^(-9)", {-10, 10, -10, 10}, {0, 0}, {UvoPoiType::YIntercept});
+        row("y=(x^2-1)/(abs(x-1))", {-5, 5, -5, 5}, {1, -2}, {});
+        row("y=(abs(x))/(x)+x^2", {-5, 5, -5, 5}, {0, -1}, {});
     }
     QTest::newRow("(x-pi/2)/(cos(x)), radians")
         << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10} << QPointF(M_PI / 2, -1)

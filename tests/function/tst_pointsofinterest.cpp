@@ -145,6 +145,53 @@ void compareInView(const QVector<int> &kinds, double margin, double tolerance, d
                  yTolerance);
 }
 
+// The columns of viewColumns and the kinds of point the closed form
+// settles: the table's points of those kinds, inside the view, are all.
+void kindColumns()
+{
+    viewColumns();
+    QTest::addColumn<QVector<int>>("kinds");
+}
+
+QString unitName(int angles)
+{
+    return angles == UvoDegrees ? QStringLiteral(", degrees")
+           : angles == UvoGradians ? QStringLiteral(", gradians")
+                                   : QStringLiteral(", radians");
+}
+
+// A row of such a table viewed from -w to w on both axes, with those of
+// the points that lie inside the view less 1% at each edge.
+void kindRow(int angles, const QString &name, const QString &text, double w, const QVector<int> &kinds,
+             const Places &all)
+{
+    Places inside;
+    for (const Place &p : all)
+        if (p.x > -0.99 * w && p.x < 0.99 * w)
+            inside << p;
+    QTest::newRow(qPrintable(name + text + QStringLiteral(", view %1").arg(w) + unitName(angles)))
+        << angles << text << QVector<double>{-w, w, -w, w} << inside << kinds;
+}
+
+// A sum's next term as typed: "+2.5" or "-2.5".
+QString shift(double v)
+{
+    return (v < 0 ? QStringLiteral("-") : QStringLiteral("+")) + num(std::fabs(v));
+}
+
+// A number rounded to six digits and to the eight decimals a function's
+// text keeps, so that the closed form and the typed function agree.
+double decimals(double v)
+{
+    return std::round(typed(v) * 1e8) / 1e8;
+}
+
+// The angle of a radian in the unit.
+double perRadian(int angles)
+{
+    return angles == UvoDegrees ? 180 / M_PI : angles == UvoGradians ? 200 / M_PI : 1.0;
+}
+
 } // namespace
 
 // Points of interest found from the samples, refined, and converted for the
@@ -185,6 +232,10 @@ private slots:
     void rootsAtDomainEnds();
     void noTurningPointAtAHole_data();
     void noTurningPointAtAHole();
+    void pointsOnlyWhereTheFunctionHasAValue_data();
+    void pointsOnlyWhereTheFunctionHasAValue();
+    void oddRootsCrossTheAxis_data();
+    void oddRootsCrossTheAxis();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -1133,6 +1184,242 @@ void TestPointsOfInterest::noTurningPointAtAHole()
              qPrintable(dump(f)));
     compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100, view[1] - width / 100,
                  expected, 1e-6 * width, 1e-6);
+}
+
+void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
+{
+    // Curves that tend to a place where the function has no value (the
+    // open end of a jump, a pole of ln, a hole), or come to 0 without
+    // reaching it (by running below the smallest numbers, or by ending at
+    // another value): every root, turning point (and inflection, where the
+    // closed form settles them) in the view, and no other.
+    kindColumns();
+    const QVector<int> all = {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum,
+                              UvoPoiType::Inflection, UvoPoiType::HorizontalInflection};
+    const QVector<int> rootsAndTurns = {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum};
+    const QVector<int> roots = {UvoPoiType::XIntercept};
+    const int minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum, root = UvoPoiType::XIntercept;
+    QRandomGenerator rng(58020304);
+    auto uniform = [&](double low, double high) { return decimals(low + (high - low) * rng.generateDouble()); };
+    auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    const QVector<double> views = {0.01, 1.0, 100.0, 10000.0};
+
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        auto row = [&](const QString &name, const QString &text, double w, const QVector<int> &kinds, const Places &p) {
+            kindRow(angles, name, text, w, kinds, p);
+        };
+        // The cases as a teacher meets them.
+        row("", "y=(x^2-1)/(abs(x-1))", 5, all, {{root, -1, 0}});
+        row("", "y=(x^2-4)/(abs(x-2))", 5, all, {{root, -2, 0}});
+        row("", "y=(abs(x))/(x)+x^2", 5, all, {{root, -1, 0}});
+        row("", "y=ln(abs(x))", 10, all, {{root, -1, 0}, {root, 1, 0}});
+        row("", "y=ln(x^2)", 10, all, {{root, -1, 0}, {root, 1, 0}});
+        row("", "y=x*e^(1/x)", 10, rootsAndTurns, {{minimum, 1, std::exp(1.0)}});
+        row("", "y=1/(ln(x))", 10, all, {{UvoPoiType::Inflection, std::exp(-2.0), -0.5}});
+        for (const char *text : {"y=sqrt(x)+10^(-9)", "y=sqrt(x)+10^(-7)"})
+            row("", text, 10, all, {});
+
+        for (const double w : views) {
+            for (int m = 0; m < 3; ++m) {
+                const QString member = QStringLiteral("member %1: ").arg(m);
+                // M x + B + S sgn(x - C): lines on both sides of a jump,
+                // rising into it and falling out of it, or the reverse.
+                const double slope = factor(0.2, 3), b = uniform(-0.3 * w, 0.3 * w);
+                const double s = decimals(factor(0.05, 0.5) * w), c = uniform(-0.6 * w, 0.6 * w);
+                Places lines;
+                if ((s - b) / slope < c)
+                    lines << Place{root, (s - b) / slope, 0};
+                if ((-s - b) / slope > c)
+                    lines << Place{root, (-s - b) / slope, 0};
+                row("jump between lines, " + member,
+                    QStringLiteral("y=%1*x%2%3*(abs(x%4))/(x%4)").arg(num(slope), shift(b), shift(s), shift(-c)), w, all,
+                    lines);
+                // (x - E) sgn(x - C): |x - C| without a value at C where E is C.
+                const double e = m == 0 ? c : uniform(-0.6 * w, 0.6 * w);
+                row("product with a jump, " + member,
+                    QStringLiteral("y=(x%1)*(abs(x%2))/(x%2)").arg(shift(-e), shift(-c)), w, all,
+                    e == c ? Places() : Places{{root, e, 0}});
+                // A (x - E)^2 + S sgn(x - C): the parabola's extreme at E,
+                // none at the jump.
+                const double a = decimals(factor(0.5, 3) / w), top = uniform(-0.6 * w, 0.6 * w);
+                Places parabola;
+                if (top != c)
+                    parabola << Place{a > 0 ? minimum : maximum, top, top < c ? -s : s};
+                for (const double sideOfC : {-1.0, 1.0}) {
+                    const double square = -sideOfC * s / a;
+                    for (const double sign : {-1.0, 1.0}) {
+                        const double x = top + sign * std::sqrt(std::max(square, 0.0));
+                        if (square > 0 && (x - c) * sideOfC > 0)
+                            parabola << Place{root, x, 0};
+                    }
+                }
+                row("parabola with a jump, " + member,
+                    QStringLiteral("y=%1*(x%2)^2%3*(abs(x%4))/(x%4)").arg(num(a), shift(-top), shift(s), shift(-c)),
+                    w, all, parabola);
+                // A ln|x - C| + B and A ln((x - C)^2) + B: roots at C +- R, no
+                // extreme and no inflection at the pole.
+                const double k = factor(0.3, 3), pole = uniform(-0.6 * w, 0.6 * w);
+                const double offset = decimals(-k * std::log(uniform(0.05, 0.5) * w));
+                const double r1 = std::exp(-offset / k), r2 = std::exp(-offset / (2 * k));
+                row("logarithm, " + member,
+                    QStringLiteral("y=%1*ln(abs(x%2))%3").arg(num(k), shift(-pole), shift(offset)), w, all,
+                    {{root, pole - r1, 0}, {root, pole + r1, 0}});
+                row("logarithm of a square, " + member,
+                    QStringLiteral("y=%1*ln((x%2)^2)%3").arg(num(k), shift(-pole), shift(offset)), w, all,
+                    {{root, pole - r2, 0}, {root, pole + r2, 0}});
+                // x e^(K/(x - C)): 0 only at 0, though it comes to 0 beside
+                // C from one side, below the smallest numbers; its extremes
+                // where (x - C)^2 = K x.
+                const double kk = decimals(factor(0.05, 0.5) * w), cc = uniform(-0.6 * w, 0.6 * w);
+                auto xe = [&](double x) { return x * std::exp(kk / (x - cc)); };
+                Places exponential;
+                if (std::fabs(kk / cc) < 500)
+                    exponential << Place{root, 0, 0};
+                const double disc = kk * kk + 4 * cc * kk;
+                if (disc > 0) {
+                    const double x1 = (2 * cc + kk - std::sqrt(disc)) / 2, x2 = (2 * cc + kk + std::sqrt(disc)) / 2;
+                    for (const Place &t : {Place{maximum, x1, xe(x1)}, Place{minimum, x2, xe(x2)}})
+                        if (std::fabs(t.x - cc) > 1e-9 * w && std::fabs(kk / (t.x - cc)) < 500)
+                            exponential << t;
+                }
+                row("exponential, " + member, QStringLiteral("y=x*e^(%1/(x%2))").arg(num(kk), shift(-cc)), w,
+                    rootsAndTurns, exponential);
+            }
+            // sqrt(x - C) + 10^(-N) ends at 10^(-N), no root: at C = 0,
+            // which is exact, for any N; elsewhere where 10^(-N) stands far
+            // above what the last digits of C move sqrt by.
+            for (int n = 1; n <= 15; n += 2)
+                row("", QStringLiteral("y=sqrt(x)+10^(-%1)").arg(n), w, roots, {});
+            for (int m = 0; m < 3; ++m) {
+                const double c = uniform(-0.6 * w, 0.6 * w);
+                const double lastDigits = std::sqrt(std::nextafter(std::fabs(c), INFINITY) - std::fabs(c));
+                for (int n = 1; n <= 12; n += 3)
+                    if (std::pow(10.0, -n) > 1e4 * lastDigits)
+                        row(QStringLiteral("member %1: ").arg(m),
+                            QStringLiteral("y=sqrt(x%1)+10^(-%2)").arg(shift(-c)).arg(n), w, roots, {});
+            }
+        }
+    }
+    // (1 - cos(K (x - C)))/(x - C)^2 has no value at C, where it tends to
+    // its largest value K^2/2: its maxima lie where tan t = t for t the
+    // half angle, its minima (and roots) where the angle is a whole turn.
+    QVector<double> halfAngles;
+    for (int n = 1; n <= 40; ++n) {
+        double t = n * M_PI + M_PI / 2 - 1e-3;
+        for (int i = 0; i < 60; ++i)
+            t -= (std::tan(t) - t) / (1 / (std::cos(t) * std::cos(t)) - 1);
+        halfAngles << t;
+    }
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double r = 1 / perRadian(angles);
+        auto places = [&](double k, double c, double w) {
+            Places out;
+            for (const double side : {-1.0, 1.0}) {
+                for (const double t : halfAngles)
+                    out << Place{maximum, c + side * 2 * t / (k * r), k * k * r * r * std::sin(t) * std::sin(t) / (2 * t * t)};
+                for (int n = 1; n <= 40; ++n)
+                    out << Place{minimum, c + side * 2 * n * M_PI / (k * r), 0} << Place{root, c + side * 2 * n * M_PI / (k * r), 0};
+            }
+            Places inside;
+            for (const Place &p : out)
+                if (std::fabs(p.x) < w)
+                    inside << p;
+            return inside;
+        };
+        if (angles == UvoRadians)
+            kindRow(angles, "", "y=(1-cos(x))/(x^2)", 10, rootsAndTurns, places(1, 0, 10));
+        for (const double w : views)
+            for (int m = 0; m < 2; ++m) {
+                const double k = decimals(uniform(8, 40) / (r * w)), c = m == 0 ? 0.0 : uniform(-0.5 * w, 0.5 * w);
+                const QString inner = c == 0 ? QStringLiteral("x") : QStringLiteral("(x%1)").arg(shift(-c));
+                kindRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=(1-cos(%1*%2))/%2^2").arg(num(k), inner), w, rootsAndTurns, places(k, c, w));
+            }
+    }
+}
+
+void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue()
+{
+    // A root, a turning point or an inflection is stated only where the
+    // function has a value, and a root only where that value is 0 within
+    // rounding.
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::oddRootsCrossTheAxis_data()
+{
+    // An odd root crosses 0 with a vertical tangent: the values at
+    // neighbouring numbers differ by the root of the last digits, yet the
+    // curve runs on through the root.
+    kindColumns();
+    const QVector<int> all = {UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum,
+                              UvoPoiType::Inflection, UvoPoiType::HorizontalInflection};
+    const int minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum, root = UvoPoiType::XIntercept;
+    QRandomGenerator rng(58040506);
+    auto uniform = [&](double low, double high) { return decimals(low + (high - low) * rng.generateDouble()); };
+    const QVector<QPair<int, int>> powers = {{1, 3}, {2, 3}, {4, 3}, {5, 3}, {1, 5}, {2, 5}, {3, 5},
+                                             {9, 5}, {3, 7}, {6, 7}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
+        kindRow(angles, "", "y=(x-2)^(1/3)", 10, all, {{root, 2, 0}, {UvoPoiType::Inflection, 2, 0}});
+        kindRow(angles, "", "y=(x+1)^(1/5)", 10, all, {{root, -1, 0}, {UvoPoiType::Inflection, -1, 0}});
+        // (x - C)^(P/Q) + D, Q odd: roots where (x - C)^(P/Q) = -D, an
+        // inflection at C where P is odd, a minimum there where it is even.
+        for (const double w : {0.01, 1.0, 100.0, 10000.0})
+            for (int m = 0; m < 6; ++m) {
+                const QPair<int, int> pq = powers[rng.bounded(int(powers.size()))];
+                const int p = pq.first, q = pq.second;
+                const double e = double(p) / q, c = uniform(-0.6 * w, 0.6 * w);
+                const double d = m % 3 == 0 ? 0.0 : decimals((m % 3 == 1 ? 1 : -1) * std::pow(uniform(0.05, 0.5) * w, e));
+                Places expected;
+                if (p % 2 == 1) {
+                    expected << Place{root, c + (d > 0 ? -1 : 1) * std::pow(std::fabs(d), 1 / e), 0};
+                    if (p != q)
+                        expected << Place{p < q ? UvoPoiType::Inflection : UvoPoiType::HorizontalInflection, c, d};
+                } else {
+                    expected << Place{minimum, c, d};
+                    if (d < 0)
+                        expected << Place{root, c - std::pow(-d, 1 / e), 0} << Place{root, c + std::pow(-d, 1 / e), 0};
+                    if (d == 0)
+                        expected << Place{root, c, 0};
+                }
+                kindRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=(x%1)^(%2/%3)%4").arg(shift(-c)).arg(p).arg(q).arg(d == 0 ? QString() : shift(d)),
+                        w, all, expected);
+            }
+    }
+    // (sin(K x))^(P/Q), P/Q below 1: roots at each half turn, with an
+    // inflection there where P is odd and a minimum where it is even; at the
+    // quarter turns between, the extremes of the sine.
+    const QVector<QPair<int, int>> below = {{1, 3}, {1, 5}, {3, 5}, {2, 3}, {2, 5}, {3, 7}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double half = M_PI * perRadian(angles);
+        auto places = [&](double k, int p) {
+            Places out;
+            for (int n = -60; n <= 60; ++n) {
+                const double zero = n * half / k, quarter = (n + 0.5) * half / k;
+                out << Place{root, zero, 0} << Place{p % 2 ? UvoPoiType::Inflection : minimum, zero, 0};
+                out << Place{p % 2 && n % 2 ? minimum : maximum, quarter, p % 2 && n % 2 ? -1.0 : 1.0};
+            }
+            return out;
+        };
+        kindRow(angles, "", "y=(sin(x))^(1/3)", angles == UvoRadians ? 10 : 400, all,
+                places(1, 1));
+        for (const double w : {1.0, 10.0, 100.0, 1000.0})
+            for (int m = 0; m < 2; ++m) {
+                const QPair<int, int> pq = below[rng.bounded(int(below.size()))];
+                const double k = decimals(uniform(1.5, 6) * half / w);
+                kindRow(angles, QStringLiteral("member %1: ").arg(m),
+                        QStringLiteral("y=(sin(%1x))^(%2/%3)").arg(num(k)).arg(pq.first).arg(pq.second), w, all,
+                        places(k, pq.first));
+            }
+    }
+}
+
+void TestPointsOfInterest::oddRootsCrossTheAxis()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-7, 1e-6);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
