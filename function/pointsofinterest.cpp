@@ -331,6 +331,23 @@ double middleOfRoot(F f, double x, double target, double within)
     return !std::isnan(plain) && plain >= low && plain <= high ? plain : middle;
 }
 
+// Whether a value that moves one way toward the place at every halving of
+// the distance (as curvebreaks::runsOffToward tells) only comes down to a
+// limit there: its size shrinks from `width` away to the place's last
+// digits, and its steps shrink too, to less than half. 1/ln(x) at 0 and
+// (x-c)^(1/7) at c do so; ln(x) + 100, which also comes nearer 0 at first,
+// keeps its step, and 1/x grows.
+template<typename F>
+bool comesDownToALimit(F f, double place, double side, double width)
+{
+    const double closest = curvebreaks::closestLook(place);
+    const double far = f(place + side * width), farHalf = f(place + side * width / 2.0);
+    const double near = f(place + side * closest), nearDouble = f(place + side * 2.0 * closest);
+    if (!defined(far) || !defined(farHalf) || !defined(near) || !defined(nearDouble))
+        return false;
+    return std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -975,6 +992,12 @@ void UvoFunction5::findPointDiscontinuities()
             pointsOfInterest[i].aux1 = s.point;
             pointsOfInterest[i].aux2 = samples[j - 1].point;
             refineIntercept(i, 0.0);
+            // A zero on a sample changes the sign twice (ln x at 1 for
+            // 1/(ln(x))): both candidates refine to the same place.
+            for (int e = 0; e < i && pointsOfInterest[i].type == UvoPoiType::DiscontinuityCandidate; ++e)
+                if (pointsOfInterest[e].type == UvoPoiType::DiscontinuityCandidate
+                    && std::fabs(pointsOfInterest[e].px - pointsOfInterest[i].px) <= 1e-3 * featureStep())
+                    pointsOfInterest[i].type = UvoPoiType::NoneFound;
         }
     }
 
@@ -1347,7 +1370,11 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     // The value runs off toward the place from one side at least, down to
     // its last digits: a tall smooth peak (1/(x^2+0.0001)) grows over
     // decades of distance too, but settles on its top.
-    return curvebreaks::isPole([this](double x) { return evaluate(x, UvoNoValue).y; }, p.px, 4.0 * width);
+    auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+    for (const double side : {-1.0, 1.0})
+        if (curvebreaks::runsOffToward(f, p.px, side, 4.0 * width) && !comesDownToALimit(f, p.px, side, 4.0 * width))
+            return true;
+    return false;
 }
 
 bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)
@@ -1355,8 +1382,10 @@ bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width
     // The value moves one way, and by no less in each halving toward the
     // end than in the one before: ln x adds the same at every step, 1/x
     // twice as much, while a curve that ends at a value (sqrt(x - 2) + 5,
-    // arcsin x at 1) moves less and less.
-    return curvebreaks::runsOffToward([this](double x) { return evaluate(x, UvoNoValue).y; }, end, side, width);
+    // arcsin x at 1) moves less and less, and 1/ln(x) at 0 comes down to
+    // 0.
+    auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+    return curvebreaks::runsOffToward(f, end, side, width) && !comesDownToALimit(f, end, side, width);
 }
 
 void UvoFunction5::refineAsymptote(int index)

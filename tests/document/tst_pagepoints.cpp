@@ -429,6 +429,9 @@ void TestPagePoints::noPointWhereTheFunctionHasNoValue_data()
         row("y=sqrt(x)+0.01", {-1000, 1000, -1000, 1000}, {0, 0.01}, {UvoPoiType::YIntercept});
         row("y=(x-2)*((x-2)^2+1)/(x-2)", {-10, 10, -10, 10}, {2, 1}, hole);
         row("y=(sin(x))/(x)", {-3, 3, -2, 2}, {0, angles == UvoDegrees ? M_PI / 180 : 1}, hole);
+        // It tends to 0 at 0 from the right, where it has no value, and has
+        // no pole there.
+        row("y=1/(ln(x))", {-10, 10, -10, 10}, {0, 0}, {});
         // It comes to 0 left of 0 by running below the smallest numbers; its
         // pole and the hole where the left side ends are at 0.
         row("y=x*e^(1/x)", {-10, 10, -10, 10}, {-0.001409, 0},

@@ -837,6 +837,14 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("x^2*cos(1/x)+1", "y=x^2*cos(1/x)+1", standard, {}, {{0, 1}});
         // Swinging without a limit: no hole.
         row("sin(1/x)", "y=sin(1/x)", standard, {}, {});
+        // Coming down to 0 toward a place as a power of the distance or
+        // slower: no pole, though the value moves one way at every halving
+        // of the distance (1/ln(x) at 0, where it has no value; a
+        // seventh root at its root). One pole where the denominator is 0
+        // on a sample.
+        row("1/(ln(x))", "y=1/(ln(x))", standard, {1}, {});
+        row("(x-3)^(1/7)", "y=(x-3)^(1/7)", standard, {}, {});
+        row("(x+2.5)^(1/9)+1", "y=(x+2.5)^(1/9)+1", standard, {}, {});
         // A factor that the algebra cancels keeps its hole.
         row("(x+1)/(x^2-1)+1/x", "y=(x+1)/(x^2-1)+1/x", standard, {0, 1}, {{-1, -1.5}});
         row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
