@@ -301,34 +301,50 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
     return true;
 }
 
-// The place of a root where the value is the target over a stretch of
-// numbers no wider than `within` (sin snaps to 0 within the rounding of pi,
-// and (x-1)^(1/3)+1 is 0 wherever x-1 rounds to -1): the number a teacher
-// means in that stretch, or its middle.
+// The place of a root where the value is the target over a few numbers
+// about x, found within `within` of it: 0 where that lies among them
+// ((x-1)^(1/3)+1 is 0 wherever x-1 rounds to -1), else x, which is as much
+// a root as any of them.
 template<typename F>
-double middleOfRoot(F f, double x, double target, double within)
+double rootPlace(F f, double x, double value, double target, double within)
 {
-    if (f(x) != target)
+    return value == target && x != 0.0 && std::fabs(x) <= within && f(0.0) == target ? 0.0 : x;
+}
+
+// The middle of the numbers about x, within `within` of it, where the
+// value is 0 (cos in degrees is 0 a few numbers to each side of 90), or the
+// number a teacher means among them: the place of a zero of a
+// denominator, where the values beside it tell a hole's value.
+template<typename F>
+double middleOfZeros(F f, double x, double within)
+{
+    if (f(x) != 0.0)
         return x;
     auto end = [&](double toward) {
-        double beyond = x;
-        for (int n = 1; n <= 4096 && f(beyond) == target; n *= 16)
-            beyond = x + toward * lastDigits(x, n);
-        if (f(beyond) == target)
-            beyond = x + toward * within;
-        std::int64_t in = orderOf(x), out = orderOf(beyond);
-        while (in - out > 1 || out - in > 1) {
-            const std::int64_t m = std::midpoint(in, out);
-            (f(numberOf(m)) == target ? in : out) = m;
+        double in = 0.0, out = within;
+        for (int n = 1; n <= 4096; n *= 2) {
+            const double d = lastDigits(x, n);
+            if (d >= within)
+                break;
+            if (f(x + toward * d) != 0.0) {
+                out = d;
+                break;
+            }
+            in = d;
         }
-        return numberOf(in);
+        std::int64_t i = orderOf(x + toward * in), o = orderOf(x + toward * out);
+        while (i - o > 1 || o - i > 1) {
+            const std::int64_t m = std::midpoint(i, o);
+            (f(numberOf(m)) == 0.0 ? i : o) = m;
+        }
+        return numberOf(i);
     };
     const double low = end(-1.0), high = end(1.0);
     if (low <= 0.0 && high >= 0.0)
         return 0.0;
     const double middle = low + (high - low) / 2.0;
     const double plain = curvebreaks::plainPlaceNear(middle, middle);
-    return !std::isnan(plain) && plain >= low && plain <= high ? plain : middle;
+    return !std::isnan(plain) && plain >= low && plain <= high && f(plain) == 0.0 ? plain : middle;
 }
 
 // Whether a value that moves one way toward the place at every halving of
@@ -992,8 +1008,12 @@ void UvoFunction5::findPointDiscontinuities()
             pointsOfInterest[i].aux1 = s.point;
             pointsOfInterest[i].aux2 = samples[j - 1].point;
             refineIntercept(i, 0.0);
-            // A zero on a sample changes the sign twice (ln x at 1 for
-            // 1/(ln(x))): both candidates refine to the same place.
+            if (pointsOfInterest[i].type == UvoPoiType::DiscontinuityCandidate)
+                pointsOfInterest[i].px = middleOfZeros([this](double x) { return evaluate(x, UvoNoValue).y; },
+                                                       pointsOfInterest[i].px, std::ldexp(featureStep(), -20));
+            // Where the denominator's values begin, the search can refine
+            // to a zero beside it that has a candidate of its own (ln(x)
+            // past 0 to 1, for 1/(ln(x))): one place, one candidate.
             for (int e = 0; e < i && pointsOfInterest[i].type == UvoPoiType::DiscontinuityCandidate; ++e)
                 if (pointsOfInterest[e].type == UvoPoiType::DiscontinuityCandidate
                     && std::fabs(pointsOfInterest[e].px - pointsOfInterest[i].px) <= 1e-3 * featureStep())
@@ -1161,7 +1181,7 @@ void UvoFunction5::refineIntercept(int index, double target)
     // the last digits there, but its values shrink all the way in, where
     // those beside a jump settle on two values apart.
     if (std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
-        p.px = middleOfRoot(f, x, target, within);
+        p.px = rootPlace(f, x, p.py, target, within);
         p.py = f(p.px);
         return;
     }
@@ -1170,7 +1190,7 @@ void UvoFunction5::refineIntercept(int index, double target)
     auto comes = [&](double s) { return comesToValue(f, x, target, s, far, near); };
     if (comes(-1.0) && comes(1.0)
         && std::max(std::fabs(va), std::fabs(vb)) <= std::fabs(f(x - near) - target) + std::fabs(f(x + near) - target)) {
-        p.px = middleOfRoot(f, x, target, within);
+        p.px = rootPlace(f, x, p.py, target, within);
         p.py = target;
         return;
     }
