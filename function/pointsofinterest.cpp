@@ -1019,6 +1019,44 @@ void UvoFunction5::findPointDiscontinuities()
                     && std::fabs(pointsOfInterest[e].px - pointsOfInterest[i].px) <= 1e-3 * featureStep())
                     pointsOfInterest[i].type = UvoPoiType::NoneFound;
         }
+        // Zeros where the denominator touches 0 without changing sign
+        // (x^2 in (1-cos(x))/(x^2)): a sample whose size is at most half
+        // of a neighbour's and no more than the other's, with the
+        // neighbours on one side of 0, where the least size between them
+        // is 0 to within the rounding of their sizes. Marked fixed, as the
+        // classification reads them.
+        auto size = [this](double x) {
+            const double v = evaluate(x, UvoNoValue).y;
+            return defined(v) ? std::fabs(v) : std::numeric_limits<double>::quiet_NaN();
+        };
+        const double within = std::ldexp(featureStep(), -20);
+        for (int j = 1; j + 1 < samples.size(); ++j) {
+            const double y0 = samples[j - 1].point.y, y1 = samples[j].point.y, y2 = samples[j + 1].point.y;
+            if (!defined(y0) || !defined(y1) || !defined(y2) || (y0 < 0.0) != (y2 < 0.0))
+                continue;
+            const double a0 = std::fabs(y0), a1 = std::fabs(y1), a2 = std::fabs(y2);
+            if (!(a1 <= std::min(a0, a2) && a1 <= 0.5 * std::max(a0, a2)))
+                continue;
+            const double least = extremeWithin(size, samples[j - 1].point.x, samples[j + 1].point.x, false);
+            if (std::isnan(least) || !(size(least) <= 1e-20 * std::max(a0, a2)))
+                continue;
+            // Where the least size falls below what a number holds (x^2
+            // within 1e-162 of 0), or the number a teacher means there.
+            double place = middleOfZeros(size, least, within);
+            const double plain = std::fabs(place) <= within ? 0.0 : curvebreaks::plainPlaceNear(place, place);
+            if (!std::isnan(plain) && size(plain) <= size(place))
+                place = plain;
+            bool known = false;
+            for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+                known = known || (q.type == UvoPoiType::DiscontinuityCandidate && std::fabs(q.px - place) <= 1e-3 * featureStep());
+            if (known)
+                continue;
+            const int i = addPointOfInterest(place, 0.0, UvoPoiType::DiscontinuityCandidate, true);
+            if (i < 0)
+                break;
+            pointsOfInterest[i].aux1 = samples[j + 1].point;
+            pointsOfInterest[i].aux2 = samples[j - 1].point;
+        }
     }
 
     // 3. The one value the domain excludes.
@@ -1075,6 +1113,35 @@ void UvoFunction5::classifyDiscontinuities()
             *value = nearest;
         return true;
     };
+    // The value both sides settle on, where the rounding of terms that
+    // cancel at the place swamps the looks nearest it ((1-cos(x))/(x^2)
+    // within a millionth of 0): looked at from `width` away over six
+    // halvings only, where the changes between looks fall at each one (by
+    // half as toward a hole's line, by a quarter toward the top of a hole's
+    // curve) or are already below a ten millionth of the value, the value
+    // is drawn out to the place from the last three, past its first and
+    // second powers of the distance, and the two sides agree to a
+    // millionth.
+    auto settlesAbove = [&](double place, double width, double *value) {
+        double drawn[2];
+        for (int s = 0; s < 2; ++s) {
+            const double side = s == 0 ? -1.0 : 1.0;
+            double v[7];
+            for (int k = 1; k <= 6; ++k) {
+                v[k] = f(place + side * std::ldexp(width, -k));
+                if (!defined(v[k]))
+                    return false;
+                const double settled = 1e-7 * std::fabs(v[k]);
+                if (k >= 3 && std::fabs(v[k] - v[k - 1]) > std::max(0.75 * std::fabs(v[k - 1] - v[k - 2]), settled))
+                    return false;
+            }
+            drawn[s] = (8.0 * v[6] - 6.0 * v[5] + v[4]) / 3.0;
+        }
+        if (std::fabs(drawn[0] - drawn[1]) > 1e-6 * std::max({1.0, std::fabs(drawn[0]), std::fabs(drawn[1])}))
+            return false;
+        *value = (drawn[0] + drawn[1]) / 2.0;
+        return true;
+    };
     QVector<UvoPoint> ends;
     for (UvoPointOfInterest &p : pointsOfInterest) {
         if (p.type != UvoPoiType::DiscontinuityCandidate)
@@ -1096,6 +1163,11 @@ void UvoFunction5::classifyDiscontinuities()
                 if (!std::isnan(right))
                     ends.append(UvoPoint(p.px, right));
             }
+        } else if (p.fixed) {
+            // Where the denominator only touches 0, the terms of the
+            // numerator cancel there too ((1-cos(x))/(x^2) near 0).
+            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) ? UvoPoiType::PointDiscontinuity
+                                                                            : UvoPoiType::NoneFound;
         } else if (!std::isnan(left) && !std::isnan(right)
                    && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
             p.type = UvoPoiType::PointDiscontinuity;

@@ -443,6 +443,11 @@ void TestPagePoints::noPointWhereTheFunctionHasNoValue_data()
     QTest::newRow("(x-pi/2)/(cos(x)), radians")
         << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10} << QPointF(M_PI / 2, -1)
         << QVector<int>{UvoPoiType::PointDiscontinuity};
+    // Its denominator touches 0 without changing sign; the hole is marked,
+    // and no maximum is stated beside it.
+    QTest::newRow("(1-cos(x))/(x^2), radians")
+        << int(UvoRadians) << "y=(1-cos(x))/(x^2)" << QVector<double>{-10, 10, -1, 1} << QPointF(0, 0.5)
+        << QVector<int>{UvoPoiType::PointDiscontinuity};
 }
 
 void TestPagePoints::noPointWhereTheFunctionHasNoValue()

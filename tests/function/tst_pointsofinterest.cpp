@@ -845,6 +845,15 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("1/(ln(x))", "y=1/(ln(x))", standard, {1}, {});
         row("(x-3)^(1/7)", "y=(x-3)^(1/7)", standard, {}, {});
         row("(x+2.5)^(1/9)+1", "y=(x+2.5)^(1/9)+1", standard, {}, {});
+        // Holes where the denominator touches 0 without changing sign, also
+        // where the terms of the numerator cancel there.
+        row("(1-cos(x))/(x^2)", "y=(1-cos(x))/(x^2)", standard, {}, {{0, 0.5 / (ratio * ratio)}});
+        row("x^3/x^2", "y=(x^3)/(x^2)", standard, {}, {{0, 0}});
+        row("(sin(x))^2/x^2", "y=((sin(x))^2)/(x^2)", standard, {}, {{0, 1 / (ratio * ratio)}});
+        row("(x-1.5)^2/(x-1.5)^2+x", "y=((x-1.5)^2)/((x-1.5)^2)+x", standard, {}, {{1.5, 2.5}});
+        row("1/x^2", "y=1/(x^2)", standard, {0}, {});
+        row("(x^2-1)/(abs(x-1))", "y=(x^2-1)/(abs(x-1))", {-5, 5, -5, 5}, {}, {});
+        row("1/(x^2+1)", "y=1/(x^2+1)", standard, {}, {});
         // A factor that the algebra cancels keeps its hole.
         row("(x+1)/(x^2-1)+1/x", "y=(x+1)/(x^2-1)+1/x", standard, {0, 1}, {{-1, -1.5}});
         row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
@@ -892,6 +901,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
             const double q = place();
             row(QStringLiteral("odd pole %1").arg(i), QStringLiteral("y=%1/(x%2)").arg(number(k)).arg(minus(q)),
                 standard, {q}, {});
+            // (1 - cos(K (x - C)))/(x - C)^2: its denominator touches 0 at
+            // C, where it tends to K^2/2 in radians.
+            const double t = place();
+            const double kk = std::round((0.5 + own.generateDouble() * 1.5) * ratio * 1e4) / 1e4;
+            row(QStringLiteral("touching hole %1").arg(i),
+                QStringLiteral("y=(1-cos(%1(x%2)))/(x%2)^2").arg(number(kk)).arg(minus(t)), standard, {},
+                {{t, kk * kk / (2 * ratio * ratio)}});
         }
     }
 }
