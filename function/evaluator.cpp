@@ -298,10 +298,10 @@ constexpr double sineOfTwelfths[12] = {0.0, 0.5,  keepValue, 1.0,  keepValue, 0.
     }
     if (a == std::trunc(a))
         return value;
-    // Near 1/2 the value as worked out may also be a last digit of 1/2 off.
     const double size = std::fabs(value);
     if (size <= allowed)
         return 0.0;
+    // Near 1/2 the value as worked out may also be a last digit of 1/2 off.
     if (std::fabs(size - 0.5) <= allowed + std::numeric_limits<double>::epsilon() / 2)
         return std::copysign(0.5, value);
     return value;
@@ -316,8 +316,8 @@ constexpr double sineOfTwelfths[12] = {0.0, 0.5,  keepValue, 1.0,  keepValue, 0.
         const QuarterTurns q = quarterTurnsOf(a, quarter);
         if (!(std::fabs(std::fabs(q.rest) - quarter / 2) <= allowed))
             return t;
-        // 1 half an eighth past a whole half turn or before an odd quarter
-        // turn (45 and 225 degrees), -1 at the others (135 and 315).
+        // 1 at 45 and 225 degrees (half a quarter turn past an even count
+        // of them or before an odd one), -1 at 135 and 315.
         return (q.rest > 0.0) == (q.count % 2 == 0) ? 1.0 : -1.0;
     }
     if (a == std::trunc(a))
@@ -477,7 +477,8 @@ inline double cosecStep(double a, double k, double units, bool &failed)
 inline double cotStep(double a, double k, double units, bool &failed)
 {
     if (isFarAngle(a)) [[unlikely]]
-        return a == UvoNoValue ? a : cotangentOf(farSine(a, k, units), farCosine(a, k, units), a, units, true, failed);
+        return a == UvoNoValue ? a
+                               : cotangentOf(farSine(a, k, units), farCosine(a, k, units), a, units, true, failed);
     return cotangentOf(nearSine(a, k, units), nearCosine(a, k, units), a, units, false, failed);
 }
 

@@ -410,9 +410,12 @@ void TestPagePoints::polesWhereAHalfOrOneIsTakenAway_data()
     for (const int angles : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
         const char *unit = angles == UvoDegrees ? "degrees" : angles == UvoGradians ? "gradians" : "radians";
         const double turn = angles == UvoDegrees ? 360 : angles == UvoGradians ? 400 : 2 * M_PI;
-        QTest::addRow("1/(2sin(x)-1), %s", unit) << angles << "y=1/(2sin(x)-1)" << turn << QVector<double>{1.0 / 12, 5.0 / 12};
-        QTest::addRow("1/(2cos(x)-1), %s", unit) << angles << "y=1/(2cos(x)-1)" << turn << QVector<double>{1.0 / 6, 5.0 / 6};
-        QTest::addRow("1/(tan(x)-1), %s", unit) << angles << "y=1/(tan(x)-1)" << turn << QVector<double>{1.0 / 8, 5.0 / 8};
+        QTest::addRow("1/(2sin(x)-1), %s", unit)
+            << angles << "y=1/(2sin(x)-1)" << turn << QVector<double>{1.0 / 12, 5.0 / 12};
+        QTest::addRow("1/(2cos(x)-1), %s", unit)
+            << angles << "y=1/(2cos(x)-1)" << turn << QVector<double>{1.0 / 6, 5.0 / 6};
+        QTest::addRow("1/(tan(x)-1), %s", unit)
+            << angles << "y=1/(tan(x)-1)" << turn << QVector<double>{1.0 / 8, 5.0 / 8};
     }
 }
 
