@@ -301,16 +301,6 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
     return true;
 }
 
-// The place of a root where the value is the target over a few numbers
-// about x, found within `within` of it: 0 where that lies among them
-// ((x-1)^(1/3)+1 is 0 wherever x-1 rounds to -1), else x, which is as much
-// a root as any of them.
-template<typename F>
-double rootPlace(F f, double x, double value, double target, double within)
-{
-    return value == target && x != 0.0 && std::fabs(x) <= within && f(0.0) == target ? 0.0 : x;
-}
-
 // The middle of the numbers about x, within `within` of it, where the
 // value is 0 (cos in degrees is 0 a few numbers to each side of 90), or the
 // number a teacher means among them: the place of a zero of a
@@ -1252,17 +1242,13 @@ void UvoFunction5::refineIntercept(int index, double target)
     // distance does: an odd root ((x-2)^(1/3) at 2) differs by the root of
     // the last digits there, but its values shrink all the way in, where
     // those beside a jump settle on two values apart.
-    if (std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
-        p.px = rootPlace(f, x, p.py, target, within);
-        p.py = f(p.px);
+    if (std::fabs(va - vb) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0)))
         return;
-    }
     const double far = step / 16.0;
     const double near = lastDigits(x, 4096);
     auto comes = [&](double s) { return comesToValue(f, x, target, s, far, near); };
     if (comes(-1.0) && comes(1.0)
         && std::max(std::fabs(va), std::fabs(vb)) <= std::fabs(f(x - near) - target) + std::fabs(f(x + near) - target)) {
-        p.px = rootPlace(f, x, p.py, target, within);
         p.py = target;
         return;
     }
@@ -1405,6 +1391,15 @@ void UvoFunction5::refineInflection(int index, double target)
     p.px = x;
     p.py = y;
     p.type = UvoPoiType::Inflection;
+    // Where the values run below the smallest numbers on one side (x
+    // e^(-1/x^2) near 0), the curve is flat there, exactly 0, and the
+    // halving ends at the edge of the flat stretch, where the bend does not
+    // change sign: it has none on that side.
+    auto flat = [&](double side) { return f(x + side * h) == 0.0 && f(x + side * 2.0 * h) == 0.0; };
+    if (!(std::fabs(y) >= std::numeric_limits<double>::min()) && (flat(-1.0) || flat(1.0))) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
     // A pole or a jump turns the bend too: there the curve does not run on
     // through the place.
     const double va = f(a), vb = f(b);

@@ -1308,6 +1308,16 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
                 }
                 row("exponential, " + member, QStringLiteral("y=x*e^(%1/(x%2))").arg(num(kk), shift(-cc)), w,
                     rootsAndTurns, exponential);
+                // A (x - C) e^(-K/(x - C)^2) has no value at C and is 0 nowhere,
+                // though it runs below the smallest numbers on both sides of
+                // C, changing sign there; it rises (or falls) all along, and
+                // bends the other way at C +- sqrt(2K) (and at C, where it has
+                // no value).
+                const double amplitude = factor(0.5, 3), flat = uniform(0.05, 0.3), square = decimals(flat * flat * w * w);
+                const double bendAt = std::sqrt(2 * square), height = amplitude * bendAt * std::exp(-0.5);
+                row("flat through its centre, " + member,
+                    QStringLiteral("y=%1*(x%2)*e^(-%3/(x%2)^2)").arg(num(amplitude), shift(-cc), num(square)), w, all,
+                    {{UvoPoiType::Inflection, cc + bendAt, height}, {UvoPoiType::Inflection, cc - bendAt, -height}});
             }
             // sqrt(x - C) + 10^(-N) ends at 10^(-N), no root: at C = 0,
             // which is exact, for any N; elsewhere where 10^(-N) stands far
