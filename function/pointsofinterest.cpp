@@ -67,8 +67,18 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 {
     std::vector<std::pair<double, int>> probes;
     probes.emplace_back(x0, sign(x0));
-    if (from < x0)
+    if (from < x0) {
         probes.emplace_back(from, sign(from));
+        // The candidate's own stretch, nearer than any other place, is the
+        // pair wherever its two signs differ: the places farther out need
+        // no look.
+        const int s0 = probes[0].second, s1 = probes[1].second;
+        if (x0 - from < step && s0 != 0 && s1 != 0 && s0 != s1) {
+            *a = from;
+            *b = x0;
+            return true;
+        }
+    }
     for (double d = step; d <= reach; d *= 2.0) {
         probes.emplace_back(x0 - d, sign(x0 - d));
         probes.emplace_back(x0 + d, sign(x0 + d));
@@ -1152,11 +1162,16 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // shows in the slopes beside the place: two steps to each side they
     // differ by at least half as much as a view's step to each side, where
     // on a smooth curve they differ five hundred times less, and beside a
-    // pole far less.
+    // pole far less. And the difference of the slopes stays as they are
+    // looked at from farther: four steps to each side it is at most half as
+    // large again (the corner lies within a step), where a smooth curve,
+    // one that swings faster than a view's step included (a long sum of
+    // sines), doubles it.
     const double atX = f(x);
-    const double besideApart = std::fabs((f(x + 2.0 * h) - atX) - (atX - f(x - 2.0 * h))) / (2.0 * h);
-    const double stepApart = std::fabs((f(x + step) - atX) - (atX - f(x - step))) / step;
-    if (besideApart >= 0.25 * stepApart) {
+    auto slopesApart = [&](double d) { return std::fabs((f(x + d) - atX) - (atX - f(x - d))) / d; };
+    const double besideApart = slopesApart(2.0 * h);
+    const double stepApart = slopesApart(step);
+    if (besideApart >= 0.25 * stepApart && slopesApart(4.0 * h) <= 1.75 * besideApart) {
         const double corner = extremeWithin(f, x - h, x + h, risingFirst);
         const double v = std::isnan(corner) ? corner : f(corner);
         if (!defined(v) || std::fabs(v) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300 || !turnsAt(corner)) {
