@@ -391,29 +391,27 @@ double settlesOn(Value valueAt, double place, double side, double width)
 }
 
 // Whether a stretch without value from low to high (the last places with
-// values on its two sides) holds a pole, and where. Where one end's value
-// is too large for a number and the other's is not, the value passed the
-// largest number on the way to a pole at the other end (e^(1/(x-1)) has
-// none from 1 to about 1.0014): the pole is there. Ends that are both too
-// large hold none: passing the largest number is no pole (e^(1000 sin(x))).
-// Else the pole is at the end toward which the value runs off, or in the
-// middle where it runs off toward both (tan in degrees has no value within
-// 1e-8 of its poles).
+// values on its two sides) holds a pole, and where. The pole is at the end
+// toward which the value runs off, or in the middle where it runs off
+// toward both (tan in degrees has no value within 1e-8 of its poles, 1/x
+// none within 1e-308 of 0). Else, where one end's value is too large for a
+// number and the other's is not, the value passed the largest number on
+// the way to a pole at the other end (e^(1/(x-1)) has none from 1 to
+// about 1.0014): the pole is there. Ends that are both too large hold
+// none: passing the largest number is no pole (e^(1000 sin(x))).
 template<typename Value>
 bool poleAtStretch(double low, double high, Value valueAt, double width, double *place)
 {
-    const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
-    if (lowPast || highPast) {
-        if (lowPast == highPast)
-            return false;
-        *place = lowPast ? high : low;
-        return true;
-    }
     const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
     const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
-    if (!fromLeft && !fromRight)
+    if (fromLeft || fromRight) {
+        *place = fromLeft == fromRight ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        return true;
+    }
+    const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
+    if (lowPast == highPast)
         return false;
-    *place = fromLeft == fromRight ? low + (high - low) / 2.0 : fromLeft ? low : high;
+    *place = lowPast ? high : low;
     return true;
 }
 
