@@ -687,7 +687,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             ++spent;
             return f(x);
         };
-        auto y = [&](int j) { return samples[j].point.y; };
+        // Read only: the buffer is not detached for each look.
+        const QVector<UvoCurveSample> &read = samples;
+        auto y = [&](int j) { return read[j].point.y; };
         auto turns = [&](int j) {
             return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
                    && ((y(j) > y(j - 1) && y(j) > y(j + 1)) || (y(j) < y(j - 1) && y(j) < y(j + 1)));
@@ -708,23 +710,23 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool lone = i < j - 1;
             if (!defined(y(i)))
                 continue;
-            double a = samples[i].point.x, c = samples[j].point.x;
+            double a = read[i].point.x, c = read[j].point.x;
             double ya = y(i), yc = y(j);
             if (lone) {
-                const double gap = samples[i + 1].point.x, reach = featureStep() / 4.0;
+                const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
                 for (int k = i - 1; k >= 0 && gap - a < reach && defined(y(k)); --k) {
-                    a = samples[k].point.x;
+                    a = read[k].point.x;
                     ya = y(k);
                 }
                 for (int k = j + 1; k < count && c - gap < reach && defined(y(k)); ++k) {
-                    c = samples[k].point.x;
+                    c = read[k].point.x;
                     yc = y(k);
                 }
             }
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
-            if (!lone && ((!signChange && !turns(i) && !turns(j)) || samples[j].noPoleBefore))
+            if (!lone && ((!signChange && !turns(i) && !turns(j)) || read[j].noPoleBefore))
                 continue;
             if (fruitless >= budget
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
@@ -739,8 +741,8 @@ void UvoFunction5::findCurvePointsOfInterest()
             // Two poles closer than the samples both count.
             const int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
             const double apart = std::min(0.1, (c - a) / 4.0);
-            rightSample = samples[j].point;
-            leftSample = samples[i].point;
+            rightSample = read[j].point;
+            leftSample = read[i].point;
             bool known[2] = {false, false};
             for (int n = 0; n < found; ++n)
                 known[n] = !farFromVerticalAsymptotes(places[n], apart);
