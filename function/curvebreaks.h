@@ -71,9 +71,9 @@ inline bool pastLargest(double v)
 // finite value that grows fast but smoothly does neither: e^x near where
 // it passes the largest number grows by e^(d/2) over the distance d, a
 // factor that falls toward 1 as d does, and its steps fade with it.
-// Only where the place is the end of the curve's values may it stop moving
-// after such a run, as long as it never turns back (tan in degrees has no
-// value within 1e-8 of its poles). A value that stops existing after such
+// Only where the place is the end of the curve's values, at a value of an
+// ordinary size, may it stop moving after such a run, as long as it never
+// turns back (tan in degrees has no value within 1e-8 of its poles). A value that stops existing after such
 // steps (e^(1/x) past the largest number) runs off too, where its size grew
 // by no smaller a factor at the last halving than at the one before.
 template<typename Value>
@@ -82,7 +82,8 @@ bool runsOffToward(Value valueAt, double place, double side, double width)
     if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
         return false;
     const double nearest = closestLook(place);
-    const bool endOfValues = !hasValue(valueAt(place)) || !hasValue(valueAt(place - side * nearest));
+    const double atPlace = valueAt(place);
+    const bool endOfValues = !hasValue(atPlace) || !hasValue(valueAt(place - side * nearest));
     double previous = 0.0, step = 0.0, runStart = 0.0;
     // The two values before the previous one, nearest first.
     double before[2] = {0.0, 0.0};
@@ -121,8 +122,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width)
                     runsOff = true;
             } else {
                 // Turning back nearer the place: whatever ran off was not
-                // this.
-                if ((dir != 0 && dir != direction) || !endOfValues)
+                // this. Nor was it where the place's own value is too large
+                // for a number and the steps fade toward it: the value
+                // passes the largest number from a finite one there (past
+                // about 721.0158, e^(x/(x-720)) ran off toward 720 as seen
+                // from afar).
+                if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace))
                     runsOff = false;
                 run = held = dir != 0 ? 1 : 0;
                 runStart = previous;

@@ -303,6 +303,9 @@ void TestPageBreaks::closePolesBothDrawn_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
         const QString unit = ", " + unitName(angles);
         QTest::newRow(qPrintable("-3 and 3, view 10000" + unit)) << angles << 10000.0 << -3.0 << 3.0;
+        // 1/x passes the largest number within 1e-308 of 0: that stretch
+        // without value is the pole.
+        QTest::newRow(qPrintable("0 and 0.001, view 10" + unit)) << angles << 10.0 << 0.0 << 0.001;
         QRandomGenerator rng(angles == UvoDegrees ? 31 : 13);
         for (int m = 0; m < 4; ++m) {
             const double extent = std::pow(10.0, 2 + int(rng.bounded(3)));

@@ -1171,6 +1171,21 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
     row("", UvoRadians, plain("y=e^(-x)", [](long double x) { return std::exp(-x); }), wide);
     row("", UvoRadians, plain("y=x*e^x", [](long double x) { return x * std::exp(x); }), wide);
     row("", UvoDegrees, plain("y=e^x", [](long double x) { return std::exp(x); }), {-100000, 100000, -1000, 1000});
+    // A hole where the value is too large for a number: no pole either.
+    row("", UvoRadians,
+        plain("y=e^x*(x-720)/(x-720)",
+              [](long double x) { return x == 720 ? std::numeric_limits<long double>::quiet_NaN() : std::exp(x); }),
+        {-100000, 100000, -1000, 1000});
+    // A pole at 720 from the right, where the value passes the largest
+    // number about 1.0158 away from it: seen from afar it runs off toward
+    // that end too.
+    for (const double extent : {1000.0, 100000.0}) {
+        Line pole = plain("y=e^(x/(x-720))", [](long double x) {
+            return x == 720 ? std::numeric_limits<long double>::quiet_NaN() : std::exp(x / (x - 720));
+        });
+        pole.pole = 720;
+        row("", UvoRadians, pole, {-extent, extent, -1000, 1000});
+    }
     QRandomGenerator rng(70978);
     for (int m = 0; m < 18; ++m) {
         const double extent = std::pow(10.0, 1.5 + (m % 4) * 1.2);
