@@ -93,8 +93,8 @@ bool runsOffToward(Value valueAt, double place, double side, double width)
     auto farEnough = [&](double v) { return std::fabs(v - runStart) >= 0.1 * std::fabs(runStart); };
     // Whether the size grew from b to p to v by no smaller a factor.
     auto growsFaster = [](double b, double p, double v) {
-        const double growth = std::log(std::fabs(v) / std::fabs(p));
-        return growth > 0.0 && growth >= 0.9 * std::log(std::fabs(p) / std::fabs(b));
+        const double growth = std::fabs(v) / std::fabs(p);
+        return growth > 1.0 && growth >= 0.9 * (std::fabs(p) / std::fabs(b));
     };
     for (int k = 1; k <= 1100; ++k) {
         const double d = std::ldexp(width, -k);
