@@ -74,6 +74,20 @@ struct BreaksPage : PageWidgetFixture
             starts += red(x, y) && !red(x, y - 1);
         return dashedAt(x) && starts > 10;
     }
+    // Where the page states or draws a vertical asymptote: the first place
+    // it lists, or a column of the plot with dashes down it; empty where it
+    // does neither.
+    QString asymptoteShown() const
+    {
+        const QList<double> places = listed(UvoPoiType::VerticalAsymptote);
+        if (!places.isEmpty())
+            return QStringLiteral("listed at %1").arg(places.first(), 0, 'g', 12);
+        for (int x = screen(page.plane.xAxisView().minimum, 0).x() + 2;
+             x < screen(page.plane.xAxisView().maximum, 0).x() - 2; ++x)
+            if (dashesAt(x))
+                return QStringLiteral("a dashed line at pixel %1").arg(x);
+        return QString();
+    }
     // The columns near the place's with a dashed line below the x axis
     // (where a curve above it never is), as offsets.
     QList<int> dashedBelowNear(double place, int reach) const
@@ -132,6 +146,17 @@ struct BreaksPage : PageWidgetFixture
 QString unitName(int angles)
 {
     return angles == UvoDegrees ? QStringLiteral("degrees") : QStringLiteral("radians");
+}
+
+// A page's part of a row's name: "margins, 600 by 600, gradians".
+QString pageName(bool margins, QSize size, int angles)
+{
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    return QStringLiteral("%1%2 by %3, %4")
+        .arg(margins ? "margins, " : "")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(units[angles]);
 }
 
 } // namespace
@@ -411,13 +436,9 @@ void TestPageBreaks::tallPeakIsNoAsymptote()
     QFETCH(QString, text);
     QFETCH(int, angles);
     QFETCH(QStringList, view);
-    BreaksPage f(view, angles, text, QSize(1000, 700));
-    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("listed at %1").arg(listed.value(0))));
     // Nor drawn: no column of the plot has dashes down it.
-    for (int x = f.screen(f.page.plane.xAxisView().minimum, 0).x() + 2;
-         x < f.screen(f.page.plane.xAxisView().maximum, 0).x() - 2; ++x)
-        QVERIFY2(!f.dashesAt(x), qPrintable(QStringLiteral("a dashed line at pixel %1").arg(x)));
+    const QString shown = BreaksPage(view, angles, text, QSize(1000, 700)).asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
 void TestPageBreaks::overflowIsNoAsymptote_data()
@@ -448,12 +469,8 @@ void TestPageBreaks::overflowIsNoAsymptote()
     QFETCH(QString, text);
     QFETCH(int, angles);
     QFETCH(QStringList, view);
-    BreaksPage f(view, angles, text);
-    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("listed at %1").arg(listed.value(0), 0, 'g', 12)));
-    for (int x = f.screen(f.page.plane.xAxisView().minimum, 0).x() + 2;
-         x < f.screen(f.page.plane.xAxisView().maximum, 0).x() - 2; ++x)
-        QVERIFY2(!f.dashesAt(x), qPrintable(QStringLiteral("a dashed line at pixel %1").arg(x)));
+    const QString shown = BreaksPage(view, angles, text).asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
 void TestPageBreaks::oneSidedPoleOnEveryPage_data()
@@ -466,14 +483,10 @@ void TestPageBreaks::oneSidedPoleOnEveryPage_data()
     QTest::addColumn<bool>("onSample");
     // The seed of the line's factor and sign; 0 for e^(1/(x-c)).
     QTest::addColumn<int>("seed");
-    static const char *units[] = {"degrees", "radians", "gradians"};
     auto row = [&](const QString &name, int angles, const QStringList &view, double place, bool margins, QSize size,
                    bool onSample, int seed) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, x %2 to %3, %4%5 by %6, %7")
-                                     .arg(name, view[0], view[1], margins ? "margins, " : "")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(units[angles])))
+        QTest::newRow(qPrintable(QStringLiteral("%1, x %2 to %3, ").arg(name, view[0], view[1])
+                                 + pageName(margins, size, angles)))
             << angles << view << place << margins << size << onSample << seed;
     };
     // A new page: the axes widened for their arrows.
@@ -542,13 +555,9 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     QTest::addColumn<QStringList>("view");
     QTest::addColumn<bool>("margins");
     QTest::addColumn<QSize>("size");
-    static const char *units[] = {"degrees", "radians", "gradians"};
     auto row = [&](int angles, const Line &line, const QStringList &view, bool margins, QSize size) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, y %2 to %3, %4%5 by %6, %7")
-                                     .arg(line.text, view[2], view[3], margins ? "margins, " : "")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(units[angles])))
+        QTest::newRow(qPrintable(QStringLiteral("%1, y %2 to %3, ").arg(line.text, view[2], view[3])
+                                 + pageName(margins, size, angles)))
             << angles << line << view << margins << size;
     };
     const QStringList ten = {"-10", "10", "-10", "10"};
