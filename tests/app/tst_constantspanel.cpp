@@ -38,6 +38,15 @@ class TestConstantsPanel : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(&panel));
             panel.repaint();
         }
+        // The row of constant 0..4 showing the constant at value and delta.
+        UvoConstantWidget *rowAt(int index, double value, double delta)
+        {
+            set.constant(index)->value = value;
+            set.constant(index)->setDelta(delta);
+            UvoConstantWidget *row = panel.row(index);
+            row->loadWidget();
+            return row;
+        }
     };
 
     static QColor windowColour(QWidget *w) { return w->palette().color(QPalette::Window); }
@@ -175,11 +184,8 @@ private slots:
     {
         QFETCH(bool, valueField);
         Panel p(QStringLiteral("c"));
-        UvoConstantWidget *row = p.panel.row(2);
+        UvoConstantWidget *row = p.rowAt(2, 2.5, 0.25);
         UvoConstant *c = p.set.constant(2);
-        c->value = 2.5;
-        c->setDelta(0.25);
-        row->loadWidget();
         QSignalSpy changed(&p.panel, &UvoConstantController::constantChanged);
         QLineEdit *edit = valueField ? row->valueEdit() : row->deltaEdit();
         edit->setText(QStringLiteral("2x+"));
@@ -238,11 +244,8 @@ private slots:
         QFETCH(double, number);
         QLocale::setDefault(QLocale(locale));
         Panel p(QStringLiteral("a"));
-        UvoConstantWidget *row = p.panel.row(0);
+        UvoConstantWidget *row = p.rowAt(0, 2.5, 0.25);
         UvoConstant *a = p.set.constant(0);
-        a->value = 2.5;
-        a->setDelta(0.25);
-        row->loadWidget();
         QLineEdit *edit = valueField ? row->valueEdit() : row->deltaEdit();
         edit->setFocus();
         edit->selectAll();
@@ -287,11 +290,8 @@ private slots:
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
         Panel p(QStringLiteral("b"));
-        UvoConstantWidget *row = p.panel.row(1);
+        UvoConstantWidget *row = p.rowAt(1, -1.5, -0.25);
         UvoConstant *b = p.set.constant(1);
-        b->value = -1.5;
-        b->setDelta(-0.25);
-        row->loadWidget();
         const QString shown = row->valueEdit()->text();
         emit row->valueEdit()->editingFinished();
         emit row->deltaEdit()->editingFinished();
