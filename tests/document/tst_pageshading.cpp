@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
+#include <QScopeGuard>
 
 namespace {
 
@@ -46,6 +48,8 @@ class TestPageShading : public QObject
 private slots:
     void halfPlanePolygon_data();
     void halfPlanePolygon();
+    void plotBoundariesReadInEveryLocale_data();
+    void plotBoundariesReadInEveryLocale();
     void feasibleTriangle();
     void feasibleOnlyNeedsTwoInequalities();
     void gridSizes();
@@ -87,6 +91,34 @@ void TestPageShading::halfPlanePolygon()
     // Every vertex lies just inside the plot.
     for (const UvoPoint &v : r.points)
         QVERIFY(v.x >= -10.0 && v.x <= 10.0 && v.y >= -5.0 && v.y <= 5.0);
+}
+
+// The lines that close an inequality's region along the plot's edges are
+// written so that the function reader takes them in every locale: in
+// Swedish, whose minus sign is U+2212, y > x is shaded by its exact polygon
+// as in English (it fell back to squares).
+void TestPageShading::plotBoundariesReadInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Swedish") << "sv_SE";
+}
+
+void TestPageShading::plotBoundariesReadInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    PageFixture page;
+    page.setTexts({"y>x"});
+    for (int i = 1; i < page.functions.size(); ++i)
+        QVERIFY2(page.functions.at(i).compiled, qPrintable(page.functions.at(i).options.equationText));
+    const Shaded s = shade(page, UvoShadeSettings());
+    QCOMPARE(s.regions.size(), 1);
+    QCOMPARE(s.regions.first().asSquares, 0);
+    QVERIFY(inside(page, s.regions.first(), 0.0, 3.0));
+    QVERIFY(!inside(page, s.regions.first(), 0.0, -3.0));
 }
 
 void TestPageShading::feasibleTriangle()
