@@ -44,6 +44,8 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
     void entriesOfTypedRange();
+    void countWithoutRowsReadsUndefined_data();
+    void countWithoutRowsReadsUndefined();
     void columnsByKind();
     void undefinedEntries();
     void decimalPlaces();
@@ -88,10 +90,45 @@ void TestTableOfValues::entriesOfTypedRange()
     t->count = 5000000;
     t->recalculate(&page, page.constants());
     QCOMPARE(t->firstColumn.size(), UvoTableOfValues::maximumRows);
-    t->count = -4;
+}
+
+// A stored count that lists no row (an older document's 0 or less) keeps
+// the table on the page with one row that reads "Undefined"; it never
+// vanishes, and its picture stands where the table is anchored.
+void TestTableOfValues::countWithoutRowsReadsUndefined_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("function");
+    QTest::newRow("0") << 0 << "y=2x";
+    QTest::newRow("-4") << -4 << "y=2x";
+    QTest::newRow("parametric 0") << 0 << "x=t;y=t^2";
+}
+
+void TestTableOfValues::countWithoutRowsReadsUndefined()
+{
+    QFETCH(int, count);
+    QFETCH(QString, function);
+    TestPage page;
+    UvoTableOfValues *t = addTable(page, page.addFunction(function));
+    t->automatic = false;
+    t->count = count;
+    t->anchor = QPoint(300, 200);
     t->recalculate(&page, page.constants());
-    QVERIFY(t->firstColumn.isEmpty());
     QVERIFY(t->valid);
+    QCOMPARE(t->firstColumn, QStringList{"Undefined"});
+    QCOMPARE(t->secondColumn, QStringList{"Undefined"});
+    QCOMPARE(t->thirdColumn, function.contains(';') ? QStringList{"Undefined"} : QStringList());
+    page.clearImage();
+    draw(page, t);
+    // The table's text stands in its rectangle beside its anchor.
+    QRect ink;
+    for (int y = 0; y < page.view.image.height(); ++y)
+        for (int x = 0; x < page.view.image.width(); ++x)
+            if (qGray(page.view.image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty() && ink.width() > 20);
+    QVERIFY(t->screenRect.adjusted(-3, -3, 3, 3).contains(ink));
+    QVERIFY(t->screenRect.intersects(QRect(t->anchor - QPoint(150, 150), QSize(300, 300))));
 }
 
 void TestTableOfValues::columnsByKind()
