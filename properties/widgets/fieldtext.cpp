@@ -11,6 +11,7 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopen.h"
 #include "foundation/valuetext.h"
+#include "properties/widgets/fieldchecks.h"
 
 bool readNumberText(const QString &text, double *value)
 {
@@ -102,15 +103,13 @@ void showValueTextMessage(QWidget *over, const QString &refusal)
     box->open();
 }
 
-bool acceptValueTexts(QWidget *, std::initializer_list<UvoValueField> fields, bool sliderLetters)
+bool acceptValueTexts(QWidget *form, std::initializer_list<UvoValueField> fields, bool sliderLetters)
 {
     for (const UvoValueField &field : fields) {
         const QString refusal = valueTextRefusal(field.edit->text(), field.name, sliderLetters);
         if (refusal.isEmpty())
             continue;
-        field.edit->setFocus(Qt::OtherFocusReason);
-        field.edit->selectAll();
-        showValueTextMessage(field.edit, refusal);
+        showFieldRefusal(form, field.edit, refusal);
         return false;
     }
     return true;
