@@ -5,12 +5,12 @@
 #include "app/uvoconstantwidget.h"
 #include "foundation/numbertext.h"
 #include "function/uvoconstantset.h"
+#include "common/locales.h"
 #include "common/typekeys.h"
 #include "common/uvotest.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,11 +57,7 @@ private slots:
         clock = 10000;
         UvoConstantWidget::setClock([this] { return clock; });
     }
-    void cleanup()
-    {
-        UvoConstantWidget::setClock({});
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { UvoConstantWidget::setClock({}); }
 
     void showsRowsOfUsedConstants()
     {
@@ -242,7 +238,7 @@ private slots:
         QFETCH(bool, valueField);
         QFETCH(QString, typed);
         QFETCH(double, number);
-        QLocale::setDefault(QLocale(locale));
+        const DefaultLocale inLocale(locale);
         Panel p(QStringLiteral("a"));
         UvoConstantWidget *row = p.rowAt(0, 2.5, 0.25);
         UvoConstant *a = p.set.constant(0);
@@ -273,29 +269,21 @@ private slots:
                 QCOMPARE(changed.count(), 1);
             }
         }
-        QLocale::setDefault(QLocale::c());
     }
 
     // The fields read back what they show: a negative value written with
     // the minus sign U+2212 in Swedish, a decimal comma in German.
-    void fieldsReadWhatTheyShow_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("English") << "en_US";
-        QTest::newRow("German") << "de_DE";
-        QTest::newRow("Swedish") << "sv_SE";
-    }
+    void fieldsReadWhatTheyShow_data() { addLocaleRows(); }
     void fieldsReadWhatTheyShow()
     {
         QFETCH(QString, locale);
-        QLocale::setDefault(QLocale(locale));
+        const DefaultLocale inLocale(locale);
         Panel p(QStringLiteral("b"));
         UvoConstantWidget *row = p.rowAt(1, -1.5, -0.25);
         UvoConstant *b = p.set.constant(1);
         const QString shown = row->valueEdit()->text();
         emit row->valueEdit()->editingFinished();
         emit row->deltaEdit()->editingFinished();
-        QLocale::setDefault(QLocale::c());
         QCOMPARE(b->value, -1.5);
         QCOMPARE(b->delta(), -0.25);
         QCOMPARE(row->valueEdit()->text(), shown);

@@ -1,15 +1,14 @@
 // Shading regions: half-plane polygons by the vertex walk, the feasible
 // region, grids and their sizes, unsatisfiable inequalities, and painting.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "document/pagefixture.h"
 #include "document/pageshading.h"
 
 #include <QDir>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
-#include <QScopeGuard>
 
 namespace {
 
@@ -99,17 +98,13 @@ void TestPageShading::halfPlanePolygon()
 // as in English (it fell back to squares).
 void TestPageShading::plotBoundariesReadInEveryLocale_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("Swedish") << "sv_SE";
+    addLocaleRows();
 }
 
 void TestPageShading::plotBoundariesReadInEveryLocale()
 {
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    const DefaultLocale inLocale(locale);
     PageFixture page;
     page.setTexts({"y>x"});
     for (int i = 1; i < page.functions.size(); ++i)

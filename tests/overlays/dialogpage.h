@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "common/locales.h"
 #include "common/typekeys.h"
 #include "document/base/uvobeep.h"
 #include "testpage.h"
@@ -108,17 +109,6 @@ inline QRect inkBox(const QImage &image, const QRect &area)
 {
     return inkBox(image, area, isInk);
 }
-
-// The default locale while it lives: numbers are written and read in it.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QString &name) { QLocale::setDefault(QLocale(name)); }
-    ~DefaultLocale() { QLocale::setDefault(m_previous); }
-
-private:
-    QLocale m_previous;
-};
 
 // Typed values, each with the number it says when the slider a stands at
 // 2.5 (`TypedA`), or NaN for one that is refused where it is typed. The

@@ -1,5 +1,6 @@
 // Marked points on real functions: snapping, coordinate texts, slider
 // constants, moves, drags, hit tests, drawing and the list's change flag.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "samplers.h"
@@ -31,7 +32,6 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("tst_markedpoint"));
         QLocale::setDefault(QLocale::c());
     }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void snapsOntoTheCurve();
     void coordinateTextWithDecimalComma();
     void detachedPointStays();
@@ -286,16 +286,13 @@ void TestMarkedPoint::numbersReadWhole()
 // back as written: -1,5 in German, with the minus sign U+2212 in Swedish.
 void TestMarkedPoint::placesSetWithTheMouseInEveryLocale_data()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("Swedish") << "sv_SE";
+    addLocaleRows();
 }
 
 void TestMarkedPoint::placesSetWithTheMouseInEveryLocale()
 {
     QFETCH(QString, locale);
-    QLocale::setDefault(QLocale(locale));
+    const DefaultLocale inLocale(locale);
     TestPage page;
     const int f = page.addFunction("y=x^2");
     UvoMarkedPoint *free = addPoint(page, -1, "0", "0");
