@@ -773,6 +773,16 @@ void UvoFunction5::findCurvePointsOfInterest()
         const double near = 4.0 * curvebreaks::closestLook(place);
         return defined(f(place)) && defined(f(place - near)) && defined(f(place + near));
     };
+    // Whether the value only comes down to a limit at the place on each
+    // side where it moves one way toward it ((x-3)^(1/7) at 3, which the
+    // sampling takes for a break): no pole there.
+    auto onlyComesDownAt = [&](double place, double width) {
+        const bool left = comesDownToALimit(f, place, -1.0, width);
+        const bool right = comesDownToALimit(f, place, 1.0, width);
+        if (left == right)
+            return left;
+        return !curvebreaks::runsOffToward(f, place, left ? 1.0 : -1.0, width);
+    };
     auto scanForPoles = [&]() {
         long long spent = 0, fruitless = 0;
         const long long budget = static_cast<long long>(curvebreaks::fruitlessLooksPerSample) * count;
@@ -840,7 +850,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             for (int n = 0; n < found; ++n)
                 known[n] = !farFromVerticalAsymptotes(places[n], apart);
             for (int n = 0; n < found; ++n) {
-                if (known[n])
+                if (known[n] || onlyComesDownAt(places[n], 4.0 * (c - a)))
                     continue;
                 const double place = places[n];
                 addVertical(place, true);
