@@ -773,15 +773,11 @@ void UvoFunction5::findCurvePointsOfInterest()
         const double near = 4.0 * curvebreaks::closestLook(place);
         return defined(f(place)) && defined(f(place - near)) && defined(f(place + near));
     };
-    // Whether the value only comes down to a limit at the place on each
-    // side where it moves one way toward it ((x-3)^(1/7) at 3, which the
-    // sampling takes for a break): no pole there.
+    // Whether the value only comes down to a limit at the place from both
+    // sides ((x-3)^(1/7) at 3, which the sampling takes for a break): no
+    // pole there. From one side it may (e^(1/(x-1)) left of 1).
     auto onlyComesDownAt = [&](double place, double width) {
-        const bool left = comesDownToALimit(f, place, -1.0, width);
-        const bool right = comesDownToALimit(f, place, 1.0, width);
-        if (left == right)
-            return left;
-        return !curvebreaks::runsOffToward(f, place, left ? 1.0 : -1.0, width);
+        return comesDownToALimit(f, place, -1.0, width) && comesDownToALimit(f, place, 1.0, width);
     };
     auto scanForPoles = [&]() {
         long long spent = 0, fruitless = 0;
@@ -1208,6 +1204,16 @@ void UvoFunction5::classifyDiscontinuities()
         // The looks start a little away from the place: e^(1/(x-1)) runs
         // past the largest number within a thousandth of its pole.
         width *= 4.0;
+        if (p.fixed) {
+            // Where the denominator only touches 0, the terms of the
+            // numerator cancel there too ((1-cos(x))/(x^2) near 0): a hole
+            // where the values settle. A pole there (1/x^2) is the pole
+            // scan's, which also tells a second one beside it
+            // (1/x+1/(x-0.001), whose divisors touch 0 at 0).
+            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) ? UvoPoiType::PointDiscontinuity
+                                                                            : UvoPoiType::NoneFound;
+            continue;
+        }
         const double left = curvebreaks::settlesOn(f, p.px, -1.0, width);
         const double right = curvebreaks::settlesOn(f, p.px, 1.0, width);
         if (curvebreaks::isPole(f, p.px, width)) {
@@ -1219,11 +1225,6 @@ void UvoFunction5::classifyDiscontinuities()
                 if (!std::isnan(right))
                     ends.append(UvoPoint(p.px, right));
             }
-        } else if (p.fixed) {
-            // Where the denominator only touches 0, the terms of the
-            // numerator cancel there too ((1-cos(x))/(x^2) near 0).
-            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) ? UvoPoiType::PointDiscontinuity
-                                                                            : UvoPoiType::NoneFound;
         } else if (!std::isnan(left) && !std::isnan(right)
                    && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
             p.type = UvoPoiType::PointDiscontinuity;
