@@ -1857,9 +1857,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("xMax");
         QTest::addColumn<QString>("xMin");
+        QTest::addColumn<QString>("last");
         for (const char *locale : {"en", "sv"}) {
-            QTest::addRow("2pi %s", locale) << locale << "2pi" << "-2pi";
-            QTest::addRow("3pi/2 %s", locale) << locale << "3pi/2" << "-3pi/2";
+            QTest::addRow("2pi %s", locale) << locale << "2pi" << "-2pi" << "2pi";
+            QTest::addRow("3pi/2 %s", locale) << locale << "3pi/2" << "-3pi/2" << "3pi/2";
+            // The forms the value texts read as exact mirror exactly too.
+            QTest::addRow("2 pi %s", locale) << locale << "2 pi" << "-2pi" << "2pi";
+            QTest::addRow("+2pi %s", locale) << locale << "+2pi" << "-2pi" << "2pi";
+            QTest::addRow("2*pi %s", locale) << locale << "2*pi" << "-2pi" << "2pi";
         }
     }
     void aQuickEntryMaximumOfTwoPiKeepsATableOnMultiplesOfPi()
@@ -1873,6 +1878,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, xMax);
         QFETCH(QString, xMin);
+        QFETCH(QString, last);
         setLocale(locale);
         ScriptedPrompts prompts;
         auto w = window();
@@ -1891,7 +1897,7 @@ private slots:
         QVERIFY(table->automatic);
         QCOMPARE(table->firstColumn.first(), xMin);
         QVERIFY(table->firstColumn.contains(QStringLiteral("0")));
-        QCOMPARE(table->firstColumn.last(), xMax);
+        QCOMPARE(table->firstColumn.last(), last);
         if (xMax == "3pi/2")
             QCOMPARE(table->secondColumn.count(QStringLiteral("Undefined")), 4);
         for (int row = 0; row < table->firstColumn.size(); ++row) {
