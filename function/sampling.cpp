@@ -859,10 +859,9 @@ void UvoFunction5::refineJumps()
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
-        if (found.kind == BreakKind::None && (signChange || spike)
-            && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
+        if (found.kind == BreakKind::None && (signChange || spike)) {
             double place = 0.0, other = 0.0;
-            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+            if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
                 found.kind = BreakKind::Pole;
                 found.a = found.c = place;
                 // Two poles within one step: the curve is drawn up to
@@ -871,6 +870,9 @@ void UvoFunction5::refineJumps()
                     found.a = std::min(place, other);
                     found.c = std::max(place, other);
                 }
+            } else {
+                // The point search need not look here again.
+                cur.noPoleBefore = true;
             }
         }
         if (found.kind == BreakKind::None)
