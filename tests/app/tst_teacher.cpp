@@ -1865,6 +1865,7 @@ private slots:
             QTest::addRow("2 pi %s", locale) << locale << "2 pi" << "-2pi" << "2pi";
             QTest::addRow("+2pi %s", locale) << locale << "+2pi" << "-2pi" << "2pi";
             QTest::addRow("2*pi %s", locale) << locale << "2*pi" << "-2pi" << "2pi";
+            QTest::addRow("PI %s", locale) << locale << "PI" << "-pi" << "pi";
         }
     }
     void aQuickEntryMaximumOfTwoPiKeepsATableOnMultiplesOfPi()
