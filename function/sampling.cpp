@@ -7,6 +7,7 @@
 #include "equation/expressiontext.h"
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/tokenizer.h"
@@ -430,10 +431,10 @@ void UvoFunction5::sampleSlopeField()
         return;
     newSampleBuffer();
     UvoSampleBuffer &b = *currentSamples;
-    const double x0 = textToNumber(plane->xMinimumText(), true);
-    const double x1 = textToNumber(plane->xMaximumText(), true);
-    const double y0 = textToNumber(plane->yMinimumText(), true);
-    const double y1 = textToNumber(plane->yMaximumText(), true);
+    const double x0 = axisTextValue(plane->xMinimumText());
+    const double x1 = axisTextValue(plane->xMaximumText());
+    const double y0 = axisTextValue(plane->yMinimumText());
+    const double y1 = axisTextValue(plane->yMaximumText());
     const double xStep = plane->xAxisView().majorStep / 2.0;
     const double yStep = plane->yAxisView().majorStep / 2.0;
     // A zero or undefined step would never reach the far edge.
