@@ -181,10 +181,13 @@ inline double mulStep(double a, double b)
     return a * b;
 }
 
-// A divisor that can never fail: neither 0 nor a mark.
+// A divisor that can never fail: neither 0 nor one of the marks. Only the
+// marks themselves stand for no number; an ordinary value beside or above
+// them divides (1/x^2 at x = 2e6, or a quotient by e^x past x = 27.6). The
+// range test keeps the common path to two comparisons.
 inline bool isSafeDivisor(double b)
 {
-    return !(b == 0.0 || b >= UvoNotAvailable);
+    return !(b == 0.0 || (b >= UvoNotAvailable && b <= UvoNoValue && isUndefinedValue(b)));
 }
 
 inline double safeDivStep(double a, double b)

@@ -53,6 +53,8 @@ private slots:
     void typedStartsAndSteps();
     void anglesTableExactly_data();
     void anglesTableExactly();
+    void quotientsByLargeValues_data();
+    void quotientsByLargeValues();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -360,6 +362,58 @@ void TestTableOfValues::anglesTableExactly()
     t->increment = step;
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn, expected);
+}
+
+// A quotient by a large ordinary number has its value: the cells of x^3/x^2
+// past x = 1e6, of e^x/e^(x-1) past x = 27.6 and of 1e15/e^x read the
+// quotient, not "Undefined" (every divisor from 1000000000001.1 on was
+// taken for one of the marks of no value). English and Swedish.
+void TestTableOfValues::quotientsByLargeValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<double>>("values");
+    const struct
+    {
+        const char *function, *start, *step;
+        double (*value)(double);
+        double first, stride;
+    } rows[] = {
+        {"y=(x^3)/(x^2)", "1000000", "1000000", [](double x) { return x; }, 1e6, 1e6},
+        {"y=(e^x)/(e^(x-1))", "0", "25", [](double) { return M_E; }, 0, 25},
+        {"y=1000000000000000/(e^x)", "30", "2", [](double x) { return 1e15 / std::exp(x); }, 30, 2},
+        {"y=(x^2-1)/(e^x)", "0", "25", [](double x) { return (x * x - 1) / std::exp(x); }, 0, 25},
+    };
+    for (const char *locale : {"C", "sv_SE"})
+        for (const auto &r : rows) {
+            QList<double> values;
+            for (int i = 0; i < 4; ++i)
+                values << r.value(r.first + i * r.stride);
+            QTest::addRow("%s, %s", r.function, locale) << locale << r.function << r.start << r.step << values;
+        }
+}
+
+void TestTableOfValues::quotientsByLargeValues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, function);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QList<double>, values);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    TestPage page;
+    UvoTableOfValues *t = addTable(page, page.addFunction(function));
+    t->start = start;
+    t->increment = step;
+    t->count = int(values.size());
+    t->recalculate(&page, page.constants());
+    QStringList expected;
+    for (const double v : values)
+        expected << formatNumber(v, 6);
     QCOMPARE(t->secondColumn, expected);
 }
 
