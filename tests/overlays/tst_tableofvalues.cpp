@@ -1,6 +1,7 @@
 // Tables of values on real functions: entries by kind, undefined values,
 // drawing with the equation engine, the clipboard, docked margins and the
 // list operations.
+#include "common/locales.h"
 #include "common/recordingdevice.h"
 #include "common/trigclosedforms.h"
 #include "common/uvotest.h"
@@ -55,6 +56,8 @@ private slots:
     void anglesTableExactly();
     void quotientsByLargeValues_data();
     void quotientsByLargeValues();
+    void negativeNumbersInEveryLocale_data();
+    void negativeNumbersInEveryLocale();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -419,8 +422,7 @@ void TestTableOfValues::quotientsByLargeValues()
     QFETCH(QString, start);
     QFETCH(QString, step);
     QFETCH(QList<double>, values);
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    const DefaultLocale inLocale(locale);
     TestPage page;
     UvoTableOfValues *t = addTable(page, page.addFunction(function));
     t->start = start;
@@ -431,6 +433,66 @@ void TestTableOfValues::quotientsByLargeValues()
     for (const double v : values)
         expected << formatNumber(v, 6);
     QCOMPARE(t->secondColumn, expected);
+}
+
+// Lines with a negative number or a negated term, in English, German and
+// Swedish (a decimal comma, and U+2212 for the minus the program writes):
+// each draws through its own points and lists its values.
+void TestTableOfValues::negativeNumbersInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("function"); // typed with the locale's decimal point
+    QTest::addColumn<QList<double>>("values"); // at x = -2, -1, 0, 1, 2
+    const struct
+    {
+        const char *function;
+        double (*value)(double);
+    } rows[] = {{"y=-x", [](double x) { return -x; }},
+                {"y=e^(-x)", [](double x) { return std::exp(-x); }},
+                {"y=-1.5x+2.25", [](double x) { return -1.5 * x + 2.25; }},
+                {"y=3+10^(-9)x", [](double x) { return 3 + 1e-9 * x; }}};
+    for (const char *locale : {"C", "de_DE", "sv_SE"})
+        for (const auto &r : rows) {
+            QList<double> values;
+            for (int x = -2; x <= 2; ++x)
+                values << r.value(x);
+            QTest::addRow("%s, %s", r.function, locale) << locale << r.function << values;
+        }
+}
+
+void TestTableOfValues::negativeNumbersInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, function);
+    QFETCH(QList<double>, values);
+    const DefaultLocale inLocale(locale);
+    function.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    TestPage page;
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTableOfValues *t = addTable(page, f);
+    t->start = "-2";
+    t->increment = "1";
+    t->count = int(values.size());
+    t->recalculate(&page, page.constants());
+    QStringList expected;
+    for (const double v : values)
+        expected << formatNumber(v, 6);
+    QCOMPARE(t->secondColumn, expected);
+
+    // The line passes through each of these points, and not 40 pixels
+    // above or below them.
+    UvoFunction5 &line = page.functions[f];
+    line.options.setPenColor(Qt::red);
+    page.clearImage();
+    page.view.draw(line);
+    for (int i = 0; i < values.size(); ++i) {
+        const UvoPoint p = page.screen(i - 2, values.at(i));
+        const QRect at(int(p.x) - 2, int(p.y) - 2, 5, 5);
+        QVERIFY2(page.view.countColour(Qt::red, at) > 0, qPrintable(QString::number(i - 2)));
+        QCOMPARE(page.view.countColour(Qt::red, at.translated(0, -40)), 0);
+        QCOMPARE(page.view.countColour(Qt::red, at.translated(0, 40)), 0);
+    }
 }
 
 void TestTableOfValues::detachedTableIsNotDrawn()
