@@ -253,13 +253,13 @@ bool MirlUiInterface::deleteSelected(UvoGraphWidget *p, UvoUndoStack *stack)
 
 namespace {
 // A tenth of the axis's minor step; where the minor step text does not
-// read, a tenth of the major step, as an axis whose minor step reads 0
-// takes the major one; nothing where neither reads.
+// read, a tenth of the major step (read as the axis reads it), as an axis
+// whose minor step reads 0 takes the major one; nothing where neither reads.
 double nudgeStep(double minorTenth, const QString &majorText)
 {
     if (std::isfinite(minorTenth) && minorTenth > 0.0)
         return minorTenth;
-    const double major = valueTextToDouble(majorText) / 10.0;
+    const double major = valueTextWithoutConstants(majorText) / 10.0;
     return std::isfinite(major) && major > 0.0 ? major : 0.0;
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "equation/expressiontext.h"
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/tokenizer.h"
@@ -430,10 +431,10 @@ void UvoFunction5::sampleSlopeField()
         return;
     newSampleBuffer();
     UvoSampleBuffer &b = *currentSamples;
-    const double x0 = textToNumber(plane->xMinimumText(), true);
-    const double x1 = textToNumber(plane->xMaximumText(), true);
-    const double y0 = textToNumber(plane->yMinimumText(), true);
-    const double y1 = textToNumber(plane->yMaximumText(), true);
+    const double x0 = axisTextValue(plane->xMinimumText());
+    const double x1 = axisTextValue(plane->xMaximumText());
+    const double y0 = axisTextValue(plane->yMinimumText());
+    const double y1 = axisTextValue(plane->yMaximumText());
     const double xStep = plane->xAxisView().majorStep / 2.0;
     const double yStep = plane->yAxisView().majorStep / 2.0;
     // A zero or undefined step would never reach the far edge.
@@ -858,10 +859,9 @@ void UvoFunction5::refineJumps()
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
-        if (found.kind == BreakKind::None && (signChange || spike)
-            && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
+        if (found.kind == BreakKind::None && (signChange || spike)) {
             double place = 0.0, other = 0.0;
-            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+            if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
                 found.kind = BreakKind::Pole;
                 found.a = found.c = place;
                 // Two poles within one step: the curve is drawn up to
@@ -870,6 +870,9 @@ void UvoFunction5::refineJumps()
                     found.a = std::min(place, other);
                     found.c = std::max(place, other);
                 }
+            } else {
+                // The point search need not look here again.
+                cur.noPoleBefore = true;
             }
         }
         if (found.kind == BreakKind::None)

@@ -3,7 +3,7 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/numbertext.h"
-#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "function/planemapping.h"
 
 #include <cmath>
@@ -14,15 +14,16 @@ constexpr int defaultRows = 13;
 // Rows of a default table at most; a longer one falls back to the default.
 constexpr int rowLimit = 100000;
 
-// floor((maximum - minimum) / step) + 1 from the typed texts, or the default
-// when they do not give a usable count (an unreadable text, a zero or
-// negative step, a count beyond the limit).
+// floor((maximum - minimum) / step) + 1 from the axis texts, read as the
+// axis reads them (a limit or step that does not read is 0, so the rows
+// span the axis drawn), or the default when they do not give a usable
+// count (a zero or negative step, a count beyond the limit).
 int rowsFromTexts(const QString &minimum, const QString &maximum, const QString &step)
 {
-    const double low = textToNumber(minimum, true);
-    const double high = textToNumber(maximum, true);
-    const double s = textToNumber(step, true);
-    if (isUndefinedValue(low) || isUndefinedValue(high) || isUndefinedValue(s) || s == 0.0)
+    const double low = axisTextValue(minimum);
+    const double high = axisTextValue(maximum);
+    const double s = axisTextValue(step);
+    if (s == 0.0)
         return defaultRows;
     const double rows = std::floor((high - low) / s) + 1.0;
     if (!std::isfinite(rows) || rows < 1.0 || rows > rowLimit)

@@ -35,6 +35,14 @@ QString fmt(double v)
     return std::isfinite(v) ? formatNumber(v, 6) : UvoTangentLine::undefinedText();
 }
 
+// A moved place or step: its number, or the text as it was where the move
+// gives none (a place or step that does not read), never "Undefined".
+void writeMoved(QString &text, double value)
+{
+    if (std::isfinite(value))
+        text = fmt(value);
+}
+
 bool containsAnyConstant(const QString &text)
 {
     for (QChar c : {u'a', u'b', u'c', u'd', u'm'})
@@ -267,6 +275,9 @@ bool UvoTangentLine::selectInRect(QRect rectangle)
 
 void UvoTangentLine::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
 {
+    // A pointer without a world place moves nothing.
+    if (!std::isfinite(to.world.x))
+        return;
     touchPoint.x = to.world.x;
     xText = fmt(to.world.x);
 }
@@ -282,8 +293,8 @@ void UvoTangentLine::moveBy(double dx, Qt::KeyboardModifiers modifiers)
         touchPoint.x += dx;
     else
         secondPoint.x += dx;
-    xText = fmt(touchPoint.x);
-    stepText = fmt(secondPoint.x - touchPoint.x);
+    writeMoved(xText, touchPoint.x);
+    writeMoved(stepText, secondPoint.x - touchPoint.x);
 }
 
 bool UvoTangentLine::usesConstant(QString name)

@@ -41,12 +41,15 @@ public:
     bool isShown() const override { return valid && (lineShown || pointOnlyShown); }
     // Selected when the touch-point marker lies in the rectangle.
     bool selectInRect(QRect rectangle) override;
-    // The touch x follows the pointer's world x.
+    // The touch x follows the pointer's world x (a pointer without one
+    // moves nothing).
     void dragTo(UvoPointerPosition from, UvoPointerPosition to, double zoom) override;
     // Moves by dx with the keyboard's present modifiers (see below).
     void moveBy(double dx, double dy, double d3) override;
     // With Shift or Control, or for a tangent, the touch point moves by dx;
-    // otherwise a secant's second point moves. Both texts are rewritten.
+    // otherwise a secant's second point moves. Both texts are rewritten
+    // with the moved numbers; a text the move gives no number for (a place
+    // or step that does not read) stays as it was.
     void moveBy(double dx, Qt::KeyboardModifiers modifiers);
     bool usesConstant(QString name) override;
     // The point of the line above or below the point.

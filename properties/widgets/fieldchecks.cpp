@@ -75,8 +75,9 @@ bool acceptCountText(QWidget *form, QLineEdit *field, const QString &fieldName, 
 
 QString limitOrderRefusal(const QString &minimum, const QString &maximum, const QString &axisName)
 {
-    const double low = valueTextToDouble(minimum);
-    const double high = valueTextToDouble(maximum);
+    // As the axis reads its limits: a slider letter is no part of them.
+    const double low = valueTextWithoutConstants(minimum);
+    const double high = valueTextWithoutConstants(maximum);
     if (!std::isfinite(low) || !std::isfinite(high) || low < high)
         return QString();
     return QCoreApplication::translate("UvoFieldChecks",

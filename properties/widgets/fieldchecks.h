@@ -27,7 +27,8 @@ bool acceptCountText(QWidget *form, QLineEdit *field, const QString &fieldName, 
                      const UvoConstantValues *constants = nullptr);
 
 // What a form says of an axis's limits typed the wrong way round or equal
-// (empty when either does not read, or the minimum is below the maximum).
+// (empty when either does not read as the axis reads it, or the minimum is
+// below the maximum).
 QString limitOrderRefusal(const QString &minimum, const QString &maximum, const QString &axisName);
 
 // Focuses the field with its text selected and opens the form window's

@@ -96,17 +96,17 @@ bool smallFraction(double ratio, qint64 *p, qint64 *q)
 }
 
 // -(maximum x ratio) in the exact form of a maximum written with pi, e or
-// a fraction ("-2pi" for "2pi", "-pi/2" for "pi/2" and a ratio of 1, "-2pi/3"
-// for a third); empty where the maximum has no such form or the ratio is
-// no small fraction.
+// a fraction ("-2pi" for "2pi", "2 pi", "+2pi" or "2*pi", "-pi/2" for "PI/2"
+// and a ratio of 1, "-2pi/3" for a third); empty where the maximum has no
+// such form or the ratio is no small fraction. The exact form is the value
+// reader's own: every text it reads whole without a decimal point.
 QString exactMinimum(const QString &maximumText, double ratio)
 {
-    const bool written = maximumText.contains(QLatin1String("pi")) || maximumText.contains(QLatin1Char('e'))
-                         || maximumText.contains(QLatin1Char('/'));
     UvoExactValue value;
     qint64 p = 0, q = 1;
-    if (!written || classifyValueText(maximumText) != 2 || !value.parse(maximumText) || value.denominator == 0
-        || !smallFraction(ratio, &p, &q))
+    if (!value.parse(maximumText) || value.denominator == 0 || !smallFraction(ratio, &p, &q))
+        return QString();
+    if (!value.pi && !value.e && !maximumText.contains(QLatin1Char('/')))
         return QString();
     const qint64 numerator = -qint64(value.numerator) * p;
     const qint64 denominator = qint64(value.denominator) * q;
@@ -117,8 +117,8 @@ QString exactMinimum(const QString &maximumText, double ratio)
     value.reduce();
     const QString text = value.toText();
     // The form must say the number the decimal would.
-    const double decimal = -(valueTextToDouble(maximumText) * ratio);
-    const double exact = valueTextToDouble(text);
+    const double decimal = -(valueTextWithoutConstants(maximumText) * ratio);
+    const double exact = valueTextWithoutConstants(text);
     if (!(std::fabs(exact - decimal) <= 1e-9 * std::max(1.0, std::fabs(decimal))))
         return QString();
     return text;
@@ -128,7 +128,7 @@ QString exactMinimum(const QString &maximumText, double ratio)
 
 QString minimumText(const QString &maximumText, double ratio)
 {
-    const double maximum = valueTextToDouble(maximumText);
+    const double maximum = valueTextWithoutConstants(maximumText);
     const double minimum = -(maximum * ratio);
     if (!std::isfinite(minimum))
         return QString();
@@ -138,20 +138,20 @@ QString minimumText(const QString &maximumText, double ratio)
 
 double loadedRatio(const QString &maximumText, const QString &minimumText)
 {
-    const double maximum = valueTextToDouble(maximumText);
+    const double maximum = valueTextWithoutConstants(maximumText);
     if (maximum == 0.0 || std::isnan(maximum))
         return 10.0;
     // A minimum that does not read gives no ratio (NaN): the minimum is
     // kept as stored until a slider sets a ratio.
-    return -(valueTextToDouble(minimumText) / maximum);
+    return -(valueTextWithoutConstants(minimumText) / maximum);
 }
 
 bool automaticSteps(const QString &maximumText, const QString &minimumText, QString *major, QString *minor)
 {
-    const double maximum = valueTextToDouble(maximumText);
+    const double maximum = valueTextWithoutConstants(maximumText);
     if (maximum == 0.0)
         return false;
-    const double span = (maximum - valueTextToDouble(minimumText)) * 0.125;
+    const double span = (maximum - valueTextWithoutConstants(minimumText)) * 0.125;
     const QStringList *list = &numberStepTexts();
     if (maximumText.contains(QLatin1String("pi")))
         list = &radianStepTexts();

@@ -9,14 +9,18 @@
 double sliderRatio(int position);
 // The slider position that shows a ratio.
 int sliderPosition(double ratio);
-// -(maximum x ratio); the maximum is a value text. A maximum written with
-// pi, e or a fraction gives the minimum in its own exact form where the
-// ratio is a small fraction ("-2pi" for "2pi", "-2pi/3" for a third of it),
-// any other a short number. An empty text when the maximum does not read or
+// The axis texts here are read as the axis reads them
+// (valueTextWithoutConstants): a slider letter is no part of an axis.
+
+// -(maximum x ratio). A maximum written with pi, e or a fraction, in any
+// form the value texts read whole without a decimal point ("2 pi", "PI",
+// "+2pi", "2*pi"), gives the minimum in its own exact form where the ratio
+// is a small fraction ("-2pi" for "2pi", "-2pi/3" for a third of it), any
+// other a short number. An empty text when the maximum does not read or
 // the ratio is not a number.
 QString minimumText(const QString &maximumText, double ratio);
-// The ratio a loaded axis shows: 10 for a maximum that reads 0, else
-// -(minimum / maximum), NaN when the minimum does not read.
+// The ratio a loaded axis shows: 10 for a maximum that reads 0 (or not at
+// all), else -(minimum / maximum), NaN when the minimum does not read.
 double loadedRatio(const QString &maximumText, const QString &minimumText);
 
 // The major and minor steps for a typed maximum and the minimum before it:

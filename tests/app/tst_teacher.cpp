@@ -1857,9 +1857,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("xMax");
         QTest::addColumn<QString>("xMin");
+        QTest::addColumn<QString>("last");
         for (const char *locale : {"en", "sv"}) {
-            QTest::addRow("2pi %s", locale) << locale << "2pi" << "-2pi";
-            QTest::addRow("3pi/2 %s", locale) << locale << "3pi/2" << "-3pi/2";
+            QTest::addRow("2pi %s", locale) << locale << "2pi" << "-2pi" << "2pi";
+            QTest::addRow("3pi/2 %s", locale) << locale << "3pi/2" << "-3pi/2" << "3pi/2";
+            // The forms the value texts read as exact mirror exactly too.
+            QTest::addRow("2 pi %s", locale) << locale << "2 pi" << "-2pi" << "2pi";
+            QTest::addRow("+2pi %s", locale) << locale << "+2pi" << "-2pi" << "2pi";
+            QTest::addRow("2*pi %s", locale) << locale << "2*pi" << "-2pi" << "2pi";
+            QTest::addRow("PI %s", locale) << locale << "PI" << "-pi" << "pi";
         }
     }
     void aQuickEntryMaximumOfTwoPiKeepsATableOnMultiplesOfPi()
@@ -1873,6 +1879,7 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, xMax);
         QFETCH(QString, xMin);
+        QFETCH(QString, last);
         setLocale(locale);
         ScriptedPrompts prompts;
         auto w = window();
@@ -1891,7 +1898,7 @@ private slots:
         QVERIFY(table->automatic);
         QCOMPARE(table->firstColumn.first(), xMin);
         QVERIFY(table->firstColumn.contains(QStringLiteral("0")));
-        QCOMPARE(table->firstColumn.last(), xMax);
+        QCOMPARE(table->firstColumn.last(), last);
         if (xMax == "3pi/2")
             QCOMPARE(table->secondColumn.count(QStringLiteral("Undefined")), 4);
         for (int row = 0; row < table->firstColumn.size(); ++row) {
@@ -1990,6 +1997,68 @@ private slots:
         QVERIFY2(valueTextToDouble(point->xText) < 2 && valueTextToDouble(point->yText) > 2,
                  qPrintable(point->xText + " " + point->yText));
         QLocale::setDefault(QLocale::c());
+    }
+
+    void aSecantWhoseStepDoesNotReadMovesWithoutUndefined_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("step");
+        for (const char *locale : {"en", "sv"})
+            for (const char *step : {"sqrt(2)", "1e3"})
+                QTest::addRow("%s %s", step, locale) << locale << step;
+    }
+    void aSecantWhoseStepDoesNotReadMovesWithoutUndefined()
+    {
+        // A lesson saved with a secant of y = x^2 at x = 1 whose step does
+        // not read shows the secant's touch point only. The teacher clicks
+        // it and presses Right (which moves a secant's second point), then
+        // Shift+Right (its touch point): the step is kept as it was (Right
+        // wrote "Undefined" into it), the place moves by the key's step,
+        // and the saved lesson reads back so.
+        QFETCH(QString, locale);
+        QFETCH(QString, step);
+        setLocale(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("secant.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=x^2")));
+        auto *secant = new UvoTangentLine(page->options.derivativeOptions);
+        secant->functionIndex = 0;
+        secant->style = 1;
+        secant->xText = QStringLiteral("1");
+        secant->stepText = step;
+        QVERIFY(page->addTangent(secant) >= 0);
+        page->SetAllChange(true);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(secant->pointOnlyShown);
+
+        const QPoint at = pixelOf(w.get(), page, 1, 1);
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        QCOMPARE(page->selectedTangent, 0);
+        QTest::keyClick(w->collection, Qt::Key_Right);
+        QCOMPARE(secant->stepText, step);
+        QCOMPARE(secant->xText, QStringLiteral("1"));
+        QTest::keyClick(w->collection, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(secant->stepText, step);
+        const double x = valueTextToDouble(secant->xText);
+        QVERIFY2(x > 1 && x < 2, qPrintable(secant->xText));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(secant->pointOnlyShown);
+        QVERIFY(qAbs(secant->touchPoint.y - x * x) < 1e-9);
+
+        QVERIFY(w->saveDocument(path));
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        const UvoTangentLine *read = again->currentPage()->tangents->line(0);
+        QVERIFY(read);
+        QCOMPARE(read->xText, secant->xText);
+        QCOMPARE(read->stepText, step);
     }
 
     void parametricCurveIsDrawnToTheEndsOfItsDomain()

@@ -472,25 +472,37 @@ void TestControllerGestures::nudgeHitMarkedPoint()
 // taken as a number: Left and Up move a free marked point by a tenth of the
 // step the axis goes by (the minor step where it reads, else the major
 // step, 2 here), its texts stay numbers, the point stays drawn, and the
-// page as written holds no "nan". In English and with a decimal comma.
+// page as written holds no "nan". The steps are read as the axis reads
+// them: a slider letter is no part of them, so a major step "2a" gives the
+// keys no step (it moved the point by 0.2). In English and with a decimal
+// comma.
 void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead_data()
 {
     QTest::addColumn<QString>("minor");
+    QTest::addColumn<QString>("major"); // empty: as the page has it (2)
     QTest::addColumn<QString>("locale");
-    for (const char *minor : {"2 pi", "3 / 4", "sqrt(2)", "", "1e3", "ln(2)"})
-        for (const char *locale : {"en", "sv"})
-            QTest::addRow("%s %s", *minor ? minor : "empty", locale) << QString::fromUtf8(minor) << locale;
+    for (const char *locale : {"en", "sv"}) {
+        for (const char *minor : {"2 pi", "3 / 4", "sqrt(2)", "", "1e3", "ln(2)", "a"})
+            QTest::addRow("%s %s", *minor ? minor : "empty", locale) << QString::fromUtf8(minor) << "" << locale;
+        QTest::addRow("sqrt(2) major 2a %s", locale) << "sqrt(2)" << "2a" << locale;
+    }
 }
 
 void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead()
 {
     QFETCH(QString, minor);
+    QFETCH(QString, major);
     QFETCH(QString, locale);
     setLocale(locale);
     {
         ControllerFixture f;
-        f.page.options.planeOptions.x.Minor = minor;
-        f.page.options.planeOptions.y.Minor = minor;
+        for (UvoAxisOptions *axis : {&f.page.options.planeOptions.x, &f.page.options.planeOptions.y}) {
+            axis->Minor = minor;
+            if (!major.isEmpty()) {
+                axis->AutoMajor = false;
+                axis->Major = major;
+            }
+        }
         f.page.setOptions(&f.page.options);
         UvoMarkedPoint *m = addFreePoint(f.page, 2, 2);
         f.draw();
@@ -499,15 +511,18 @@ void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead()
         QTest::keyClick(&f.page, Qt::Key_Left);
         QTest::keyClick(&f.page, Qt::Key_Up);
         f.draw();
-        const double read = valueTextToDouble(minor);
-        const double step = (std::isfinite(read) && read > 0 ? read : 2.0) / 10.0;
+        const double readMinor = valueTextWithoutConstants(minor);
+        const double readMajor = major.isEmpty() ? 2.0 : valueTextWithoutConstants(major);
+        const double step = std::isfinite(readMinor) && readMinor > 0 ? readMinor / 10.0
+                          : std::isfinite(readMajor) && readMajor > 0 ? readMajor / 10.0
+                                                                      : 0.0;
         const double x = valueTextToDouble(m->xText), y = valueTextToDouble(m->yText);
         QVERIFY2(std::abs(x - (2 - step)) < 1e-6 && std::abs(y - (2 + step)) < 1e-6,
                  qPrintable(m->xText + " " + m->yText));
         QVERIFY(m->valid);
         QCOMPARE(m->point.x, x);
         QCOMPARE(m->point.y, y);
-        QCOMPARE(f.undoSteps(), 2);
+        QCOMPARE(f.undoSteps(), step > 0 ? 2 : 0);
         QCOMPARE(failedNumberTexts(MirlUi::recordBytes(f.page)), QStringList());
         QCOMPARE(f.page.options.planeOptions.x.Minor, minor);
     }

@@ -66,7 +66,18 @@ void TestTableValues::unusableAxisTexts_data()
     QTest::newRow("typed as multiples of pi") << "-2pi" << "2pi" << "pi/2" << 9;
     QTest::newRow("zero step") << "-10" << "10" << "0" << 13;
     QTest::newRow("unreadable step") << "-10" << "10" << "step" << 13;
-    QTest::newRow("unreadable limit") << "left" << "10" << "1" << 13;
+    QTest::newRow("power of ten step") << "-10" << "10" << "1e3" << 13;
+    // The limits are read as the axis reads them, which draws from 0 where
+    // a limit does not read (1e3 counted to 35.3, 13 times e).
+    QTest::newRow("unreadable limit") << "left" << "10" << "1" << 11;
+    QTest::newRow("power of ten limit") << "-10" << "1e3" << "1" << 11;
+    QTest::newRow("slider letter limit") << "-10" << "5a" << "1" << 11;
+    // The forms a value text takes, read as written.
+    QTest::newRow("blanks") << "- 2 pi" << "2 pi" << "pi / 2" << 9;
+    QTest::newRow("star and capitals") << "-2*PI" << "2*pi" << "PI/2" << 9;
+    QTest::newRow("plus signs") << "+2" << "+10" << "+1" << 9;
+    QTest::newRow("minus sign and comma") << "\u22122,5" << "2,5" << "0,5" << 11;
+    QTest::newRow("degree signs") << "-90\u00b0" << "90\u00b0" << "30\u00b0" << 7;
     QTest::newRow("negative step") << "-10" << "10" << "-1" << 13;
     QTest::newRow("too many rows") << "-10" << "10" << "0.00001" << 13;
 }

@@ -4,6 +4,7 @@
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "overlays/tangentslope.h"
 #include "samplers.h"
 #include "testpage.h"
@@ -52,6 +53,8 @@ private slots:
     void clipsToThePlot();
     void hitTest();
     void moves();
+    void movesKeepTextsThatGiveNoNumber_data();
+    void movesKeepTextsThatGiveNoNumber();
     void assignmentKeepsSegment();
     void listTexts();
     void shownEquations_data();
@@ -364,6 +367,59 @@ void TestTangentLine::moves()
     secant->dragTo(UvoPointerPosition(), page.pointer(QPoint(0, 0)), 1.0);
     QCOMPARE(secant->stepText, QString("0.5"));
     QVERIFY(secant->xText.startsWith("-"));
+}
+
+// A move or a drag writes a text only where it has a number to write: a
+// place or a step that does not read (a secant saved with the step
+// "sqrt(2)" is shown at its touch point and can be picked and moved) stays
+// as it was, never "Undefined"; a text that reads is moved as before.
+void TestTangentLine::movesKeepTextsThatGiveNoNumber_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("modifiers"); // -1: a drag to a pointer without a world place
+    QTest::addColumn<QString>("movedX");
+    QTest::addColumn<QString>("movedStep");
+    for (const char *step : {"sqrt(2)", "1e3", ""}) {
+        QTest::addRow("secant step %s, second point", step) << 1 << "1" << step << int(Qt::NoModifier) << "1" << step;
+        QTest::addRow("secant step %s, Shift", step) << 1 << "1" << step << int(Qt::ShiftModifier) << "1.5" << step;
+        QTest::addRow("secant step %s, Control", step)
+            << 1 << "1" << step << int(Qt::ControlModifier) << "1.5" << step;
+    }
+    for (const char *x : {"sqrt(2)", "-", "3/"}) {
+        QTest::addRow("tangent at %s", x) << 0 << x << "1" << int(Qt::NoModifier) << x << "1";
+        QTest::addRow("secant at %s, Shift", x) << 1 << x << "1" << int(Qt::ShiftModifier) << x << "1";
+        QTest::addRow("secant at %s, second point", x) << 1 << x << "1" << int(Qt::NoModifier) << x << "1";
+    }
+    QTest::newRow("secant at 1 step 2 pi") << 1 << "1" << "2 pi" << int(Qt::NoModifier) << "1" << "6.783185";
+    QTest::newRow("dragged nowhere") << 0 << "2" << "1" << -1 << "2" << "1";
+}
+
+void TestTangentLine::movesKeepTextsThatGiveNoNumber()
+{
+    QFETCH(int, style);
+    QFETCH(QString, x);
+    QFETCH(QString, step);
+    QFETCH(int, modifiers);
+    QFETCH(QString, movedX);
+    QFETCH(QString, movedStep);
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoTangentLine *line = addLine(page, f, x, style, step);
+    if (modifiers < 0) {
+        UvoPointerPosition nowhere = page.pointer(QPoint(0, 0));
+        nowhere.world = UvoPoint(qQNaN(), qQNaN());
+        line->dragTo(UvoPointerPosition(), nowhere, 1.0);
+    } else {
+        line->moveBy(0.5, Qt::KeyboardModifiers(modifiers));
+    }
+    QCOMPARE(line->xText, movedX);
+    QCOMPARE(line->stepText, movedStep);
+    line->recalculate(&page, page.constants());
+    line->moveBy(0.5, Qt::KeyboardModifiers(std::max(modifiers, 0)));
+    for (const QString &text : {line->xText, line->stepText})
+        QVERIFY2(text == x || text == step || std::isfinite(valueTextToDouble(text)), qPrintable(text));
 }
 
 void TestTangentLine::assignmentKeepsSegment()

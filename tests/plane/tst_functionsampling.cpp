@@ -62,6 +62,8 @@ private slots:
     void complexRoots();
     void slopeFieldGrid();
     void slopeFieldWithoutStep();
+    void slopeFieldCoversTheAxesDrawn_data();
+    void slopeFieldCoversTheAxesDrawn();
     void vectorSum();
     void pointsModeIsBounded();
     void pointStep_data();
@@ -287,6 +289,56 @@ void TestFunctionSampling::slopeFieldWithoutStep()
     QPainter painter(&device);
     g.draw(&painter, nullptr, 255, 1.0, 1.0, false);
     QCOMPARE(device.engine.lines.size(), 41 * 41);
+}
+
+// A slope field covers the limits the axes read from their stored texts,
+// in half major steps: a limit in a form the value texts read ("- 2 pi",
+// "2*PI", "+6", U+2212) is that number (- 2 pi gave no field at all), and
+// one that does not read is 0 as on the axis (1e3 spread the field to
+// 35.3, thirteen times e; -4a gave no field).
+void TestFunctionSampling::slopeFieldCoversTheAxesDrawn_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<QString>("yMin");
+    QTest::addColumn<QString>("yMax");
+    QTest::newRow("blanks and a star") << "- 2 pi" << "2*PI" << "-5" << "5";
+    QTest::newRow("plus and capitals") << "-2" << "+6" << "-PI" << "PI";
+    QTest::newRow("minus sign and comma") << "\u22124,5" << "4,5" << "\u22122" << "2";
+    QTest::newRow("power of ten") << "-10" << "1e3" << "-3" << "3";
+    QTest::newRow("slider letter") << "-4a" << "4" << "-2" << "2";
+}
+
+void TestFunctionSampling::slopeFieldCoversTheAxesDrawn()
+{
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QFETCH(QString, yMin);
+    QFETCH(QString, yMax);
+    FunctionPlane fp(viewOptions(xMin, xMax, yMin, yMax));
+    const UvoAxis5 &x = *fp.plane.xAxis;
+    const UvoAxis5 &y = *fp.plane.yAxis;
+    QVERIFY(x.textMax - x.textMin >= 4 && y.textMax - y.textMin >= 4);
+    UvoFunction5 f = fp.function("y'=x-y");
+    const UvoSampleBuffer &b = f.sampledSections.front();
+    QVERIFY(!b.samples.isEmpty());
+    double left = qInf(), right = -qInf(), bottom = qInf(), top = -qInf();
+    for (const UvoCurveSample &s : b.samples) {
+        left = std::min(left, s.point.x);
+        right = std::max(right, s.point.x);
+        bottom = std::min(bottom, s.point.y);
+        top = std::max(top, s.point.y);
+    }
+    // From each minimum the axis reads to within half a step of its maximum.
+    const double xHalf = fp.plane.xAxisView().majorStep / 2, yHalf = fp.plane.yAxisView().majorStep / 2;
+    const auto spans = [](double low, double high, double lowest, double highest, double half) {
+        const double tolerance = 1e-9 * (highest - lowest);
+        return std::fabs(low - lowest) <= tolerance && high <= highest + tolerance && high > highest - half;
+    };
+    QVERIFY2(spans(left, right, x.textMin, x.textMax, xHalf),
+             qPrintable(QString("x from %1 to %2").arg(left).arg(right)));
+    QVERIFY2(spans(bottom, top, y.textMin, y.textMax, yHalf),
+             qPrintable(QString("y from %1 to %2").arg(bottom).arg(top)));
 }
 
 void TestFunctionSampling::vectorSum()

@@ -841,13 +841,15 @@ private slots:
     }
 
     // Quick Entry scales the minimum with the typed maximum only where the
-    // stored minimum reads: one it cannot read (it was written back as
-    // "nan", and the axis ran from nan to nan) is kept as stored. Typed
+    // stored minimum reads as the axis reads it: one it cannot read (it was
+    // written back as "nan", and the axis ran from nan to nan) is kept as
+    // stored, also one with a slider letter, which the axis reads as 0 (it
+    // was scaled as -5 and -6 written, or 20 refused as above 12). Typed
     // with keys, OK pressed, in English and with a decimal comma.
     void quickEntryKeepsAMinimumItCannotScale_data()
     {
         QTest::addColumn<QString>("minimum");
-        for (const char *text : {"-2 pi", "", "\u221210", "sqrt(2)", "1e3", "-"})
+        for (const char *text : {"-2 pi", "", "\u221210", "sqrt(2)", "1e3", "-", "-5a", "20a"})
             QTest::newRow(*text ? text : "empty") << QString::fromUtf8(text);
     }
     void quickEntryKeepsAMinimumItCannotScale()
@@ -859,7 +861,7 @@ private slots:
             UvoOptionPlane5 &plane = graph.options.planeOptions;
             plane.x.Min = minimum;
             plane.x.Max = QStringLiteral("10");
-            const double ratio = -(valueTextToDouble(minimum) / 10.0);
+            const double ratio = -(valueTextWithoutConstants(minimum) / 10.0);
             UvoGraphProperties5 dialog(&graph);
             dialog.show();
             typeOver(dialog.current(), "xMax", "12");
@@ -897,6 +899,14 @@ private slots:
         QTest::newRow("2pi a third") << "-10" << "2pi" << 1 << "-2pi/3";
         QTest::newRow("pi/2 times 20") << "-10" << "pi/2" << 4 << "-10pi";
         QTest::newRow("2pi none") << "-10" << "2pi" << 0 << "0";
+        // Every form the value texts read as exact mirrors exactly.
+        QTest::newRow("2 pi") << "-10" << "2 pi" << -1 << "-2pi";
+        QTest::newRow("PI") << "-10" << "PI" << -1 << "-pi";
+        QTest::newRow("+2pi") << "-10" << "+2pi" << -1 << "-2pi";
+        QTest::newRow("2*pi a third") << "-10" << "2*pi" << 1 << "-2pi/3";
+        QTest::newRow("Pi / 2") << "-10" << "Pi / 2" << -1 << "-pi/2";
+        QTest::newRow("3 / 4 of a half") << "-5" << "3 / 4" << -1 << "-3/8";
+        QTest::newRow("2pi degree sign") << "-10" << "2pi\u00b0" << -1 << "-2pi";
         QTest::newRow("12") << "-10" << "12" << -1 << "decimal";
         QTest::newRow("10 a third") << "-10" << "10" << 1 << "decimal";
         QTest::newRow("7.5") << "-10" << "7.5" << 3 << "decimal";
