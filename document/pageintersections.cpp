@@ -28,8 +28,9 @@ constexpr double samePoint = 1e-3;
 // How close (in pixels) a crossing of two sample segments must lie to both
 // curves to be kept when the steps do not settle.
 constexpr double onBothCurves = 0.25;
-// Values this large are the undefined markers (or points made from them).
-constexpr double hugeCoordinate = 1e11;
+// How far from a mark's distance to the origin a polar point made from the
+// mark may lie (its rounding, far below the tenths between the marks).
+constexpr double markRounding = 0.01;
 
 struct Box
 {
@@ -59,10 +60,31 @@ struct Box
     }
 };
 
+// A point made from a mark of no value: a coordinate that is a mark, or a
+// polar point whose radius was one (a mark's distance from the origin in
+// any direction).
+bool madeFromMark(const UvoPoint &p)
+{
+    // Such a point has a coordinate of at least 0.7e12 (cos 45 of a mark).
+    if (std::max(std::fabs(p.x), std::fabs(p.y)) < 7e11)
+        return false;
+    if (isUndefinedValue(p.x) || isUndefinedValue(p.y))
+        return true;
+    const double r = std::hypot(p.x, p.y);
+    return r >= UvoNotAvailable - markRounding && r <= UvoNoValue + markRounding;
+}
+
+// A curve point to compare: finite and not made from a mark. Large
+// ordinary coordinates (1e11, or beyond the marks) are points like any
+// other.
 bool usable(const UvoPoint &p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < hugeCoordinate
-           && std::fabs(p.y) < hugeCoordinate;
+    return std::isfinite(p.x) && std::isfinite(p.y) && !madeFromMark(p);
+}
+
+bool finitePoint(const UvoPoint &p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
 // The curve's point for a parameter of its current section: x for y = f(x),
@@ -110,13 +132,16 @@ double parameterOf(const UvoCurveSample &s, int kind)
 // One curve's part in a refinement: its current section, the sample
 // segment where the crossing was seen and the parameters around it.
 // Pixels in one world unit along x and y near a point of the plane (the
-// screen's own mapping, read once, stands for it nearby).
+// screen's own mapping, read once, stands for it nearby), and screen points
+// in pixels from that point: small numbers however far it lies from the
+// world's origin.
 struct PixelScale
 {
     double x = 1.0, y = 1.0;
+    UvoPoint origin{0.0, 0.0};
 
     PixelScale() = default;
-    PixelScale(const UvoPlaneMapping *plane, const UvoPoint &w)
+    PixelScale(const UvoPlaneMapping *plane, const UvoPoint &w) : origin(w)
     {
         if (!plane)
             return;
@@ -130,6 +155,7 @@ struct PixelScale
         if (sy > 0.0 && std::isfinite(sy))
             y = sy;
     }
+    UvoPoint toScreen(const UvoPoint &w) const { return UvoPoint((w.x - origin.x) * x, (w.y - origin.y) * y); }
 };
 
 struct CurvePart
@@ -140,7 +166,7 @@ struct CurvePart
     double low, high; // parameters the crossing may lie between
     double step;      // parameter length of the sample segment
 
-    // The curve's point at s, in pixels from the world origin.
+    // The curve's point at s, in pixels from the scale's origin.
     bool screenAt(double s, UvoPoint *screen, UvoPoint *world = nullptr) const
     {
         UvoPoint w;
@@ -148,8 +174,8 @@ struct CurvePart
             return false;
         if (world)
             *world = w;
-        *screen = UvoPoint(w.x * scale->x, w.y * scale->y);
-        return usable(*screen);
+        *screen = scale->toScreen(w);
+        return finitePoint(*screen);
     }
     // The distance in pixels from a screen point to the curve between the
     // parameters from and to: the nearest of a row of points, then closed
@@ -513,10 +539,10 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
             // Where the steps cannot settle (at the open end of a step, or
             // where the curves touch), the crossing of the two segments is
             // kept when it lies on both curves.
-            const UvoPoint screen(w.x * scale.x, w.y * scale.y);
+            const UvoPoint screen = scale.toScreen(w);
             const double sLow = parameterOf(sa[p], kindA), sHigh = parameterOf(sa[p + 1], kindA);
             const double tLow = parameterOf(sb[q], kindB), tHigh = parameterOf(sb[q + 1], kindB);
-            if (!usable(screen) || !(curveA.distanceTo(screen, sLow, sHigh) <= onBothCurves)
+            if (!finitePoint(screen) || !(curveA.distanceTo(screen, sLow, sHigh) <= onBothCurves)
                 || !(curveB.distanceTo(screen, tLow, tHigh) <= onBothCurves))
                 continue;
             r = w;

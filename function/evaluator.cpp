@@ -181,10 +181,21 @@ inline double mulStep(double a, double b)
     return a * b;
 }
 
-// A divisor that can never fail: neither 0 nor a mark.
+// A divisor that is 0 or at or above the marks divides unless it is 0 or a
+// mark; out of line, so that the common test stays as short as it was.
+[[gnu::noinline]] bool isSafeUncommonDivisor(double b)
+{
+    return b != 0.0 && !isUndefinedValue(b);
+}
+
+// A divisor that can never fail: neither 0 nor one of the marks. Only the
+// marks themselves stand for no number; an ordinary value beside or above
+// them divides (1/x^2 at x = 2e6, or a quotient by e^x past x = 27.6).
 inline bool isSafeDivisor(double b)
 {
-    return !(b == 0.0 || b >= UvoNotAvailable);
+    if (!(b == 0.0 || b >= UvoNotAvailable)) [[likely]]
+        return true;
+    return isSafeUncommonDivisor(b);
 }
 
 inline double safeDivStep(double a, double b)

@@ -22,6 +22,8 @@ private slots:
     void noCrossingOutsideARestriction();
     void everyCrossingLiesOnBothCurves_data();
     void everyCrossingLiesOnBothCurves();
+    void crossingsFarFromTheOrigin_data();
+    void crossingsFarFromTheOrigin();
 };
 
 namespace {
@@ -239,6 +241,9 @@ void TestPageIntersections::everyCrossingLiesOnBothCurves_data()
     QTest::newRow("two polar circles") << "r=3" << "r=4cos(th)" << circle3 << offCircle << 2;
     QTest::newRow("x of y, line") << "x=y^2-4" << "y=x" << sideways << diagonal << 2;
     QTest::newRow("rose, line") << "r=4sin(3th)" << "y=1" << rose << level << -1;
+    // Where sin(th) is negative the radius has no value: the curve stays
+    // above the axis, and the marks it samples there make no crossing.
+    QTest::newRow("polar root, line below") << "r=sqrt(sin(th))" << "y=-0.01" << axis << level << 0;
     QTest::newRow("implicit, line") << "sin(xy)=0.5" << "y=x" << wave << diagonal << -1;
 }
 
@@ -265,6 +270,47 @@ void TestPageIntersections::everyCrossingLiesOnBothCurves()
     }
     if (expected >= 0)
         QCOMPARE(page.crossings.size(), expected);
+}
+
+// A crossing far from the origin is found like any other: at y = 1e11 and
+// beyond the marks of no value (1000000000001.5) on either side, and 90000
+// units out in a view 0.0002 wide, 1.8e11 pixels from the origin.
+// Coordinates from 1e11 on, world or pixels, were taken for the marks.
+void TestPageIntersections::crossingsFarFromTheOrigin_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QRectF>("view"); // x, y, width, height
+    QTest::addColumn<QPointF>("crossing");
+    QTest::newRow("at 1e11") << "y=100000000000x" << "y=100000000000" << QRectF(-3, -2e11, 6, 4e11)
+                             << QPointF(1, 1e11);
+    QTest::newRow("beyond the marks") << "y=1000000000000x" << "y=2000000000000" << QRectF(-3, -4e12, 6, 8e12)
+                                      << QPointF(2, 2e12);
+    QTest::newRow("below the negative marks") << "y=1000000000000x" << "y=-1500000000000"
+                                              << QRectF(-3, -3e12, 6, 6e12) << QPointF(-1.5, -1.5e12);
+    const QRectF narrow(90000 - 1e-4, 90000 - 1e-4, 2e-4, 2e-4);
+    QTest::newRow("90000 out, 0.0002 wide") << "y=x" << "y=180000-x" << narrow << QPointF(90000, 90000);
+    QTest::newRow("90000 out, 0.0002 wide, steeper") << "y=2x-90000" << "y=180000-x" << narrow
+                                                     << QPointF(90000, 90000);
+}
+
+void TestPageIntersections::crossingsFarFromTheOrigin()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QRectF, view);
+    QFETCH(QPointF, crossing);
+    PageFixture page;
+    page.plane.setView(view.left(), view.right(), view.top(), view.bottom());
+    page.setTexts({first, second});
+    QCOMPARE(page.crossings.size(), 1);
+    const UvoPointOfInterest &c = page.crossings.first();
+    QVERIFY2(std::abs(c.px - crossing.x()) <= 1e-9 * view.width()
+                 && std::abs(c.py - crossing.y()) <= 1e-9 * view.height(),
+             qPrintable(QStringLiteral("(%1, %2)").arg(c.px, 0, 'g', 17).arg(c.py, 0, 'g', 17)));
+    // On the screen where the plane puts it.
+    const UvoPoint s = page.plane.worldToScreen(UvoPoint(crossing.x(), crossing.y()));
+    QVERIFY(std::abs(c.sx - s.x) < 0.01 && std::abs(c.sy - s.y) < 0.01);
 }
 
 UVO_TEST_MAIN(TestPageIntersections)

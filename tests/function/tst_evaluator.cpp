@@ -201,6 +201,16 @@ void TstEvaluator::expressions_data()
     QTest::newRow("sin(pi/6)") << QStringLiteral("sin(%1/6)").arg(pi) << 0.0 << 0 << 0.5;
     QTest::newRow("polynomial") << "2x^3-3x^2+x-7" << 1.7 << 0
                                 << 2 * std::pow(1.7, 3) - 3 * 1.7 * 1.7 + 1.7 - 7;
+
+    // Quotients by large values of the variable.
+    QTest::newRow("1e12/x^2 at a million") << "1000000000000/(x^2)" << 1e6 << 0 << 1.0;
+    QTest::newRow("1e12/x^2 at two million") << "1000000000000/(x^2)" << 2e6 << 0 << 0.25;
+    QTest::newRow("x^3/x^2 far out") << "(x^3)/(x^2)" << -3e7 << 0 << -3e7;
+    QTest::newRow("(x^2-1)/e^x at 30") << "1000000000000000(x^2-1)/(e^x)" << 30.0 << 0
+                                       << 1e15 * 899 * std::exp(-30.0);
+    QTest::newRow("e^x/e^(x-1) at 40") << "(e^x)/(e^(x-1))" << 40.0 << 0 << 2.718281828459045;
+    QTest::newRow("x/e^(1/x) at 1/28") << "1000000000000000x/(e^(1/x))" << 1 / 28.0 << 0
+                                       << 1e15 / 28 * std::exp(-28.0);
 }
 
 void TstEvaluator::expressions()
@@ -227,6 +237,18 @@ void TstEvaluator::postfixSteps_data()
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("1/0") << "[1],[0],17" << UvoFailedStep;
     QTest::newRow("1/not available") << "[1],[1000000000001.1],17" << UvoFailedStep;
+    QTest::newRow("1/failed step") << "[1],[1000000000001.2],17" << UvoFailedStep;
+    QTest::newRow("1/no value") << "[1],[1000000000001.5],17" << UvoFailedStep;
+    QTest::newRow("1/-0") << "[1],[-0],17" << UvoFailedStep;
+    // Only the marks themselves are unusable divisors: a large ordinary
+    // number divides, beside the marks, above them and negative.
+    QTest::newRow("1/1000000000001") << "[1],[1000000000001],17" << 1 / 1000000000001.0;
+    QTest::newRow("1/1000000000001.3") << "[1],[1000000000001.3],17" << 1 / 1000000000001.3;
+    QTest::newRow("3/1e13") << "[3],[10000000000000],17" << 3e-13;
+    QTest::newRow("1e300/1e300") << "[1e300],[1e300],17" << 1.0;
+    QTest::newRow("1/-1e13") << "[1],[-10000000000000],17" << -1e-13;
+    // A divisor past the largest double leaves a quotient that rounds to 0.
+    QTest::newRow("1/e^1000") << "[1],[1000],31,17" << 0.0;
     QTest::newRow("ln 0") << "[0],32" << UvoFailedStep;
     QTest::newRow("sqrt -1") << "[-1],35" << UvoFailedStep;
     QTest::newRow("asin 1") << "[1],24" << Pi / 2;
@@ -657,7 +679,8 @@ void TstEvaluator::preparedMatchesStepByStep_data()
         "y/x", "y^2", "2-y", "a-x", "b/x", "x/b", "c^x", "x^c", "d*x", "m-b", "a+b+c+d+m",
         "a*x^2+b*x+c", "x*a", "1000000000001.5+x", "1000000000001.5", "x*1000000000001.1",
         "x/1000000000001.1", "1e308*10*x", "x^2^2", "(x^2)^0.5", "x^3", "x^0.5", "x^2.5",
-        "1-x", "2/x", "3^x", "x*x*x", "(x+1)^2", "(x+1)^(x-1)", "x^(x+1)"};
+        "1-x", "2/x", "3^x", "x*x*x", "(x+1)^2", "(x+1)^(x-1)", "x^(x+1)", "1/(x^2)",
+        "x/10000000000000", "x/(x^2+1000000000000)", "(e^x)/(e^(x-1))"};
     for (const char *t : typed)
         QTest::newRow(t) << QString::fromLatin1(t);
 
@@ -668,7 +691,9 @@ void TstEvaluator::preparedMatchesStepByStep_data()
         "21", "32", "34", "1,34", "[3],34", "[-3],34", "1,[2],34", "1,21,1,34", "[0],17,1,34",
         "1,[2],[3]", "[1],[0],17,[2]", "1,43,3,4,29,30,46,59,[2],18", "[1],0,[2]", "1,99,[2],-5,16",
         "[1],[0],17,[0],16", "1,1,1,18,18,18", "2,7,16,8,17", "[-4],[0.5],20,[3],18", "[5],[0],17,[1],18",
-        "44,45,16,1,20", "1,44,17,21", "1,[1000000000001.5],17", "[1000000000001.5],1,17", "1,[1000000000001.5],20"};
+        "44,45,16,1,20", "1,44,17,21", "1,[1000000000001.5],17", "[1000000000001.5],1,17", "1,[1000000000001.5],20",
+        "1,[1000000000001.2],17", "1,[1000000000001.1],17", "1,[1000000000001.3],17", "1,[10000000000000],17",
+        "[1000000000001.3],1,17", "[1],[10000000000000],17,1,17"};
     for (const char *t : postfix)
         QTest::newRow(t) << QStringLiteral("postfix:") + QString::fromLatin1(t);
 }

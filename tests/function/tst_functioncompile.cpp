@@ -306,8 +306,10 @@ void TestFunctionCompile::solvedUnderDecimalComma()
 
 // A compile writes the numbers of a text out and reads them back: in
 // Swedish, whose minus sign is U+2212, a negated term was written with it
-// and the line was not drawn (y = -x, y = -1). In English, German and
-// Swedish.
+// and the line was not drawn (y = -x, y = -1). So were negative exponents,
+// decimals typed with the locale's decimal comma, and the texts handed to
+// the algebra program (a relation it solves, a complex number). In
+// English, German and Swedish.
 void TestFunctionCompile::minusSignsInEveryLocale_data()
 {
     QTest::addColumn<QString>("locale");
@@ -318,6 +320,17 @@ void TestFunctionCompile::minusSignsInEveryLocale_data()
         QTest::addRow("y=-1 %s", locale) << locale << "y=-1" << "0:-1 5:-1";
         QTest::addRow("y=-(x-1)^2 %s", locale) << locale << "y=-(x-1)^2" << "3:-4";
         QTest::addRow("x+y=-1 %s", locale) << locale << "x+y=-1" << "2:-3";
+        QTest::addRow("y=e^(-x) %s", locale) << locale << "y=e^(-x)"
+                                             << "1:0.36787944117144233 -2:7.38905609893065";
+        QTest::addRow("y=x*10^(-9) %s", locale) << locale << "y=x*10^(-9)" << "1000000000:1";
+        QTest::addRow("y=x^-2 %s", locale) << locale << "y=x^-2" << "2:0.25";
+        QTest::addRow("y=2^((-1)/(x-2)) %s", locale) << locale << "y=2^((-1)/(x-2))" << "3:0.5 1:2";
+        const QString point = QLocale(QString::fromLatin1(locale)).decimalPoint();
+        QTest::addRow("y=-1.5x+2.25 %s", locale) << locale << QString("y=-1.5x+2.25").replace('.', point)
+                                                 << "2:-0.75 0:2.25";
+        QTest::addRow("x^2+y^2=-2x+3 %s", locale) << locale << "x^2+y^2=-2x+3"
+                                                  << "0:1.7320508075688772|0:-1.7320508075688772";
+        QTest::addRow("z=-3+4i %s", locale) << locale << "z=-3+4i" << "0:1|0:-3|0:4|0:0|0:0";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "execnotation.h"
 #include "function/postfixcompiler.h"
@@ -25,6 +26,8 @@ private slots:
     void arrayEditing();
     void assignmentAndSectionFields();
     void instructionTexts();
+    void instructionTextsReadBackInEveryLocale_data();
+    void instructionTextsReadBackInEveryLocale();
 };
 
 void TstTokenizer::tokens_data()
@@ -236,6 +239,40 @@ void TstTokenizer::instructionTexts()
     QCOMPARE(UvoExec(UvoOp::LogBase).text(), QStringLiteral("log\\"));
     QCOMPARE(UvoExec(UvoOp::Filler).text(), QString());
     QCOMPARE(UvoExec(99).text(), QString());
+}
+
+// The compile writes the instructions of a text as text and reads that
+// again (and hands it to the algebra program): in every locale each number
+// comes back as it was, negative and fractional ones included. Swedish,
+// Norwegian and Finnish write their minus as U+2212, Hebrew puts a
+// direction mark before it, Arabic writes its own digits and decimal point;
+// the texts are typed with the locale's decimal point.
+void TstTokenizer::instructionTextsReadBackInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expression");
+    const char *expressions[] = {"-X", "E^(-X)", "10^(-9)", "X^-2", "-(3X^2)+2X-2", "2^((-1)/(X-2))",
+                                 "-1.5X+2.25", "(-0.125)*X/(-4)", "X-1234567.75"};
+    for (const char *locale : {"C", "de_DE", "sv_SE", "nb_NO", "fi_FI", "he_IL", "ar_EG"})
+        for (const char *expression : expressions)
+            QTest::addRow("%s, %s", locale, expression) << locale << expression;
+}
+
+void TstTokenizer::instructionTextsReadBackInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expression);
+    const DefaultLocale inLocale(locale);
+    expression.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    UvoExecArray code;
+    UvoTokenizer::tokenize(expression, code);
+    QVERIFY2(code.indexOf(UvoOp::End) < 0, qPrintable(execNotation(code)));
+    UvoExecArray again;
+    UvoTokenizer::tokenize(code.text(), again);
+    QCOMPARE(execNotation(again), execNotation(code));
+    // What the algebra program reads: plain digits, '.' and '-'.
+    for (const QChar c : code.text())
+        QVERIFY2(c.unicode() < 128, qPrintable(code.text()));
 }
 
 UVO_TEST_MAIN(TstTokenizer)

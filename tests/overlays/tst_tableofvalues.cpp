@@ -1,6 +1,7 @@
 // Tables of values on real functions: entries by kind, undefined values,
 // drawing with the equation engine, the clipboard, docked margins and the
 // list operations.
+#include "common/locales.h"
 #include "common/recordingdevice.h"
 #include "common/trigclosedforms.h"
 #include "common/uvotest.h"
@@ -53,6 +54,10 @@ private slots:
     void typedStartsAndSteps();
     void anglesTableExactly_data();
     void anglesTableExactly();
+    void quotientsByLargeValues_data();
+    void quotientsByLargeValues();
+    void negativeNumbersInEveryLocale_data();
+    void negativeNumbersInEveryLocale();
     void detachedTableIsNotDrawn();
     void tableOfAnUnreadableFunctionIsNotDrawn();
     void drawsWithTheEngine();
@@ -377,6 +382,117 @@ void TestTableOfValues::anglesTableExactly()
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn, expected);
+}
+
+// A quotient by a large ordinary number has its value: the cells of x^3/x^2
+// past x = 1e6, of e^x/e^(x-1) past x = 27.6 and of 1e15/e^x read the
+// quotient, not "Undefined" (every divisor from 1000000000001.1 on was
+// taken for one of the marks of no value). English and Swedish.
+void TestTableOfValues::quotientsByLargeValues_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<double>>("values");
+    const struct
+    {
+        const char *function, *start, *step;
+        double (*value)(double);
+        double first, stride;
+    } rows[] = {
+        {"y=(x^3)/(x^2)", "1000000", "1000000", [](double x) { return x; }, 1e6, 1e6},
+        {"y=(e^x)/(e^(x-1))", "0", "25", [](double) { return M_E; }, 0, 25},
+        {"y=1000000000000000/(e^x)", "30", "2", [](double x) { return 1e15 / std::exp(x); }, 30, 2},
+        {"y=(x^2-1)/(e^x)", "0", "25", [](double x) { return (x * x - 1) / std::exp(x); }, 0, 25},
+    };
+    for (const char *locale : {"C", "sv_SE"})
+        for (const auto &r : rows) {
+            QList<double> values;
+            for (int i = 0; i < 4; ++i)
+                values << r.value(r.first + i * r.stride);
+            QTest::addRow("%s, %s", r.function, locale) << locale << r.function << r.start << r.step << values;
+        }
+}
+
+void TestTableOfValues::quotientsByLargeValues()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, function);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QList<double>, values);
+    const DefaultLocale inLocale(locale);
+    TestPage page;
+    UvoTableOfValues *t = addTable(page, page.addFunction(function));
+    t->start = start;
+    t->increment = step;
+    t->count = int(values.size());
+    t->recalculate(&page, page.constants());
+    QStringList expected;
+    for (const double v : values)
+        expected << formatNumber(v, 6);
+    QCOMPARE(t->secondColumn, expected);
+}
+
+// Lines with a negative number or a negated term, in English, German and
+// Swedish (a decimal comma, and U+2212 for the minus the program writes):
+// each draws through its own points and lists its values.
+void TestTableOfValues::negativeNumbersInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("function"); // typed with the locale's decimal point
+    QTest::addColumn<QList<double>>("values"); // at x = -2, -1, 0, 1, 2
+    const struct
+    {
+        const char *function;
+        double (*value)(double);
+    } rows[] = {{"y=-x", [](double x) { return -x; }},
+                {"y=e^(-x)", [](double x) { return std::exp(-x); }},
+                {"y=-1.5x+2.25", [](double x) { return -1.5 * x + 2.25; }},
+                {"y=3+10^(-9)x", [](double x) { return 3 + 1e-9 * x; }}};
+    for (const char *locale : {"C", "de_DE", "sv_SE"})
+        for (const auto &r : rows) {
+            QList<double> values;
+            for (int x = -2; x <= 2; ++x)
+                values << r.value(x);
+            QTest::addRow("%s, %s", r.function, locale) << locale << r.function << values;
+        }
+}
+
+void TestTableOfValues::negativeNumbersInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, function);
+    QFETCH(QList<double>, values);
+    const DefaultLocale inLocale(locale);
+    function.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    TestPage page;
+    const int f = page.addFunction(function);
+    QVERIFY(page.functions[f].compiled);
+    UvoTableOfValues *t = addTable(page, f);
+    t->start = "-2";
+    t->increment = "1";
+    t->count = int(values.size());
+    t->recalculate(&page, page.constants());
+    QStringList expected;
+    for (const double v : values)
+        expected << formatNumber(v, 6);
+    QCOMPARE(t->secondColumn, expected);
+
+    // The line passes through each of these points, and not 40 pixels
+    // above or below them.
+    UvoFunction5 &line = page.functions[f];
+    line.options.setPenColor(Qt::red);
+    page.clearImage();
+    page.view.draw(line);
+    for (int i = 0; i < values.size(); ++i) {
+        const UvoPoint p = page.screen(i - 2, values.at(i));
+        const QRect at(int(p.x) - 2, int(p.y) - 2, 5, 5);
+        QVERIFY2(page.view.countColour(Qt::red, at) > 0, qPrintable(QString::number(i - 2)));
+        QCOMPARE(page.view.countColour(Qt::red, at.translated(0, -40)), 0);
+        QCOMPARE(page.view.countColour(Qt::red, at.translated(0, 40)), 0);
+    }
 }
 
 void TestTableOfValues::detachedTableIsNotDrawn()
