@@ -251,6 +251,7 @@ bool jumpNeighbours(double &a, double &c, Value valueAt)
 // shortest decimal form (2 for 0.37, not 0.37000000000000005; 0 for 3) when
 // that has at most 12 significant digits and 15 decimals, else 100 + q when
 // it is the number nearest to p/q or p pi/q for a q up to 12 (4/3, pi/2),
+// else 200 + the count of its binary digits where that is 24 or fewer,
 // else -1: a place no teacher types.
 inline int plainness(double v)
 {
@@ -275,6 +276,14 @@ inline int plainness(double v)
         if (r != 0.0 && r * M_PI / q == v)
             return 100 + q;
     }
+    // A number of few binary digits, where exact sums and products of
+    // powers of two put a jump (gint(x/0.0019073486328125) at its
+    // multiples): 200 + the count of its digits, up to 24.
+    int exponent2 = 0;
+    const double mantissa = std::frexp(std::fabs(v), &exponent2);
+    for (int bits = 1; bits <= 24; ++bits)
+        if (std::ldexp(mantissa, bits) == std::round(std::ldexp(mantissa, bits)))
+            return 200 + bits;
     return -1;
 }
 
@@ -285,6 +294,11 @@ inline int plainness(double v)
 // where none can (an irrational place).
 inline double plainPlaceNear(double a, double b)
 {
+    // Beside 0 the halving ends where a small argument underflows (2x/2000
+    // is 0 below about 5e-321), far more last digits away: the place is 0.
+    constexpr double besideZero = 1e-280;
+    if (std::fabs(a) < besideZero && std::fabs(b) < besideZero)
+        return 0.0;
     double best = std::numeric_limits<double>::quiet_NaN();
     int bestPlainness = -1;
     double place = a;

@@ -14,6 +14,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -133,6 +134,40 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             std::swap(a, c);
         return curvebreaks::jumpNeighbours(a, c, valueAt);
     };
+    // The ends of a jump: circles at those in the view, open where the
+    // function has no value or another one, and the riser between them,
+    // cut at the view's edges where an end lies beyond.
+    const bool ofValueX = k0 == UvoFunctionKind::XOfY;
+    auto markJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+        bool leftOpen;
+        const int side = jumpSide(left, right);
+        if (side == 1)
+            leftOpen = true;
+        else if (side == 0)
+            leftOpen = false;
+        else
+            leftOpen = left.point.y < right.point.y;
+        bool rightOpen = !leftOpen;
+        // An end is filled only where the function has a value: at the
+        // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
+        if (usesSign || !valueAtJump(left, right))
+            leftOpen = rightOpen = true;
+        const UvoAxisView values = ofValueX ? plane->xAxisView() : plane->yAxisView();
+        auto cut = [&](UvoPoint p) {
+            double &v = ofValueX ? p.x : p.y;
+            v = std::clamp(v, values.minimum, values.maximum);
+            return p;
+        };
+        const UvoPoint from = cut(left.point), to = cut(right.point);
+        if ((ofValueX ? from.x != to.x : from.y != to.y) && std::isfinite(ofValueX ? from.x + to.x : from.y + to.y))
+            addMark(UvoCurveMark::Segment, plane->worldToScreen(from), plane->worldToScreen(to), connectorPen);
+        if (plane->contains(left.point))
+            addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle,
+                    plane->worldToScreen(left.point), UvoPoint(), circlePen());
+        if (plane->contains(right.point))
+            addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle,
+                    plane->worldToScreen(right.point), UvoPoint(), circlePen());
+    };
     bool inGap = samples.first().broken;
     int n = 0;
     // A full buffer is drawn and continued from its last point.
@@ -146,7 +181,16 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     };
     for (int i = 0; i < samples.size(); ++i) {
         const UvoCurveSample &s = samples[i];
-        if (inGap) {
+        if (s.jump && i > 0) {
+            // The curve stops at the jump's left end and goes on from its
+            // right end, where either lies in the view.
+            drawPolylineBuffer(painter, pen, n, scale);
+            n = 0;
+            markJump(samples[i - 1], s);
+            inGap = !plane->contains(s.point);
+            if (!inGap)
+                append(plane->worldToScreen(s.point));
+        } else if (inGap) {
             if (!s.broken && plane->contains(s.point)) {
                 append(plane->worldToScreen(s.point));
                 inGap = false;
@@ -162,35 +206,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                     append(plane->worldToScreen(end));
             }
             drawPolylineBuffer(painter, pen, n, scale);
-            if (!s.jump) {
-                n = 0;
-                continue;
-            }
-            bool leftOpen;
-            const int side = i > 0 ? jumpSide(samples[i - 1], s) : -1;
-            if (side == 1)
-                leftOpen = true;
-            else if (side == 0)
-                leftOpen = false;
-            else
-                leftOpen = i > 0 && samples[i - 1].point.y < s.point.y;
-            bool rightOpen = !leftOpen;
-            // An end is filled only where the function has a value: at the
-            // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
-            if (usesSign || (i > 0 && !valueAtJump(samples[i - 1], s)))
-                leftOpen = rightOpen = true;
-            const UvoPoint right = plane->worldToScreen(s.point);
-            // Without a collected point there is no left end to mark or join.
-            if (n >= 1) {
-                const UvoPoint left(polyline[size_t(n - 1)]);
-                addMark(UvoCurveMark::Segment, left, right, connectorPen);
-                addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, left,
-                        UvoPoint(), circlePen());
-            }
-            addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, right, UvoPoint(),
-                    circlePen());
-            polyline[0] = right.toPointF();
-            n = 1;
+            n = 0;
         } else if (s.visible) {
             append(plane->worldToScreen(s.point));
         }

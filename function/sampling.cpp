@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -668,25 +669,41 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     r.a = a;
     r.c = c;
     const double width = c - a;
-    // The break at a place without value, told by the values beside it.
+    // The break at a place without value, told by the values beside it;
+    // a jump's ends are those values.
     auto breakAt = [&](double place) {
         if (curvebreaks::isPole(valueAt, place, width)) {
             r.kind = BreakKind::Pole;
             return r;
         }
         const double near = 4.0 * curvebreaks::closestLook(place);
-        const double left = valueAt(place - near), right = valueAt(place + near);
-        if (!hasValue(left) || !hasValue(right))
+        // Within the stretch where the place lies inside it, so that the
+        // ends keep the order of the samples around them.
+        const double before = r.a < place ? std::max(place - near, r.a) : place - near;
+        const double after = r.c > place ? std::min(place + near, r.c) : place + near;
+        const double left = valueAt(before), right = valueAt(after);
+        if (!hasValue(left) || !hasValue(right)) {
             r.kind = BreakKind::Pole; // a stretch without value: the curve stops
-        else if (std::fabs(right - left) > least)
+        } else if (std::fabs(right - left) > least) {
             r.kind = BreakKind::Jump;
+            r.a = before;
+            r.ya = left;
+            r.c = after;
+            r.yc = right;
+        }
         return r;
     };
     r.ya = valueAt(a);
     r.yc = valueAt(c);
     double m = 0.5 * (a + c);
     double ym = valueAt(m);
-    if (!hasValue(r.ya) || !hasValue(r.yc)) {
+    // An end without value: the break at that place, where the values
+    // beside it tell a jump whose place alone has none (a walk's step onto
+    // 180 in |sin x|/sin x in degrees) from a pole or a stretch without
+    // value.
+    if (hasValue(r.ya) != hasValue(r.yc))
+        return breakAt(hasValue(r.ya) ? c : a);
+    if (!hasValue(r.ya)) {
         r.kind = BreakKind::Pole;
         return r;
     }
@@ -778,11 +795,93 @@ void UvoFunction5::refineJumps()
     auto defined = [&](int j) { return hasValue(b.samples[j].point.y); };
     auto away = [&](int j) { return std::fabs(b.samples[j].point.y - centre); };
     auto shown = [&](int j) { return b.samples[j].visible && !b.samples[j].broken; };
+    const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    // Out of the view by its value alone: its parameter is in the view and
+    // in the function's range.
+    auto outByValue = [&](int j) {
+        const UvoCurveSample &s = b.samples[j];
+        return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
+               && insideRange(s.point.x, rangeStart(), rangeEnd());
+    };
+    // The samples before and after a jump found between them become its
+    // two ends; the one after is marked as the jump.
+    auto markJump = [&](int i, const FoundBreak &found) {
+        UvoCurveSample &prev = b.samples[i - 1];
+        UvoCurveSample &cur = b.samples[i];
+        prev.point = UvoPoint(found.a, found.ya);
+        prev.visible = within(found.ya);
+        prev.broken = !prev.visible;
+        cur.point = UvoPoint(found.c, found.yc);
+        cur.visible = within(found.yc);
+        cur.broken = true;
+        cur.jump = true;
+    };
+    // A jump beside which the curve is not on view from both samples: one
+    // end, or both, lies outside the view (the step of gint(x) at 1 in a
+    // view of 0.99 to 1.01), or it lies at a lone sample without value
+    // (|sin x|/sin x at 180 in degrees, on a sample). False where the pair
+    // is none of these or no jump is found.
+    auto jumpAcrossView = [&](int i) {
+        if (!defined(i - 1))
+            return false;
+        const bool lone = !defined(i) && i + 1 < n && defined(i + 1);
+        const int j = lone ? i + 1 : i;
+        if (!lone && !defined(i))
+            return false;
+        const double y0 = b.samples[i - 1].point.y, y1 = b.samples[j].point.y;
+        const bool in0 = shown(i - 1), in1 = shown(j);
+        const bool out0 = outByValue(i - 1), out1 = outByValue(j);
+        // A shown sample that the edge search left away from the edge its
+        // neighbour lies beyond: the curve leaves the view by a step.
+        const double onEdge = (values.maximum - values.minimum) * 1e-3;
+        auto offEdge = [&](double v, double beyond) {
+            return std::fabs(v - (beyond < values.minimum ? values.minimum : values.maximum)) > onEdge;
+        };
+        const bool across = out0 && out1 && (y0 < values.minimum) != (y1 < values.minimum);
+        const bool leaves = (in0 && out1 && offEdge(y0, y1)) || (out0 && in1 && offEdge(y1, y0));
+        if (!(lone ? in0 || in1 || across : across || leaves))
+            return false;
+        // Halved toward the larger change alone: values beyond the view
+        // beside a jump hold no pole.
+        const FoundBreak found = findBreak(b.samples[i - 1].point.x, b.samples[j].point.x, valueAt, least, centre,
+                                           std::numeric_limits<double>::infinity());
+        if (found.kind != BreakKind::Jump)
+            return false;
+        markJump(i, found);
+        return true;
+    };
+    // How far sample j lies off the parabola through the three samples from
+    // `first` on (NaN where one of them is missing or has no value).
+    auto offTrend = [&](int first, int j) {
+        if (first < 0 || first + 2 >= n || !defined(first) || !defined(first + 1) || !defined(first + 2))
+            return std::numeric_limits<double>::quiet_NaN();
+        const UvoPoint &p0 = b.samples[first].point, &p1 = b.samples[first + 1].point, &p2 = b.samples[first + 2].point;
+        const double x = b.samples[j].point.x;
+        const double trend = p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
+                             + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
+                             + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
+        return b.samples[j].point.y - trend;
+    };
+    // A jump between sides of different slopes and bends (gint(x)+x^2 at
+    // -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
+    // of the samples on the far side of each, one above and one below, by
+    // a pixel at least and by far more than the samples next to the pair
+    // lie off the same trends.
+    auto breaksTrend = [&](int i) {
+        const double fromLeft = offTrend(i - 3, i), fromRight = offTrend(i, i - 1);
+        if (!(std::fabs(fromLeft) > least && std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
+            return false;
+        const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
+        return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) && !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+    };
     // Poles found between two samples inside the view: the index of the
     // sample after each, and the stretch around it.
     QVector<UvoPoleStretch> poles;
     for (int i = 1; i <= n - 2; ++i) {
         UvoCurveSample &cur = b.samples[i];
+        if ((!defined(i) || !shown(i) || !shown(i - 1)) && jumpAcrossView(i))
+            continue;
         if (!cur.visible || cur.broken)
             continue;
         // Slopes next to an undefined stretch are no jump of the curve.
@@ -808,7 +907,8 @@ void UvoFunction5::refineJumps()
         const double change = std::fabs(cur.point.y - prev.point.y);
         const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
                                                                           std::fabs(after - cur.point.y));
-        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair;
+        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
+                              || breaksTrend(i);
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -842,7 +942,7 @@ void UvoFunction5::refineJumps()
                 const double change = std::fabs(y - yPrev);
                 if (!(change <= steady)) {
                     found = breakBetween(x - step, x);
-                    if (found.kind == BreakKind::Jump) {
+                    if (found.kind == BreakKind::Jump && hasValue(y)) {
                         // The jump's ends stay on the walk's steps.
                         found.a = x - step;
                         found.ya = yPrev;
