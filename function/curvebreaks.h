@@ -204,7 +204,22 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         for (int j = 1; j < 5; ++j)
             if (s[j] > s[most])
                 most = j;
-        if (most < 2 || (most == 2 && s[1] >= s[3])) {
+        // The largest in the middle: the half toward which the size grows
+        // beside it. The quarter points may lie just past the place on one
+        // side and far from it on the other (1/(x-0.001)+1/x between
+        // 0.00045 and 0.0027 is larger at 0.00214 than at 0.00101, left and
+        // right of its pole at 0.001).
+        bool toLeft = most < 2;
+        if (most == 2) {
+            const double h = (c - a) / 128.0;
+            const double l = valueAt(m - h), r = valueAt(m + h);
+            if (!hasValue(l))
+                return m - h;
+            if (!hasValue(r))
+                return m + h;
+            toLeft = std::fabs(l) != std::fabs(r) ? std::fabs(l) > std::fabs(r) : s[1] >= s[3];
+        }
+        if (toLeft) {
             c = m;
             yc = ym;
             m = q1;
@@ -407,6 +422,25 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
         found = signChangePlace(xs[j], xs[j + 1], valueAt, &smooth);
         pole = !smooth && isPole(valueAt, found, width);
     }
+    // Where an end is larger than the quarter points, beside a pole just
+    // past it, a pole inside may change sign and back between two of them
+    // (1/(x+0.5)+1/(x+0.4946) between -0.54 and -0.495, which has a root
+    // at -0.4973): the same in sixteenths.
+    const double inside = std::max({std::fabs(ys[1]), std::fabs(ys[2]), std::fabs(ys[3])});
+    if (!pole && std::max(std::fabs(ya), std::fabs(yc)) > inside) {
+        double x0 = a, y0 = ya;
+        for (int j = 1; j <= 16 && !pole; ++j) {
+            const double x1 = j == 16 ? c : a + (c - a) * j / 16.0;
+            const double y1 = j == 16 ? yc : valueAt(x1);
+            if (hasValue(y0) && hasValue(y1) && (y0 < 0.0) != (y1 < 0.0)) {
+                smooth = false;
+                found = signChangePlace(x0, x1, valueAt, &smooth);
+                pole = !smooth && isPole(valueAt, found, width);
+            }
+            x0 = x1;
+            y0 = y1;
+        }
+    }
     if (!pole)
         return false;
     // A stretch without value at or beside the place, between two samples
@@ -429,12 +463,33 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
             return defined;
         };
         const double low = edge(a, zone), high = edge(c, zone);
+        // One stretch without value, not two places without value with
+        // values between them: halving from the far end can land on
+        // another pole (1/(x-3)+1/(x+3) has no value at 3 and -3).
+        const bool oneStretch = !hasValue(valueAt(low + (high - low) / 4.0))
+                                && !hasValue(valueAt(low + (high - low) / 2.0))
+                                && !hasValue(valueAt(high - (high - low) / 4.0));
         const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
         const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
-        found = fromLeft == fromRight ? low + (high - low) / 2.0 : fromRight ? low : high;
+        if (oneStretch)
+            found = fromLeft == fromRight ? low + (high - low) / 2.0 : fromRight ? low : high;
     }
     *place = found;
     return true;
+}
+
+// Whether the places p and q found for poles are one pole: between two
+// poles (1/x+1/(x-0.001) at 0 and 0.001) the value comes back, smaller in
+// size half way than a quarter of the way from either; beside one pole
+// found twice a few last digits apart it does not, nor where there is
+// none between them.
+template<typename Value>
+bool onePole(Value valueAt, double p, double q)
+{
+    const double v1 = valueAt(p + (q - p) / 4.0), vm = valueAt(p + (q - p) / 2.0), v3 = valueAt(q - (q - p) / 4.0);
+    if (!hasValue(vm) || !hasValue(v1) || !hasValue(v3))
+        return true;
+    return !(std::fabs(vm) < std::fabs(v1) && std::fabs(vm) < std::fabs(v3));
 }
 
 // A second pole between a and c beside the pole at p, closer to it than

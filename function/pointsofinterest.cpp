@@ -712,8 +712,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             rightSample = samples[j].point;
             leftSample = samples[i].point;
             bool known[2] = {false, false};
+            // Listed already: found again from the next pair, not a second
+            // pole that close (1/x+1/(x-0.001) at 0.001).
             for (int n = 0; n < found; ++n)
-                known[n] = !farFromVerticalAsymptotes(places[n], apart);
+                for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+                    known[n] = known[n]
+                               || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(places[n] - p.px) <= apart
+                                   && curvebreaks::onePole(f, p.px, places[n]));
             for (int n = 0; n < found; ++n) {
                 if (known[n])
                     continue;
@@ -735,6 +740,28 @@ void UvoFunction5::findCurvePointsOfInterest()
     auto domainEnd = [&](double inside, double outside) {
         halve(inside, outside, [&](double x) { return defined(f(x)); });
         return inside;
+    };
+    // Whether a stretch without value that starts between samples u - 1
+    // and u runs on to the last sample that way and ends beyond it, within
+    // the range, in values past the largest number: looked for at
+    // doubling distances, its end found by halving.
+    const double spacing = std::fabs(samples[count - 1].point.x - samples[0].point.x) / count;
+    auto passesLargestBeyond = [&](int u, bool valuesLeft) {
+        const int way = valuesLeft ? 1 : -1;
+        for (int w = valuesLeft ? u : u - 1; w >= 0 && w < count; w += way)
+            if (defined(samples[w].point.y))
+                return false;
+        const double from = samples[valuesLeft ? count - 1 : 0].point.x;
+        const double bound = valuesLeft ? rangeEnd() : rangeStart();
+        double previous = from;
+        for (int k = 0; k < 64 && previous != bound && spacing > 0.0; ++k) {
+            double x = from + way * spacing * std::ldexp(1.0, k);
+            x = valuesLeft ? std::min(x, bound) : std::max(x, bound);
+            if (defined(f(x)))
+                return std::fabs(f(domainEnd(x, previous))) >= 1e300;
+            previous = x;
+        }
+        return false;
     };
     // The poles the values show come first, so that a steep gap beside
     // one adds no second candidate there.
@@ -776,10 +803,19 @@ void UvoFunction5::findCurvePointsOfInterest()
         // value ends in values that settle, the pole is at that end, and
         // the side that settles ends in a hole there.
         const bool pastLargest = std::fabs(f(end)) >= 1e300;
-        if (!pastLargest && !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width))
-            continue;
         double place = end;
         double settled = std::numeric_limits<double>::quiet_NaN();
+        if (!pastLargest && !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width)) {
+            // The values settle here, and the stretch without value runs
+            // on past the last sample (e^(1/x) in a view of +-0.001): where
+            // it ends beyond, in values past the largest number, this end
+            // is the pole.
+            if (!passesLargestBeyond(u, valuesLeft))
+                continue;
+            // Looked at from a sample's step away: the samples beside the
+            // end lie as close to it as the search for the end put them.
+            settled = curvebreaks::settlesOn(f, end, valuesLeft ? -1.0 : 1.0, std::max(width, spacing));
+        }
         if (pastLargest) {
             int w = valuesLeft ? u : u - 1;
             const int step = valuesLeft ? 1 : -1;
@@ -977,7 +1013,11 @@ void UvoFunction5::classifyDiscontinuities()
         if (curvebreaks::isPole(f, p.px, width)) {
             p.type = UvoPoiType::VerticalAsymptote;
             p.fixed = true;
-            if (!defined(f(p.px))) {
+            // No value at the place, or just beside it: the zero that the
+            // search found may lie a few last digits off (e^(1/x) at
+            // -3e-63, where its value is 0).
+            const double near = 4.0 * curvebreaks::closestLook(p.px);
+            if (!defined(f(p.px)) || !defined(f(p.px - near)) || !defined(f(p.px + near))) {
                 if (!std::isnan(left))
                     ends.append(UvoPoint(p.px, left));
                 if (!std::isnan(right))

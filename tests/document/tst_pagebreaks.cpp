@@ -217,6 +217,47 @@ double halfTurn(int angles)
     return angles == UvoDegrees ? 180.0 : angles == UvoGradians ? 200.0 : M_PI;
 }
 
+// A one-sided pole at the place: listed there alone, its dashed line on
+// its column (seen below the x axis, away from the curve, which lies above
+// it), and the side that settles ends in an open mark, as the function
+// has no value there.
+void verifyOneSidedPole(const BreaksPage &f, double place, double settled, double width)
+{
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QString places;
+    for (const double x : listed)
+        places += QString::number(x, 'g', 12) + " ";
+    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("listed at %1").arg(places)));
+    QVERIFY2(std::fabs(listed.first() - place) <= 1e-6 * width,
+             qPrintable(QStringLiteral("listed at %1").arg(listed.first(), 0, 'g', 12)));
+    const QList<int> dashed = f.dashedBelowNear(place, 12);
+    QVERIFY2(!dashed.isEmpty(), "no dashed line");
+    for (const int dx : dashed)
+        QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
+    QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+}
+
+// Two poles a < b, both listed, each on its place, and the spikes between
+// and beside them reach the top and the bottom of the plot.
+void verifyClosePoles(const BreaksPage &f, double a, double b, double extent)
+{
+    QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed.size(), 2);
+    QVERIFY2(std::fabs(listed[0] - a) <= 1e-9 * extent && std::fabs(listed[1] - b) <= 1e-9 * extent,
+             qPrintable(QStringLiteral("listed at %1, %2").arg(listed[0]).arg(listed[1])));
+    // Red at the top and the bottom rows near the poles' columns.
+    auto reaches = [&](int y) {
+        for (int x = f.screen(a, 0).x() - 2; x <= f.screen(b, 0).x() + 2; ++x)
+            for (int dy = 0; dy <= 3; ++dy)
+                if (f.red(x, y == f.top ? y + dy : y - dy))
+                    return true;
+        return false;
+    };
+    QVERIFY2(reaches(f.top), "no spike to the top");
+    QVERIFY2(reaches(f.bottom), "no spike to the bottom");
+}
+
 } // namespace
 
 class TestPageBreaks : public QObject
@@ -230,6 +271,8 @@ private slots:
     void oneSidedPoleStandsOnItsPlace();
     void closePolesBothDrawn_data();
     void closePolesBothDrawn();
+    void polesOnEveryPage_data();
+    void polesOnEveryPage();
     void poleOnFastWave_data();
     void poleOnFastWave();
     void tallPeakIsNoAsymptote_data();
@@ -358,19 +401,7 @@ void TestPageBreaks::oneSidedPoleStandsOnItsPlace()
     QFETCH(double, place);
     QFETCH(double, settled);
     BreaksPage f(view, angles, text);
-    const double width = view[1].toDouble() - view[0].toDouble();
-    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QString places;
-    for (const double x : listed)
-        places += QString::number(x, 'g', 12) + " ";
-    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("listed at %1").arg(places)));
-    QVERIFY2(std::fabs(listed.first() - place) <= 1e-6 * width,
-             qPrintable(QStringLiteral("listed at %1").arg(listed.first(), 0, 'g', 12)));
-    const QList<int> dashed = f.dashedBelowNear(place, 12);
-    QVERIFY2(!dashed.isEmpty(), "no dashed line");
-    for (const int dx : dashed)
-        QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
-    QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+    verifyOneSidedPole(f, place, settled, view[1].toDouble() - view[0].toDouble());
 }
 
 void TestPageBreaks::closePolesBothDrawn_data()
@@ -406,21 +437,75 @@ void TestPageBreaks::closePolesBothDrawn()
     const QString e = written(extent);
     const QString text = QStringLiteral("y=1/(%1)+1/(%2)").arg(shifted(a), shifted(b));
     BreaksPage f({"-" + e, e, "-" + e, e}, angles, text);
-    QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    std::sort(listed.begin(), listed.end());
-    QCOMPARE(listed.size(), 2);
-    QVERIFY2(std::fabs(listed[0] - a) <= 1e-9 * extent && std::fabs(listed[1] - b) <= 1e-9 * extent,
-             qPrintable(QStringLiteral("listed at %1, %2").arg(listed[0]).arg(listed[1])));
-    // Red at the top and the bottom rows near the poles' columns.
-    auto reaches = [&](int y) {
-        for (int x = f.screen(a, 0).x() - 2; x <= f.screen(b, 0).x() + 2; ++x)
-            for (int dy = 0; dy <= 3; ++dy)
-                if (f.red(x, y == f.top ? y + dy : y - dy))
-                    return true;
-        return false;
+    verifyClosePoles(f, a, b, extent);
+}
+
+void TestPageBreaks::polesOnEveryPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("arrows");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<double>("settled"); // a one-sided pole's settling value
+    auto row = [](const QString &text, int angles, const QStringList &view, bool arrows, QSize size,
+                  const QList<double> &poles, double settled) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6, %7, %8x%9")
+                                     .arg(text, view[0], view[1], view[2], view[3], unitName(angles),
+                                          arrows ? "arrow margins" : "exact limits")
+                                     .arg(size.width())
+                                     .arg(size.height())))
+            << text << angles << view << arrows << size << poles << settled;
     };
-    QVERIFY2(reaches(f.top), "no spike to the top");
-    QVERIFY2(reaches(f.bottom), "no spike to the bottom");
+    const QSize small(600, 600), large(1000, 700);
+    for (const bool arrows : {false, true}) {
+        const QSize size = arrows ? small : large;
+        // x and y Max 3 in Quick Entry.
+        row("y=e^(1/x)", UvoRadians, {"-3", "3", "-3", "3"}, arrows, size, {0}, 0);
+        row("y=1/(x-3)+1/(x+3)", UvoDegrees, {"-10000", "10000", "-10000", "10000"}, arrows, size, {-3, 3}, 0);
+        row("y=1/(x-0.001)+1/(x)", UvoRadians, {"-1", "1", "-1", "1"}, arrows, size, {0, 0.001}, 0);
+    }
+    // e^(1/(x-c)) and e^(-1/(x-c)) in views of +-0.001 to +-0.005 around
+    // c, where the side without value has none up to the view's edge and
+    // beyond (past the largest number).
+    QRandomGenerator rng(1009);
+    for (int m = 0; m < 12; ++m) {
+        const double c = m < 2 ? 0.0 : std::round((rng.generateDouble() * 10 - 5) * 100) / 100;
+        const double w = QList<double>{0.001, 0.002, 0.005}[m % 3];
+        const QString text = QStringLiteral("y=e^(%1/(%2))").arg(m % 2 ? "-1" : "1", shifted(c));
+        row(text, m % 3, {written(c - w), written(c + w), written(-w / 4), written(w / 2)}, m / 2 % 2,
+            m / 4 % 2 ? large : small, {c}, 0);
+    }
+    // Two poles closer than a sample's step in views from +-1 to +-10^4.
+    for (int m = 0; m < 6; ++m) {
+        const double extent = std::pow(10.0, int(rng.bounded(5)));
+        const double a = std::round((rng.generateDouble() - 0.5) * extent) / 10;
+        const double b = a + std::round(2 * extent / 500 * (0.1 + 0.8 * rng.generateDouble()) * 1e4) / 1e4;
+        const QString e = written(extent);
+        row(QStringLiteral("y=1/(%1)+1/(%2)").arg(shifted(a), shifted(b)), m % 3, {"-" + e, e, "-" + e, e}, m % 2,
+            m / 2 % 2 ? large : small, {a, b}, 0);
+    }
+}
+
+void TestPageBreaks::polesOnEveryPage()
+{
+    // On a new page (the axes' arrow margins) as on one with exact limits,
+    // in tiny views and at two sizes: a one-sided pole stands on its place
+    // with its open mark, and two close poles are both listed and drawn.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(bool, arrows);
+    QFETCH(QSize, size);
+    QFETCH(QList<double>, poles);
+    QFETCH(double, settled);
+    BreaksPage f(view, angles, text, size, arrows);
+    const double width = view[1].toDouble() - view[0].toDouble();
+    if (poles.size() == 1)
+        verifyOneSidedPole(f, poles[0], settled, width);
+    else
+        verifyClosePoles(f, poles[0], poles[1], width / 2);
 }
 
 void TestPageBreaks::poleOnFastWave_data()
