@@ -508,6 +508,12 @@ bool otherPoleBeside(double a, double c, double p, Value valueAt, double *other)
             if (std::fabs(d) < nearest)
                 break;
             const double xn = p + d, vn = valueAt(xn);
+            // A place without value met on the way may be the other pole
+            // itself (1/(x-3)+1/(x+3) at -3, halved onto from -45).
+            if (!hasValue(vn) && hasValue(v) && std::fabs(d) >= nearest && isPole(valueAt, xn, std::fabs(d))) {
+                *other = xn;
+                return true;
+            }
             if (!hasValue(v) || !hasValue(vn))
                 break;
             if ((v < 0.0) != (vn < 0.0) || std::fabs(vn) < std::fabs(v)) {

@@ -875,13 +875,41 @@ void UvoFunction5::refineJumps()
         const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
         return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) && !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
     };
-    // Poles found between two samples inside the view: the index of the
-    // sample after each, and the stretch around it.
+    // A sample above or below both its neighbours, or farther from the
+    // view than both.
+    auto standsOut = [&](int j) {
+        if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
+            return false;
+        const double y = b.samples[j].point.y, l = b.samples[j - 1].point.y, r = b.samples[j + 1].point.y;
+        return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
+    };
+    // Poles found between two samples inside the view, or two between
+    // samples beyond it: the index of the sample after each, and the
+    // stretch around it.
     QVector<UvoPoleStretch> poles;
     for (int i = 1; i <= n - 2; ++i) {
         UvoCurveSample &cur = b.samples[i];
         if ((!defined(i) || !shown(i) || !shown(i - 1)) && jumpAcrossView(i))
             continue;
+        // Poles between two samples beyond the view, beside which the
+        // curve may run across it (1/(x-0.001)+1/x in a view of +-1), where
+        // the value changes sign or turns.
+        if (outByValue(i - 1) && outByValue(i)) {
+            const bool turns = standsOut(i - 1) || standsOut(i);
+            if (!(turns || (fruitless < budget && (b.samples[i - 1].point.y < 0.0) != (cur.point.y < 0.0))))
+                continue;
+            const long long spentBefore = spent;
+            const double x0 = b.samples[i - 1].point.x, x1 = cur.point.x;
+            double place = 0.0, other = 0.0;
+            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+                if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
+                    other = place;
+                poles.append({i, std::min(place, other), std::max(place, other)});
+            } else {
+                fruitless += spent - spentBefore;
+            }
+            continue;
+        }
         if (!cur.visible || cur.broken)
             continue;
         // Slopes next to an undefined stretch are no jump of the curve.
@@ -915,14 +943,6 @@ void UvoFunction5::refineJumps()
         const bool both = shown(i - 1);
         const bool signChange = both && ((prev.point.y < centre) != (cur.point.y < centre)
                                          || (prev.point.y < 0.0) != (cur.point.y < 0.0));
-        // A sample above or below both its neighbours, or farther from
-        // the view than both.
-        auto standsOut = [&](int j) {
-            if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
-                return false;
-            const double y = b.samples[j].point.y, l = b.samples[j - 1].point.y, r = b.samples[j + 1].point.y;
-            return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
-        };
         const bool spike = both && (standsOut(i - 1) || standsOut(i));
         FoundBreak found;
         if (fruitless >= budget && !standsOutOfTrend)
@@ -958,7 +978,11 @@ void UvoFunction5::refineJumps()
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
-        if (found.kind == BreakKind::None && (signChange || spike)
+        // A pole the walk met is placed by the same search: the walk's step
+        // holds it somewhere (1/(x-45.8)+1/(x-47.26) has none at the step's
+        // end 45.8), and the step after holds another.
+        const bool walkedOntoPole = found.kind == BreakKind::Pole;
+        if (((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole)
             && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
             double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
@@ -1037,6 +1061,34 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
         run.append(make(pole, UvoFailedStep, false));
         return run;
     };
+    // Between two poles, or a pole and a sample beyond the view, the curve
+    // can run across the whole view, from one edge to the other
+    // (1/(x-0.001)+1/x between 0.0004 and its pole at 0.001 in a view of
+    // +-1): where the values at the two ends lie beyond opposite edges, a
+    // place in the view between them, found by halving, and the edges
+    // beside it.
+    auto across = [&](double first, double second) {
+        QVector<UvoCurveSample> run;
+        auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
+        double lo = first + (second - first) / 1024.0, hi = second - (second - first) / 1024.0;
+        const double vlo = valueAt(lo), vhi = valueAt(hi);
+        if (!(lo < hi) || !hasValue(vlo) || !hasValue(vhi) || beyond(vlo) == 0 || beyond(vhi) != -beyond(vlo))
+            return run;
+        for (int h = 0; h < edgeHalvings; ++h) {
+            const double m = 0.5 * (lo + hi);
+            const double v = valueAt(m);
+            if (m == lo || m == hi || !hasValue(v))
+                break;
+            if (within(v)) {
+                const double entry = halveToEdge(m, lo, valueAt, values.minimum, values.maximum);
+                const double exit = halveToEdge(m, hi, valueAt, values.minimum, values.maximum);
+                run << make(entry, valueAt(entry), true) << make(m, v, true) << make(exit, valueAt(exit), true);
+                break;
+            }
+            (beyond(v) == beyond(vlo) ? lo : hi) = m;
+        }
+        return run;
+    };
     QVector<UvoCurveSample> out;
     out.reserve(samples.size() + poles.size() * 40);
     int next = 0;
@@ -1045,10 +1097,30 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             out.append(samples[next++]);
         const UvoCurveSample &before = samples[pole.after - 1];
         const UvoCurveSample &after = samples[pole.after];
-        out.append(side(before.point.x, before.point.y, pole.from));
-        QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
-        for (int j = int(right.size()) - 1; j >= 0; --j)
-            out.append(right[j]);
+        // A run across the view toward a pole ends broken there; the
+        // samples before a run are broken already (beyond the view, or
+        // ending a run), and so is the one after the last.
+        auto appendAcross = [&](double first, double second) {
+            const QVector<UvoCurveSample> run = across(first, second);
+            if (!run.isEmpty()) {
+                out << run;
+                if (second == pole.from || second == pole.to)
+                    out << make(second, UvoFailedStep, false);
+            }
+        };
+        if (within(before.point.y))
+            out.append(side(before.point.x, before.point.y, pole.from));
+        else
+            appendAcross(before.point.x, pole.from);
+        if (pole.from < pole.to)
+            appendAcross(pole.from, pole.to);
+        if (within(after.point.y)) {
+            const QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
+            for (int j = int(right.size()) - 1; j >= 0; --j)
+                out.append(right[j]);
+        } else {
+            appendAcross(pole.to, after.point.x);
+        }
     }
     while (next < samples.size())
         out.append(samples[next++]);

@@ -246,12 +246,18 @@ void verifyClosePoles(const BreaksPage &f, double a, double b, double extent)
     QCOMPARE(listed.size(), 2);
     QVERIFY2(std::fabs(listed[0] - a) <= 1e-9 * extent && std::fabs(listed[1] - b) <= 1e-9 * extent,
              qPrintable(QStringLiteral("listed at %1, %2").arg(listed[0]).arg(listed[1])));
-    // Red at the top and the bottom rows near the poles' columns.
+    // A solid run of red from the top and from the bottom rows near the
+    // poles' columns: the curve, not the dashes of an asymptote.
     auto reaches = [&](int y) {
+        const int inward = y == f.top ? 1 : -1;
         for (int x = f.screen(a, 0).x() - 2; x <= f.screen(b, 0).x() + 2; ++x)
-            for (int dy = 0; dy <= 3; ++dy)
-                if (f.red(x, y == f.top ? y + dy : y - dy))
+            for (int dy = 0; dy <= 3; ++dy) {
+                int run = 0;
+                while (run < 16 && f.red(x, y + inward * (dy + run)))
+                    ++run;
+                if (run == 16)
                     return true;
+            }
         return false;
     };
     QVERIFY2(reaches(f.top), "no spike to the top");
