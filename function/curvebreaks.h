@@ -204,13 +204,17 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         for (int j = 1; j < 5; ++j)
             if (s[j] > s[most])
                 most = j;
-        // The largest in the middle: the half toward which the size grows
-        // beside it. The quarter points may lie just past the place on one
-        // side and far from it on the other (1/(x-0.001)+1/x between
-        // 0.00045 and 0.0027 is larger at 0.00214 than at 0.00101, left and
-        // right of its pole at 0.001).
+        // The largest in the middle: the half across which the value
+        // changes sign, where one does; else the half toward which the size
+        // grows beside the middle. The quarter points may lie just past the
+        // place on one side and far from it on the other (1/(x-0.001)+1/x
+        // between 0.00045 and 0.0027 is larger at 0.00214 than at 0.00101,
+        // left and right of its pole at 0.001).
         bool toLeft = most < 2;
-        if (most == 2) {
+        const bool leftTurns = (y1 < 0.0) != (ym < 0.0), rightTurns = (y3 < 0.0) != (ym < 0.0);
+        if (most == 2 && leftTurns != rightTurns) {
+            toLeft = leftTurns;
+        } else if (most == 2) {
             const double h = (c - a) / 128.0;
             const double l = valueAt(m - h), r = valueAt(m + h);
             if (!hasValue(l))
@@ -422,12 +426,12 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
         found = signChangePlace(xs[j], xs[j + 1], valueAt, &smooth);
         pole = !smooth && isPole(valueAt, found, width);
     }
-    // Where an end is larger than the quarter points, beside a pole just
-    // past it, a pole inside may change sign and back between two of them
-    // (1/(x+0.5)+1/(x+0.4946) between -0.54 and -0.495, which has a root
-    // at -0.4973): the same in sixteenths.
+    // Where an end is far larger than the quarter points, beside a pole
+    // just past it, a pole inside may change sign and back between two of
+    // them (1/(x+0.5)+1/(x+0.4946) between -0.54 and -0.495, which has a
+    // root at -0.4973): the same in sixteenths.
     const double inside = std::max({std::fabs(ys[1]), std::fabs(ys[2]), std::fabs(ys[3])});
-    if (!pole && std::max(std::fabs(ya), std::fabs(yc)) > inside) {
+    if (!pole && std::max(std::fabs(ya), std::fabs(yc)) > 4.0 * inside) {
         double x0 = a, y0 = ya;
         for (int j = 1; j <= 16 && !pole; ++j) {
             const double x1 = j == 16 ? c : a + (c - a) * j / 16.0;

@@ -18,6 +18,42 @@
 #include <cmath>
 #include <optional>
 
+namespace {
+
+// The side of the jump between two samples that the function takes at its
+// place: 1 the right one, 0 the left one, -1 undecided; `valued` tells
+// whether it has a value there at all.
+int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued)
+{
+    // The jump is halved down to neighbouring numbers, keeping the half
+    // whose values change more: a place without value met on the way is
+    // the jump's, where the function has none. Else beside the neighbours
+    // the number a teacher would type is its place (0.37, 4/3); the end
+    // nearer to the value there is the function's. Beside an irrational
+    // place none tells.
+    *valued = true;
+    const int k = f.kind();
+    if (!f.currentCode || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+        return -1;
+    const bool ofY = k == UvoFunctionKind::XOfY;
+    auto valueAt = [&](double p) { return f.evaluate(p, UvoNoValue).y; };
+    double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
+    const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
+    const bool ordered = a < b;
+    if (!ordered)
+        std::swap(a, b);
+    *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
+    if (!ordered || !*valued)
+        return -1;
+    const double place = curvebreaks::plainPlaceNear(a, b);
+    if (std::isnan(place))
+        return -1;
+    const double y = valueAt(place);
+    return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
+}
+
+} // namespace
+
 void UvoFunction5::draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
                         double scale, bool hairline)
 {
@@ -120,27 +156,14 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
 
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     const int k0 = kind();
-    // Whether the function has a value at the place of the jump between
-    // two samples: the stretch is halved down to neighbouring numbers,
-    // keeping the half whose values change more; a place without value met
-    // on the way is the jump's.
-    auto valueAtJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
-        if (!currentCode || (k0 != UvoFunctionKind::Explicit && k0 != UvoFunctionKind::XOfY))
-            return true;
-        auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-        const bool ofY = k0 == UvoFunctionKind::XOfY;
-        double a = ofY ? left.point.y : left.point.x, c = ofY ? right.point.y : right.point.x;
-        if (a > c)
-            std::swap(a, c);
-        return curvebreaks::jumpNeighbours(a, c, valueAt);
-    };
     // The ends of a jump: circles at those in the view, open where the
     // function has no value or another one, and the riser between them,
     // cut at the view's edges where an end lies beyond.
     const bool ofValueX = k0 == UvoFunctionKind::XOfY;
     auto markJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+        bool valued = true;
+        const int side = sideOfJump(*this, left, right, &valued);
         bool leftOpen;
-        const int side = jumpSide(left, right);
         if (side == 1)
             leftOpen = true;
         else if (side == 0)
@@ -150,7 +173,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         bool rightOpen = !leftOpen;
         // An end is filled only where the function has a value: at the
         // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
-        if (usesSign || !valueAtJump(left, right))
+        if (usesSign || !valued)
             leftOpen = rightOpen = true;
         const UvoAxisView values = ofValueX ? plane->xAxisView() : plane->yAxisView();
         auto cut = [&](UvoPoint p) {
@@ -274,21 +297,7 @@ UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)
 
 int UvoFunction5::jumpSide(const UvoCurveSample &left, const UvoCurveSample &right)
 {
-    // The jump is halved down to neighbouring numbers, beside which the
-    // number a teacher would type is its place (0.37, 4/3); the end nearer
-    // to the value there is the function's. Beside an irrational place
-    // none tells.
-    if (!currentCode)
-        return -1;
-    const bool ofY = kind() == UvoFunctionKind::XOfY;
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-    double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
-    const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
-    if (!(a < b) || !curvebreaks::jumpNeighbours(a, b, valueAt))
-        return -1;
-    const double place = curvebreaks::plainPlaceNear(a, b);
-    if (std::isnan(place))
-        return -1;
-    const double y = valueAt(place);
-    return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
+    bool valued = true;
+    return sideOfJump(*this, left, right, &valued);
 }
+

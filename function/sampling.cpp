@@ -770,6 +770,9 @@ void UvoFunction5::refineJumps()
     const int n = b.samples.size();
     if (n < 3)
         return;
+    // The samples in place: nothing is added to them before the poles'
+    // samples at the end.
+    UvoCurveSample *const at = b.samples.data();
     const bool alongX = k == UvoFunctionKind::Explicit;
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     long long spent = 0, fruitless = 0;
@@ -792,23 +795,23 @@ void UvoFunction5::refineJumps()
     const double centre = 0.5 * (values.minimum + values.maximum);
     const double halfView = 0.5 * (values.maximum - values.minimum);
     auto breakBetween = [&](double a, double c) { return findBreak(a, c, valueAt, least, centre, halfView); };
-    auto defined = [&](int j) { return hasValue(b.samples[j].point.y); };
-    auto away = [&](int j) { return std::fabs(b.samples[j].point.y - centre); };
-    auto shown = [&](int j) { return b.samples[j].visible && !b.samples[j].broken; };
+    auto defined = [&](int j) { return hasValue(at[j].point.y); };
+    auto away = [&](int j) { return std::fabs(at[j].point.y - centre); };
+    auto shown = [&](int j) { return at[j].visible && !at[j].broken; };
     const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     // Out of the view by its value alone: its parameter is in the view and
     // in the function's range.
     auto outByValue = [&](int j) {
-        const UvoCurveSample &s = b.samples[j];
+        const UvoCurveSample &s = at[j];
         return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
                && insideRange(s.point.x, rangeStart(), rangeEnd());
     };
     // The samples before and after a jump found between them become its
     // two ends; the one after is marked as the jump.
     auto markJump = [&](int i, const FoundBreak &found) {
-        UvoCurveSample &prev = b.samples[i - 1];
-        UvoCurveSample &cur = b.samples[i];
+        UvoCurveSample &prev = at[i - 1];
+        UvoCurveSample &cur = at[i];
         prev.point = UvoPoint(found.a, found.ya);
         prev.visible = within(found.ya);
         prev.broken = !prev.visible;
@@ -829,7 +832,7 @@ void UvoFunction5::refineJumps()
         const int j = lone ? i + 1 : i;
         if (!lone && !defined(i))
             return false;
-        const double y0 = b.samples[i - 1].point.y, y1 = b.samples[j].point.y;
+        const double y0 = at[i - 1].point.y, y1 = at[j].point.y;
         const bool in0 = shown(i - 1), in1 = shown(j);
         const bool out0 = outByValue(i - 1), out1 = outByValue(j);
         // A shown sample that the edge search left away from the edge its
@@ -844,7 +847,7 @@ void UvoFunction5::refineJumps()
             return false;
         // Halved toward the larger change alone: values beyond the view
         // beside a jump hold no pole.
-        const FoundBreak found = findBreak(b.samples[i - 1].point.x, b.samples[j].point.x, valueAt, least, centre,
+        const FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
                                            std::numeric_limits<double>::infinity());
         if (found.kind != BreakKind::Jump)
             return false;
@@ -856,12 +859,12 @@ void UvoFunction5::refineJumps()
     auto offTrend = [&](int first, int j) {
         if (first < 0 || first + 2 >= n || !defined(first) || !defined(first + 1) || !defined(first + 2))
             return std::numeric_limits<double>::quiet_NaN();
-        const UvoPoint &p0 = b.samples[first].point, &p1 = b.samples[first + 1].point, &p2 = b.samples[first + 2].point;
-        const double x = b.samples[j].point.x;
+        const UvoPoint &p0 = at[first].point, &p1 = at[first + 1].point, &p2 = at[first + 2].point;
+        const double x = at[j].point.x;
         const double trend = p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
                              + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
                              + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
-        return b.samples[j].point.y - trend;
+        return at[j].point.y - trend;
     };
     // A jump between sides of different slopes and bends (gint(x)+x^2 at
     // -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
@@ -869,8 +872,11 @@ void UvoFunction5::refineJumps()
     // a pixel at least and by far more than the samples next to the pair
     // lie off the same trends.
     auto breaksTrend = [&](int i) {
-        const double fromLeft = offTrend(i - 3, i), fromRight = offTrend(i, i - 1);
-        if (!(std::fabs(fromLeft) > least && std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
+        const double fromLeft = offTrend(i - 3, i);
+        if (!(std::fabs(fromLeft) > least))
+            return false;
+        const double fromRight = offTrend(i, i - 1);
+        if (!(std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
             return false;
         const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
         return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) && !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
@@ -880,7 +886,7 @@ void UvoFunction5::refineJumps()
     auto standsOut = [&](int j) {
         if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
             return false;
-        const double y = b.samples[j].point.y, l = b.samples[j - 1].point.y, r = b.samples[j + 1].point.y;
+        const double y = at[j].point.y, l = at[j - 1].point.y, r = at[j + 1].point.y;
         return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
     };
     // Poles found between two samples inside the view, or two between
@@ -888,7 +894,7 @@ void UvoFunction5::refineJumps()
     // stretch around it.
     QVector<UvoPoleStretch> poles;
     for (int i = 1; i <= n - 2; ++i) {
-        UvoCurveSample &cur = b.samples[i];
+        UvoCurveSample &cur = at[i];
         if ((!defined(i) || !shown(i) || !shown(i - 1)) && jumpAcrossView(i))
             continue;
         // Poles between two samples beyond the view, beside which the
@@ -896,10 +902,10 @@ void UvoFunction5::refineJumps()
         // the value changes sign or turns.
         if (outByValue(i - 1) && outByValue(i)) {
             const bool turns = standsOut(i - 1) || standsOut(i);
-            if (!(turns || (fruitless < budget && (b.samples[i - 1].point.y < 0.0) != (cur.point.y < 0.0))))
+            if (!(turns || (fruitless < budget && (at[i - 1].point.y < 0.0) != (cur.point.y < 0.0))))
                 continue;
             const long long spentBefore = spent;
-            const double x0 = b.samples[i - 1].point.x, x1 = cur.point.x;
+            const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
@@ -915,22 +921,22 @@ void UvoFunction5::refineJumps()
         // Slopes next to an undefined stretch are no jump of the curve.
         if (!defined(i - 1) || !defined(i + 1) || (i >= 2 && !defined(i - 2)))
             continue;
-        UvoCurveSample &prev = b.samples[i - 1];
+        UvoCurveSample &prev = at[i - 1];
         const double x0 = prev.point.x, x1 = cur.point.x;
         const double step = (x1 - x0) / 100.0;
         if (!(step > 0.0))
             continue;
         const double g = prev.slope;
         const double h = cur.slope;
-        const double f = b.samples[i + 1].slope;
+        const double f = at[i + 1].slope;
         // The tolerance is a magnitude, so that falling jumps are found as
         // well as rising ones.
         const double tolerance = std::fabs(h) / 100.0;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.
-        const double before = i >= 2 ? b.samples[i - 2].point.y : UvoNoValue;
-        const double after = b.samples[i + 1].point.y;
+        const double before = i >= 2 ? at[i - 2].point.y : UvoNoValue;
+        const double after = at[i + 1].point.y;
         const bool standsOutOfTrend = curvebreaks::pairStandsOut(before, prev.point.y, cur.point.y, after);
         const double change = std::fabs(cur.point.y - prev.point.y);
         const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
