@@ -210,9 +210,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
             markJump(samples[i - 1], s);
-            inGap = !plane->contains(s.point);
-            if (!inGap)
+            if (plane->contains(s.point))
                 append(plane->worldToScreen(s.point));
+            inGap = true;
         } else if (inGap) {
             if (!s.broken && plane->contains(s.point)) {
                 append(plane->worldToScreen(s.point));
