@@ -1,8 +1,9 @@
 #include "app/uvoconstantwidget.h"
 
 #include "foundation/numbertext.h"
-#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
+#include "properties/widgets/fieldtext.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -154,11 +155,20 @@ bool UvoConstantWidget::anyControlHasFocus() const
 
 bool UvoConstantWidget::readNumber(const QLineEdit *edit, double &number)
 {
-    const double v = textToNumber(edit->text(), true);
-    if (isUndefinedValue(v) || !std::isfinite(v))
+    const double v = typedNumberToDouble(edit->text());
+    if (!std::isfinite(v))
         return false;
     number = v;
     return true;
+}
+
+void UvoConstantWidget::refuse(QLineEdit *edit, const QString &fieldName, double shown)
+{
+    // The field shows the value again, and the message says what was
+    // typed and what may be typed.
+    const QString typed = edit->text();
+    edit->setText(formatNumber(shown));
+    showValueTextMessage(edit, valueTextRefusal(typed, fieldName, false));
 }
 
 void UvoConstantWidget::loadWidget()
@@ -212,10 +222,13 @@ void UvoConstantWidget::valueChanged()
         return;
     double v = 0.0;
     if (!readNumber(m_value, v)) {
-        // An unreadable number is refused: the field shows the value again.
-        m_value->setText(formatNumber(m_constant->value));
+        refuse(m_value, m_constant->name(), m_constant->value);
         return;
     }
+    // A field left as it was changes nothing (it finishes its editing
+    // again when a message takes the focus).
+    if (v == m_constant->value && v == m_constant->base)
+        return;
     m_constant->value = v;
     m_constant->base = v;
     emit constantChanged();
@@ -227,7 +240,7 @@ void UvoConstantWidget::deltaChanged()
         return;
     double v = 0.0;
     if (!readNumber(m_delta, v)) {
-        m_delta->setText(formatNumber(m_constant->delta()));
+        refuse(m_delta, tr("\u0394%1").arg(m_constant->name()), m_constant->delta());
         return;
     }
     m_constant->setDelta(v);

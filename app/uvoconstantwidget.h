@@ -63,8 +63,14 @@ private slots:
 
 private:
     static qint64 now();
-    // The number typed in a field, or false when it does not read.
+    // The number typed in a field (a decimal, also with a power of ten, or
+    // a value text without slider letters), or false when it does not read
+    // whole as a finite number.
     static bool readNumber(const QLineEdit *edit, double &number);
+    // Refuses the text of a field: it shows `shown` again, and a message
+    // over the window names the text and the field and says what may be
+    // typed.
+    void refuse(QLineEdit *edit, const QString &fieldName, double shown);
     void applySliderPosition(int position);
 
     QLabel *m_name = nullptr;

@@ -246,7 +246,8 @@ BENCHMARK(recompileTenLinesWithoutAValueAfterAPan)->Unit(benchmark::kMillisecond
 
 // ---------------------------------------------------------------------------
 // Replot cost: what every view change, zoom and slider step pays for one
-// line on the default page, a fast wave and a long typed sum.
+// line on the default page, a fast wave and two long typed sums, one of
+// slow waves and one of fast ones.
 
 // y=sin(1.01x)+sin(1.02x)+... grown to just under 3000 characters.
 QString longSumOfSines()
@@ -255,6 +256,21 @@ QString longSumOfSines()
     for (int k = 1;; ++k) {
         const QString term = (k > 1 ? QStringLiteral("+") : QString())
                              + QStringLiteral("sin(%1x)").arg(1.0 + k / 100.0, 0, 'f', 2);
+        if (text.size() + term.size() >= 3000)
+            return text;
+        text += term;
+    }
+}
+
+// y=sin(x)+sin(2x)+sin(3x)+... grown to just under 3000 characters: its
+// fast terms make every pair of samples a turn, a candidate for the
+// searches for breaks, though the sum has none.
+QString denseSumOfSines()
+{
+    QString text = QStringLiteral("y=");
+    for (int k = 1;; ++k) {
+        const QString term = (k > 1 ? QStringLiteral("+") : QString())
+                             + (k > 1 ? QStringLiteral("sin(%1x)").arg(k) : QStringLiteral("sin(x)"));
         if (text.size() + term.size() >= 3000)
             return text;
         text += term;
@@ -288,6 +304,12 @@ void replotLongSum(benchmark::State &state)
     replotOne(state, longSumOfSines());
 }
 BENCHMARK(replotLongSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void replotDenseSum(benchmark::State &state)
+{
+    replotOne(state, denseSumOfSines());
+}
+BENCHMARK(replotDenseSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,6 +23,10 @@
 //    W by H pixels, up to a maximised window on a 4K screen; the summary
 //    prints the ratio of 4000 x 2800 to 2000 x 1400 (four times the pixels;
 //    goal at most 4.5).
+//  - ViewChange: one line of just under 3000 characters,
+//    y=sin(x)+sin(2x)+sin(3x)+..., in radians; the view is zoomed in and
+//    out by half in turn, as the zoom keys do, and the page draws (goal: far
+//    within the second that no step may take).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -218,6 +222,38 @@ void FrameAt(benchmark::State &state)
     }
 }
 BENCHMARK(FrameAt)->Args({1000, 700})->Args({2000, 1400})->Args({4000, 2800})->Unit(benchmark::kMillisecond);
+
+// y=sin(x)+sin(2x)+... grown to just under 3000 characters.
+QString denseSumOfSines()
+{
+    QString text = QStringLiteral("y=sin(x)");
+    for (int k = 2;; ++k) {
+        const QString term = QStringLiteral("+sin(%1x)").arg(k);
+        if (text.size() + term.size() >= 3000)
+            return text;
+        text += term;
+    }
+}
+
+void ViewChange(benchmark::State &state)
+{
+    Page p({denseSumOfSines()});
+    UvoOptionPlane5 &o = p.page.options.planeOptions;
+    o.AngleSystem = 1;
+    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
+    p.page.setOptions(&p.page.options);
+    p.draw();
+    bool zoomedIn = false;
+    for (auto _ : state) {
+        zoomedIn = !zoomedIn;
+        const QString e = zoomedIn ? QStringLiteral("5") : QStringLiteral("10");
+        o.x.Min = o.y.Min = "-" + e;
+        o.x.Max = o.y.Max = e;
+        p.page.SetAllChange(true);
+        p.draw();
+    }
+}
+BENCHMARK(ViewChange)->Unit(benchmark::kMillisecond);
 
 // Prints the usual console output and keeps each benchmark's wall time per
 // iteration in milliseconds for the summary.

@@ -18,8 +18,6 @@
 #include "document/mirluiinterfacehelpers.h"
 #include "document/overlayfunctions.h"
 #include "document/uvographwidget.h"
-#include "foundation/numbertext.h"
-#include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -51,12 +49,12 @@ Window readWindow(const UvoGraphWidget *page)
     Window w;
     if (!page)
         return w;
-    // A limit that does not read is 0, as the axis reads it: never the
-    // failed-step value, which the window's moves would write back as a
-    // limit 10^12 away.
+    // A limit is read as the axis reads it, and one that does not read is
+    // 0: never the failed-step value, which the window's moves would write
+    // back as a limit 10^12 away.
     auto limit = [](const QString &text) {
-        const double v = textToNumber(text, true);
-        return v == UvoFailedStep || !std::isfinite(v) ? 0.0 : v;
+        const double v = axisTextValue(text);
+        return std::isfinite(v) ? v : 0.0;
     };
     const UvoOptionPlane5 &o = page->options.planeOptions;
     w.xMin = limit(o.x.Min);

@@ -51,14 +51,25 @@ int branchSectionCount(const UvoFunction5 &f)
     return f.signBranches && f.sections.size() > 1 ? int(f.sections.size()) : 1;
 }
 
+namespace {
+// A number of a line the page writes itself, in the form the function
+// reader takes: the locale's own decimal point, but '-' for the minus sign
+// and ASCII digits, which the reader knows in every locale (formatNumber
+// writes U+2212 in Swedish and Arabic-Indic digits in Arabic).
+QString functionNumber(double v)
+{
+    return plainNumberText(formatNumber(v));
+}
+} // namespace
+
 QStringList boundaryTexts(const UvoPlaneMapping &plane)
 {
     const UvoAxisView x = plane.xAxisView();
     const UvoAxisView y = plane.yAxisView();
-    return {QStringLiteral("x>%1").arg(formatNumber(x.minimum + 0.0002)),
-            QStringLiteral("x<%1").arg(formatNumber(x.maximum - 0.00014)),
-            QStringLiteral("y>%1").arg(formatNumber(y.minimum + 0.00012)),
-            QStringLiteral("y<%1").arg(formatNumber(y.maximum - 0.00017))};
+    return {QStringLiteral("x>%1").arg(functionNumber(x.minimum + 0.0002)),
+            QStringLiteral("x<%1").arg(functionNumber(x.maximum - 0.00014)),
+            QStringLiteral("y>%1").arg(functionNumber(y.minimum + 0.00012)),
+            QStringLiteral("y<%1").arg(functionNumber(y.maximum - 0.00017))};
 }
 
 QVector<int> followLines(const QStringList &before, const QStringList &after, const QVector<int> &cameFrom)

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -30,9 +31,41 @@ QString formatNumber(double value, int decimals)
     return text;
 }
 
+QString plainNumberText(const QString &text)
+{
+    const auto nonAscii = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+    if (nonAscii == text.cend())
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        if (c == 0x200E || c == 0x200F || c == 0x061C) {
+            // left-to-right, right-to-left and Arabic letter marks
+        } else if (c == 0x2212) {
+            plain += QLatin1Char('-');
+        } else if (c == 0x066B) {
+            plain += QLatin1Char('.');
+        } else if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit) {
+            plain += QLatin1Char(char('0' + QChar::digitValue(c)));
+        } else {
+            plain += text.at(i);
+            if (pair)
+                plain += text.at(i + 1);
+        }
+        if (pair)
+            ++i;
+    }
+    return plain;
+}
+
 double textToNumber(QString text, bool strict)
 {
     const double failed = strict ? UvoFailedStep : 0.0;
+    text = plainNumberText(text);
     text.replace(QLatin1String("pi"), QLatin1String("p"));
     if (text.isEmpty())
         return failed;

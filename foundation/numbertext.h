@@ -11,8 +11,17 @@ QString formatNumber(double value, int decimals = -1);
 
 // Reads a typed value such as "2pi", "pi/2", "-3,5", "3/4" or "2e": "pi" and
 // "e" are factors (never an exponent), ',' is a decimal comma, one '/' divides.
-// An unreadable text gives UvoFailedStep when strict, else 0.
+// The number texts formatNumber writes in any locale read as written
+// ("−1,5" in Swedish). An unreadable text gives UvoFailedStep when
+// strict, else 0.
 double textToNumber(QString text, bool strict);
+
+// The text with the characters that locales write in numbers put in their
+// ASCII form: every decimal digit (Arabic-Indic, Devanagari, ...) as 0..9,
+// the minus sign U+2212 as '-' and the Arabic decimal separator as '.'; the
+// direction marks some locales write before the sign are dropped. Every
+// other character stays, and an ASCII text comes back as it is.
+QString plainNumberText(const QString &text);
 
 // Halves round upwards (2.5 -> 3, -2.5 -> -2). NaN gives 0; values beyond
 // the int range give the nearest int.

@@ -3,80 +3,214 @@
 #include "foundation/constantvalues.h"
 #include "foundation/numbertext.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <string>
 
 namespace {
 
-bool isDigit(char c)
+// A value text read whole: its sign, its decimal number, its symbols in
+// the order they were met, and the number after its '/'.
+struct ValueParts
 {
-    return c >= '0' && c <= '9';
-}
-
-// The longest leading decimal number of the Latin-1 bytes (blanks before
-// it allowed); 0 when there is none. Independent of the locale.
-double leadingNumber(const QString &text)
-{
-    const QByteArray bytes = text.toLatin1();
-    qsizetype i = 0;
-    const qsizetype n = bytes.size();
-    while (i < n && (bytes[i] == ' ' || bytes[i] == '\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (bytes[i] == '+' || bytes[i] == '-'))
-        ++i;
-    qsizetype digits = 0;
-    while (i < n && isDigit(bytes[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && bytes[i] == '.') {
-        ++i;
-        while (i < n && isDigit(bytes[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    qsizetype end = i;
-    if (i < n && (bytes[i] == 'e' || bytes[i] == 'E')) {
-        qsizetype j = i + 1;
-        if (j < n && (bytes[j] == '+' || bytes[j] == '-'))
-            ++j;
-        if (j < n && isDigit(bytes[j])) {
-            while (j < n && isDigit(bytes[j]))
-                ++j;
-            end = j;
-        }
-    }
-    bool ok = false;
-    const double v = bytes.mid(start, end - start).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-
-// The leading decimal integer (optional sign and digits); 0 when none.
-// False when it does not fit an int.
-bool leadingInteger(const QString &text, qint64 *value)
-{
-    qsizetype i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
+    QVarLengthArray<char, 32> number;       // digits and at most one '.'; empty: none
+    QVarLengthArray<char, 32> denominator;  // '-', digits and '.'; empty: no '/'
+    char symbols[8] = {};                   // 'p' (pi), 'e', 'a', 'b', 'c', 'd', 'm'
+    int symbolCount = 0;
+    bool decimal = false;                   // a number holds a decimal point
+
+    bool has(char symbol) const { return std::find(symbols, symbols + symbolCount, symbol) != symbols + symbolCount; }
+    bool hasConstant() const
+    {
+        return std::any_of(symbols, symbols + symbolCount, [](char c) { return c != 'p' && c != 'e'; });
     }
+};
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Splits an ASCII value text (plainNumberText) into its parts; false when
+// it is not read whole. The grammar is that of valueTextToDouble.
+bool readParts(QStringView text, ValueParts &parts)
+{
+    const QChar *p = text.begin();
+    const QChar *const end = text.end();
+    const auto skipBlanks = [&] {
+        while (p < end && isBlank(*p))
+            ++p;
+    };
+    const auto lower = [](QChar c) -> char16_t {
+        const char16_t u = c.unicode();
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    };
+    // Digits with at most one decimal point ('.' or ','), at least one digit.
+    const auto readNumber = [&](QVarLengthArray<char, 32> &out) {
+        qsizetype digits = 0, points = 0;
+        for (; p < end; ++p) {
+            const char16_t c = p->unicode();
+            if (c >= u'0' && c <= u'9') {
+                ++digits;
+                out.append(char(c));
+            } else if (c == u'.' || c == u',') {
+                ++points;
+                out.append('.');
+            } else {
+                break;
+            }
+        }
+        parts.decimal = parts.decimal || points > 0;
+        return digits > 0 && points <= 1;
+    };
+    // A sign and the blanks after it; true for a minus.
+    const auto readSign = [&] {
+        if (p == end || (*p != QLatin1Char('-') && *p != QLatin1Char('+')))
+            return false;
+        const bool minus = *p == QLatin1Char('-');
+        ++p;
+        skipBlanks();
+        return minus;
+    };
+
+    skipBlanks();
+    parts.negative = readSign();
+    int items = 0;
+    bool joined = false;  // a '*' waits for the item after it
+    while (p < end) {
+        const char16_t c = lower(*p);
+        char symbol = 0;
+        if ((c >= u'0' && c <= u'9') || c == u'.' || c == u',') {
+            if (!parts.number.isEmpty() || !readNumber(parts.number))
+                return false;
+        } else if (c == u'p') {
+            if (p + 1 == end || lower(p[1]) != u'i')
+                return false;
+            symbol = 'p';
+            p += 2;
+        } else if (c == u'a' || c == u'b' || c == u'c' || c == u'd' || c == u'e' || c == u'm') {
+            symbol = char(c);
+            ++p;
+        } else {
+            break;
+        }
+        if (symbol) {
+            if (parts.has(symbol))
+                return false;
+            parts.symbols[parts.symbolCount++] = symbol;
+        }
+        ++items;
+        joined = false;
+        skipBlanks();
+        if (p < end && *p == QLatin1Char('*')) {
+            joined = true;
+            ++p;
+            skipBlanks();
+        }
+    }
+    if (items == 0 || joined)
+        return false;
+    if (p < end && *p == QLatin1Char('/')) {
+        ++p;
+        skipBlanks();
+        if (readSign())
+            parts.denominator.append('-');
+        if (!readNumber(parts.denominator))
+            return false;
+        skipBlanks();
+    }
+    if (p < end && (*p == QLatin1Char('`') || *p == QChar(0x00B0))) {
+        ++p;
+        skipBlanks();
+    }
+    return p == end;
+}
+
+bool readParts(const QString &text, ValueParts &parts)
+{
+    return readParts(QStringView(plainNumberText(text)), parts);
+}
+
+// A decimal number of the parts; NaN when it is too large or too small
+// for a double (QByteArray's reading fails for both).
+double decimalValue(const QVarLengthArray<char, 32> &digits)
+{
+    bool ok = false;
+    const double v = QByteArrayView(digits.constData(), digits.size()).toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The value of the parts: pi, e and the constants (in the order met)
+// multiply, then the signed number (1 without one), then the denominator
+// divides.
+double partsValue(const ValueParts &parts, const UvoConstantValues *constants)
+{
+    double num = parts.negative ? -1.0 : 1.0;
+    if (!parts.number.isEmpty()) {
+        QVarLengthArray<char, 32> signedNumber;
+        if (parts.negative)
+            signedNumber.append('-');
+        signedNumber.append(parts.number.constData(), parts.number.size());
+        num = decimalValue(signedNumber);
+    }
+    const double den = parts.denominator.isEmpty() ? 1.0 : decimalValue(parts.denominator);
+
+    double factor = 1.0;
+    if (parts.has('p'))
+        factor *= 3.141592653589793;
+    if (parts.has('e'))
+        factor *= 2.718281828459045;
+    if (constants) {
+        for (int i = 0; i < parts.symbolCount; ++i)
+            if (parts.symbols[i] != 'p' && parts.symbols[i] != 'e')
+                factor *= constants->constantValue(QLatin1Char(parts.symbols[i]));
+    }
+    return factor * num / den;
+}
+
+// A whole number of digits that fits an int; false otherwise.
+bool digitsToInt(const QVarLengthArray<char, 32> &digits, qint64 *value)
+{
     qint64 v = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-        v = v * 10 + (text[i].unicode() - '0');
+    for (const char c : digits) {
+        if (c == '-')
+            continue;
+        v = v * 10 + (c - '0');
         if (v > std::numeric_limits<int>::max())
             return false;
     }
-    *value = negative ? -v : v;
+    *value = !digits.isEmpty() && digits.front() == '-' ? -v : v;
+    return true;
+}
+
+// The exact value of parts without a decimal point; false when a number
+// does not fit an int.
+bool exactValue(const ValueParts &parts, UvoExactValue &exact)
+{
+    exact = UvoExactValue();
+    if (parts.decimal)
+        return false;
+    qint64 num = 1, den = 1;
+    if (!parts.number.isEmpty() && !digitsToInt(parts.number, &num))
+        return false;
+    if (!parts.denominator.isEmpty() && !digitsToInt(parts.denominator, &den))
+        return false;
+    exact.numerator = int(parts.negative ? -num : num);
+    exact.denominator = int(den);
+    exact.pi = parts.has('p');
+    exact.e = parts.has('e');
+    exact.a = parts.has('a');
+    exact.b = parts.has('b');
+    exact.c = parts.has('c');
+    exact.d = parts.has('d');
+    exact.m = parts.has('m');
     return true;
 }
 
@@ -85,80 +219,10 @@ bool fitsInt(qint64 v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
-// The text without blanks at its ends and without the degree cue '`' that
-// may end an axis limit: the cue is no part of the value.
-QStringView withoutCue(QStringView text)
+// 0 with no symbols: a side of a sum that carries none into it.
+bool isZero(const UvoExactValue &v)
 {
-    text = text.trimmed();
-    return text.endsWith(QLatin1Char('`')) ? text.chopped(1) : text;
-}
-
-// Whether the text (either case, ',' read as '.') is a value text that is
-// read whole: an optional sign first, then at most one decimal number
-// beside the symbols ("pi", e, a, b, c, d, m, each at most once), and after
-// one '/' a signed decimal number alone. Blanks may stand only at either
-// end. What it refuses would be read as another number: "sqrt(3)" as 0,
-// "3^(1/2)" as 1.5, "2/3pi" as 2/3, "1e-5" as e, "pi-1" as -pi.
-bool readWhole(QStringView text)
-{
-    text = text.trimmed();
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    auto isPoint = [](QChar ch) { return ch == QLatin1Char('.') || ch == QLatin1Char(','); };
-    auto isDigitOrPoint = [&isPoint](QChar ch) {
-        return (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || isPoint(ch);
-    };
-    // A run of digits with at most one point, and at least one digit.
-    auto isNumber = [&isPoint](QStringView run) {
-        qsizetype digits = 0, points = 0;
-        for (const QChar ch : run) {
-            if (isPoint(ch))
-                ++points;
-            else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-                ++digits;
-            else
-                return false;
-        }
-        return digits > 0 && points <= 1;
-    };
-    auto signless = [](QStringView part) {
-        return !part.isEmpty() && (part.front() == QLatin1Char('-') || part.front() == QLatin1Char('+'))
-                   ? part.mid(1)
-                   : part;
-    };
-
-    const QStringView body = signless(text.left(slash < 0 ? text.size() : slash));
-    static constexpr char16_t symbolLetters[] = u"abcdemp";
-    unsigned symbols = 0;  // one bit for each letter of symbolLetters
-    qsizetype numbers = 0;
-    qsizetype i = 0;
-    while (i < body.size()) {
-        const char16_t ch = body.at(i).toLower().unicode();
-        const char16_t *letter = std::char_traits<char16_t>::find(symbolLetters, 7, ch);
-        if (!letter) {
-            qsizetype end = i;
-            while (end < body.size() && isDigitOrPoint(body.at(end)))
-                ++end;
-            if (end == i || !isNumber(body.mid(i, end - i)) || ++numbers > 1)
-                return false;
-            i = end;
-            continue;
-        }
-        if (ch == u'p' && (i + 1 >= body.size() || body.at(i + 1).toLower() != QLatin1Char('i')))
-            return false;
-        const unsigned bit = 1u << (letter - symbolLetters);
-        if (symbols & bit)
-            return false;
-        symbols |= bit;
-        i += ch == u'p' ? 2 : 1;
-    }
-    if (numbers == 0 && symbols == 0)
-        return false;
-    return slash < 0 || isNumber(signless(text.mid(slash + 1)));
-}
-
-bool readsAsNumber(const QString &text)
-{
-    return readWhole(withoutCue(text));
+    return v.numerator == 0 && !v.pi && !v.e && !v.a && !v.b && !v.c && !v.d && !v.m;
 }
 
 QString twoDigits(double v)
@@ -169,51 +233,43 @@ QString twoDigits(double v)
     return t;
 }
 
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
 } // namespace
 
-double valueTextToDouble(const QString &input, const UvoConstantValues *constants)
+double valueTextToDouble(const QString &text, const UvoConstantValues *constants)
 {
-    const QStringView value = withoutCue(input);
-    if (!readWhole(value))
-        return std::numeric_limits<double>::quiet_NaN();
-    QString text = value.toString().toLower();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const qsizetype end = slash < 0 ? text.size() : slash;
-    bool pi = false, e = false;
-    QString seen; // constant letters met
-    QString numerator;
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar ch = text.at(i);
-        switch (ch.unicode()) {
-        case 'a': case 'b': case 'c': case 'd': case 'm':
-            if (!seen.contains(ch))
-                seen += ch;
-            break;
-        case 'e': e = true; break;
-        case 'p': pi = true; ++i; break;
-        default: numerator += ch; break;
-        }
-    }
-    double num = 1.0;
-    if (numerator == QLatin1String("-"))
-        num = -1.0;
-    else if (!numerator.isEmpty())
-        num = leadingNumber(numerator);
-    double den = 1.0;
-    if (slash >= 0 && slash + 1 < text.size())
-        den = leadingNumber(text.mid(slash + 1));
+    ValueParts parts;
+    return readParts(text, parts) ? partsValue(parts, constants) : NotANumber;
+}
 
-    double factor = 1.0;
-    if (pi)
-        factor *= 3.141592653589793;
-    if (e)
-        factor *= 2.718281828459045;
-    if (constants) {
-        for (QChar ch : std::as_const(seen))
-            factor *= constants->constantValue(ch);
+double valueTextWithoutConstants(const QString &text)
+{
+    ValueParts parts;
+    return readParts(text, parts) && !parts.hasConstant() ? partsValue(parts, nullptr) : NotANumber;
+}
+
+double axisTextValue(const QString &text, double unreadable)
+{
+    const double v = valueTextWithoutConstants(text);
+    return std::isnan(v) ? unreadable : v;
+}
+
+double typedNumberToDouble(const QString &input)
+{
+    // A decimal with a power of ten first: "1e3" says 1000 here, where a
+    // value text would refuse it.
+    QString text = plainNumberText(input).trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?\\s*(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)$"));
+    if (decimal.match(text).hasMatch()) {
+        text.remove(QLatin1Char(' '));
+        text.remove(QLatin1Char('\t'));
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        return ok ? v : NotANumber;
     }
-    return factor * num / den;
+    return valueTextWithoutConstants(input);
 }
 
 int classifyValueText(const QString &text)
@@ -246,32 +302,8 @@ int classifyValueText(const QString &text)
 bool UvoExactValue::parse(const QString &text)
 {
     *this = UvoExactValue();
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    const qsizetype end = slash < 0 ? text.size() : slash;
-    QString buffer;
-    for (qsizetype i = 0; i < end; ++i) {
-        switch (text.at(i).unicode()) {
-        case 'a': a = true; break;
-        case 'b': b = true; break;
-        case 'c': c = true; break;
-        case 'd': d = true; break;
-        case 'm': m = true; break;
-        case 'e': e = true; break;
-        case 'p': pi = true; ++i; break;
-        default: buffer += text.at(i); break;
-        }
-    }
-    qint64 num = 1;
-    if (buffer == QLatin1String("-"))
-        num = -1;
-    else if (!buffer.isEmpty() && !leadingInteger(buffer, &num))
-        return false;
-    qint64 den = 1;
-    if (slash >= 0 && slash + 1 < text.size() && !leadingInteger(text.mid(slash + 1), &den))
-        return false;
-    numerator = int(num);
-    denominator = int(den);
-    return true;
+    ValueParts parts;
+    return readParts(text, parts) && exactValue(parts, *this);
 }
 
 void UvoExactValue::reduce()
@@ -327,74 +359,71 @@ double UvoValueText::toDouble() const
     return valueTextToDouble(text);
 }
 
-bool UvoValueText::add(const QString &otherInput, const UvoConstantValues *constants)
+bool UvoValueText::add(const QString &other, const UvoConstantValues *constants)
 {
-    const QString point = QLocale().decimalPoint();
-    QString other = otherInput;
-    other.replace(QLatin1Char(','), point);
-    other.replace(QLatin1Char('.'), point);
-
-    const int own = classifyValueText(text);
-    const int theirs = classifyValueText(other);
-    if (own == 0 || theirs == 0 || !readsAsNumber(text) || !readsAsNumber(other)) {
+    ValueParts own, theirs;
+    if (!readParts(text, own) || !readParts(other, theirs)) {
         text.clear();
         return false;
     }
-    if (own == 2 && theirs == 2) {
-        UvoExactValue p, r;
-        const bool parsed = p.parse(text) && r.parse(other);
-        const bool zero = text == QLatin1String("0") || other == QLatin1String("0");
+    UvoExactValue p, r;
+    if (exactValue(own, p) && exactValue(theirs, r)) {
         const bool sameSymbols = p.pi == r.pi && p.e == r.e && p.a == r.a && p.b == r.b
                                  && p.c == r.c && p.d == r.d && p.m == r.m;
-        if (parsed && (sameSymbols || zero)) {
-            const qint64 num = qint64(p.numerator) * r.denominator
-                               + qint64(p.denominator) * r.numerator;
-            const qint64 den = qint64(p.denominator) * r.denominator;
-            const qint64 g = den == 0 ? 1 : std::gcd(num, den);
-            if (den != 0 && fitsInt(num / g) && fitsInt(den / g)) {
-                UvoExactValue sum;
-                sum.numerator = int(num / g);
-                sum.denominator = int(den / g);
-                // A "0" side carries no symbols into the sum.
-                const UvoExactValue &sp = text == QLatin1String("0") ? r : p;
-                const UvoExactValue &sr = other == QLatin1String("0") ? p : r;
-                sum.pi = sp.pi || sr.pi;
-                sum.e = sp.e || sr.e;
-                sum.a = sp.a || sr.a;
-                sum.b = sp.b || sr.b;
-                sum.c = sp.c || sr.c;
-                sum.d = sp.d || sr.d;
-                sum.m = sp.m || sr.m;
-                sum.reduce();
-                text = sum.toText();
-                return true;
-            }
+        const qint64 num = qint64(p.numerator) * r.denominator + qint64(p.denominator) * r.numerator;
+        const qint64 den = qint64(p.denominator) * r.denominator;
+        const qint64 g = den == 0 ? 1 : std::gcd(num, den);
+        if ((sameSymbols || isZero(p) || isZero(r)) && den != 0 && fitsInt(num / g) && fitsInt(den / g)) {
+            UvoExactValue sum;
+            sum.numerator = int(num / g);
+            sum.denominator = int(den / g);
+            // A 0 side carries no symbols into the sum.
+            const UvoExactValue &sp = isZero(p) ? r : p;
+            const UvoExactValue &sr = isZero(r) ? p : r;
+            sum.pi = sp.pi || sr.pi;
+            sum.e = sp.e || sr.e;
+            sum.a = sp.a || sr.a;
+            sum.b = sp.b || sr.b;
+            sum.c = sp.c || sr.c;
+            sum.d = sp.d || sr.d;
+            sum.m = sp.m || sr.m;
+            sum.reduce();
+            text = sum.toText();
+            return true;
         }
     }
-    text = formatNumber(valueTextToDouble(other, constants) + valueTextToDouble(text, constants), 6);
+    const double sum = partsValue(theirs, constants) + partsValue(own, constants);
+    if (!std::isfinite(sum)) {
+        text.clear();
+        return false;
+    }
+    text = formatNumber(sum, 6);
     return true;
 }
 
 bool UvoValueText::multiply(int factor)
 {
-    const int kind = classifyValueText(text);
-    if (kind == 0 || !readsAsNumber(text)) {
+    ValueParts parts;
+    if (!readParts(text, parts)) {
         text.clear();
         return false;
     }
-    if (kind == 2) {
-        UvoExactValue v;
-        if (v.parse(text)) {
-            const qint64 product = qint64(v.numerator) * factor;
-            if (fitsInt(product)) {
-                v.numerator = int(product);
-                v.reduce();
-                text = v.toText();
-                return true;
-            }
+    UvoExactValue v;
+    if (exactValue(parts, v) && v.denominator != 0) {
+        const qint64 product = qint64(v.numerator) * factor;
+        if (fitsInt(product)) {
+            v.numerator = int(product);
+            v.reduce();
+            text = v.toText();
+            return true;
         }
     }
-    text = formatNumber(valueTextToDouble(text) * factor, 6);
+    const double product = partsValue(parts, nullptr) * factor;
+    if (!std::isfinite(product)) {
+        text.clear();
+        return false;
+    }
+    text = formatNumber(product, 6);
     return true;
 }
 

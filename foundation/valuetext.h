@@ -15,13 +15,13 @@ public:
     // The value without slider constants (their letters count as 1).
     double toDouble() const;
     // The text becomes the sum of both values: exact when both are exact
-    // with the same pi, e and constant symbols (or one of them is "0"),
+    // with the same pi, e and constant symbols (or one of them is 0),
     // else the decimal sum, with the constants' values when given (else
     // their letters count as 1). False, and an empty text, when either is
-    // not a number.
+    // not read whole by valueTextToDouble or the sum is not finite.
     bool add(const QString &other, const UvoConstantValues *constants = nullptr);
     // The text becomes factor times the value; false (empty text) when the
-    // text is not a number.
+    // text is not read whole or the product is not finite.
     bool multiply(int factor);
     // The text, or with showAsTime the value in hours as a clock time.
     QString displayText() const;
@@ -32,13 +32,34 @@ public:
     bool showSeconds = false;
 };
 
-// Reads a value text: the letters a, b, c, d, m (slider constants, read
-// from `constants` when given, else 1), e and "pi" multiply the number;
-// one '/' divides by a number. ',' is a decimal point, and a degree cue
-// '`' at the end is ignored. A text that is not
-// read whole ("sqrt(3)", "3^(1/2)", "e^2", "2/3pi", "1e-5", "p", an empty
-// text) reads as NaN, never as another number.
+// Reads a value text: an optional sign, then a decimal number and the
+// symbols "pi", e and the slider constants a, b, c, d, m (read from
+// `constants` when given, else 1), each at most once and in any order,
+// side by side or joined by '*', then at most one '/' and a signed decimal
+// number; letters in either case, ',' or '.' as the decimal point, blanks
+// anywhere between the parts, and a degree cue '`' or sign U+00B0 at the
+// end, which is no part of the value ("2 pi", "- pi / 2", "+a/2", "PI",
+// "0,5", "45°"). The signs and digits formatNumber writes in any locale
+// read as written ("−1,5" with the minus sign U+2212). A text that is not
+// read whole ("sqrt(3)", "3^(1/2)", "e^2", "2/3pi", "1e3", "pi-1", "-",
+// "3/", "p", an empty text) reads as NaN, never as another number, and so
+// does a decimal too large or too small for a double.
 double valueTextToDouble(const QString &text, const UvoConstantValues *constants = nullptr);
+
+// As valueTextToDouble, but the slider letters a, b, c, d and m are no
+// part of the value: a text that names one reads as NaN. For the texts of
+// the axes, which have no slider values.
+double valueTextWithoutConstants(const QString &text);
+
+// An axis limit or step text read as valueTextWithoutConstants reads it;
+// `unreadable` where that gives NaN.
+double axisTextValue(const QString &text, double unreadable = 0.0);
+
+// A field that takes one number (a slider's value or step, a marked
+// point's coordinate): a decimal number, also with a power of ten ("1e3"
+// is 1000, "2,5E-3"), or a value text without slider letters ("2pi",
+// "-pi/2", "3/4"). NaN for any other text.
+double typedNumberToDouble(const QString &text);
 
 // 2 an exact form (integers, "pi", e, the constants, one '/'), 1 a decimal
 // number, 0 not a number.
@@ -47,7 +68,8 @@ int classifyValueText(const QString &text);
 // An exact value: the fraction numerator / denominator times its symbols.
 struct UvoExactValue
 {
-    // Parses an exact (class 2) text; false when a number does not fit.
+    // Parses a value text that is read whole and has no decimal point;
+    // false for any other text and when a number does not fit an int.
     bool parse(const QString &text);
     // Lowest terms with a positive denominator.
     void reduce();

@@ -26,7 +26,7 @@ inline bool hasValue(double v)
 // samples (sin(100x)) makes every pair a candidate: past the budget only
 // pairs whose search finds a break have been paid for, and the rest are
 // no longer looked into, so a replot costs about what sampling does.
-constexpr int fruitlessLooksPerSample = 12;
+constexpr int fruitlessLooksPerSample = 32;
 
 // Whether the pair of samples y0, y1 stands out from the pairs beside it
 // (before y0 and after y1, either without value where there is none): it
@@ -49,6 +49,14 @@ inline double closestLook(double place)
            + std::numeric_limits<double>::min();
 }
 
+// Whether a value is past what a sum of ordinary sizes comes near: the
+// end of a stretch where the value is too large for a number (e^x from
+// about 709.78 on).
+inline bool pastLargest(double v)
+{
+    return !(std::fabs(v) < 1e300);
+}
+
 // Whether the value runs off without bound toward the place from one side
 // (side -1 from the left, +1 from the right). It is looked at from `width`
 // away at halving distances down to the place's last digits. The value
@@ -57,52 +65,79 @@ inline double closestLook(double place)
 // (1/x doubles its step at each halving, ln x keeps it, while a value that
 // settles at a jump, a hole or the end of a curve, or that swings, does
 // not; nor does one that only creeps in its last digits, as rounding next
-// to a hole makes it), and go on so up to the place. Only where the place
-// is the end of the curve's values may it stop moving after such a run,
-// as long as it never turns back (tan in degrees has no value within 1e-8
-// of its poles). A value that stops existing after such steps (e^(1/x)
-// past the largest number) runs off too.
+// to a hole makes it), and go on so up to the place. Over those eight the
+// rise must not fade: each step keeps the size of the one before (ln x) or
+// the value grows by no smaller a factor than before (1/x^p, e^(1/x)). A
+// finite value that grows fast but smoothly does neither: e^x near where
+// it passes the largest number grows by e^(d/2) over the distance d, a
+// factor that falls toward 1 as d does, and its steps fade with it.
+// Only where the place is the end of the curve's values, at a value of an
+// ordinary size, may it stop moving after such a run, as long as it never
+// turns back (tan in degrees has no value within 1e-8 of its poles). A value that stops existing after such
+// steps (e^(1/x) past the largest number) runs off too, where its size grew
+// by no smaller a factor at the last halving than at the one before.
 template<typename Value>
 bool runsOffToward(Value valueAt, double place, double side, double width)
 {
     if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
         return false;
     const double nearest = closestLook(place);
-    const bool endOfValues = !hasValue(valueAt(place)) || !hasValue(valueAt(place - side * nearest));
+    const double atPlace = valueAt(place);
+    const bool endOfValues = !hasValue(atPlace) || !hasValue(valueAt(place - side * nearest));
     double previous = 0.0, step = 0.0, runStart = 0.0;
-    int run = 0, direction = 0;
+    // The two values before the previous one, nearest first.
+    double before[2] = {0.0, 0.0};
+    // Steps of the run in a row whose rise did not fade.
+    int run = 0, held = 0, direction = 0;
     bool first = true, runsOff = false;
     auto farEnough = [&](double v) { return std::fabs(v - runStart) >= 0.1 * std::fabs(runStart); };
+    // Whether the size grew from b to p to v by no smaller a factor.
+    auto growsFaster = [](double b, double p, double v) {
+        const double growth = std::fabs(v) / std::fabs(p);
+        return growth > 1.0 && growth >= 0.9 * (std::fabs(p) / std::fabs(b));
+    };
     for (int k = 1; k <= 1100; ++k) {
         const double d = std::ldexp(width, -k);
         if (d < nearest)
             break;
         const double v = valueAt(place + side * d);
-        if (!hasValue(v))
-            return runsOff || (run >= 3 && farEnough(previous));
+        if (!hasValue(v)) {
+            if (run < 3 || !farEnough(previous))
+                return runsOff;
+            return growsFaster(before[1], before[0], previous);
+        }
         if (!first) {
             const double g = v - previous;
             const int dir = g > 0.0 ? 1 : g < 0.0 ? -1 : 0;
             if (dir != 0 && (run == 0 || (dir == direction && std::fabs(g) >= 0.9 * step))) {
                 if (run == 0)
                     runStart = previous;
+                held = run == 0 || std::fabs(g) <= 1.25 * step || growsFaster(before[0], previous, v)
+                           ? held + 1
+                           : 0;
                 ++run;
                 direction = dir;
                 step = std::fabs(g);
-                if (run >= 8 && farEnough(v))
+                if (held >= 8 && farEnough(v))
                     runsOff = true;
             } else {
                 // Turning back nearer the place: whatever ran off was not
-                // this.
-                if ((dir != 0 && dir != direction) || !endOfValues)
+                // this. Nor was it where the place's own value is too large
+                // for a number and the steps fade toward it: the value
+                // passes the largest number from a finite one there (past
+                // about 721.0158, e^(x/(x-720)) ran off toward 720 as seen
+                // from afar).
+                if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace))
                     runsOff = false;
-                run = dir != 0 ? 1 : 0;
+                run = held = dir != 0 ? 1 : 0;
                 runStart = previous;
                 direction = dir;
                 step = std::fabs(g);
             }
         }
         first = false;
+        before[1] = before[0];
+        before[0] = previous;
         previous = v;
     }
     return runsOff;
@@ -384,79 +419,77 @@ double settlesOn(Value valueAt, double place, double side, double width)
     const double rounding = 1e-6 * std::max(1.0, std::fabs(previous));
     if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
         return nan;
+    // A value that stopped moving at all is its own limit (e^(-1/x) is 0
+    // within a few thousandths of 0 on the right).
+    if (last == 0.0)
+        return previous;
     // Beside the place the value moves in step with the distance: half the
     // distance, half the move.
     return 2.0 * nearer - farther;
 }
 
-// Whether the curve between a and c is smooth on the scale of that
-// stretch: a parabola through its ends and its middle gives its values at
-// the quarter points to a twentieth of the spread of the values. A root or
-// a turning point of an ordinary curve is; a pole between them never is,
-// as the values beside it run off.
+// Whether a stretch without value from low to high (the last places with
+// values on its two sides) holds a pole, and where. The pole is at the end
+// toward which the value runs off, or in the middle where it runs off
+// toward both (tan in degrees has no value within 1e-8 of its poles, 1/x
+// none within 1e-308 of 0). Else, where one end's value is too large for a
+// number and the other's is not, the value passed the largest number on
+// the way to a pole at the other end (e^(1/(x-1)) has none from 1 to
+// about 1.0014): the pole is there. Ends that are both too large hold
+// none: passing the largest number is no pole (e^(1000 sin(x))).
 template<typename Value>
-bool smoothBetween(double a, double c, double ya, double yc, Value valueAt)
+bool poleAtStretch(double low, double high, Value valueAt, double width, double *place)
 {
-    const double m = 0.5 * (a + c);
-    return parabolaFits(ya, valueAt(0.5 * (a + m)), valueAt(m), valueAt(0.5 * (m + c)), yc);
+    const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
+    const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
+    if (fromLeft || fromRight) {
+        *place = fromLeft == fromRight ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        return true;
+    }
+    const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
+    if (lowPast == highPast)
+        return false;
+    *place = lowPast ? high : low;
+    return true;
 }
 
-// A pole between a and c: the place of the largest size, or where the
-// value changes sign, when the value runs off toward it.
+// How far the search for a pole between two samples splits the stretch
+// into halves that are not smooth, and how many such halves it looks into
+// at most: down to a thousandth of the stretch, where a pole stands out of
+// any wave the samples could not follow, and no more halves than a wave
+// ten times faster than they are needs.
+constexpr int poleSearchDepth = 10;
+constexpr int poleSearchHalves = 48;
+
+// A pole between a and c (values ya and yc): the place of the largest
+// size, or where the value changes sign, when the value runs off toward
+// it. Where either search meets a stretch without value, its ends tell
+// whether a pole is there.
+//
+// Beside a curve that swings faster than the samples (sin(100x) +
+// ln(abs(x-7.3))) the largest values between two samples lie on the wave
+// as often as beside a weak pole: the stretch is first split into halves
+// down to those on which the curve is smooth, which hold no pole, and the
+// searches look into each half that is not smooth once it is small enough
+// for a pole to stand out there. A curve smooth on the whole stretch costs
+// three values.
 template<typename Value>
-bool poleBetween(double a, double c, Value valueAt, double *place)
+bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double *place)
 {
     // The looks start a little away from the place: e^(1/(x-1)) runs past
     // the largest number within a thousandth of its pole.
     const double width = 4.0 * (c - a);
-    const double ya = valueAt(a), yc = valueAt(c);
-    // A search that ends on a smooth stretch found no pole there.
-    bool smooth = false;
-    double found = largestPlace(a, c, valueAt, &smooth);
-    bool pole = !smooth && isPole(valueAt, found, width);
-    // Else where the value changes sign between the quarter points: the
-    // largest values may lie beside another pole, just past c.
-    const double xs[5] = {a, a + (c - a) / 4.0, a + (c - a) / 2.0, c - (c - a) / 4.0, c};
-    const double ys[5] = {ya, pole ? 0.0 : valueAt(xs[1]), pole ? 0.0 : valueAt(xs[2]),
-                          pole ? 0.0 : valueAt(xs[3]), yc};
-    for (int j = 0; j < 4 && !pole; ++j) {
-        if (!hasValue(ys[j]) || !hasValue(ys[j + 1]) || (ys[j] < 0.0) == (ys[j + 1] < 0.0))
-            continue;
-        smooth = false;
-        found = signChangePlace(xs[j], xs[j + 1], valueAt, &smooth);
-        pole = !smooth && isPole(valueAt, found, width);
-    }
-    // Where an end is far larger than the quarter points, beside a pole
-    // just past it, a pole inside may change sign and back between two of
-    // them (1/(x+0.5)+1/(x+0.4946) between -0.54 and -0.495, which has a
-    // root at -0.4973): the same in sixteenths.
-    const double inside = std::max({std::fabs(ys[1]), std::fabs(ys[2]), std::fabs(ys[3])});
-    if (!pole && std::max(std::fabs(ya), std::fabs(yc)) > 4.0 * inside) {
-        double x0 = a, y0 = ya;
-        for (int j = 1; j <= 16 && !pole; ++j) {
-            const double x1 = j == 16 ? c : a + (c - a) * j / 16.0;
-            const double y1 = j == 16 ? yc : valueAt(x1);
-            if (hasValue(y0) && hasValue(y1) && (y0 < 0.0) != (y1 < 0.0)) {
-                smooth = false;
-                found = signChangePlace(x0, x1, valueAt, &smooth);
-                pole = !smooth && isPole(valueAt, found, width);
-            }
-            x0 = x1;
-            y0 = y1;
-        }
-    }
-    if (!pole)
-        return false;
-    // A stretch without value at or beside the place, between two samples
-    // with values, is where the value is too large for a number: the pole lies
-    // at its end away from the side where the value runs off (at 1 for
-    // e^(1/(x-1)), which has no value from 1 to about 1.0014), or in its
-    // middle when it runs off on both (tan in degrees).
-    const double near = 4.0 * closestLook(found);
-    double zone = found;
-    if (hasValue(valueAt(found)))
-        zone = !hasValue(valueAt(found - near)) ? found - near : !hasValue(valueAt(found + near)) ? found + near : found;
-    if (!hasValue(valueAt(zone)) && zone > a && zone < c && hasValue(ya) && hasValue(yc)) {
+    // The place found, or the pole of the stretch without value at or
+    // beside it, between two samples with values.
+    auto judge = [&](double &found) {
+        const double near = 4.0 * closestLook(found);
+        double zone = found;
+        if (hasValue(valueAt(found)))
+            zone = !hasValue(valueAt(found - near)) ? found - near
+                   : !hasValue(valueAt(found + near)) ? found + near
+                                                      : found;
+        if (hasValue(valueAt(zone)) || !(zone > a && zone < c) || !hasValue(ya) || !hasValue(yc))
+            return isPole(valueAt, found, width);
         auto edge = [&](double defined, double undefined) {
             for (int n = 0; n < 1100; ++n) {
                 const double m = defined + (undefined - defined) / 2.0;
@@ -470,16 +503,76 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
         // One stretch without value, not two places without value with
         // values between them: halving from the far end can land on
         // another pole (1/(x-3)+1/(x+3) has no value at 3 and -3).
-        const bool oneStretch = !hasValue(valueAt(low + (high - low) / 4.0))
-                                && !hasValue(valueAt(low + (high - low) / 2.0))
-                                && !hasValue(valueAt(high - (high - low) / 4.0));
-        const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
-        const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
-        if (oneStretch)
-            found = fromLeft == fromRight ? low + (high - low) / 2.0 : fromRight ? low : high;
+        if (hasValue(valueAt(low + (high - low) / 4.0)) || hasValue(valueAt(low + (high - low) / 2.0))
+            || hasValue(valueAt(high - (high - low) / 4.0)))
+            return isPole(valueAt, found, width);
+        return poleAtStretch(low, high, valueAt, width, &found);
+    };
+    // The searches within [lo, hi]: the largest size, else a change of sign
+    // between its quarter points (the largest values may lie beside another
+    // pole, just past hi). A search that ends on a smooth stretch found no
+    // pole there.
+    auto searchWithin = [&](double lo, double hi, const double (&ys)[5]) {
+        bool smooth = false;
+        double found = largestPlace(lo, hi, valueAt, &smooth);
+        if (!smooth && judge(found)) {
+            *place = found;
+            return true;
+        }
+        const double xs[5] = {lo, lo + (hi - lo) / 4.0, lo + (hi - lo) / 2.0, hi - (hi - lo) / 4.0, hi};
+        for (int j = 0; j < 4; ++j) {
+            if (!hasValue(ys[j]) || !hasValue(ys[j + 1]) || (ys[j] < 0.0) == (ys[j + 1] < 0.0))
+                continue;
+            smooth = false;
+            found = signChangePlace(xs[j], xs[j + 1], valueAt, &smooth);
+            if (!smooth && judge(found)) {
+                *place = found;
+                return true;
+            }
+        }
+        return false;
+    };
+    struct Half
+    {
+        double a, c;
+        double y[5]; // at a, the quarter points, the middle and c
+        int depth;
+    };
+    auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
+        const double m = lo + (hi - lo) / 2.0;
+        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth};
+    };
+    const double m = a + (c - a) / 2.0;
+    Half open[poleSearchDepth + 2];
+    int count = 0;
+    open[count++] = half(a, c, ya, valueAt(m), yc, 0);
+    for (int looked = 0; count > 0 && looked < poleSearchHalves; ++looked) {
+        const Half h = open[--count];
+        bool valued = true;
+        for (const double v : h.y)
+            valued = valued && hasValue(v);
+        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]))
+            continue;
+        if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
+            if (searchWithin(h.a, h.c, h.y))
+                return true;
+            continue;
+        }
+        const double hm = h.a + (h.c - h.a) / 2.0;
+        const Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1);
+        const Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1);
+        // The half with the larger values is looked into first.
+        const bool leftFirst = std::max(std::fabs(h.y[0]), std::fabs(h.y[1])) >= std::max(std::fabs(h.y[3]), std::fabs(h.y[4]));
+        open[count++] = leftFirst ? right : left;
+        open[count++] = leftFirst ? left : right;
     }
-    *place = found;
-    return true;
+    return false;
+}
+
+template<typename Value>
+bool poleBetween(double a, double c, Value valueAt, double *place)
+{
+    return poleBetween(a, c, valueAt(a), valueAt(c), valueAt, place);
 }
 
 // Whether the places p and q found for poles are one pole: between two

@@ -2,6 +2,7 @@
 
 #include "equation/expressiontext.h"
 #include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
 #include "function/evaluator.h"
 #include "function/evaluatorexpression.h"
 #include "function/planemapping.h"
@@ -854,7 +855,9 @@ std::optional<double> readValue(const QString &typed, const UvoConstantValues *c
             *why = reason;
         return std::nullopt;
     };
-    const double number = textToNumber(typed, true);
+    // A number read whole first ("1e3" is 1000 here, never 13e); "-" or
+    // "3/" is no number and goes on to the function reader, which refuses it.
+    const double number = typedNumberToDouble(typed);
     if (usable(number))
         return number;
     // Read as a function text: in the evaluator's notation, tokenized,

@@ -67,8 +67,18 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 {
     std::vector<std::pair<double, int>> probes;
     probes.emplace_back(x0, sign(x0));
-    if (from < x0)
+    if (from < x0) {
         probes.emplace_back(from, sign(from));
+        // The candidate's own stretch, nearer than any other place, is the
+        // pair wherever its two signs differ: the places farther out need
+        // no look.
+        const int s0 = probes[0].second, s1 = probes[1].second;
+        if (x0 - from < step && s0 != 0 && s1 != 0 && s0 != s1) {
+            *a = from;
+            *b = x0;
+            return true;
+        }
+    }
     for (double d = step; d <= reach; d *= 2.0) {
         probes.emplace_back(x0 - d, sign(x0 - d));
         probes.emplace_back(x0 + d, sign(x0 + d));
@@ -677,7 +687,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             ++spent;
             return f(x);
         };
-        auto y = [&](int j) { return samples[j].point.y; };
+        // Read only: the buffer is not detached for each look.
+        const QVector<UvoCurveSample> &read = samples;
+        auto y = [&](int j) { return read[j].point.y; };
         auto turns = [&](int j) {
             return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
                    && ((y(j) > y(j - 1) && y(j) > y(j + 1)) || (y(j) < y(j - 1) && y(j) < y(j + 1)));
@@ -685,15 +697,36 @@ void UvoFunction5::findCurvePointsOfInterest()
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
-            // A lone sample without value between two with values is
-            // looked across.
-            const bool lone = j >= 2 && !defined(y(j - 1)) && defined(y(j - 2));
-            const int i = lone ? j - 2 : j - 1;
-            const double a = samples[i].point.x, c = samples[j].point.x;
-            if (!defined(y(i)) || !(c > a))
+            // One or two samples without value between two with values are
+            // looked across: a sample on a pole, or the marks the sampling
+            // leaves on a pole it closed in on from both sides. Where the
+            // samples beside them lie far closer than the samples' step (it
+            // closed in down to distances of 1e-21 around ln(abs(x)) at 0),
+            // the looks start from samples farther out, where they reach
+            // past the rounding of the place.
+            int i = j - 1;
+            while (i > 0 && j - i <= 2 && !defined(y(i)))
+                --i;
+            const bool lone = i < j - 1;
+            if (!defined(y(i)))
+                continue;
+            double a = read[i].point.x, c = read[j].point.x;
+            double ya = y(i), yc = y(j);
+            if (lone) {
+                const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
+                for (int k = i - 1; k >= 0 && gap - a < reach && defined(y(k)); --k) {
+                    a = read[k].point.x;
+                    ya = y(k);
+                }
+                for (int k = j + 1; k < count && c - gap < reach && defined(y(k)); ++k) {
+                    c = read[k].point.x;
+                    yc = y(k);
+                }
+            }
+            if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
-            if (!lone && !signChange && !turns(i) && !turns(j))
+            if (!lone && ((!signChange && !turns(i) && !turns(j)) || read[j].noPoleBefore))
                 continue;
             if (fruitless >= budget
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
@@ -701,16 +734,15 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             const long long spentBefore = spent;
             double places[2] = {0.0, 0.0};
-            if ((!lone && curvebreaks::smoothBetween(a, c, y(i), y(j), g))
-                || !curvebreaks::poleBetween(a, c, g, &places[0])) {
+            if (!curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
                 fruitless += spent - spentBefore;
                 continue;
             }
             // Two poles closer than the samples both count.
             const int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
             const double apart = std::min(0.1, (c - a) / 4.0);
-            rightSample = samples[j].point;
-            leftSample = samples[i].point;
+            rightSample = read[j].point;
+            leftSample = read[i].point;
             bool known[2] = {false, false};
             // Listed already: found again from the next pair, not a second
             // pole that close (1/x+1/(x-0.001) at 0.001).
@@ -740,28 +772,6 @@ void UvoFunction5::findCurvePointsOfInterest()
     auto domainEnd = [&](double inside, double outside) {
         halve(inside, outside, [&](double x) { return defined(f(x)); });
         return inside;
-    };
-    // Whether a stretch without value that starts between samples u - 1
-    // and u runs on to the last sample that way and ends beyond it, within
-    // the range, in values past the largest number: looked for at
-    // doubling distances, its end found by halving.
-    const double spacing = std::fabs(samples[count - 1].point.x - samples[0].point.x) / count;
-    auto passesLargestBeyond = [&](int u, bool valuesLeft) {
-        const int way = valuesLeft ? 1 : -1;
-        for (int w = valuesLeft ? u : u - 1; w >= 0 && w < count; w += way)
-            if (defined(samples[w].point.y))
-                return false;
-        const double from = samples[valuesLeft ? count - 1 : 0].point.x;
-        const double bound = valuesLeft ? rangeEnd() : rangeStart();
-        double previous = from;
-        for (int k = 0; k < 64 && previous != bound && spacing > 0.0; ++k) {
-            double x = from + way * spacing * std::ldexp(1.0, k);
-            x = valuesLeft ? std::min(x, bound) : std::max(x, bound);
-            if (defined(f(x)))
-                return std::fabs(f(domainEnd(x, previous))) >= 1e300;
-            previous = x;
-        }
-        return false;
     };
     // The poles the values show come first, so that a steep gap beside
     // one adds no second candidate there.
@@ -796,39 +806,54 @@ void UvoFunction5::findCurvePointsOfInterest()
         if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
             continue;
         const bool valuesLeft = defined(p0.y);
-        const double width = p1.x - p0.x;
+        // The looks reach a step of the view at least: a sample moved onto
+        // the end of the values lies a last digit from the next.
+        const double width = std::max(p1.x - p0.x, featureStep());
         const double end = domainEnd(valuesLeft ? p0.x : p1.x, valuesLeft ? p1.x : p0.x);
-        // A value that runs past the largest number has none before its
-        // pole (e^(1/x) from 0 to about 0.0014): where the stretch without
-        // value ends in values that settle, the pole is at that end, and
-        // the side that settles ends in a hole there.
-        const bool pastLargest = std::fabs(f(end)) >= 1e300;
+        const double endValue = f(end);
         double place = end;
         double settled = std::numeric_limits<double>::quiet_NaN();
-        if (!pastLargest && !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width)) {
-            // The values settle here, and the stretch without value runs
-            // on past the last sample (e^(1/x) in a view of +-0.001): where
-            // it ends beyond, in values past the largest number, this end
-            // is the pole.
-            if (!passesLargestBeyond(u, valuesLeft))
-                continue;
-            // Looked at from a sample's step away: the samples beside the
-            // end lie as close to it as the search for the end put them.
-            settled = curvebreaks::settlesOn(f, end, valuesLeft ? -1.0 : 1.0, std::max(width, spacing));
-        }
-        if (pastLargest) {
-            int w = valuesLeft ? u : u - 1;
+        if (curvebreaks::pastLargest(endValue) || !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width)) {
+            // A value that runs past the largest number has none before
+            // its pole (e^(1/x) from 0 to about 0.0014): where one end of
+            // the stretch without value is too large for a number and the
+            // other has a value of an ordinary size that does not run off
+            // itself, the pole is at the ordinary end, and the side that
+            // settles ends in a hole there. Passing the largest number is
+            // no pole by itself: e^x, e^(x^2) or e^(1000 sin(x)) grow from
+            // finite values all the way, and their stretches without value
+            // never end, or end in values as large. A stretch that runs
+            // past the samples is followed beyond them (e^(1/(x-c)) in a
+            // view of c +- 0.001 has no value right of c within it).
             const int step = valuesLeft ? 1 : -1;
+            int w = valuesLeft ? u : u - 1;
             while (w >= 0 && w < count && !defined(samples[w].point.y))
                 w += step;
+            double other = std::numeric_limits<double>::quiet_NaN();
             if (w >= 0 && w < count) {
-                const double other = domainEnd(samples[w].point.x, samples[w - step].point.x);
-                const double side = valuesLeft ? 1.0 : -1.0;
-                if (!growsWithoutBoundToward(other, side, width)) {
-                    place = other;
-                    settled = curvebreaks::settlesOn(f, other, side, width);
+                other = domainEnd(samples[w].point.x, samples[w - step].point.x);
+            } else if (!curvebreaks::pastLargest(endValue)) {
+                const double edge = samples[w - step].point.x;
+                double last = edge;
+                for (int k = 0; k < 40 && std::isnan(other); ++k) {
+                    const double x = edge + step * std::ldexp(featureStep(), k);
+                    if (defined(f(x)))
+                        other = domainEnd(x, last);
+                    last = x;
                 }
             }
+            if (std::isnan(other) || curvebreaks::pastLargest(f(other)) == curvebreaks::pastLargest(endValue))
+                continue;
+            const bool atEnd = !curvebreaks::pastLargest(endValue);
+            place = atEnd ? end : other;
+            // The side of the place where its values lie.
+            const double side = atEnd == valuesLeft ? -1.0 : 1.0;
+            // An end that runs off states its own pole from its side; one
+            // beyond the samples is out of the view.
+            if (!atEnd && (growsWithoutBoundToward(other, side, width) || other < samples.first().point.x
+                           || other > samples.last().point.x))
+                continue;
+            settled = curvebreaks::settlesOn(f, place, side, width);
         }
         // A pole beside a lone sample without value is the pole scan's.
         if (!farFromVerticalAsymptotes(place, width / 4.0))
@@ -1148,11 +1173,16 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // shows in the slopes beside the place: two steps to each side they
     // differ by at least half as much as a view's step to each side, where
     // on a smooth curve they differ five hundred times less, and beside a
-    // pole far less.
+    // pole far less. And the difference of the slopes stays as they are
+    // looked at from farther: four steps to each side it is at most half as
+    // large again (the corner lies within a step), where a smooth curve,
+    // one that swings faster than a view's step included (a long sum of
+    // sines), doubles it.
     const double atX = f(x);
-    const double besideApart = std::fabs((f(x + 2.0 * h) - atX) - (atX - f(x - 2.0 * h))) / (2.0 * h);
-    const double stepApart = std::fabs((f(x + step) - atX) - (atX - f(x - step))) / step;
-    if (besideApart >= 0.25 * stepApart) {
+    auto slopesApart = [&](double d) { return std::fabs((f(x + d) - atX) - (atX - f(x - d))) / d; };
+    const double besideApart = slopesApart(2.0 * h);
+    const double stepApart = slopesApart(step);
+    if (besideApart >= 0.25 * stepApart && slopesApart(4.0 * h) <= 1.75 * besideApart) {
         const double corner = extremeWithin(f, x - h, x + h, risingFirst);
         const double v = std::isnan(corner) ? corner : f(corner);
         if (!defined(v) || std::fabs(v) > 1e6 * (std::fabs(fa0) + std::fabs(fb0)) + 1e-300 || !turnsAt(corner)) {

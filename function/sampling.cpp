@@ -907,7 +907,7 @@ void UvoFunction5::refineJumps()
             const long long spentBefore = spent;
             const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
-            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+            if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
@@ -988,10 +988,9 @@ void UvoFunction5::refineJumps()
         // holds it somewhere (1/(x-45.8)+1/(x-47.26) has none at the step's
         // end 45.8), and the step after holds another.
         const bool walkedOntoPole = found.kind == BreakKind::Pole;
-        if (((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole)
-            && !curvebreaks::smoothBetween(x0, x1, prev.point.y, cur.point.y, valueAt)) {
+        if ((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole) {
             double place = 0.0, other = 0.0;
-            if (curvebreaks::poleBetween(x0, x1, valueAt, &place)) {
+            if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
                 found.kind = BreakKind::Pole;
                 found.a = found.c = place;
                 // Two poles within one step: the curve is drawn up to
@@ -1000,6 +999,9 @@ void UvoFunction5::refineJumps()
                     found.a = std::min(place, other);
                     found.c = std::max(place, other);
                 }
+            } else if (!walkedOntoPole) {
+                // The point search need not look here again.
+                cur.noPoleBefore = true;
             }
         }
         if (found.kind == BreakKind::None)

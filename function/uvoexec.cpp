@@ -23,7 +23,9 @@ QString UvoExec::text() const
     case ConstM: return QStringLiteral("m");
     case S: return QStringLiteral("s");
     case H: return QStringLiteral("h");
-    case Number: return formatNumber(value, 8);
+    // The locale's decimal point, which the tokenizer reads back, but '-'
+    // and ASCII digits: it does not know U+2212 (Swedish) or other digits.
+    case Number: return plainNumberText(formatNumber(value, 8));
     case Multiply: return QStringLiteral("*");
     case Divide: return QStringLiteral("/");
     case Add: return QStringLiteral("+");

@@ -13,6 +13,7 @@ struct UvoCurveSample
     bool visible = false;         // inside the view (and the function's range)
     bool broken = false;          // the curve is interrupted here
     bool jump = false;            // the interruption is a jump
+    bool noPoleBefore = false;    // a search found no pole since the sample before
     qint16 elementKind = 0;       // 0 ordinary; vector kinds use 4, 0 and 1
     double parameter = 0.0;       // t or angle of a parametric or polar sample
 };

@@ -53,7 +53,10 @@ QString UvoDerivativeList::derivativeText(int index, UvoConstantSet *constants) 
     if (!l)
         return QString();
     const QString label = labelExpression(l->derivativeLabel, constants);
-    return l->isProperSecant() ? label : QStringLiteral("d/dx ") + label;
+    // A line with no place reads the word alone.
+    if (l->isProperSecant() || l->derivativeLabel == UvoTangentLine::undefinedText())
+        return label;
+    return QStringLiteral("d/dx ") + label;
 }
 
 QString UvoDerivativeList::equationText(int index, UvoConstantSet *constants) const

@@ -7,6 +7,7 @@
 #include "foundation/recordstream.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopen.h"
+#include "foundation/valuetext.h"
 #include "function/functiontextcheck.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
@@ -53,7 +54,7 @@ bool isValue(double v)
 // value to move from.
 QString movedCoordinate(const QString &text, double computed, double d)
 {
-    const double v = textToNumber(text, true);
+    const double v = typedNumberToDouble(text);
     if (isValue(v))
         return formatNumber(v + d, 6);
     if (d == 0.0 || !isValue(computed))

@@ -124,7 +124,12 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     if (style == 0 || style == 1) {
         slope = s.value;
         const QString at = QStringLiteral("   @(x =") + xLabel;
-        if (isProperSecant())
+        // A place (or a secant's step) that gives no number leaves nothing
+        // to state: the label is the word alone, not "@(x =Undefined)".
+        const bool placed = std::isfinite(x) && (style == 0 || std::isfinite(secondPoint.x));
+        if (!placed)
+            derivativeLabel = undefinedText();
+        else if (isProperSecant())
             derivativeLabel = QStringLiteral("(tri)/(trix) ") + e + at + QStringLiteral("  trix =") + stepLabel
                             + QStringLiteral(") = ") + m;
         else

@@ -129,8 +129,7 @@ int boundedInt(double v)
 
 bool stepTextIsZero(const QString &text)
 {
-    const double v = textToNumber(text, true);
-    return v != UvoFailedStep && v == 0.0;
+    return axisTextValue(text, qQNaN()) == 0.0;
 }
 
 bool nearMultiple(double v, double step)
@@ -375,8 +374,8 @@ void UvoAxis5::fitToScaleMeasurement(QPainter *painter, double measurement, bool
             // The steps, the grid and the clip follow the new range.
             chooseScaleSteps(false);
             double gridStart = stepMin, gridEnd = stepMax;
-            minorStepValue = valueTextToDouble(minorStepText, nullptr);
-            const double s = textToNumber(minorStepText, false);
+            minorStepValue = axisTextValue(minorStepText, qQNaN());
+            const double s = minorStepValue;
             if (s > 0 && std::isfinite(s) && !logScale) {
                 // Whole steps inside the widened range.
                 const double first = std::ceil(stepMin / s - 1e-9);
@@ -423,7 +422,7 @@ void UvoAxis5::chooseScaleSteps(bool degrees)
     if (d > 1e8)
         d = 1e8;
     scaleKind = 2;
-    if (maxText.contains(QStringLiteral("pi")))
+    if (maxText.contains(QStringLiteral("pi"), Qt::CaseInsensitive))
         scaleKind = 0;
     else if (degrees
              || (options.DetectAngleCues
@@ -444,7 +443,7 @@ void UvoAxis5::chooseScaleSteps(bool degrees)
         majorStepText = options.Major;
     if (!options.AutoMinor) {
         minorStepText = options.Minor;
-        if (valueTextToDouble(minorStepText, nullptr) == 0)
+        if (axisTextValue(minorStepText, qQNaN()) == 0)
             minorStepText = majorStepText;
     }
 }
@@ -547,11 +546,15 @@ bool UvoAxis5::readLimits()
 {
     maxText = options.Max;
     minText = options.Min;
-    const bool degreeCue = maxText.contains(QChar(96));
-    maxText.remove(QChar(96));
-    minText.remove(QChar(96));
-    textMax = scaleMax = textToNumber(maxText, false);
-    textMin = scaleMin = textToNumber(minText, false);
+    // The degree cue may be typed as the sign itself.
+    const bool degreeCue = maxText.contains(QChar(96)) || maxText.contains(QChar(0x00B0));
+    for (QString *limit : {&maxText, &minText}) {
+        limit->remove(QChar(96));
+        limit->remove(QChar(0x00B0));
+    }
+    // A limit that does not read whole is 0, never another number.
+    textMax = scaleMax = axisTextValue(maxText);
+    textMin = scaleMin = axisTextValue(minText);
     logScale = options.LogScale;
     return degreeCue;
 }
@@ -637,10 +640,10 @@ void UvoAxis5::findDecades()
 
 void UvoAxis5::roundToSteps(double &gridStart, double &gridEnd)
 {
-    minorStepValue = valueTextToDouble(minorStepText, nullptr);
+    minorStepValue = axisTextValue(minorStepText, qQNaN());
     stepMin = scaleMin;
     stepMax = scaleMax;
-    const double s = textToNumber(minorStepText, false);
+    const double s = minorStepValue;
     if (s > 0 && std::isfinite(s)) {
         const double first = scaleMin == 0 ? 0.0 : std::floor(scaleMin / s);
         const double last = scaleMax == 0 ? 0.0 : std::ceil(scaleMax / s);
@@ -1023,7 +1026,7 @@ QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
     };
 
     if (!logScale) {
-        const double major = textToNumber(majorStepText, false);
+        const double major = axisTextValue(majorStepText);
         if (!(major > 0))
             return marks;
         const double first = std::ceil(stepMin / major);
@@ -1126,8 +1129,8 @@ void UvoAxis5::drawScale(QPainter *painter, bool noNumbers, bool lineOnly)
     drawAxisLine(painter, linePen);
 
     if (!logScale && !lineOnly && options.ShowTicks) {
-        const double minor = textToNumber(minorStepText, false);
-        const double major = textToNumber(majorStepText, false);
+        const double minor = axisTextValue(minorStepText);
+        const double major = axisTextValue(majorStepText);
         if (minor > 0) {
             painter->setPen(minorPen);
             double i = std::ceil(stepMin / minor);
@@ -1276,7 +1279,7 @@ void UvoAxis5::drawGridLines(QPainter *painter, const QPen &minorPen, const QPen
         painter->drawLine(QPointF(u.x, u.y), QPointF(w.x, w.y));
     };
     if (!logScale) {
-        const double majorStep = textToNumber(majorStepText, false);
+        const double majorStep = axisTextValue(majorStepText);
         if (minorStepValue > 0 && !minorOff) {
             painter->setPen(minorPen);
             forEachMinorGridValue(majorStep, [&](double v) { gridLine(v, 1e-6); });

@@ -4,6 +4,8 @@
 #include <QSettings>
 
 #include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "plane/planeoptionsio.h"
 
 using namespace PlaneOptionsIo;
@@ -194,7 +196,7 @@ void UvoAxisOptions::applyAxisTypeLayout()
 double UvoAxisOptions::categoryCount() const
 {
     if (labels.isEmpty() || (labels.size() == 1 && labels.front().isEmpty()))
-        return textToNumber(Max, true);
+        return axisTextValue(Max, UvoFailedStep);
     return labels.size();
 }
 

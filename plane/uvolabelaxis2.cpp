@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "plane/axistext.h"
 #include "plane/axisvectors.h"
 
@@ -132,9 +134,9 @@ void UvoLabelAxis2::drawGridLines(QPainter *painter, const QPen &minorPen, const
         return;
     breakType = options.BreakType;
     const double shift = options.LabelTickLocation ? -0.5 : 0.0;
-    const double minorRecord = textToNumber(options.Minor, true);
-    const double majorRecord = textToNumber(options.Major, true);
-    const double majorStep = textToNumber(majorStepText, false);
+    const double minorRecord = axisTextValue(options.Minor, UvoFailedStep);
+    const double majorRecord = axisTextValue(options.Major, UvoFailedStep);
+    const double majorStep = axisTextValue(majorStepText);
     painter->save();
     // Only positions on the slots are drawn.
     auto gridLine = [&](double v) {

@@ -23,7 +23,7 @@ constexpr int MaxDotsPerRow = 200;
 
 double stepValue(const QString &text)
 {
-    return valueTextToDouble(text, nullptr);
+    return axisTextValue(text, qQNaN());
 }
 
 // A grid dot mark: a hairline outline in the colour, filled with it opaque.
@@ -182,7 +182,7 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // 6. Limits.
     auto limits = [](const UvoAxisOptions &record, double &low, double &high) {
         high = record.categoryCount();
-        low = record.labels.isEmpty() ? textToNumber(record.Min, false) : 0.0;
+        low = record.labels.isEmpty() ? axisTextValue(record.Min) : 0.0;
     };
     double xLow, xHigh, yLow, yHigh, sLow = 0, sHigh = 0;
     limits(options.x, xLow, xHigh);
@@ -310,10 +310,10 @@ bool UvoPlane5::layoutFrame(UvoPoint frameOrigin, UvoPoint xVector, UvoPoint yVe
     if (!boxes)
         boxes = &localBoxes;
     const int g = options.StandardGap;
-    const double xLow = textToNumber(options.x.Min, false);
-    const double xHigh = textToNumber(options.x.Max, false);
-    const double yLow = textToNumber(options.y.Min, false);
-    double yHigh = textToNumber(options.y.Max, false);
+    const double xLow = axisTextValue(options.x.Min);
+    const double xHigh = axisTextValue(options.x.Max);
+    const double yLow = axisTextValue(options.y.Min);
+    double yHigh = axisTextValue(options.y.Max);
     if (yLow == yHigh)
         yHigh += 1;
     const UvoPoint ux = unitVector(xVector), uy = unitVector(yVector);

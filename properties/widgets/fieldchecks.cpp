@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 #include <cmath>
 
 #include "foundation/valuetext.h"
+#include "properties/widgets/fieldtext.h"
 
 namespace {
 
@@ -89,13 +89,5 @@ void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message)
 {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
-    QWidget *window = form->window();
-    auto *box = window->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window);
-        box->setObjectName(QStringLiteral("valueTextMessage"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    box->setText(message);
-    box->open();
+    showValueTextMessage(form, message);
 }

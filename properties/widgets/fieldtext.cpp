@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopen.h"
 #include "foundation/valuetext.h"
+#include "properties/widgets/fieldchecks.h"
 
 bool readNumberText(const QString &text, double *value)
 {
@@ -74,12 +74,11 @@ void setPenWidthPointsFromText(UvoPen &pen, const QString &text)
 
 QString valueTextRefusal(const QString &typed, const QString &fieldName, bool sliderLetters)
 {
-    const double value = valueTextToDouble(typed);
-    const bool letters = !sliderLetters && typed.toLower().contains(QRegularExpression(QStringLiteral("[abcdm]")));
-    if (std::isfinite(value) && !letters)
+    const double value = sliderLetters ? valueTextToDouble(typed) : valueTextWithoutConstants(typed);
+    if (std::isfinite(value))
         return QString();
-    const char *why = std::isnan(value) || letters ? QT_TRANSLATE_NOOP("UvoFieldText", "it is not a number")
-                                                   : QT_TRANSLATE_NOOP("UvoFieldText", "it has no value");
+    const char *why = std::isnan(value) ? QT_TRANSLATE_NOOP("UvoFieldText", "it is not a number")
+                                        : QT_TRANSLATE_NOOP("UvoFieldText", "it has no value");
     const char *mayBeTyped =
         sliderLetters ? QT_TRANSLATE_NOOP("UvoFieldText", "Type a number (2, -1.5), a fraction (3/4), a multiple "
                                                           "of pi or e (2pi, -pi/2, 3e/4) or of a slider letter "
@@ -91,23 +90,26 @@ QString valueTextRefusal(const QString &typed, const QString &fieldName, bool sl
              QCoreApplication::translate("UvoFieldText", mayBeTyped));
 }
 
+void showValueTextMessage(QWidget *over, const QString &refusal)
+{
+    QWidget *window = over->window();
+    auto *box = window->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window);
+        box->setObjectName(QStringLiteral("valueTextMessage"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    box->setText(refusal);
+    box->open();
+}
+
 bool acceptValueTexts(QWidget *form, std::initializer_list<UvoValueField> fields, bool sliderLetters)
 {
     for (const UvoValueField &field : fields) {
         const QString refusal = valueTextRefusal(field.edit->text(), field.name, sliderLetters);
         if (refusal.isEmpty())
             continue;
-        field.edit->setFocus(Qt::OtherFocusReason);
-        field.edit->selectAll();
-        QWidget *window = form->window();
-        auto *box = window->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
-        if (!box) {
-            box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window);
-            box->setObjectName(QStringLiteral("valueTextMessage"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        box->setText(refusal);
-        box->open();
+        showFieldRefusal(form, field.edit, refusal);
         return false;
     }
     return true;

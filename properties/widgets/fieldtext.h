@@ -48,6 +48,11 @@ struct UvoValueField
 // axis has no slider values).
 QString valueTextRefusal(const QString &text, const QString &fieldName, bool sliderLetters = true);
 
+// Opens the message box "valueTextMessage" with the refusal over the
+// widget's window (one box a window, reused); it does not wait for the box
+// to close.
+void showValueTextMessage(QWidget *over, const QString &refusal);
+
 // True when every field reads. Otherwise the first that does not is
 // focused with its text selected, a message box "valueTextMessage" opens
 // over the form's window with valueTextRefusal, and false is returned: the

@@ -3,11 +3,15 @@
 #include "app/uvoconstantcontroller.h"
 #include "app/uvoconstantrangewidget.h"
 #include "app/uvoconstantwidget.h"
+#include "foundation/numbertext.h"
 #include "function/uvoconstantset.h"
+#include "common/locales.h"
+#include "common/typekeys.h"
 #include "common/uvotest.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -33,6 +37,15 @@ class TestConstantsPanel : public QObject
             panel.show();
             QVERIFY(QTest::qWaitForWindowExposed(&panel));
             panel.repaint();
+        }
+        // The row of constant 0..4 showing the constant at value and delta.
+        UvoConstantWidget *rowAt(int index, double value, double delta)
+        {
+            set.constant(index)->value = value;
+            set.constant(index)->setDelta(delta);
+            UvoConstantWidget *row = panel.row(index);
+            row->loadWidget();
+            return row;
         }
     };
 
@@ -167,11 +180,8 @@ private slots:
     {
         QFETCH(bool, valueField);
         Panel p(QStringLiteral("c"));
-        UvoConstantWidget *row = p.panel.row(2);
+        UvoConstantWidget *row = p.rowAt(2, 2.5, 0.25);
         UvoConstant *c = p.set.constant(2);
-        c->value = 2.5;
-        c->setDelta(0.25);
-        row->loadWidget();
         QSignalSpy changed(&p.panel, &UvoConstantController::constantChanged);
         QLineEdit *edit = valueField ? row->valueEdit() : row->deltaEdit();
         edit->setText(QStringLiteral("2x+"));
@@ -188,6 +198,96 @@ private slots:
             QCOMPARE(c->base, M_PI / 2);
             QCOMPARE(changed.count(), 1);
         }
+    }
+
+    // A slider's value or step is read whole as the number it says: 1e3 is
+    // 1000 (it was 35.337664, 13 times e, while the field showed 1e3), and
+    // "-", "3/" and "5/" are no numbers (they were -1, 3 and 5). A text
+    // that is not read is refused with the message the value fields give,
+    // and the field shows the constant again. In an English, a German and
+    // a Swedish locale.
+    void typedNumbersAreReadWholeOrRefused_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("valueField");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("number");  // NaN: refused
+        const double none = qQNaN();
+        const struct
+        {
+            const char *text;
+            double number;
+        } rows[] = {{"1e3", 1000.0}, {"2e3", 2000.0}, {"2,5E-1", 0.25}, {"2 pi", 2 * M_PI}, {"PI/2", M_PI / 2},
+                    {"0,5", 0.5}, {"\u22121,5", -1.5}, {"+3", 3.0}, {"-", none}, {"3/", none}, {"5/", none},
+                    {"2a", none}, {"1/0", none}, {"sqrt(2)", none}};
+        for (const bool valueField : {true, false}) {
+            const char *field = valueField ? "value" : "delta";
+            for (const auto &row : rows)
+                QTest::addRow("%s %s", field, row.text)
+                    << "en_US" << valueField << QString::fromUtf8(row.text) << row.number;
+            // The numbers as the locales write them.
+            for (const char *locale : {"de_DE", "sv_SE"})
+                for (const char *text : {"0,5", "-1,5", "\u22121,5"})
+                    QTest::addRow("%s %s %s", field, text, locale)
+                        << locale << valueField << QString::fromUtf8(text) << (text[0] == '0' ? 0.5 : -1.5);
+        }
+    }
+    void typedNumbersAreReadWholeOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, valueField);
+        QFETCH(QString, typed);
+        QFETCH(double, number);
+        const DefaultLocale inLocale(locale);
+        Panel p(QStringLiteral("a"));
+        UvoConstantWidget *row = p.rowAt(0, 2.5, 0.25);
+        UvoConstant *a = p.set.constant(0);
+        QLineEdit *edit = valueField ? row->valueEdit() : row->deltaEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QSignalSpy changed(&p.panel, &UvoConstantController::constantChanged);
+        typeKeys(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        auto *box = p.panel.window()->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (std::isnan(number)) {
+            QVERIFY(box && box->isVisible());
+            const QString name = valueField ? QStringLiteral("a") : QStringLiteral("\u0394a");
+            QVERIFY2(box->text().startsWith('"' + typed + "\" in \"" + name + "\" cannot be read: "),
+                     qPrintable(box->text()));
+            QVERIFY(box->text().contains("Type a number (2, -1.5), a fraction (3/4) or a multiple of pi or e"));
+            QCOMPARE(a->value, 2.5);
+            QCOMPARE(a->delta(), 0.25);
+            QCOMPARE(edit->text(), formatNumber(valueField ? 2.5 : 0.25));
+            QCOMPARE(changed.count(), 0);
+            box->close();
+        } else {
+            QVERIFY(!box || !box->isVisible());
+            QCOMPARE(valueField ? a->value : a->delta(), number);
+            if (valueField) {
+                QCOMPARE(a->base, number);
+                QCOMPARE(changed.count(), 1);
+            }
+        }
+    }
+
+    // The fields read back what they show: a negative value written with
+    // the minus sign U+2212 in Swedish, a decimal comma in German.
+    void fieldsReadWhatTheyShow_data() { addLocaleRows(); }
+    void fieldsReadWhatTheyShow()
+    {
+        QFETCH(QString, locale);
+        const DefaultLocale inLocale(locale);
+        Panel p(QStringLiteral("b"));
+        UvoConstantWidget *row = p.rowAt(1, -1.5, -0.25);
+        UvoConstant *b = p.set.constant(1);
+        const QString shown = row->valueEdit()->text();
+        emit row->valueEdit()->editingFinished();
+        emit row->deltaEdit()->editingFinished();
+        QCOMPARE(b->value, -1.5);
+        QCOMPARE(b->delta(), -0.25);
+        QCOMPARE(row->valueEdit()->text(), shown);
+        QVERIFY(!p.panel.window()->findChild<QMessageBox *>(QStringLiteral("valueTextMessage")));
     }
 
     void animationLocksTheFields()

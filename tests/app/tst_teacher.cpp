@@ -15,6 +15,9 @@
 #include "overlays/uvomarkedpoint.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvotableofvalueslist.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvotableofvalues.h"
 #include "overlays/uvotangentline.h"
 #include "common/failedtexts.h"
 #include "foundation/numbertext.h"
@@ -29,13 +32,18 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSlider>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -2007,6 +2015,125 @@ private slots:
         };
         QVERIFY2(inkAtFoot(1) > 0, "the curve stops short of (1, 0)");
         QVERIFY2(inkAtFoot(-1) > 0, "the curve stops short of (-1, 0)");
+    }
+
+    void inSwedishThePageTakesTheNumbersItWrites_data() { addUnitRows(); }
+    void inSwedishThePageTakesTheNumbersItWrites()
+    {
+        // With the language Swedish the program writes -10 with the minus
+        // sign U+2212 and a decimal comma. The teacher zooms in with
+        // PageDown and opens the Scales page: it takes its own limits and
+        // is left with OK (it refused its x Minimum). A tangent clicked at
+        // the x intercept -3 reads its slope there (it read "Undefined").
+        QFETCH(int, system);
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, system);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=(x+2)^2-1")));
+        w->collection->setFocus();
+        QTest::keyClick(w->collection, Qt::Key_PageDown);
+        const UvoAxisOptions zoomed = page->options.planeOptions.x;
+        QVERIFY2(zoomed.Min.startsWith(QChar(0x2212)), qPrintable(zoomed.Min));
+
+        QString refused = QStringLiteral("not opened");
+        onNextDialog([&refused](QDialog *dialog) {
+            auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+            QVERIFY(tree);
+            for (int row = 0; row < tree->count(); ++row)
+                if (tree->item(row)->text() == QLatin1String("Scales"))
+                    tree->setCurrentRow(row);
+            refused.clear();
+            // Pressing OK leaves a dialog that refuses a limit open with its
+            // message: note it and leave it.
+            QTimer::singleShot(0, [&refused, dialog = QPointer<QDialog>(dialog)] {
+                if (!dialog || !dialog->isVisible())
+                    return;
+                auto *box = dialog->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+                refused = box ? box->text() : QStringLiteral("left open");
+                if (box)
+                    box->close();
+                dialog->reject();
+            });
+        });
+        w->editGraphic();
+        QCOMPARE(refused, QString());
+        QCOMPARE(page->options.planeOptions.x.Min, zoomed.Min);
+        QCOMPARE(page->options.planeOptions.x.Max, zoomed.Max);
+
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        // The x intercept at -3, where the slope is -2.
+        UvoTangentLine *tangent = clickTangentAt(w.get(), page, pixelOf(w.get(), page, -3, 0));
+        QVERIFY(tangent);
+        QVERIFY2(tangent->xText.startsWith(QChar(0x2212)), qPrintable(tangent->xText));
+        QVERIFY(qAbs(tangent->touchPoint.x + 3) < 1e-6);
+        QVERIFY(tangent->lineShown);
+        const QString derivative = page->tangents->derivativeText(0, page->constants);
+        QVERIFY2(!derivative.contains(QStringLiteral("Undefined")), qPrintable(derivative));
+        QVERIFY(qAbs(tangent->slope + 2) < 1e-6);
+    }
+
+    void storedValueTextsReadAsWritten_data() { addUnitRows(); }
+    void storedValueTextsReadAsWritten()
+    {
+        // A lesson saved with the forms a value text takes opens reading them
+        // as written: the integral of y = x from 0 to "2 pi" is 19.739209
+        // (it read "Undefined"), the tangent at "+pi" has slope 2pi (+pi
+        // read 0), the table from "PI" in steps of "PI/2" lists every row
+        // (the second read "Undefined"), and a marked point at x "1e3"
+        // stands at 1000 (it stood at 35.34, 13 times e).
+        QFETCH(int, system);
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("forms.uvog"));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, system);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=x")));
+        page->functions.append(page->functions.front());
+        page->functions.back().options.equationText = QStringLiteral("y=x^2");
+        page->SetAllChange(true);
+        auto *integral = new UvoIntegralFunction(page->options.integralOptions);
+        integral->functionIndex = 0;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QStringLiteral("2 pi");
+        QVERIFY(page->addIntegral(integral) >= 0);
+        auto *tangent = new UvoTangentLine(page->options.derivativeOptions);
+        tangent->functionIndex = 1;
+        tangent->xText = QStringLiteral("+pi");
+        tangent->stepText = QStringLiteral("1");
+        QVERIFY(page->addTangent(tangent) >= 0);
+        auto *table = new UvoTableOfValues(page->options.tableOptions);
+        table->functionIndex = 0;
+        table->automatic = false;
+        table->start = QStringLiteral("PI");
+        table->increment = QStringLiteral("PI/2");
+        table->count = 3;
+        QVERIFY(page->addTable(table) >= 0);
+        auto *point = new UvoMarkedPoint(page->options.markedPointOptions);
+        point->functionIndex = -1;
+        point->xText = QStringLiteral("1e3");
+        point->yText = QStringLiteral("2");
+        QVERIFY(page->addMarkedPoint(point) >= 0);
+        QVERIFY(w->saveDocument(path));
+
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        UvoGraphWidget *opened = again->currentPage();
+        QVERIFY(showWindow(again.get()));
+        again->collection->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(opened->integrals->integralValueText(0, opened->constants), QStringLiteral("19.739209"));
+        QCOMPARE(opened->tangents->line(0)->xText, QStringLiteral("+pi"));
+        QVERIFY(qAbs(opened->tangents->line(0)->slope - 2 * M_PI) < 1e-5);
+        const UvoTableOfValues *t = opened->tables->table(0);
+        QCOMPARE(t->firstColumn, QStringList({"PI", "3pi/2", "2pi"}));
+        QCOMPARE(t->secondColumn, QStringList({"3.141593", "4.712389", "6.283185"}));
+        const UvoMarkedPoint *p = opened->markedPoints->point(0);
+        QVERIFY(p->valid);
+        QCOMPARE(p->point, UvoPoint(1000, 2));
     }
 };
 

@@ -515,13 +515,14 @@ void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead()
 }
 
 // A window limit that does not read is taken as the axis draws it (0),
-// never as the failed-step value: Right moves the window an eighth of its
-// drawn span, and the new limits are numbers near it, not 10^12.
+// never as the failed-step value, and one that reads is taken as the axis
+// reads it (1e3 as 0, PI/4 as pi/4): Right moves the window an eighth of
+// its drawn span, and the new limits are numbers near it, not 10^12.
 void TestControllerGestures::windowKeysWithALimitThatDoesNotRead_data()
 {
     QTest::addColumn<QString>("minimum");
     QTest::addColumn<QString>("locale");
-    for (const char *minimum : {"sqrt(2)", "", "ln(2)", "\u22122"})
+    for (const char *minimum : {"sqrt(2)", "", "ln(2)", "\u22122", "1e3", "PI/4", "- 2 pi"})
         for (const char *locale : {"en", "sv"})
             QTest::addRow("%s %s", *minimum ? minimum : "empty", locale) << QString::fromUtf8(minimum) << locale;
 }
@@ -574,6 +575,9 @@ void TestControllerGestures::aPageWithLimitsThatAreNoNumbersGetsNoTextThatIsNone
         QCOMPARE(failedNumberTexts(MirlUi::recordBytes(*f.page.markedPoints->point(i))), QStringList());
     for (int i = 0; i < f.page.integrals->count(); ++i)
         QCOMPARE(failedNumberTexts(MirlUi::recordBytes(*f.page.integrals->integral(i))), QStringList());
+    // The limits read as 0, as the axis draws them, so the point and the
+    // integral were placed; with them let go the keys move the window.
+    f.page.selectedMarkedPoint = f.page.selectedIntegral = -1;
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_PageUp}) {
         QTest::keyClick(&f.page, key);
         for (const QString &limit : {o.x.Min, o.x.Max, o.y.Min, o.y.Max})

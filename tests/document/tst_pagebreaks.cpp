@@ -1,40 +1,36 @@
 // Breaks of a curve as the page draws and lists them in views of every
 // size: jumps keep their end marks and a dotted riser whatever the slopes
 // beside them, poles get their dashed line on their place (one-sided ones
-// too, and two poles closer than a pixel both), and a tall smooth peak
-// gets none.
+// too, weak ones beside a fast wave, and two poles closer than a pixel
+// both), and neither a tall smooth peak nor a value that only passes the
+// largest number gets one.
+#include "common/poleclosedforms.h"
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+Q_DECLARE_METATYPE(PoleClosedForms::Line)
+
 namespace {
 
-// A number as a line's text writes it.
-QString written(double v)
-{
-    return QString::number(v, 'g', 12);
-}
-// x - c as typed: "x-1.5" or "x+1.5".
-QString shifted(double c)
-{
-    return c < 0 ? "x+" + written(-c) : c > 0 ? "x-" + written(c) : QStringLiteral("x");
-}
+using PoleClosedForms::shifted;
+using PoleClosedForms::written;
 
 // A page on the view, in the angle unit, without grid, its first line
-// in red; with arrow margins the axes run past the limits to carry their
-// arrows, as on a new page.
+// in red; with margins, the axes are widened for their arrows as on a new
+// page.
 struct BreaksPage : PageWidgetFixture
 {
     BreaksPage(const QStringList &view, int angles, const QString &text, QSize size = QSize(600, 600),
-               bool arrowMargins = false)
+               bool margins = false)
         : PageWidgetFixture(view[0], view[1], view[2], view[3])
     {
         page.options.planeOptions.AngleSystem = angles;
-        page.options.planeOptions.x.ExpandScaleForArrows = arrowMargins;
-        page.options.planeOptions.y.ExpandScaleForArrows = arrowMargins;
         page.options.planeOptions.grid.ShowGrid = false;
+        page.options.planeOptions.x.ExpandScaleForArrows = margins;
+        page.options.planeOptions.y.ExpandScaleForArrows = margins;
         page.options.functionOptions[0].pen.setColor(QColor(255, 0, 0));
         page.setOptions(&page.options);
         setTexts({text});
@@ -78,6 +74,20 @@ struct BreaksPage : PageWidgetFixture
             starts += red(x, y) && !red(x, y - 1);
         return dashedAt(x) && starts > 10;
     }
+    // Where the page states or draws a vertical asymptote: the first place
+    // it lists, or a column of the plot with dashes down it; empty where it
+    // does neither.
+    QString asymptoteShown() const
+    {
+        const QList<double> places = listed(UvoPoiType::VerticalAsymptote);
+        if (!places.isEmpty())
+            return QStringLiteral("listed at %1").arg(places.first(), 0, 'g', 12);
+        for (int x = screen(page.plane.xAxisView().minimum, 0).x() + 2;
+             x < screen(page.plane.xAxisView().maximum, 0).x() - 2; ++x)
+            if (dashesAt(x))
+                return QStringLiteral("a dashed line at pixel %1").arg(x);
+        return QString();
+    }
     // The columns near the place's with a dashed line below the x axis
     // (where a curve above it never is), as offsets.
     QList<int> dashedBelowNear(double place, int reach) const
@@ -107,6 +117,28 @@ struct BreaksPage : PageWidgetFixture
         return n;
     }
     bool openAt(QPoint c) const { return image.pixelColor(c) == QColor(Qt::white) && ringInk(c) > 8; }
+    // Whether the drawn curve runs on across the place: two samples beside
+    // it joined by a line.
+    bool joinedAcross(double place) const
+    {
+        const QVector<UvoCurveSample> &s = page.functions.first().sampledSections.front().samples;
+        for (int i = 1; i < s.size(); ++i)
+            if (s[i - 1].point.x <= place && s[i].point.x >= place && !s[i - 1].broken && !s[i].broken)
+                return true;
+        return false;
+    }
+    // The sample of the line nearest to the place, the places of the
+    // samples being those the line is sampled at on this page.
+    double sampleNear(double place) const
+    {
+        const UvoAxisView xv = page.plane.xAxisView();
+        const double step = (xv.maximum - xv.minimum) / 500;
+        double best = xv.minimum;
+        for (double e = xv.minimum; e <= xv.maximum; e += step)
+            if (std::fabs(e - place) < std::fabs(best - place))
+                best = e;
+        return best;
+    }
     QImage image;
     int top = 0, bottom = 0;
 };
@@ -116,21 +148,6 @@ QString unitName(int angles)
     return angles == UvoDegrees ? QStringLiteral("degrees")
          : angles == UvoGradians ? QStringLiteral("gradians")
                                  : QStringLiteral("radians");
-}
-
-// A number as a line's text reads it back exactly: its shortest form
-// where that has twelve digits or fewer, else all its decimals (never an
-// exponent, which a line reads as e).
-QString typed(double v)
-{
-    if (written(v).toDouble() == v)
-        return written(v);
-    QString t = QString::number(v, 'f', 24);
-    while (t.endsWith(u'0'))
-        t.chop(1);
-    if (t.endsWith(u'.'))
-        t.chop(1);
-    return t;
 }
 
 // A number as a line's text reads it exactly (a line keeps eight
@@ -176,12 +193,15 @@ QString typedSum(const QList<QPair<double, QString>> &terms)
     return sum.isEmpty() ? QStringLiteral("0") : sum;
 }
 
-// The place j u as a teacher means it: the product where it is exact (a
-// power of two times a small number), else the number to twelve digits
-// (4.2 for 3 times 1.4).
+// The place j u as a teacher means it: the number to twelve digits where
+// that lies within the product's last two digits (4.2 for 3 times 1.4),
+// else the product (a power of two times a small number, which twelve
+// digits do not hold).
 double stepPlace(double j, double u)
 {
-    return std::fma(j, u, -(j * u)) == 0.0 ? j * u : written(j * u).toDouble();
+    const double product = j * u, typedPlace = QString::number(product, 'g', 12).toDouble();
+    const double ulp = std::nextafter(std::fabs(product), HUGE_VAL) - std::fabs(product);
+    return std::fabs(typedPlace - product) <= 2.0 * ulp ? typedPlace : product;
 }
 
 // The jumps of sign * gint(x / u) + b1 x / w + b2 (x / w)^2 between lo
@@ -264,6 +284,17 @@ void verifyClosePoles(const BreaksPage &f, double a, double b, double extent)
     QVERIFY2(reaches(f.bottom), "no spike to the bottom");
 }
 
+// A page's part of a row's name: "margins, 600 by 600, gradians".
+QString pageName(bool margins, QSize size, int angles)
+{
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    return QStringLiteral("%1%2 by %3, %4")
+        .arg(margins ? "margins, " : "")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(units[angles]);
+}
+
 } // namespace
 
 class TestPageBreaks : public QObject
@@ -283,6 +314,12 @@ private slots:
     void poleOnFastWave();
     void tallPeakIsNoAsymptote_data();
     void tallPeakIsNoAsymptote();
+    void overflowIsNoAsymptote_data();
+    void overflowIsNoAsymptote();
+    void oneSidedPoleOnEveryPage_data();
+    void oneSidedPoleOnEveryPage();
+    void weakPoleGetsItsAsymptote_data();
+    void weakPoleGetsItsAsymptote();
     void jumpMarksAgreeWithTheFunction_data();
     void jumpMarksAgreeWithTheFunction();
 };
@@ -419,6 +456,9 @@ void TestPageBreaks::closePolesBothDrawn_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
         const QString unit = ", " + unitName(angles);
         QTest::newRow(qPrintable("-3 and 3, view 10000" + unit)) << angles << 10000.0 << -3.0 << 3.0;
+        // 1/x passes the largest number within 1e-308 of 0: that stretch
+        // without value is the pole.
+        QTest::newRow(qPrintable("0 and 0.001, view 10" + unit)) << angles << 10.0 << 0.0 << 0.001;
         QRandomGenerator rng(angles == UvoDegrees ? 31 : 13);
         for (int m = 0; m < 4; ++m) {
             const double extent = std::pow(10.0, 2 + int(rng.bounded(3)));
@@ -472,17 +512,7 @@ void TestPageBreaks::polesOnEveryPage_data()
         row("y=1/(x-3)+1/(x+3)", UvoDegrees, {"-10000", "10000", "-10000", "10000"}, arrows, size, {-3, 3}, 0);
         row("y=1/(x-0.001)+1/(x)", UvoRadians, {"-1", "1", "-1", "1"}, arrows, size, {0, 0.001}, 0);
     }
-    // e^(1/(x-c)) and e^(-1/(x-c)) in views of +-0.001 to +-0.005 around
-    // c, where the side without value has none up to the view's edge and
-    // beyond (past the largest number).
     QRandomGenerator rng(1009);
-    for (int m = 0; m < 12; ++m) {
-        const double c = m < 2 ? 0.0 : std::round((rng.generateDouble() * 10 - 5) * 100) / 100;
-        const double w = QList<double>{0.001, 0.002, 0.005}[m % 3];
-        const QString text = QStringLiteral("y=e^(%1/(%2))").arg(m % 2 ? "-1" : "1", shifted(c));
-        row(text, m % 3, {written(c - w), written(c + w), written(-w / 4), written(w / 2)}, m / 2 % 2,
-            m / 4 % 2 ? large : small, {c}, 0);
-    }
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
         const double extent = std::pow(10.0, int(rng.bounded(5)));
@@ -578,13 +608,177 @@ void TestPageBreaks::tallPeakIsNoAsymptote()
     QFETCH(QString, text);
     QFETCH(int, angles);
     QFETCH(QStringList, view);
-    BreaksPage f(view, angles, text, QSize(1000, 700));
-    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("listed at %1").arg(listed.value(0))));
     // Nor drawn: no column of the plot has dashes down it.
-    for (int x = f.screen(f.page.plane.xAxisView().minimum, 0).x() + 2;
-         x < f.screen(f.page.plane.xAxisView().maximum, 0).x() - 2; ++x)
-        QVERIFY2(!f.dashesAt(x), qPrintable(QStringLiteral("a dashed line at pixel %1").arg(x)));
+    const QString shown = BreaksPage(view, angles, text, QSize(1000, 700)).asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestPageBreaks::overflowIsNoAsymptote_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    const QStringList wide = {"-1000", "1000", "-1000", "1000"};
+    for (const QString &text : {"y=e^x", "y=10^x", "y=2^(x^2)", "y=e^(-x)", "y=x*e^x"})
+        QTest::newRow(qPrintable(text + ", view 1000, radians")) << text << int(UvoRadians) << wide;
+    QTest::newRow("y=e^(x^2), view 30, radians") << "y=e^(x^2)" << int(UvoRadians) << QStringList{"-30", "30", "-30", "30"};
+    // b^(p(x)) past the largest number within views of +-30 to +-10^5.
+    QRandomGenerator rng(308);
+    for (int m = 0; m < 6; ++m) {
+        const double extent = m % 3 == 0 ? 30 : m % 3 == 1 ? 1000 : 100000;
+        const QString e = written(extent);
+        const QString text = PoleClosedForms::overflowingPower(rng, extent).text;
+        QTest::newRow(qPrintable(QStringLiteral("%1, view %2, ").arg(text, e) + unitName(m % 2)))
+            << text << m % 2 << QStringList{"-" + e, e, "-" + e, e};
+    }
+}
+
+void TestPageBreaks::overflowIsNoAsymptote()
+{
+    // A value that passes the largest number grows from finite values all
+    // the way: no asymptote is listed, and no column of the plot has dashes
+    // down it.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    const QString shown = BreaksPage(view, angles, text).asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestPageBreaks::oneSidedPoleOnEveryPage_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<bool>("margins");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("onSample");
+    // The seed of the line's factor and sign; 0 for e^(1/(x-c)).
+    QTest::addColumn<int>("seed");
+    auto row = [&](const QString &name, int angles, const QStringList &view, double place, bool margins, QSize size,
+                   bool onSample, int seed) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, x %2 to %3, ").arg(name, view[0], view[1])
+                                 + pageName(margins, size, angles)))
+            << angles << view << place << margins << size << onSample << seed;
+    };
+    // A new page: the axes widened for their arrows.
+    for (const QSize size : {QSize(600, 600), QSize(1000, 700)})
+        for (const int angles : {0, 1, 2}) {
+            row("e^(1/(x-1))", angles, {"0.5", "1.5", "-10", "10"}, 1.0, true, size, false, 0);
+            row("e^(1/(x-2))", angles, {"1.5", "2.5", "-10", "10"}, 2.0, true, size, false, 0);
+        }
+    // e^(+-k/(x-c)) with c at the view's middle, on a sample or off the
+    // centre, in views from +-0.001 to +-10^5, with and without margins,
+    // on pages of two sizes.
+    QRandomGenerator rng(1414);
+    static const char *placings[] = {"middle", "on a sample", "off centre"};
+    for (int m = 0; m < 18; ++m) {
+        const int placing = m % 3;
+        const double w = std::pow(10.0, -3 + (m * 4) % 9);
+        const double c = std::round((rng.generateDouble() * 10 - 5) * 100) / 100;
+        const double u = placing == 2 ? 0.1 + 1.8 * rng.generateDouble() : 1.0;
+        const QStringList view{written(c - u * w), written(c + (2 - u) * w), written(-w / 4), written(w / 2)};
+        row(placings[placing], m % 3, view, c, m % 2 == 0, m % 4 < 2 ? QSize(600, 600) : QSize(1000, 700),
+            placing == 1, 1 + int(rng.bounded(1000)));
+    }
+}
+
+void TestPageBreaks::oneSidedPoleOnEveryPage()
+{
+    // One dashed line on the place, which the list states there and where
+    // the values grow without bound by the line's own closed form; the
+    // side that settles ends in an open mark at (c, 0).
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(double, place);
+    QFETCH(bool, margins);
+    QFETCH(QSize, size);
+    QFETCH(bool, onSample);
+    QFETCH(int, seed);
+    if (onSample)
+        place = BreaksPage(view, angles, QStringLiteral("y=0"), size, margins).sampleNear(place);
+    QRandomGenerator rng(seed);
+    PoleClosedForms::Line line = PoleClosedForms::oneSidedPole(rng, place);
+    if (seed == 0)
+        line.text = QStringLiteral("y=e^(1/(%1))").arg(shifted(place));
+    BreaksPage f(view, angles, line.text, size, margins);
+    const double width = view[1].toDouble() - view[0].toDouble();
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QString places;
+    for (const double x : listed) {
+        places += QString::number(x, 'g', 17) + " ";
+        QVERIFY2(seed == 0 || PoleClosedForms::growsWithoutBound(line.value, x, width / 100, width),
+                 qPrintable(QStringLiteral("no pole at %1 of %2").arg(x, 0, 'g', 17).arg(line.text)));
+    }
+    QVERIFY2(listed.size() == 1 && std::fabs(listed.first() - place) <= 1e-9 * width,
+             qPrintable(line.text + " listed at " + places));
+    const QList<int> dashed = f.dashedBelowNear(place, 12);
+    QVERIFY2(!dashed.isEmpty(), "no dashed line");
+    for (const int dx : dashed)
+        QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
+    QVERIFY2(f.openAt(f.screen(place, 0)), "no open mark where the side settles");
+}
+
+void TestPageBreaks::weakPoleGetsItsAsymptote_data()
+{
+    using PoleClosedForms::Line;
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("margins");
+    QTest::addColumn<QSize>("size");
+    auto row = [&](int angles, const Line &line, const QStringList &view, bool margins, QSize size) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, y %2 to %3, ").arg(line.text, view[2], view[3])
+                                 + pageName(margins, size, angles)))
+            << angles << line << view << margins << size;
+    };
+    const QStringList ten = {"-10", "10", "-10", "10"};
+    auto at = [](long double x) { return std::fabs(x - 7.3L); };
+    const Line named[] = {
+        {"y=sin(100x)+ln(abs(x-7.3))", [=](long double x) { return std::sin(100 * x) + std::log(at(x)); }, 7.3},
+        {"y=sin(100x)+1/(sqrt(abs(x-7.3)))", [=](long double x) { return std::sin(100 * x) + 1 / std::sqrt(at(x)); }, 7.3},
+        {"y=cos(100x)+abs(x-7.3)^(-0.3)", [=](long double x) { return std::cos(100 * x) + std::pow(at(x), -0.3L); }, 7.3},
+    };
+    for (const Line &line : named)
+        for (const QSize size : {QSize(600, 600), QSize(1000, 700)})
+            row(UvoRadians, line, ten, true, size);
+    // At the view's middle, in a tall view.
+    const Line ln = {"y=ln(abs(x))", [](long double x) { return std::log(std::fabs(x)); }, 0.0};
+    for (const int angles : {0, 1})
+        for (const bool margins : {false, true})
+            row(angles, ln, {"-10", "10", "-100", "10"}, margins, QSize(600, 600));
+    // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
+    // to 300 radians a unit, in every unit.
+    QRandomGenerator rng(7300);
+    for (int m = 0; m < 12; ++m) {
+        const double c = std::round((rng.generateDouble() * 18 - 9) * 100) / 100;
+        row(m % 3, PoleClosedForms::weakPoleBesideWave(rng, m % 3, c), ten, m % 2 == 1,
+            m % 4 < 2 ? QSize(600, 600) : QSize(1000, 700));
+    }
+}
+
+void TestPageBreaks::weakPoleGetsItsAsymptote()
+{
+    // However weak the pole and however fast the wave beside it, the list
+    // states its asymptote once, on its place, where the line's closed form
+    // grows without bound; the page draws it there, and the curve is not
+    // joined across it.
+    QFETCH(int, angles);
+    QFETCH(PoleClosedForms::Line, line);
+    QFETCH(QStringList, view);
+    QFETCH(bool, margins);
+    QFETCH(QSize, size);
+    BreaksPage f(view, angles, line.text, size, margins);
+    const double width = f.page.plane.xAxisView().maximum - f.page.plane.xAxisView().minimum;
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    for (const double x : listed)
+        QVERIFY2(PoleClosedForms::growsWithoutBound(line.value, x, width / 100, width),
+                 qPrintable(QStringLiteral("no pole at %1").arg(x, 0, 'g', 17)));
+    QVERIFY2(listed.size() == 1 && std::fabs(listed.first() - line.pole) <= 1e-9 * width,
+             qPrintable(QStringLiteral("%1 asymptotes, at %2").arg(listed.size()).arg(listed.value(0), 0, 'g', 17)));
+    const int sx = f.screen(line.pole, 0).x();
+    QVERIFY2(f.dashedAt(sx - 1) || f.dashedAt(sx) || f.dashedAt(sx + 1), "no dashed line");
+    QVERIFY2(!f.joinedAcross(line.pole), "the curve is joined across the pole");
 }
 
 void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
@@ -681,7 +875,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             const QStringList yView = oneEndOut ? QStringList{written(a0 > 0 ? 0.5 * y : -3 * y), written(a0 > 0 ? 3 * y : -0.5 * y)}
                                                 : QStringList{"-4", "4"};
             row(QStringLiteral("sign times polynomial, member %1").arg(m), text, angles,
-                {typed(lo), typed(hi), yView[0], yView[1]}, arrows, size, jumps);
+                {written(lo), written(hi), yView[0], yView[1]}, arrows, size, jumps);
         }
         // sign * gint(k x / w) + q(x / w), k steps each side of 0 in the
         // view's width.
@@ -700,7 +894,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             const double top = sign * at + b1 * at * u / w + b2 * (at * u / w) * (at * u / w);
             const QStringList yView = oneEndOut ? QStringList{written(top - 0.3), written(top + 0.3)}
                                                 : QStringList{written(-4 * k - 10), written(4 * k + 10)};
-            row(QStringLiteral("steps, member %1").arg(m), text, angles, {typed(lo), typed(hi), yView[0], yView[1]},
+            row(QStringLiteral("steps, member %1").arg(m), text, angles, {written(lo), written(hi), yView[0], yView[1]},
                 arrows, size, jumps);
         }
         // |sin x| / sin x, up to a dozen half turns each side.
@@ -719,7 +913,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             }
             const QStringList yView = oneEndOut ? QStringList{"0.5", "1.5"} : QStringList{"-2", "2"};
             row(QStringLiteral("sign of sine, member %1").arg(m), signOfSine, angles,
-                {typed(lo2), typed(hi2), yView[0], yView[1]}, arrows, size,
+                {written(lo2), written(hi2), yView[0], yView[1]}, arrows, size,
                 signOfSineJumps(h, lo2 - (hi2 - lo2), hi2 + (hi2 - lo2)));
         }
     }

@@ -1,5 +1,6 @@
 // Shading regions: half-plane polygons by the vertex walk, the feasible
 // region, grids and their sizes, unsatisfiable inequalities, and painting.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "document/pagefixture.h"
 #include "document/pageshading.h"
@@ -46,6 +47,8 @@ class TestPageShading : public QObject
 private slots:
     void halfPlanePolygon_data();
     void halfPlanePolygon();
+    void plotBoundariesReadInEveryLocale_data();
+    void plotBoundariesReadInEveryLocale();
     void feasibleTriangle();
     void feasibleOnlyNeedsTwoInequalities();
     void gridSizes();
@@ -87,6 +90,30 @@ void TestPageShading::halfPlanePolygon()
     // Every vertex lies just inside the plot.
     for (const UvoPoint &v : r.points)
         QVERIFY(v.x >= -10.0 && v.x <= 10.0 && v.y >= -5.0 && v.y <= 5.0);
+}
+
+// The lines that close an inequality's region along the plot's edges are
+// written so that the function reader takes them in every locale: in
+// Swedish, whose minus sign is U+2212, y > x is shaded by its exact polygon
+// as in English (it fell back to squares).
+void TestPageShading::plotBoundariesReadInEveryLocale_data()
+{
+    addLocaleRows();
+}
+
+void TestPageShading::plotBoundariesReadInEveryLocale()
+{
+    QFETCH(QString, locale);
+    const DefaultLocale inLocale(locale);
+    PageFixture page;
+    page.setTexts({"y>x"});
+    for (int i = 1; i < page.functions.size(); ++i)
+        QVERIFY2(page.functions.at(i).compiled, qPrintable(page.functions.at(i).options.equationText));
+    const Shaded s = shade(page, UvoShadeSettings());
+    QCOMPARE(s.regions.size(), 1);
+    QCOMPARE(s.regions.first().asSquares, 0);
+    QVERIFY(inside(page, s.regions.first(), 0.0, 3.0));
+    QVERIFY(!inside(page, s.regions.first(), 0.0, -3.0));
 }
 
 void TestPageShading::feasibleTriangle()

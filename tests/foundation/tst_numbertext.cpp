@@ -70,6 +70,13 @@ private slots:
         QTest::newRow("letter") << "2x" << UvoFailedStep << 0.0;
         QTest::newRow("pi in denominator") << "1/pi" << UvoFailedStep << 0.0;
         QTest::newRow("second slash") << "1/2/3" << UvoFailedStep << 0.0;
+        // The minus sign and digits that formatNumber writes in some
+        // locales (Swedish, Norwegian, Finnish, Persian, Arabic).
+        QTest::newRow("minus sign") << "\u221210" << -10.0 << -10.0;
+        QTest::newRow("minus sign, decimal comma") << "\u22121,5" << -1.5 << -1.5;
+        QTest::newRow("minus sign before pi") << "\u2212pi/2" << -1.5707963267948966 << -1.5707963267948966;
+        QTest::newRow("Arabic digits and marks") << "\u061c-\u0661\u066b\u0665" << -1.5 << -1.5;
+        QTest::newRow("Persian digits") << "\u200e\u2212\u06f1\u06f2" << -12.0 << -12.0;
     }
     void textToNumberReadsTypedValues()
     {

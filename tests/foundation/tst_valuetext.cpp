@@ -3,9 +3,13 @@
 #include "foundation/exactform.h"
 #include "foundation/valuetext.h"
 
+#include "foundation/numbertext.h"
+
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 class FixedConstants : public UvoConstantValues
@@ -50,6 +54,26 @@ private slots:
         QTest::newRow("zero denominator") << "1/0" << qInf() << qInf();
         QTest::newRow("degree cue") << "-90`" << -90.0 << -90.0;
         QTest::newRow("degree cue after pi") << "pi` " << pi << pi;
+        // The forms a value text takes, read as written: blanks
+        // between the parts, a degree sign, '*' as a product, a plus sign,
+        // capitals, a decimal comma in any locale, the minus sign U+2212.
+        QTest::newRow("2 pi") << "2 pi" << 2 * pi << 2 * pi;
+        QTest::newRow("- pi / 2") << "- pi / 2" << -pi / 2 << -pi / 2;
+        QTest::newRow("3 / 4") << "3 / 4" << 0.75 << 0.75;
+        QTest::newRow("degree sign") << "45\u00b0" << 45.0 << 45.0;
+        QTest::newRow("blank and degree sign") << "90 \u00b0" << 90.0 << 90.0;
+        QTest::newRow("2*pi") << "2*pi" << 2 * pi << 2 * pi;
+        QTest::newRow("pi * 2") << "pi * 2" << 2 * pi << 2 * pi;
+        QTest::newRow("2*a*pi/3") << "2*a*pi/3" << 2 * pi / 3 << 1.5 * pi * 2 / 3;
+        QTest::newRow("+pi") << "+pi" << pi << pi;
+        QTest::newRow("+a/2") << "+a/2" << 0.5 << 0.75;
+        QTest::newRow("PI") << "PI" << pi << pi;
+        QTest::newRow("PI/2") << "PI/2" << pi / 2 << pi / 2;
+        QTest::newRow("0,5") << "0,5" << 0.5 << 0.5;
+        QTest::newRow("minus sign") << "\u22121,5" << -1.5 << -1.5;
+        QTest::newRow("minus sign before pi") << "\u2212 pi/2" << -pi / 2 << -pi / 2;
+        QTest::newRow("denominator with blanks and sign") << "3/ - 4" << -0.75 << -0.75;
+        QTest::newRow("308 digits") << QString(308, u'9') << 1e308 << 1e308;
         // Texts not read whole have no value: each of these was read as
         // another number.
         const double none = qQNaN();
@@ -75,8 +99,27 @@ private slots:
         QTest::newRow("empty") << "" << none << none;
         QTest::newRow("empty denominator") << "3/" << none << none;
         QTest::newRow("two slashes") << "1/2/3" << none << none;
-        QTest::newRow("blank inside") << "2 pi" << none << none;
         QTest::newRow("degree cue inside") << "9`0" << none << none;
+        QTest::newRow("exponent 1e3") << "1e3" << none << none;
+        QTest::newRow("exponent 2e3") << "2e3" << none << none;
+        QTest::newRow("capital exponent") << "1E3" << none << none;
+        QTest::newRow("numbers apart") << "2 3" << none << none;
+        QTest::newRow("blank in a number") << "2 .5" << none << none;
+        QTest::newRow("two signs") << "--2" << none << none;
+        QTest::newRow("plus and minus") << "+-2" << none << none;
+        QTest::newRow("sign alone with blanks") << " - " << none << none;
+        QTest::newRow("star twice") << "2**pi" << none << none;
+        QTest::newRow("star first") << "*2" << none << none;
+        QTest::newRow("star last") << "2pi*" << none << none;
+        QTest::newRow("star before slash") << "2*/3" << none << none;
+        QTest::newRow("degree sign first") << "\u00b045" << none << none;
+        QTest::newRow("two degree signs") << "45\u00b0\u00b0" << none << none;
+        QTest::newRow("degree sign before slash") << "45\u00b0/2" << none << none;
+        QTest::newRow("slash alone") << "/2" << none << none;
+        QTest::newRow("overflow") << QString(309, u'9') << none << none;
+        QTest::newRow("1 and 400 zeros") << "1" + QString(400, u'0') << none << none;
+        QTest::newRow("below the doubles") << "0." + QString(400, u'0') + "1" << none << none;
+        QTest::newRow("star between signs") << "-*2" << none << none;
     }
     void readsValueTexts()
     {
@@ -87,6 +130,224 @@ private slots:
         QCOMPARE(valueTextToDouble(text), plain);
         QCOMPARE(valueTextToDouble(text, &constants), withConstants);
         QCOMPARE(UvoValueText(text).toDouble(), plain);
+    }
+
+    // A seeded family of value texts built from its parts: a
+    // sign (none, '-', '+', U+2212), a decimal number (with '.' or ','), the
+    // symbols pi, e, a, b, c, d, m in any order and case, side by side,
+    // apart or joined by '*', a '/' with a signed number, a trailing degree
+    // cue or sign, and blanks between any two parts. The test knows each
+    // text's value from the parts it chose: pi, e and then the constants in
+    // the order written multiply, times the signed number, over the
+    // denominator; the reader must give it bit for bit, as it did for the
+    // forms it read before. One text in three is spoiled by a part a value
+    // text does not have (a letter, a power, a doubled symbol or sign, an
+    // exponent, an empty denominator) and must be refused. Every text read
+    // can be added to and multiplied.
+    void seededValueTexts()
+    {
+        QRandomGenerator random(20260059);
+        const FixedConstants constants;
+        const double pi = 3.141592653589793;
+        const double e = 2.718281828459045;
+        auto blanks = [&random] { return QString(random.bounded(3) == 0 ? random.bounded(1, 3) : 0, u' '); };
+        auto digits = [&random](int count) {
+            QString d;
+            for (int i = 0; i < count; ++i)
+                d += QChar(u'0' + random.bounded(10));
+            return d;
+        };
+        // A decimal number: its text, and its ASCII digits with '.'.
+        auto number = [&](QString *ascii, bool nonZero) {
+            QString whole = digits(random.bounded(0, 6));
+            QString fraction = random.bounded(3) == 0 ? digits(random.bounded(0, 4)) : QString();
+            const bool point = !fraction.isEmpty() || random.bounded(6) == 0;
+            if (whole.isEmpty() && fraction.isEmpty())
+                whole = QString::number(random.bounded(1, 10));
+            if (nonZero && QString(whole + fraction).count(u'0') == whole.size() + fraction.size())
+                whole += QChar(u'1' + random.bounded(9));
+            *ascii = point ? whole + u'.' + fraction : whole;
+            return point ? whole + (random.bounded(2) ? u'.' : u',') + fraction : whole;
+        };
+        const QStringList symbolNames{"pi", "e", "a", "b", "c", "d", "m"};
+        int read = 0, refused = 0;
+        for (int n = 0; n < 20000; ++n) {
+            // One in three spoiled, each way where it cannot make a value
+            // text: 0 a letter, 1 a power, 2 a doubled symbol, 3
+            // an exponent, 4 an empty denominator, 5 a doubled sign.
+            const int spoil = random.bounded(3) == 0 ? random.bounded(6) : -1;
+            bool spoiled = false;
+
+            QString text = blanks();
+            bool negative = false;
+            const int sign = random.bounded(4);
+            if (sign > 0) {
+                negative = sign != 2;
+                text += sign == 1 ? QChar(u'-') : sign == 2 ? QChar(u'+') : QChar(0x2212);
+                text += blanks();
+                if (spoil == 5) {
+                    text += random.bounded(2) ? QChar(u'-') : QChar(u'+');
+                    spoiled = true;
+                }
+            }
+            // The items: at most one number and a few distinct symbols.
+            QStringList items;
+            QString numberAscii;
+            const bool hasNumber = random.bounded(4) != 0;
+            if (hasNumber)
+                items << number(&numberAscii, false);
+            QStringList symbols = symbolNames;
+            for (int k = random.bounded(hasNumber ? 0 : 1, 4); k > 0; --k) {
+                const QString symbol = symbols.takeAt(random.bounded(int(symbols.size())));
+                items.insert(random.bounded(int(items.size()) + 1), random.bounded(4) == 0 ? symbol.toUpper() : symbol);
+            }
+            QStringList written = items;
+            for (const QString &item : std::as_const(items))
+                if (spoil == 2 && !spoiled && item.front().isLetter()) {
+                    written << item.toLower();
+                    spoiled = true;
+                }
+            if (spoil == 3 && hasNumber) {
+                written << QStringLiteral("e3");
+                spoiled = true;
+            }
+            for (int i = 0; i < written.size(); ++i) {
+                if (i > 0) {
+                    const int joint = random.bounded(4);
+                    text += joint == 0 ? QString() : joint == 1 ? blanks() + u' ' : blanks() + u'*' + blanks();
+                }
+                text += written.at(i);
+            }
+            QString denominatorAscii;
+            const bool hasDenominator = random.bounded(2) == 0 || spoil == 4;
+            if (hasDenominator) {
+                text += blanks() + u'/' + blanks();
+                const int denominatorSign = random.bounded(4);
+                if (denominatorSign > 0) {
+                    text += denominatorSign == 1 ? QChar(u'-') : denominatorSign == 2 ? QChar(u'+') : QChar(0x2212);
+                    text += blanks();
+                }
+                if (spoil == 4) {
+                    spoiled = true;
+                } else {
+                    text += number(&denominatorAscii, true);
+                    if (denominatorSign == 1 || denominatorSign == 3)
+                        denominatorAscii.prepend(u'-');
+                }
+            }
+            if (random.bounded(5) == 0)
+                text += blanks() + (random.bounded(2) ? QChar(u'`') : QChar(0x00B0));
+            text += blanks();
+            if (spoil == 0 || spoil == 1 || (spoil >= 0 && !spoiled)) {
+                text += spoil == 1 ? QStringLiteral("^2") : QStringLiteral("x");
+                spoiled = true;
+            }
+
+            // The value the parts say, in the reader's order of operations.
+            double factor = 1.0;
+            if (items.contains(QStringLiteral("pi"), Qt::CaseInsensitive))
+                factor *= pi;
+            if (items.contains(QStringLiteral("e"), Qt::CaseInsensitive))
+                factor *= e;
+            double withConstants = factor;
+            bool constant = false;
+            for (const QString &item : std::as_const(items))
+                if (item.size() == 1 && QStringLiteral("abcdm").contains(item.toLower())) {
+                    withConstants *= constants.constantValue(item.at(0));
+                    constant = true;
+                }
+            const double num = hasNumber ? QString((negative ? "-" : "") + numberAscii).toDouble() : negative ? -1.0 : 1.0;
+            const double den = hasDenominator && !denominatorAscii.isEmpty() ? denominatorAscii.toDouble() : 1.0;
+            double plain = factor * num / den;
+            double full = withConstants * num / den;
+            double letterFree = constant ? qQNaN() : plain;
+            if (spoiled)
+                plain = full = letterFree = qQNaN();
+
+            const auto same = [](double a, double b) {
+                return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
+            };
+            const double got = valueTextToDouble(text);
+            QVERIFY2(same(got, plain), qPrintable(QStringLiteral("%1: %2, not %3").arg(text).arg(got, 0, 'g', 17).arg(plain, 0, 'g', 17)));
+            QVERIFY2(same(valueTextToDouble(text, &constants), full), qPrintable(text));
+            QVERIFY2(same(valueTextWithoutConstants(text), letterFree), qPrintable(text));
+            if (std::isnan(plain)) {
+                ++refused;
+                continue;
+            }
+            ++read;
+            UvoValueText sum(text);
+            QVERIFY2(sum.add(QStringLiteral("1")), qPrintable(text));
+            QVERIFY2(qAbs(valueTextToDouble(sum.text) - (plain + 1)) <= 1e-6 * qMax(1.0, qAbs(plain)),
+                     qPrintable(text + QStringLiteral(" + 1 = ") + sum.text));
+            UvoValueText product(text);
+            QVERIFY2(product.multiply(3), qPrintable(text));
+            QVERIFY2(qAbs(valueTextToDouble(product.text) - 3 * plain) <= 1e-6 * qMax(1.0, qAbs(plain)),
+                     qPrintable(text + QStringLiteral(" * 3 = ") + product.text));
+        }
+        QVERIFY(read > 10000 && refused > 5000);
+    }
+
+    // In every locale the readers take the numbers formatNumber writes
+    // there (a limit after a zoom, a place set with the mouse, a table's
+    // values): the minus sign U+2212 of Swedish, the digits and marks of
+    // Arabic and Persian, a decimal comma.
+    void readsTheNumbersEveryLocaleWrites()
+    {
+        const QList<QLocale> locales =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &locale : locales) {
+            QLocale::setDefault(locale);
+            for (const double v : {-10.0, -1.5, 1234.5, -0.000001, 2.25, -987654.125}) {
+                const QString text = formatNumber(v);
+                const QString where = locale.name() + QStringLiteral(": ") + text;
+                QVERIFY2(valueTextToDouble(text) == v, qPrintable(where));
+                QVERIFY2(valueTextWithoutConstants(text) == v, qPrintable(where));
+                QVERIFY2(typedNumberToDouble(text) == v, qPrintable(where));
+                QVERIFY2(textToNumber(text, true) == v, qPrintable(where));
+                UvoValueText next(text);
+                QVERIFY2(next.add(formatNumber(0.5)), qPrintable(where));
+                QVERIFY2(valueTextToDouble(next.text) == v + 0.5, qPrintable(where + QStringLiteral(" + 0.5 = ") + next.text));
+            }
+        }
+    }
+
+    // A field of one number (a slider's, a marked point's) reads a decimal
+    // with a power of ten as the number it says, and refuses what the value
+    // texts would read as another number.
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        const double none = qQNaN();
+        QTest::newRow("1e3") << "1e3" << 1000.0;
+        QTest::newRow("2e3") << "2e3" << 2000.0;
+        QTest::newRow("1E-2") << "1E-2" << 0.01;
+        QTest::newRow("2,5e1") << "2,5e1" << 25.0;
+        QTest::newRow("minus sign, exponent") << "\u22121e3" << -1000.0;
+        QTest::newRow("sign and blank") << "- 1.5e+2" << -150.0;
+        QTest::newRow("2pi") << "2pi" << 2 * M_PI;
+        QTest::newRow("- pi / 2") << "- pi / 2" << -M_PI / 2;
+        QTest::newRow("3/4") << "3/4" << 0.75;
+        QTest::newRow("2e") << "2e" << 2 * M_E;
+        QTest::newRow("minus") << "-" << none;
+        QTest::newRow("3/") << "3/" << none;
+        QTest::newRow("5/") << "5/" << none;
+        QTest::newRow("slider letter") << "2a" << none;
+        QTest::newRow("overflow") << "1e400" << none;
+        QTest::newRow("exponent and more") << "1e3x" << none;
+        QTest::newRow("bare exponent") << "e3x" << none;
+        QTest::newRow("empty") << "" << none;
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const double got = typedNumberToDouble(text);
+        if (std::isnan(value))
+            QVERIFY2(std::isnan(got), qPrintable(QString::number(got)));
+        else
+            QCOMPARE(got, value);
     }
 
     void classifies_data()
@@ -142,6 +403,22 @@ private slots:
         QTest::newRow("1 + x") << "1" << "x" << "" << false;
         QTest::newRow("other with a comma") << "0.5" << "0,25" << "0.75" << true;
         QTest::newRow("too big for exact") << "2000000000" << "2000000000" << "4000000000" << true;
+        // Every text the reader takes can be added to: a table's rows from
+        // these starts, an axis' ticks from these steps.
+        QTest::newRow("+2 + 1") << "+2" << "1" << "3" << true;
+        QTest::newRow("PI + PI/2") << "PI" << "PI/2" << "3pi/2" << true;
+        QTest::newRow("blank 2 + 1") << " 2" << "1" << "3" << true;
+        QTest::newRow("+1 + +1") << "+1" << "+1" << "2" << true;
+        QTest::newRow("0,5 + 0,5") << "0,5" << "0,5" << "1" << true;
+        QTest::newRow("2 pi + pi") << "2 pi" << "pi" << "3pi" << true;
+        QTest::newRow("- pi / 2 + pi") << "- pi / 2" << "pi" << "pi/2" << true;
+        QTest::newRow("45 degrees + 15 degrees") << "45\u00b0" << "15`" << "60" << true;
+        QTest::newRow("2*pi + pi/2") << "2*pi" << "pi/2" << "5pi/2" << true;
+        QTest::newRow("+a/2 + a/2") << "+a/2" << "a/2" << "1a" << true;
+        QTest::newRow("minus sign") << "\u22121,5" << "1" << "-0.5" << true;
+        QTest::newRow("signed zero carries no symbols") << "-0" << "pi/2" << "pi/2" << true;
+        QTest::newRow("1e3 + 1") << "1e3" << "1" << "" << false;
+        QTest::newRow("infinite") << "1/0" << "1" << "" << false;
     }
     void adds()
     {
@@ -181,6 +458,13 @@ private slots:
         QTest::newRow("a * -1") << "a" << -1 << "-1a" << true;
         QTest::newRow("x") << "x" << 2 << "" << false;
         QTest::newRow("unreadable exact form") << "5-3" << 2 << "" << false;
+        QTest::newRow("+1 * 4") << "+1" << 4 << "4" << true;
+        QTest::newRow("PI/2 * 3") << "PI/2" << 3 << "3pi/2" << true;
+        QTest::newRow("0,5 * 3") << "0,5" << 3 << "1.5" << true;
+        QTest::newRow("blank 2 * -1") << " 2" << -1 << "-2" << true;
+        QTest::newRow("90 degrees * 2") << "90 \u00b0" << 2 << "180" << true;
+        QTest::newRow("infinite") << "1/0" << 2 << "" << false;
+        QTest::newRow("1e3") << "1e3" << 2 << "" << false;
     }
     void multiplies()
     {

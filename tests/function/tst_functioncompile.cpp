@@ -61,6 +61,8 @@ private slots:
     void modulusRelation();
     void denominator();
     void solvedUnderDecimalComma();
+    void minusSignsInEveryLocale_data();
+    void minusSignsInEveryLocale();
     void withoutAlgebraProgram();
     void unchangedTextKeepsItsCompile_data();
     void unchangedTextKeepsItsCompile();
@@ -300,6 +302,36 @@ void TestFunctionCompile::solvedUnderDecimalComma()
     QCOMPARE(int(f.sections.size()), 2);
     QString why;
     QVERIFY2(valuesMatch(f, "0:1.5|0:-1.5", why), qPrintable(why));
+}
+
+// A compile writes the numbers of a text out and reads them back: in
+// Swedish, whose minus sign is U+2212, a negated term was written with it
+// and the line was not drawn (y = -x, y = -1). In English, German and
+// Swedish.
+void TestFunctionCompile::minusSignsInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("values");
+    for (const char *locale : {"en_US", "de_DE", "sv_SE"}) {
+        QTest::addRow("y=-x %s", locale) << locale << "y=-x" << "2:-2 -3:3";
+        QTest::addRow("y=-1 %s", locale) << locale << "y=-1" << "0:-1 5:-1";
+        QTest::addRow("y=-(x-1)^2 %s", locale) << locale << "y=-(x-1)^2" << "3:-4";
+        QTest::addRow("x+y=-1 %s", locale) << locale << "x+y=-1" << "2:-3";
+    }
+}
+
+void TestFunctionCompile::minusSignsInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, values);
+    QLocale::setDefault(QLocale(locale));
+    UvoFunction5 f = compiled(text);
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(f.compiled);
+    QString why;
+    QVERIFY2(valuesMatch(f, values, why), qPrintable(why));
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "common/poleclosedforms.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "function/uvofunction5.h"
@@ -107,6 +108,7 @@ void compareKinds(const UvoFunction5 &f, const QVector<int> &kinds, double low, 
 } // namespace
 
 Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(PoleClosedForms::Line)
 
 namespace {
 
@@ -185,6 +187,8 @@ private slots:
     void rootsAtDomainEnds();
     void noTurningPointAtAHole_data();
     void noTurningPointAtAHole();
+    void asymptotesOnlyWhereValuesGrowWithoutBound_data();
+    void asymptotesOnlyWhereValuesGrowWithoutBound();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -1133,6 +1137,123 @@ void TestPointsOfInterest::noTurningPointAtAHole()
              qPrintable(dump(f)));
     compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100, view[1] - width / 100,
                  expected, 1e-6 * width, 1e-6);
+}
+
+void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
+{
+    using namespace PoleClosedForms;
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QVector<double>>("view");
+    // Whether a sample lies on the pole.
+    QTest::addColumn<bool>("onSample");
+    auto row = [](const QString &name, int angles, const Line &line, const QVector<double> &view, bool onSample = false) {
+        static const char *units[] = {"degrees", "radians", "gradians"};
+        QTest::newRow(qPrintable(QStringLiteral("%1%2, x %3 to %4, %5")
+                                     .arg(name, line.text)
+                                     .arg(view[0], 0, 'g', 12)
+                                     .arg(view[1], 0, 'g', 12)
+                                     .arg(units[angles])))
+            << angles << line << view << onSample;
+    };
+    // Values that only pass the largest double: no pole anywhere.
+    auto plain = [](const QString &text, long double (*value)(long double)) {
+        Line line;
+        line.text = text;
+        line.value = value;
+        return line;
+    };
+    const QVector<double> wide = {-1000, 1000, -1000, 1000};
+    row("", UvoRadians, plain("y=e^x", [](long double x) { return std::exp(x); }), wide);
+    row("", UvoRadians, plain("y=e^(x^2)", [](long double x) { return std::exp(x * x); }), {-30, 30, -30, 30});
+    row("", UvoRadians, plain("y=10^x", [](long double x) { return std::pow(10.0L, x); }), wide);
+    row("", UvoRadians, plain("y=2^(x^2)", [](long double x) { return std::pow(2.0L, x * x); }), wide);
+    row("", UvoRadians, plain("y=e^(-x)", [](long double x) { return std::exp(-x); }), wide);
+    row("", UvoRadians, plain("y=x*e^x", [](long double x) { return x * std::exp(x); }), wide);
+    row("", UvoDegrees, plain("y=e^x", [](long double x) { return std::exp(x); }), {-100000, 100000, -1000, 1000});
+    // A hole where the value is too large for a number: no pole either.
+    row("", UvoRadians,
+        plain("y=e^x*(x-720)/(x-720)",
+              [](long double x) { return x == 720 ? std::numeric_limits<long double>::quiet_NaN() : std::exp(x); }),
+        {-100000, 100000, -1000, 1000});
+    // A pole at 720 from the right, where the value passes the largest
+    // number about 1.0158 away from it: seen from afar it runs off toward
+    // that end too.
+    for (const double extent : {1000.0, 100000.0}) {
+        Line pole = plain("y=e^(x/(x-720))", [](long double x) {
+            return x == 720 ? std::numeric_limits<long double>::quiet_NaN() : std::exp(x / (x - 720));
+        });
+        pole.pole = 720;
+        row("", UvoRadians, pole, {-extent, extent, -1000, 1000});
+    }
+    QRandomGenerator rng(70978);
+    for (int m = 0; m < 18; ++m) {
+        const double extent = std::pow(10.0, 1.5 + (m % 4) * 1.2);
+        row(QStringLiteral("member %1: ").arg(m), m % 3, overflowingPower(rng, extent),
+            {-extent, extent, -extent, extent});
+    }
+    // A pole from one side, its place at the view's middle, on a sample or
+    // off the centre, in views from +-0.001 to +-10^5.
+    for (int m = 0; m < 27; ++m) {
+        const int placing = m % 3;
+        // On a sample: the samples lie on whole steps of a power of 2 from
+        // the place, which is a whole number of 64ths of 4 to 8 from 0 (and
+        // within the +-10^5 a line's values are sampled in at most).
+        const double w = std::pow(10.0, -3 + (m / 3) % 9 - (placing == 1 && m / 3 == 8));
+        const int e = int(std::round(std::log2(2.0 * w / 500.0)));
+        const double c = placing == 1 ? (rng.bounded(2) ? 1 : -1) * (4.0 + (2 * int(rng.bounded(128)) + 1) / 64.0)
+                                      : std::round((rng.generateDouble() * 10 - 5) * 100) / 100;
+        const double u = 0.1 + 1.8 * rng.generateDouble();
+        const QVector<double> x = placing == 0   ? QVector<double>{c - w, c + w}
+                                  : placing == 1 ? QVector<double>{c - 250 * std::ldexp(1.0, e), c + 250 * std::ldexp(1.0, e)}
+                                                 : QVector<double>{c - u * w, c + (2 - u) * w};
+        static const char *placings[] = {"middle ", "on a sample ", "off centre "};
+        row(placings[placing], m % 3, oneSidedPole(rng, c), {x[0], x[1], -w / 4, w / 2}, placing == 1);
+    }
+    // Weak poles beside a fast wave, in every unit.
+    for (int m = 0; m < 24; ++m)
+        row("", m % 3, weakPoleBesideWave(rng, m % 3, std::round((rng.generateDouble() * 18 - 9) * 100) / 100),
+            {-10, 10, -10, 10});
+}
+
+void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound()
+{
+    // Every vertical asymptote stated is where the values grow without
+    // bound toward it, told by the line's closed form in long double: not
+    // where a value only passes the largest double. And a pole gets its
+    // asymptote, once, in every view: at its middle, on a sample, off the
+    // centre, and beside a wave faster than the samples.
+    QFETCH(int, angles);
+    QFETCH(PoleClosedForms::Line, line);
+    QFETCH(QVector<double>, view);
+    QFETCH(bool, onSample);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, line.text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    if (onSample) {
+        bool on = false;
+        for (const UvoCurveSample &s : f.sampledSections.front().samples)
+            on = on || s.point.x == line.pole;
+        QVERIFY2(on, "no sample on the pole");
+    }
+    QVector<double> stated;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::VerticalAsymptote) {
+            QVERIFY2(PoleClosedForms::growsWithoutBound(line.value, p.px, width / 100, width),
+                     qPrintable(QStringLiteral("no pole at %1: %2").arg(p.px, 0, 'g', 17).arg(dump(f))));
+            stated << p.px;
+        }
+    if (std::isnan(line.pole)) {
+        QVERIFY2(stated.isEmpty(), qPrintable(dump(f)));
+        return;
+    }
+    QVERIFY2(stated.size() == 1 && std::fabs(stated.first() - line.pole) <= 1e-9 * width, qPrintable(dump(f)));
+    // A pole from one side has a hole at (c, 0) on the other.
+    if (line.text.startsWith(QStringLiteral("y=e^")))
+        QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(line.pole, 'g', 17), "0", 1e-9 * width),
+                 qPrintable(dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)

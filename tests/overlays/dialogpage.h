@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "common/locales.h"
+#include "common/typekeys.h"
 #include "document/base/uvobeep.h"
 #include "testpage.h"
 
@@ -108,24 +111,41 @@ inline QRect inkBox(const QImage &image, const QRect &area)
 }
 
 // Typed values, each with the number it says when the slider a stands at
-// 2.5 (`TypedA`), or NaN for one that is refused where it is typed.
+// 2.5 (`TypedA`), or NaN for one that is refused where it is typed. The
+// numbers as locales write them are typed in an English, a German and a
+// Swedish locale (`locale`), where formatNumber writes -1.5, -1,5 and −1,5
+// (with the minus sign U+2212); the other texts in English.
 constexpr double TypedA = 2.5;
 inline void addTypedValueRows()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("value");
-    for (const char *text : {"sqrt(3)", "3^(1/2)", "e^2", "ln(2)", "sin(30)", "2/3pi", "1e-5", "x", "", "1/0"})
-        QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << qQNaN();
     const double pi = 3.141592653589793;
-    const struct
+    const double none = qQNaN();
+    struct Row
     {
         const char *text;
         double value;
-    } readable[] = {{"2pi", 2 * pi}, {"pi/3", pi / 3}, {"-1.5", -1.5},     {"3/4", 0.75},
-                    {"-pi/2", -pi / 2}, {"0.25", 0.25}, {"a", TypedA},     {"5a", 5 * TypedA},
-                    {"e", 2.718281828459045}};
-    for (const auto &row : readable)
-        QTest::newRow(row.text) << QString::fromLatin1(row.text) << row.value;
+    };
+    const Row rows[] = {{"sqrt(3)", none}, {"3^(1/2)", none}, {"e^2", none}, {"ln(2)", none}, {"sin(30)", none},
+                        {"2/3pi", none}, {"1e-5", none}, {"x", none}, {"", none}, {"1/0", none},
+                        // read as other numbers once: 35.34, -1, 3, -pi
+                        {"1e3", none}, {"-", none}, {"3/", none}, {"pi-1", none},
+                        {"2pi", 2 * pi}, {"pi/3", pi / 3}, {"-1.5", -1.5}, {"3/4", 0.75}, {"-pi/2", -pi / 2},
+                        {"0.25", 0.25}, {"a", TypedA}, {"5a", 5 * TypedA}, {"e", 2.718281828459045},
+                        // the forms a value text takes, as they are written
+                        {"2 pi", 2 * pi}, {"- pi / 2", -pi / 2}, {"3 / 4", 0.75}, {"45\u00b0", 45.0},
+                        {"90 \u00b0", 90.0}, {"2*pi", 2 * pi}, {"+pi", pi}, {"+a/2", TypedA / 2}, {"+2", 2.0},
+                        {"PI", pi}, {" 2", 2.0}};
+    for (const auto &row : rows)
+        QTest::addRow("%s", *row.text ? row.text : "empty") << "en_US" << QString::fromUtf8(row.text) << row.value;
+    // A decimal too large for a double is no number.
+    QTest::newRow("309 digits") << "en_US" << QString(309, u'9') << none;
+    const Row written[] = {{"0,5", 0.5}, {"-1,5", -1.5}, {"\u22121,5", -1.5}};
+    for (const char *locale : {"en_US", "de_DE", "sv_SE"})
+        for (const auto &row : written)
+            QTest::addRow("%s %s", row.text, locale) << locale << QString::fromUtf8(row.text) << row.value;
 }
 
 // Types the text into the field of the shown dialog as a user does and
@@ -136,7 +156,7 @@ inline QString typeAndPressOk(QDialog &dialog, const char *field, const QString 
     auto *edit = child<QLineEdit>(&dialog, field);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    typeKeys(edit, text);
     if (edit->text() != text)
         return QStringLiteral("typing failed");
     QSignalSpy finished(&dialog, &QDialog::finished);

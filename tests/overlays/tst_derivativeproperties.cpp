@@ -57,8 +57,10 @@ private slots:
     void typedPlaceAndStepAreReadOrRefused_data() { addTypedValueRows(); }
     void typedPlaceAndStepAreReadOrRefused()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(double, value);
+        const DefaultLocale inLocale(locale);
         const struct
         {
             const char *field;

@@ -197,6 +197,19 @@ void TestIntegralFunction::typedBounds_data()
     QTest::newRow("-pi/2, e") << "-pi/2" << "e" << -M_PI / 2 << M_E;
     QTest::newRow("a at 2.5") << "0" << "a" << 0.0 << 2.5;
     QTest::newRow("2a") << "-2a" << "2a/5" << -5.0 << 1.0;
+    // The forms a value text takes, read as written: y = x from 0 to 2 pi is
+    // 19.739209, from 0 to +pi 4.934802 (+pi once read 0).
+    QTest::newRow("2 pi") << "0" << "2 pi" << 0.0 << 2 * M_PI;
+    QTest::newRow("- pi / 2, 3 / 4") << "- pi / 2" << "3 / 4" << -M_PI / 2 << 0.75;
+    QTest::newRow("degree sign") << "45\u00b0" << "90 \u00b0" << 45.0 << 90.0;
+    QTest::newRow("2*pi") << "0" << "2*pi" << 0.0 << 2 * M_PI;
+    QTest::newRow("+pi") << "0" << "+pi" << 0.0 << M_PI;
+    QTest::newRow("+a/2") << "0" << "+a/2" << 0.0 << 1.25;
+    QTest::newRow("PI, 0,5") << "0,5" << "PI" << 0.5 << M_PI;
+    QTest::newRow("minus sign") << "\u22121,5" << "\u2212pi/4" << -1.5 << -M_PI / 4;
+    QTest::newRow("1e3") << "0" << "1e3" << 0.0 << none;
+    QTest::newRow("minus alone") << "-" << "1" << none << 1.0;
+    QTest::newRow("3/") << "0" << "3/" << 0.0 << none;
 }
 
 void TestIntegralFunction::typedBounds()

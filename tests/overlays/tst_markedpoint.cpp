@@ -1,5 +1,6 @@
 // Marked points on real functions: snapping, coordinate texts, slider
 // constants, moves, drags, hit tests, drawing and the list's change flag.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
 #include "samplers.h"
@@ -40,6 +41,10 @@ private slots:
     void movesOneStepWhateverTheText();
     void coordinateTexts_data();
     void coordinateTexts();
+    void numbersReadWhole_data();
+    void numbersReadWhole();
+    void placesSetWithTheMouseInEveryLocale_data();
+    void placesSetWithTheMouseInEveryLocale();
     void unreadablePointsAreNamed();
     void textsTheCurveLeavesOpen_data();
     void textsTheCurveLeavesOpen();
@@ -220,6 +225,89 @@ void TestMarkedPoint::coordinateTexts()
         p->moveBy(0.1, 0, 0);
         QCOMPARE(p->xText, x);
     }
+}
+
+// A coordinate that is a number is read whole as the number it says:
+// 1e3 is 1000 (it stood at 35.34, 13 times e), and "-", "3/" and "5/" are
+// no numbers (they stood at -1, 3 and 5). The forms of a value text read as
+// written. A point that is read moves from its value by a key; one that is
+// not is neither drawn nor moved, and the page names it. In every unit.
+void TestMarkedPoint::numbersReadWhole_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<double>("expectedX"); // NaN: not read
+    QTest::addColumn<QString>("moved");    // the text after a step of 0.5
+    const double none = qQNaN();
+    QTest::newRow("1e3") << "1e3" << 1000.0 << "1000.5";
+    QTest::newRow("2e3") << "2e3" << 2000.0 << "2000.5";
+    QTest::newRow("1E-1") << "1E-1" << 0.1 << "0.6";
+    QTest::newRow("minus sign, exponent") << "\u22122e0" << -2.0 << "-1.5";
+    QTest::newRow("2 pi") << "2 pi" << 2 * M_PI << "6.783185";
+    QTest::newRow("- pi / 2") << "- pi / 2" << -M_PI / 2 << "-1.070796";
+    QTest::newRow("+pi") << "+pi" << M_PI << "3.641593";
+    QTest::newRow("PI") << "PI" << M_PI << "3.641593";
+    QTest::newRow("0,5") << "0,5" << 0.5 << "1";
+    QTest::newRow("degree sign") << "45\u00b0" << 45.0 << "45.5";
+    QTest::newRow("minus sign") << "\u22121,5" << -1.5 << "-1";
+    QTest::newRow("minus") << "-" << none << "-";
+    QTest::newRow("3/") << "3/" << none << "3/";
+    QTest::newRow("5/") << "5/" << none << "5/";
+}
+
+void TestMarkedPoint::numbersReadWhole()
+{
+    QFETCH(QString, x);
+    QFETCH(double, expectedX);
+    QFETCH(QString, moved);
+    for (const int system : {0, 1, 2}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        const int f = page.addFunction("y=x^2");
+        UvoMarkedPoint *free = addPoint(page, -1, x, "1");
+        UvoMarkedPoint *onCurve = addPoint(page, f, x, "");
+        if (std::isnan(expectedX)) {
+            QVERIFY(!free->valid && !onCurve->valid);
+            QCOMPARE(page.points.unreadableMessage(&page), QStringLiteral("Marked points 1, 2 cannot be read"));
+        } else {
+            QVERIFY(free->valid && onCurve->valid);
+            QCOMPARE(free->point.x, expectedX);
+            QCOMPARE(free->point.y, 1.0);
+            QCOMPARE(onCurve->point.x, expectedX);
+            QVERIFY(closeTo(onCurve->point.y, expectedX * expectedX, 1e-9 * qMax(1.0, expectedX * expectedX)));
+            QCOMPARE(page.points.unreadableMessage(&page), QString());
+        }
+        free->moveBy(0.5, 0, 0);
+        QCOMPARE(free->xText, moved);
+    }
+}
+
+// The places the mouse sets are written in the page's locale and read
+// back as written: -1,5 in German, with the minus sign U+2212 in Swedish.
+void TestMarkedPoint::placesSetWithTheMouseInEveryLocale_data()
+{
+    addLocaleRows();
+}
+
+void TestMarkedPoint::placesSetWithTheMouseInEveryLocale()
+{
+    QFETCH(QString, locale);
+    const DefaultLocale inLocale(locale);
+    TestPage page;
+    const int f = page.addFunction("y=x^2");
+    UvoMarkedPoint *free = addPoint(page, -1, "0", "0");
+    UvoMarkedPoint *onCurve = addPoint(page, f, "0", "0");
+    UvoPointerPosition to;
+    to.world = UvoPoint(-1.5, -2.25);
+    for (UvoMarkedPoint *p : {free, onCurve}) {
+        p->dragTo(UvoPointerPosition(), to, 1.0);
+        p->recalculate(&page, page.constants());
+    }
+    const QString written = free->xText;
+    QVERIFY2(free->valid && onCurve->valid, qPrintable(written));
+    QCOMPARE(free->point, UvoPoint(-1.5, -2.25));
+    QCOMPARE(onCurve->point.x, -1.5);
+    QCOMPARE(written, locale == "sv_SE" ? QStringLiteral("\u22121,5") : locale == "de_DE" ? "-1,5" : "-1.5");
 }
 
 // The page's message names every point that cannot be read, and why.

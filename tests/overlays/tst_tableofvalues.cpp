@@ -203,6 +203,22 @@ void TestTableOfValues::typedStartsAndSteps_data()
     QTest::newRow("1, a at 2.5") << "1" << "a" << QStringList{"1", "3.5", "6"} << QList<double>{2.0, 7.0, 12.0};
     QTest::newRow("e") << "e" << "e" << QStringList{"e", "2e", "3e"}
                        << QList<double>{2 * M_E, 4 * M_E, 6 * M_E};
+    // Every start and step the dialog takes is added to (the second row
+    // once read "Undefined").
+    QTest::newRow("+2") << "+2" << "1" << QStringList{"+2", "3", "4"} << QList<double>{4.0, 6.0, 8.0};
+    QTest::newRow("PI, PI/2") << "PI" << "PI/2" << QStringList{"PI", "3pi/2", "2pi"}
+                              << QList<double>{2 * M_PI, 3 * M_PI, 4 * M_PI};
+    QTest::newRow("blank 2, 0,5") << " 2" << "0,5" << QStringList{" 2", "2.5", "3"}
+                                  << QList<double>{4.0, 5.0, 6.0};
+    QTest::newRow("2 pi, - pi / 2") << "2 pi" << "- pi / 2" << QStringList{"2 pi", "3pi/2", "pi"}
+                                    << QList<double>{4 * M_PI, 3 * M_PI, 2 * M_PI};
+    QTest::newRow("degrees") << "45\u00b0" << "15`" << QStringList{"45\u00b0", "60", "75"}
+                             << QList<double>{90.0, 120.0, 150.0};
+    QTest::newRow("minus sign") << "\u22121,5" << "3 / 4" << QStringList{"\u22121,5", "-0.75", "0"}
+                                << QList<double>{-3.0, -1.5, 0.0};
+    QTest::newRow("1e3") << "1e3" << "1" << QStringList{"1e3", "Undefined", "Undefined"} << none3;
+    QTest::newRow("step -") << "1" << "-" << QStringList{"1", "Undefined", "Undefined"}
+                            << QList<double>{2.0, none, none};
 }
 
 void TestTableOfValues::typedStartsAndSteps()

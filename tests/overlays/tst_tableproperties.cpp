@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "common/uvotest.h"
+#include "foundation/valuetext.h"
 #include "dialogpage.h"
 #include "foundation/numbertext.h"
 #include "samplers.h"
@@ -84,8 +85,10 @@ private slots:
     void typedStartAndStepAreReadOrRefused_data() { addTypedValueRows(); }
     void typedStartAndStepAreReadOrRefused()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(double, value);
+        const DefaultLocale inLocale(locale);
         const struct
         {
             const char *field;
@@ -119,7 +122,7 @@ private slots:
                 const double second = start ? value + 1 : -5 + value;
                 QCOMPARE(table->secondColumn.size(), 2);
                 QCOMPARE(table->secondColumn.at(0), formatNumber(start ? 2 * value : -10, 6));
-                QVERIFY2(closeTo(table->secondColumn.at(1).toDouble(), 2 * second, 2e-6),
+                QVERIFY2(closeTo(valueTextToDouble(table->secondColumn.at(1)), 2 * second, 2e-6),
                          qPrintable(table->secondColumn.at(1)));
             }
         }

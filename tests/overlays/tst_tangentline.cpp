@@ -188,8 +188,8 @@ void TestTangentLine::undefinedDrawsNothing()
 
 // A place and a step are read as the numbers they say. A tangent placed
 // where the value-text reader cannot read (sqrt(2) was placed at 0) has no
-// place: its texts read "Undefined" and nothing is drawn, on a curve and on
-// a level line alike. Both angle units alike: a value text holds no angle.
+// place: its texts read "Undefined" as a whole and nothing is drawn, on a
+// curve and on a level line alike. Both angle units alike: a value text holds no angle.
 void TestTangentLine::typedPlaces_data()
 {
     QTest::addColumn<QString>("x");
@@ -209,6 +209,16 @@ void TestTangentLine::typedPlaces_data()
     QTest::newRow("3/4") << "3/4" << 0 << "1" << 0.75 << 1.5;
     QTest::newRow("a at 2.5") << "a" << 0 << "1" << 2.5 << 5.0;
     QTest::newRow("secant -pi/2 step 1/2") << "-pi/2" << 1 << "1/2" << -M_PI / 2 << 0.5 - M_PI;
+    // The forms a value text takes, read as written.
+    QTest::newRow("2 pi") << "2 pi" << 0 << "1" << 2 * M_PI << 4 * M_PI;
+    QTest::newRow("+pi") << "+pi" << 0 << "1" << M_PI << 2 * M_PI;
+    QTest::newRow("- pi / 2") << "- pi / 2" << 0 << "1" << -M_PI / 2 << -M_PI;
+    QTest::newRow("degree sign") << "3\u00b0" << 0 << "1" << 3.0 << 6.0;
+    QTest::newRow("minus sign") << "\u22121,5" << 0 << "1" << -1.5 << -3.0;
+    QTest::newRow("secant 2*pi step PI") << "2*pi" << 1 << "PI" << 2 * M_PI << 5 * M_PI;
+    for (const char *x : {"1e3", "-", "3/"})
+        QTest::addRow("tangent at %s", x) << x << 0 << "1" << none << none;
+    QTest::newRow("secant step 1e3") << "1" << 1 << "1e3" << 1.0 << none;
 }
 
 void TestTangentLine::typedPlaces()
@@ -235,7 +245,11 @@ void TestTangentLine::typedPlaces()
             if (std::isnan(slope)) {
                 QVERIFY(!line->lineShown);
                 QCOMPARE(line->equationLabel, QString("Undefined"));
-                QVERIFY2(line->derivativeLabel.endsWith(") = Undefined"), qPrintable(line->derivativeLabel));
+                // A place or step that gives no number reads the word as a
+                // whole, never "@(x =Undefined) = Undefined".
+                QCOMPARE(line->derivativeLabel, QString("Undefined"));
+                QCOMPARE(page.tangents.derivativeText(int(page.tangents.count()) - 1, page.constants()),
+                         QString("Undefined"));
                 if (std::isnan(place)) {
                     QVERIFY(std::isnan(line->touchPoint.x));
                     page.clearImage();

@@ -2,6 +2,7 @@
 // degree signs, tick sides, line-only and number-free drawing, logarithmic
 // decades, the 200-step bound, grid lines, and the category label axis.
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QtTest>
 #include <algorithm>
@@ -93,6 +94,8 @@ private slots:
     void ticksAndNumbers_data();
     void ticksAndNumbers();
     void exactMultiplesOfPi();
+    void stepsAsTheyAreWritten_data();
+    void stepsAsTheyAreWritten();
     void degreeScaleNumbersEndInDegreeSign();
     void numbersBelowHorizontalAxis();
     void zeroLabelMovedAside();
@@ -151,6 +154,60 @@ void TestAxisDrawing::exactMultiplesOfPi()
     record.Major = QStringLiteral("pi/2");
     DrawnAxis drawn(record);
     QCOMPARE(drawn.numbers(), QStringList({"pi/2", "pi", "3pi/2", "2pi"}));
+}
+
+// A fixed major step the Scales page takes is read as it is written and
+// numbers its ticks: "+1", "PI/2" and "0,5" drew no numbers, "PI/2" no
+// ticks either; the numbers follow the locale. In English, German and
+// Swedish.
+void TestAxisDrawing::stepsAsTheyAreWritten_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QList<double>>("major");
+    QTest::addColumn<QStringList>("numbers"); // with '.' and '-'
+    const double pi = 3.141592653589793;
+    for (const char *locale : {"en_US", "de_DE", "sv_SE"}) {
+        QTest::addRow("+1 %s", locale) << locale << "4" << "+1" << QList<double>{1, 2, 3, 4}
+                                       << QStringList{"1", "2", "3", "4"};
+        QTest::addRow("PI/2 %s", locale) << locale << "2pi" << "PI/2"
+                                         << QList<double>{std::round(pi / 2 * 1e6) / 1e6, std::round(pi * 1e6) / 1e6,
+                                                          std::round(3 * pi / 2 * 1e6) / 1e6,
+                                                          std::round(2 * pi * 1e6) / 1e6}
+                                         << QStringList{"pi/2", "pi", "3pi/2", "2pi"};
+        QTest::addRow("0,5 %s", locale) << locale << "2" << "0,5" << QList<double>{0.5, 1, 1.5, 2}
+                                        << QStringList{"0.5", "1", "1.5", "2"};
+        QTest::addRow("2 pi %s", locale) << locale << "8pi" << "2 pi"
+                                         << QList<double>{std::round(2 * pi * 1e6) / 1e6, std::round(4 * pi * 1e6) / 1e6,
+                                                          std::round(6 * pi * 1e6) / 1e6,
+                                                          std::round(8 * pi * 1e6) / 1e6}
+                                         << QStringList{"2pi", "4pi", "6pi", "8pi"};
+        QTest::addRow("0.25 %s", locale) << locale << "1" << "0.25" << QList<double>{0.25, 0.5, 0.75, 1}
+                                         << QStringList{"0.25", "0.5", "0.75", "1"};
+    }
+}
+
+void TestAxisDrawing::stepsAsTheyAreWritten()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, max);
+    QFETCH(QString, step);
+    QFETCH(QList<double>, major);
+    QFETCH(QStringList, numbers);
+    QLocale::setDefault(QLocale(locale));
+    UvoAxisOptions record = axisRecord(QStringLiteral("0"), max, step, step);
+    record.BreakType = 3;
+    DrawnAxis drawn(record);
+    const QList<double> ticks = drawn.tickValues(2 * drawn.axis->tickLength);
+    const QStringList shown = drawn.numbers();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(ticks, major);
+    // The numbers as the locale writes them.
+    const QLocale in(locale);
+    for (QString &n : numbers)
+        n.replace(QLatin1Char('.'), in.decimalPoint());
+    QCOMPARE(shown, numbers);
 }
 
 void TestAxisDrawing::degreeScaleNumbersEndInDegreeSign()

@@ -33,6 +33,8 @@ private slots:
     void rangePreparation_data();
     void rangePreparation();
     void degreeCueFromGraveAccent();
+    void limitsAsTheyAreWritten_data();
+    void limitsAsTheyAreWritten();
     void logarithmicExponents();
     void relayoutForgetsTheNegativePart();
     void tinyLogarithmicRangesStayInsideTheDecadeTable_data();
@@ -121,6 +123,49 @@ void TestAxisLayout::degreeCueFromGraveAccent()
     QCOMPARE(axis.textMax, 360.0);
     QCOMPARE(axis.scaleKind, 1);
     QCOMPARE(axis.majorStepText, QStringLiteral("60"));
+}
+
+// The limits read as they are written, as the texts the program writes
+// itself (after a zoom in Swedish, -10 with the minus sign U+2212), with
+// the forms of a value text, or, where they are not read whole, as 0 as
+// before: 1e3 is no number here (it drew to 35.3, 13 times e).
+void TestAxisLayout::limitsAsTheyAreWritten_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("plainMin");
+    QTest::addColumn<QString>("plainMax");
+    QTest::newRow("minus sign") << "\u221210" << "10" << "-10" << "10";
+    QTest::newRow("minus sign, decimal comma") << "\u22121,5" << "2,5" << "-1.5" << "2.5";
+    QTest::newRow("signs and blanks") << "- 10" << "+10" << "-10" << "10";
+    QTest::newRow("2 pi, PI") << "-2 pi" << "2 PI" << "-2pi" << "2pi";
+    QTest::newRow("degree sign") << "0" << "360\u00b0" << "0" << "360`";
+    QTest::newRow("1e3 reads as 0") << "-10" << "1e3" << "-10" << "0";
+    QTest::newRow("2e3 reads as 0") << "2e3" << "10" << "0" << "10";
+    QTest::newRow("slider letter reads as 0") << "-10" << "2a" << "-10" << "0";
+}
+
+void TestAxisLayout::limitsAsTheyAreWritten()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, plainMin);
+    QFETCH(QString, plainMax);
+    Canvas canvas;
+    UvoAxis5 written, plain;
+    UvoLayoutBoxes boxes;
+    UvoAxisOptions record = axisRecord(min, max);
+    record.DetectAngleCues = true;
+    written.layoutScale(UvoPoint(10, 300), UvoPoint(900, 300), &canvas.painter, record, &boxes);
+    record.Min = plainMin;
+    record.Max = plainMax;
+    plain.layoutScale(UvoPoint(10, 300), UvoPoint(900, 300), &canvas.painter, record, &boxes);
+    QCOMPARE(written.textMin, plain.textMin);
+    QCOMPARE(written.textMax, plain.textMax);
+    QCOMPARE(written.scaleMin, plain.scaleMin);
+    QCOMPARE(written.scaleMax, plain.scaleMax);
+    QCOMPARE(written.scaleKind, plain.scaleKind);
+    QCOMPARE(written.majorStepText, plain.majorStepText);
 }
 
 void TestAxisLayout::logarithmicExponents()

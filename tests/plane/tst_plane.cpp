@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 #include "common/recordingdevice.h"
@@ -69,6 +70,8 @@ private slots:
     void gridOffHidesGridOnly();
     void polarGridFitsSmallerRange();
     void polarGridWithoutMinorCircles();
+    void gridStepsAsTheyAreWritten_data();
+    void gridStepsAsTheyAreWritten();
     void rectangularDotsAvoidAxes();
     void dotsWithDegenerateSteps_data();
     void dotsWithDegenerateSteps();
@@ -491,6 +494,49 @@ void TestPlane::polarGridWithoutMinorCircles()
         withMinor.plane.drawGrid(&painter);
     }
     QCOMPARE(all.engine.ellipses.size(), 10);
+}
+
+// Steps stored in the forms of a value text are read as they are written:
+// the polar circles stand at their multiples (a stored "2 pi" drew none),
+// and the view's step, which a slope field's grid follows, is the value.
+void TestPlane::gridStepsAsTheyAreWritten_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("value");
+    QTest::newRow("2 pi") << "2 pi" << 2 * M_PI;
+    QTest::newRow("PI/2") << "PI/2" << M_PI / 2;
+    QTest::newRow("+1") << "+1" << 1.0;
+    QTest::newRow("0,5") << "0,5" << 0.5;
+    QTest::newRow("3 / 2") << "3 / 2" << 1.5;
+}
+
+void TestPlane::gridStepsAsTheyAreWritten()
+{
+    QFETCH(QString, step);
+    QFETCH(double, value);
+    UvoOptionPlane5 options = defaultPlaneOptions();
+    options.grid.UsePolarGrid = true;
+    for (UvoAxisOptions *axis : {&options.x, &options.y}) {
+        axis->AutoMajor = axis->AutoMinor = false;
+        axis->Major = axis->Minor = step;
+    }
+    LaidOutPlane laid(options);
+    QCOMPARE(laid.plane.xAxisView().majorStep, value);
+    QCOMPARE(laid.plane.yAxisView().majorStep, value);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        laid.plane.drawGrid(&painter);
+    }
+    // One circle at each multiple of the step out to the range's edge.
+    const double unit = laid.plane.xAxis->unitLength();
+    QList<double> radii;
+    for (const QRectF &e : device.engine.ellipses)
+        radii << e.width() / 2 / unit;
+    std::sort(radii.begin(), radii.end());
+    QVERIFY2(!radii.isEmpty(), qPrintable(step));
+    for (int k = 0; k < radii.size(); ++k)
+        QVERIFY2(qAbs(radii.at(k) - (k + 1) * value) < 2 / unit, qPrintable(QString::number(radii.at(k))));
 }
 
 void TestPlane::rectangularDotsAvoidAxes()

@@ -12,12 +12,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
+#include "common/typekeys.h"
 #include "common/uvotest.h"
 #include "document/base/uvobeep.h"
 #include "foundation/numbertext.h"
@@ -647,6 +649,7 @@ private slots:
     // its own. The same on the Quick Entry page's maximum.
     void typedAxisValuesAreReadOrRefused_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
@@ -654,14 +657,23 @@ private slots:
         QTest::addColumn<double>("value");  // NaN: refused
         const double none = qQNaN();
         const double pi = 3.141592653589793;
-        const struct
+        struct Typed
         {
             const char *text;
             double value;
-        } typed[] = {{"sqrt(3)", none}, {"3^(1/2)", none}, {"e^2", none}, {"ln(2)", none},
-                     {"sin(30)", none}, {"a", none},       {"5a", none},  {"", none},
-                     {"12x", none},     {"2pi", 2 * pi},   {"pi/3", pi / 3}, {"3/4", 0.75},
-                     {"-1.5", -1.5},    {"e", 2.718281828459045}, {"90`", 90.0}};
+        };
+        const Typed typed[] = {{"sqrt(3)", none}, {"3^(1/2)", none}, {"e^2", none}, {"ln(2)", none},
+                               {"sin(30)", none}, {"a", none},       {"5a", none},  {"", none},
+                               {"12x", none},     {"2pi", 2 * pi},   {"pi/3", pi / 3}, {"3/4", 0.75},
+                               {"-1.5", -1.5},    {"e", 2.718281828459045}, {"90`", 90.0}};
+        // The forms of a value text as they are written and texts once read
+        // as other numbers; the numbers the program writes itself in an
+        // English, a German and a Swedish locale.
+        const Typed forms[] = {{"2 pi", 2 * pi}, {"- pi / 2", -pi / 2}, {"3 / 4", 0.75}, {"45\u00b0", 45.0},
+                               {"90 \u00b0", 90.0}, {"2*pi", 2 * pi}, {"+1", 1.0}, {"PI/2", pi / 2},
+                               {"1e3", none}, {"-", none}, {"3/", none}, {"pi-1", none}, {"2/3pi", none},
+                               {"+a/2", none}};
+        const Typed written[] = {{"0,5", 0.5}, {"\u221210", -10.0}, {"\u22121,5", -1.5}};
         const struct
         {
             const char *page, *field, *name;
@@ -669,18 +681,30 @@ private slots:
                       {"Scales", "yMin", "y Axis Minimum"},
                       {"Scales", "xMajor", "x Axis Major"},
                       {"Quick Entry", "xMax", "x Max"}};
-        for (const auto &f : fields)
-            for (const auto &t : typed) {
-                // A negative maximum turns the Quick Entry axis round: see
-                // limitsInTheWrongOrderAreRefused.
-                if (QByteArray(f.page) == "Quick Entry" && t.value < 0)
-                    continue;
-                QTest::addRow("%s %s %s", f.page, f.field, *t.text ? t.text : "empty")
-                    << f.page << f.field << f.name << t.text << t.value;
-            }
+        for (const auto &f : fields) {
+            // A negative maximum turns the Quick Entry axis round: see
+            // limitsInTheWrongOrderAreRefused.
+            const bool quickEntry = QByteArray(f.page) == "Quick Entry";
+            for (const auto &t : typed)
+                if (!quickEntry || !(t.value < 0))
+                    QTest::addRow("%s %s %s", f.page, f.field, *t.text ? t.text : "empty")
+                        << "en_US" << f.page << f.field << f.name << t.text << t.value;
+            for (const auto &t : forms)
+                if (!quickEntry || !(t.value < 0))
+                    QTest::addRow("%s %s %s", f.page, f.field, t.text)
+                        << "en_US" << f.page << f.field << f.name << QString::fromUtf8(t.text) << t.value;
+            for (const char *locale : {"en_US", "de_DE", "sv_SE"})
+                for (const auto &t : written)
+                    if (!quickEntry || !(t.value < 0))
+                        QTest::addRow("%s %s %s %s", f.page, f.field, t.text, locale)
+                            << locale << f.page << f.field << f.name << QString::fromUtf8(t.text) << t.value;
+        }
     }
     void typedAxisValuesAreReadOrRefused()
     {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
         QFETCH(QString, page);
         QFETCH(QString, field);
         QFETCH(QString, name);
@@ -700,7 +724,7 @@ private slots:
         auto *edit = child<QLineEdit>(dialog.current(), field.toLatin1().constData());
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, typed);
+        typeKeys(edit, typed);
         QCOMPARE(edit->text(), typed);
         QSignalSpy finished(&dialog, &QDialog::finished);
         QTest::mouseClick(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok),
@@ -734,9 +758,7 @@ private slots:
         const QString stored = field == "xMax" ? x.Max : field == "yMin" ? y.Min : x.Major;
         QCOMPARE(stored, typed);
         // The axis reads the text as the number it says.
-        QString read = stored;
-        read.remove('`');
-        QCOMPARE(textToNumber(read, true), value);
+        QCOMPARE(axisTextValue(stored, qQNaN()), value);
     }
 
     // Limits typed the wrong way round, or equal, are refused with a
@@ -844,8 +866,10 @@ private slots:
             pressOk(&dialog);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(plane.x.Max, QStringLiteral("12"));
+            // A minimum that reads ("-2 pi", "−10" as the value texts
+            // read them) is scaled, to six decimals.
             if (std::isfinite(ratio))
-                QCOMPARE(valueTextToDouble(plane.x.Min), -12 * ratio); // read as it was written
+                QVERIFY2(std::abs(valueTextToDouble(plane.x.Min) + 12 * ratio) <= 1e-6, qPrintable(plane.x.Min));
             else
                 QCOMPARE(plane.x.Min, minimum);
             for (const QString &text : {plane.x.Min, plane.x.Max, plane.x.Major, plane.x.Minor})
