@@ -239,7 +239,26 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         for (int j = 1; j < 5; ++j)
             if (s[j] > s[most])
                 most = j;
-        if (most < 2 || (most == 2 && s[1] >= s[3])) {
+        // The largest in the middle: the half across which the value
+        // changes sign, where one does; else the half toward which the size
+        // grows beside the middle. The quarter points may lie just past the
+        // place on one side and far from it on the other (1/(x-0.001)+1/x
+        // between 0.00045 and 0.0027 is larger at 0.00214 than at 0.00101,
+        // left and right of its pole at 0.001).
+        bool toLeft = most < 2;
+        const bool leftTurns = (y1 < 0.0) != (ym < 0.0), rightTurns = (y3 < 0.0) != (ym < 0.0);
+        if (most == 2 && leftTurns != rightTurns) {
+            toLeft = leftTurns;
+        } else if (most == 2) {
+            const double h = (c - a) / 128.0;
+            const double l = valueAt(m - h), r = valueAt(m + h);
+            if (!hasValue(l))
+                return m - h;
+            if (!hasValue(r))
+                return m + h;
+            toLeft = std::fabs(l) != std::fabs(r) ? std::fabs(l) > std::fabs(r) : s[1] >= s[3];
+        }
+        if (toLeft) {
             c = m;
             yc = ym;
             m = q1;
@@ -286,6 +305,7 @@ bool jumpNeighbours(double &a, double &c, Value valueAt)
 // shortest decimal form (2 for 0.37, not 0.37000000000000005; 0 for 3) when
 // that has at most 12 significant digits and 15 decimals, else 100 + q when
 // it is the number nearest to p/q or p pi/q for a q up to 12 (4/3, pi/2),
+// else 200 + the count of its binary digits where that is 24 or fewer,
 // else -1: a place no teacher types.
 inline int plainness(double v)
 {
@@ -310,6 +330,14 @@ inline int plainness(double v)
         if (r != 0.0 && r * M_PI / q == v)
             return 100 + q;
     }
+    // A number of few binary digits, where exact sums and products of
+    // powers of two put a jump (gint(x/0.0019073486328125) at its
+    // multiples): 200 + the count of its digits, up to 24.
+    int exponent2 = 0;
+    const double mantissa = std::frexp(std::fabs(v), &exponent2);
+    for (int bits = 1; bits <= 24; ++bits)
+        if (std::ldexp(mantissa, bits) == std::round(std::ldexp(mantissa, bits)))
+            return 200 + bits;
     return -1;
 }
 
@@ -320,6 +348,11 @@ inline int plainness(double v)
 // where none can (an irrational place).
 inline double plainPlaceNear(double a, double b)
 {
+    // Beside 0 the halving ends where a small argument underflows (2x/2000
+    // is 0 below about 5e-321), far more last digits away: the place is 0.
+    constexpr double besideZero = 1e-280;
+    if (std::fabs(a) < besideZero && std::fabs(b) < besideZero)
+        return 0.0;
     double best = std::numeric_limits<double>::quiet_NaN();
     int bestPlainness = -1;
     double place = a;
@@ -466,7 +499,14 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             }
             return defined;
         };
-        return poleAtStretch(edge(a, zone), edge(c, zone), valueAt, width, &found);
+        const double low = edge(a, zone), high = edge(c, zone);
+        // One stretch without value, not two places without value with
+        // values between them: halving from the far end can land on
+        // another pole (1/(x-3)+1/(x+3) has no value at 3 and -3).
+        if (hasValue(valueAt(low + (high - low) / 4.0)) || hasValue(valueAt(low + (high - low) / 2.0))
+            || hasValue(valueAt(high - (high - low) / 4.0)))
+            return isPole(valueAt, found, width);
+        return poleAtStretch(low, high, valueAt, width, &found);
     };
     // The searches within [lo, hi]: the largest size, else a change of sign
     // between its quarter points (the largest values may lie beside another
@@ -535,6 +575,20 @@ bool poleBetween(double a, double c, Value valueAt, double *place)
     return poleBetween(a, c, valueAt(a), valueAt(c), valueAt, place);
 }
 
+// Whether the places p and q found for poles are one pole: between two
+// poles (1/x+1/(x-0.001) at 0 and 0.001) the value comes back, smaller in
+// size half way than a quarter of the way from either; beside one pole
+// found twice a few last digits apart it does not, nor where there is
+// none between them.
+template<typename Value>
+bool onePole(Value valueAt, double p, double q)
+{
+    const double v1 = valueAt(p + (q - p) / 4.0), vm = valueAt(p + (q - p) / 2.0), v3 = valueAt(q - (q - p) / 4.0);
+    if (!hasValue(vm) || !hasValue(v1) || !hasValue(v3))
+        return true;
+    return !(std::fabs(vm) < std::fabs(v1) && std::fabs(vm) < std::fabs(v3));
+}
+
 // A second pole between a and c beside the pole at p, closer to it than
 // the samples lie (1/(x-3)+1/(x+3) in a view of +-10000): looked at from
 // each end toward p at halving distances, where the values beside one
@@ -551,6 +605,12 @@ bool otherPoleBeside(double a, double c, double p, Value valueAt, double *other)
             if (std::fabs(d) < nearest)
                 break;
             const double xn = p + d, vn = valueAt(xn);
+            // A place without value met on the way may be the other pole
+            // itself (1/(x-3)+1/(x+3) at -3, halved onto from -45).
+            if (!hasValue(vn) && hasValue(v) && std::fabs(d) >= nearest && isPole(valueAt, xn, std::fabs(d))) {
+                *other = xn;
+                return true;
+            }
             if (!hasValue(v) || !hasValue(vn))
                 break;
             if ((v < 0.0) != (vn < 0.0) || std::fabs(vn) < std::fabs(v)) {

@@ -14,8 +14,45 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+
+namespace {
+
+// The side of the jump between two samples that the function takes at its
+// place: 1 the right one, 0 the left one, -1 undecided; `valued` tells
+// whether it has a value there at all.
+int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued)
+{
+    // The jump is halved down to neighbouring numbers, keeping the half
+    // whose values change more: a place without value met on the way is
+    // the jump's, where the function has none. Else beside the neighbours
+    // the number a teacher would type is its place (0.37, 4/3); the end
+    // nearer to the value there is the function's. Beside an irrational
+    // place none tells.
+    *valued = true;
+    const int k = f.kind();
+    if (!f.currentCode || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+        return -1;
+    const bool ofY = k == UvoFunctionKind::XOfY;
+    auto valueAt = [&](double p) { return f.evaluate(p, UvoNoValue).y; };
+    double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
+    const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
+    const bool ordered = a < b;
+    if (!ordered)
+        std::swap(a, b);
+    *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
+    if (!ordered || !*valued)
+        return -1;
+    const double place = curvebreaks::plainPlaceNear(a, b);
+    if (std::isnan(place))
+        return -1;
+    const double y = valueAt(place);
+    return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
+}
+
+} // namespace
 
 void UvoFunction5::draw(QPainter *painter, QVector<UvoCurveMark> *marks, int alpha, double widthPoints,
                         double scale, bool hairline)
@@ -119,19 +156,40 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
 
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     const int k0 = kind();
-    // Whether the function has a value at the place of the jump between
-    // two samples: the stretch is halved down to neighbouring numbers,
-    // keeping the half whose values change more; a place without value met
-    // on the way is the jump's.
-    auto valueAtJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
-        if (!currentCode || (k0 != UvoFunctionKind::Explicit && k0 != UvoFunctionKind::XOfY))
-            return true;
-        auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-        const bool ofY = k0 == UvoFunctionKind::XOfY;
-        double a = ofY ? left.point.y : left.point.x, c = ofY ? right.point.y : right.point.x;
-        if (a > c)
-            std::swap(a, c);
-        return curvebreaks::jumpNeighbours(a, c, valueAt);
+    // The ends of a jump: circles at those in the view, open where the
+    // function has no value or another one, and the riser between them,
+    // cut at the view's edges where an end lies beyond.
+    const bool ofValueX = k0 == UvoFunctionKind::XOfY;
+    auto markJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+        bool valued = true;
+        const int side = sideOfJump(*this, left, right, &valued);
+        bool leftOpen;
+        if (side == 1)
+            leftOpen = true;
+        else if (side == 0)
+            leftOpen = false;
+        else
+            leftOpen = left.point.y < right.point.y;
+        bool rightOpen = !leftOpen;
+        // An end is filled only where the function has a value: at the
+        // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
+        if (usesSign || !valued)
+            leftOpen = rightOpen = true;
+        const UvoAxisView values = ofValueX ? plane->xAxisView() : plane->yAxisView();
+        auto cut = [&](UvoPoint p) {
+            double &v = ofValueX ? p.x : p.y;
+            v = std::clamp(v, values.minimum, values.maximum);
+            return p;
+        };
+        const UvoPoint from = cut(left.point), to = cut(right.point);
+        if ((ofValueX ? from.x != to.x : from.y != to.y) && std::isfinite(ofValueX ? from.x + to.x : from.y + to.y))
+            addMark(UvoCurveMark::Segment, plane->worldToScreen(from), plane->worldToScreen(to), connectorPen);
+        if (plane->contains(left.point))
+            addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle,
+                    plane->worldToScreen(left.point), UvoPoint(), circlePen());
+        if (plane->contains(right.point))
+            addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle,
+                    plane->worldToScreen(right.point), UvoPoint(), circlePen());
     };
     bool inGap = samples.first().broken;
     int n = 0;
@@ -146,7 +204,16 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     };
     for (int i = 0; i < samples.size(); ++i) {
         const UvoCurveSample &s = samples[i];
-        if (inGap) {
+        if (s.jump && i > 0) {
+            // The curve stops at the jump's left end and goes on from its
+            // right end, where either lies in the view.
+            drawPolylineBuffer(painter, pen, n, scale);
+            n = 0;
+            markJump(samples[i - 1], s);
+            if (plane->contains(s.point))
+                append(plane->worldToScreen(s.point));
+            inGap = true;
+        } else if (inGap) {
             if (!s.broken && plane->contains(s.point)) {
                 append(plane->worldToScreen(s.point));
                 inGap = false;
@@ -162,35 +229,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                     append(plane->worldToScreen(end));
             }
             drawPolylineBuffer(painter, pen, n, scale);
-            if (!s.jump) {
-                n = 0;
-                continue;
-            }
-            bool leftOpen;
-            const int side = i > 0 ? jumpSide(samples[i - 1], s) : -1;
-            if (side == 1)
-                leftOpen = true;
-            else if (side == 0)
-                leftOpen = false;
-            else
-                leftOpen = i > 0 && samples[i - 1].point.y < s.point.y;
-            bool rightOpen = !leftOpen;
-            // An end is filled only where the function has a value: at the
-            // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
-            if (usesSign || (i > 0 && !valueAtJump(samples[i - 1], s)))
-                leftOpen = rightOpen = true;
-            const UvoPoint right = plane->worldToScreen(s.point);
-            // Without a collected point there is no left end to mark or join.
-            if (n >= 1) {
-                const UvoPoint left(polyline[size_t(n - 1)]);
-                addMark(UvoCurveMark::Segment, left, right, connectorPen);
-                addMark(leftOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, left,
-                        UvoPoint(), circlePen());
-            }
-            addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle, right, UvoPoint(),
-                    circlePen());
-            polyline[0] = right.toPointF();
-            n = 1;
+            n = 0;
         } else if (s.visible) {
             append(plane->worldToScreen(s.point));
         }
@@ -258,21 +297,7 @@ UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)
 
 int UvoFunction5::jumpSide(const UvoCurveSample &left, const UvoCurveSample &right)
 {
-    // The jump is halved down to neighbouring numbers, beside which the
-    // number a teacher would type is its place (0.37, 4/3); the end nearer
-    // to the value there is the function's. Beside an irrational place
-    // none tells.
-    if (!currentCode)
-        return -1;
-    const bool ofY = kind() == UvoFunctionKind::XOfY;
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
-    double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
-    const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
-    if (!(a < b) || !curvebreaks::jumpNeighbours(a, b, valueAt))
-        return -1;
-    const double place = curvebreaks::plainPlaceNear(a, b);
-    if (std::isnan(place))
-        return -1;
-    const double y = valueAt(place);
-    return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
+    bool valued = true;
+    return sideOfJump(*this, left, right, &valued);
 }
+

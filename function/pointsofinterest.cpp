@@ -843,8 +843,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             rightSample = read[j].point;
             leftSample = read[i].point;
             bool known[2] = {false, false};
+            // Listed already: found again from the next pair, not a second
+            // pole that close (1/x+1/(x-0.001) at 0.001).
             for (int n = 0; n < found; ++n)
-                known[n] = !farFromVerticalAsymptotes(places[n], apart);
+                for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+                    known[n] = known[n]
+                               || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(places[n] - p.px) <= apart
+                                   && curvebreaks::onePole(f, p.px, places[n]));
             for (int n = 0; n < found; ++n) {
                 if (known[n] || onlyComesDownAt(places[n], 4.0 * (c - a)))
                     continue;
@@ -1219,7 +1224,11 @@ void UvoFunction5::classifyDiscontinuities()
         if (curvebreaks::isPole(f, p.px, width)) {
             p.type = UvoPoiType::VerticalAsymptote;
             p.fixed = true;
-            if (!defined(f(p.px))) {
+            // No value at the place, or just beside it: the zero that the
+            // search found may lie a few last digits off (e^(1/x) at
+            // -3e-63, where its value is 0).
+            const double near = 4.0 * curvebreaks::closestLook(p.px);
+            if (!defined(f(p.px)) || !defined(f(p.px - near)) || !defined(f(p.px + near))) {
                 if (!std::isnan(left))
                     ends.append(UvoPoint(p.px, left));
                 if (!std::isnan(right))

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -669,25 +670,41 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     r.a = a;
     r.c = c;
     const double width = c - a;
-    // The break at a place without value, told by the values beside it.
+    // The break at a place without value, told by the values beside it;
+    // a jump's ends are those values.
     auto breakAt = [&](double place) {
         if (curvebreaks::isPole(valueAt, place, width)) {
             r.kind = BreakKind::Pole;
             return r;
         }
         const double near = 4.0 * curvebreaks::closestLook(place);
-        const double left = valueAt(place - near), right = valueAt(place + near);
-        if (!hasValue(left) || !hasValue(right))
+        // Within the stretch where the place lies inside it, so that the
+        // ends keep the order of the samples around them.
+        const double before = r.a < place ? std::max(place - near, r.a) : place - near;
+        const double after = r.c > place ? std::min(place + near, r.c) : place + near;
+        const double left = valueAt(before), right = valueAt(after);
+        if (!hasValue(left) || !hasValue(right)) {
             r.kind = BreakKind::Pole; // a stretch without value: the curve stops
-        else if (std::fabs(right - left) > least)
+        } else if (std::fabs(right - left) > least) {
             r.kind = BreakKind::Jump;
+            r.a = before;
+            r.ya = left;
+            r.c = after;
+            r.yc = right;
+        }
         return r;
     };
     r.ya = valueAt(a);
     r.yc = valueAt(c);
     double m = 0.5 * (a + c);
     double ym = valueAt(m);
-    if (!hasValue(r.ya) || !hasValue(r.yc)) {
+    // An end without value: the break at that place, where the values
+    // beside it tell a jump whose place alone has none (a walk's step onto
+    // 180 in |sin x|/sin x in degrees) from a pole or a stretch without
+    // value.
+    if (hasValue(r.ya) != hasValue(r.yc))
+        return breakAt(hasValue(r.ya) ? c : a);
+    if (!hasValue(r.ya)) {
         r.kind = BreakKind::Pole;
         return r;
     }
@@ -754,6 +771,9 @@ void UvoFunction5::refineJumps()
     const int n = b.samples.size();
     if (n < 3)
         return;
+    // The samples in place: nothing is added to them before the poles'
+    // samples at the end.
+    UvoCurveSample *const at = b.samples.data();
     const bool alongX = k == UvoFunctionKind::Explicit;
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     long long spent = 0, fruitless = 0;
@@ -776,54 +796,160 @@ void UvoFunction5::refineJumps()
     const double centre = 0.5 * (values.minimum + values.maximum);
     const double halfView = 0.5 * (values.maximum - values.minimum);
     auto breakBetween = [&](double a, double c) { return findBreak(a, c, valueAt, least, centre, halfView); };
-    auto defined = [&](int j) { return hasValue(b.samples[j].point.y); };
-    auto away = [&](int j) { return std::fabs(b.samples[j].point.y - centre); };
-    auto shown = [&](int j) { return b.samples[j].visible && !b.samples[j].broken; };
-    // Poles found between two samples inside the view: the index of the
-    // sample after each, and the stretch around it.
+    auto defined = [&](int j) { return hasValue(at[j].point.y); };
+    auto away = [&](int j) { return std::fabs(at[j].point.y - centre); };
+    auto shown = [&](int j) { return at[j].visible && !at[j].broken; };
+    const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    // Out of the view by its value alone: its parameter is in the view and
+    // in the function's range.
+    auto outByValue = [&](int j) {
+        const UvoCurveSample &s = at[j];
+        return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
+               && insideRange(s.point.x, rangeStart(), rangeEnd());
+    };
+    // The samples before and after a jump found between them become its
+    // two ends; the one after is marked as the jump.
+    auto markJump = [&](int i, const FoundBreak &found) {
+        UvoCurveSample &prev = at[i - 1];
+        UvoCurveSample &cur = at[i];
+        prev.point = UvoPoint(found.a, found.ya);
+        prev.visible = within(found.ya);
+        prev.broken = !prev.visible;
+        cur.point = UvoPoint(found.c, found.yc);
+        cur.visible = within(found.yc);
+        cur.broken = true;
+        cur.jump = true;
+    };
+    // A jump beside which the curve is not on view from both samples: one
+    // end, or both, lies outside the view (the step of gint(x) at 1 in a
+    // view of 0.99 to 1.01), or it lies at a lone sample without value
+    // (|sin x|/sin x at 180 in degrees, on a sample). False where the pair
+    // is none of these or no jump is found.
+    auto jumpAcrossView = [&](int i) {
+        if (!defined(i - 1))
+            return false;
+        const bool lone = !defined(i) && i + 1 < n && defined(i + 1);
+        const int j = lone ? i + 1 : i;
+        if (!lone && !defined(i))
+            return false;
+        const double y0 = at[i - 1].point.y, y1 = at[j].point.y;
+        const bool in0 = shown(i - 1), in1 = shown(j);
+        const bool out0 = outByValue(i - 1), out1 = outByValue(j);
+        // A shown sample that the edge search left away from the edge its
+        // neighbour lies beyond: the curve leaves the view by a step.
+        const double onEdge = (values.maximum - values.minimum) * 1e-3;
+        auto offEdge = [&](double v, double beyond) {
+            return std::fabs(v - (beyond < values.minimum ? values.minimum : values.maximum)) > onEdge;
+        };
+        const bool across = out0 && out1 && (y0 < values.minimum) != (y1 < values.minimum);
+        const bool leaves = (in0 && out1 && offEdge(y0, y1)) || (out0 && in1 && offEdge(y1, y0));
+        if (!(lone ? in0 || in1 || across : across || leaves))
+            return false;
+        // Halved toward the larger change alone: values beyond the view
+        // beside a jump hold no pole.
+        const FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
+                                           std::numeric_limits<double>::infinity());
+        if (found.kind != BreakKind::Jump)
+            return false;
+        markJump(i, found);
+        return true;
+    };
+    // How far sample j lies off the parabola through the three samples from
+    // `first` on (NaN where one of them is missing or has no value).
+    auto offTrend = [&](int first, int j) {
+        if (first < 0 || first + 2 >= n || !defined(first) || !defined(first + 1) || !defined(first + 2))
+            return std::numeric_limits<double>::quiet_NaN();
+        const UvoPoint &p0 = at[first].point, &p1 = at[first + 1].point, &p2 = at[first + 2].point;
+        const double x = at[j].point.x;
+        const double trend = p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
+                             + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
+                             + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
+        return at[j].point.y - trend;
+    };
+    // A jump between sides of different slopes and bends (gint(x)+x^2 at
+    // -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
+    // of the samples on the far side of each, one above and one below, by
+    // a pixel at least and by far more than the samples next to the pair
+    // lie off the same trends.
+    auto breaksTrend = [&](int i) {
+        const double fromLeft = offTrend(i - 3, i);
+        if (!(std::fabs(fromLeft) > least))
+            return false;
+        const double fromRight = offTrend(i, i - 1);
+        if (!(std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
+            return false;
+        const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
+        return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) && !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+    };
+    // A sample above or below both its neighbours, or farther from the
+    // view than both.
+    auto standsOut = [&](int j) {
+        if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
+            return false;
+        const double y = at[j].point.y, l = at[j - 1].point.y, r = at[j + 1].point.y;
+        return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
+    };
+    // Poles found between two samples inside the view, or two between
+    // samples beyond it: the index of the sample after each, and the
+    // stretch around it.
     QVector<UvoPoleStretch> poles;
     for (int i = 1; i <= n - 2; ++i) {
-        UvoCurveSample &cur = b.samples[i];
+        UvoCurveSample &cur = at[i];
+        if ((!defined(i) || !shown(i) || !shown(i - 1)) && jumpAcrossView(i))
+            continue;
+        // Poles between two samples beyond the view, beside which the
+        // curve may run across it (1/(x-0.001)+1/x in a view of +-1), where
+        // the value changes sign or turns.
+        if (outByValue(i - 1) && outByValue(i)) {
+            const bool turns = standsOut(i - 1) || standsOut(i);
+            if (!(turns || (fruitless < budget && (at[i - 1].point.y < 0.0) != (cur.point.y < 0.0))))
+                continue;
+            const long long spentBefore = spent;
+            const double x0 = at[i - 1].point.x, x1 = cur.point.x;
+            double place = 0.0, other = 0.0;
+            if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
+                if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
+                    other = place;
+                poles.append({i, std::min(place, other), std::max(place, other)});
+            } else {
+                fruitless += spent - spentBefore;
+            }
+            continue;
+        }
         if (!cur.visible || cur.broken)
             continue;
         // Slopes next to an undefined stretch are no jump of the curve.
         if (!defined(i - 1) || !defined(i + 1) || (i >= 2 && !defined(i - 2)))
             continue;
-        UvoCurveSample &prev = b.samples[i - 1];
+        UvoCurveSample &prev = at[i - 1];
         const double x0 = prev.point.x, x1 = cur.point.x;
         const double step = (x1 - x0) / 100.0;
         if (!(step > 0.0))
             continue;
         const double g = prev.slope;
         const double h = cur.slope;
-        const double f = b.samples[i + 1].slope;
+        const double f = at[i + 1].slope;
         // The tolerance is a magnitude, so that falling jumps are found as
         // well as rising ones.
         const double tolerance = std::fabs(h) / 100.0;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.
-        const double before = i >= 2 ? b.samples[i - 2].point.y : UvoNoValue;
-        const double after = b.samples[i + 1].point.y;
+        const double before = i >= 2 ? at[i - 2].point.y : UvoNoValue;
+        const double after = at[i + 1].point.y;
         const bool standsOutOfTrend = curvebreaks::pairStandsOut(before, prev.point.y, cur.point.y, after);
         const double change = std::fabs(cur.point.y - prev.point.y);
         const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
                                                                           std::fabs(after - cur.point.y));
-        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair;
+        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
+                              || breaksTrend(i);
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
         const bool both = shown(i - 1);
         const bool signChange = both && ((prev.point.y < centre) != (cur.point.y < centre)
                                          || (prev.point.y < 0.0) != (cur.point.y < 0.0));
-        // A sample above or below both its neighbours, or farther from
-        // the view than both.
-        auto standsOut = [&](int j) {
-            if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
-                return false;
-            const double y = b.samples[j].point.y, l = b.samples[j - 1].point.y, r = b.samples[j + 1].point.y;
-            return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
-        };
         const bool spike = both && (standsOut(i - 1) || standsOut(i));
         FoundBreak found;
         if (fruitless >= budget && !standsOutOfTrend)
@@ -843,7 +969,7 @@ void UvoFunction5::refineJumps()
                 const double change = std::fabs(y - yPrev);
                 if (!(change <= steady)) {
                     found = breakBetween(x - step, x);
-                    if (found.kind == BreakKind::Jump) {
+                    if (found.kind == BreakKind::Jump && hasValue(y)) {
                         // The jump's ends stay on the walk's steps.
                         found.a = x - step;
                         found.ya = yPrev;
@@ -859,7 +985,11 @@ void UvoFunction5::refineJumps()
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
-        if (found.kind == BreakKind::None && (signChange || spike)) {
+        // A pole the walk met is placed by the same search: the walk's step
+        // holds it somewhere (1/(x-45.8)+1/(x-47.26) has none at the step's
+        // end 45.8), and the step after holds another.
+        const bool walkedOntoPole = found.kind == BreakKind::Pole;
+        if ((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole) {
             double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
                 found.kind = BreakKind::Pole;
@@ -870,7 +1000,7 @@ void UvoFunction5::refineJumps()
                     found.a = std::min(place, other);
                     found.c = std::max(place, other);
                 }
-            } else {
+            } else if (!walkedOntoPole) {
                 // The point search need not look here again.
                 cur.noPoleBefore = true;
             }
@@ -940,6 +1070,34 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
         run.append(make(pole, UvoFailedStep, false));
         return run;
     };
+    // Between two poles, or a pole and a sample beyond the view, the curve
+    // can run across the whole view, from one edge to the other
+    // (1/(x-0.001)+1/x between 0.0004 and its pole at 0.001 in a view of
+    // +-1): where the values at the two ends lie beyond opposite edges, a
+    // place in the view between them, found by halving, and the edges
+    // beside it.
+    auto across = [&](double first, double second) {
+        QVector<UvoCurveSample> run;
+        auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
+        double lo = first + (second - first) / 1024.0, hi = second - (second - first) / 1024.0;
+        const double vlo = valueAt(lo), vhi = valueAt(hi);
+        if (!(lo < hi) || !hasValue(vlo) || !hasValue(vhi) || beyond(vlo) == 0 || beyond(vhi) != -beyond(vlo))
+            return run;
+        for (int h = 0; h < edgeHalvings; ++h) {
+            const double m = 0.5 * (lo + hi);
+            const double v = valueAt(m);
+            if (m == lo || m == hi || !hasValue(v))
+                break;
+            if (within(v)) {
+                const double entry = halveToEdge(m, lo, valueAt, values.minimum, values.maximum);
+                const double exit = halveToEdge(m, hi, valueAt, values.minimum, values.maximum);
+                run << make(entry, valueAt(entry), true) << make(m, v, true) << make(exit, valueAt(exit), true);
+                break;
+            }
+            (beyond(v) == beyond(vlo) ? lo : hi) = m;
+        }
+        return run;
+    };
     QVector<UvoCurveSample> out;
     out.reserve(samples.size() + poles.size() * 40);
     int next = 0;
@@ -948,10 +1106,30 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             out.append(samples[next++]);
         const UvoCurveSample &before = samples[pole.after - 1];
         const UvoCurveSample &after = samples[pole.after];
-        out.append(side(before.point.x, before.point.y, pole.from));
-        QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
-        for (int j = int(right.size()) - 1; j >= 0; --j)
-            out.append(right[j]);
+        // A run across the view toward a pole ends broken there; the
+        // samples before a run are broken already (beyond the view, or
+        // ending a run), and so is the one after the last.
+        auto appendAcross = [&](double first, double second) {
+            const QVector<UvoCurveSample> run = across(first, second);
+            if (!run.isEmpty()) {
+                out << run;
+                if (second == pole.from || second == pole.to)
+                    out << make(second, UvoFailedStep, false);
+            }
+        };
+        if (within(before.point.y))
+            out.append(side(before.point.x, before.point.y, pole.from));
+        else
+            appendAcross(before.point.x, pole.from);
+        if (pole.from < pole.to)
+            appendAcross(pole.from, pole.to);
+        if (within(after.point.y)) {
+            const QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
+            for (int j = int(right.size()) - 1; j >= 0; --j)
+                out.append(right[j]);
+        } else {
+            appendAcross(pole.to, after.point.x);
+        }
     }
     while (next < samples.size())
         out.append(samples[next++]);

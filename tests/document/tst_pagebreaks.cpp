@@ -145,7 +145,143 @@ struct BreaksPage : PageWidgetFixture
 
 QString unitName(int angles)
 {
-    return angles == UvoDegrees ? QStringLiteral("degrees") : QStringLiteral("radians");
+    return angles == UvoDegrees ? QStringLiteral("degrees")
+         : angles == UvoGradians ? QStringLiteral("gradians")
+                                 : QStringLiteral("radians");
+}
+
+// A number as a line's text reads it exactly (a line keeps eight
+// decimals of a number): its shortest form where that does, else a
+// fraction over a power of two, in brackets.
+QString inLine(double v)
+{
+    const QString t = written(v);
+    const qsizetype point = t.indexOf(u'.');
+    if (t.toDouble() == v && (point < 0 || t.size() - point - 1 <= 8))
+        return t;
+    double n = v;
+    qint64 d = 1;
+    while (n != std::round(n) && d < (qint64(1) << 60)) {
+        n *= 2;
+        d *= 2;
+    }
+    return QStringLiteral("(%1/%2)").arg(written(n)).arg(d);
+}
+
+// The jumps of a function as the test works them out itself, four
+// numbers each: the place, the limits from the left and from the right,
+// and the side whose limit the function takes at the place (-1 left, 1
+// right, 0 none: no value there).
+enum JumpValue { NoValue = 0, LeftValue = -1, RightValue = 1 };
+void addJump(QList<double> &jumps, double place, double left, double right, JumpValue value)
+{
+    jumps << place << left << right << double(value);
+}
+
+// A sum of terms as typed: the coefficient times the body, left out
+// where it is 0 ("2-0.5*x").
+QString typedSum(const QList<QPair<double, QString>> &terms)
+{
+    QString sum;
+    for (const auto &[coefficient, body] : terms) {
+        if (coefficient == 0.0)
+            continue;
+        const QString size = written(std::fabs(coefficient));
+        sum += coefficient < 0 ? "-" : sum.isEmpty() ? "" : "+";
+        sum += body.isEmpty() ? size : std::fabs(coefficient) == 1.0 ? body : size + "*" + body;
+    }
+    return sum.isEmpty() ? QStringLiteral("0") : sum;
+}
+
+// The place j u as a teacher means it: the number to twelve digits where
+// that lies within the product's last two digits (4.2 for 3 times 1.4),
+// else the product (a power of two times a small number, which twelve
+// digits do not hold).
+double stepPlace(double j, double u)
+{
+    const double product = j * u, typedPlace = QString::number(product, 'g', 12).toDouble();
+    const double ulp = std::nextafter(std::fabs(product), HUGE_VAL) - std::fabs(product);
+    return std::fabs(typedPlace - product) <= 2.0 * ulp ? typedPlace : product;
+}
+
+// The jumps of sign * gint(x / u) + b1 x / w + b2 (x / w)^2 between lo
+// and hi: at j u it steps from j - 1 to j (times the sign). The value
+// there is worked out at the place, where x / u rounds as the line's own
+// division does.
+QList<double> stepJumps(double u, double w, double sign, double b1, double b2, double lo, double hi)
+{
+    QList<double> jumps;
+    for (double j = std::ceil(lo / u); j * u <= hi; ++j) {
+        const double x = stepPlace(j, u), q = b1 * x / w + b2 * (x / w) * (x / w);
+        const double at = std::floor(x / u);
+        addJump(jumps, x, sign * (j - 1) + q, sign * j + q, at == j ? RightValue : LeftValue);
+    }
+    return jumps;
+}
+
+// The jumps of |sin x|/sin x between lo and hi, the half turn being h: no
+// value at the multiples of h, from -1 to 1 at the even ones and back at
+// the odd ones.
+QList<double> signOfSineJumps(double h, double lo, double hi)
+{
+    QList<double> jumps;
+    for (double j = std::ceil(lo / h); j * h <= hi; ++j) {
+        const double up = std::fmod(std::fabs(j), 2.0) == 0.0 ? 1.0 : -1.0;
+        addJump(jumps, j * h, -up, up, NoValue);
+    }
+    return jumps;
+}
+
+double halfTurn(int angles)
+{
+    return angles == UvoDegrees ? 180.0 : angles == UvoGradians ? 200.0 : M_PI;
+}
+
+// A one-sided pole at the place: listed there alone, its dashed line on
+// its column (seen below the x axis, away from the curve, which lies above
+// it), and the side that settles ends in an open mark, as the function
+// has no value there.
+void verifyOneSidedPole(const BreaksPage &f, double place, double settled, double width)
+{
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QString places;
+    for (const double x : listed)
+        places += QString::number(x, 'g', 12) + " ";
+    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("listed at %1").arg(places)));
+    QVERIFY2(std::fabs(listed.first() - place) <= 1e-6 * width,
+             qPrintable(QStringLiteral("listed at %1").arg(listed.first(), 0, 'g', 12)));
+    const QList<int> dashed = f.dashedBelowNear(place, 12);
+    QVERIFY2(!dashed.isEmpty(), "no dashed line");
+    for (const int dx : dashed)
+        QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
+    QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+}
+
+// Two poles a < b, both listed, each on its place, and the spikes between
+// and beside them reach the top and the bottom of the plot.
+void verifyClosePoles(const BreaksPage &f, double a, double b, double extent)
+{
+    QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed.size(), 2);
+    QVERIFY2(std::fabs(listed[0] - a) <= 1e-9 * extent && std::fabs(listed[1] - b) <= 1e-9 * extent,
+             qPrintable(QStringLiteral("listed at %1, %2").arg(listed[0]).arg(listed[1])));
+    // A solid run of red from the top and from the bottom rows near the
+    // poles' columns: the curve, not the dashes of an asymptote.
+    auto reaches = [&](int y) {
+        const int inward = y == f.top ? 1 : -1;
+        for (int x = f.screen(a, 0).x() - 2; x <= f.screen(b, 0).x() + 2; ++x)
+            for (int dy = 0; dy <= 3; ++dy) {
+                int run = 0;
+                while (run < 16 && f.red(x, y + inward * (dy + run)))
+                    ++run;
+                if (run == 16)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY2(reaches(f.top), "no spike to the top");
+    QVERIFY2(reaches(f.bottom), "no spike to the bottom");
 }
 
 // A page's part of a row's name: "margins, 600 by 600, gradians".
@@ -172,6 +308,8 @@ private slots:
     void oneSidedPoleStandsOnItsPlace();
     void closePolesBothDrawn_data();
     void closePolesBothDrawn();
+    void polesOnEveryPage_data();
+    void polesOnEveryPage();
     void poleOnFastWave_data();
     void poleOnFastWave();
     void tallPeakIsNoAsymptote_data();
@@ -182,6 +320,8 @@ private slots:
     void oneSidedPoleOnEveryPage();
     void weakPoleGetsItsAsymptote_data();
     void weakPoleGetsItsAsymptote();
+    void jumpMarksAgreeWithTheFunction_data();
+    void jumpMarksAgreeWithTheFunction();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -304,19 +444,7 @@ void TestPageBreaks::oneSidedPoleStandsOnItsPlace()
     QFETCH(double, place);
     QFETCH(double, settled);
     BreaksPage f(view, angles, text);
-    const double width = view[1].toDouble() - view[0].toDouble();
-    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    QString places;
-    for (const double x : listed)
-        places += QString::number(x, 'g', 12) + " ";
-    QVERIFY2(listed.size() == 1, qPrintable(QStringLiteral("listed at %1").arg(places)));
-    QVERIFY2(std::fabs(listed.first() - place) <= 1e-6 * width,
-             qPrintable(QStringLiteral("listed at %1").arg(listed.first(), 0, 'g', 12)));
-    const QList<int> dashed = f.dashedBelowNear(place, 12);
-    QVERIFY2(!dashed.isEmpty(), "no dashed line");
-    for (const int dx : dashed)
-        QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
-    QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+    verifyOneSidedPole(f, place, settled, view[1].toDouble() - view[0].toDouble());
 }
 
 void TestPageBreaks::closePolesBothDrawn_data()
@@ -355,21 +483,65 @@ void TestPageBreaks::closePolesBothDrawn()
     const QString e = written(extent);
     const QString text = QStringLiteral("y=1/(%1)+1/(%2)").arg(shifted(a), shifted(b));
     BreaksPage f({"-" + e, e, "-" + e, e}, angles, text);
-    QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
-    std::sort(listed.begin(), listed.end());
-    QCOMPARE(listed.size(), 2);
-    QVERIFY2(std::fabs(listed[0] - a) <= 1e-9 * extent && std::fabs(listed[1] - b) <= 1e-9 * extent,
-             qPrintable(QStringLiteral("listed at %1, %2").arg(listed[0]).arg(listed[1])));
-    // Red at the top and the bottom rows near the poles' columns.
-    auto reaches = [&](int y) {
-        for (int x = f.screen(a, 0).x() - 2; x <= f.screen(b, 0).x() + 2; ++x)
-            for (int dy = 0; dy <= 3; ++dy)
-                if (f.red(x, y == f.top ? y + dy : y - dy))
-                    return true;
-        return false;
+    verifyClosePoles(f, a, b, extent);
+}
+
+void TestPageBreaks::polesOnEveryPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("arrows");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<double>("settled"); // a one-sided pole's settling value
+    auto row = [](const QString &text, int angles, const QStringList &view, bool arrows, QSize size,
+                  const QList<double> &poles, double settled) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6, %7, %8x%9")
+                                     .arg(text, view[0], view[1], view[2], view[3], unitName(angles),
+                                          arrows ? "arrow margins" : "exact limits")
+                                     .arg(size.width())
+                                     .arg(size.height())))
+            << text << angles << view << arrows << size << poles << settled;
     };
-    QVERIFY2(reaches(f.top), "no spike to the top");
-    QVERIFY2(reaches(f.bottom), "no spike to the bottom");
+    const QSize small(600, 600), large(1000, 700);
+    for (const bool arrows : {false, true}) {
+        const QSize size = arrows ? small : large;
+        // x and y Max 3 in Quick Entry.
+        row("y=e^(1/x)", UvoRadians, {"-3", "3", "-3", "3"}, arrows, size, {0}, 0);
+        row("y=1/(x-3)+1/(x+3)", UvoDegrees, {"-10000", "10000", "-10000", "10000"}, arrows, size, {-3, 3}, 0);
+        row("y=1/(x-0.001)+1/(x)", UvoRadians, {"-1", "1", "-1", "1"}, arrows, size, {0, 0.001}, 0);
+    }
+    QRandomGenerator rng(1009);
+    // Two poles closer than a sample's step in views from +-1 to +-10^4.
+    for (int m = 0; m < 6; ++m) {
+        const double extent = std::pow(10.0, int(rng.bounded(5)));
+        const double a = std::round((rng.generateDouble() - 0.5) * extent) / 10;
+        const double b = a + std::round(2 * extent / 500 * (0.1 + 0.8 * rng.generateDouble()) * 1e4) / 1e4;
+        const QString e = written(extent);
+        row(QStringLiteral("y=1/(%1)+1/(%2)").arg(shifted(a), shifted(b)), m % 3, {"-" + e, e, "-" + e, e}, m % 2,
+            m / 2 % 2 ? large : small, {a, b}, 0);
+    }
+}
+
+void TestPageBreaks::polesOnEveryPage()
+{
+    // On a new page (the axes' arrow margins) as on one with exact limits,
+    // in tiny views and at two sizes: a one-sided pole stands on its place
+    // with its open mark, and two close poles are both listed and drawn.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(bool, arrows);
+    QFETCH(QSize, size);
+    QFETCH(QList<double>, poles);
+    QFETCH(double, settled);
+    BreaksPage f(view, angles, text, size, arrows);
+    const double width = view[1].toDouble() - view[0].toDouble();
+    if (poles.size() == 1)
+        verifyOneSidedPole(f, poles[0], settled, width);
+    else
+        verifyClosePoles(f, poles[0], poles[1], width / 2);
 }
 
 void TestPageBreaks::poleOnFastWave_data()
@@ -607,6 +779,250 @@ void TestPageBreaks::weakPoleGetsItsAsymptote()
     const int sx = f.screen(line.pole, 0).x();
     QVERIFY2(f.dashedAt(sx - 1) || f.dashedAt(sx) || f.dashedAt(sx + 1), "no dashed line");
     QVERIFY2(!f.joinedAcross(line.pole), "the curve is joined across the pole");
+}
+
+void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("arrows"); // the axes' arrow margins of a new page
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<double>>("jumps"); // as addJump() lists them
+    const QSize small(600, 600), large(1000, 700);
+    auto row = [](const QString &name, const QString &text, int angles, const QStringList &view, bool arrows,
+                  QSize size, const QList<double> &jumps) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6, %7%8 %9x%10")
+                                     .arg(name, view[0], view[1], view[2], view[3], unitName(angles),
+                                          arrows ? "arrow margins" : "exact limits", ",")
+                                     .arg(size.width())
+                                     .arg(size.height())))
+            << text << angles << view << arrows << size << jumps;
+    };
+    const QString signOfSine = QStringLiteral("y=(abs(sin(x)))/(sin(x))");
+    for (const bool arrows : {false, true}) {
+        // Sign of the sine in views whose samples fall on its jumps.
+        for (const int w : {250, 500, 1000, 1500, 2000})
+            row(signOfSine, signOfSine, UvoDegrees, {QString::number(-w), QString::number(w), "-2", "2"}, arrows,
+                small, signOfSineJumps(180, -1.2 * w, 1.2 * w));
+        for (const int w : {900, 1800, 2700, 3600, 4500})
+            row(signOfSine, signOfSine, UvoGradians, {QString::number(-w), QString::number(w), "-2", "2"}, arrows,
+                w % 1800 ? small : large, signOfSineJumps(200, -1.2 * w, 1.2 * w));
+        for (const int w : {10, 25})
+            row(signOfSine, signOfSine, UvoRadians, {QString::number(-w), QString::number(w), "-2", "2"}, arrows,
+                small, signOfSineJumps(M_PI, -1.2 * w, 1.2 * w));
+        // Steps on a parabola, jumps where the sides' slopes differ.
+        row("gint(x)+x^2", "y=gint(x)+x^2", UvoRadians, {"-10", "10", "-10", "10"}, arrows, small,
+            stepJumps(1, 1, 1, 0, 1, -12, 12));
+        QList<double> jump;
+        addJump(jump, 2, -std::exp(2.0), std::exp(2.0), NoValue);
+        row("(abs(x-2))/(x-2)*e^x", "y=(abs(x-2))/(x-2)*e^x", UvoRadians, {"-100", "100", "-100", "100"}, arrows,
+            small, jump);
+        jump.clear();
+        addJump(jump, 0, -1, 1, NoValue);
+        row("(abs(x))/(x)+x^2", "y=(abs(x))/(x)+x^2", UvoDegrees, {"-100", "100", "-5", "5"}, arrows, large, jump);
+        // A step whose lower end lies below the view.
+        row("gint(x)", "y=gint(x)", UvoRadians, {"0.99", "1.01", "0.99", "1.01"}, arrows, small,
+            stepJumps(1, 1, 1, 0, 0, 0.9, 1.1));
+    }
+
+    // Seeded families in views from +-0.001 to +-10^5, on both pages and
+    // at two sizes: the jump at the view's middle, off centre, or on a
+    // sample (steps of a power of two from limits that are multiples of
+    // it, so that every sample is exact); now and then one end of a jump
+    // lies outside the view.
+    QRandomGenerator rng(2024);
+    auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * rng.generateDouble(); };
+    auto shortDecimal = [](double v, double scale) { return std::round(v / scale * 100) / 100 * scale; };
+
+    for (int m = 0; m < 36; ++m) {
+        const int angles = m % 3;
+        const int position = m / 3 % 3; // 0 middle, 1 off centre, 2 on a sample
+        const bool arrows = position != 2 && m / 9 % 2;
+        const QSize size = m / 2 % 2 ? large : small;
+        const bool oneEndOut = m % 5 == 4;
+        // The view's half width, and its limits around the place.
+        const double w = position == 2 ? 250 * std::ldexp(1.0, int(std::lround(uniform(-18, 8))))
+                                       : QString::number(std::pow(10.0, std::round(uniform(-3, 5) * 4) / 4), 'g', 2).toDouble();
+        const double step = w / 250;
+        double lo = 0, hi = 0;
+        auto viewAround = [&](double place) {
+            if (position == 2) {
+                lo = place - std::round(uniform(150, 350)) * step;
+                hi = lo + 500 * step;
+            } else {
+                const double off = position == 0 ? 0.0 : uniform(0.2, 0.8) * (rng.bounded(2) ? 1 : -1);
+                lo = place - w * (1 + off);
+                hi = place + w * (1 - off);
+            }
+        };
+        // p(x) |x - c| / (x - c), p of degree 2 on the scale of the view:
+        // -p(c) on the left, p(c) on the right, no value at c.
+        {
+            double c = shortDecimal(uniform(-5, 5), 1);
+            if (position == 2)
+                c = std::round(c / step) * step;
+            viewAround(c);
+            const double a0 = std::round(uniform(0.5, 2) * 10) / 10 * (rng.bounded(2) ? 1 : -1);
+            const double a1 = std::round(uniform(-1, 1) * 10) / 10, a2 = std::round(uniform(-1, 1) * 10) / 10;
+            const QString s = c == 0 ? QStringLiteral("x") : c < 0 ? "x+" + inLine(-c) : "x-" + inLine(c);
+            const QString u = "(" + s + ")/" + inLine(w);
+            const QString p = typedSum({{a0, ""}, {a1, u}, {a2, "(" + u + ")^2"}});
+            const QString text = QStringLiteral("y=(%1)*(abs(%2))/(%2)").arg(p, s);
+            QList<double> jumps;
+            addJump(jumps, c, -a0, a0, NoValue);
+            const double y = oneEndOut ? std::fabs(a0) : 0.0;
+            const QStringList yView = oneEndOut ? QStringList{written(a0 > 0 ? 0.5 * y : -3 * y), written(a0 > 0 ? 3 * y : -0.5 * y)}
+                                                : QStringList{"-4", "4"};
+            row(QStringLiteral("sign times polynomial, member %1").arg(m), text, angles,
+                {written(lo), written(hi), yView[0], yView[1]}, arrows, size, jumps);
+        }
+        // sign * gint(k x / w) + q(x / w), k steps each side of 0 in the
+        // view's width.
+        {
+            // Steps of u = w / k, a power of two on a sample's grid, else
+            // typed to two digits.
+            const double k = position == 2 ? double(QList<int>{1, 2, 5, 10}[int(rng.bounded(4))]) : 1 + rng.bounded(4);
+            const double u = position == 2 ? w / k : QString::number(w / k, 'g', 2).toDouble();
+            const double sign = rng.bounded(2) ? 1.0 : -1.0;
+            const double b1 = std::round(uniform(-1, 1) * 10) / 10, b2 = std::round(uniform(-0.3, 0.3) * 10) / 10;
+            const int at = int(rng.bounded(5)) - 2;
+            viewAround(stepPlace(at, u));
+            const QString text = "y=" + typedSum({{sign, "gint(x/" + inLine(u) + ")"}, {b1, "x/" + inLine(w)},
+                                                  {b2, "(x/" + inLine(w) + ")^2"}});
+            QList<double> jumps = stepJumps(u, w, sign, b1, b2, lo - w, hi + w);
+            const double top = sign * at + b1 * at * u / w + b2 * (at * u / w) * (at * u / w);
+            const QStringList yView = oneEndOut ? QStringList{written(top - 0.3), written(top + 0.3)}
+                                                : QStringList{written(-4 * k - 10), written(4 * k + 10)};
+            row(QStringLiteral("steps, member %1").arg(m), text, angles, {written(lo), written(hi), yView[0], yView[1]},
+                arrows, size, jumps);
+        }
+        // |sin x| / sin x, up to a dozen half turns each side.
+        {
+            const double h = halfTurn(angles);
+            const double place = (int(rng.bounded(7)) - 3) * h;
+            double lo2, hi2;
+            if (position == 2) {
+                lo2 = place - h * std::round(uniform(1, 6));
+                hi2 = place + h * std::round(uniform(1, 6));
+            } else {
+                const double half = h * std::pow(10.0, uniform(-3, 1.05));
+                const double off = position == 0 ? 0.0 : uniform(0.2, 0.8) * (rng.bounded(2) ? 1 : -1);
+                lo2 = place - half * (1 + off);
+                hi2 = place + half * (1 - off);
+            }
+            const QStringList yView = oneEndOut ? QStringList{"0.5", "1.5"} : QStringList{"-2", "2"};
+            row(QStringLiteral("sign of sine, member %1").arg(m), signOfSine, angles,
+                {written(lo2), written(hi2), yView[0], yView[1]}, arrows, size,
+                signOfSineJumps(h, lo2 - (hi2 - lo2), hi2 + (hi2 - lo2)));
+        }
+    }
+}
+
+void TestPageBreaks::jumpMarksAgreeWithTheFunction()
+{
+    // Every jump of the function in the view has a circle at each end in
+    // the view, filled where the function takes that side's value there
+    // and open where it takes none or another, and a dotted riser between
+    // them, cut at the plot's edge; and every circle and riser the page
+    // draws belongs to such a jump.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(bool, arrows);
+    QFETCH(QSize, size);
+    QFETCH(QList<double>, jumps);
+    BreaksPage f(view, angles, text, size, arrows);
+    const UvoAxisView xv = f.page.plane.xAxisView(), yv = f.page.plane.yAxisView();
+    auto at = [&](double x, double y) { return f.page.plane.worldToScreen(UvoPoint(x, y)); };
+    const double left = at(xv.minimum, 0).x, right = at(xv.maximum, 0).x;
+    // The function's own range: +-100000 unless restricted.
+    const QPair<double, double> range(f.page.functions.first().rangeStart(), f.page.functions.first().rangeEnd());
+    const double top = at(0, yv.maximum).y, bottom = at(0, yv.minimum).y;
+    QList<UvoCurveMark> circles, risers;
+    for (const UvoCurveMark &m : std::as_const(f.page.curveMarks))
+        (m.kind == UvoCurveMark::Segment ? risers : circles).append(m);
+    // Marks of a jump within a few pixels of the plot's side may be drawn
+    // or not.
+    const double edge = 4;
+    QList<bool> circleSeen(circles.size()), riserSeen(risers.size());
+    for (int c = 0; c < circles.size(); ++c)
+        circleSeen[c] = circles[c].from.x < left + edge || circles[c].from.x > right - edge;
+    for (int r = 0; r < risers.size(); ++r)
+        riserSeen[r] = risers[r].from.x < left + edge || risers[r].from.x > right - edge;
+    auto near = [](const UvoPoint &a, double x, double y) { return std::hypot(a.x - x, a.y - y) <= 1.5; };
+    auto where = [&](double x, double y) { return QStringLiteral("(%1, %2)").arg(x, 0, 'g', 12).arg(y, 0, 'g', 12); };
+    int ends = 0;
+    for (int j = 0; j + 3 < jumps.size(); j += 4) {
+        const double place = jumps[j];
+        const double limits[2] = {jumps[j + 1], jumps[j + 2]};
+        const int value = int(jumps[j + 3]);
+        const double sx = at(place, 0).x;
+        if (sx < left + edge || sx > right - edge || !(place > range.first && place < range.second))
+            continue;
+        double ys[2];
+        for (int e = 0; e < 2; ++e) {
+            const double sy = at(place, limits[e]).y;
+            ys[e] = std::clamp(sy, top, bottom);
+            // An end on the plot's edge may be drawn or not.
+            const bool edge = std::fabs(sy - top) <= 2 || std::fabs(sy - bottom) <= 2;
+            int found = -1;
+            for (int c = 0; c < circles.size(); ++c)
+                if (near(circles[c].from, sx, sy)) {
+                    found = c;
+                    circleSeen[c] = true;
+                }
+            if (edge || sy < top || sy > bottom)
+                continue;
+            ++ends;
+            QVERIFY2(found >= 0, qPrintable("no circle at " + where(place, limits[e])));
+            const bool filled = value == (e == 0 ? LeftValue : RightValue);
+            QVERIFY2(circles[found].kind == (filled ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle),
+                     qPrintable(QStringLiteral("the circle at %1 is %2").arg(where(place, limits[e]), filled ? "open" : "filled")));
+            // The picture of a circle that the other end's does not cover.
+            const double other = at(place, limits[1 - e]).y;
+            if (std::fabs(other - sy) < 12)
+                continue;
+            const QPoint centre = QPointF(sx, sy).toPoint();
+            if (filled)
+                QVERIFY2(f.red(centre.x(), centre.y()), qPrintable("no filled circle drawn at " + where(place, limits[e])));
+            else
+                QVERIFY2(f.openAt(centre), qPrintable("no open circle drawn at " + where(place, limits[e])));
+        }
+        if (std::fabs(ys[0] - ys[1]) < 3)
+            continue;
+        int found = -1;
+        for (int r = 0; r < risers.size(); ++r) {
+            const UvoCurveMark &m = risers[r];
+            if ((near(m.from, sx, ys[0]) && near(m.to, sx, ys[1])) || (near(m.from, sx, ys[1]) && near(m.to, sx, ys[0]))) {
+                found = r;
+                riserSeen[r] = true;
+            }
+        }
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("no riser at x = %1 from %2 to %3 px")
+                                            .arg(place, 0, 'g', 12).arg(ys[0]).arg(ys[1])));
+        // Drawn dotted: ink with gaps down the column between the circles.
+        const int from = int(std::min(ys[0], ys[1])) + 9, to = int(std::max(ys[0], ys[1])) - 9;
+        if (to - from < 12)
+            continue;
+        int rows = 0, inked = 0;
+        for (int y = from; y <= to; ++y) {
+            ++rows;
+            inked += f.red(int(sx) - 1, y) || f.red(int(sx), y) || f.red(int(sx) + 1, y);
+        }
+        QVERIFY2(inked > rows / 2, qPrintable(QStringLiteral("no riser drawn at x = %1").arg(place)));
+        QVERIFY2(rows - inked >= rows / 10,
+                 qPrintable(QStringLiteral("a solid riser at x = %1: %2 of %3 rows").arg(place).arg(inked).arg(rows)));
+    }
+    QVERIFY2(ends > 0 || jumps.isEmpty(), "no end of a jump in the view");
+    for (int c = 0; c < circles.size(); ++c) {
+        const UvoPoint w = f.page.plane.screenToWorld(circles[c].from.toPointF(), false, false);
+        QVERIFY2(circleSeen[c], qPrintable("a circle at " + where(w.x, w.y) + " where the function has no jump"));
+    }
+    for (int r = 0; r < risers.size(); ++r) {
+        const UvoPoint w = f.page.plane.screenToWorld(risers[r].from.toPointF(), false, false);
+        QVERIFY2(riserSeen[r], qPrintable("a riser from " + where(w.x, w.y) + " where the function has no jump"));
+    }
 }
 
 UVO_TEST_MAIN(TestPageBreaks)

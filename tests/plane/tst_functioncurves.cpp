@@ -946,16 +946,20 @@ void TestFunctionCurves::jumpsAreDecidedOnTheViewsScale()
     UvoFunction5 f = fp.function(text);
     QVERIFY(f.compiled);
     f.options.vAsym = false;
-    // The jumps of the list whose two steps both lie in the plot.
+    // The jumps of the list with a step in the plot, and their steps there
+    // (a step beyond the plot's edge gets no circle).
     const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
     auto inPlot = [&](double x) {
         const double y = f.evaluate(x, UvoNoValue).y;
         return x > xv.minimum && x < xv.maximum && y > yv.minimum && y < yv.maximum;
     };
     QList<double> seen;
+    int steps = 0;
     for (const double x : std::as_const(jumps))
-        if (inPlot(x - 0.01) && inPlot(x + 0.01))
+        if (inPlot(x - 0.01) || inPlot(x + 0.01)) {
             seen << x;
+            steps += int(inPlot(x - 0.01)) + int(inPlot(x + 0.01));
+        }
     jumps = seen;
     QVector<UvoCurveMark> marks;
     {
@@ -985,11 +989,11 @@ void TestFunctionCurves::jumpsAreDecidedOnTheViewsScale()
         QVERIFY2(fp.countHue(red, QRect(column - 1, from, 3, to - from)) == 0,
                  qPrintable(QStringLiteral("a riser drawn at %1").arg(x)));
     }
-    // Both ends of each jump get their circle.
+    // Both ends of each jump in the plot get their circle.
     int circles = 0;
     for (const UvoCurveMark &m : std::as_const(marks))
         circles += m.kind == UvoCurveMark::OpenCircle || m.kind == UvoCurveMark::FilledCircle;
-    QCOMPARE(circles, 2 * int(jumps.size()));
+    QCOMPARE(circles, steps);
 }
 
 void TestFunctionCurves::jumpsAreMarkedAtTheirEnds_data()

@@ -324,13 +324,18 @@ void TestFunctionDrawing::jumpWithoutLeftEnd()
 {
     FunctionPlane fp;
     UvoFunction5 f = fp.function("y=gint(x)");
-    // A jump met before any point was collected.
+    // A jump met before any point was collected: its left end lies above
+    // the view, so it gets no circle, and its riser comes down from the
+    // view's top edge.
     f.sampledSections.front().samples = {sample(0.5, 20, false, false), sample(1, 1, true, true, true),
                                          sample(1.5, 1, true, false)};
     Recorded r(f);
-    QCOMPARE(r.marks.size(), 1);
-    QCOMPARE(r.marks[0].kind, int(UvoCurveMark::FilledCircle));
-    QCOMPARE(r.marks[0].from, fp.screen(1, 1));
+    QCOMPARE(r.marks.size(), 2);
+    QCOMPARE(r.marks[0].kind, int(UvoCurveMark::Segment));
+    QCOMPARE(r.marks[0].from, fp.screen(0.5, fp.plane.yAxisView().maximum));
+    QCOMPARE(r.marks[0].to, fp.screen(1, 1));
+    QCOMPARE(r.marks[1].kind, int(UvoCurveMark::FilledCircle));
+    QCOMPARE(r.marks[1].from, fp.screen(1, 1));
     QCOMPARE(r.polylines().size(), 1);
     QCOMPARE(r.polylines().first().points.size(), 2);
 }
