@@ -850,7 +850,7 @@ inline std::vector<Case> namedCases()
                       QLatin1Char('-') + QLatin1String(w), QLatin1String(w), "-2", "2");
         angles(k, {0}, 180);
     }
-    for (const char *w : {"900", "1800"}) {
+    for (const char *w : {"900", "1800", "2700", "3600", "4500"}) {
         Case *k = add(call(Node::Abs, call(Node::Sin, x())) / call(Node::Sin, x()), Gradians,
                       QLatin1Char('-') + QLatin1String(w), QLatin1String(w), "-2", "2");
         angles(k, {0}, 180);
@@ -859,9 +859,12 @@ inline std::vector<Case> namedCases()
         Case *k = add(call(Node::Gint, x()) + power(x(), 2), Radians, "-10", "10", "-10", "10", true);
         k->places = periodicPlaces(0, 1);
     }
-    add(sign(2) * exp(x()), Radians, "-100", "100", "-100", "100", false, QSize(600, 600), {2});
-    add(sign(0) + power(x(), 2), Radians, "-100", "100", "-5", "5", false, QSize(600, 600), {0});
+    for (const bool margins : {false, true}) {
+        add(sign(2) * exp(x()), Radians, "-100", "100", "-100", "100", margins, QSize(600, 600), {2});
+        add(sign(0) + power(x(), 2), Radians, "-100", "100", "-5", "5", margins, QSize(600, 600), {0});
+    }
     add(exp(n(1) / x()), Radians, "-3", "3", "-3", "3", false, QSize(600, 600), {0});
+    add(exp(n(1) / x()), Radians, "-10", "3", "-10", "3", true, QSize(600, 600), {0});
     {
         Case *k = add(call(Node::Gint, x()), Radians, "0.99", "1.01", "0.99", "1.01");
         k->places = periodicPlaces(0, 1);
@@ -872,6 +875,8 @@ inline std::vector<Case> namedCases()
     add(n(1) / shifted(decimal("0.001")) + n(1) / x(), Radians, "-1", "1", "-1", "1", false, QSize(600, 600),
         {decimal("0.001"), 0});
     add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10000", "10000", "-10000", "10000", false,
+        QSize(600, 600), {3, -3});
+    add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10", "10000", "-10", "10000", true,
         QSize(600, 600), {3, -3});
     (void)e;
     return cases;

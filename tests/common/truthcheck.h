@@ -614,6 +614,11 @@ private:
                                              : QStringLiteral("the function has no value at 0"));
             break;
         case UvoPoiType::XIntercept:
+            // A root the page names a few doubles beside a break stands
+            // where its own place has the value 0 (gint(x)/(x^2) is 0 just
+            // right of its pole).
+            if (atBreak && j.zero(j.at(a)))
+                break;
             if (!hasValue)
                 add(label(p), QStringLiteral("the function has no value there"));
             else if (!j.zeroNear(a, j.placeTolerance()) && !anyPlace([&](real, const Val &v) { return j.zero(v); }))
@@ -1033,8 +1038,10 @@ private:
     }
 
     // Where the function crosses 0 in the view: sign changes on a grid of
-    // 4096, closed in on until the values at the two ends have shrunk to a
-    // thousandth of what they were (a jump or a pole across 0 keeps them).
+    // 4096, closed in on to a millionth of a millionth of the view, where
+    // the values at the two ends have shrunk to a tenth of what they were
+    // or less (a fifth root to a fiftieth; a jump or a pole across 0
+    // keeps them or grows).
     std::vector<real> crossings() const
     {
         const Judge &j = *judge;
@@ -1049,7 +1056,7 @@ private:
                 real lo = px, hi = x;
                 const real first = std::max(std::fabs(previous.v), std::fabs(y.v));
                 bool fine = true;
-                for (int k = 0; k < 200 && hi - lo > 2 * longUlp(lo); ++k) {
+                for (int k = 0; k < 200 && hi - lo > std::max(1e-12L * j.width, 2 * longUlp(lo)); ++k) {
                     const real m = (lo + hi) / 2;
                     const Val ym = j.at(m);
                     if (!ym.exists || ym.underflow) {
@@ -1063,7 +1070,7 @@ private:
                     ((ym.v > 0) == (previous.v > 0) ? lo : hi) = m;
                 }
                 const Val a = j.at(lo), b = j.at(hi);
-                if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 1e-3L * first)
+                if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * first)
                     roots.push_back((lo + hi) / 2);
             }
             previous = y;

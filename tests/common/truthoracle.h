@@ -176,6 +176,23 @@ Val unary(const Val &a, F f)
     return r;
 }
 
+// A function whose relative change over the argument's rounding is small:
+// the bound from its derivative, with a quarter more for the curvature,
+// and one more rounding of the result.
+template<typename F>
+Val smooth(const Val &a, F f, real derivative)
+{
+    if (!(a.e < 0.01L * std::fabs(a.v)))
+        return unary(a, f);
+    Val r = a;
+    r.v = f(a.v);
+    r.e = 1.25L * std::fabs(derivative) * a.e + roundingOf(r.v, false);
+    r.beyondDouble = a.beyondDouble || std::fabs(r.v) > largestDouble;
+    if (!std::isfinite(r.v) && !r.none())
+        r.has = Has::Unsure;
+    return r;
+}
+
 // Where the values end at a (ln and roots at 0): none for the long double
 // below the end, and for the program none where all of its rounding lies
 // below, unsure where the rounding straddles the end. `closed` when the
@@ -205,7 +222,8 @@ inline Val lnOf(const Val &a)
     Val r;
     if (valuesEnd(a, false, &r))
         return r;
-    Val out = unary(a, [](real t) { return t > 0 ? std::log(t) : -std::numeric_limits<real>::infinity(); });
+    Val out = smooth(a, [](real t) { return t > 0 ? std::log(t) : -std::numeric_limits<real>::infinity(); },
+                     1 / a.v);
     if (r.has == Has::Unsure) {
         out.has = Has::Unsure;
         out.e = std::numeric_limits<real>::infinity();
@@ -218,7 +236,7 @@ inline Val sqrtOf(const Val &a)
     Val r;
     if (valuesEnd(a, true, &r))
         return r;
-    Val out = unary(a, [](real t) { return std::sqrt(std::max<real>(t, 0)); });
+    Val out = smooth(a, [](real t) { return std::sqrt(std::max<real>(t, 0)); }, 0.5L / std::sqrt(std::fabs(a.v)));
     if (r.has == Has::Unsure)
         out.has = Has::Unsure;
     return out;
@@ -267,9 +285,15 @@ inline Val wholePowerOf(const Val &a, int n)
         one.v = 1;
         return one / wholePowerOf(a, -n);
     }
+    auto power = [n](real t) {
+        real p = 1;
+        for (int i = 0; i < n; ++i)
+            p *= t;
+        return p;
+    };
     Val r = a;
-    r.v = std::pow(a.v, real(n));
-    const real up = std::pow(std::fabs(a.v) + a.e, real(n)) - std::pow(std::fabs(a.v), real(n));
+    r.v = power(a.v);
+    const real up = power(std::fabs(a.v) + a.e) - power(std::fabs(a.v));
     r.e = (a.e > 0 ? up : 0) + (a.e == 0 && fitsDouble(r.v) ? 0 : n * doubleEpsilon * std::fabs(r.v) + doubleTiny);
     r.beyondDouble = a.beyondDouble || std::fabs(r.v) > largestDouble;
     if (!std::isfinite(r.v) && !r.none())
@@ -297,7 +321,8 @@ inline Val rationalPowerOf(const Val &a, int p, int q)
         Val m = rationalPowerOf(a, -p, q);
         return one / m;
     }
-    Val out = unary(a, f);
+    const real fv = f(a.v);
+    Val out = smooth(a, f, a.v != 0 ? k * fv / a.v : 0);
     if (a.e > 0 && std::fabs(a.v) <= a.e)
         out.e = std::pow(std::fabs(a.v) + a.e, k) + std::fabs(out.v);
     if (before == Has::Unsure && !out.none())
@@ -312,7 +337,8 @@ inline Val realPowerOf(const Val &a, real k)
     Val r;
     if (valuesEnd(a, k > 0, &r))
         return r;
-    Val out = unary(a, [k](real t) { return t >= 0 ? std::pow(t, k) : 0; });
+    const real fv = a.v >= 0 ? std::pow(a.v, k) : 0;
+    Val out = smooth(a, [k](real t) { return t >= 0 ? std::pow(t, k) : 0; }, a.v != 0 ? k * fv / a.v : 0);
     if (r.has == Has::Unsure) {
         out.has = Has::Unsure;
         out.e = std::numeric_limits<real>::infinity();
@@ -381,14 +407,13 @@ inline SinCos sinCosOf(real u, int unit, real argumentError)
     if (unit == Gradians)
         return sinCosInParts(u, 400);
     const real twelfth = piL / 12;
-    const real k = std::nearbyint(u / twelfth);
-    const bool wholeNumber = u != 0 && u == std::nearbyint(u);
+    const real k = std::floor(u / twelfth + 0.5L);
+    const bool wholeNumber = u != 0 && u == std::floor(u);
     if (!wholeNumber && std::fabs(k) < 1e15L
         && std::fabs(u - k * twelfth) <= 4 * doubleUlp(u) + 2 * argumentError)
         return sinCosInParts(k * 15, 360);
     SinCos out;
-    out.s = std::sin(u);
-    out.c = std::cos(u);
+    sincosl(u, &out.s, &out.c);
     return out;
 }
 
@@ -415,7 +440,10 @@ inline Val trigOf(Trig kind, const Val &a, int unit)
     s.has = c.has = a.has;
     s.exists = c.exists = a.exists;
     s.beyondDouble = c.beyondDouble = a.beyondDouble;
-    if (!(sc.exact && a.e == 0)) {
+    // A whole angle's values are exact: in degrees and gradians the angle
+    // is one only where it is exactly, in radians within its rounding,
+    // and the program must say the same.
+    if (!sc.exact) {
         s.e = off * std::min<real>(1, std::fabs(sc.c) + off) + doubleEpsilon * std::fabs(sc.s) + doubleTiny;
         c.e = off * std::min<real>(1, std::fabs(sc.s) + off) + doubleEpsilon * std::fabs(sc.c) + doubleTiny;
     }

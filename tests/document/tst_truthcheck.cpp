@@ -16,18 +16,23 @@
 
 namespace {
 
-int casesPerFamily()
+// Four hundred cases a family, two hundred of the fast waves, whose pages
+// state hundreds of points each: about 3500 cases in half a minute of one
+// core.
+int casesPerFamily(const QString &family)
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("UVO_TRUTH_COUNT", &ok);
-    return ok && n > 0 ? n : 400;
+    if (ok && n > 0)
+        return n;
+    return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
 void addRows(const QString &family)
 {
     QTest::addColumn<quint64>("index");
     const QString only = qEnvironmentVariable("UVO_TRUTH_CASE");
-    const quint64 count = family == QLatin1String("namedCases") ? truth::namedCases().size() : casesPerFamily();
+    const quint64 count = family == QLatin1String("namedCases") ? truth::namedCases().size() : casesPerFamily(family);
     for (quint64 i = 0; i < count; ++i) {
         const QString name = QStringLiteral("%1 %2").arg(family).arg(i);
         if (only.isEmpty() || only == name)
