@@ -5,8 +5,9 @@
 // start and step, the locale. Every statement the page makes is held
 // against the check's own evaluation; a finding aborts with its report
 // (the text, the view, the unit, the statement and what the function does
-// there). Inputs of 4 to 256 bytes; bytes past the last choice are not
-// read, and choices past the last byte read as 0.
+// there); with UVO_TRUTH_ALL set it lists them and goes on. Inputs of 4 to
+// 256 bytes; bytes past the last choice are not read, and choices past the
+// last byte read as 0.
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -40,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     for (const truth::Finding &f : o.findings)
         std::fprintf(stderr, "finding: %s\n", qPrintable(o.describe(f)));
-    std::abort();
+    // UVO_TRUTH_ALL lists the findings and goes on, to survey a program
+    // that still has some.
+    if (!qEnvironmentVariableIsSet("UVO_TRUTH_ALL"))
+        std::abort();
+    return 0;
 }
 
 // Fontconfig keeps a pattern cache for the life of the process, which the

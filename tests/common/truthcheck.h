@@ -288,9 +288,11 @@ public:
 
     // --- Statements about one place ---------------------------------------
 
-    // The place of the largest |f| within t of a: where a pole the page
-    // names lies when no known place is that near.
-    real strongestNear(real a, real t) const
+    // The place of the largest (or smallest) |f| within t of a, closed in
+    // on by thirds; places without value count as the largest: where a
+    // pole the page names lies when no known place is that near, and where
+    // a root the curve touches does.
+    real placeOfSize(real a, real t, bool largest) const
     {
         auto size = [&](real x) {
             const Val y = at(x);
@@ -299,7 +301,7 @@ public:
         real lo = a - t, hi = a + t;
         for (int i = 0; i < 200 && hi - lo > 4 * longUlp(a); ++i) {
             const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-            if (size(m1) < size(m2))
+            if ((size(m1) < size(m2)) == largest)
                 lo = m1;
             else
                 hi = m2;
@@ -342,19 +344,7 @@ public:
                 return true;
             sign = s;
         }
-        auto size = [&](real x) {
-            const Val z = at(x);
-            return z.exists ? std::fabs(z.v) : std::numeric_limits<real>::infinity();
-        };
-        real lo = a - t, hi = a + t;
-        for (int i = 0; i < 200 && hi - lo > 4 * longUlp(a); ++i) {
-            const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-            if (size(m1) < size(m2))
-                hi = m2;
-            else
-                lo = m1;
-        }
-        return zero(at((lo + hi) / 2));
+        return zero(at(placeOfSize(a, t, false)));
     }
 
     // Whether f(a) is the largest (or smallest) of the values near a: on
@@ -651,7 +641,7 @@ private:
             break;
         case UvoPoiType::VerticalAsymptote: {
             const Judge::Place *known = knownNear(a, j.placeTolerance());
-            const real c = known ? known->x : j.strongestNear(a, j.placeTolerance());
+            const real c = known ? known->x : j.placeOfSize(a, j.placeTolerance(), true);
             const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
             if (!j.growsWithoutBound(c, -1, start) && !j.growsWithoutBound(c, 1, start)) {
                 const Val near = j.at(c - start), near2 = j.at(c + start);
