@@ -1013,11 +1013,13 @@ private:
                 continue;
             const double edgeY = side.sign > 0 ? out.plot.top() : out.plot.bottom();
             const double poleX = page.page.plane.worldToScreen(UvoPoint(double(p.x), 0)).x;
+            // A corner of a stroke within three pixels of the pole on that
+            // side, at the edge or past it (where the painter clips).
             bool reached = false;
             for (const QPolygonF &stroke : strokes)
                 for (const QPointF &q : stroke)
                     reached = reached || ((q.x() - poleX) * s >= -0.5 && std::fabs(q.x() - poleX) <= 3
-                                          && std::fabs(q.y() - edgeY) <= 3);
+                                          && (side.sign > 0 ? q.y() <= edgeY + 3 : q.y() >= edgeY - 3));
             if (!reached)
                 add(QStringLiteral("no stroke to the %1 edge beside x = %2")
                         .arg(side.sign > 0 ? QStringLiteral("top") : QStringLiteral("bottom"), detail::num(p.x)),
