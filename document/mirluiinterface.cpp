@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
@@ -18,6 +19,8 @@
 #include "document/overlayfunctions.h"
 #include "document/uvographwidget.h"
 #include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/valuetext.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
 #include "overlays/uvomarkedpoint.h"
@@ -48,11 +51,18 @@ Window readWindow(const UvoGraphWidget *page)
     Window w;
     if (!page)
         return w;
+    // A limit that does not read is 0, as the axis reads it: never the
+    // failed-step value, which the window's moves would write back as a
+    // limit 10^12 away.
+    auto limit = [](const QString &text) {
+        const double v = textToNumber(text, true);
+        return v == UvoFailedStep || !std::isfinite(v) ? 0.0 : v;
+    };
     const UvoOptionPlane5 &o = page->options.planeOptions;
-    w.xMin = textToNumber(o.x.Min, true);
-    w.xMax = textToNumber(o.x.Max, true);
-    w.yMin = textToNumber(o.y.Min, true);
-    w.yMax = textToNumber(o.y.Max, true);
+    w.xMin = limit(o.x.Min);
+    w.xMax = limit(o.x.Max);
+    w.yMin = limit(o.y.Min);
+    w.yMax = limit(o.y.Max);
     return w;
 }
 
@@ -243,14 +253,27 @@ bool MirlUiInterface::deleteSelected(UvoGraphWidget *p, UvoUndoStack *stack)
     return liveCount() < before;
 }
 
+namespace {
+// A tenth of the axis's minor step; where the minor step text does not
+// read, a tenth of the major step, as an axis whose minor step reads 0
+// takes the major one; nothing where neither reads.
+double nudgeStep(double minorTenth, const QString &majorText)
+{
+    if (std::isfinite(minorTenth) && minorTenth > 0.0)
+        return minorTenth;
+    const double major = valueTextToDouble(majorText) / 10.0;
+    return std::isfinite(major) && major > 0.0 ? major : 0.0;
+}
+} // namespace
+
 double MirlUiInterface::nudgeStepX() const
 {
-    return page ? page->plane.snapStep(10).x : 0.0;
+    return page ? nudgeStep(page->plane.snapStep(10).x, page->plane.xMajorStepText()) : 0.0;
 }
 
 double MirlUiInterface::nudgeStepY() const
 {
-    return page ? page->plane.snapStep(10).y : 0.0;
+    return page ? nudgeStep(page->plane.snapStep(10).y, page->plane.yMajorStepText()) : 0.0;
 }
 
 // ---------------------------------------------------------------------------

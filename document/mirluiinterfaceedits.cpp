@@ -58,6 +58,11 @@ void MirlUiInterface::setPlaneLimits(UvoGraphWidget *p, UvoUndoStack *stack, dou
 {
     if (!p)
         return;
+    // A window that is not a number is never written into the limits.
+    if (!std::isfinite(xMin) || !std::isfinite(xMax) || !std::isfinite(yMin) || !std::isfinite(yMax)) {
+        uvoBeep();
+        return;
+    }
     UvoOptionPlane5 &o = p->options.planeOptions;
     auto *record = new UvoUndoEdit<UvoOptionPlane5>(&o);
     const double xSpan = xMax - xMin, ySpan = yMax - yMin;
@@ -77,6 +82,8 @@ void MirlUiInterface::panPlane(UvoGraphWidget *p, UvoUndoStack *stack, UvoPointe
     const MirlUi::Window w = MirlUi::readWindow(p);
     const double dx = press.world.x - release.world.x;
     const double dy = press.world.y - release.world.y;
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
     UvoOptionPlane5 &o = p->options.planeOptions;
     auto *record = new UvoUndoEdit<UvoOptionPlane5>(&o);
     o.x.Max = formatNumber(w.xMax + dx);

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cmath>
+
 #include "annotations/uvoannotation.h"
 #include "annotations/uvoannotationlist.h"
 #include "document/base/uvoundorecords.h"
@@ -168,10 +170,11 @@ bool MirlUiInterface::mousePress(QMouseEvent *event, UvoGraphWidget *p, UvoAnnot
                 placed = true;
             }
         }
-        if (!placed && page->functions.size() == 1) {
+        const double x = page->plane.snapToGrid(position.world, 10).x;
+        if (!placed && page->functions.size() == 1 && std::isfinite(x)) {
             integralPreview->functionIndex = 0;
             integralPreview->secondFunctionIndex = -1;
-            integralPreview->fromText = formatNumber(page->plane.snapToGrid(position.world, 10).x);
+            integralPreview->fromText = formatNumber(x);
         }
         integralPreview->toText = integralPreview->fromText;
         return true;
@@ -280,7 +283,7 @@ bool MirlUiInterface::mouseMove(QMouseEvent *event, UvoGraphWidget *p, UvoUndoSt
             integralPreview->detach();
             tangentPreview->detach();
             dragStep(p, stack);
-        } else if (integralPreview->isAttached()) {
+        } else if (integralPreview->isAttached() && std::isfinite(position.world.x)) {
             integralPreview->toText = formatNumber(position.world.x);
             integralPreview->recalculate(p, p->constants);
             showIntegralPreview = true;
@@ -295,7 +298,7 @@ bool MirlUiInterface::mouseMove(QMouseEvent *event, UvoGraphWidget *p, UvoUndoSt
         if (anythingHit()) {
             tangentPreview->detach();
             dragStep(p, stack);
-        } else if (tangentPreview->isAttached()) {
+        } else if (tangentPreview->isAttached() && std::isfinite(position.world.x)) {
             tangentPreview->stepText = formatNumber(position.world.x - tangentPreview->touchPoint.x);
             tangentPreview->style = 1;
             tangentPreview->recalculate(p, p->constants);
@@ -328,8 +331,9 @@ bool MirlUiInterface::releaseIntegral(UvoPointerPosition release, UvoAnnotation 
             page->hitIntegral(pressPosition);
             selectHitAtRelease();
         }
-    } else if (integralPreview->isAttached()) {
-        integralPreview->toText = formatNumber(page->plane.snapToGrid(release.world, 5).x);
+    } else if (const double x = page->plane.snapToGrid(release.world, 5).x;
+               integralPreview->isAttached() && std::isfinite(x)) {
+        integralPreview->toText = formatNumber(x);
     }
     bool result = false;
     if (integralPreview->isAttached()) {
@@ -389,7 +393,10 @@ bool MirlUiInterface::releaseMarkedPoint(UvoAnnotation *hover)
     page->hitMarkedPoint(pressPosition);
     if (selectHitAtRelease())
         return true;
+    // A page whose axes have no numbers has no place to give a point.
     const UvoPoint snapped = page->plane.snapToGrid(pressPosition.world, 5);
+    if (!std::isfinite(snapped.x) || !std::isfinite(snapped.y))
+        return false;
     m.functionIndex = -1;
     m.tracesSolution = false;
     m.section = 0;

@@ -213,48 +213,124 @@ inline double powStep(double a, double b, bool &failed)
 }
 
 // Sine and cosine of an angle a in the plane's unit (units of them to a
-// radian, k = 1 / units), exactly 0, 1 or -1 at whole quarter turns, so
-// that 1/cos(90), tan(180) and sqrt(sin(360)) in degrees say what the
-// mathematics does. An angle is a whole quarter turn where it is one to
-// within its own rounding, two parts in 2^52 of it: in degrees and
-// gradians, where a quarter turn is a whole number of units (90, 100),
-// the angle lies that close to a multiple of it (exactly on it as typed,
-// or as near as 1.7x comes to 450); in radians the root's value is no
-// larger than that rounding of the argument can make it. Elsewhere the
-// values are std::sin and std::cos of a * k as they stand. The common
-// path costs two comparisons: below a billion units a root comes out
-// below 1e-8, and a peak is 1 to the last bit already.
+// radian, k = 1 / units) are exactly 0, 1/2 or 1 or their negatives where
+// the angle is a whole twelfth of a turn at which they have one of those
+// values, and tangent and cotangent exactly 1 or -1 at odd eighths of a
+// turn, so that 1/cos(90), 1/(2sin(30)-1), 1/(tan(45)-1) and
+// sqrt(sin(360)) in degrees say what the mathematics does. An angle is
+// such a place where it is one to within its own rounding, two parts in
+// 2^52 of it:
+// - in degrees and gradians, where a quarter turn is a whole number of
+//   units (90, 100), the angle lies that close to a whole twelfth or
+//   eighth of a turn (exactly on it as typed, or as near as 100/3 comes to
+//   a third of 100 gradians and 1.7x to 450);
+// - in radians, where no such place but 0 is a double, the value as worked
+//   out lies no further from 0, 1/2 or 1 than that rounding of the
+//   argument can move it. A whole number has no rounding: it keeps its
+//   value, however near a multiple of pi/2 or pi/6 it comes (sin of
+//   165707065 is -8.65e-9).
+// Far out, where two parts in 2^52 pass 1e-8 radians, an angle counts only
+// within 1e-8 radians of a place. Elsewhere the values are std::sin and
+// std::cos of a * k and their quotients as they stand. The common path
+// costs three comparisons for a sine or cosine: below a billion units a
+// place's value as worked out lies within 1e-8 of its exact one, and a
+// peak is 1 to the last bit already.
 
-// The value at a whole quarter turn, or `value` (the sine or cosine as
-// worked out) where the angle is none.
-[[gnu::cold, gnu::noinline]] double quarterTurnValue(double a, double units, double value,
-                                                     bool cosine)
+constexpr double twoLastDigits = 2.0 * std::numeric_limits<double>::epsilon();
+constexpr double nearPlace = 1e-8;
+
+// The whole number of units in a quarter turn (90 degrees, 100 gradians),
+// or 0 where it is none (radians).
+inline double wholeQuarterTurn(double units)
 {
-    const double rounding = 2.0 * std::numeric_limits<double>::epsilon();
     const double quarter = units * (Pi / 2);
     const double whole = std::nearbyint(quarter);
-    if (whole >= 1.0 && std::fabs(quarter - whole) <= 1e-9 * whole) {
-        // The remainder is exact, and the quotient's last bits count the
-        // quarter turns modulo a whole turn; the cosine is a quarter ahead.
-        // Far out, where the rounding passes 1e-8 radians, only an exact
-        // multiple is one.
-        int quotient = 0;
-        const double r = std::remquo(a, whole, &quotient);
-        if (!(std::fabs(r) <= std::min(rounding * std::fabs(a), 1e-8 * units)))
+    return whole >= 1.0 && std::fabs(quarter - whole) <= 1e-9 * whole ? whole : 0.0;
+}
+
+// How far, in units, an angle may lie from a place and count as on it.
+inline double ownRounding(double a, double units)
+{
+    return std::min(twoLastDigits * std::fabs(a), nearPlace * units);
+}
+
+// An angle in whole quarter turns, counted modulo 4, and the rest, at most
+// half a quarter turn either way. The rest is exact.
+struct QuarterTurns
+{
+    int count;
+    double rest;
+};
+
+inline QuarterTurns quarterTurnsOf(double a, double quarter)
+{
+    int quotient = 0;
+    const double rest = std::remquo(a, quarter, &quotient);
+    return {(quotient % 4 + 4) % 4, rest};
+}
+
+// The sine at whole twelfths of a turn where it is 0, 1/2 or 1 or their
+// negatives; keepValue where it is sqrt(3)/2 or its negative, which stays
+// as worked out.
+constexpr double keepValue = 2.0;
+constexpr double sineOfTwelfths[12] = {0.0, 0.5,  keepValue, 1.0,  keepValue, 0.5,
+                                       0.0, -0.5, keepValue, -1.0, keepValue, -0.5};
+
+// The sine or cosine of a at such a place, or `value` (as worked out)
+// where the angle is none.
+[[gnu::cold, gnu::noinline]] double exactSineOrCosine(double a, double units, double value, bool cosine)
+{
+    const double allowed = ownRounding(a, units);
+    if (const double quarter = wholeQuarterTurn(units)) {
+        // The twelfths are the whole quarter turns and a third of one
+        // either side of them (30 degrees, 100/3 gradians, the latter
+        // compared as three times the rest, which fma works out exactly).
+        const QuarterTurns q = quarterTurnsOf(a, quarter);
+        int thirds = 0;
+        if (std::fabs(q.rest) <= allowed)
+            thirds = 0;
+        else if (std::fabs(std::fma(3.0, std::fabs(q.rest), -quarter)) <= 3.0 * allowed)
+            thirds = q.rest < 0.0 ? -1 : 1;
+        else
             return value;
-        static constexpr int quarterCount = 4;
-        static constexpr double sines[quarterCount] = {0.0, 1.0, 0.0, -1.0};
-        const int n = quotient % quarterCount + quarterCount + (cosine ? 1 : 0);
-        return sines[n % quarterCount];
+        const double exact = sineOfTwelfths[(3 * q.count + thirds + (cosine ? 3 : 0) + 12) % 12];
+        return exact == keepValue ? value : exact;
     }
-    const double argument = a * (1.0 / units);
-    return std::fabs(value) <= 1e-8 && std::fabs(value) <= rounding * std::fabs(argument) ? 0.0 : value;
+    if (a == std::trunc(a))
+        return value;
+    const double size = std::fabs(value);
+    if (size <= allowed)
+        return 0.0;
+    // Near 1/2 the value as worked out may also be a last digit of 1/2 off.
+    if (std::fabs(size - 0.5) <= allowed + std::numeric_limits<double>::epsilon() / 2)
+        return std::copysign(0.5, value);
+    return value;
+}
+
+// The tangent or cotangent of a at an odd eighth of a turn, or t (as
+// worked out from the sine and cosine) where the angle is none.
+[[gnu::cold, gnu::noinline]] double exactTangent(double a, double units, double t)
+{
+    const double allowed = ownRounding(a, units);
+    if (const double quarter = wholeQuarterTurn(units)) {
+        const QuarterTurns q = quarterTurnsOf(a, quarter);
+        if (!(std::fabs(std::fabs(q.rest) - quarter / 2) <= allowed))
+            return t;
+        // 1 at 45 and 225 degrees (half a quarter turn past an even count
+        // of them or before an odd one), -1 at 135 and 315.
+        return (q.rest > 0.0) == (q.count % 2 == 0) ? 1.0 : -1.0;
+    }
+    if (a == std::trunc(a))
+        return t;
+    // t moves twice as far as the angle, and the sine, the cosine and
+    // their quotient may each be a last digit off.
+    return std::fabs(std::fabs(t) - 1.0) <= 2.0 * allowed + twoLastDigits ? std::copysign(1.0, t) : t;
 }
 
 // From about a billion units on, the rounding of the argument comes near
-// 1e-8 and the sine as worked out tells nothing of a quarter turn: such
-// angles are always looked at. The no-value mark (1e12) is among them,
-// so that the common path tests the angle once for both.
+// 1e-8 and the sine as worked out tells nothing of a place: such angles
+// are always looked at. The no-value mark (1e12) is among them, so that
+// the common path tests the angle once for both.
 constexpr double farAngle = 1e9;
 static_assert(UvoNoValue >= farAngle);
 
@@ -265,28 +341,36 @@ inline bool isFarAngle(double a)
 
 [[gnu::cold, gnu::noinline]] double farSine(double a, double k, double units)
 {
-    return quarterTurnValue(a, units, std::sin(a * k), false);
+    return exactSineOrCosine(a, units, std::sin(a * k), false);
 }
 
 [[gnu::cold, gnu::noinline]] double farCosine(double a, double k, double units)
 {
-    return quarterTurnValue(a, units, std::cos(a * k), true);
+    return exactSineOrCosine(a, units, std::cos(a * k), true);
+}
+
+// Below a billion units a sine or cosine within 1e-8 of 0 or of 1/2 (or
+// its negative) may be at a place.
+inline bool mayBeExact(double v)
+{
+    const double size = std::fabs(v);
+    return size <= nearPlace || std::fabs(size - 0.5) <= nearPlace;
 }
 
 // The sine and cosine of an angle below a billion units.
 inline double nearSine(double a, double k, double units)
 {
     const double s = std::sin(a * k);
-    if (std::fabs(s) <= 1e-8) [[unlikely]]
-        return quarterTurnValue(a, units, s, false);
+    if (mayBeExact(s)) [[unlikely]]
+        return exactSineOrCosine(a, units, s, false);
     return s;
 }
 
 inline double nearCosine(double a, double k, double units)
 {
     const double c = std::cos(a * k);
-    if (std::fabs(c) <= 1e-8) [[unlikely]]
-        return quarterTurnValue(a, units, c, true);
+    if (mayBeExact(c)) [[unlikely]]
+        return exactSineOrCosine(a, units, c, true);
     return c;
 }
 
@@ -300,16 +384,20 @@ inline double angleCosine(double a, double k, double units)
     return isFarAngle(a) ? farCosine(a, k, units) : nearCosine(a, k, units);
 }
 
-// Tangent, secant, cosecant and cotangent from the sine s and cosine c:
-// no value where the divisor is within 1e-8 of 0, at the poles and just
-// beside them.
-inline double tangentOf(double s, double c, bool &failed)
+// Tangent, secant, cosecant and cotangent from the sine s and cosine c of
+// the angle a: no value where the divisor is within 1e-8 of 0, at the
+// poles and just beside them. A quotient within 2e-8 of 1 or -1 below a
+// billion units, and any far out, is looked at as a place.
+inline double tangentOf(double s, double c, double a, double units, bool far, bool &failed)
 {
     if (std::fabs(c) <= 1e-8) {
         failed = true;
         return UvoNoValue;
     }
-    return s / c;
+    const double t = s / c;
+    if (far || std::fabs(std::fabs(t) - 1.0) <= 2.0 * nearPlace) [[unlikely]]
+        return exactTangent(a, units, t);
+    return t;
 }
 
 inline double reciprocalOf(double c, bool &failed)
@@ -321,13 +409,16 @@ inline double reciprocalOf(double c, bool &failed)
     return 1.0 / c;
 }
 
-inline double cotangentOf(double s, double c, bool &failed)
+inline double cotangentOf(double s, double c, double a, double units, bool far, bool &failed)
 {
     if (std::fabs(s) <= 1e-8) {
         failed = true;
         return UvoFailedStep;
     }
-    return c / s;
+    const double t = c / s;
+    if (far || std::fabs(std::fabs(t) - 1.0) <= 2.0 * nearPlace) [[unlikely]]
+        return exactTangent(a, units, t);
+    return t;
 }
 
 // One-operand steps. An operand without a value gives no value; the angle
@@ -364,9 +455,9 @@ inline double tanStep(double a, double k, double units, bool &failed)
             failed = true;
             return a;
         }
-        return tangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
+        return tangentOf(farSine(a, k, units), farCosine(a, k, units), a, units, true, failed);
     }
-    return tangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
+    return tangentOf(nearSine(a, k, units), nearCosine(a, k, units), a, units, false, failed);
 }
 
 inline double secStep(double a, double k, double units, bool &failed)
@@ -386,8 +477,9 @@ inline double cosecStep(double a, double k, double units, bool &failed)
 inline double cotStep(double a, double k, double units, bool &failed)
 {
     if (isFarAngle(a)) [[unlikely]]
-        return a == UvoNoValue ? a : cotangentOf(farSine(a, k, units), farCosine(a, k, units), failed);
-    return cotangentOf(nearSine(a, k, units), nearCosine(a, k, units), failed);
+        return a == UvoNoValue ? a
+                               : cotangentOf(farSine(a, k, units), farCosine(a, k, units), a, units, true, failed);
+    return cotangentOf(nearSine(a, k, units), nearCosine(a, k, units), a, units, false, failed);
 }
 
 // The factorial of the value truncated towards zero.

@@ -79,10 +79,11 @@ double factorial(int n);
 double evaluatorPower(double b, double e, bool &failed);
 
 // The sine and cosine of an angle in the unit of which angleUnitsPerRadian
-// make a radian, as evaluation works them out: exactly 0, 1 or -1 at whole
-// quarter turns (multiples of 90 degrees, 100 gradians or pi/2, to within
-// the rounding of the angle), elsewhere std::sin and std::cos of the angle
-// times 1 / angleUnitsPerRadian.
+// make a radian, as evaluation works them out: exactly 0, 1/2 or 1 or their
+// negatives at the whole twelfths of a turn where they have those values
+// (multiples of 30 degrees, 100/3 gradians or pi/6, to within the rounding
+// of the angle; a whole number of radians has none), elsewhere std::sin and
+// std::cos of the angle times 1 / angleUnitsPerRadian.
 double angleSine(double angle, double angleUnitsPerRadian);
 double angleCosine(double angle, double angleUnitsPerRadian);
 

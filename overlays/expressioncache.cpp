@@ -26,16 +26,3 @@ QString UvoExpressionTextCache::convert(const QString &text, UvoConstantSet *con
     }
     return m_result;
 }
-
-bool isPlainNumberText(const QString &text)
-{
-    if (text.isEmpty() || text.size() > 20)
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || (i == 0 && c == QLatin1Char('-')))
-            continue;
-        return false;
-    }
-    return true;
-}

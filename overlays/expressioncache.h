@@ -26,7 +26,3 @@ private:
     bool m_withConstants = false;
     bool m_filled = false;
 };
-
-// A number text that needs no conversion: digits with at most a sign, a
-// decimal point or comma.
-bool isPlainNumberText(const QString &text);

@@ -315,7 +315,7 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     // (a label made before reads "Undefined", not 0). A bound that cannot
     // be read is the same: no figure of another bound.
     auto drawn = [](const UvoFunction5 *h) { return h->compiled && h->kind() != UvoFunctionKind::NotPlottable; };
-    const bool boundsRead = !std::isnan(fromValue) && !std::isnan(toValue);
+    const bool boundsRead = std::isfinite(fromValue) && std::isfinite(toValue);
     if (!f || !drawn(f) || (hasSecondFunction && g && !drawn(g)) || !boundsRead) {
         if (f) {
             integralValue = std::numeric_limits<double>::quiet_NaN();
@@ -326,15 +326,25 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
         }
         return;
     }
+    // A strip method has no figure for a number of strips it cannot take
+    // (none, more than the largest count, or a text that is not a count):
+    // the label reads "Undefined" and nothing is shaded, never "Sum = 0".
+    int strips = 0;
+    if (renderType != UvoIntegralMethod::Exact) {
+        strips = integralStripCount(valueTextToDouble(divisions, constants));
+        if (strips == 0) {
+            integralValue = std::numeric_limits<double>::quiet_NaN();
+            area = integralValue;
+            areaDiffers = true;
+            setLimitLabels();
+            valid = true;
+            return;
+        }
+    }
     polygons.reserve(2000);
 
     const bool between = hasSecondFunction && g;
     PageSampler sampler(f, between ? g : nullptr, page->plane());
-    int strips = 0;
-    if (renderType != 0) {
-        const QString n = isPlainNumberText(divisions) ? divisions : m_divisionsText.convert(divisions, constants);
-        strips = integralStripCount(textToNumber(n, true));
-    }
     const bool yAxis = againstYAxis && !between;
     UvoIntegralArea result;
     result.scratch.swap(scratchPolygon);
@@ -364,13 +374,18 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     // What every method ends with.
     const double difference = std::fabs(integralValue - area);
     areaDiffers = !(difference <= 1e-8);
+    setLimitLabels();
+    valid = true;
+}
+
+void UvoIntegralFunction::setLimitLabels()
+{
     lowerLabel = fromText;
     upperLabel = toText;
     if (usesConstant(QString())) {
         lowerLabel = formatNumber(fromValue, 6);
         upperLabel = formatNumber(toValue, 6);
     }
-    valid = true;
 }
 
 void UvoIntegralFunction::draw(QPainter *painter, UvoPlane5 *plane, UvoConstantSet *, double,
@@ -446,15 +461,26 @@ bool UvoIntegralFunction::selectInRect(QRect rectangle)
     return selected;
 }
 
+namespace {
+// A bound moved to x: its value and text follow, unless x is no number
+// (then the bound stays as typed). The other bound keeps its text as
+// typed, "pi" or "2a" included.
+void moveBound(double x, double &value, QString &text)
+{
+    if (!std::isfinite(x))
+        return;
+    value = x;
+    text = formatNumber(x, 6);
+}
+} // namespace
+
 void UvoIntegralFunction::dragTo(UvoPointerPosition, UvoPointerPosition to, double)
 {
     const double x = to.world.x;
     if (!(std::fabs(x - toValue) > std::fabs(x - fromValue)))
-        toValue = x;
+        moveBound(x, toValue, toText);
     else
-        fromValue = x;
-    fromText = formatNumber(fromValue, 6);
-    toText = formatNumber(toValue, 6);
+        moveBound(x, fromValue, fromText);
 }
 
 void UvoIntegralFunction::moveBy(double dx, double, double)
@@ -465,11 +491,9 @@ void UvoIntegralFunction::moveBy(double dx, double, double)
 void UvoIntegralFunction::moveBy(double dx, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))
-        fromValue += dx;
+        moveBound(fromValue + dx, fromValue, fromText);
     else
-        toValue += dx;
-    fromText = formatNumber(fromValue, 6);
-    toText = formatNumber(toValue, 6);
+        moveBound(toValue + dx, toValue, toText);
 }
 
 void UvoIntegralFunction::detach()

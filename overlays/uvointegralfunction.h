@@ -111,11 +111,14 @@ public:
     int exactComputations = 0;
 
 private:
+    // The limit labels: the bound texts, or their values where a slider
+    // letter is used in a bound or in the divisions.
+    void setLimitLabels();
     // What the exact figures were computed from.
     QString exactFiguresKey(const UvoFunction5 *f, const UvoFunction5 *g, UvoConstantSet *constants,
                             bool yAxis) const;
 
-    UvoExpressionTextCache m_functionText, m_secondFunctionText, m_divisionsText;
+    UvoExpressionTextCache m_functionText, m_secondFunctionText;
     QString m_exactKey;
     double m_exactValue = 0.0;
     double m_exactArea = 0.0;

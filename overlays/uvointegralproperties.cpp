@@ -16,8 +16,11 @@
 #include <QVBoxLayout>
 
 #include "document/base/uvooverlaypage.h"
+#include "function/uvoconstantset.h"
+#include "overlays/integralmethods.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvointegrallist.h"
+#include "properties/widgets/fieldchecks.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/pencontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
@@ -263,10 +266,21 @@ void UvoIntegralProperties::accept()
 {
     // A bound is the number it says or it is refused here: nothing is
     // stored that the integral would read as another number.
-    if (!acceptValueTexts(this, {{m_lowBound, tr("from")}, {m_highBound, tr("to")}}))
+    if (!acceptValueTexts(this, {{m_lowBound, tr("from")}, {m_highBound, tr("to")}}) || !acceptDivisions())
         return;
     updateOptions();
     QDialog::accept();
+}
+
+bool UvoIntegralProperties::acceptDivisions()
+{
+    // The strips of a method that has them are a count the methods take;
+    // the exact method has none and leaves the field alone.
+    const UvoIntegralFunction *i = integral();
+    if (checkedButton(m_methods, i ? i->renderType : UvoIntegralMethod::Exact) == UvoIntegralMethod::Exact)
+        return true;
+    return acceptCountText(this, m_divisions, tr("Divisions"), UvoMaximumStrips,
+                           m_page ? m_page->constants() : nullptr);
 }
 
 void UvoIntegralProperties::reject()
@@ -305,6 +319,8 @@ void UvoIntegralProperties::updateSwapButton()
 
 void UvoIntegralProperties::setAsDefault()
 {
+    if (!acceptDivisions())
+        return;
     updateOptions();
     if (!m_page)
         return;

@@ -79,6 +79,9 @@ private:
     // Shading, pen, method, divisions and Show Area onto the integral.
     void writeStyle(UvoIntegralFunction &integral) const;
     void updateSwapButton();
+    // False, with a message, when a strip method is chosen and the
+    // divisions give no number of strips it can take.
+    bool acceptDivisions();
 
     UvoOverlayPage *m_page = nullptr;
     int m_index = -1;

@@ -257,15 +257,19 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constan
     v.showAsTime = false;
     v.use24HourTime = true;
     v.showSeconds = false;
-    const int rows = std::clamp(count, 0, maximumRows);
+    // A count that lists no row (0 or less, as an older document may hold)
+    // gives one row that reads "Undefined": the table stays on the page
+    // and says that it has no values, rather than vanish.
+    const bool counted = count >= 1;
+    const int rows = counted ? std::min(count, maximumRows) : 1;
     // An input that cannot be read has no value, and nor has any input the
     // steps would lead to from it: its cells read "Undefined". A slider's
     // letter is read as the slider's value, as the page's other overlays
     // read it.
     const UvoPoint none(UvoNoValue, UvoNoValue);
-    bool stepped = true;
+    bool stepped = counted;
     for (int i = 0; i < rows; ++i) {
-        const double t = valueTextToDouble(v.text, constants);
+        const double t = stepped ? valueTextToDouble(v.text, constants) : std::nan("");
         const UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
         const QString input = stepped ? v.displayText() : undefinedWord();
         switch (kind) {

@@ -20,6 +20,7 @@
 #include "foundation/numbertext.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvotableofvalueslist.h"
+#include "properties/widgets/fieldchecks.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/fontcontrols.h"
 #include "properties/widgets/uvocolorbutton.h"
@@ -243,12 +244,14 @@ void UvoTableProperties::writeFields(UvoTableOfValues &t) const
     o.backgroundBrush.setColor(shade);
     o.style = checkedButton(m_styles, o.style);
     t.automatic = m_automatic->isChecked();
-    // An unreadable number of decimals keeps the table's; an unreadable
-    // count gives a table without rows.
+    // An unreadable number of decimals keeps the table's, and so does a
+    // count that is not a whole number of rows the table can list (OK
+    // refuses it with a message).
     o.decimalPlaces = readIntText(m_decimalPlace->text(), o.decimalPlaces, FewestDecimals, MostDecimals);
     t.start = m_startFrom->text();
     t.increment = m_increment->text();
-    t.count = readIntText(m_count->text(), 0, 0, UvoTableOfValues::maximumRows);
+    if (const int rows = countFromText(m_count->text(), UvoTableOfValues::maximumRows))
+        t.count = rows;
     o.headerFont = UvoFontControls{m_fontName, m_fontSize}.read(o.headerFont);
     o.headerFontColor = m_fontColor->color();
     o.font = UvoFontControls{m_fontName2, m_fontSize2}.read(o.font);
@@ -278,7 +281,8 @@ void UvoTableProperties::accept()
     // A start and a step typed by hand are the numbers they say or are
     // refused here; an automatic table takes its own from the function.
     if (!m_automatic->isChecked()
-        && !acceptValueTexts(this, {{m_startFrom, tr("Start From")}, {m_increment, tr("Increment")}}))
+        && (!acceptValueTexts(this, {{m_startFrom, tr("Start From")}, {m_increment, tr("Increment")}})
+            || !acceptCountText(this, m_count, tr("Count"), UvoTableOfValues::maximumRows)))
         return;
     updateOptions();
     QDialog::accept();

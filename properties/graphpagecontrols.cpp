@@ -306,6 +306,29 @@ QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *
     return angles;
 }
 
+void showAngleSystem(QRadioButton *degrees, QRadioButton *radians, int system)
+{
+    if (system == 0 || system == 1) {
+        (system == 0 ? degrees : radians)->setChecked(true);
+        return;
+    }
+    // Auto-exclusive buttons refuse to uncheck the checked one.
+    for (QRadioButton *button : {degrees, radians}) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+int chosenAngleSystem(const QRadioButton *degrees, const QRadioButton *radians, int stored)
+{
+    if (degrees->isChecked())
+        return 0;
+    if (radians->isChecked())
+        return 1;
+    return stored;
+}
+
 void paintSelectedEquation(QWidget *preview, UvoGraphWidget *graph, int index)
 {
     const UvoOptionFunction4 *record = graph ? pageFunctionRecord(*graph, index) : nullptr;

@@ -98,6 +98,12 @@ void showUnreadableLines(QLabel *problems, UvoGraphWidget &graph, const QString 
 QString unreadableFunctionsMessage(UvoGraphWidget &graph);
 // The "Angle Measurement" group ("groupBox_2") with "Degrees" and "Radians".
 QGroupBox *buildAngleGroup(QWidget *page, QRadioButton *&degrees, QRadioButton *&radians);
+// Shows the page's angle unit: "Degrees" for 0, "Radians" for 1, and
+// neither for another unit (gradians), which the group has no button for.
+void showAngleSystem(QRadioButton *degrees, QRadioButton *radians, int system);
+// The unit the buttons choose; `stored` while neither is checked, so that
+// a gradian page stays in gradians until the teacher picks a unit.
+int chosenAngleSystem(const QRadioButton *degrees, const QRadioButton *radians, int stored);
 // Paints the equation of the page's function on line `index` into the
 // placeholder; nothing where the line has no function.
 void paintSelectedEquation(QWidget *preview, UvoGraphWidget *graph, int index);

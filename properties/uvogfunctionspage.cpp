@@ -49,7 +49,7 @@ UvoGFunctionsPage::UvoGFunctionsPage(UvoGraphWidget *graph, QWidget *parent)
     previewRect = equationwidget->geometry();
     if (graph) {
         loadText();
-        (graph->options.planeOptions.AngleSystem != 0 ? radians : degrees)->setChecked(true);
+        showAngleSystem(degrees, radians, graph->options.planeOptions.AngleSystem);
     }
     updateWidgetsFromSelected(selectedFunction);
     updateWidgetsFromShading();
@@ -160,7 +160,7 @@ void UvoGFunctionsPage::updateWidgets()
     if (graph) {
         loadText();
         const QSignalBlocker b1(degrees), b2(radians);
-        (graph->options.planeOptions.AngleSystem != 0 ? radians : degrees)->setChecked(true);
+        showAngleSystem(degrees, radians, graph->options.planeOptions.AngleSystem);
     }
     updateWidgetsFromSelected(selectedFunction);
     updateWidgetsFromShading();
@@ -174,7 +174,8 @@ void UvoGFunctionsPage::updateGraph()
     if (!graph)
         return;
     textEdit->setText(functionEntry->toPlainText(), true);
-    graph->options.planeOptions.AngleSystem = degrees->isChecked() ? 0 : 1;
+    UvoOptionPlane5 &plane = graph->options.planeOptions;
+    plane.AngleSystem = chosenAngleSystem(degrees, radians, plane.AngleSystem);
 }
 
 void UvoGFunctionsPage::updateWidgetsFromSelected(int FuncNum)

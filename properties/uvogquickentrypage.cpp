@@ -17,9 +17,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <tuple>
+
 #include "document/uvographwidget.h"
 #include "foundation/painthelpers.h"
 #include "properties/graphpagetext.h"
+#include "properties/widgets/fieldchecks.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/propertypictures.h"
 #include "properties/widgets/quickentrytext.h"
@@ -190,7 +194,7 @@ void UvoGQuickEntryPage::updateGraph()
         plane.y.Max = yMax->text();
     plane.x.Min = xMinText;
     plane.y.Min = yMinText;
-    plane.AngleSystem = degrees->isChecked() ? 0 : 1;
+    plane.AngleSystem = chosenAngleSystem(degrees, radians, plane.AngleSystem);
     plane.x.Major = xMajorText;
     plane.x.Minor = xMinorText;
     plane.y.Major = yMajorText;
@@ -220,10 +224,7 @@ void UvoGQuickEntryPage::updateWidgets()
     xMinorText = plane.x.Minor;
     yMajorText = plane.y.Major;
     yMinorText = plane.y.Minor;
-    if (plane.AngleSystem != 0)
-        radians->setChecked(true);
-    else
-        degrees->setChecked(true);
+    showAngleSystem(degrees, radians, plane.AngleSystem);
     updateSliders();
     selectedFunction = 0;
     updateWidgetsFromSelected(0);
@@ -254,13 +255,29 @@ void UvoGQuickEntryPage::updateMinimums()
 
 bool UvoGQuickEntryPage::acceptTyping()
 {
-    return acceptValueTexts(this, {{xMax, tr("x Max")}, {yMax, tr("y Max")}}, false);
+    if (!acceptValueTexts(this, {{xMax, tr("x Max")}, {yMax, tr("y Max")}}, false))
+        return false;
+    // The minimum follows the maximum and the slider: a maximum at or below
+    // the minimum it gives (a negative one, or 0) would turn the axis round.
+    for (const auto &[edit, minimum, name] : {std::tuple{xMax, xMinText, tr("x axis")},
+                                              std::tuple{yMax, yMinText, tr("y axis")}}) {
+        const QString refusal = limitOrderRefusal(minimum, edit->text(), name);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, edit, refusal);
+            return false;
+        }
+    }
+    return true;
 }
 
 void UvoGQuickEntryPage::updateSliders()
 {
-    horizontalSlider->setValue(sliderPosition(xRatio));
-    verticalSlider->setValue(sliderPosition(yRatio));
+    // A ratio that is not known (a stored minimum that does not read)
+    // leaves its slider where it stands.
+    if (std::isfinite(xRatio))
+        horizontalSlider->setValue(sliderPosition(xRatio));
+    if (std::isfinite(yRatio))
+        verticalSlider->setValue(sliderPosition(yRatio));
 }
 
 int UvoGQuickEntryPage::functionOfSelectedLine() const

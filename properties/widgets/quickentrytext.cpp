@@ -1,7 +1,11 @@
 #include "properties/widgets/quickentrytext.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "foundation/numbertext.h"
 #include "foundation/valuetext.h"
@@ -74,10 +78,62 @@ int sliderPosition(double ratio)
     return 4;
 }
 
+namespace {
+
+// The ratio as a fraction p/q with a small q, where it is one within its
+// rounding (the slider's 0.333333333333333 is 1/3).
+bool smallFraction(double ratio, qint64 *p, qint64 *q)
+{
+    for (qint64 d = 1; d <= 12; ++d) {
+        const double n = std::round(ratio * double(d));
+        if (std::fabs(n) < 1e9 && std::fabs(n / double(d) - ratio) <= 1e-12 * std::max(1.0, std::fabs(ratio))) {
+            *p = qint64(n);
+            *q = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+// -(maximum x ratio) in the exact form of a maximum written with pi, e or
+// a fraction ("-2pi" for "2pi", "-pi/2" for "pi/2" and a ratio of 1, "-2pi/3"
+// for a third); empty where the maximum has no such form or the ratio is
+// no small fraction.
+QString exactMinimum(const QString &maximumText, double ratio)
+{
+    const bool written = maximumText.contains(QLatin1String("pi")) || maximumText.contains(QLatin1Char('e'))
+                         || maximumText.contains(QLatin1Char('/'));
+    UvoExactValue value;
+    qint64 p = 0, q = 1;
+    if (!written || classifyValueText(maximumText) != 2 || !value.parse(maximumText) || value.denominator == 0
+        || !smallFraction(ratio, &p, &q))
+        return QString();
+    const qint64 numerator = -qint64(value.numerator) * p;
+    const qint64 denominator = qint64(value.denominator) * q;
+    if (std::llabs(numerator) > INT_MAX || std::llabs(denominator) > INT_MAX)
+        return QString();
+    value.numerator = int(numerator);
+    value.denominator = int(denominator);
+    value.reduce();
+    const QString text = value.toText();
+    // The form must say the number the decimal would.
+    const double decimal = -(valueTextToDouble(maximumText) * ratio);
+    const double exact = valueTextToDouble(text);
+    if (!(std::fabs(exact - decimal) <= 1e-9 * std::max(1.0, std::fabs(decimal))))
+        return QString();
+    return text;
+}
+
+} // namespace
+
 QString minimumText(const QString &maximumText, double ratio)
 {
     const double maximum = valueTextToDouble(maximumText);
-    return std::isnan(maximum) ? QString() : formatNumber(-(maximum * ratio));
+    const double minimum = -(maximum * ratio);
+    if (!std::isfinite(minimum))
+        return QString();
+    const QString exact = exactMinimum(maximumText, ratio);
+    return exact.isEmpty() ? formatNumber(minimum) : exact;
 }
 
 double loadedRatio(const QString &maximumText, const QString &minimumText)
@@ -85,6 +141,8 @@ double loadedRatio(const QString &maximumText, const QString &minimumText)
     const double maximum = valueTextToDouble(maximumText);
     if (maximum == 0.0 || std::isnan(maximum))
         return 10.0;
+    // A minimum that does not read gives no ratio (NaN): the minimum is
+    // kept as stored until a slider sets a ratio.
     return -(valueTextToDouble(minimumText) / maximum);
 }
 

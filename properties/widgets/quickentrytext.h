@@ -9,11 +9,14 @@
 double sliderRatio(int position);
 // The slider position that shows a ratio.
 int sliderPosition(double ratio);
-// -(maximum x ratio) as a short number; the maximum is a value text. An
-// empty text when the maximum does not read.
+// -(maximum x ratio); the maximum is a value text. A maximum written with
+// pi, e or a fraction gives the minimum in its own exact form where the
+// ratio is a small fraction ("-2pi" for "2pi", "-2pi/3" for a third of it),
+// any other a short number. An empty text when the maximum does not read or
+// the ratio is not a number.
 QString minimumText(const QString &maximumText, double ratio);
 // The ratio a loaded axis shows: 10 for a maximum that reads 0, else
-// -(minimum / maximum).
+// -(minimum / maximum), NaN when the minimum does not read.
 double loadedRatio(const QString &maximumText, const QString &minimumText);
 
 // The major and minor steps for a typed maximum and the minimum before it:

@@ -12,8 +12,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "foundation/numbertext.h"
 #include "plane/uvooptionplane5.h"
+#include "properties/widgets/fieldchecks.h"
 #include "properties/widgets/fieldtext.h"
 #include "properties/widgets/uvocolorbutton.h"
 #include "properties/widgets/uvostylecombos.h"
@@ -215,6 +218,17 @@ bool UvoAScalesPage::acceptTyping()
     for (const UvoValueField &field : fields) {
         if (field.edit->isEnabled() && !acceptValueTexts(this, {field}, false))
             return false;
+    }
+    // Limits typed the wrong way round (or equal) would be turned into
+    // another range without a word.
+    for (const auto &[range, name] : {std::pair{&xRange, tr("x Axis")}, std::pair{&yRange, tr("y Axis")}}) {
+        if (!range->min->isEnabled() || !range->max->isEnabled())
+            continue;
+        const QString refusal = limitOrderRefusal(range->min->text(), range->max->text(), name);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, range->max, refusal);
+            return false;
+        }
     }
     return true;
 }

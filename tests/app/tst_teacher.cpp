@@ -16,7 +16,9 @@
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvotableofvalueslist.h"
 #include "overlays/uvotangentline.h"
+#include "common/failedtexts.h"
 #include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
 #include "scriptedprompts.h"
 #include "properties/widgets/uvopropertiespage.h"
 #include "properties/widgets/uvotreeproperties.h"
@@ -29,7 +31,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QFile>
 #include <QFileDialog>
+#include <QLocale>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScreen>
@@ -67,6 +71,14 @@ class TestTeacher : public QObject
     {
         page->options.planeOptions.AngleSystem = system;
         page->setOptions(&page->options);
+    }
+
+    // The default locale: "sv" Swedish (decimal comma, minus sign U+2212),
+    // else English.
+    static void setLocale(const QString &name)
+    {
+        QLocale::setDefault(name == QLatin1String("sv") ? QLocale(QLocale::Swedish, QLocale::Sweden)
+                                                        : QLocale(QLocale::English));
     }
 
     // One row a unit: "degrees" and "radians".
@@ -148,6 +160,21 @@ class TestTeacher : public QObject
                 edit->selectAll();
                 QTest::keyClicks(edit, value);
             }
+        });
+        w->editGraphic();
+    }
+
+    // The teacher types x Max over in Quick Entry, key by key, and presses
+    // OK.
+    static void typeQuickEntryXMax(Mirell *w, const QString &xMax)
+    {
+        onNextDialog([xMax](QDialog *dialog) {
+            auto *tree = qobject_cast<UvoTreeProperties *>(dialog);
+            QVERIFY(tree && tree->current());
+            auto *edit = tree->current()->findChild<QLineEdit *>(QStringLiteral("xMax"));
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, xMax);
         });
         w->editGraphic();
     }
@@ -1815,6 +1842,146 @@ private slots:
         QCOMPARE(beside, QString());
         w->collection->repaint();
         QVERIFY(pixelsNearAnywhere(w->collection->grab().toImage(), pen) > 0);
+    }
+
+    void aQuickEntryMaximumOfTwoPiKeepsATableOnMultiplesOfPi_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("xMax");
+        QTest::addColumn<QString>("xMin");
+        for (const char *locale : {"en", "sv"}) {
+            QTest::addRow("2pi %s", locale) << locale << "2pi" << "-2pi";
+            QTest::addRow("3pi/2 %s", locale) << locale << "3pi/2" << "-3pi/2";
+        }
+    }
+    void aQuickEntryMaximumOfTwoPiKeepsATableOnMultiplesOfPi()
+    {
+        // Radians, y=1/(cos(x)) on the page from -10 to 10: the teacher
+        // types x Max 2pi in Quick Entry and puts a table on the curve with
+        // one click. The minimum is written -2pi (it was -6.283185), so the
+        // table stays on the multiples of pi: 0 and 2pi are listed, and the
+        // poles (in steps of pi/2 from 3pi/2) read "Undefined" (they read
+        // 50980585.871827 and the like).
+        QFETCH(QString, locale);
+        QFETCH(QString, xMax);
+        QFETCH(QString, xMin);
+        setLocale(locale);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, UvoRadians);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=1/(cos(x))")));
+        typeQuickEntryXMax(w.get(), xMax);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->options.planeOptions.x.Max, xMax);
+        QCOMPARE(page->options.planeOptions.x.Min, xMin);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        placeTableAt(w.get(), pixelOf(w.get(), page, 0.5, 1 / std::cos(0.5)));
+        QCOMPARE(page->tables->count(), 1);
+        const UvoTableOfValues *table = page->tables->table(0);
+        QVERIFY(table->automatic);
+        QCOMPARE(table->firstColumn.first(), xMin);
+        QVERIFY(table->firstColumn.contains(QStringLiteral("0")));
+        QCOMPARE(table->firstColumn.last(), xMax);
+        if (xMax == "3pi/2")
+            QCOMPARE(table->secondColumn.count(QStringLiteral("Undefined")), 4);
+        for (int row = 0; row < table->firstColumn.size(); ++row) {
+            const QString x = table->firstColumn.at(row);
+            QVERIFY2(x == "0" || x.contains("pi"), qPrintable(x));
+            // An odd multiple of pi/2 is a pole.
+            const double halves = valueTextToDouble(x) / (M_PI / 2);
+            const bool pole = std::abs(halves - std::round(halves)) < 1e-9 && std::lround(halves) % 2 != 0;
+            const QString cell = table->secondColumn.at(row);
+            if (pole)
+                QCOMPARE(cell, QStringLiteral("Undefined"));
+            else
+                QCOMPARE(cell, formatNumber(1 / std::cos(valueTextToDouble(x)), 6));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void nothingThatIsNotANumberIsSaved_data()
+    {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<QString>("locale");
+        for (int seed = 1; seed <= 4; ++seed)
+            for (const char *locale : {"en", "sv"})
+                QTest::addRow("seed %d %s", seed, locale) << seed << QString::fromLatin1(locale);
+    }
+    void nothingThatIsNotANumberIsSaved()
+    {
+        // Pages whose stored minor steps and minima do not read go through
+        // what a teacher does: a free marked point moved by the arrow keys,
+        // Quick Entry with x Max 12 and OK, the window moved down by a key.
+        // The saved file holds no "nan" or "inf" (the point's x text and
+        // the axis minimum were written "nan"), and every text reads back
+        // as a number or as it was stored.
+        QFETCH(int, seed);
+        QFETCH(QString, locale);
+        setLocale(locale);
+        std::mt19937 random(seed);
+        const QStringList steps = {"2 pi", "3 / 4", "sqrt(2)", "", "e^2", "1e3", "ln(2)", "-", "1/0"};
+        const QStringList minima = {"-2 pi", "", QString::fromUtf8("\u221210"), "sqrt(2)", "-", "ln(2)", "e^2"};
+        auto pick = [&random](const QStringList &from) { return from.at(int(random() % from.size())); };
+        ScriptedPrompts prompts;
+        const QString path = home.filePath(QStringLiteral("unreadable%1%2.uvog").arg(seed).arg(locale));
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        UvoOptionPlane5 &o = page->options.planeOptions;
+        o.x.AutoMinor = o.y.AutoMinor = false;
+        o.x.Minor = pick(steps);
+        o.y.Minor = pick(steps);
+        o.x.Min = pick(minima);
+        o.y.Min = pick(minima);
+        const QStringList stored = {o.x.Minor, o.y.Minor, o.x.Min, o.y.Min};
+        page->setOptions(&page->options);
+        auto *m = new UvoMarkedPoint(page->options.markedPointOptions);
+        m->xText = QStringLiteral("2");
+        m->yText = QStringLiteral("2");
+        page->addMarkedPoint(m);
+        page->SetAllChange(true);
+        QVERIFY(showWindow(w.get()));
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        const QPoint at = pixelOf(w.get(), page, 2, 2);
+        QTest::mouseMove(w->collection, at + QPoint(2, 0));
+        QTest::mouseMove(w->collection, at);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, at);
+        QCOMPARE(page->selectedMarkedPoint, 0);
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Left})
+            QTest::keyClick(w->collection, key);
+        typeQuickEntryXMax(w.get(), QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        QCOMPARE(o.x.Max, QStringLiteral("12"));
+        auto savedWithoutFailedNumbers = [&w, &path] {
+            QFile file(path);
+            return w->saveDocument(path) && file.open(QIODevice::ReadOnly) && failedNumberTexts(file.readAll()).isEmpty();
+        };
+        QVERIFY(savedWithoutFailedNumbers());
+        w->collection->repaint();
+        const QPoint empty = pixelOf(w.get(), page, 7, -7);
+        QTest::mouseMove(w->collection, empty);
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, empty);
+        QTest::keyClick(w->collection, Qt::Key_Down);
+        QVERIFY(savedWithoutFailedNumbers());
+
+        auto again = window();
+        QVERIFY(again->openFile(path));
+        const UvoGraphWidget *read = again->currentPage();
+        const UvoOptionPlane5 &back = read->options.planeOptions;
+        QCOMPARE(read->markedPoints->count(), 1);
+        const UvoMarkedPoint *point = read->markedPoints->point(0);
+        for (const QString &text : {back.x.Min, back.x.Max, back.x.Minor, back.x.Major, back.y.Min, back.y.Max,
+                                    back.y.Minor, back.y.Major, point->xText, point->yText}) {
+            bool number = false;
+            const double v = QLocale().toDouble(text, &number);
+            QVERIFY2(stored.contains(text) || std::isfinite(valueTextToDouble(text)) || (number && std::isfinite(v)),
+                     qPrintable(QStringLiteral("\"%1\" (stored %2)").arg(text, stored.join(" | "))));
+        }
+        QVERIFY2(valueTextToDouble(point->xText) < 2 && valueTextToDouble(point->yText) > 2,
+                 qPrintable(point->xText + " " + point->yText));
+        QLocale::setDefault(QLocale::c());
     }
 
     void parametricCurveIsDrawnToTheEndsOfItsDomain()

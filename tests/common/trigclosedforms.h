@@ -2,7 +2,8 @@
 // The trig functions a lesson tabulates, with their values at whole
 // twenty-fourths of a turn (15 degrees, pi/12) from closed forms: exactly
 // 0 and +-1 at quarter turns, and no value (NaN here) where the function
-// has none.
+// has none, also where a sine or cosine of +-1/2 or a tangent of +-1 is
+// taken away from its value.
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -61,6 +62,12 @@ inline const std::vector<Function> &functions()
         {"y=(sin(x))/(cos(x))", "sin(x)/cos(x)", [](double s, double c) { return quotient(s, c); }},
         {"y=sqrt(sin(x))", "sqrt(sin(x))", [](double s, double) { return s >= 0.0 ? std::sqrt(s) : none; }},
         {"y=ln(cos(x))", "ln(cos(x))", [](double, double c) { return c > 0.0 ? std::log(c) : none; }},
+        {"y=1/(2sin(x)-1)", "1/(2*sin(x)-1)", [](double s, double) { return quotient(1.0, 2 * s - 1); }},
+        {"y=1/(2sin(x)+1)", "1/(2*sin(x)+1)", [](double s, double) { return quotient(1.0, 2 * s + 1); }},
+        {"y=1/(2cos(x)-1)", "1/(2*cos(x)-1)", [](double, double c) { return quotient(1.0, 2 * c - 1); }},
+        {"y=1/(2cos(x)+1)", "1/(2*cos(x)+1)", [](double, double c) { return quotient(1.0, 2 * c + 1); }},
+        {"y=1/(tan(x)-1)", "1/(tan(x)-1)", [](double s, double c) { return quotient(1.0, quotient(s, c) - 1); }},
+        {"y=1/(tan(x)+1)", "1/(tan(x)+1)", [](double s, double c) { return quotient(1.0, quotient(s, c) + 1); }},
     };
     return list;
 }

@@ -1,11 +1,15 @@
 // The controller's gestures and keys, driven by mouse and key events at
 // the pixels of world points: selection, the band, the axis grab, placing
 // integrals, tangents and secants, dragging with undo, and the key table.
+#include "common/failedtexts.h"
 #include "common/uvotest.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 
 #include "document/controllerfixture.h"
+#include "document/mirluiinterfacehelpers.h"
+#include "foundation/valuetext.h"
 #include "overlays/uvotangentline.h"
 #include "overlays/uvoderivativelist.h"
 #include "overlays/uvointegrallist.h"
@@ -21,6 +25,12 @@ UvoMarkedPoint *addFreePoint(UvoGraphWidget &page, double x, double y)
     m->yText = formatNumber(y);
     page.addMarkedPoint(m);
     return m;
+}
+
+void setLocale(const QString &name)
+{
+    QLocale::setDefault(name == QLatin1String("sv") ? QLocale(QLocale::Swedish, QLocale::Sweden)
+                                                    : QLocale(QLocale::English));
 }
 
 } // namespace
@@ -47,6 +57,11 @@ private slots:
     void annotationDragLeavesNoStep();
     void windowKeys();
     void nudgeHitMarkedPoint();
+    void nudgeWithAMinorStepThatDoesNotRead_data();
+    void nudgeWithAMinorStepThatDoesNotRead();
+    void windowKeysWithALimitThatDoesNotRead_data();
+    void windowKeysWithALimitThatDoesNotRead();
+    void aPageWithLimitsThatAreNoNumbersGetsNoTextThatIsNone();
     void keysNotHandled();
     void deleteReportsRealDeletions();
     void gestureLeavesNothingBehind_data();
@@ -451,6 +466,119 @@ void TestControllerGestures::nudgeHitMarkedPoint()
     f.page.undo();
     QCOMPARE(m->xText, QStringLiteral("2"));
     QCOMPARE(m->yText, QStringLiteral("2"));
+}
+
+// A minor step that does not read (with its Automatic box off) is never
+// taken as a number: Left and Up move a free marked point by a tenth of the
+// step the axis goes by (the minor step where it reads, else the major
+// step, 2 here), its texts stay numbers, the point stays drawn, and the
+// page as written holds no "nan". In English and with a decimal comma.
+void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead_data()
+{
+    QTest::addColumn<QString>("minor");
+    QTest::addColumn<QString>("locale");
+    for (const char *minor : {"2 pi", "3 / 4", "sqrt(2)", "", "1e3", "ln(2)"})
+        for (const char *locale : {"en", "sv"})
+            QTest::addRow("%s %s", *minor ? minor : "empty", locale) << QString::fromUtf8(minor) << locale;
+}
+
+void TestControllerGestures::nudgeWithAMinorStepThatDoesNotRead()
+{
+    QFETCH(QString, minor);
+    QFETCH(QString, locale);
+    setLocale(locale);
+    {
+        ControllerFixture f;
+        f.page.options.planeOptions.x.Minor = minor;
+        f.page.options.planeOptions.y.Minor = minor;
+        f.page.setOptions(&f.page.options);
+        UvoMarkedPoint *m = addFreePoint(f.page, 2, 2);
+        f.draw();
+        f.click(f.pixel(2, 2));
+        QCOMPARE(f.page.selectedMarkedPoint, 0);
+        QTest::keyClick(&f.page, Qt::Key_Left);
+        QTest::keyClick(&f.page, Qt::Key_Up);
+        f.draw();
+        const double read = valueTextToDouble(minor);
+        const double step = (std::isfinite(read) && read > 0 ? read : 2.0) / 10.0;
+        const double x = valueTextToDouble(m->xText), y = valueTextToDouble(m->yText);
+        QVERIFY2(std::abs(x - (2 - step)) < 1e-6 && std::abs(y - (2 + step)) < 1e-6,
+                 qPrintable(m->xText + " " + m->yText));
+        QVERIFY(m->valid);
+        QCOMPARE(m->point.x, x);
+        QCOMPARE(m->point.y, y);
+        QCOMPARE(f.undoSteps(), 2);
+        QCOMPARE(failedNumberTexts(MirlUi::recordBytes(f.page)), QStringList());
+        QCOMPARE(f.page.options.planeOptions.x.Minor, minor);
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// A window limit that does not read is taken as the axis draws it (0),
+// never as the failed-step value: Right moves the window an eighth of its
+// drawn span, and the new limits are numbers near it, not 10^12.
+void TestControllerGestures::windowKeysWithALimitThatDoesNotRead_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("locale");
+    for (const char *minimum : {"sqrt(2)", "", "ln(2)", "\u22122"})
+        for (const char *locale : {"en", "sv"})
+            QTest::addRow("%s %s", *minimum ? minimum : "empty", locale) << QString::fromUtf8(minimum) << locale;
+}
+
+void TestControllerGestures::windowKeysWithALimitThatDoesNotRead()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, locale);
+    setLocale(locale);
+    {
+        ControllerFixture f(1.0, -10, 10, -5, 5, 20, 20);
+        f.page.options.planeOptions.x.Min = minimum;
+        f.page.SetAllChange(true);
+        f.draw();
+        const double shown = f.page.plane.xAxisView().minimum;
+        QVERIFY(std::isfinite(shown) && shown > -11 && shown < 10);
+        QTest::keyClick(&f.page, Qt::Key_Right);
+        const double shift = (10 - shown) / 8;
+        QVERIFY2(std::abs(f.xMin() - (shown + shift)) < 1e-9, qPrintable(f.page.options.planeOptions.x.Min));
+        QVERIFY2(std::abs(f.xMax() - (10 + shift)) < 1e-9, qPrintable(f.page.options.planeOptions.x.Max));
+        QTest::keyClick(&f.page, Qt::Key_Home);
+        QTest::keyClick(&f.page, Qt::Key_PageUp);
+        for (double limit : {f.xMin(), f.xMax(), f.yMin(), f.yMax()})
+            QVERIFY(std::isfinite(limit) && std::abs(limit) < 1000);
+        QCOMPARE(failedNumberTexts(MirlUi::recordBytes(f.page)), QStringList());
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// A page whose x limits read "nan" (as the earlier fault saved them), with
+// a minor step that does not read, has no world point under the pointer:
+// placing a free marked point or an integral there writes no "nan" into a
+// new object, and the keys that move the window write numbers.
+void TestControllerGestures::aPageWithLimitsThatAreNoNumbersGetsNoTextThatIsNone()
+{
+    ControllerFixture f;
+    f.setTexts({"y=x"});
+    UvoOptionPlane5 &o = f.page.options.planeOptions;
+    o.x.Min = o.x.Max = QStringLiteral("nan");
+    o.x.Minor = QStringLiteral("sqrt(2)");
+    f.page.SetAllChange(true);
+    f.draw();
+    const QPoint somewhere(f.page.width() / 3, f.page.height() / 3);
+    f.page.setMode(MirlUiInterface::MarkedPointMode);
+    f.click(somewhere);
+    f.page.setMode(MirlUiInterface::IntegralMode);
+    f.drag(somewhere, {somewhere + QPoint(30, 0), somewhere + QPoint(60, 0)});
+    f.page.setMode(MirlUiInterface::SelectMode);
+    for (int i = 0; i < f.page.markedPoints->count(); ++i)
+        QCOMPARE(failedNumberTexts(MirlUi::recordBytes(*f.page.markedPoints->point(i))), QStringList());
+    for (int i = 0; i < f.page.integrals->count(); ++i)
+        QCOMPARE(failedNumberTexts(MirlUi::recordBytes(*f.page.integrals->integral(i))), QStringList());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Home, Qt::Key_PageUp}) {
+        QTest::keyClick(&f.page, key);
+        for (const QString &limit : {o.x.Min, o.x.Max, o.y.Min, o.y.Max})
+            QVERIFY2(std::isfinite(textToNumber(limit, true)), qPrintable(limit));
+    }
 }
 
 void TestControllerGestures::keysNotHandled()

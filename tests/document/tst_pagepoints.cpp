@@ -72,6 +72,8 @@ private slots:
     void noTurningPointBesidePoles();
     void noPointWhereTheFunctionHasNoValue_data();
     void noPointWhereTheFunctionHasNoValue();
+    void polesWhereAHalfOrOneIsTakenAway_data();
+    void polesWhereAHalfOrOneIsTakenAway();
 };
 
 void TestPagePoints::crossingWithinReach_data()
@@ -396,6 +398,58 @@ void TestPagePoints::noPointWhereTheFunctionHasNoValue()
     for (const UvoPointOfInterest &p : near)
         found << p.type;
     QCOMPARE(found, kinds);
+}
+
+void TestPagePoints::polesWhereAHalfOrOneIsTakenAway_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("turn");
+    // The poles as parts of a turn.
+    QTest::addColumn<QVector<double>>("poles");
+    for (const int angles : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
+        const char *unit = angles == UvoDegrees ? "degrees" : angles == UvoGradians ? "gradians" : "radians";
+        const double turn = angles == UvoDegrees ? 360 : angles == UvoGradians ? 400 : 2 * M_PI;
+        QTest::addRow("1/(2sin(x)-1), %s", unit)
+            << angles << "y=1/(2sin(x)-1)" << turn << QVector<double>{1.0 / 12, 5.0 / 12};
+        QTest::addRow("1/(2cos(x)-1), %s", unit)
+            << angles << "y=1/(2cos(x)-1)" << turn << QVector<double>{1.0 / 6, 5.0 / 6};
+        QTest::addRow("1/(tan(x)-1), %s", unit)
+            << angles << "y=1/(tan(x)-1)" << turn << QVector<double>{1.0 / 8, 5.0 / 8};
+    }
+}
+
+void TestPagePoints::polesWhereAHalfOrOneIsTakenAway()
+{
+    // Over a whole turn the page lists an asymptote on each pole, and no
+    // others; under the pointer there it gathers the asymptote and no
+    // intercept or turning point, as the function has no value there.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, turn);
+    QFETCH(QVector<double>, poles);
+    PageFixture page;
+    page.plane.system = angles;
+    page.plane.setView(0, turn, -10, 10);
+    page.setTexts({text});
+    const UvoFunction5 &f = page.functions[0];
+    QVERIFY(f.compiled);
+    QVector<double> listed;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::VerticalAsymptote)
+            listed << p.px / turn;
+    std::sort(listed.begin(), listed.end());
+    QCOMPARE(listed.size(), poles.size());
+    for (int i = 0; i < poles.size(); ++i) {
+        QVERIFY2(std::fabs(listed[i] - poles[i]) <= 1e-9, qPrintable(dump(f)));
+        const UvoPoint s = page.plane.worldToScreen(UvoPoint(poles[i] * turn, 0));
+        QVector<UvoPointOfInterest> near;
+        UvoPagePoints::collectPointsNear(page.view(), qRound(s.x), qRound(s.y), &near);
+        QVector<int> found;
+        for (const UvoPointOfInterest &p : near)
+            found << p.type;
+        QCOMPARE(found, QVector<int>{UvoPoiType::VerticalAsymptote});
+    }
 }
 
 UVO_TEST_MAIN(TestPagePoints)

@@ -366,9 +366,11 @@ void TstEvaluator::reciprocalTrigPoles()
 }
 
 // Every trig function, reciprocal and quotient at every multiple of 15
-// degrees, 50 gradians and pi/12 over two turns each way, against closed
+// degrees, 50/3 gradians and pi/12 over two turns each way, against closed
 // forms: exactly 0 and +-1 at quarter turns (so 1/cos(90) has no value
-// and sqrt(sin(360)) is 0), in the three shapes an array runs in.
+// and sqrt(sin(360)) is 0), and no value where a sine or cosine of +-1/2
+// or a tangent of +-1 is taken away (1/(2sin(x)-1) at 30 degrees, 100/3
+// gradians and pi/6), in the three shapes an array runs in.
 void TstEvaluator::trigAtWholeAngles_data()
 {
     QTest::addColumn<int>("system");
@@ -392,10 +394,8 @@ void TstEvaluator::trigAtWholeAngles()
     const UvoExecArray onX = compiled(QString::fromLatin1(f.expression));
     const UvoExecArray onTop = compiled(QString::fromLatin1(f.expression).replace("x", "(x+0)"));
     const UvoExecArray raw = unprepared(onX);
-    // 50 gradians are three twenty-fourths of a turn.
-    const int stride = system == UvoGradians ? 3 : 1;
-    for (int j = -48; j <= 48; j += stride) {
-        const double x = system == UvoRadians ? Pi * j / 12 : system == UvoDegrees ? 15.0 * j : 50.0 * (j / 3);
+    for (int j = -48; j <= 48; ++j) {
+        const double x = system == UvoRadians ? Pi * j / 12 : system == UvoDegrees ? 15.0 * j : 50.0 * j / 3;
         const double expected = f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
         for (const UvoExecArray *code : {&onX, &onTop, &raw}) {
             const double v = UvoEvaluator::evaluate(code, x, UvoNoValue, nullptr, units);
@@ -414,11 +414,15 @@ void TstEvaluator::trigAtWholeAngles()
     }
 }
 
-// Away from whole quarter turns sine, cosine, tangent and cotangent are
-// those of the rounded argument to the last bit: at random angles, and at
-// angles more than a few last digits beside a quarter turn. Whole quarter
-// turns of any size, and in degrees and gradians the angles a last digit
-// beside them, are exactly 0 or +-1.
+// Where sine and cosine are 0, +-1/2 or +-1 and tangent and cotangent +-1,
+// at any whole twenty-fourth of a turn of any size, the values are exact,
+// and in degrees and gradians so are those of the angles a last digit
+// beside them. Everywhere else sine, cosine, tangent and cotangent are
+// those of the rounded argument to the last bit: at random angles, at
+// angles more than a few last digits beside those places (sqrt(3)/2 and
+// sqrt(2)/2 at them), and in radians at whole numbers, however near a
+// multiple of pi/2, pi/4 or pi/6 they come, as a whole number has no
+// rounding (sin(165707065) is -8.65e-9, not 0).
 void TstEvaluator::trigElsewhereAsBefore()
 {
     const UvoExecArray sine = compiled(QStringLiteral("sin(x)"));
@@ -427,24 +431,28 @@ void TstEvaluator::trigElsewhereAsBefore()
     const UvoExecArray cotangent = compiled(QStringLiteral("cot(x)"));
     std::mt19937 random(54321);
     std::uniform_real_distribution<double> wide(-1e4, 1e4);
-    std::uniform_int_distribution<int> quarters(-4000, 4000);
+    std::uniform_int_distribution<int> places(-24000, 24000);
     std::uniform_int_distribution<int> past(1, 64);
-    // Sine and cosine of n quarter turns, by n modulo 4.
-    static constexpr double sines[] = {0.0, 1.0, 0.0, -1.0};
-    static constexpr double cosines[] = {1.0, 0.0, -1.0, 0.0};
+    std::uniform_int_distribution<long long> wholeNumbers(-(1LL << 40), 1LL << 40);
+    std::uniform_int_distribution<int> smallWholeNumbers(-1000, 1000);
+    // Sine of n twelfths of a turn where it is 0, +-1/2 or +-1; 2 where it
+    // is +-sqrt(3)/2, which is not made exact.
+    static constexpr double keep = 2.0;
+    static constexpr double twelfths[] = {0.0, 0.5, keep, 1.0, keep, 0.5, 0.0, -0.5, keep, -1.0, keep, -0.5};
+    // Integers within 1e-8 of a multiple of pi/2 (the first six), pi/6 (the
+    // next five) or pi/4, or far out within 1e-8 of pi/2 or pi/6.
+    static constexpr double nearMultiples[] = {
+        165707065,  411557987,  122925461,  288632526,  534483448,  946041435,  69496223,
+        96210842,   315347145,  26714619,   219136303,  21390802,   101534659,  144316263,
+        267241724,  678799711,  1480524883, 2015008331, 1384314041, 1213283159, 21053343141};
     for (const int system : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
         const double units = angleUnitsPerRadian(system);
         const double k = 1.0 / units;
-        const double quarter = system == UvoDegrees ? 90.0 : system == UvoGradians ? 100.0 : Pi / 2;
-        auto same = [&](double x) {
-            const double s = std::sin(x * k), c = std::cos(x * k);
-            const double t = std::fabs(c) <= 1e-8 ? UvoFailedStep : s / c;
-            const double ct = std::fabs(s) <= 1e-8 ? UvoFailedStep : c / s;
+        auto differs = [&](double x, const double (&want)[4]) {
             const double got[] = {UvoEvaluator::evaluate(&sine, x, UvoNoValue, nullptr, units),
                                   UvoEvaluator::evaluate(&cosine, x, UvoNoValue, nullptr, units),
                                   UvoEvaluator::evaluate(&tangent, x, UvoNoValue, nullptr, units),
                                   UvoEvaluator::evaluate(&cotangent, x, UvoNoValue, nullptr, units)};
-            const double want[] = {s, c, t, ct};
             for (int i = 0; i < 4; ++i)
                 if (std::bit_cast<std::uint64_t>(got[i]) != std::bit_cast<std::uint64_t>(want[i]))
                     return QStringLiteral("function %1 at %2 in system %3: %4, not %5")
@@ -455,38 +463,81 @@ void TstEvaluator::trigElsewhereAsBefore()
                         .arg(want[i], 0, 'g', 17);
             return QString();
         };
+        // The four values from sine s and cosine c.
+        auto from = [&](double x, double s, double c) {
+            const double t = std::fabs(c) <= 1e-8 ? UvoFailedStep : s / c;
+            const double ct = std::fabs(s) <= 1e-8 ? UvoFailedStep : c / s;
+            return differs(x, {s, c, t, ct});
+        };
+        auto same = [&](double x) { return from(x, std::sin(x * k), std::cos(x * k)); };
+        // At x, taken for j twenty-fourths of a turn.
+        auto exact = [&](double x, int j) {
+            const int m = ((j % 24) + 24) % 24;
+            double s = std::sin(x * k), c = std::cos(x * k);
+            if (m % 2 == 0) {
+                if (twelfths[m / 2] != keep)
+                    s = twelfths[m / 2];
+                if (twelfths[(m / 2 + 3) % 12] != keep)
+                    c = twelfths[(m / 2 + 3) % 12];
+            }
+            if (m % 6 != 3)
+                return from(x, s, c);
+            const double one = m % 12 == 3 ? 1.0 : -1.0; // 45 and 225 degrees, or 135 and 315
+            return differs(x, {s, c, one, one});
+        };
         for (int i = 0; i < 3000; ++i) {
             const QString d = same(wide(random));
             QVERIFY2(d.isEmpty(), qPrintable(d));
-            // A quarter turn, the angle a last digit beside it, and those
-            // eight or more last digits beside it.
-            const int n = quarters(random);
-            const double at = system == UvoRadians ? Pi * n / 2 : quarter * n;
+            // A whole twenty-fourth of a turn, the angle a last digit beside
+            // it, and those eight or more last digits beside it.
+            const int j = places(random);
+            const double at = system == UvoRadians ? Pi * j / 12 : system == UvoDegrees ? 15.0 * j : 50.0 * j / 3;
             const double direction = (i % 2) ? HUGE_VAL : -HUGE_VAL;
             const double next = std::nextafter(at, direction);
             double beside = next;
             for (int step = 0, digits = 7 + past(random); step < digits; ++step)
                 beside = std::nextafter(beside, direction);
             const QString b = same(beside);
-            QVERIFY2(b.isEmpty() || n == 0, qPrintable(b));
-            const int m = ((n % 4) + 4) % 4;
+            QVERIFY2(b.isEmpty() || j == 0, qPrintable(b));
             for (const double a : system == UvoRadians ? QList<double>{at} : QList<double>{at, next}) {
-                QCOMPARE(UvoEvaluator::evaluate(&sine, a, UvoNoValue, nullptr, units), sines[m]);
-                QCOMPARE(UvoEvaluator::evaluate(&cosine, a, UvoNoValue, nullptr, units), cosines[m]);
+                const QString e = exact(a, j);
+                QVERIFY2(e.isEmpty(), qPrintable(e));
             }
         }
-        // Quarter turns far out: 90 or 100 times a large whole number;
-        // 2^60 is none (its last digit is 2^8).
-        if (system != UvoRadians) {
-            const QString d = same(std::ldexp(1.0, 60));
-            QVERIFY2(d.isEmpty(), qPrintable(d));
-            std::uniform_int_distribution<long long> far(1LL << 24, 1LL << 45); // 90n and 100n exact
+        if (system == UvoRadians) {
+            for (const double n : nearMultiples) {
+                const double s = std::sin(n), c = std::cos(n);
+                QVERIFY(std::min({std::fabs(s), std::fabs(c), std::fabs(std::fabs(s) - 0.5),
+                                  std::fabs(std::fabs(c) - 0.5), std::fabs(std::fabs(s / c) - 1) / 2})
+                        <= 1e-8);
+                for (const double x : {n, -n}) {
+                    const QString d = same(x);
+                    QVERIFY2(d.isEmpty(), qPrintable(d));
+                }
+            }
+            for (int i = 0; i < 1000; ++i) {
+                for (const double x : {double(wholeNumbers(random)), double(smallWholeNumbers(random))}) {
+                    const QString d = same(x);
+                    QVERIFY2(d.isEmpty() || x == 0.0, qPrintable(d));
+                }
+            }
+        } else {
+            // Quarter turns far out: 90 or 100 times a large whole number,
+            // and in degrees 30 and 150 past a far whole turn; 2^60 is none
+            // (its last digit is 2^8).
+            QVERIFY2(same(std::ldexp(1.0, 60)).isEmpty(), qPrintable(same(std::ldexp(1.0, 60))));
+            const double quarter = system == UvoDegrees ? 90.0 : 100.0;
+            std::uniform_int_distribution<long long> far(1LL << 24, 1LL << 43); // 400n exact
             for (int i = 0; i < 200; ++i) {
                 const long long n = far(random);
-                const double at = quarter * double(n);
-                const int m = int(n % 4);
-                QCOMPARE(UvoEvaluator::evaluate(&sine, at, UvoNoValue, nullptr, units), sines[m]);
-                QCOMPARE(UvoEvaluator::evaluate(&cosine, at, UvoNoValue, nullptr, units), cosines[m]);
+                const QString q = exact(quarter * double(n), int(n % 4) * 6);
+                QVERIFY2(q.isEmpty(), qPrintable(q));
+                if (system == UvoDegrees) {
+                    for (const int j : {2, 10}) {
+                        const QString t = exact(360.0 * double(n) + 15 * j, j);
+                        QVERIFY2(t.isEmpty(), qPrintable(t));
+                    }
+                }
             }
         }
     }

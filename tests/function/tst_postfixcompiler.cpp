@@ -184,7 +184,8 @@ void TstPostfixCompiler::implicitLeftSide()
 void TstPostfixCompiler::cisWithModulus()
 {
     // 2*(cis(90)) in degrees becomes (2*cos 90 + 2*sin 90*i), with cos 90
-    // exactly 0 as the evaluator has it; cis(30) keeps its rounded values.
+    // exactly 0 as the evaluator has it, and sin 30 exactly 1/2; cos 30 and
+    // both parts of cis(45) keep their rounded values.
     UvoExecArray tokens;
     UvoTokenizer::tokenize(QStringLiteral("2*(cis(90))"), tokens);
     QCOMPARE(execNotation(tokens), QStringLiteral("[2],16,29,42,29,[90],30,30"));
@@ -193,11 +194,15 @@ void TstPostfixCompiler::cisWithModulus()
     QCOMPARE(execNotation(tokens), QStringLiteral("29,[2],16,[0],18,[2],16,[1],16,46,30"));
     UvoTokenizer::tokenize(QStringLiteral("2*(cis(30))"), tokens);
     UvoPostfixCompiler::expandCis(tokens, nullptr, angleUnitsPerRadian(UvoDegrees));
-    const double angle = 30.0 * (1.0 / angleUnitsPerRadian(UvoDegrees));
+    const double k = 1.0 / angleUnitsPerRadian(UvoDegrees);
+    QCOMPARE(execNotation(tokens),
+             QStringLiteral("29,[2],16,[%1],18,[2],16,[0.5],16,46,30").arg(std::cos(30.0 * k), 0, 'g', 17));
+    UvoTokenizer::tokenize(QStringLiteral("2*(cis(45))"), tokens);
+    UvoPostfixCompiler::expandCis(tokens, nullptr, angleUnitsPerRadian(UvoDegrees));
     QCOMPARE(execNotation(tokens),
              QStringLiteral("29,[2],16,[%1],18,[2],16,[%2],16,46,30")
-                 .arg(std::cos(angle), 0, 'g', 17)
-                 .arg(std::sin(angle), 0, 'g', 17));
+                 .arg(std::cos(45.0 * k), 0, 'g', 17)
+                 .arg(std::sin(45.0 * k), 0, 'g', 17));
 }
 
 void TstPostfixCompiler::cisWithoutModulus()

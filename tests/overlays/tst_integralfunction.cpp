@@ -1,6 +1,8 @@
 // Integrals as page overlays: resolution of functions, bounds and
 // divisions, results and labels, hit tests, moves and drawing.
 #include "common/uvotest.h"
+#include "foundation/numbertext.h"
+#include "overlays/integralmethods.h"
 #include "samplers.h"
 #include "testpage.h"
 
@@ -26,6 +28,19 @@ UvoIntegralFunction *addIntegral(TestPage &page, int function, const QString &fr
     page.integrals.append(i);
     i->recalculate(&page, page.constants());
     return i;
+}
+
+// The box of the pixels of an integral's green shading and outline.
+QRect greenBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() - c.red() > 20 && c.green() - c.blue() > 10)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
 }
 } // namespace
 
@@ -991,35 +1006,81 @@ void TestIntegralFunction::exactFigureOrUndefined()
                  qPrintable(text));
 }
 
+// A number of strips the methods take gives that many strips (a fraction
+// is cut to its whole part); one they cannot take (none, more than 10000,
+// a text that is not a count) gives no figure and no shading: the sum
+// reads "Undefined", never 0. Left sums of x^2 from 0 to 1, whose value
+// with n strips is (n-1)(2n-1)/(6n^2); Simpson's rule is exact.
 void TestIntegralFunction::divisions_data()
 {
     QTest::addColumn<QString>("divisions");
-    QTest::addColumn<int>("polygons");
-    QTest::newRow("4.9") << "4.9" << 4;
-    QTest::newRow("10") << "10" << 10;
-    QTest::newRow("0") << "0" << 0;
-    QTest::newRow("-3") << "-3" << 0;
-    QTest::newRow("unreadable") << "abc" << 0;
-    QTest::newRow("1e9") << "1e9" << 0;
-    QTest::newRow("1000000000") << "1000000000" << 0;
+    QTest::addColumn<int>("method");
+    QTest::addColumn<int>("strips"); // 0: no figure
+    const int left = UvoIntegralMethod::Left, simpson = UvoIntegralMethod::Simpson;
+    QTest::newRow("4.9") << "4.9" << left << 4;
+    QTest::newRow("10") << "10" << left << 10;
+    QTest::newRow("decimal comma 4,9") << "4,9" << left << 4;
+    QTest::newRow("slider 4a") << "4a" << left << 4;
+    QTest::newRow("slider m") << "m" << left << 2;
+    QTest::newRow("largest 10000") << "10000" << left << 10000;
+    QTest::newRow("0") << "0" << left << 0;
+    QTest::newRow("-3") << "-3" << left << 0;
+    QTest::newRow("unreadable") << "xyz" << left << 0;
+    QTest::newRow("sliders abc") << "abc" << left << 2; // a = 1, b = 2, c = 1
+    QTest::newRow("empty") << "" << left << 0;
+    QTest::newRow("20000") << "20000" << left << 0;
+    QTest::newRow("10001") << "10001" << left << 0;
+    QTest::newRow("1e3") << "1e3" << left << 0;
+    QTest::newRow("1e9") << "1e9" << left << 0;
+    QTest::newRow("1000000000") << "1000000000" << left << 0;
+    QTest::newRow("sqrt(100)") << "sqrt(100)" << left << 0;
+    QTest::newRow("Simpson 12") << "12" << simpson << 12;
+    QTest::newRow("Simpson 50000") << "50000" << simpson << 0;
 }
 
 void TestIntegralFunction::divisions()
 {
     QFETCH(QString, divisions);
-    QFETCH(int, polygons);
-    TestPage page;
-    const int f = page.addFunction("y=x");
-    QElapsedTimer timer;
-    timer.start();
-    UvoIntegralFunction *i = addIntegral(page, f, "-1", "1", 6, divisions);
-    QVERIFY(timer.elapsed() < 5000); // returns at once, whatever the text
-    QCOMPARE(i->polygons.size(), polygons);
-    if (polygons == 0) {
-        QCOMPARE(i->integralValue, 0.0);
-        QVERIFY(!i->areaDiffers);
+    QFETCH(int, method);
+    QFETCH(int, strips);
+    for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        QLocale::setDefault(locale);
+        TestPage page("-0.5", "1.5", "-0.5", "1.5", QSize(800, 800));
+        page.constants()->constant(0)->value = 1.0; // a
+        page.constants()->constant(1)->value = 2.0; // b
+        page.constants()->constant(4)->value = 2.0; // m
+        const int f = page.addFunction("y=x^2");
+        QElapsedTimer timer;
+        timer.start();
+        UvoIntegralFunction *i = addIntegral(page, f, "0", "1", method, divisions);
+        QVERIFY(timer.elapsed() < 5000); // returns at once, whatever the text
+        QVERIFY(i->valid);
+        QCOMPARE(i->polygons.size(), strips);
+        const QString figure = page.integrals.integralValueText(0, page.constants());
+        // What the page draws: shading only over the strips, from x = 0 to 1.
+        page.clearImage();
+        {
+            QPainter painter(&page.view.image);
+            i->draw(&painter, page.pagePlane(), page.constants(), 1.0, false, false);
+        }
+        const QRect shaded = greenBox(page.view.image);
+        if (strips == 0) {
+            QCOMPARE(figure, QStringLiteral("Undefined"));
+            QVERIFY(std::isnan(i->integralValue));
+            QVERIFY(shaded.isNull());
+            continue;
+        }
+        const double n = strips;
+        const double value = method == UvoIntegralMethod::Simpson ? 1.0 / 3.0 : (n - 1) * (2 * n - 1) / (6 * n * n);
+        QVERIFY2(closeTo(i->integralValue, value, 1e-9), qPrintable(figure));
+        QCOMPARE(figure, formatNumber(value, 6));
+        const UvoPoint low = page.screen(0, 0), high = page.screen(1, 1);
+        QVERIFY2(!shaded.isNull() && std::abs(shaded.left() - low.x) <= 2 && std::abs(shaded.right() - high.x) <= 2
+                     && shaded.top() >= high.y - 2 && std::abs(shaded.bottom() - low.y) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shaded.x()).arg(shaded.y()).arg(shaded.width())
+                                .arg(shaded.height())));
     }
-    QVERIFY(i->valid);
+    QLocale::setDefault(QLocale::c());
 }
 
 // The exact figures are worked out again when a slider that the function or
@@ -1167,6 +1228,30 @@ void TestIntegralFunction::dragAndMove()
     QCOMPARE(i->fromText, QString("-0.5"));
     i->moveBy(-1.0, Qt::NoModifier);
     QCOMPARE(i->toText, QString("0"));
+
+    // A move or a drag writes only the bound it moves: the other keeps its
+    // text as typed, a multiple of pi or a slider's letter (it was
+    // rewritten as 0.785398 and 1). A bound that does not read, or a
+    // pointer with no place, writes nothing ("nan" before).
+    page.constants()->constant(0)->value = 1.0;
+    i->fromText = "pi/4";
+    i->toText = "2a";
+    i->recalculate(&page, page.constants());
+    i->moveBy(0.5, Qt::NoModifier);
+    QCOMPARE(i->toText, QString("2.5"));
+    QCOMPARE(i->fromText, QString("pi/4"));
+    half.world = UvoPoint(0.5, 0.0);
+    i->dragTo(UvoPointerPosition(), half, 1.0);
+    QCOMPARE(i->fromText, QString("0.5"));
+    QCOMPARE(i->toText, QString("2.5"));
+    i->fromText = "sqrt(2)";
+    i->recalculate(&page, page.constants());
+    i->moveBy(0.5, Qt::ControlModifier);
+    QCOMPARE(i->fromText, QString("sqrt(2)"));
+    half.world = UvoPoint(std::nan(""), 0.0);
+    i->dragTo(UvoPointerPosition(), half, 1.0);
+    QCOMPARE(i->fromText, QString("sqrt(2)"));
+    QCOMPARE(i->toText, QString("2.5"));
 }
 
 void TestIntegralFunction::usesConstant()

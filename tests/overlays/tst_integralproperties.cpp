@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include "common/uvotest.h"
 #include "dialogpage.h"
 #include "samplers.h"
+#include "overlays/integralmethods.h"
 #include "overlays/uvointegralproperties.h"
 #include "properties/widgets/uvocolorbutton.h"
 
@@ -90,6 +92,65 @@ private slots:
                          qPrintable(QString::number(integral->integralValue, 'g', 17)));
             }
         }
+    }
+
+    // Divisions are a number of strips the methods take: a whole number
+    // from 1 to 10000, or a slider letter times a number. Another text is
+    // refused where it is typed, with the largest count in the message,
+    // and the integral keeps its own; the exact method has no strips and
+    // takes any. In English and with a decimal comma.
+    void typedDivisionsAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("strips"); // 0: refused
+        for (const char *text : {"20000", "10001", "1000000", "1e3", "1e1", "0.2a", "0", "-3", "2.5", "2,5", "xyz",
+                                 "", "sqrt(100)", "pi"})
+            QTest::addRow("left %s", *text ? text : "empty") << QString::fromLatin1(text) << "styleLeft" << 0;
+        QTest::newRow("Simpson 50000") << "50000" << "styleSimpsonsRule" << 0;
+        QTest::newRow("left 12") << "12" << "styleLeft" << 12;
+        QTest::newRow("left 10000") << "10000" << "styleLeft" << 10000;
+        QTest::newRow("left 4a") << "4a" << "styleLeft" << 10; // a = 2.5
+        QTest::newRow("left 10/2") << "10/2" << "styleLeft" << 5;
+        QTest::newRow("Simpson 1") << "1" << "styleSimpsonsRule" << 1;
+        QTest::newRow("exact takes any") << "abc" << "styleIntegral" << -1;
+    }
+    void typedDivisionsAreTakenOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, method);
+        QFETCH(int, strips);
+        for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+            QLocale::setDefault(locale);
+            DialogPage page(viewOptions("-0.5", "1.5", "-0.5", "1.5"), QSize(600, 600));
+            page.constants()->constant(0)->value = TypedA;
+            UvoIntegralFunction *integral = setUp(page, {"y = x^2"}, 0);
+            integral->fromText = QStringLiteral("0");
+            integral->toText = QStringLiteral("1");
+            integral->renderType = UvoIntegralMethod::Trapezium;
+            integral->divisions = QStringLiteral("7");
+            UvoIntegralProperties dialog(&page);
+            dialog.show();
+            child<QRadioButton>(&dialog, method.toLatin1().constData())->setChecked(true);
+            const QString message = typeAndPressOk(dialog, "divisions", typed);
+            if (strips == 0) {
+                QVERIFY2(message.contains(QLatin1Char('"') + typed + QStringLiteral("\" in \"Divisions\" cannot be used"))
+                             && message.contains(QStringLiteral("from 1 to 10000")),
+                         qPrintable(message));
+                QCOMPARE(integral->divisions, QStringLiteral("7"));
+                QCOMPARE(integral->renderType, int(UvoIntegralMethod::Trapezium));
+                dialog.reject();
+                continue;
+            }
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(integral->divisions, typed);
+            integral->recalculate(&page, page.constants());
+            if (strips > 0) {
+                QCOMPARE(integral->polygons.size(), strips);
+                QVERIFY(std::isfinite(integral->integralValue));
+            }
+        }
+        QLocale::setDefault(QLocale::c());
     }
 
     void showsTheIntegral()

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QPicture>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
         QLocale::setDefault(QLocale::c());
     }
     void entriesOfTypedRange();
+    void countWithoutRowsReadsUndefined_data();
+    void countWithoutRowsReadsUndefined();
     void columnsByKind();
     void undefinedEntries();
     void decimalPlaces();
@@ -87,10 +90,45 @@ void TestTableOfValues::entriesOfTypedRange()
     t->count = 5000000;
     t->recalculate(&page, page.constants());
     QCOMPARE(t->firstColumn.size(), UvoTableOfValues::maximumRows);
-    t->count = -4;
+}
+
+// A stored count that lists no row (an older document's 0 or less) keeps
+// the table on the page with one row that reads "Undefined"; it never
+// vanishes, and its picture stands where the table is anchored.
+void TestTableOfValues::countWithoutRowsReadsUndefined_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("function");
+    QTest::newRow("0") << 0 << "y=2x";
+    QTest::newRow("-4") << -4 << "y=2x";
+    QTest::newRow("parametric 0") << 0 << "x=t;y=t^2";
+}
+
+void TestTableOfValues::countWithoutRowsReadsUndefined()
+{
+    QFETCH(int, count);
+    QFETCH(QString, function);
+    TestPage page;
+    UvoTableOfValues *t = addTable(page, page.addFunction(function));
+    t->automatic = false;
+    t->count = count;
+    t->anchor = QPoint(300, 200);
     t->recalculate(&page, page.constants());
-    QVERIFY(t->firstColumn.isEmpty());
     QVERIFY(t->valid);
+    QCOMPARE(t->firstColumn, QStringList{"Undefined"});
+    QCOMPARE(t->secondColumn, QStringList{"Undefined"});
+    QCOMPARE(t->thirdColumn, function.contains(';') ? QStringList{"Undefined"} : QStringList());
+    page.clearImage();
+    draw(page, t);
+    // The table's text stands in its rectangle beside its anchor.
+    QRect ink;
+    for (int y = 0; y < page.view.image.height(); ++y)
+        for (int x = 0; x < page.view.image.width(); ++x)
+            if (qGray(page.view.image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty() && ink.width() > 20);
+    QVERIFY(t->screenRect.adjusted(-3, -3, 3, 3).contains(ink));
+    QVERIFY(t->screenRect.intersects(QRect(t->anchor - QPoint(150, 150), QSize(300, 300))));
 }
 
 void TestTableOfValues::columnsByKind()
@@ -215,28 +253,43 @@ double sineOfTwelfths(int twelfths)
 // steps of 30 and in gradians in steps of 50, reads the closed forms
 // exactly: 0.5, 0 and -0.5, not 0.4999999999, -0.0000000002 and
 // -0.5000000002. So do tables over two turns of every trig function,
-// reciprocal and quotient, in steps of 15 degrees, 50 gradians and pi/12
-// (typed so): "Undefined" at the poles of 1/cos, sin/cos and ln(cos) and
-// where a square root's operand is negative, 0 where sqrt(sin) meets the
-// roots of sin.
+// reciprocal and quotient, in steps of 15 degrees, 50 and 100/3 gradians
+// and pi/12 (typed so): "Undefined" at the poles of 1/cos, sin/cos and
+// ln(cos), where a square root's operand is negative, and where 2sin(x)-1,
+// 2cos(x)+1 or tan(x)-1 are 0 (not -9007199254740992 at 30 degrees), 0
+// where sqrt(sin) meets the roots of sin; also in Swedish, with a decimal
+// comma and U+2212 for minus. In radians a whole number keeps its own
+// value: 1/sin(165707065) is about -1.155e8, not "Undefined".
 void TestTableOfValues::anglesTableExactly_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QStringList>("expected");
-    auto table = [](int parts, int stepParts, int phase, double (*sine)(int)) {
+    const QLocale english = QLocale::c();
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    // The cells as the locale writes them.
+    auto cells = [](const QLocale &locale, const QList<double> &values) {
+        QLocale::setDefault(locale);
         QStringList t;
-        for (int k = 0; k * stepParts <= parts; ++k)
-            t << formatNumber(sine(k * stepParts + phase), 10);
+        for (const double v : values)
+            t << (std::isnan(v) ? QStringLiteral("Undefined") : formatNumber(v, 10));
+        QLocale::setDefault(QLocale::c());
         return t;
     };
-    QTest::newRow("sin, degrees") << 0 << "y=sin(x)" << "0" << "30" << table(12, 1, 0, sineOfTwelfths);
-    QTest::newRow("cos, degrees") << 0 << "y=cos(x)" << "0" << "30" << table(12, 1, 3, sineOfTwelfths);
-    QTest::newRow("sin 2x, degrees") << 0 << "y=sin(2x)" << "0" << "15" << table(24, 1, 0, sineOfTwelfths);
-    QTest::newRow("sin, gradians") << 2 << "y=sin(x)" << "0" << "50" << table(8, 1, 0, sineOfEighths);
-    QTest::newRow("cos, gradians") << 2 << "y=cos(x)" << "0" << "50" << table(8, 1, 2, sineOfEighths);
+    auto table = [&](int parts, int stepParts, int phase, double (*sine)(int)) {
+        QList<double> t;
+        for (int k = 0; k * stepParts <= parts; ++k)
+            t << sine(k * stepParts + phase);
+        return cells(english, t);
+    };
+    QTest::newRow("sin, degrees") << "C" << 0 << "y=sin(x)" << "0" << "30" << table(12, 1, 0, sineOfTwelfths);
+    QTest::newRow("cos, degrees") << "C" << 0 << "y=cos(x)" << "0" << "30" << table(12, 1, 3, sineOfTwelfths);
+    QTest::newRow("sin 2x, degrees") << "C" << 0 << "y=sin(2x)" << "0" << "15" << table(24, 1, 0, sineOfTwelfths);
+    QTest::newRow("sin, gradians") << "C" << 2 << "y=sin(x)" << "0" << "50" << table(8, 1, 0, sineOfEighths);
+    QTest::newRow("cos, gradians") << "C" << 2 << "y=cos(x)" << "0" << "50" << table(8, 1, 2, sineOfEighths);
 
     struct Unit
     {
@@ -246,28 +299,56 @@ void TestTableOfValues::anglesTableExactly_data()
     };
     const Unit units[] = {{UvoDegrees, "degrees", "-360", "15", 1},
                           {UvoGradians, "gradians", "-400", "50", 3},
+                          {UvoGradians, "gradians in thirds", "-400", "100/3", 2},
                           {UvoRadians, "radians", "-2pi", "pi/12", 1}};
+    const std::vector<TrigClosedForms::Function> &functions = TrigClosedForms::functions();
     for (const Unit &u : units) {
-        for (const TrigClosedForms::Function &f : TrigClosedForms::functions()) {
-            QStringList expected;
-            for (int j = -24; j <= 24; j += u.stride) {
-                const double v = f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
-                expected << (std::isnan(v) ? QStringLiteral("Undefined") : formatNumber(v, 10));
-            }
+        for (size_t i = 0; i < functions.size(); ++i) {
+            const TrigClosedForms::Function &f = functions[i];
+            QList<double> values;
+            for (int j = -24; j <= 24; j += u.stride)
+                values << f.value(TrigClosedForms::sine(j), TrigClosedForms::cosine(j));
             QTest::addRow("%s over two turns, %s", f.typed, u.name)
-                << u.system << QString::fromLatin1(f.typed) << QString::fromLatin1(u.start)
-                << QString::fromLatin1(u.step) << expected;
+                << "C" << u.system << QString::fromLatin1(f.typed) << QString::fromLatin1(u.start)
+                << QString::fromLatin1(u.step) << cells(english, values);
+            // The functions that take a half or 1 away, in Swedish too.
+            if (QByteArray(f.expression).startsWith("1/(")) {
+                QTest::addRow("%s over two turns, %s, Swedish", f.typed, u.name)
+                    << "sv_SE" << u.system << QString::fromLatin1(f.typed) << QString::fromLatin1(u.start)
+                    << QString::fromLatin1(u.step) << cells(swedish, values);
+            }
         }
+    }
+    // Whole numbers within 1e-8 of a multiple of pi, pi/2 and pi/6.
+    const struct
+    {
+        const char *function;
+        double (*value)(double);
+        double start;
+    } whole[] = {{"y=1/(sin(x))", [](double x) { return 1 / std::sin(x); }, 165707064},
+                 {"y=1/(sin(x))", [](double x) { return 1 / std::sin(x); }, -411557988},
+                 {"y=1/(cos(x))", [](double x) { return 1 / std::cos(x); }, 122925460},
+                 {"y=1/(2sin(x)-1)", [](double x) { return 1 / (2 * std::sin(x) - 1); }, 96210841},
+                 {"y=1/(tan(x)+1)", [](double x) { return 1 / (std::tan(x) + 1); }, 21390801}};
+    for (const auto &w : whole) {
+        const QList<double> values = {w.value(w.start), w.value(w.start + 1), w.value(w.start + 2)};
+        for (const QLocale &locale : {english, swedish})
+            QTest::addRow("%s at %.0f, radians, %s", w.function, w.start + 1, qPrintable(locale.name()))
+                << locale.name() << int(UvoRadians) << QString::fromLatin1(w.function)
+                << QString::number(w.start, 'f', 0) << "1" << cells(locale, values);
     }
 }
 
 void TestTableOfValues::anglesTableExactly()
 {
+    QFETCH(QString, locale);
     QFETCH(int, system);
     QFETCH(QString, function);
     QFETCH(QString, start);
     QFETCH(QString, step);
     QFETCH(QStringList, expected);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
     UvoOptionPlane5 options = viewOptions("-10", "400", "-2", "2");
     options.AngleSystem = system;
     TestPage page(options, QSize(1000, 700));

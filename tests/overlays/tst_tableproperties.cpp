@@ -6,6 +6,7 @@
 #include <QFontComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -178,40 +179,87 @@ private slots:
         QCOMPARE(table->options.headerFont.pointSizeF(), 8.0);
     }
 
-    void countAndDecimals_data()
+    void decimals_data()
     {
-        QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("decimals");
-        QTest::addColumn<int>("rows");
         QTest::addColumn<int>("places");
-        QTest::newRow("plain") << "4" << "3" << 4 << 3;
-        QTest::newRow("unreadable") << "abc" << "abc" << 0 << 6;
-        QTest::newRow("fraction") << "7.9" << "2.5" << 7 << 2;
-        QTest::newRow("negative") << "-3" << "-20" << 0 << -10;
-        QTest::newRow("huge") << "5000" << "99" << int(UvoTableOfValues::maximumRows) << 10;
+        QTest::newRow("plain") << "3" << 3;
+        QTest::newRow("unreadable") << "abc" << 6;
+        QTest::newRow("fraction") << "2.5" << 2;
+        QTest::newRow("negative") << "-20" << -10;
+        QTest::newRow("huge") << "99" << 10;
     }
-    void countAndDecimals()
+    void decimals()
     {
-        QFETCH(QString, count);
         QFETCH(QString, decimals);
-        QFETCH(int, rows);
         QFETCH(int, places);
         DialogPage page;
         UvoTableOfValues *table = setUp(page);
         table->automatic = false;
         UvoTableProperties dialog(&page);
-        child<QLineEdit>(&dialog, "count")->setText(count);
+        child<QLineEdit>(&dialog, "count")->setText("4");
         child<QLineEdit>(&dialog, "decimalPlace")->setText(decimals);
         dialog.accept();
-        QCOMPARE(table->count, rows);
+        QCOMPARE(table->count, 4);
         QCOMPARE(table->options.decimalPlaces, places);
-        table->recalculate(&page, page.pageConstants());
-        QCOMPARE(int(table->firstColumn.size()), std::min(rows, int(UvoTableOfValues::maximumRows)));
-        // A table without rows draws nothing, and nothing goes wrong.
-        QImage image(400, 300, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        table->draw(&painter, page.pagePlane(), page.pageConstants(), 1.0, false, false);
+    }
+
+    // The count is a whole number of rows from 1 to the most a table
+    // lists: another text (it read 1e1 as 29 rows, pi as 3, 2.5 as 2 and
+    // sqrt(2) as none, and the table vanished) is refused where it is
+    // typed, with the largest count in the message. Until then a click that
+    // applies the dialog keeps the table's count and rows. In English and
+    // with a decimal comma.
+    void typedCountsAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows"); // 0: refused
+        for (const char *text : {"1e1", "2e1", "pi", "2.5", "2,5", "sqrt(2)", "0", "-3", "1001", "5000", "abc", "",
+                                 "a", "2a"})
+            QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << 0;
+        QTest::newRow("4") << "4" << 4;
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("10/2") << "10/2" << 5;
+        QTest::newRow("largest") << "1000" << 1000;
+    }
+    void typedCountsAreTakenOrRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+            QLocale::setDefault(locale);
+            DialogPage page;
+            UvoTableOfValues *table = setUp(page);
+            table->automatic = false;
+            table->recalculate(&page, page.pageConstants());
+            UvoTableProperties dialog(&page);
+            dialog.show();
+            auto *count = child<QLineEdit>(&dialog, "count");
+            count->selectAll();
+            QTest::keyClicks(count, typed.isEmpty() ? QStringLiteral("x") : typed);
+            if (typed.isEmpty())
+                QTest::keyClick(count, Qt::Key_Backspace);
+            QCOMPARE(count->text(), typed);
+            // A style click applies every field at once.
+            child<QRadioButton>(&dialog, "ladder")->click();
+            QCOMPARE(table->count, rows ? rows : 11);
+            const QString message = typeAndPressOk(dialog, "count", typed);
+            table->recalculate(&page, page.pageConstants());
+            if (rows == 0) {
+                QVERIFY2(message.startsWith(QLatin1Char('"') + typed + QStringLiteral("\" in \"Count\" cannot be used"))
+                             && message.contains(QStringLiteral("from 1 to 1000")),
+                         qPrintable(message));
+                QCOMPARE(table->count, 11);
+                QCOMPARE(int(table->firstColumn.size()), 11);
+                dialog.reject();
+                continue;
+            }
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+            QCOMPARE(table->count, rows);
+            QCOMPARE(int(table->firstColumn.size()), rows);
+            QCOMPARE(table->firstColumn.last(), QString::number(rows - 6));
+        }
+        QLocale::setDefault(QLocale::c());
     }
 
     void teePreviewDrawsSeparatorAndHeadingLine()

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +21,10 @@
 #include "common/uvotest.h"
 #include "document/base/uvobeep.h"
 #include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
+#include "overlays/uvointegralfunction.h"
+#include "overlays/uvointegrallist.h"
+#include "properties/widgets/quickentrytext.h"
 #include "propertiesfixture.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvographproperties5.h"
@@ -56,6 +62,19 @@ void settle(QDialog *dialog)
 {
     QCoreApplication::processEvents();
     dialog->layout()->activate();
+}
+
+// Types the text over the named field of the page, key by key.
+void typeOver(QWidget *page, const QString &field, const QString &text)
+{
+    auto *edit = child<QLineEdit>(page, field.toLatin1().constData());
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void pressOk(QDialog *dialog)
+{
+    QTest::mouseClick(child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 void moveCursorToLine(QTextEdit *edit, int line)
@@ -651,9 +670,14 @@ private slots:
                       {"Scales", "xMajor", "x Axis Major"},
                       {"Quick Entry", "xMax", "x Max"}};
         for (const auto &f : fields)
-            for (const auto &t : typed)
+            for (const auto &t : typed) {
+                // A negative maximum turns the Quick Entry axis round: see
+                // limitsInTheWrongOrderAreRefused.
+                if (QByteArray(f.page) == "Quick Entry" && t.value < 0)
+                    continue;
                 QTest::addRow("%s %s %s", f.page, f.field, *t.text ? t.text : "empty")
                     << f.page << f.field << f.name << t.text << t.value;
+            }
     }
     void typedAxisValuesAreReadOrRefused()
     {
@@ -713,6 +737,223 @@ private slots:
         QString read = stored;
         read.remove('`');
         QCOMPARE(textToNumber(read, true), value);
+    }
+
+    // Limits typed the wrong way round, or equal, are refused with a
+    // message where they are typed (they were taken, and x from 5 to 2
+    // showed as 5 to 6.6), and the page is not left; limits left to the
+    // program are not compared. On Quick Entry the minimum follows the
+    // maximum and the slider, so a maximum at or below it is refused.
+    void limitsInTheWrongOrderAreRefused_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("refused");
+        const QStringList x{"xMin", "xMax"}, y{"yMin", "yMax"};
+        QTest::newRow("x 5 to 2") << "Scales" << x << QStringList{"5", "2"} << false << true;
+        QTest::newRow("x 2 to 2") << "Scales" << x << QStringList{"2", "2"} << false << true;
+        QTest::newRow("x pi to 3") << "Scales" << x << QStringList{"pi", "3"} << false << true;
+        QTest::newRow("y 1 to -1") << "Scales" << y << QStringList{"1", "-1"} << false << true;
+        QTest::newRow("x -5 to 2") << "Scales" << x << QStringList{"-5", "2"} << false << false;
+        QTest::newRow("x 3 to pi") << "Scales" << x << QStringList{"3", "pi"} << false << false;
+        QTest::newRow("x automatic") << "Scales" << x << QStringList{"5", "2"} << true << false;
+        QTest::newRow("Quick Entry x Max -1.5") << "Quick Entry" << QStringList{"xMax"} << QStringList{"-1.5"}
+                                                << false << true;
+        QTest::newRow("Quick Entry y Max 0") << "Quick Entry" << QStringList{"yMax"} << QStringList{"0"} << false
+                                             << true;
+        QTest::newRow("Quick Entry x Max 3") << "Quick Entry" << QStringList{"xMax"} << QStringList{"3"} << false
+                                             << false;
+    }
+    void limitsInTheWrongOrderAreRefused()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, typed);
+        QFETCH(bool, automatic);
+        QFETCH(bool, refused);
+        for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+            QLocale::setDefault(locale);
+            UvoGraphWidget graph;
+            UvoOptionPlane5 &plane = graph.options.planeOptions;
+            for (UvoAxisOptions *axis : {&plane.x, &plane.y}) {
+                axis->Min = QStringLiteral("-10");
+                axis->Max = QStringLiteral("10");
+                axis->AutoMin = axis->AutoMax = automatic;
+            }
+            const UvoOptionPlane5 before = plane;
+            UvoGraphProperties5 dialog(&graph);
+            dialog.show();
+            selectPage(&dialog, page);
+            for (int i = 0; i < fields.size(); ++i)
+                typeOver(dialog.current(), fields[i], typed[i]);
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            pressOk(&dialog);
+            auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+            if (!refused) {
+                QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+                QCOMPARE(finished.size(), 1);
+                if (!automatic && page == "Scales") {
+                    const UvoAxisOptions &axis = fields[0].startsWith('x') ? plane.x : plane.y;
+                    QCOMPARE(axis.Min, typed[0]);
+                    QCOMPARE(axis.Max, typed[1]);
+                }
+                continue;
+            }
+            QVERIFY(finished.isEmpty() && dialog.isVisible());
+            QVERIFY(box && box->isVisible());
+            QVERIFY2(box->text().contains("the minimum must be less than the maximum")
+                         && box->text().contains('"' + typed.last() + '"'),
+                     qPrintable(box->text()));
+            box->close();
+            UvoPropertiesPage *shown = dialog.current();
+            selectPage(&dialog, "Grid");
+            QCOMPARE(dialog.current(), shown);
+            QCOMPARE(plane.x.Min, before.x.Min);
+            QCOMPARE(plane.x.Max, before.x.Max);
+            QCOMPARE(plane.y.Max, before.y.Max);
+            dialog.reject();
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Quick Entry scales the minimum with the typed maximum only where the
+    // stored minimum reads: one it cannot read (it was written back as
+    // "nan", and the axis ran from nan to nan) is kept as stored. Typed
+    // with keys, OK pressed, in English and with a decimal comma.
+    void quickEntryKeepsAMinimumItCannotScale_data()
+    {
+        QTest::addColumn<QString>("minimum");
+        for (const char *text : {"-2 pi", "", "\u221210", "sqrt(2)", "1e3", "-"})
+            QTest::newRow(*text ? text : "empty") << QString::fromUtf8(text);
+    }
+    void quickEntryKeepsAMinimumItCannotScale()
+    {
+        QFETCH(QString, minimum);
+        for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+            QLocale::setDefault(locale);
+            UvoGraphWidget graph;
+            UvoOptionPlane5 &plane = graph.options.planeOptions;
+            plane.x.Min = minimum;
+            plane.x.Max = QStringLiteral("10");
+            const double ratio = -(valueTextToDouble(minimum) / 10.0);
+            UvoGraphProperties5 dialog(&graph);
+            dialog.show();
+            typeOver(dialog.current(), "xMax", "12");
+            pressOk(&dialog);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(plane.x.Max, QStringLiteral("12"));
+            if (std::isfinite(ratio))
+                QCOMPARE(valueTextToDouble(plane.x.Min), -12 * ratio); // read as it was written
+            else
+                QCOMPARE(plane.x.Min, minimum);
+            for (const QString &text : {plane.x.Min, plane.x.Max, plane.x.Major, plane.x.Minor})
+                QVERIFY2(!text.contains("nan", Qt::CaseInsensitive) && !text.contains("inf", Qt::CaseInsensitive),
+                         qPrintable(text));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The minimum Quick Entry derives from a maximum written with pi, e or
+    // a fraction keeps that exact form ("-2pi" for "2pi", not -6.283185),
+    // with the slider's ratio applied exactly; a plain maximum gives a
+    // short number as before.
+    void quickEntryMinimumKeepsTheFormOfItsMaximum_data()
+    {
+        QTest::addColumn<QString>("storedMin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("slider"); // -1: not moved
+        QTest::addColumn<QString>("minimum");
+        QTest::newRow("2pi") << "-10" << "2pi" << -1 << "-2pi";
+        QTest::newRow("pi/2") << "-10" << "pi/2" << -1 << "-pi/2";
+        QTest::newRow("-pi/2 of a half") << "-5" << "pi" << -1 << "-pi/2";
+        QTest::newRow("3/4") << "-10" << "3/4" << -1 << "-3/4";
+        QTest::newRow("e") << "-10" << "e" << -1 << "-e";
+        QTest::newRow("2pi a third") << "-10" << "2pi" << 1 << "-2pi/3";
+        QTest::newRow("pi/2 times 20") << "-10" << "pi/2" << 4 << "-10pi";
+        QTest::newRow("2pi none") << "-10" << "2pi" << 0 << "0";
+        QTest::newRow("12") << "-10" << "12" << -1 << "decimal";
+        QTest::newRow("10 a third") << "-10" << "10" << 1 << "decimal";
+        QTest::newRow("7.5") << "-10" << "7.5" << 3 << "decimal";
+    }
+    void quickEntryMinimumKeepsTheFormOfItsMaximum()
+    {
+        QFETCH(QString, storedMin);
+        QFETCH(QString, typed);
+        QFETCH(int, slider);
+        QFETCH(QString, minimum);
+        for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+            QLocale::setDefault(locale);
+            UvoGraphWidget graph;
+            UvoOptionPlane5 &plane = graph.options.planeOptions;
+            plane.x.Min = storedMin;
+            plane.x.Max = QStringLiteral("10");
+            UvoGraphProperties5 dialog(&graph);
+            dialog.show();
+            typeOver(dialog.current(), "xMax", typed);
+            if (slider >= 0)
+                child<QSlider>(dialog.current(), "horizontalSlider")->setValue(slider);
+            pressOk(&dialog);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(plane.x.Max, typed);
+            const double ratio = slider >= 0 ? sliderRatio(slider) : -(valueTextToDouble(storedMin) / 10.0);
+            const QString expected =
+                minimum == "decimal" ? formatNumber(-(valueTextToDouble(typed) * ratio)) : minimum;
+            QCOMPARE(plane.x.Min, expected);
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // A page in a unit the two buttons do not name (gradians, stored 2)
+    // shows neither checked, and OK with the choice untouched keeps the
+    // unit, on both pages that have it: its integral of sin from 0 to 200
+    // still reads 127.323954 (radians made it 0.512812). A button the
+    // teacher clicks sets its unit.
+    void anUntouchedAngleChoiceKeepsGradians_data()
+    {
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("unit");
+        for (const char *page : {"Quick Entry", "Function Properties"}) {
+            QTest::addRow("%s untouched", page) << page << "" << 2;
+            QTest::addRow("%s Degrees", page) << page << "Degrees" << 0;
+            QTest::addRow("%s Radians", page) << page << "Radians" << 1;
+        }
+    }
+    void anUntouchedAngleChoiceKeepsGradians()
+    {
+        QFETCH(QString, pageName);
+        QFETCH(QString, click);
+        QFETCH(int, unit);
+        UvoGraphWidget graph;
+        graph.options.planeOptions.AngleSystem = 2;
+        setFunctions(graph, {"y=sin(x)"});
+        UvoGraphProperties5 dialog(&graph);
+        QVERIFY(showOnPage(&dialog, pageName));
+        auto *degrees = child<QRadioButton>(dialog.current(), "Degrees");
+        auto *radians = child<QRadioButton>(dialog.current(), "Radians");
+        QVERIFY(!degrees->isChecked() && !radians->isChecked());
+        if (!click.isEmpty())
+            QTest::mouseClick(child<QRadioButton>(dialog.current(), click.toLatin1().constData()), Qt::LeftButton,
+                              {}, QPoint(5, 5));
+        pressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(graph.options.planeOptions.AngleSystem, unit);
+        // What the page then computes in that unit.
+        graph.setOptions(&graph.options);
+        auto *integral = new UvoIntegralFunction(graph.options.integralOptions);
+        integral->functionIndex = 0;
+        integral->secondFunctionIndex = -1;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QStringLiteral("200");
+        graph.addIntegral(integral);
+        QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        graph.draw(&painter, image.rect());
+        const double k = unit == 0 ? M_PI / 180 : unit == 2 ? M_PI / 200 : 1.0;
+        QVERIFY2(std::abs(integral->integralValue - (1 - std::cos(200 * k)) / k) < 1e-6,
+                 qPrintable(QString::number(integral->integralValue, 'g', 12)));
     }
 
     void setAsDefaultOnAxesSavesTheTypedValue()

@@ -2,6 +2,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+
 #include "common/uvotest.h"
 #include "properties/widgets/equationpreview.h"
 #include "properties/widgets/quickentrytext.h"
@@ -71,6 +73,10 @@ private slots:
         QCOMPARE(minimumText("sqrt(3)", 1.0), QString());
         QCOMPARE(loadedRatio("sqrt(3)", "-5"), 10.0);
         QCOMPARE(minimumText("90`", 1.0), QStringLiteral("-90"));
+        // A minimum that does not read gives no ratio, and no ratio gives no
+        // minimum (it gave "nan").
+        QVERIFY(std::isnan(loadedRatio("10", "sqrt(2)")));
+        QCOMPARE(minimumText("12", loadedRatio("10", "sqrt(2)")), QString());
     }
 
     void steps_data()

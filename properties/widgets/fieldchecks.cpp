@@ -1,0 +1,101 @@
+#include "properties/widgets/fieldchecks.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "foundation/valuetext.h"
+
+namespace {
+
+bool hasSliderLetter(const QString &text)
+{
+    static const QRegularExpression letter(QStringLiteral("[abcdm]"), QRegularExpression::CaseInsensitiveOption);
+    return text.contains(letter);
+}
+
+// Why a count text gives no count; nullptr when it gives one.
+const char *countFault(const QString &text, int largest, const UvoConstantValues *constants)
+{
+    const bool letters = hasSliderLetter(text);
+    if (letters && !constants)
+        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
+    const double value = valueTextToDouble(text, constants);
+    if (!std::isfinite(value))
+        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
+    // A count made with a slider's value is cut to its whole part, as the
+    // slider moves; one typed as a number is that number.
+    if (!letters && value != std::trunc(value))
+        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a whole number");
+    const double count = std::trunc(value);
+    if (count < 1.0)
+        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is less than 1");
+    if (count > largest)
+        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is more than the largest count");
+    return nullptr;
+}
+
+} // namespace
+
+int countFromText(const QString &text, int largest, const UvoConstantValues *constants)
+{
+    if (countFault(text, largest, constants))
+        return 0;
+    return int(std::trunc(valueTextToDouble(text, constants)));
+}
+
+QString countTextRefusal(const QString &text, const QString &fieldName, int largest,
+                         const UvoConstantValues *constants)
+{
+    const char *why = countFault(text, largest, constants);
+    if (!why)
+        return QString();
+    const QString mayBeTyped =
+        constants ? QCoreApplication::translate("UvoFieldChecks",
+                                                "Type a whole number from 1 to %1, or a slider letter a, b, c, d "
+                                                "or m times a number (4a).")
+                        .arg(largest)
+                  : QCoreApplication::translate("UvoFieldChecks", "Type a whole number from 1 to %1.").arg(largest);
+    return QCoreApplication::translate("UvoFieldChecks", "\"%1\" in \"%2\" cannot be used: %3. %4")
+        .arg(text, fieldName, QCoreApplication::translate("UvoFieldChecks", why), mayBeTyped);
+}
+
+bool acceptCountText(QWidget *form, QLineEdit *field, const QString &fieldName, int largest,
+                     const UvoConstantValues *constants)
+{
+    const QString refusal = countTextRefusal(field->text(), fieldName, largest, constants);
+    if (refusal.isEmpty())
+        return true;
+    showFieldRefusal(form, field, refusal);
+    return false;
+}
+
+QString limitOrderRefusal(const QString &minimum, const QString &maximum, const QString &axisName)
+{
+    const double low = valueTextToDouble(minimum);
+    const double high = valueTextToDouble(maximum);
+    if (!std::isfinite(low) || !std::isfinite(high) || low < high)
+        return QString();
+    return QCoreApplication::translate("UvoFieldChecks",
+                                       "The %1 runs from its minimum \"%2\" to its maximum \"%3\": the minimum "
+                                       "must be less than the maximum.")
+        .arg(axisName, minimum, maximum);
+}
+
+void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QWidget *window = form->window();
+    auto *box = window->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+    if (!box) {
+        box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(), QMessageBox::Ok, window);
+        box->setObjectName(QStringLiteral("valueTextMessage"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    box->setText(message);
+    box->open();
+}
