@@ -837,12 +837,26 @@ inline std::vector<Case> namedCases()
     auto halfSine = [&]() { return n(1) / (times(2, call(Node::Sin, x())) - n(1)); };
     auto halfCosine = [&]() { return n(1) / (times(2, call(Node::Cos, x())) - n(1)); };
     auto unitTangent = [&]() { return n(1) / (call(Node::Tan, x()) - n(1)); };
-    table(add(halfSine(), Degrees, "-10", "400", "-5", "5"), "0", "30", 13);
-    table(add(unitTangent(), Degrees, "-10", "400", "-5", "5"), "0", "45", 9);
-    table(add(halfCosine(), Degrees, "-10", "400", "-5", "5"), "0", "30", 13);
-    table(add(halfSine(), Radians, "-1", "7", "-5", "5"), "0", "pi/6", 13);
-    table(add(unitTangent(), Radians, "-1", "7", "-5", "5"), "0", "pi/4", 9);
-    table(add(unitTangent(), Gradians, "-10", "450", "-5", "5"), "0", "50", 9);
+    auto halfSineCase = [&](int unit, QString x0, QString x1, QString start, QString step) {
+        Case *k = add(halfSine(), unit, x0, x1, "-5", "5");
+        angles(k, {30, 150}, 360);
+        table(k, start, step, 13);
+    };
+    auto unitTangentCase = [&](int unit, QString x0, QString x1, QString start, QString step) {
+        Case *k = add(unitTangent(), unit, x0, x1, "-5", "5");
+        angles(k, {45, 90}, 180);
+        table(k, start, step, 9);
+    };
+    halfSineCase(Degrees, "-10", "400", "0", "30");
+    unitTangentCase(Degrees, "-10", "400", "0", "45");
+    {
+        Case *k = add(halfCosine(), Degrees, "-10", "400", "-5", "5");
+        angles(k, {60, -60}, 360);
+        table(k, "0", "30", 13);
+    }
+    halfSineCase(Radians, "-1", "7", "0", "pi/6");
+    unitTangentCase(Radians, "-1", "7", "0", "pi/4");
+    unitTangentCase(Gradians, "-10", "450", "0", "50");
     table(add(n(1) / call(Node::Sin, x()), Radians, "-10", "10", "-10", "10"), "165707065", "1", 3);
     // Jumps in every view, their circles and risers.
     for (const char *w : {"250", "500", "1000", "1500", "2000"}) {

@@ -1061,8 +1061,13 @@ private:
                     }
                     ((ym.v > 0) == (previous.v > 0) ? lo : hi) = m;
                 }
+                // Through a hole on the axis (1/(tan(x)-1) at 90 degrees,
+                // where tan has no value) the values cross 0 too: a root
+                // needs a value at the number the crossing closes in on.
                 const Val a = j.at(lo), b = j.at(hi);
-                if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * first)
+                const real place = j.simplestNear((lo + hi) / 2, std::max(hi - lo, 1e-12L * j.width));
+                if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * first
+                    && j.at(place).exists)
                     roots.push_back((lo + hi) / 2);
             }
             previous = y;
