@@ -619,8 +619,13 @@ private:
         case UvoPoiType::LocalMinimum: {
             const bool largest = p.type == UvoPoiType::LocalMaximum;
             real where = 0, beyond = 0;
+            const real unattained = openEndNear(a, p.py);
             if (!hasValue)
                 add(label(p), QStringLiteral("the function has no value there"));
+            else if (!std::isnan(unattained))
+                add(label(p), QStringLiteral("its value is what the values tend to at %1, where the function has "
+                                             "no value or another")
+                                  .arg(detail::num(unattained)));
             else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.extremeAt(c, v, largest, &where, &beyond); }))
                 add(label(p), QStringLiteral("at %1, within a pixel, the value is %2")
                                   .arg(detail::num(where), detail::num(beyond)));
@@ -681,6 +686,27 @@ private:
         default:
             break;
         }
+    }
+
+    // A hole or a jump the case knows within a pixel of a, one side of
+    // which settles on the value b that the function does not take there:
+    // a turning point named there is that open end ((1-cos(x))/(x^2) tends
+    // to 1/2 at 0 and has no value there; beside it the values only rise
+    // toward it). The place, or NaN.
+    real openEndNear(real a, real b) const
+    {
+        const Judge &j = *judge;
+        for (const Judge::Place &q : places) {
+            if (std::fabs(q.x - a) > j.pixelX || !(q.hole(j) || q.jump(j)))
+                continue;
+            for (const Judge::Side *side : {&q.left, &q.right}) {
+                const real l = side->limit;
+                const bool takesIt = q.value.exists && std::fabs(q.value.v - l) <= 100 * j.limitTolerance(l);
+                if (side->kind == Judge::Side::Finite && !takesIt && std::fabs(l - b) <= 10 * j.limitTolerance(l))
+                    return q.x;
+            }
+        }
+        return std::numeric_limits<real>::quiet_NaN();
     }
 
     // --- circles and risers -------------------------------------------------
