@@ -1,0 +1,920 @@
+#pragma once
+// Textbook functions for the truth check, made from a grammar by a chooser
+// (a seeded generator in the tests, the fuzzer's bytes in the fuzz
+// target): polynomials, rational functions with poles and holes, roots,
+// corners and steps, powers of e, 10 and 2 (overflowing ones too),
+// logarithms, the trigonometric functions and their reciprocals, fast
+// waves beside weak poles, and products and quotients of two such terms.
+// Each comes with the places where it breaks, ends or crosses 0 as far as
+// its form tells them, a view (centred, off centre, around a break, with
+// the break in the middle or on a sample, with the axis broken away from
+// 0), a page (the default one with its arrow margins, or one whose plot
+// spans its limits exactly, in one of several sizes), an angle unit and a
+// table of values.
+#include "common/truthoracle.h"
+
+#include <QRegularExpression>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+namespace truth {
+
+// ---------------------------------------------------------------------------
+// Choices
+
+class Chooser
+{
+public:
+    virtual ~Chooser() = default;
+    virtual quint32 next() = 0;
+    int below(int n) { return n <= 1 ? 0 : int(next() % quint32(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template<typename T>
+    T pick(std::initializer_list<T> items)
+    {
+        return *(items.begin() + below(int(items.size())));
+    }
+};
+
+// splitmix64: the same numbers on every machine.
+class SeededChooser : public Chooser
+{
+public:
+    explicit SeededChooser(quint64 seed) : state(seed) {}
+    quint32 next() override
+    {
+        quint64 z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return quint32((z ^ (z >> 31)) >> 32);
+    }
+
+private:
+    quint64 state;
+};
+
+// The fuzzer's bytes, four a choice; 0 once they run out.
+class ByteChooser : public Chooser
+{
+public:
+    ByteChooser(const quint8 *data, size_t size) : data(data), size(size) {}
+    quint32 next() override
+    {
+        quint32 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | (at < size ? data[at++] : 0);
+        return v;
+    }
+
+private:
+    const quint8 *data;
+    size_t size;
+    size_t at = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Terms
+
+// Places inside [lo, hi] where a term may break, end or cross 0: the
+// check's own evaluation decides what each one is.
+using Places = std::function<void(real lo, real hi, std::vector<real> &out)>;
+
+struct Term
+{
+    Expr f;
+    Places places;
+    // Of those, the holes of the form (x^2-1)/(x-1): the page marks them.
+    Places holes;
+    // The width of view the term is drawn in most naturally.
+    real scale = 10;
+};
+
+inline Places fixedPlaces(std::vector<real> xs)
+{
+    return [xs](real lo, real hi, std::vector<real> &out) {
+        for (const real x : xs)
+            if (x >= lo && x <= hi)
+                out.push_back(x);
+    };
+}
+
+// offset + n * period for every whole n, at most a hundred thousand.
+inline Places periodicPlaces(real offset, real period)
+{
+    return [offset, period](real lo, real hi, std::vector<real> &out) {
+        if (!(period > 0) || (hi - lo) / period > 100000)
+            return;
+        for (real n = std::ceil((lo - offset) / period); offset + n * period <= hi; ++n)
+            out.push_back(offset + n * period);
+    };
+}
+
+inline Places joinedPlaces(const Places &a, const Places &b)
+{
+    return [a, b](real lo, real hi, std::vector<real> &out) {
+        if (a)
+            a(lo, hi, out);
+        if (b)
+            b(lo, hi, out);
+    };
+}
+
+namespace build {
+inline Expr x() { return variable(); }
+inline Expr n(real v) { return number(v); }
+// x - c, typed "x-1", "x+2" or "x".
+inline Expr shifted(real c)
+{
+    if (c == 0)
+        return x();
+    return c > 0 ? x() - n(c) : x() + n(-c);
+}
+inline Expr call(Node::Kind kind, Expr a) { return node(kind, std::move(a)); }
+// k * e, typed "2x", "3sin(x)", "0.5x^2"; e alone for k = 1.
+inline Expr times(real k, Expr e) { return k == 1 ? e : n(k) * std::move(e); }
+// a + b, or a - |b| where b is a negative coefficient times a term.
+inline Expr plus(Expr a, real k, Expr term)
+{
+    if (k < 0)
+        return std::move(a) - times(-k, std::move(term));
+    return std::move(a) + times(k, std::move(term));
+}
+inline Expr power(Expr a, int p) { return p == 1 ? a : wholePower(std::move(a), p); }
+} // namespace build
+
+// Small shifts and coefficients a teacher types.
+inline real someShift(Chooser &c)
+{
+    return c.pick<real>({0, 1, -1, 2, -2, 3, -3, 0.5L, -0.5L, 1.5L, 2.5L, -4, 7.3L, 0.25L, 0.001L});
+}
+inline real someCoefficient(Chooser &c)
+{
+    return c.pick<real>({1, 1, 2, 3, 0.5L, 4, 10, 0.2L});
+}
+// A typed decimal as long double: the value the teacher means.
+inline real decimal(const char *typed)
+{
+    return std::strtold(typed, nullptr);
+}
+
+// --- polynomials ------------------------------------------------------------
+
+// k (x - r1)^m1 (x - r2)^m2 ..., with the roots as places, or a sum of
+// powers with small whole coefficients, whose roots the check finds.
+inline Term polynomial(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    if (c.chance(50)) {
+        const int factors = 1 + c.below(3);
+        std::vector<real> roots;
+        Expr p;
+        for (int i = 0; i < factors; ++i) {
+            real r = someShift(c);
+            while (std::find(roots.begin(), roots.end(), r) != roots.end())
+                r += 1;
+            roots.push_back(r);
+            Expr f = power(shifted(r), c.pick({1, 1, 2, 3}));
+            p = p ? p * f : f;
+        }
+        const real k = c.pick<real>({1, 1, 2, 0.5L, 0.1L});
+        t.f = k == 1 ? p : n(k) * p;
+        t.places = fixedPlaces(roots);
+        return t;
+    }
+    const int degree = 1 + c.below(5);
+    Expr p;
+    for (int j = degree; j >= 0; --j) {
+        const int k = j == degree ? c.pick({1, 1, -1, 2, -3}) : c.pick({0, 0, 1, -1, 2, -2, 3, -5});
+        if (k == 0)
+            continue;
+        if (!p)
+            p = k < 0 ? node(Node::Neg, times(-k, power(x(), j))) : times(k, power(x(), j));
+        else if (j == 0)
+            p = k < 0 ? p - n(-k) : p + n(k);
+        else
+            p = plus(p, k, power(x(), j));
+    }
+    t.f = p;
+    t.scale = c.pick<real>({4, 10, 100});
+    return t;
+}
+
+// --- rational functions -----------------------------------------------------
+
+inline Term rational(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const real a = someShift(c);
+    real b = someShift(c);
+    if (b == a)
+        b = a + 2;
+    switch (c.below(6)) {
+    case 0: // k/(x-a)
+        t.f = n(someCoefficient(c)) / shifted(a);
+        t.places = fixedPlaces({a});
+        break;
+    case 1: // 1/(x-a)^2
+        t.f = n(1) / power(shifted(a), 2);
+        t.places = fixedPlaces({a});
+        break;
+    case 2: { // (x^2-a^2)/(x-a): a hole, or (x-b)/(x-a)
+        if (a != 0 && c.chance(60)) {
+            t.f = (power(x(), 2) - n(a * a)) / shifted(a);
+            t.places = fixedPlaces({a, -a});
+            t.holes = fixedPlaces({a});
+        } else {
+            t.f = shifted(b) / shifted(a);
+            t.places = fixedPlaces({a, b});
+        }
+        break;
+    }
+    case 3: { // two poles, close together at times: 1/(x-a)+1/(x-b)
+        const real close = c.pick<real>({b, a + 0.001L, -a, a + 6});
+        t.f = n(1) / shifted(a) + n(1) / shifted(close);
+        t.places = fixedPlaces({a, close});
+        break;
+    }
+    case 4: { // (x^2+k)/(x^2-m): two poles, or none
+        const real k = c.pick<real>({1, -1, 4});
+        const real m = c.pick<real>({4, 1, -1, 9});
+        Expr top = k < 0 ? power(x(), 2) - n(-k) : power(x(), 2) + n(k);
+        Expr bottom = m < 0 ? power(x(), 2) + n(-m) : power(x(), 2) - n(m);
+        t.f = top / bottom;
+        std::vector<real> places;
+        for (const real v : {-k, m})
+            if (v >= 0)
+                places.push_back(std::sqrt(v)), places.push_back(-std::sqrt(v));
+        t.places = fixedPlaces(places);
+        break;
+    }
+    default: { // (x-a)(x-b)/((x-a)(x-d)): a hole at a and a pole at d
+        real d = someShift(c);
+        if (d == a || d == b)
+            d = a - 1.5L;
+        t.f = (shifted(a) * shifted(b)) / (shifted(a) * shifted(d));
+        t.places = fixedPlaces({a, b, d});
+        t.holes = fixedPlaces({a});
+        break;
+    }
+    }
+    t.scale = c.pick<real>({4, 10, 20});
+    return t;
+}
+
+// --- roots ------------------------------------------------------------------
+
+inline Term root(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const real a = someShift(c);
+    switch (c.below(5)) {
+    case 0:
+    case 1: { // (x-a)^(p/q), odd and even roots, and their reciprocals
+        static const int ratios[][2] = {{1, 3}, {2, 3}, {1, 5}, {3, 5}, {-1, 3}, {4, 3}, {5, 3}, {-2, 3}, {1, 2}, {3, 2}};
+        const int *r = ratios[c.below(10)];
+        t.f = rationalPower(shifted(a), r[0], r[1]);
+        if (c.chance(30))
+            t.f = t.f + n(c.pick<real>({1, 2}));
+        t.places = fixedPlaces({a});
+        break;
+    }
+    case 2: // sqrt(x-a), sqrt(a-x)
+        t.f = call(Node::Sqrt, c.chance(50) ? shifted(a) : n(a) - x());
+        if (a == 0)
+            t.f = call(Node::Sqrt, x());
+        t.places = fixedPlaces({a});
+        break;
+    case 3: { // sqrt(x) + k: 0 at its end only for k = 0
+        const int power10 = c.pick({-9, -7, -3});
+        Expr k = c.chance(60) ? exponential(10, n(power10)) : n(c.pick<real>({0.01L, 1, 0.5L}));
+        if (c.chance(20)) {
+            t.f = call(Node::Sqrt, x()) - n(1);
+            t.places = fixedPlaces({0, 1});
+        } else {
+            t.f = call(Node::Sqrt, x()) + k;
+            t.places = fixedPlaces({0});
+        }
+        break;
+    }
+    default: { // sqrt(m^2 - x^2), sqrt(x^2 - m^2)
+        const real m = c.pick<real>({1, 2, 3, 0.5L});
+        t.f = c.chance(50) ? call(Node::Sqrt, n(m * m) - power(x(), 2)) : call(Node::Sqrt, power(x(), 2) - n(m * m));
+        t.places = fixedPlaces({-m, m});
+        break;
+    }
+    }
+    t.scale = c.pick<real>({2, 5, 10});
+    return t;
+}
+
+// --- corners and steps ------------------------------------------------------
+
+inline Term cornerOrStep(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    real a = someShift(c);
+    auto sign = [&](real at) { return call(Node::Abs, shifted(at)) / shifted(at); };
+    switch (c.below(7)) {
+    case 0: // abs(x-a)+kx
+        t.f = plus(call(Node::Abs, shifted(a)), c.pick<real>({0.5L, -1, 2, -0.5L}), x());
+        t.places = fixedPlaces({a});
+        break;
+    case 1: // abs(x-a)/(x-a), times a term
+        t.f = sign(a);
+        if (c.chance(60))
+            t.f = t.f * c.pick<Expr>({x(), power(x(), 2), exponential(M_El, x()), shifted(-1), n(3)});
+        t.places = fixedPlaces({a});
+        break;
+    case 2: // (x^2-a^2)/(abs(x-a)): a jump between -2a and 2a
+        if (a == 0)
+            a = 1;
+        t.f = (power(x(), 2) - n(a * a)) / call(Node::Abs, shifted(a));
+        t.places = fixedPlaces({a, -a});
+        break;
+    case 3: // abs(x-a)/(x-a) + a polynomial
+        t.f = sign(a) + c.pick<Expr>({power(x(), 2), x(), power(x(), 3)});
+        t.places = fixedPlaces({a});
+        break;
+    case 4: { // gint(kx), + x^2, x - gint(x)
+        const real k = c.pick<real>({1, 1, 2, 0.5L});
+        Expr step = call(Node::Gint, k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()));
+        switch (c.below(3)) {
+        case 0: t.f = step; break;
+        case 1: t.f = step + power(x(), 2); break;
+        default: t.f = x() - step; break;
+        }
+        t.places = periodicPlaces(0, 1 / k);
+        break;
+    }
+    case 5: { // abs(x^2-m): corners at the roots
+        const real m = c.pick<real>({1, 4, 2});
+        t.f = call(Node::Abs, power(x(), 2) - n(m));
+        t.places = fixedPlaces({-std::sqrt(m), std::sqrt(m)});
+        break;
+    }
+    default: // gint(x-a)*x
+        t.f = call(Node::Gint, shifted(a)) * x();
+        t.places = periodicPlaces(a, 1);
+        break;
+    }
+    t.scale = c.pick<real>({3, 5, 10, 100});
+    return t;
+}
+
+// --- powers of e, 10 and 2 ---------------------------------------------------
+
+inline Term exponentialTerm(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const real base = c.pick<real>({M_El, M_El, 10, 2});
+    const real a = someShift(c);
+    switch (c.below(4)) {
+    case 0:
+    case 1: { // base^(polynomial): overflowing in wide views
+        Expr e = c.pick<Expr>({x(), node(Node::Neg, x()), power(x(), 2), node(Node::Neg, power(x(), 2)),
+                               times(2, x()), power(x(), 2) - x(), times(0.5L, x())});
+        t.f = exponential(base, e);
+        if (c.chance(25))
+            t.f = t.f - n(c.pick<real>({1, 2, 10}));
+        t.scale = c.pick<real>({10, 60, 100, 2000, 20000});
+        break;
+    }
+    case 2: // e^(1/(x-a)), e^(-1/(x-a)): a pole on one side
+        t.f = exponential(base, (c.chance(30) ? node(Node::Neg, n(1)) : n(1)) / shifted(a));
+        if (c.chance(50))
+            t.f = exponential(base, c.chance(70) ? n(1) / shifted(a) : n(-1) / shifted(a));
+        t.places = fixedPlaces({a});
+        t.scale = c.pick<real>({1, 6, 10});
+        break;
+    default: // x e^x, x e^(1/x), x^2 e^(-x), x e^(-x^2)
+        switch (c.below(4)) {
+        case 0: t.f = x() * exponential(M_El, x()); t.scale = 2000; break;
+        case 1:
+            t.f = x() * exponential(M_El, n(1) / x());
+            t.places = fixedPlaces({0});
+            t.scale = 6;
+            break;
+        case 2: t.f = power(x(), 2) * exponential(M_El, node(Node::Neg, x())); t.scale = 20; break;
+        default: t.f = x() * exponential(M_El, node(Node::Neg, power(x(), 2))); t.scale = 6; break;
+        }
+        break;
+    }
+    return t;
+}
+
+// --- logarithms -------------------------------------------------------------
+
+inline Term logarithm(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const real a = someShift(c);
+    switch (c.below(6)) {
+    case 0: t.f = call(Node::Ln, shifted(a)); t.places = fixedPlaces({a, a + 1}); break;
+    case 1: t.f = call(Node::Ln, call(Node::Abs, shifted(a))); t.places = fixedPlaces({a, a - 1, a + 1}); break;
+    case 2: t.f = call(Node::Ln, power(x(), 2)); t.places = fixedPlaces({0, -1, 1}); break;
+    case 3: t.f = n(1) / call(Node::Ln, shifted(a)); t.places = fixedPlaces({a, a + 1}); break;
+    case 4:
+        t.f = c.chance(50) ? x() * call(Node::Ln, x()) : call(Node::Ln, x()) / x();
+        t.places = fixedPlaces({0, 1});
+        break;
+    default: t.f = call(Node::Ln, x()) + n(c.pick<real>({1, 2, 0.5L})); t.places = fixedPlaces({0}); break;
+    }
+    t.scale = c.pick<real>({2, 10, 20});
+    return t;
+}
+
+// --- sin, cos, tan and their reciprocals ------------------------------------
+
+// An angle in degrees as a place in the unit, for the argument k x.
+inline real angleInUnit(real degrees, int unit, real k)
+{
+    const real inUnit = unit == Degrees ? degrees : unit == Gradians ? degrees * 10 / 9 : degrees * piL / 180;
+    return inUnit / k;
+}
+
+inline Places anglePlaces(std::vector<real> offsetsInDegrees, real periodInDegrees, int unit, real k)
+{
+    Places all;
+    for (const real o : offsetsInDegrees)
+        all = joinedPlaces(all, periodicPlaces(angleInUnit(o, unit, k), angleInUnit(periodInDegrees, unit, k)));
+    return all;
+}
+
+inline Term trigonometric(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    const real k = c.pick<real>({1, 1, 1, 2, 3, 0.5L});
+    auto u = [k]() { return k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()); };
+    auto sin = [&]() { return call(Node::Sin, u()); };
+    auto cos = [&]() { return call(Node::Cos, u()); };
+    auto tan = [&]() { return call(Node::Tan, u()); };
+    switch (c.below(13)) {
+    case 0: t.f = sin(); t.places = anglePlaces({0}, 180, unit, k); break;
+    case 1: t.f = cos(); t.places = anglePlaces({90}, 180, unit, k); break;
+    case 2: t.f = tan(); t.places = anglePlaces({0, 90}, 180, unit, k); break;
+    case 3: t.f = n(1) / sin(); t.places = anglePlaces({0}, 180, unit, k); break;
+    case 4: t.f = n(1) / cos(); t.places = anglePlaces({90}, 180, unit, k); break;
+    case 5: t.f = n(1) / tan(); t.places = anglePlaces({0, 90}, 180, unit, k); break;
+    case 6:
+        t.f = call(c.pick({Node::Sec, Node::Csc, Node::Cot}), u());
+        t.places = anglePlaces({0, 90}, 180, unit, k);
+        break;
+    case 7: t.f = n(1) / (times(2, sin()) - n(1)); t.places = anglePlaces({30, 150}, 360, unit, k); break;
+    case 8: t.f = n(1) / (times(2, cos()) - n(1)); t.places = anglePlaces({60, -60}, 360, unit, k); break;
+    case 9: t.f = n(1) / (tan() - n(1)); t.places = anglePlaces({45, 90}, 180, unit, k); break;
+    case 10: t.f = rationalPower(sin(), 1, c.pick({3, 3, 5})); t.places = anglePlaces({0}, 180, unit, k); break;
+    case 11: t.f = call(Node::Abs, sin()) / sin(); t.places = anglePlaces({0}, 180, unit, k); break;
+    default: t.f = times(3, call(Node::Tan, x() / n(2))) - n(1); t.places = anglePlaces({180}, 360, unit, 1); break;
+    }
+    // Views of a turn or a few, and wide ones.
+    const real turn = angleInUnit(360, unit, 1);
+    t.scale = turn * c.pick<real>({0.5L, 1, 2, 4, 12});
+    return t;
+}
+
+// --- fast waves beside poles ------------------------------------------------
+
+inline Term fastWave(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const real a = c.pick<real>({7.3L, 2, -3.5L, 0.5L, 1});
+    Expr wave = call(c.chance(50) ? Node::Sin : Node::Cos, times(c.pick<real>({100, 100, 50}), x()));
+    Expr near = c.pick<Expr>({call(Node::Ln, call(Node::Abs, shifted(a))),
+                              n(1) / call(Node::Sqrt, call(Node::Abs, shifted(a))),
+                              realPower(call(Node::Abs, shifted(a)), -0.3L, QStringLiteral("-0.3")),
+                              n(1) / shifted(a), n(0.1L) / shifted(a)});
+    t.f = wave + near;
+    t.places = fixedPlaces({a});
+    t.scale = c.pick<real>({20, 20, 6});
+    return t;
+}
+
+// --- products and quotients of two terms ------------------------------------
+
+// A small term for a product or quotient, with its breaks and roots.
+inline Term factor(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    const real a = someShift(c);
+    switch (c.below(12)) {
+    case 0: t.f = x(); t.places = fixedPlaces({0}); break;
+    case 1: t.f = power(x(), 2); t.places = fixedPlaces({0}); break;
+    case 2: t.f = shifted(a); t.places = fixedPlaces({a}); break;
+    case 3: t.f = exponential(M_El, x()); break;
+    case 4: t.f = exponential(M_El, n(1) / x()); t.places = fixedPlaces({0}); break;
+    case 5: t.f = call(Node::Ln, x()); t.places = fixedPlaces({0, 1}); break;
+    case 6: t.f = call(Node::Sin, x()); t.places = anglePlaces({0}, 180, unit, 1); break;
+    case 7: t.f = n(1) - call(Node::Cos, x()); t.places = anglePlaces({0}, 360, unit, 1); break;
+    case 8: t.f = call(Node::Abs, shifted(a)); t.places = fixedPlaces({a}); break;
+    case 9: t.f = call(Node::Sqrt, x()); t.places = fixedPlaces({0}); break;
+    case 10: t.f = call(Node::Gint, x()); t.places = periodicPlaces(0, 1); break;
+    default: t.f = power(x(), 2) - n(1); t.places = fixedPlaces({-1, 1}); break;
+    }
+    return t;
+}
+
+inline Term productOrQuotient(Chooser &c, int unit)
+{
+    Term a = factor(c, unit), b = factor(c, unit);
+    Term t;
+    t.f = c.chance(50) ? a.f * b.f : a.f / b.f;
+    t.places = joinedPlaces(a.places, b.places);
+    t.scale = c.pick<real>({2, 6, 10, 100});
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// Cases
+
+struct Case
+{
+    QString family;
+    quint64 index = 0;
+    Expr f;
+    QString text; // "y=..." as typed
+    Places places;
+    Places holes;
+    int unit = Radians;
+    // The axis limits as typed.
+    QString xMin, xMax, yMin, yMax;
+    // The default page keeps margins for the axis arrows; the other's plot
+    // spans its limits exactly.
+    bool arrowMargins = false;
+    QSize size{600, 600};
+    // A table of values beside the curve, when start is not empty.
+    QString tableStart, tableStep;
+    int tableCount = 0;
+    // Numbers written and read in Swedish: a decimal comma, minus U+2212.
+    bool swedish = false;
+    // How to run the case again, where it is not a case of the test's
+    // sample.
+    QString rerun;
+
+    QString name() const { return QStringLiteral("%1 %2").arg(family).arg(index); }
+};
+
+// A number as typed into a limit: plain decimals, never an exponent.
+inline QString typed(real v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    QString s = QString::number(double(v), 'f', 12);
+    s.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+inline real readTyped(const QString &s)
+{
+    return std::strtold(s.toLatin1().constData(), nullptr);
+}
+
+inline std::vector<real> placesOf(const Case &k, real lo, real hi)
+{
+    std::vector<real> out;
+    if (k.places)
+        k.places(lo, hi, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// The x limits: centred, off centre, around a place (in the middle, off
+// it, on a sample of the page's grid of 500 steps), or away from 0.
+inline void chooseXView(Chooser &c, Case &k, real scale)
+{
+    static const real widths[] = {0.002L, 0.02L, 0.2L, 1, 2, 4, 6, 10, 20, 40, 100, 200, 500, 1000, 2000,
+                                  3000, 4000, 20000, 200000};
+    real w = scale * c.pick<real>({1, 1, 1, 0.5L, 2, 0.1L, 10});
+    if (c.chance(20))
+        w = widths[c.below(19)];
+    w = readTyped(typed(w)) > 0 ? readTyped(typed(w)) : 1;
+    const std::vector<real> near = placesOf(k, -4 * scale, 4 * scale);
+    const int mode = c.below(6);
+    real lo = -w / 2, hi = w / 2;
+    if (mode == 1) {
+        lo = -w * c.pick<real>({0.2L, 0.4L, 0.1L});
+        hi = lo + w;
+    } else if (mode >= 2 && !near.empty()) {
+        const real place = near[size_t(c.below(int(near.size())))];
+        if (mode == 2) { // the place in the middle
+            lo = place - w / 2;
+            hi = place + w / 2;
+        } else if (mode == 3) { // off the middle
+            lo = place - w * c.pick<real>({0.3L, 0.15L, 0.8L});
+            hi = lo + w;
+        } else if (mode == 4 && fitsDouble(place) && place == std::ldexp(std::nearbyint(std::ldexp(place, 8)), -8)) {
+            // The place on a sample: the page samples x minimum + i w/500,
+            // exactly where w/500 is a power of two.
+            const real step = std::ldexp(1.0L, std::ilogb(w / 500));
+            const int i = 100 + c.below(300);
+            lo = place - i * step;
+            hi = lo + 500 * step;
+        } else { // the axis broken away from 0: a unit around the place
+            lo = place - 0.5L;
+            hi = place + 0.5L;
+        }
+    }
+    k.xMin = typed(lo);
+    k.xMax = typed(hi);
+    if (!(readTyped(k.xMin) < readTyped(k.xMax))) {
+        k.xMin = QStringLiteral("-10");
+        k.xMax = QStringLiteral("10");
+    }
+}
+
+// The y limits: those of x, symmetric ones, ones fitted to the values in
+// view, or lopsided ones (-100 to 10).
+inline void chooseYView(Chooser &c, Case &k)
+{
+    const real xl = readTyped(k.xMin), xh = readTyped(k.xMax);
+    real lo = -10, hi = 10;
+    switch (c.below(5)) {
+    case 0:
+        lo = xl;
+        hi = xh;
+        break;
+    case 1: {
+        const real s = c.pick<real>({0.001L, 1, 2, 5, 10, 100, 10000});
+        lo = -s;
+        hi = s;
+        break;
+    }
+    case 2: {
+        const real s = c.pick<real>({1, 10, 100});
+        lo = c.chance(50) ? -10 * s : -s;
+        hi = lo == -s ? 10 * s : s;
+        break;
+    }
+    default: {
+        std::vector<real> v;
+        for (int i = 0; i <= 200; ++i) {
+            const Val y = evaluate(*k.f, xl + (xh - xl) * i / 200, k.unit);
+            if (y.exists && std::fabs(y.v) < 1e12L)
+                v.push_back(y.v);
+        }
+        if (v.size() < 10)
+            break;
+        std::sort(v.begin(), v.end());
+        const real a = v[v.size() / 10], b = v[v.size() * 9 / 10];
+        const real pad = std::max<real>((b - a) * 0.6L, 0.5L);
+        const real digits = std::pow(10.0L, std::floor(std::log10(pad)));
+        lo = std::floor((a - pad) / digits) * digits;
+        hi = std::ceil((b + pad) / digits) * digits;
+        break;
+    }
+    }
+    k.yMin = typed(lo);
+    k.yMax = typed(hi);
+    if (!(readTyped(k.yMin) < readTyped(k.yMax))) {
+        k.yMin = QStringLiteral("-10");
+        k.yMax = QStringLiteral("10");
+    }
+}
+
+// Starts and steps a teacher uses in each unit, and whole numbers in
+// radians that come within a hundred millionth of a multiple of pi.
+inline void chooseTable(Chooser &c, Case &k)
+{
+    k.tableCount = 13;
+    if (k.unit == Degrees) {
+        k.tableStart = c.pick<QString>({"0", "-360", "-180", "90"});
+        k.tableStep = c.pick<QString>({"30", "15", "45", "90"});
+    } else if (k.unit == Gradians) {
+        k.tableStart = c.pick<QString>({"0", "-400", "-200"});
+        k.tableStep = c.pick<QString>({"50", "100", "25"});
+    } else if (c.chance(30)) {
+        k.tableStart = c.pick<QString>({"355", "103993", "833719", "80143857", "165707065", "411557987"});
+        k.tableStep = QStringLiteral("1");
+        k.tableCount = 3;
+    } else {
+        k.tableStart = c.pick<QString>({"0", "-2pi", "-pi"});
+        k.tableStep = c.pick<QString>({"pi/6", "pi/4", "pi/12", "pi/2"});
+    }
+    if (c.chance(25)) {
+        k.tableStart = c.pick<QString>({"-5", "-2", "0"});
+        k.tableStep = c.pick<QString>({"1", "0.5", "0.25"});
+        k.tableCount = 21;
+    }
+}
+
+inline const QStringList &families()
+{
+    static const QStringList names{"polynomials", "rationals",   "roots",     "cornersAndSteps", "exponentials",
+                                   "logarithms",  "trigonometry", "fastWaves", "productsAndQuotients"};
+    return names;
+}
+
+// The case of a family made from the chooser's choices.
+inline Case makeCase(const QString &family, Chooser &c)
+{
+    Case k;
+    k.family = family;
+    k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
+    Term t;
+    if (family == QLatin1String("polynomials"))
+        t = polynomial(c);
+    else if (family == QLatin1String("rationals"))
+        t = rational(c);
+    else if (family == QLatin1String("roots"))
+        t = root(c);
+    else if (family == QLatin1String("cornersAndSteps"))
+        t = cornerOrStep(c);
+    else if (family == QLatin1String("exponentials"))
+        t = exponentialTerm(c);
+    else if (family == QLatin1String("logarithms"))
+        t = logarithm(c);
+    else if (family == QLatin1String("trigonometry"))
+        t = trigonometric(c, k.unit);
+    else if (family == QLatin1String("fastWaves"))
+        t = fastWave(c);
+    else
+        t = productOrQuotient(c, k.unit);
+    k.f = t.f;
+    k.places = t.places;
+    k.holes = t.holes;
+    k.text = QStringLiteral("y=") + text(*k.f);
+    chooseXView(c, k, t.scale);
+    chooseYView(c, k);
+    k.arrowMargins = c.chance(50);
+    k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+    if (c.chance(family == QLatin1String("trigonometry") ? 70 : 25))
+        chooseTable(c, k);
+    // Swedish numbers where every typed text reads alike in both locales.
+    const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax + k.tableStart + k.tableStep;
+    k.swedish = !all.contains(QLatin1Char('.')) && c.chance(20);
+    return k;
+}
+
+// Cases a teacher met, each on the view, page, unit and table where the
+// page once said something untrue or left a break unsaid.
+inline std::vector<Case> namedCases()
+{
+    using namespace build;
+    std::vector<Case> cases;
+    auto add = [&](Expr f, int unit, QString x0, QString x1, QString y0, QString y1, bool margins = false,
+                   QSize size = QSize(600, 600), std::vector<real> places = {}) {
+        Case k;
+        k.family = QStringLiteral("namedCases");
+        k.index = cases.size();
+        k.f = f;
+        k.text = QStringLiteral("y=") + text(*f);
+        k.unit = unit;
+        k.xMin = x0;
+        k.xMax = x1;
+        k.yMin = y0;
+        k.yMax = y1;
+        k.arrowMargins = margins;
+        k.size = size;
+        k.places = fixedPlaces(places);
+        cases.push_back(k);
+        return &cases.back();
+    };
+    auto table = [](Case *k, QString start, QString step, int count) {
+        k->tableStart = start;
+        k->tableStep = step;
+        k->tableCount = count;
+    };
+    auto angles = [](Case *k, std::vector<real> offsets, real period, real kx = 1) {
+        k->places = anglePlaces(offsets, period, k->unit, kx);
+    };
+    const Expr e = n(M_El);
+    auto exp = [](Expr a) { return exponential(M_El, a); };
+    auto neg = [](Expr a) { return node(Node::Neg, a); };
+    auto sign = [](real c) { return call(Node::Abs, shifted(c)) / shifted(c); };
+    // Values that pass the largest double: no asymptote.
+    add(exp(x()), Radians, "-1000", "1000", "-1000", "1000");
+    add(exp(power(x(), 2)), Radians, "-30", "30", "-10", "10");
+    add(exponential(10, x()), Radians, "-1000", "1000", "-1000", "1000");
+    add(exponential(2, power(x(), 2)), Radians, "-1000", "1000", "-1000", "1000");
+    add(exp(neg(x())), Radians, "-1000", "1000", "-1000", "1000");
+    add(x() * exp(x()), Radians, "-1000", "1000", "-1000", "1000");
+    // Turning points where the function has no value.
+    add((power(x(), 2) - n(1)) / call(Node::Abs, shifted(1)), Radians, "-5", "5", "-5", "5", false, QSize(600, 600), {1, -1});
+    add((power(x(), 2) - n(4)) / call(Node::Abs, shifted(2)), Radians, "-5", "5", "-5", "5", false, QSize(600, 600), {2, -2});
+    add(sign(0) + power(x(), 2), Radians, "-5", "5", "-5", "5", false, QSize(600, 600), {0});
+    add(call(Node::Ln, call(Node::Abs, x())), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0, -1, 1});
+    add(call(Node::Ln, power(x(), 2)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0, -1, 1});
+    add((n(1) - call(Node::Cos, x())) / power(x(), 2), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0})
+        ->holes = fixedPlaces({0});
+    // Roots where the function is not 0, or has no value.
+    add(x() * exp(n(1) / x()), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0});
+    add(n(1) / call(Node::Ln, x()), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0, 1});
+    add(call(Node::Sqrt, x()) + exponential(10, n(-9)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0});
+    add(call(Node::Sqrt, x()) + exponential(10, n(-7)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0});
+    // Odd roots that cross 0.
+    for (const int unit : {int(Radians), int(Degrees)}) {
+        Case *k = add(rationalPower(call(Node::Sin, x()), 1, 3), unit, unit == Radians ? "-10" : "-400",
+                      unit == Radians ? "10" : "400", "-2", "2");
+        angles(k, {0}, 180);
+    }
+    add(rationalPower(shifted(2), 1, 3), Radians, "-5", "5", "-5", "5", false, QSize(600, 600), {2});
+    add(rationalPower(shifted(-1), 1, 5), Radians, "-5", "5", "-5", "5", false, QSize(600, 600), {-1});
+    // Poles on the default page with its margins, and beside fast waves.
+    add(exp(n(1) / shifted(1)), Radians, "0.5", "1.5", "-0.5", "3", true, QSize(600, 600), {1});
+    add(exp(n(1) / shifted(2)), Radians, "1.5", "2.5", "-0.5", "3", true, QSize(600, 600), {2});
+    const real p73 = decimal("7.3");
+    add(call(Node::Sin, times(100, x())) + call(Node::Ln, call(Node::Abs, shifted(p73))), Radians, "-10", "10", "-10", "10",
+        false, QSize(600, 600), {p73});
+    add(call(Node::Sin, times(100, x())) + n(1) / call(Node::Sqrt, call(Node::Abs, shifted(p73))), Radians, "-10", "10",
+        "-10", "10", false, QSize(600, 600), {p73});
+    add(call(Node::Cos, times(100, x())) + realPower(call(Node::Abs, shifted(p73)), -0.3L, QStringLiteral("-0.3")),
+        Radians, "-10", "10", "-10", "10", false, QSize(600, 600), {p73});
+    add(call(Node::Ln, call(Node::Abs, x())), Radians, "-10", "10", "-100", "10", false, QSize(600, 600), {0});
+    // Tables where sin or cos is a half and tan is 1, and a whole number
+    // of radians near a multiple of pi.
+    auto halfSine = [&]() { return n(1) / (times(2, call(Node::Sin, x())) - n(1)); };
+    auto halfCosine = [&]() { return n(1) / (times(2, call(Node::Cos, x())) - n(1)); };
+    auto unitTangent = [&]() { return n(1) / (call(Node::Tan, x()) - n(1)); };
+    auto halfSineCase = [&](int unit, QString x0, QString x1, QString start, QString step) {
+        Case *k = add(halfSine(), unit, x0, x1, "-5", "5");
+        angles(k, {30, 150}, 360);
+        table(k, start, step, 13);
+    };
+    auto unitTangentCase = [&](int unit, QString x0, QString x1, QString start, QString step) {
+        Case *k = add(unitTangent(), unit, x0, x1, "-5", "5");
+        angles(k, {45, 90}, 180);
+        table(k, start, step, 9);
+    };
+    halfSineCase(Degrees, "-10", "400", "0", "30");
+    unitTangentCase(Degrees, "-10", "400", "0", "45");
+    {
+        Case *k = add(halfCosine(), Degrees, "-10", "400", "-5", "5");
+        angles(k, {60, -60}, 360);
+        table(k, "0", "30", 13);
+    }
+    halfSineCase(Radians, "-1", "7", "0", "pi/6");
+    unitTangentCase(Radians, "-1", "7", "0", "pi/4");
+    unitTangentCase(Gradians, "-10", "450", "0", "50");
+    table(add(n(1) / call(Node::Sin, x()), Radians, "-10", "10", "-10", "10"), "165707065", "1", 3);
+    // Jumps in every view, their circles and risers.
+    for (const char *w : {"250", "500", "1000", "1500", "2000"}) {
+        Case *k = add(call(Node::Abs, call(Node::Sin, x())) / call(Node::Sin, x()), Degrees,
+                      QLatin1Char('-') + QLatin1String(w), QLatin1String(w), "-2", "2");
+        angles(k, {0}, 180);
+    }
+    for (const char *w : {"900", "1800", "2700", "3600", "4500"}) {
+        Case *k = add(call(Node::Abs, call(Node::Sin, x())) / call(Node::Sin, x()), Gradians,
+                      QLatin1Char('-') + QLatin1String(w), QLatin1String(w), "-2", "2");
+        angles(k, {0}, 180);
+    }
+    {
+        Case *k = add(call(Node::Gint, x()) + power(x(), 2), Radians, "-10", "10", "-10", "10", true);
+        k->places = periodicPlaces(0, 1);
+    }
+    for (const bool margins : {false, true}) {
+        add(sign(2) * exp(x()), Radians, "-100", "100", "-100", "100", margins, QSize(600, 600), {2});
+        add(sign(0) + power(x(), 2), Radians, "-100", "100", "-5", "5", margins, QSize(600, 600), {0});
+    }
+    add(exp(n(1) / x()), Radians, "-3", "3", "-3", "3", false, QSize(600, 600), {0});
+    add(exp(n(1) / x()), Radians, "-10", "3", "-10", "3", true, QSize(600, 600), {0});
+    {
+        Case *k = add(call(Node::Gint, x()), Radians, "0.99", "1.01", "0.99", "1.01");
+        k->places = periodicPlaces(0, 1);
+    }
+    add(exp(n(1) / x()), Radians, "-0.001", "0.001", "-0.001", "0.001", false, QSize(600, 600), {0});
+    add(exp(n(-1) / shifted(decimal("0.0004"))), Radians, "-0.001", "0.001", "-0.001", "0.002", false,
+        QSize(600, 600), {decimal("0.0004")});
+    add(n(1) / shifted(decimal("0.001")) + n(1) / x(), Radians, "-1", "1", "-1", "1", false, QSize(600, 600),
+        {decimal("0.001"), 0});
+    add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10000", "10000", "-10000", "10000", false,
+        QSize(600, 600), {3, -3});
+    add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10", "10000", "-10", "10000", true,
+        QSize(600, 600), {3, -3});
+    (void)e;
+    return cases;
+}
+
+// The seed of a case: its family's name and its number.
+inline quint64 caseSeed(const QString &family, quint64 index)
+{
+    quint64 h = 1469598103934665603ULL;
+    for (const QChar ch : family)
+        h = (h ^ ch.unicode()) * 1099511628211ULL;
+    return h ^ (index * 0x9e3779b97f4a7c15ULL);
+}
+
+inline Case makeCase(const QString &family, quint64 index)
+{
+    if (family == QLatin1String("namedCases")) {
+        const std::vector<Case> named = namedCases();
+        return index < named.size() ? named[index] : Case();
+    }
+    SeededChooser c(caseSeed(family, index));
+    Case k = makeCase(family, c);
+    k.index = index;
+    return k;
+}
+
+} // namespace truth

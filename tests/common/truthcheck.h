@@ -1,0 +1,1127 @@
+#pragma once
+// The truth check: a case's function is set on a graph page, which is
+// drawn into the recording paint device; then every statement the page
+// makes about it is held against the check's own evaluation of the
+// function (truthoracle.h), never against the program's: the points it
+// lists (intercepts, turning points, inflections, holes, vertical
+// asymptotes and their dashed lines), the circles and dotted risers of
+// jumps, the curve's strokes, and the cells of a table of values. The
+// breaks and roots the case knows of must each be stated as well: an
+// asymptote at every pole, an x intercept where the curve crosses 0, the
+// circles and riser of every jump, the mark of every hole.
+//
+// Every tolerance is set so that a correct page is never blamed: places
+// are compared to a millionth of the view's width, far below a pixel and
+// far above the neighbouring numbers the page closes in to; values are
+// compared within the bound the evaluation gives for the program's own
+// double rounding (truthoracle.h) and a ten millionth of the view's height.
+#include "common/recordingdevice.h"
+#include "common/truthcases.h"
+#include "document/uvographwidget.h"
+#include "foundation/numbertext.h"
+#include "overlays/pointofinterestdisplay.h"
+#include "overlays/uvooptionpoi.h"
+#include "overlays/uvotableofvalues.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace truth {
+
+// What the page says that the function does not do, or leaves unsaid.
+struct Finding
+{
+    QString statement; // the page's statement, or what is missing
+    QString truth;     // what the function does there
+};
+
+// One case as the page drew it, and what the check found.
+struct Outcome
+{
+    Case k;
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0; // the view the page laid out
+    QRect plot;
+    bool compiled = false;
+    std::vector<Finding> findings;
+    QStringList statements; // everything the page said, for a report
+
+    QString describe(const Finding &f) const
+    {
+        return QStringLiteral("%1\n    unit %2; view x %3 .. %4, y %5 .. %6 (typed x %7 .. %8, y %9 .. %10); "
+                              "page %11x%12 %13%14%15\n    says: %16\n    but:  %17\n    rerun: %18")
+            .arg(k.text, unitName(k.unit))
+            .arg(xMin, 0, 'g', 10).arg(xMax, 0, 'g', 10).arg(yMin, 0, 'g', 10).arg(yMax, 0, 'g', 10)
+            .arg(k.xMin, k.xMax, k.yMin, k.yMax)
+            .arg(k.size.width()).arg(k.size.height())
+            .arg(k.arrowMargins ? QStringLiteral("with arrow margins") : QStringLiteral("plot on its limits"))
+            .arg(k.tableStart.isEmpty() ? QString()
+                                        : QStringLiteral(", table from %1 step %2").arg(k.tableStart, k.tableStep))
+            .arg(k.swedish ? QStringLiteral(", Swedish numbers") : QString())
+            .arg(f.statement, f.truth)
+            .arg(!k.rerun.isEmpty() ? k.rerun
+                                    : QStringLiteral("UVO_TRUTH_CASE=\"%1\" tst_truthcheck, or the data tag \"%1\"").arg(k.name()));
+    }
+};
+
+namespace detail {
+
+inline QString num(real v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10Lg", v);
+    return QString::fromLatin1(text);
+}
+
+// The number a teacher means by a double the page names: the shortest
+// decimal that reads back as it (0.1 for 0.1000000000000000055).
+inline real plainNumber(double a)
+{
+    return std::strtold(QString::number(a, 'g', QLocale::FloatingPointShortest).toLatin1().constData(), nullptr);
+}
+
+// A number as the table writes it, in the default locale; NaN for a text
+// that is no number.
+inline real readCell(QString s)
+{
+    const QLocale locale;
+    s.replace(QChar(0x2212), QLatin1Char('-'));
+    s.replace(locale.negativeSign(), QStringLiteral("-"));
+    s.replace(locale.decimalPoint(), QStringLiteral("."));
+    const QByteArray bytes = s.toLatin1();
+    char *end = nullptr;
+    const real v = std::strtold(bytes.constData(), &end);
+    return end && *end == 0 && !bytes.isEmpty() ? v : std::numeric_limits<real>::quiet_NaN();
+}
+
+} // namespace detail
+
+// The function of a case on the view the page laid out: its values and
+// the behaviour of its values near a place.
+class Judge
+{
+public:
+    Judge(const Case &k, real xMin, real xMax, real yMin, real yMax, QRect plot)
+        : k(k), xMin(xMin), xMax(xMax), yMin(yMin), yMax(yMax),
+          width(xMax - xMin), height(yMax - yMin),
+          pixelX(width / std::max(1, plot.width())), pixelY(height / std::max(1, plot.height()))
+    {
+    }
+
+    Val at(real x, real placeRounding = 0) const { return evaluate(*k.f, x, k.unit, placeRounding); }
+
+    // Places are told apart to a millionth of the view.
+    real placeTolerance() const { return 1e-6L * width; }
+    // A value the page gives for the function's: the program's own
+    // rounding, which the evaluation bounds, and a ten millionth of the
+    // view's height or of the value (a label shows fewer digits).
+    real valueTolerance(const Val &v) const
+    {
+        return 4 * v.e + 1e-7L * std::max(std::fabs(v.v), height);
+    }
+    real limitTolerance(real v) const { return 1e-7L * std::max(std::fabs(v), height); }
+
+    // --- Behaviour toward a place from one side ---------------------------
+
+    struct Side
+    {
+        enum Kind { Finite, Unbounded, Empty, Unknown } kind = Unknown;
+        real limit = 0; // Finite: the value the side settles on
+        int sign = 0;   // Unbounded: the sign of the values
+    };
+
+    // The distances at which a side is looked at: from start down to 16
+    // doubles from the place (within the rounding of an angle in radians
+    // the evaluation takes the whole angle itself).
+    std::vector<real> distances(real c, real start) const
+    {
+        std::vector<real> d;
+        const real closest = std::max(16 * doubleUlp(c), 1e4L * longUlp(c));
+        for (real r = start; r >= closest && d.size() < 90; r /= 2)
+            d.push_back(r);
+        return d;
+    }
+
+    // Whether the values grow without bound toward c from side s: over the
+    // last twenty halvings of the distance they rise every time, with one
+    // sign, and the rise does not fade: the last rise is at least half the
+    // first, and none is below 0.7 of the one before. The rise stays the
+    // same (ln 2) beside ln|x| and grows beside 1/x; it fades to nothing
+    // where a finite function is only steep (e^x near 709.78, past the
+    // largest double: by half each time) and where it settles as a root
+    // does (x^(1/3) + 1 at 0: by 2^(-1/3), to a tenth over ten halvings).
+    // Values past the largest long double count as unbounded after rises
+    // that did not fade, or at once (e^(1/x) a quarter pixel from 0 in a
+    // view of a thousandth).
+    bool growsWithoutBound(real c, int s, real start, int *sign = nullptr) const
+    {
+        const std::vector<real> d = distances(c, start);
+        std::vector<real> v;
+        for (const real r : d) {
+            const Val y = at(c + s * r);
+            // Closer in, the evaluation's own rounding decides (1 - cos x
+            // is 0 in long double a billionth of a radian from 0): the
+            // values stop there.
+            if (!y.exists && y.has == Has::Unsure)
+                break;
+            if (!y.exists)
+                return false;
+            if (std::isfinite(y.v) && y.e / 2048 > std::fabs(y.v) / 16)
+                break;
+            v.push_back(y.v);
+            if (std::isinf(y.v))
+                break;
+        }
+        if (v.empty())
+            return false;
+        const int n = int(v.size());
+        const bool overflowed = std::isinf(v.back());
+        if (!overflowed && n < 11)
+            return false;
+        const int from = std::max(1, n - (overflowed ? 8 : 20));
+        const int sg = v.back() > 0 ? 1 : -1;
+        real previousRise = -1, firstRise = -1;
+        for (int i = from; i < n; ++i) {
+            if ((v[i] > 0 ? 1 : -1) != sg || (v[i - 1] > 0 ? 1 : -1) != sg)
+                return false;
+            if (std::isinf(v[i]))
+                break;
+            const real rise = std::fabs(v[i]) - std::fabs(v[i - 1]);
+            if (!(rise > 0) || (previousRise > 0 && rise < 0.7L * previousRise))
+                return false;
+            if (firstRise < 0)
+                firstRise = rise;
+            previousRise = rise;
+        }
+        if (!overflowed && previousRise < 0.5L * firstRise)
+            return false;
+        if (sign)
+            *sign = sg;
+        return true;
+    }
+
+    // The value the side settles on: the values at halved distances come
+    // together; those whose own rounding (the program's bound, a 2048th of
+    // it in long double) exceeds the tolerance are not read, as beside a
+    // hole of 0/0 at the last digits.
+    bool settles(real c, int s, real start, real *limit) const
+    {
+        real last = 0, before = 0;
+        int trusted = 0;
+        for (const real r : distances(c, start)) {
+            const Val y = at(c + s * r);
+            if (!y.exists || !std::isfinite(y.v))
+                continue;
+            if (y.e / 2048 > limitTolerance(y.v) / 8)
+                continue;
+            before = last;
+            last = y.v;
+            ++trusted;
+        }
+        if (trusted < 6 || std::fabs(last - before) > limitTolerance(last))
+            return false;
+        *limit = last;
+        return true;
+    }
+
+    Side side(real c, int s, real start) const
+    {
+        Side out;
+        bool anyValue = false;
+        for (const real r : distances(c, start))
+            anyValue = anyValue || at(c + s * r).exists;
+        if (!anyValue) {
+            out.kind = Side::Empty;
+            return out;
+        }
+        if (growsWithoutBound(c, s, start, &out.sign))
+            out.kind = Side::Unbounded;
+        else if (settles(c, s, start, &out.limit))
+            out.kind = Side::Finite;
+        return out;
+    }
+
+    // A place the case knows of, as its values show it.
+    struct Place
+    {
+        real x = 0;
+        Side left, right;
+        Val value;
+        bool pole() const { return left.kind == Side::Unbounded || right.kind == Side::Unbounded; }
+        bool jump(const Judge &j) const
+        {
+            return left.kind == Side::Finite && right.kind == Side::Finite
+                   && std::fabs(left.limit - right.limit) > 100 * j.limitTolerance(std::max(std::fabs(left.limit), std::fabs(right.limit)));
+        }
+        bool hole(const Judge &j) const
+        {
+            if (left.kind != Side::Finite || right.kind != Side::Finite || jump(j))
+                return false;
+            return !value.exists || std::fabs(value.v - left.limit) > 100 * j.limitTolerance(left.limit);
+        }
+    };
+
+    // How far a side is looked at from a place: a quarter pixel, less
+    // where another place is nearer.
+    real reach(real c, const std::vector<real> &places) const
+    {
+        real r = pixelX / 4;
+        for (const real p : places)
+            if (p != c)
+                r = std::min(r, std::fabs(p - c) / 4);
+        return r;
+    }
+
+    Place place(real c, const std::vector<real> &places) const
+    {
+        Place p;
+        p.x = c;
+        const real r = reach(c, places);
+        p.left = side(c, -1, r);
+        p.right = side(c, 1, r);
+        p.value = at(c);
+        return p;
+    }
+
+    // --- Statements about one place ---------------------------------------
+
+    // The place of the largest (or smallest) |f| within t of a, closed in
+    // on by thirds; places without value count as the largest: where a
+    // pole the page names lies when no known place is that near, and where
+    // a root the curve touches does.
+    real placeOfSize(real a, real t, bool largest) const
+    {
+        auto size = [&](real x) {
+            const Val y = at(x);
+            return y.exists ? std::fabs(y.v) : std::numeric_limits<real>::infinity();
+        };
+        real lo = a - t, hi = a + t;
+        for (int i = 0; i < 200 && hi - lo > 4 * longUlp(a); ++i) {
+            const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+            if ((size(m1) < size(m2)) == largest)
+                lo = m1;
+            else
+                hi = m2;
+        }
+        return (lo + hi) / 2;
+    }
+
+    // Whether the function is 0 within rounding within t of a: a value
+    // there is, or the values change sign across it, or the least of |f|
+    // there (a root the curve touches) is.
+    bool zero(const Val &y) const { return y.exists && !y.underflow && std::fabs(y.v) <= 4 * y.e + doubleTiny; }
+
+    // The number with the fewest decimals within t of a: the place a
+    // teacher reads in a label (0 for 1e-63, 1.5 for 1.4999999999999998).
+    real simplestNear(real a, real t) const
+    {
+        for (int k = int(std::ceil(std::log10(2 * t))); k > -330; --k) {
+            const real step = std::pow(10.0L, k);
+            const real r = std::nearbyint(a / step) * step;
+            if (std::fabs(r - a) <= t)
+                return r;
+        }
+        return a;
+    }
+
+    bool zeroNear(real a, real t) const
+    {
+        const Val y = at(a);
+        if (zero(y))
+            return true;
+        int sign = 0;
+        for (int i = -32; i <= 32; ++i) {
+            const Val z = at(a + t * i / 32);
+            if (!z.exists)
+                continue;
+            if (zero(z))
+                return true;
+            const int s = z.v > 0 ? 1 : -1;
+            if (sign != 0 && s != sign)
+                return true;
+            sign = s;
+        }
+        return zero(at(placeOfSize(a, t, false)));
+    }
+
+    // Whether f(a) is the largest (or smallest) of the values near a: on
+    // both sides within a pixel, or, beside a pole or a fast wave, within
+    // some smaller neighbourhood, down to a billionth of a pixel; looked at
+    // evenly and ever closer to a. Values whose own rounding is larger than
+    // the slack (0/0 beside a hole) are not read.
+    bool extremeAt(real a, const Val &y, bool largest, real *where, real *beyond) const
+    {
+        const real slack = valueTolerance(y);
+        auto worse = [&](real x) {
+            const Val z = at(x);
+            if (!z.exists || z.e / 2048 > slack)
+                return false;
+            const bool over = largest ? z.v > y.v + slack : z.v < y.v - slack;
+            if (over) {
+                *where = x;
+                *beyond = z.v;
+            }
+            return over;
+        };
+        auto extremeWithin = [&](real r) {
+            for (int s : {-1, 1}) {
+                for (int i = 1; i <= 32; ++i)
+                    if (worse(a + s * r * i / 32))
+                        return false;
+                for (real d = r / 2; d > 4 * longUlp(a) && d > 0; d /= 2)
+                    if (worse(a + s * d))
+                        return false;
+            }
+            return true;
+        };
+        real firstWhere = 0, firstBeyond = 0;
+        for (int k = 0; k <= 30; ++k) {
+            if (extremeWithin(pixelX * std::ldexp(1.0L, -k)))
+                return true;
+            if (k == 0) {
+                firstWhere = *where;
+                firstBeyond = *beyond;
+            }
+        }
+        *where = firstWhere;
+        *beyond = firstBeyond;
+        return false;
+    }
+
+    // Whether the curve bends one way on one side of a and the other way
+    // on the other, at some distance from a pixel down: the one-sided
+    // second differences have opposite signs, each beyond its rounding.
+    bool bendChangesAt(real a, const Val &y) const
+    {
+        for (real d = pixelX; d > 64 * doubleUlp(a) && d > 0; d /= 2) {
+            const Val l1 = at(a - d), l2 = at(a - 2 * d), r1 = at(a + d), r2 = at(a + 2 * d);
+            if (!l1.exists || !l2.exists || !r1.exists || !r2.exists)
+                continue;
+            const real left = y.v - 2 * l1.v + l2.v, right = r2.v - 2 * r1.v + y.v;
+            const real noise = (y.e + 2 * l1.e + l2.e + r2.e + 2 * r1.e) / 2048
+                               + 8 * longUlp(std::max({std::fabs(y.v), std::fabs(l1.v), std::fabs(r1.v)}));
+            if (std::fabs(left) > noise && std::fabs(right) > noise && (left > 0) != (right > 0))
+                return true;
+        }
+        return false;
+    }
+
+    const Case &k;
+    const real xMin, xMax, yMin, yMax, width, height, pixelX, pixelY;
+};
+
+// The page of a case, drawn: its statements and its strokes.
+class TruthPage
+{
+public:
+    explicit TruthPage(const Case &k) : page(nullptr, true, false, 1.0), device(k.size.width(), k.size.height())
+    {
+        UvoAxisOptions &x = page.options.planeOptions.x;
+        UvoAxisOptions &y = page.options.planeOptions.y;
+        x.Min = k.xMin;
+        x.Max = k.xMax;
+        y.Min = k.yMin;
+        y.Max = k.yMax;
+        x.AutoMin = x.AutoMax = y.AutoMin = y.AutoMax = false;
+        x.ExpandScaleForArrows = y.ExpandScaleForArrows = k.arrowMargins;
+        page.options.planeOptions.AngleSystem = k.unit;
+        page.options.FROnly = false;
+        page.options.FRAgree = true;
+        page.options.functionOptions[0].pen.setColor(curveColour);
+        page.setOptions(&page.options);
+        UvoFunction5 f(&page.plane);
+        f.options = page.options.functionOptions[0];
+        f.options.equationText = k.text;
+        f.options.constants = page.constants;
+        page.functions.append(f);
+        page.SetAllChange(true);
+        QPainter painter(&device);
+        page.draw(&painter, QRect(QPoint(0, 0), k.size));
+        painter.end();
+        if (!k.tableStart.isEmpty()) {
+            table.functionIndex = 0;
+            table.automatic = false;
+            table.start = k.tableStart;
+            table.increment = k.tableStep;
+            table.count = k.tableCount;
+            table.recalculate(&page, page.constants);
+        }
+    }
+
+    const UvoFunction5 &function() const { return page.functions.first(); }
+
+    // The page drawn on white, to look at a finding.
+    QImage image(QSize size)
+    {
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        page.draw(&painter, QRect(QPoint(0, 0), size));
+        return out;
+    }
+
+    // The curve's strokes in page pixels.
+    QList<QPolygonF> strokes() const
+    {
+        QList<QPolygonF> out;
+        for (const RecordedPolyline &p : device.engine.polylines)
+            if (p.pen.color().rgb() == curveColour.rgb() && p.pen.style() == Qt::SolidLine)
+                out.append(p.points);
+        return out;
+    }
+
+    static inline const QColor curveColour = QColor(200, 0, 0);
+    UvoGraphWidget page;
+    RecordingDevice device;
+    UvoTableOfValues table;
+};
+
+// Every statement of the page held against the function, and what the
+// case knows the page must say.
+class TruthCheck
+{
+public:
+    explicit TruthCheck(const Case &k) : page(k)
+    {
+        out.k = k;
+        const UvoAxisView xv = page.page.plane.xAxisView(), yv = page.page.plane.yAxisView();
+        out.xMin = xv.minimum;
+        out.xMax = xv.maximum;
+        out.yMin = yv.minimum;
+        out.yMax = yv.maximum;
+        const UvoPlane5 &plane = page.page.plane;
+        out.plot = QRect(QPoint(plane.screenLeft(), plane.screenTop()), QPoint(plane.screenRight(), plane.screenBottom()));
+        out.compiled = page.function().compiled;
+    }
+
+    Outcome run()
+    {
+        if (!out.compiled) {
+            add(QStringLiteral("the text cannot be read: \"%1\"").arg(page.function().compileProblem()),
+                QStringLiteral("it is a function the check made"));
+            return out;
+        }
+        Judge j(out.k, out.xMin, out.xMax, out.yMin, out.yMax, out.plot);
+        judge = &j;
+        // The places the case knows of in and near the view; those a page
+        // can show apart (two pixels from the next, at most three hundred)
+        // are looked at closely, the others only keep roots and breaks
+        // apart from them.
+        knownPlaces = placesOf(out.k, j.xMin - j.width / 4, j.xMax + j.width / 4);
+        for (size_t i = 0; i < knownPlaces.size() && places.size() < 300; ++i) {
+            const real c = knownPlaces[i];
+            const bool alone = (i == 0 || c - knownPlaces[i - 1] >= 2 * j.pixelX)
+                               && (i + 1 == knownPlaces.size() || knownPlaces[i + 1] - c >= 2 * j.pixelX);
+            if (alone || knownPlaces.size() <= 100)
+                places.push_back(j.place(c, knownPlaces));
+        }
+        for (const UvoPointOfInterest &p : page.function().pointsOfInterest) {
+            if (p.type != UvoPoiType::NoneFound)
+                out.statements << label(p);
+            checkPoint(p);
+        }
+        for (const UvoCurveMark &m : page.page.curveMarks) {
+            const UvoPoint a = world(m.from), b = world(m.to);
+            out.statements << (m.kind == UvoCurveMark::Segment
+                                   ? QStringLiteral("riser (%1, %2) to (%3, %4)").arg(a.x).arg(a.y).arg(b.x).arg(b.y)
+                                   : QStringLiteral("%1 circle (%2, %3)")
+                                         .arg(m.kind == UvoCurveMark::OpenCircle ? "open" : "filled").arg(a.x).arg(a.y));
+        }
+        checkMarks();
+        checkStrokes();
+        checkTable();
+        checkMissing();
+        return out;
+    }
+
+    QImage picture() { return page.image(out.k.size); }
+
+private:
+    void add(const QString &statement, const QString &truth) { out.findings.push_back({statement, truth}); }
+
+    QString label(const UvoPointOfInterest &p) const
+    {
+        return QStringLiteral("%1 %2 (at %3, %4)")
+            .arg(poiTypeName(p.type), poiLabelText(p, UvoOptionPOI(), out.k.unit, false))
+            .arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+    }
+
+    // A known place within the tolerance of a.
+    const Judge::Place *knownNear(real a, real t) const
+    {
+        const Judge::Place *best = nullptr;
+        for (const Judge::Place &p : places)
+            if (std::fabs(p.x - a) <= t && (!best || std::fabs(p.x - a) < std::fabs(best->x - a)))
+                best = &p;
+        return best;
+    }
+
+    // --- points of the list ------------------------------------------------
+
+    void checkPoint(const UvoPointOfInterest &p)
+    {
+        // Every point of the list whose place lies in the view's x range,
+        // wherever its value lies: the list holds them all for the view.
+        const Judge &j = *judge;
+        if (!(p.px >= j.xMin && p.px <= j.xMax))
+            return;
+        // The place as the page names it and the number a teacher means by
+        // it (0.1 for the double beside it); where the case knows a place
+        // within the place tolerance, that place (0 for a point named at
+        // 1e-63), and that place alone where the function breaks there: a
+        // point a few doubles beside a jump, a pole or a hole is the
+        // break's (a minimum at 1 - 1e-16 beside the jump of
+        // (x^2-1)/(abs(x-1)) is its open end).
+        const real a = p.px;
+        const Judge::Place *known = knownNear(a, j.placeTolerance());
+        const bool atBreak = known && std::fabs(known->x - a) <= 1e-12L * j.width + 4 * doubleUlp(a)
+                             && (known->pole() || known->jump(j) || known->hole(j) || !known->value.exists);
+        std::vector<real> candidates;
+        if (atBreak)
+            candidates = {known->x};
+        else
+            candidates = {a, detail::plainNumber(p.px), j.simplestNear(a, j.placeTolerance())};
+        if (known && !atBreak)
+            candidates.push_back(known->x);
+        auto valueMatches = [&](const Val &v) {
+            return v.exists && (v.has != Has::Value || std::fabs(v.v - p.py) <= j.valueTolerance(v));
+        };
+        auto anyPlace = [&](auto test) {
+            for (const real c : candidates)
+                if (test(c, j.at(c)))
+                    return true;
+            return false;
+        };
+        const Val y = j.at(candidates.front());
+        const bool hasValue = anyPlace([](real, const Val &v) { return v.exists; });
+        switch (p.type) {
+        case UvoPoiType::YIntercept:
+            if (!valueMatches(j.at(0)))
+                add(label(p), j.at(0).exists ? QStringLiteral("the value at 0 is %1").arg(detail::num(j.at(0).v))
+                                             : QStringLiteral("the function has no value at 0"));
+            break;
+        case UvoPoiType::XIntercept:
+            // A root the page names a few doubles beside a break stands
+            // where its own place has the value 0 (gint(x)/(x^2) is 0 just
+            // right of its pole).
+            if (atBreak && j.zero(j.at(a)))
+                break;
+            if (!hasValue)
+                add(label(p), QStringLiteral("the function has no value there"));
+            else if (!j.zeroNear(a, j.placeTolerance()) && !anyPlace([&](real, const Val &v) { return j.zero(v); }))
+                add(label(p), QStringLiteral("the value there is %1, and no 0 within %2 of it (rounding %3)")
+                                  .arg(detail::num(y.v), detail::num(j.placeTolerance()), detail::num(4 * y.e)));
+            break;
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum: {
+            const bool largest = p.type == UvoPoiType::LocalMaximum;
+            real where = 0, beyond = 0;
+            const real unattained = openEndNear(a, p.py);
+            if (!hasValue)
+                add(label(p), QStringLiteral("the function has no value there"));
+            else if (!std::isnan(unattained))
+                add(label(p), QStringLiteral("its value is what the values tend to at %1, where the function has "
+                                             "no value or another")
+                                  .arg(detail::num(unattained)));
+            else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.extremeAt(c, v, largest, &where, &beyond); }))
+                add(label(p), QStringLiteral("at %1, within a pixel, the value is %2")
+                                  .arg(detail::num(where), detail::num(beyond)));
+            else if (!anyPlace([&](real, const Val &v) { return valueMatches(v); }))
+                add(label(p), QStringLiteral("the value there is %1").arg(detail::num(y.v)));
+            break;
+        }
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+            if (!hasValue)
+                add(label(p), QStringLiteral("the function has no value there"));
+            else if (atBreak)
+                add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
+            else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.bendChangesAt(c, v); }))
+                add(label(p), QStringLiteral("the curve bends the same way on both sides"));
+            else if (!anyPlace([&](real, const Val &v) { return valueMatches(v); }))
+                add(label(p), QStringLiteral("the value there is %1").arg(detail::num(y.v)));
+            break;
+        case UvoPoiType::VerticalAsymptote: {
+            const Judge::Place *known = knownNear(a, j.placeTolerance());
+            const real c = known ? known->x : j.placeOfSize(a, j.placeTolerance(), true);
+            const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
+            if (!j.growsWithoutBound(c, -1, start) && !j.growsWithoutBound(c, 1, start)) {
+                const Val near = j.at(c - start), near2 = j.at(c + start);
+                add(label(p), QStringLiteral("the values stay bounded near %1 (%2 and %3 a %4 away)")
+                                  .arg(detail::num(c), near.exists ? detail::num(near.v) : QStringLiteral("none"),
+                                       near2.exists ? detail::num(near2.v) : QStringLiteral("none"),
+                                       detail::num(start)));
+            }
+            break;
+        }
+        case UvoPoiType::PointDiscontinuity: {
+            // An open mark at (a, b): a side settles on b, and the function
+            // has no value at the place or another one.
+            bool holds = false;
+            real limit = std::numeric_limits<real>::quiet_NaN();
+            for (const real c : candidates) {
+                const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
+                const Val v = j.at(c);
+                for (int s : {-1, 1}) {
+                    real l = 0;
+                    if (!j.settles(c, s, start, &l))
+                        continue;
+                    limit = l;
+                    const bool settlesOnB = std::fabs(l - p.py) <= 10 * j.limitTolerance(l) + j.valueTolerance(j.at(c + s * start));
+                    const bool apart = !v.exists || std::isinf(v.v) || std::fabs(v.v - l) > 100 * j.limitTolerance(l);
+                    holds = holds || (settlesOnB && apart);
+                }
+            }
+            if (!holds)
+                add(label(p), std::isnan(limit) ? QStringLiteral("no side of it settles on a value")
+                                                : QStringLiteral("no side settles on %1 where the function has no value or "
+                                                                 "another (a side settles on %2, the value is %3)")
+                                                      .arg(p.py, 0, 'g', 10).arg(detail::num(limit),
+                                                           y.exists ? detail::num(y.v) : QStringLiteral("none")));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // A hole or a jump the case knows within a pixel of a, one side of
+    // which settles on the value b that the function does not take there:
+    // a turning point named there is that open end ((1-cos(x))/(x^2) tends
+    // to 1/2 at 0 and has no value there; beside it the values only rise
+    // toward it). The place, or NaN.
+    real openEndNear(real a, real b) const
+    {
+        const Judge &j = *judge;
+        for (const Judge::Place &q : places) {
+            if (std::fabs(q.x - a) > j.pixelX || !(q.hole(j) || q.jump(j)))
+                continue;
+            for (const Judge::Side *side : {&q.left, &q.right}) {
+                const real l = side->limit;
+                const bool takesIt = q.value.exists && std::fabs(q.value.v - l) <= 100 * j.limitTolerance(l);
+                if (side->kind == Judge::Side::Finite && !takesIt && std::fabs(l - b) <= 10 * j.limitTolerance(l))
+                    return q.x;
+            }
+        }
+        return std::numeric_limits<real>::quiet_NaN();
+    }
+
+    // --- circles and risers -------------------------------------------------
+
+    UvoPoint world(const UvoPoint &screen) const
+    {
+        return page.page.plane.screenToWorld(screen.toPointF(), false, false);
+    }
+
+    void checkMarks()
+    {
+        const Judge &j = *judge;
+        const QVector<UvoCurveMark> &marks = page.page.curveMarks;
+        for (int i = 0; i < marks.size(); ++i) {
+            if (marks[i].kind != UvoCurveMark::Segment)
+                continue;
+            const UvoPoint a = world(marks[i].from), b = world(marks[i].to);
+            const QString statement = QStringLiteral("a jump's riser from (%1, %2) to (%3, %4)")
+                                          .arg(a.x, 0, 'g', 10).arg(a.y, 0, 'g', 10).arg(b.x, 0, 'g', 10).arg(b.y, 0, 'g', 10);
+            // The place between the riser's ends, to a pixel.
+            const real mid = (a.x + b.x) / 2;
+            const Judge::Place *known = knownNear(mid, 2 * j.pixelX + std::fabs(b.x - a.x));
+            bool crowded = false;
+            for (const real q : knownPlaces)
+                crowded = crowded || std::fabs(q - mid) <= 2 * j.pixelX + std::fabs(b.x - a.x);
+            if (!known && crowded)
+                continue; // among breaks closer than a pixel: the riser spans some of them
+            if (!known) {
+                // No break the case knows of: a riser needs values apart
+                // on the two sides within a pixel.
+                const Val l = j.at(mid - j.pixelX), r = j.at(mid + j.pixelX);
+                if (l.exists && r.exists && std::fabs(l.v - r.v) < 2 * j.pixelY)
+                    add(statement, QStringLiteral("the function is continuous there (%1 and %2 a pixel to either side)")
+                                       .arg(detail::num(l.v), detail::num(r.v)));
+                continue;
+            }
+            if (!known->jump(j)) {
+                add(statement, QStringLiteral("at %1 the function does not jump between two values (%2)")
+                                   .arg(detail::num(known->x), known->pole() ? QStringLiteral("a pole")
+                                                                              : QStringLiteral("the sides meet")));
+                continue;
+            }
+            checkCircle(marks, i + 1, *known, true);
+            checkCircle(marks, i + 2, *known, false);
+        }
+    }
+
+    // The circle after a riser at one end of a jump: where that side's
+    // limit lies, filled only where the function's value is that limit.
+    void checkCircle(const QVector<UvoCurveMark> &marks, int index, const Judge::Place &p, bool left)
+    {
+        const real limit = left ? p.left.limit : p.right.limit;
+        const Judge &j = *judge;
+        if (index >= marks.size() || marks[index].kind == UvoCurveMark::Segment)
+            return;
+        const UvoCurveMark &m = marks[index];
+        const UvoPoint w = world(m.from);
+        const bool filled = m.kind == UvoCurveMark::FilledCircle;
+        const QString statement = QStringLiteral("a %1 circle at (%2, %3)")
+                                      .arg(filled ? QStringLiteral("filled") : QStringLiteral("open"))
+                                      .arg(w.x, 0, 'g', 10).arg(w.y, 0, 'g', 10);
+        const UvoPoint s = page.page.plane.worldToScreen(UvoPoint(double(p.x), double(limit)));
+        if (std::fabs(s.x - m.from.x) > 2.5 || std::fabs(s.y - m.from.y) > 2.5) {
+            const UvoPoint other = page.page.plane.worldToScreen(
+                UvoPoint(double(p.x), double(left ? p.right.limit : p.left.limit)));
+            if (std::fabs(other.x - m.from.x) > 2.5 || std::fabs(other.y - m.from.y) > 2.5)
+                add(statement, QStringLiteral("the jump at %1 runs between %2 and %3")
+                                   .arg(detail::num(p.x), detail::num(p.left.limit), detail::num(p.right.limit)));
+            return;
+        }
+        if (p.value.has == Has::Unsure)
+            return;
+        const bool valueIsLimit = p.value.exists && std::fabs(p.value.v - limit) <= 100 * j.limitTolerance(limit);
+        if (filled != valueIsLimit)
+            add(statement, p.value.exists ? QStringLiteral("the value at %1 is %2").arg(detail::num(p.x), detail::num(p.value.v))
+                                          : QStringLiteral("the function has no value at %1").arg(detail::num(p.x)));
+    }
+
+    // --- the curve's strokes ------------------------------------------------
+
+    // A pole, or a jump of two pixels or more, two pixels or more from the
+    // next place the case knows: a break a page can show apart from
+    // others (a step of gint(2x) a tenth of a pixel high is drawn within
+    // a line).
+    bool drawnApart(const Judge::Place &p) const
+    {
+        const Judge &j = *judge;
+        if (!p.pole() && !(p.jump(j) && std::fabs(p.left.limit - p.right.limit) >= 2 * j.pixelY))
+            return false;
+        for (const real q : knownPlaces)
+            if (q != p.x && std::fabs(q - p.x) < 2 * j.pixelX)
+                return false;
+        return true;
+    }
+
+    void checkStrokes()
+    {
+        const Judge &j = *judge;
+        const real margin = 1e-9L * j.width;
+        for (const QPolygonF &stroke : page.strokes())
+            for (int i = 1; i < stroke.size(); ++i) {
+                const UvoPoint a = world(UvoPoint(stroke[i - 1])), b = world(UvoPoint(stroke[i]));
+                const real lo = std::min(a.x, b.x), hi = std::max(a.x, b.x);
+                for (const Judge::Place &p : places)
+                    if (p.x > lo + margin && p.x < hi - margin && drawnApart(p))
+                        add(QStringLiteral("a solid stroke from (%1, %2) to (%3, %4)")
+                                .arg(a.x, 0, 'g', 10).arg(a.y, 0, 'g', 10).arg(b.x, 0, 'g', 10).arg(b.y, 0, 'g', 10),
+                            QStringLiteral("the function %1 at %2 between them")
+                                .arg(p.pole() ? QStringLiteral("has a pole") : QStringLiteral("jumps"), detail::num(p.x)));
+            }
+    }
+
+    // --- the table ----------------------------------------------------------
+
+    void checkTable()
+    {
+        const UvoTableOfValues &t = page.table;
+        if (out.k.tableStart.isEmpty() || !t.valid)
+            return;
+        // The inputs as the teacher means them: start + i step, a plain
+        // part and a whole number of twelfths of pi, added exactly (-pi
+        // and six steps of pi/6 are 0, not a rounding beside it).
+        struct Exact
+        {
+            real plain = 0;
+            long long twelfths = 0; // of pi
+        };
+        auto exactOf = [](QString s) {
+            Exact v;
+            const bool negative = s.startsWith(QLatin1Char('-'));
+            if (negative)
+                s.remove(0, 1);
+            if (s.contains(QStringLiteral("pi"))) {
+                const QStringList parts = s.split(QLatin1Char('/'));
+                QString k = parts.first();
+                k.remove(QStringLiteral("pi"));
+                const long long whole = k.isEmpty() ? 1 : k.toLongLong();
+                v.twelfths = whole * 12 / (parts.size() > 1 ? parts.at(1).toLongLong() : 1);
+            } else {
+                v.plain = readTyped(s);
+            }
+            if (negative) {
+                v.plain = -v.plain;
+                v.twelfths = -v.twelfths;
+            }
+            return v;
+        };
+        const Exact start = exactOf(out.k.tableStart), step = exactOf(out.k.tableStep);
+        const int decimals = t.options.decimalPlaces < 0 ? 6 : std::min(t.options.decimalPlaces, 10);
+        for (int i = 0; i < t.secondColumn.size(); ++i) {
+            const real x = start.plain + i * step.plain + (start.twelfths + i * step.twelfths) * piL / 12;
+            // The input's own rounding where it is not a double.
+            const Val y = judge->at(x, fitsDouble(x) ? 0 : doubleUlp(x));
+            const QString cell = t.secondColumn.at(i);
+            const QString statement = QStringLiteral("the table's cell \"%1\" at x = %2 (row %3)")
+                                          .arg(cell, t.firstColumn.value(i)).arg(i + 1);
+            if (y.has == Has::Unsure || y.beyondDouble)
+                continue;
+            if (cell == QCoreApplication::translate("UvoTableOfValues", "Undefined")) {
+                if (y.has == Has::Value)
+                    add(statement, QStringLiteral("the value there is %1").arg(detail::num(y.v)));
+                continue;
+            }
+            const real shown = detail::readCell(cell);
+            if (y.has == Has::None)
+                add(statement, QStringLiteral("the function has no value there"));
+            // The cell may be off by half its last decimal, the program's
+            // rounding, and the digits a double does not hold.
+            else if (std::isnan(shown)
+                     || std::fabs(shown - y.v) > 0.5L * std::pow(10.0L, -decimals) + 4 * y.e + 4 * doubleEpsilon * std::fabs(y.v))
+                add(statement, QStringLiteral("the value there is %1").arg(double(y.v), 0, 'g', 17));
+        }
+    }
+
+    // --- what must be said --------------------------------------------------
+
+    void checkMissing()
+    {
+        const Judge &j = *judge;
+        const UvoFunction5 &f = page.function();
+        auto listed = [&](int type, real x, real t, real y, real ty) {
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                if (p.type == type && std::fabs(p.px - x) <= t && (ty < 0 || std::fabs(p.py - y) <= ty))
+                    return true;
+            return false;
+        };
+        auto markNear = [&](int kind, real x, real y) {
+            const UvoPoint s = page.page.plane.worldToScreen(UvoPoint(double(x), double(y)));
+            for (const UvoCurveMark &m : page.page.curveMarks)
+                if (m.kind == kind && std::fabs(m.from.x - s.x) <= 2.5 && std::fabs(m.from.y - s.y) <= 2.5)
+                    return true;
+            return false;
+        };
+        // Places a page can be held to: inside the view by two pixels, at
+        // most a hundred of a kind, and jumps and holes apart from other
+        // places by a few pixels.
+        const real t = j.placeTolerance();
+        auto inside = [&](real x) { return x > j.xMin + 2 * j.pixelX && x < j.xMax - 2 * j.pixelX; };
+        auto insideY = [&](real y) { return y > j.yMin + 2 * j.pixelY && y < j.yMax - 2 * j.pixelY; };
+        auto apart = [&](real x, real pixels) {
+            for (const real q : knownPlaces)
+                if (std::fabs(q - x) > t && std::fabs(q - x) < pixels * j.pixelX)
+                    return false;
+            return true;
+        };
+        int poles = 0, jumps = 0;
+        for (const Judge::Place &p : places)
+            if (inside(p.x)) {
+                poles += p.pole();
+                jumps += p.jump(j);
+            }
+        for (const Judge::Place &p : places) {
+            if (!inside(p.x))
+                continue;
+            if (p.pole() && poles <= 100) {
+                if (!listed(UvoPoiType::VerticalAsymptote, p.x, t, 0, -1))
+                    add(QStringLiteral("no vertical asymptote at x = %1").arg(detail::num(p.x)),
+                        QStringLiteral("the values grow without bound %1").arg(sidesOf(p)));
+                checkPoleDrawn(p);
+                // A side that settles where the other runs off ends in an
+                // open mark.
+                for (const Judge::Side *s : {&p.left, &p.right})
+                    if (s->kind == Judge::Side::Finite && insideY(s->limit) && !p.value.exists && apart(p.x, 4)
+                        && !listed(UvoPoiType::PointDiscontinuity, p.x, t, s->limit, 2 * j.pixelY)
+                        && !markNear(UvoCurveMark::OpenCircle, p.x, s->limit))
+                        add(QStringLiteral("no open mark at (%1, %2)").arg(detail::num(p.x), detail::num(s->limit)),
+                            QStringLiteral("one side settles there, the other runs off, and there is no value"));
+            } else if (p.jump(j) && jumps <= 100 && apart(p.x, 6)
+                       && (insideY(p.left.limit) || insideY(p.right.limit))
+                       && std::fabs(p.left.limit - p.right.limit) > 3 * j.pixelY) {
+                // A circle at each end in the view, and the riser between
+                // them where both are.
+                bool riser = false;
+                for (const UvoCurveMark &m : page.page.curveMarks) {
+                    if (m.kind != UvoCurveMark::Segment)
+                        continue;
+                    const UvoPoint a = world(m.from), b = world(m.to);
+                    riser = riser || (std::fabs(a.x - p.x) <= 2 * j.pixelX && std::fabs(b.x - p.x) <= 2 * j.pixelX);
+                }
+                auto circled = [&](real y) {
+                    return !insideY(y) || markNear(UvoCurveMark::OpenCircle, p.x, y)
+                           || markNear(UvoCurveMark::FilledCircle, p.x, y);
+                };
+                const bool both = insideY(p.left.limit) && insideY(p.right.limit);
+                if ((both && !riser) || !circled(p.left.limit) || !circled(p.right.limit))
+                    add(QStringLiteral("no circles and dotted riser at x = %1").arg(detail::num(p.x)),
+                        QStringLiteral("the function jumps there from %1 to %2")
+                            .arg(detail::num(p.left.limit), detail::num(p.right.limit)));
+            } else if (p.hole(j) && declaredHole(p.x) && apart(p.x, 4) && insideY(p.left.limit)
+                       && std::fabs(p.left.limit - p.right.limit) <= 10 * j.limitTolerance(p.left.limit)
+                       && !listed(UvoPoiType::PointDiscontinuity, p.x, t, p.left.limit, 2 * j.pixelY)
+                       && !markNear(UvoCurveMark::OpenCircle, p.x, p.left.limit)) {
+                add(QStringLiteral("no hole marked at (%1, %2)").arg(detail::num(p.x), detail::num(p.left.limit)),
+                    p.value.exists ? QStringLiteral("both sides settle there on another value than %1")
+                                         .arg(detail::num(p.value.v))
+                                   : QStringLiteral("both sides settle there and the function has no value"));
+            }
+        }
+        // Roots where the curve crosses 0, a few pixels from any other.
+        const std::vector<real> roots = crossings();
+        for (size_t i = 0; i < roots.size(); ++i) {
+            const real r = roots[i];
+            const bool alone = (i == 0 || roots[i] - roots[i - 1] >= 3 * j.pixelX)
+                               && (i + 1 == roots.size() || roots[i + 1] - roots[i] >= 3 * j.pixelX);
+            if (!inside(r) || !apart(r, 3) || !alone || !crossingShows(r))
+                continue;
+            // A crossing at a place the case knows to break (the hole of
+            // 1/(tan(x)-1) at 90 degrees) is that break's.
+            const Judge::Place *known = knownNear(r, t);
+            if (known && (known->pole() || known->jump(j) || known->hole(j) || !known->value.exists))
+                continue;
+            if (!listed(UvoPoiType::XIntercept, r, t, 0, -1))
+                add(QStringLiteral("no x intercept at x = %1").arg(detail::num(r)),
+                    QStringLiteral("the function crosses 0 there"));
+        }
+    }
+
+    bool declaredHole(real x) const
+    {
+        std::vector<real> holes;
+        if (out.k.holes)
+            out.k.holes(x - 1, x + 1, holes);
+        return std::find(holes.begin(), holes.end(), x) != holes.end();
+    }
+
+    // Whether a crossing shows on the page: two, eight or thirty-two
+    // pixels to either side the values have opposite signs and sizes above
+    // a billionth of the view's height (x e^(-x^2) crosses 0 at 0 between
+    // values below the smallest double in a view of thousands).
+    bool crossingShows(real r) const
+    {
+        const Judge &j = *judge;
+        for (const real pixels : {2, 8, 32}) {
+            const Val a = j.at(r - pixels * j.pixelX), b = j.at(r + pixels * j.pixelX);
+            if (a.exists && b.exists && (a.v > 0) != (b.v > 0) && std::fabs(a.v) > 1e-9L * j.height
+                && std::fabs(b.v) > 1e-9L * j.height)
+                return true;
+        }
+        return false;
+    }
+
+    QString sidesOf(const Judge::Place &p) const
+    {
+        const bool l = p.left.kind == Judge::Side::Unbounded, r = p.right.kind == Judge::Side::Unbounded;
+        return l && r ? QStringLiteral("on both sides") : l ? QStringLiteral("from the left") : QStringLiteral("from the right");
+    }
+
+    // Each side of a pole that runs off is drawn to the plot's edge, where
+    // the function gets there within a double of the place.
+    void checkPoleDrawn(const Judge::Place &p)
+    {
+        const Judge &j = *judge;
+        const QList<QPolygonF> strokes = page.strokes();
+        for (int s : {-1, 1}) {
+            const Judge::Side &side = s < 0 ? p.left : p.right;
+            if (side.kind != Judge::Side::Unbounded)
+                continue;
+            const real edge = side.sign > 0 ? j.yMax : j.yMin;
+            const Val closest = j.at(p.x + s * 4 * doubleUlp(p.x));
+            if (!closest.exists || !(side.sign > 0 ? closest.v > edge : closest.v < edge))
+                continue;
+            // Only a side that comes into the view within three pixels of
+            // the pole is drawn there.
+            bool visible = false;
+            for (real d = 3 * j.pixelX; d > 16 * doubleUlp(p.x) && !visible; d /= 2) {
+                const Val y = j.at(p.x + s * d);
+                visible = y.exists && y.v > j.yMin && y.v < j.yMax;
+            }
+            if (!visible)
+                continue;
+            const double edgeY = side.sign > 0 ? out.plot.top() : out.plot.bottom();
+            const double poleX = page.page.plane.worldToScreen(UvoPoint(double(p.x), 0)).x;
+            // A corner of a stroke within three pixels of the pole on that
+            // side, at the edge or past it (where the painter clips).
+            bool reached = false;
+            for (const QPolygonF &stroke : strokes)
+                for (const QPointF &q : stroke)
+                    reached = reached || ((q.x() - poleX) * s >= -0.5 && std::fabs(q.x() - poleX) <= 3
+                                          && (side.sign > 0 ? q.y() <= edgeY + 3 : q.y() >= edgeY - 3));
+            if (!reached)
+                add(QStringLiteral("no stroke to the %1 edge beside x = %2")
+                        .arg(side.sign > 0 ? QStringLiteral("top") : QStringLiteral("bottom"), detail::num(p.x)),
+                    QStringLiteral("the values run off to %1 %2 of it")
+                        .arg(side.sign > 0 ? QStringLiteral("+infinity") : QStringLiteral("-infinity"),
+                             s < 0 ? QStringLiteral("left") : QStringLiteral("right")));
+        }
+    }
+
+    // Where the function crosses 0 in the view: sign changes on a grid of
+    // 4096, closed in on to a millionth of a millionth of the view, where
+    // the values at the two ends have shrunk to a tenth of what they were
+    // or less (a fifth root to a fiftieth; a jump or a pole across 0
+    // keeps them or grows).
+    std::vector<real> crossings() const
+    {
+        const Judge &j = *judge;
+        std::vector<real> roots;
+        const int n = 4096;
+        Val previous = j.at(j.xMin);
+        real px = j.xMin;
+        for (int i = 1; i <= n; ++i) {
+            const real x = j.xMin + j.width * i / n;
+            const Val y = j.at(x);
+            if (previous.exists && y.exists && previous.v != 0 && y.v != 0 && (previous.v > 0) != (y.v > 0)) {
+                real lo = px, hi = x;
+                const real first = std::max(std::fabs(previous.v), std::fabs(y.v));
+                bool fine = true;
+                for (int k = 0; k < 200 && hi - lo > std::max(1e-12L * j.width, 2 * longUlp(lo)); ++k) {
+                    const real m = (lo + hi) / 2;
+                    const Val ym = j.at(m);
+                    if (!ym.exists || ym.underflow) {
+                        fine = false;
+                        break;
+                    }
+                    if (ym.v == 0) {
+                        lo = hi = m;
+                        break;
+                    }
+                    ((ym.v > 0) == (previous.v > 0) ? lo : hi) = m;
+                }
+                // Through a hole on the axis (1/(tan(x)-1) at 90 degrees,
+                // where tan has no value) the values cross 0 too: a root
+                // needs a value at the number the crossing closes in on.
+                const Val a = j.at(lo), b = j.at(hi);
+                const real place = j.simplestNear((lo + hi) / 2, std::max(hi - lo, 1e-12L * j.width));
+                if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * first
+                    && j.at(place).exists)
+                    roots.push_back((lo + hi) / 2);
+            }
+            previous = y;
+            px = x;
+        }
+        return roots;
+    }
+
+    Outcome out;
+    TruthPage page;
+    const Judge *judge = nullptr;
+    std::vector<real> knownPlaces;
+    std::vector<Judge::Place> places;
+};
+
+// The outcome of a case; where it has findings and a folder is named, the
+// page's picture is saved there as "<case>.png".
+inline Outcome check(const Case &k, const QString &pictures = QString())
+{
+    const QLocale before;
+    if (k.swedish)
+        QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    TruthCheck check(k);
+    Outcome o = check.run();
+    if (!o.findings.empty() && !pictures.isEmpty())
+        check.picture().save(QStringLiteral("%1/%2.png").arg(pictures, k.name().replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QLocale::setDefault(before);
+    return o;
+}
+
+} // namespace truth

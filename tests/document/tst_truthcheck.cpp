@@ -1,0 +1,89 @@
+// Every statement a graph page makes about a function, held against the
+// function itself over a fixed sample of generated textbook functions,
+// views, pages and angle units (common/truthcheck.h): the points it lists,
+// its asymptotes, circles, risers and strokes, and a table's cells, and
+// the poles, roots, jumps and holes it must not leave unsaid.
+//
+// One test function a family, one data row a case: run one family by its
+// name, one case by its data tag ("tst_truthcheck rationals:rationals 17")
+// or by UVO_TRUTH_CASE="rationals 17". A case stops at its first finding;
+// UVO_TRUTH_ALL=1 lists every finding of every case run. UVO_TRUTH_COUNT
+// sets how many cases of each family run (a larger sample than CI's);
+// UVO_TRUTH_PICTURES names a folder for the pictures of the pages with
+// findings.
+#include "common/truthcheck.h"
+#include "common/uvotest.h"
+
+namespace {
+
+// Four hundred cases a family, two hundred of the fast waves, whose pages
+// state hundreds of points each: about 3500 cases in half a minute of one
+// core.
+int casesPerFamily(const QString &family)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("UVO_TRUTH_COUNT", &ok);
+    if (ok && n > 0)
+        return n;
+    return family == QLatin1String("fastWaves") ? 200 : 400;
+}
+
+void addRows(const QString &family)
+{
+    QTest::addColumn<quint64>("index");
+    const QString only = qEnvironmentVariable("UVO_TRUTH_CASE");
+    const quint64 count = family == QLatin1String("namedCases") ? truth::namedCases().size() : casesPerFamily(family);
+    for (quint64 i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1 %2").arg(family).arg(i);
+        if (only.isEmpty() || only == name)
+            QTest::newRow(qPrintable(name)) << i;
+    }
+}
+
+void runCase(const QString &family)
+{
+    if (!QTest::currentDataTag())
+        QSKIP("UVO_TRUTH_CASE names a case of another family");
+    QFETCH(quint64, index);
+    const truth::Outcome o = truth::check(truth::makeCase(family, index), qEnvironmentVariable("UVO_TRUTH_PICTURES"));
+    if (o.findings.empty())
+        return;
+    if (qEnvironmentVariableIsSet("UVO_TRUTH_ALL")) {
+        for (const truth::Finding &f : o.findings)
+            qWarning().noquote() << "finding:" << o.describe(f);
+        qWarning().noquote() << "the page said:" << o.statements.join(QStringLiteral("; "));
+    }
+    QFAIL(qPrintable(o.describe(o.findings.front())));
+}
+
+} // namespace
+
+class TestTruthCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedCases_data() { addRows(QStringLiteral("namedCases")); }
+    void namedCases() { runCase(QStringLiteral("namedCases")); }
+    void polynomials_data() { addRows(QStringLiteral("polynomials")); }
+    void polynomials() { runCase(QStringLiteral("polynomials")); }
+    void rationals_data() { addRows(QStringLiteral("rationals")); }
+    void rationals() { runCase(QStringLiteral("rationals")); }
+    void roots_data() { addRows(QStringLiteral("roots")); }
+    void roots() { runCase(QStringLiteral("roots")); }
+    void cornersAndSteps_data() { addRows(QStringLiteral("cornersAndSteps")); }
+    void cornersAndSteps() { runCase(QStringLiteral("cornersAndSteps")); }
+    void exponentials_data() { addRows(QStringLiteral("exponentials")); }
+    void exponentials() { runCase(QStringLiteral("exponentials")); }
+    void logarithms_data() { addRows(QStringLiteral("logarithms")); }
+    void logarithms() { runCase(QStringLiteral("logarithms")); }
+    void trigonometry_data() { addRows(QStringLiteral("trigonometry")); }
+    void trigonometry() { runCase(QStringLiteral("trigonometry")); }
+    void fastWaves_data() { addRows(QStringLiteral("fastWaves")); }
+    void fastWaves() { runCase(QStringLiteral("fastWaves")); }
+    void productsAndQuotients_data() { addRows(QStringLiteral("productsAndQuotients")); }
+    void productsAndQuotients() { runCase(QStringLiteral("productsAndQuotients")); }
+};
+
+UVO_TEST_MAIN(TestTruthCheck)
+#include "tst_truthcheck.moc"
