@@ -195,6 +195,31 @@ bool smoothOnEachSide(F f, double x, double span)
     return true;
 }
 
+// Whether the curve bends one way on one side of x and the other way on
+// the other, beyond the rounding of the values (the sign `bend` tells, 0
+// where it is lost), looked at from a step h to each side and farther out,
+// doubling the distance up to reach: at the first distance where both
+// sides show a sign, the signs differ and the curve is smooth across the
+// stretch they were told on (or on each side of x, at a vertical tangent).
+// On a straight piece of a step function (gint(x+3)*x) the bend is lost in
+// the rounding everywhere, and the halving on its sign ends anywhere: the
+// first signs that show are those of the steps beside the piece, which the
+// look across the stretch meets.
+template<typename F, typename Bend>
+bool bendTurnsAt(F f, Bend bend, double x, double h, double reach)
+{
+    for (double d = h; d <= reach; d *= 2.0) {
+        const int left = bend(x - d), right = bend(x + d);
+        if (left == 0 || right == 0)
+            continue;
+        // The stencils reach h beyond the distance; a break at their outer
+        // ends must lie well inside the stretch looked across.
+        const double span = 1.5 * (d + h);
+        return left != right && (smoothAcross(f, x, span) || smoothOnEachSide(f, x, span));
+    }
+    return false;
+}
+
 // The place of the extreme of the values in [a, b] (the largest when
 // largest is set), closed in on by thirds down to neighbouring numbers; NaN
 // where a place without value is met on the way.
@@ -1519,6 +1544,10 @@ void UvoFunction5::refineInflection(int index, double target)
             if (defined(l) && defined(r))
                 p.py = l + (r - l) / 2.0;
         }
+    }
+    if (!bendTurnsAt(f, [&](double t) { return bend(t, h); }, x, h, reachSteps * step)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
     }
     // Horizontal where the slope is 0 against how fast it changes a step
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).

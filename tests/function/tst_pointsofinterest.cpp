@@ -540,6 +540,16 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         row("", "y=abs(x^2-4)", standard, {});
         row("", "y=gint(x)", standard, {});
         row("", "y=gint(x)", {-10.5, 10.5, -12, 12}, {});
+        // Pieces between steps, straight (their bend is lost in the
+        // rounding all along them, and the halving between the steps' own
+        // bends ends anywhere) or bent one way only.
+        const QVector<QVector<double>> stepViews = {
+            {-25, 25, -25, 25}, {-1.5, 1.5, -1.5, 1.5}, {-20, 30, -1000, 100}, {-50, 50, -50, 50}, {4.55, 7.55, -1000, 100},
+            {-3.25, 19.25, -3.25, 19.25}, {-28.125, 28.125, -56.25, 56.25}};
+        for (int v = 0; v < int(stepViews.size()); ++v)
+            for (const char *text : {"y=gint(x+3)*x", "y=gint(x-1.5)*x", "y=gint(x-0.001)*x", "y=x-gint(2x)", "y=x-gint(x)",
+                                     "y=abs(x+3)*gint(x)", "y=gint(x)+x^2", "y=gint(x)*x^2"})
+                row(QString("pieces, view %1: ").arg(v), text, stepViews[v], {});
 
         for (int m = 0; m < 4; ++m) {
             const QString member = QString("member %1: ").arg(m);
