@@ -892,6 +892,10 @@ inline std::vector<Case> namedCases()
         QSize(600, 600), {3, -3});
     add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10", "10000", "-10", "10000", true,
         QSize(600, 600), {3, -3});
+    // A least value of the function's own (x^2 - 1 at 0) a thousandth
+    // beside the open end of a jump, whose limit is within a pixel of it.
+    add(sign(decimal("0.001")) + power(x(), 2), Gradians, "-0.499", "0.501", "-100", "1000", false, QSize(600, 600),
+        {decimal("0.001")});
     (void)e;
     return cases;
 }

@@ -619,7 +619,7 @@ private:
         case UvoPoiType::LocalMinimum: {
             const bool largest = p.type == UvoPoiType::LocalMaximum;
             real where = 0, beyond = 0;
-            const real unattained = openEndNear(a, p.py);
+            const real unattained = openEndNear(a, p.py, largest);
             if (!hasValue)
                 add(label(p), QStringLiteral("the function has no value there"));
             else if (!std::isnan(unattained))
@@ -692,17 +692,27 @@ private:
     // which settles on the value b that the function does not take there:
     // a turning point named there is that open end ((1-cos(x))/(x^2) tends
     // to 1/2 at 0 and has no value there; beside it the values only rise
-    // toward it). The place, or NaN.
-    real openEndNear(real a, real b) const
+    // toward it). Not where the function takes a value at a, apart from
+    // the break, that lies beyond the limit the way of the extreme (the
+    // largest when `largest` is set) by more than its rounding: that is an
+    // extreme of its own beside the open end, however near their values
+    // (x^2 - 1 has its least value -1 at 0, the jump of
+    // abs(x-0.001)/(x-0.001) + x^2 leaves -0.999999 at 0.001). The place,
+    // or NaN.
+    real openEndNear(real a, real b, bool largest) const
     {
         const Judge &j = *judge;
+        const Val y = j.at(a);
         for (const Judge::Place &q : places) {
             if (std::fabs(q.x - a) > j.pixelX || !(q.hole(j) || q.jump(j)))
                 continue;
             for (const Judge::Side *side : {&q.left, &q.right}) {
                 const real l = side->limit;
                 const bool takesIt = q.value.exists && std::fabs(q.value.v - l) <= 100 * j.limitTolerance(l);
-                if (side->kind == Judge::Side::Finite && !takesIt && std::fabs(l - b) <= 10 * j.limitTolerance(l))
+                const bool ownExtreme = y.exists && std::fabs(q.x - a) > j.placeTolerance()
+                                        && (largest ? y.v - l : l - y.v) > 4 * y.e + 8 * longUlp(l);
+                if (side->kind == Judge::Side::Finite && !takesIt && !ownExtreme
+                    && std::fabs(l - b) <= 10 * j.limitTolerance(l))
                     return q.x;
             }
         }
