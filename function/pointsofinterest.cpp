@@ -108,13 +108,18 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // times the step squared does. Across a corner it shrinks by 16 at most,
 // as the step does (by less where the corner lies between grid places),
 // across a jump or a step not at all, and beside a pole it grows; an
-// inflection is none of these.
+// inflection is none of these. The values on the grid, from x - span to
+// x + span, are left in `values` where one is given.
+constexpr int smoothGridSteps = 128;
+using SmoothGrid = std::array<double, smoothGridSteps + 1>;
+
 template<typename F>
-bool smoothAcross(F f, double x, double span)
+bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
 {
-    constexpr int finest = 128;
+    constexpr int finest = smoothGridSteps;
     constexpr int coarse = 8;
-    std::array<double, finest + 1> v;
+    SmoothGrid own;
+    SmoothGrid &v = values ? *values : own;
     double size = 0.0;
     for (int i = 0; i <= finest; ++i) {
         v[i] = f(x - span + 2.0 * span * i / finest);
@@ -204,18 +209,21 @@ bool smoothOnEachSide(F f, double x, double span)
 // On a straight piece of a step function (gint(x+3)*x) the bend is lost in
 // the rounding everywhere, and the halving on its sign ends anywhere: the
 // first signs that show are those of the steps beside the piece, which the
-// look across the stretch meets.
+// look across the stretch meets. Within x +- known the curve has been found
+// smooth already: signs told there need no second look.
 template<typename F, typename Bend>
-bool bendTurnsAt(F f, Bend bend, double x, double h, double reach)
+bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known)
 {
     for (double d = h; d <= reach; d *= 2.0) {
         const int left = bend(x - d), right = bend(x + d);
         if (left == 0 || right == 0)
             continue;
+        if (left == right)
+            return false;
         // The stencils reach h beyond the distance; a break at their outer
         // ends must lie well inside the stretch looked across.
         const double span = 1.5 * (d + h);
-        return left != right && (smoothAcross(f, x, span) || smoothOnEachSide(f, x, span));
+        return d + h <= known || smoothAcross(f, x, span) || smoothOnEachSide(f, x, span);
     }
     return false;
 }
@@ -1475,13 +1483,13 @@ void UvoFunction5::refineInflection(int index, double target)
     // difference's own error leaves the place where it is.
     const double step = featureStep();
     const double h = step / 100.0;
-    auto bend = [&](double x, double d) {
-        const double l = f(x - d), m = f(x), r = f(x + d);
+    auto bendOf = [&](double l, double m, double r, double d) {
         if (!defined(l) || !defined(m) || !defined(r))
             return 0;
         return signOf(l - 2.0 * m + r - target * d * d,
                       std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
     };
+    auto bend = [&](double x, double d) { return bendOf(f(x - d), f(x), f(x + d), d); };
     double a = x0, b = x0;
     if (!bracketNear(x0, from, step, reachSteps * step, [&](double x) { return bend(x, h); }, &a, &b)) {
         p.type = UvoPoiType::NoneFound;
@@ -1518,7 +1526,10 @@ void UvoFunction5::refineInflection(int index, double target)
     // a step changes sign a step away from it, where the curve itself is
     // smooth: the curve must also be smooth over the steps that told the
     // sign, on both sides.
-    if (std::fabs(va - vb) > 1e-6 * size || !smoothAcross(f, x, 2.0 * h)) {
+    double smoothSpan = 2.0 * h;
+    SmoothGrid grid;
+    if (std::fabs(va - vb) > 1e-6 * size || !smoothAcross(f, x, smoothSpan, &grid)) {
+        smoothSpan = 0.0;
         // A vertical tangent is neither: the values at neighbouring numbers
         // differ by the root of their last digits (x^(1/5) at 5 by a
         // thousandth) and the curvature grows without bound toward the
@@ -1545,7 +1556,17 @@ void UvoFunction5::refineInflection(int index, double target)
                 p.py = l + (r - l) / 2.0;
         }
     }
-    if (!bendTurnsAt(f, [&](double t) { return bend(t, h); }, x, h, reachSteps * step)) {
+    // The bend h to each side of x from the values the look across x took
+    // (its grid has x - 2h, x - h, x, x + h and x + 2h) where it took them.
+    auto bendBeside = [&](double t) {
+        constexpr int quarter = smoothGridSteps / 4;
+        if (smoothSpan > 0.0 && (t == x - h || t == x + h)) {
+            const int i = t < x ? quarter : 3 * quarter;
+            return bendOf(grid[i - quarter], grid[i], grid[i + quarter], h);
+        }
+        return bend(t, h);
+    };
+    if (!bendTurnsAt(f, bendBeside, x, h, reachSteps * step, smoothSpan)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
