@@ -394,6 +394,12 @@ double settlesOn(Value valueAt, double place, double side, double width)
     const double nearest = closestLook(place);
     constexpr int drawnFrom = 12;
     double previous = nan, first = nan, last = nan, farther = nan, nearer = nan;
+    // Changes in a row that grew by half again at least: three such are a
+    // pole's run, whatever the looks nearer show (1/(1-cos x) beside 0 is
+    // the same double over the last halvings, where 1 - cos x rounds to
+    // its last digit; 1/(x-1)+1/(x-1.001) left of 1.001 starts at the
+    // pole at 1, so its first change dwarfs the later ones).
+    int growing = 0;
     for (int k = 1; k <= 24; ++k) {
         const double d = std::ldexp(width, -k);
         if (d < nearest)
@@ -402,7 +408,11 @@ double settlesOn(Value valueAt, double place, double side, double width)
         if (!hasValue(v))
             return nan;
         if (!std::isnan(previous)) {
-            last = std::fabs(v - previous);
+            const double change = std::fabs(v - previous);
+            growing = !std::isnan(last) && change >= 1.5 * last && std::fabs(v) > std::fabs(previous) ? growing + 1 : 0;
+            if (growing >= 3)
+                return nan;
+            last = change;
             if (std::isnan(first))
                 first = last;
         }
