@@ -453,7 +453,19 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
     const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
     const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
     if (fromLeft || fromRight) {
-        *place = fromLeft == fromRight ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        // One side seen running off, and the other end as large and still
+        // growing toward the stretch: the stretch is where the rounding
+        // takes the value away on both sides of one pole (1 - cos x is 0
+        // in double within 6e-7 of 0 in degrees), whose place is its
+        // middle; the rounding alone hid the run on that side.
+        bool both = fromLeft == fromRight;
+        if (!both) {
+            const double end = fromLeft ? high : low, out = fromLeft ? 1.0 : -1.0;
+            const double runEnd = std::fabs(valueAt(fromLeft ? low : high)), v = std::fabs(valueAt(end));
+            const double farther = std::fabs(valueAt(end + out * width / 2.0));
+            both = hasValue(v) && hasValue(farther) && v >= 0.1 * runEnd && v > 2.0 * farther;
+        }
+        *place = both ? low + (high - low) / 2.0 : fromLeft ? low : high;
         return true;
     }
     const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
