@@ -822,6 +822,18 @@ void UvoFunction5::findCurvePointsOfInterest()
                     yc = y(k);
                 }
             }
+            // Samples closed in far below the rounding of the place (to
+            // within 1e-22 of 0 around ln(x^2)) leave the looks nowhere to
+            // start from: they start from samples farther out.
+            const double closeIn = 65536.0 * curvebreaks::closestLook(a + (c - a) / 2.0);
+            for (int k = i - 1; k >= 0 && c - a < closeIn && defined(y(k)); --k) {
+                a = read[k].point.x;
+                ya = y(k);
+            }
+            for (int k = j + 1; k < count && c - a < closeIn && defined(y(k)); ++k) {
+                c = read[k].point.x;
+                yc = y(k);
+            }
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
@@ -833,7 +845,16 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             const long long spentBefore = spent;
             double places[2] = {0.0, 0.0};
-            if (!curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
+            // A sample without value on the pole itself, with values just
+            // beside it (ln(abs(x-1)) sampled at 1): the search between the
+            // samples beside it can miss a weak pole under a fast wave.
+            bool onSample = false;
+            for (int k = i + 1; k < j && !onSample; ++k) {
+                const double x = read[k].point.x, near = 4.0 * curvebreaks::closestLook(x);
+                onSample = defined(g(x - near)) && defined(g(x + near)) && curvebreaks::isPole(g, x, 4.0 * (c - a));
+                places[0] = x;
+            }
+            if (!onSample && !curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
                 fruitless += spent - spentBefore;
                 continue;
             }
