@@ -394,7 +394,9 @@ double settlesOn(Value valueAt, double place, double side, double width)
     const double nearest = closestLook(place);
     constexpr int drawnFrom = 12;
     double previous = nan, first = nan, last = nan, farther = nan, nearer = nan;
-    // Changes in a row that grew by half again at least: three such are a
+    // Changes in a row that grew by half again at least, with the size by
+    // a quarter (not the rounding beside a zero over zero, which grows as
+    // the looks close in but stays in the last digits): three such are a
     // pole's run, unless the value comes back down to half its size after
     // it (e^(1/x)/abs(x) left of 0 grows as 1/x far out, then falls to 0),
     // whatever the looks nearer show (1/(1-cos x) beside 0 is the same
@@ -412,7 +414,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
             return nan;
         if (!std::isnan(previous)) {
             const double change = std::fabs(v - previous);
-            growing = !std::isnan(last) && change >= 1.5 * last && std::fabs(v) > std::fabs(previous) ? growing + 1 : 0;
+            growing = !std::isnan(last) && change >= 1.5 * last && std::fabs(v) > 1.25 * std::fabs(previous) ? growing + 1 : 0;
             if (growing >= 3 || runPeak > 0.0)
                 runPeak = std::max(runPeak, std::fabs(v));
             if (std::fabs(v) < 0.5 * runPeak)
