@@ -842,19 +842,27 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool lone = i < j - 1;
             if (!defined(y(i)))
                 continue;
-            double a = read[i].point.x, c = read[j].point.x;
-            double ya = y(i), yc = y(j);
+            // The looks start from the samples l and r, moved out over
+            // samples with values while a side is short.
+            int l = i, r = j;
+            auto widen = [&](auto leftShort, auto rightShort) {
+                while (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1)))
+                    --l;
+                while (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1)))
+                    ++r;
+            };
             if (lone) {
                 const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
-                for (int k = i - 1; k >= 0 && gap - a < reach && defined(y(k)); --k) {
-                    a = read[k].point.x;
-                    ya = y(k);
-                }
-                for (int k = j + 1; k < count && c - gap < reach && defined(y(k)); ++k) {
-                    c = read[k].point.x;
-                    yc = y(k);
-                }
+                widen([&](double x) { return gap - x < reach; }, [&](double x) { return x - gap < reach; });
             }
+            // Samples closed in far below the rounding of the place (to
+            // within 1e-22 of 0 around ln(x^2)) leave the looks nowhere to
+            // start from: they start from samples farther out.
+            const double closeIn = 65536.0 * curvebreaks::closestLook(read[l].point.x + (read[r].point.x - read[l].point.x) / 2.0);
+            auto narrow = [&](double) { return read[r].point.x - read[l].point.x < closeIn; };
+            widen(narrow, narrow);
+            const double a = read[l].point.x, c = read[r].point.x;
+            const double ya = y(l), yc = y(r);
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
@@ -866,7 +874,16 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             const long long spentBefore = spent;
             double places[2] = {0.0, 0.0};
-            if (!curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
+            // A sample without value on the pole itself, with values just
+            // beside it (ln(abs(x-1)) sampled at 1): the search between the
+            // samples beside it can miss a weak pole under a fast wave.
+            bool onSample = false;
+            for (int k = i + 1; k < j && !onSample; ++k) {
+                const double x = read[k].point.x, near = 4.0 * curvebreaks::closestLook(x);
+                onSample = defined(g(x - near)) && defined(g(x + near)) && curvebreaks::isPole(g, x, 4.0 * (c - a));
+                places[0] = x;
+            }
+            if (!onSample && !curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
                 fruitless += spent - spentBefore;
                 continue;
             }
