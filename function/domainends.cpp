@@ -151,9 +151,33 @@ void UvoFunction5::closeInOnDomainEnds()
             else
                 u = m;
         }
-        const UvoPoint end = pointAt(a);
+        const bool settled = (a + u) * 0.5 == a || (a + u) * 0.5 == u;
+        UvoPoint end = pointAt(a);
         if (a == start || !defined(end))
             continue;
+        // Halvings that end inside the view short of the end, where the
+        // value runs off toward it, stop far from the edge: ln(x) at 0 is
+        // -70 after them and reaches -100 only e^-100 from 0. The halving
+        // goes on until the value leaves the view, and the curve ends on
+        // the edge there.
+        if (!planar && !settled && inView(end)
+            && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+            for (int s = endSteps; s < 1100; ++s) {
+                const double m = (a + u) * 0.5;
+                if (m == a || m == u)
+                    break;
+                const UvoPoint q = pointAt(m);
+                if (!defined(q)) {
+                    u = m;
+                } else if (inView(q)) {
+                    a = m;
+                } else {
+                    a = edgeBetween(a, m);
+                    break;
+                }
+            }
+            end = pointAt(a);
+        }
         // An end outside the view where the curve runs off toward a pole
         // (a pole that falls on a sample, as 1/(x-3000)^2 at 3000 in a view
         // of +-10000, where the samples beside it lie far inside the view):
