@@ -45,10 +45,14 @@ void UvoFunction5::closeInOnDomainEnds()
         return;
     const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
-    // Pixels in one unit of the value.
-    const UvoPoint o = plane->worldToScreen(UvoPoint(0.0, 0.0));
-    const UvoPoint one = plane->worldToScreen(alongX ? UvoPoint(0.0, 1.0) : UvoPoint(1.0, 0.0));
-    const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
+    // Pixels in one unit of the value, from the view's own limits: the
+    // mapping keeps places far outside the view near its edges, so that 0
+    // and 1 outside a view of 36 to 2916 would lie on one pixel.
+    const UvoPoint low = plane->worldToScreen(alongX ? UvoPoint(along.minimum, values.minimum)
+                                                     : UvoPoint(values.minimum, along.minimum));
+    const UvoPoint high = plane->worldToScreen(alongX ? UvoPoint(along.minimum, values.maximum)
+                                                      : UvoPoint(values.maximum, along.minimum));
+    const double pixels = std::fabs(alongX ? high.y - low.y : high.x - low.x) / (values.maximum - values.minimum);
     if (!(pixels > 0.0) || !std::isfinite(pixels))
         return;
     // A sample's point at a parameter, as the sampler stores it: (parameter,
@@ -184,6 +188,41 @@ void UvoFunction5::closeInOnDomainEnds()
         // the curve is sampled toward it at halving distances until it
         // leaves the view, where it gets a sample on the edge.
         if (!inView(end)) {
+            // Beyond opposite edges of the view at the sample and at the
+            // pole: the side crosses the whole view between them, within a
+            // sample's step (1/cos(x/2) left of 180 degrees in a view of 36
+            // to 2916). A place inside the view is found by halving, and
+            // the curve runs through it from edge to edge.
+            auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
+            const int fromSide = planar ? 0 : beyond(from.point.y);
+            if (fromSide != 0 && beyond(end.y) == -fromSide
+                && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+                double lo = start, hi = a;
+                for (int s = 0; s < poleSteps; ++s) {
+                    const double m = 0.5 * (lo + hi);
+                    if (m == lo || m == hi)
+                        break;
+                    const UvoPoint q = pointAt(m);
+                    if (!defined(q))
+                        break;
+                    if (inView(q)) {
+                        toward.clear();
+                        const double entry = edgeBetween(m, lo), exit = edgeBetween(m, hi);
+                        toward << make(entry, pointAt(entry)) << make(m, q) << make(exit, pointAt(exit))
+                               << make(hi, pointAt(hi));
+                        if (here) {
+                            out.append(toward);
+                        } else {
+                            for (int j = int(toward.size()) - 1; j >= 0; --j)
+                                out.append(toward[j]);
+                        }
+                        changed = true;
+                        break;
+                    }
+                    (beyond(q.y) == fromSide ? lo : hi) = m;
+                }
+                continue;
+            }
             if (!planar && inView(from.point)
                 && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
                 toward.clear();

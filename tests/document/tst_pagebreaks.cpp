@@ -1055,6 +1055,11 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(x-1.5)", UvoDegrees, {"-10.5", "29.5", "-10000", "10000"}, QSize(900, 640), 1.5, -1, -1);
     row("y=1/(cos(3x))", UvoDegrees, {"-1342.5", "682.5", "-9", "9"}, QSize(600, 600), 150, -1, 1);
     row("y=(e^x)/(x^2-1)", UvoGradians, {"-20", "80", "-5000000000", "12000000000"}, QSize(800, 500), -1, -1, 1);
+    // A pole on a sample, the samples beside it below the view: the side
+    // crosses the whole view within a pixel of the place.
+    row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
+    row("y=1/(2cos(x)-1)", UvoGradians, {"1853.333333", "3453.333333", "1853.333333", "3453.333333"}, QSize(600, 600),
+        1933.333333333333, 1, 1);
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
 }
