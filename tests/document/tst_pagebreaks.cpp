@@ -1058,8 +1058,8 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     // A pole on a sample, the samples beside it below the view: the side
     // crosses the whole view within a pixel of the place.
     row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
-    row("y=1/(2cos(x)-1)", UvoGradians, {"1853.333333", "3453.333333", "1853.333333", "3453.333333"}, QSize(600, 600),
-        1933.333333333333, 1, 1);
+    const QString low = QStringLiteral("1853.333333333333"), high = QStringLiteral("3453.333333333333");
+    row("y=1/(2cos(x)-1)", UvoGradians, {low, high, low, high}, QSize(600, 600), 1933.333333333333, 1, 1);
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
 }
