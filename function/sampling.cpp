@@ -964,7 +964,11 @@ void UvoFunction5::refineJumps()
         const double change = std::fabs(cur.point.y - prev.point.y);
         const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
                                                                           std::fabs(after - cur.point.y));
-        const bool jumpLike = !besideUndefined
+        // A jump with its left end beyond the view was looked for across
+        // the view above; from such a sample the walk would take the steep
+        // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
+        // -0.5) for a jump.
+        const bool jumpLike = !besideUndefined && !outByValue(i - 1)
                               && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
                                   || breaksTrend(i));
         // A pole between two samples inside the view (in a wide view the

@@ -1055,6 +1055,11 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(x-1.5)", UvoDegrees, {"-10.5", "29.5", "-10000", "10000"}, QSize(900, 640), 1.5, -1, -1);
     row("y=1/(cos(3x))", UvoDegrees, {"-1342.5", "682.5", "-9", "9"}, QSize(600, 600), 150, -1, 1);
     row("y=(e^x)/(x^2-1)", UvoGradians, {"-20", "80", "-5000000000", "12000000000"}, QSize(800, 500), -1, -1, 1);
+    // A sample a hair past the pole, far beyond the view: the steep side
+    // after it is no jump.
+    for (const int side : {-1, 1})
+        row("y=(x+0.5)^(-1/3)+1", UvoGradians, {"-25.5", "24.5", "-1000", "100"}, QSize(900, 640), -0.5, side, side);
+    row("y=1/(ln(x+0.5))", UvoDegrees, {"-79.5", "20.5", "-79.5", "20.5"}, QSize(600, 600), 0.5, 1, 1);
     // A pole on a sample, the samples beside it below the view: the side
     // crosses the whole view within a pixel of the place.
     row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
