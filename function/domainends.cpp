@@ -133,6 +133,18 @@ void UvoFunction5::closeInOnDomainEnds()
     QVector<UvoCurveSample> out;
     bool changed = false;
     QVector<UvoCurveSample> toward;
+    // The samples toward an end after the defined sample, or, undefined
+    // first, before it: the end and the samples after it come before the
+    // defined sample, in the order of the parameter.
+    auto appendToward = [&](bool definedFirst) {
+        if (definedFirst) {
+            out.append(toward);
+        } else {
+            for (int j = int(toward.size()) - 1; j >= 0; --j)
+                out.append(toward[j]);
+        }
+        changed = !toward.isEmpty() || changed;
+    };
     for (int i = 0; i < n; ++i) {
         out.append(samples[i]);
         if (i + 1 == n)
@@ -210,13 +222,7 @@ void UvoFunction5::closeInOnDomainEnds()
                         const double entry = edgeBetween(m, lo), exit = edgeBetween(m, hi);
                         toward << make(entry, pointAt(entry)) << make(m, q) << make(exit, pointAt(exit))
                                << make(hi, pointAt(hi));
-                        if (here) {
-                            out.append(toward);
-                        } else {
-                            for (int j = int(toward.size()) - 1; j >= 0; --j)
-                                out.append(toward[j]);
-                        }
-                        changed = true;
+                        appendToward(here);
                         break;
                     }
                     (beyond(q.y) == fromSide ? lo : hi) = m;
@@ -247,13 +253,7 @@ void UvoFunction5::closeInOnDomainEnds()
                     last = p;
                     previous = q;
                 }
-                if (here) {
-                    out.append(toward);
-                } else {
-                    for (int j = int(toward.size()) - 1; j >= 0; --j)
-                        out.append(toward[j]);
-                }
-                changed = !toward.isEmpty() || changed;
+                appendToward(here);
             }
             continue;
         }
@@ -272,15 +272,7 @@ void UvoFunction5::closeInOnDomainEnds()
                 break;
         }
         toward.append(make(a, end));
-        if (here) {
-            out.append(toward);
-        } else {
-            // Undefined first: the end and the samples after it come before
-            // the defined sample, in the order of the parameter.
-            for (int j = int(toward.size()) - 1; j >= 0; --j)
-                out.append(toward[j]);
-        }
-        changed = true;
+        appendToward(here);
     }
     if (!changed)
         return;
