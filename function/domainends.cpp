@@ -45,10 +45,14 @@ void UvoFunction5::closeInOnDomainEnds()
         return;
     const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
-    // Pixels in one unit of the value.
-    const UvoPoint o = plane->worldToScreen(UvoPoint(0.0, 0.0));
-    const UvoPoint one = plane->worldToScreen(alongX ? UvoPoint(0.0, 1.0) : UvoPoint(1.0, 0.0));
-    const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
+    // Pixels in one unit of the value, from the view's own limits: the
+    // mapping keeps places far outside the view near its edges, so that 0
+    // and 1 outside a view of 36 to 2916 would lie on one pixel.
+    const UvoPoint low = plane->worldToScreen(alongX ? UvoPoint(along.minimum, values.minimum)
+                                                     : UvoPoint(values.minimum, along.minimum));
+    const UvoPoint high = plane->worldToScreen(alongX ? UvoPoint(along.minimum, values.maximum)
+                                                      : UvoPoint(values.maximum, along.minimum));
+    const double pixels = std::fabs(alongX ? high.y - low.y : high.x - low.x) / (values.maximum - values.minimum);
     if (!(pixels > 0.0) || !std::isfinite(pixels))
         return;
     // A sample's point at a parameter, as the sampler stores it: (parameter,
@@ -129,6 +133,18 @@ void UvoFunction5::closeInOnDomainEnds()
     QVector<UvoCurveSample> out;
     bool changed = false;
     QVector<UvoCurveSample> toward;
+    // The samples toward an end after the defined sample, or, undefined
+    // first, before it: the end and the samples after it come before the
+    // defined sample, in the order of the parameter.
+    auto appendToward = [&](bool definedFirst) {
+        if (definedFirst) {
+            out.append(toward);
+        } else {
+            for (int j = int(toward.size()) - 1; j >= 0; --j)
+                out.append(toward[j]);
+        }
+        changed = !toward.isEmpty() || changed;
+    };
     for (int i = 0; i < n; ++i) {
         out.append(samples[i]);
         if (i + 1 == n)
@@ -151,15 +167,68 @@ void UvoFunction5::closeInOnDomainEnds()
             else
                 u = m;
         }
-        const UvoPoint end = pointAt(a);
+        const bool settled = (a + u) * 0.5 == a || (a + u) * 0.5 == u;
+        UvoPoint end = pointAt(a);
         if (a == start || !defined(end))
             continue;
+        // Halvings that end inside the view short of the end, where the
+        // value runs off toward it, stop far from the edge: ln(x) at 0 is
+        // -70 after them and reaches -100 only e^-100 from 0. The halving
+        // goes on until the value leaves the view, and the curve ends on
+        // the edge there.
+        if (!planar && !settled && inView(end)
+            && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+            for (int s = endSteps; s < 1100; ++s) {
+                const double m = (a + u) * 0.5;
+                if (m == a || m == u)
+                    break;
+                const UvoPoint q = pointAt(m);
+                if (!defined(q)) {
+                    u = m;
+                } else if (inView(q)) {
+                    a = m;
+                } else {
+                    a = edgeBetween(a, m);
+                    break;
+                }
+            }
+            end = pointAt(a);
+        }
         // An end outside the view where the curve runs off toward a pole
         // (a pole that falls on a sample, as 1/(x-3000)^2 at 3000 in a view
         // of +-10000, where the samples beside it lie far inside the view):
         // the curve is sampled toward it at halving distances until it
         // leaves the view, where it gets a sample on the edge.
         if (!inView(end)) {
+            // Beyond opposite edges of the view at the sample and at the
+            // pole: the side crosses the whole view between them, within a
+            // sample's step (1/cos(x/2) left of 180 degrees in a view of 36
+            // to 2916). A place inside the view is found by halving, and
+            // the curve runs through it from edge to edge.
+            auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
+            const int fromSide = planar ? 0 : beyond(from.point.y);
+            if (fromSide != 0 && beyond(end.y) == -fromSide
+                && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+                double lo = start, hi = a;
+                for (int s = 0; s < poleSteps; ++s) {
+                    const double m = 0.5 * (lo + hi);
+                    if (m == lo || m == hi)
+                        break;
+                    const UvoPoint q = pointAt(m);
+                    if (!defined(q))
+                        break;
+                    if (inView(q)) {
+                        toward.clear();
+                        const double entry = edgeBetween(m, lo), exit = edgeBetween(m, hi);
+                        toward << make(entry, pointAt(entry)) << make(m, q) << make(exit, pointAt(exit))
+                               << make(hi, pointAt(hi));
+                        appendToward(here);
+                        break;
+                    }
+                    (beyond(q.y) == fromSide ? lo : hi) = m;
+                }
+                continue;
+            }
             if (!planar && inView(from.point)
                 && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
                 toward.clear();
@@ -184,13 +253,7 @@ void UvoFunction5::closeInOnDomainEnds()
                     last = p;
                     previous = q;
                 }
-                if (here) {
-                    out.append(toward);
-                } else {
-                    for (int j = int(toward.size()) - 1; j >= 0; --j)
-                        out.append(toward[j]);
-                }
-                changed = !toward.isEmpty() || changed;
+                appendToward(here);
             }
             continue;
         }
@@ -209,15 +272,7 @@ void UvoFunction5::closeInOnDomainEnds()
                 break;
         }
         toward.append(make(a, end));
-        if (here) {
-            out.append(toward);
-        } else {
-            // Undefined first: the end and the samples after it come before
-            // the defined sample, in the order of the parameter.
-            for (int j = int(toward.size()) - 1; j >= 0; --j)
-                out.append(toward[j]);
-        }
-        changed = true;
+        appendToward(here);
     }
     if (!changed)
         return;

@@ -606,7 +606,13 @@ void UvoFunction5::refineViewEdges()
                 // samples can lie so close that a step of a hundredth of
                 // their distance rounds away, and a - h is a place without
                 // value, which would be drawn as a line to the top.
+                // Where the walk stays inside up to the last step, the
+                // edge lies in that step (1/cos(3x) climbs from 8.9 to
+                // past 9 there in degrees): it is halved against the
+                // sample beyond, when that sample's value is what lies
+                // out of the view.
                 double inside = x0;
+                bool left = false;
                 for (int j = 0; j < 101; ++j) {
                     const double a = x0 + j * h;
                     if (!(a < x1))
@@ -616,11 +622,18 @@ void UvoFunction5::refineViewEdges()
                             const double p = halve(inside, a);
                             prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
                         }
+                        left = true;
                         break;
                     }
                     inside = a;
                 }
+                if (!left && inside > x0 && !within(cur.point.y)) {
+                    const double p = halve(inside, x1);
+                    prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
+                }
             } else {
+                bool entered = false;
+                double outside = x0;
                 for (int j = 0; j < 101; ++j) {
                     const double a = x0 + j * h;
                     if (!(a < x1))
@@ -629,8 +642,14 @@ void UvoFunction5::refineViewEdges()
                     if (within(v)) {
                         const double p = j > 0 ? halve(a, a - h) : a;
                         cur.point = UvoPoint(p, p == a ? v : evaluate(p, UvoNoValue).y);
+                        entered = true;
                         break;
                     }
+                    outside = a;
+                }
+                if (!entered && outside > x0 && !within(prev.point.y)) {
+                    const double p = halve(x1, outside);
+                    cur.point = UvoPoint(p, p == x1 ? cur.point.y : evaluate(p, UvoNoValue).y);
                 }
             }
         }
@@ -927,9 +946,12 @@ void UvoFunction5::refineJumps()
         }
         if (!cur.visible || cur.broken)
             continue;
-        // Slopes next to an undefined stretch are no jump of the curve.
-        if (!defined(i - 1) || !defined(i + 1) || (i >= 2 && !defined(i - 2)))
+        if (!defined(i - 1))
             continue;
+        // Slopes next to an undefined stretch are no jump of the curve;
+        // a pole there still is one (1/(ln(x-3)) at 4, beside where its
+        // values begin).
+        const bool besideUndefined = !defined(i + 1) || (i >= 2 && !defined(i - 2));
         UvoCurveSample &prev = at[i - 1];
         const double x0 = prev.point.x, x1 = cur.point.x;
         const double step = (x1 - x0) / 100.0;
@@ -950,8 +972,13 @@ void UvoFunction5::refineJumps()
         const double change = std::fabs(cur.point.y - prev.point.y);
         const bool steepPair = change > least && change > 3.0 * std::max(i >= 2 ? std::fabs(prev.point.y - before) : 0.0,
                                                                           std::fabs(after - cur.point.y));
-        const bool jumpLike = (std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
-                              || breaksTrend(i);
+        // A jump with its left end beyond the view was looked for across
+        // the view above; from such a sample the walk would take the steep
+        // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
+        // -0.5) for a jump.
+        const bool jumpLike = !besideUndefined && !outByValue(i - 1)
+                              && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
+                                  || breaksTrend(i));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -1053,27 +1080,68 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
     // view, and one beyond it that breaks the curve. A side that never
     // leaves the view ends at the pole's stretch, broken there with no
     // value (so without an arrow).
+    // The sample on the edge between a place inside the view and one
+    // beyond it, then the one beyond, which breaks the curve.
+    auto leave = [&](QVector<UvoCurveSample> &run, double inside, double outside, double outsideValue) {
+        const double e = halveToEdge(inside, outside, valueAt, values.minimum, values.maximum);
+        if (e != inside)
+            run.append(make(e, valueAt(e), true));
+        run.append(make(outside, outsideValue, false));
+    };
     auto side = [&](double from, double fromValue, double pole) {
         QVector<UvoCurveSample> run;
         double last = from, lastValue = fromValue;
-        for (int k = 1; k <= edgeHalvings; ++k) {
+        bool reached = false; // the place itself, or a place without value
+        for (int k = 1; k <= edgeHalvings && !reached; ++k) {
             const double p = pole - (pole - from) / std::ldexp(1.0, k);
-            if (p == last || p == pole)
-                break;
-            const double v = valueAt(p);
-            if (!hasValue(v))
+            const double v = p == last || p == pole ? UvoFailedStep : valueAt(p);
+            reached = !hasValue(v);
+            if (reached)
                 break;
             if (!within(v)) {
-                const double e = halveToEdge(last, p, valueAt, values.minimum, values.maximum);
-                if (e != last)
-                    run.append(make(e, valueAt(e), true));
-                run.append(make(p, v, false));
+                leave(run, last, p, v);
                 return run;
             }
             if (!(pixels > 0.0) || std::fabs(v - lastValue) * pixels >= 0.1)
                 run.append(make(p, v, true));
             last = p;
             lastValue = v;
+        }
+        // Beside a pole at 0 the halvings can end still inside the view,
+        // far closer than a pixel: ln(abs(x)) reaches -100 only e^-100
+        // from 0. The distance keeps shrinking, by 2^16 a look, down to
+        // the smallest numbers; the first look beyond the view is closed
+        // in on by its exponent, then halved onto the edge. The run still
+        // ends on the place without value, as the point search expects
+        // of a pole closed in on this far.
+        constexpr int reachExponent = 16;
+        const double span = pole - from;
+        int inside = edgeHalvings;
+        for (int k = edgeHalvings + reachExponent; !reached; k += reachExponent) {
+            const double p = pole - std::ldexp(span, -k);
+            const double v = p == pole ? UvoFailedStep : valueAt(p);
+            if (!hasValue(v))
+                break;
+            if (within(v)) {
+                inside = k;
+                continue;
+            }
+            int outside = k;
+            double out = p, outValue = v;
+            while (outside - inside > 1) {
+                const int m = (inside + outside) / 2;
+                const double q = pole - std::ldexp(span, -m);
+                const double w = valueAt(q);
+                if (within(w)) {
+                    inside = m;
+                } else {
+                    outside = m;
+                    out = q;
+                    outValue = w;
+                }
+            }
+            leave(run, pole - std::ldexp(span, -inside), out, outValue);
+            break;
         }
         run.append(make(pole, UvoFailedStep, false));
         return run;

@@ -322,6 +322,8 @@ private slots:
     void weakPoleGetsItsAsymptote();
     void jumpMarksAgreeWithTheFunction_data();
     void jumpMarksAgreeWithTheFunction();
+    void poleSideRunsToTheEdge_data();
+    void poleSideRunsToTheEdge();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1023,6 +1025,91 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         const UvoPoint w = f.page.plane.screenToWorld(risers[r].from.toPointF(), false, false);
         QVERIFY2(riserSeen[r], qPrintable("a riser from " + where(w.x, w.y) + " where the function has no jump"));
     }
+}
+
+void TestPageBreaks::poleSideRunsToTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<int>("side"); // -1 the left side of the pole, 1 the right
+    QTest::addColumn<int>("edge"); // 1 the values run off upward, -1 downward
+    auto row = [](const QString &text, int angles, const QStringList &view, QSize size, double place, int side,
+                  int edge) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6 side, %7")
+                                     .arg(text, view[0], view[1], view[2], view[3],
+                                          side < 0 ? "left" : "right", unitName(angles))))
+            << text << angles << view << size << place << side << edge;
+    };
+    // ln reaches the bottom of a tall view only e^-100 from its pole.
+    for (const int side : {-1, 1})
+        row("y=ln(abs(x))", UvoRadians, {"-10", "10", "-100", "10"}, QSize(600, 600), 0, side, -1);
+    for (const int side : {-1, 1})
+        row("y=ln(x^2)", UvoDegrees, {"-1116", "884", "-100", "10"}, QSize(500, 700), 0, side, -1);
+    // A pole at the end of the values.
+    row("y=ln(x)+1", UvoDegrees, {"-0.5", "0.5", "-100", "100"}, QSize(600, 600), 0, 1, -1);
+    row("y=ln(x)", UvoGradians, {"-9.4375", "6.1875", "-100", "1000"}, QSize(900, 640), 0, 1, -1);
+    // The side leaves the view in the last hundredth of a sample's step.
+    row("y=1/(x-1.5)", UvoDegrees, {"-10.5", "29.5", "-10000", "10000"}, QSize(900, 640), 1.5, -1, -1);
+    row("y=1/(cos(3x))", UvoDegrees, {"-1342.5", "682.5", "-9", "9"}, QSize(600, 600), 150, -1, 1);
+    row("y=(e^x)/(x^2-1)", UvoGradians, {"-20", "80", "-5000000000", "12000000000"}, QSize(800, 500), -1, -1, 1);
+    // A sample a hair past the pole, far beyond the view: the steep side
+    // after it is no jump.
+    for (const int side : {-1, 1})
+        row("y=(x+0.5)^(-1/3)+1", UvoGradians, {"-25.5", "24.5", "-1000", "100"}, QSize(900, 640), -0.5, side, side);
+    row("y=1/(ln(x+0.5))", UvoDegrees, {"-79.5", "20.5", "-79.5", "20.5"}, QSize(600, 600), 0.5, 1, 1);
+    // A pole on a sample, the samples beside it below the view: the side
+    // crosses the whole view within a pixel of the place.
+    row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
+    const QString low = QStringLiteral("1853.333333333333"), high = QStringLiteral("3453.333333333333");
+    row("y=1/(2cos(x)-1)", UvoGradians, {low, high, low, high}, QSize(600, 600), 1933.333333333333, 1, 1);
+    // A pole one sample's step from where the values begin.
+    row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
+}
+
+void TestPageBreaks::poleSideRunsToTheEdge()
+{
+    // A side of a pole that runs off is drawn to the plot's edge beside
+    // the place: the line's samples on that side end in one on the edge,
+    // and with the asymptote hidden the curve's own ink runs from that
+    // edge down (or up) the place's column.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(double, place);
+    QFETCH(int, side);
+    QFETCH(int, edge);
+    BreaksPage f(view, angles, text, size);
+    f.page.functions.first().options.vAsym = false;
+    f.image = f.drawImage(size);
+    const UvoPlane5 &plane = f.page.plane;
+    const double poleX = plane.worldToScreen(UvoPoint(place, 0)).x;
+    const double edgeY = edge > 0 ? plane.screenTop() : plane.screenBottom();
+    bool onEdge = false;
+    QString nearest;
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (const UvoCurveSample &s : b.samples) {
+            if (!s.visible || s.broken || (s.point.x - place) * side < 0)
+                continue;
+            const UvoPoint q = plane.worldToScreen(s.point);
+            if (std::fabs(q.x - poleX) > 1)
+                continue;
+            nearest += QStringLiteral(" (%1, %2)").arg(q.x).arg(q.y);
+            onEdge = onEdge || std::fabs(q.y - edgeY) <= 1;
+        }
+    QVERIFY2(onEdge, qPrintable("shown samples beside the place:" + nearest));
+    const int row = edge > 0 ? f.top : f.bottom;
+    bool inked = false;
+    for (int x = int(poleX) - 2; x <= int(poleX) + 2 && !inked; ++x) {
+        int run = 0;
+        while (run < 16 && f.red(x, row + edge * run))
+            ++run;
+        inked = run == 16;
+    }
+    QVERIFY2(inked, "no curve from the edge along the place");
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
