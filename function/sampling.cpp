@@ -670,6 +670,21 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     r.a = a;
     r.c = c;
     const double width = c - a;
+    // A jump's ends are looked at a millionth of the stretch away from its
+    // place, not at the neighbouring numbers halving ends on: there the
+    // rounding of a zero over zero can outweigh the value itself
+    // ((x^2-9)/abs(x-3) is 8 at the number after 3, not 6), while a
+    // millionth of a sample's step is far below a pixel either way. Within
+    // the stretch where the place lies inside it, so that the ends keep
+    // the order of the samples around them.
+    auto besideBefore = [&](double place) {
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        return a < place ? std::min(place - near, std::max(place - width * 0x1p-20, a)) : place - near;
+    };
+    auto besideAfter = [&](double place) {
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        return c > place ? std::max(place + near, std::min(place + width * 0x1p-20, c)) : place + near;
+    };
     // The break at a place without value, told by the values beside it;
     // a jump's ends are those values.
     auto breakAt = [&](double place) {
@@ -677,11 +692,15 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             r.kind = BreakKind::Pole;
             return r;
         }
+        // A stretch without value beside the place, however short, stops
+        // the curve (x/(1-cos(x)) in degrees has none within 1e-6 of 0).
         const double near = 4.0 * curvebreaks::closestLook(place);
-        // Within the stretch where the place lies inside it, so that the
-        // ends keep the order of the samples around them.
-        const double before = r.a < place ? std::max(place - near, r.a) : place - near;
-        const double after = r.c > place ? std::min(place + near, r.c) : place + near;
+        if (!hasValue(valueAt(place - near)) || !hasValue(valueAt(place + near))) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
+        const double before = besideBefore(place);
+        const double after = besideAfter(place);
         const double left = valueAt(before), right = valueAt(after);
         if (!hasValue(left) || !hasValue(right)) {
             r.kind = BreakKind::Pole; // a stretch without value: the curve stops
@@ -757,6 +776,16 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    if (r.kind == BreakKind::Jump) {
+        const double before = besideBefore(r.a), after = besideAfter(r.c);
+        const double left = valueAt(before), right = valueAt(after);
+        if (hasValue(left) && hasValue(right) && std::fabs(right - left) > least) {
+            r.a = before;
+            r.ya = left;
+            r.c = after;
+            r.yc = right;
+        }
+    }
     return r;
 }
 

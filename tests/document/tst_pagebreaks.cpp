@@ -825,6 +825,18 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         row("gint(x)", "y=gint(x)", UvoRadians, {"0.99", "1.01", "0.99", "1.01"}, arrows, small,
             stepJumps(1, 1, 1, 0, 0, 0.9, 1.1));
     }
+    // A zero over zero beside the jump: at the number after 3 the rounding
+    // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
+    // sample lands on the place (degrees), or the lower end lies below
+    // the view.
+    {
+        QList<double> jump;
+        addJump(jump, 3, -6, 6, NoValue);
+        row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", UvoDegrees, {"-447", "2553", "-10", "100"}, false,
+            QSize(900, 640), jump);
+        for (const int angles : {int(UvoRadians), int(UvoGradians)})
+            row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", angles, {"-1", "9", "-1", "9"}, true, small, jump);
+    }
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a
