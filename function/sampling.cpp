@@ -755,10 +755,24 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         const double leftChange = std::fabs(y1 - r.ya) + std::fabs(ym - y1);
         const double rightChange = std::fabs(y3 - ym) + std::fabs(r.yc - y3);
         bool left;
-        if (alone && away(ys[most]) > halfView)
-            left = most < 2 || (most == 2 && away(y1) > away(y3));
-        else
+        if (alone && away(ys[most]) > halfView && most != 2) {
+            left = most < 2;
+        } else if (alone && away(ys[most]) > halfView) {
+            // The farthest at the middle: the pole lies on the side where
+            // the values just beside the middle are farther out. The
+            // quarter points do not tell: beside a pole that one side
+            // settles at, the quarter on the pole's side can be the nearest
+            // (2^(1/(x-1.5)) is 0 left of 1.5 and huge right of it).
+            const double h = (r.c - r.a) / 128.0;
+            const double l = valueAt(m - h), rr = valueAt(m + h);
+            if (!hasValue(l))
+                return breakAt(m - h);
+            if (!hasValue(rr))
+                return breakAt(m + h);
+            left = away(l) != away(rr) ? away(l) > away(rr) : away(y1) > away(y3);
+        } else {
             left = leftChange >= rightChange;
+        }
         if (left) {
             r.c = m;
             r.yc = ym;

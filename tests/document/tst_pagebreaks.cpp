@@ -255,6 +255,10 @@ void verifyOneSidedPole(const BreaksPage &f, double place, double settled, doubl
     for (const int dx : dashed)
         QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
     QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+    // A pole is no jump: no riser stands beside it.
+    for (const UvoCurveMark &m : f.page.curveMarks)
+        QVERIFY2(m.kind != UvoCurveMark::Segment || std::fabs(m.from.x - f.screen(place, 0).x()) > 3,
+                 qPrintable(QStringLiteral("a jump's riser at pixel %1").arg(m.from.x)));
 }
 
 // Two poles a < b, both listed, each on its place, and the spikes between
@@ -512,6 +516,12 @@ void TestPageBreaks::polesOnEveryPage_data()
         row("y=1/(x-3)+1/(x+3)", UvoDegrees, {"-10000", "10000", "-10000", "10000"}, arrows, size, {-3, 3}, 0);
         row("y=1/(x-0.001)+1/(x)", UvoRadians, {"-1", "1", "-1", "1"}, arrows, size, {0, 0.001}, 0);
     }
+    // One-sided poles that pass the largest number within a few steps of
+    // the walk between two samples, in wide views: halving toward the
+    // larger values beside the middle keeps the pole.
+    row("y=2^(1/(x-1.5))", UvoGradians, {"-500", "500", "-100", "100"}, true, QSize(900, 640), {1.5}, 0);
+    row("y=x*e^(1/x)", UvoDegrees, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
+    row("y=x*e^(1/x)", UvoRadians, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
