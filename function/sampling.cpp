@@ -85,6 +85,7 @@ void UvoFunction5::replot(int)
     computeDrawnRange(0);
     resample();
     findAllPointsOfInterest();
+    forEachSection(&UvoFunction5::breakAtListedPoles);
     allSamplesToCartesian();
     if (sections.empty())
         currentSection = 0;
@@ -1184,6 +1185,33 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             out[i].slope = alongX ? dv / dp : dp / dv;
     }
     samples = std::move(out);
+}
+
+void UvoFunction5::breakAtListedPoles()
+{
+    if (!currentSamples || !currentCode || !plane || options.plotAsPoints || kind() != UvoFunctionKind::Explicit)
+        return;
+    const QVector<UvoCurveSample> &samples = currentSamples->samples;
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
+    QVector<UvoPoleStretch> poles;
+    for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest)) {
+        if (p.type != UvoPoiType::VerticalAsymptote)
+            continue;
+        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), p.px,
+                                            [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+        const int i = int(after - samples.cbegin());
+        if (i < 1 || i >= samples.size() || !joined(samples[i - 1]) || !joined(samples[i])
+            || !(samples[i - 1].point.x < p.px))
+            continue;
+        // The pole of this section: another section's lies elsewhere.
+        if (!curvebreaks::isPole(valueAt, p.px, 4.0 * (samples[i].point.x - samples[i - 1].point.x)))
+            continue;
+        if (poles.isEmpty() || poles.last().after < i)
+            poles.append({i, p.px, p.px});
+    }
+    if (!poles.isEmpty())
+        closeInOnPoles(poles);
 }
 
 void UvoFunction5::closeInOnSteepCrossings()

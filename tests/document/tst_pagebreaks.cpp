@@ -255,6 +255,7 @@ void verifyOneSidedPole(const BreaksPage &f, double place, double settled, doubl
     for (const int dx : dashed)
         QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
     QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+    QVERIFY2(!f.joinedAcross(place), "the curve is joined across the pole");
     // A pole is no jump: no riser stands beside it.
     for (const UvoCurveMark &m : f.page.curveMarks)
         QVERIFY2(m.kind != UvoCurveMark::Segment || std::fabs(m.from.x - f.screen(place, 0).x()) > 3,
@@ -522,6 +523,12 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=2^(1/(x-1.5))", UvoGradians, {"-500", "500", "-100", "100"}, true, QSize(900, 640), {1.5}, 0);
     row("y=x*e^(1/x)", UvoDegrees, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
     row("y=x*e^(1/x)", UvoRadians, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
+    // In views so wide that the samples beside the pole lie on a smooth
+    // curve (x+1 far out): the listed pole breaks the curve all the same.
+    row("y=x*e^(1/x)", UvoDegrees, {"-3000", "17000", "-11000", "25000"}, false, QSize(800, 500), {0}, 0);
+    row("y=x*e^(1/x)", UvoGradians, {"-4000", "16000", "-4000", "16000"}, true, QSize(500, 700), {0}, 0);
+    row("y=e^(1/x)*sin(x)", UvoGradians, {"-80", "20", "-80", "20"}, true, QSize(800, 500), {0}, 0);
+    row("y=e^(1/(x-7.3))", UvoDegrees, {"-200", "300", "-10000", "10000"}, true, small, {7.3}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
