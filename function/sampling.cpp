@@ -999,12 +999,12 @@ void UvoFunction5::refineJumps()
         if (fruitless >= budget && !standsOutOfTrend)
             continue;
         const long long spentBefore = spent;
-        if (jumpLike) {
-            // The first step of the walk whose value changes more than
-            // least holds the jump, when halving it keeps the change. A
-            // steep curve climbs that much in every step yet is unbroken:
-            // the walk goes on, and only a step that changes more than
-            // twice as much as the curve's own steps is looked at again.
+        // The first step of the walk whose value changes more than least
+        // holds the jump, when halving it keeps the change. A steep curve
+        // climbs that much in every step yet is unbroken: the walk goes
+        // on, and only a step that changes more than twice as much as the
+        // curve's own steps is looked at again.
+        auto walk = [&]() {
             double yPrev = prev.point.y;
             double steady = least;
             for (int j = 1; j <= 100 && found.kind == BreakKind::None; ++j) {
@@ -1025,7 +1025,9 @@ void UvoFunction5::refineJumps()
                 }
                 yPrev = y;
             }
-        }
+        };
+        if (jumpLike)
+            walk();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
@@ -1049,9 +1051,28 @@ void UvoFunction5::refineJumps()
                 cur.noPoleBefore = true;
             }
         }
+        // A change of sign with no pole and no smooth curve between: a
+        // jump across 0 between sides that change as fast as it does
+        // ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
+        // beside it climb as much), which the walk finds.
+        bool jumpAcrossZero = false;
+        if (found.kind == BreakKind::None && both && (prev.point.y < 0.0) != (cur.point.y < 0.0) && !jumpLike) {
+            const double m = x0 + (x1 - x0) / 2.0;
+            const double ym = valueAt(m);
+            if (!curvebreaks::parabolaFits(prev.point.y, valueAt(x0 + (m - x0) / 2.0), ym,
+                                           valueAt(m + (x1 - m) / 2.0), cur.point.y)) {
+                walk();
+                // The jump is the change of sign: a steep run toward a
+                // pole that the halving leaves between neighbouring
+                // numbers is none.
+                jumpAcrossZero = found.kind == BreakKind::Jump && (found.ya < 0.0) != (found.yc < 0.0);
+                if (!jumpAcrossZero)
+                    found.kind = BreakKind::None;
+            }
+        }
         if (found.kind == BreakKind::None)
             fruitless += spent - spentBefore;
-        if (found.kind == BreakKind::Jump && jumpLike) {
+        if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;

@@ -842,6 +842,16 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         row("gint(x)", "y=gint(x)", UvoRadians, {"0.99", "1.01", "0.99", "1.01"}, arrows, small,
             stepJumps(1, 1, 1, 0, 0, 0.9, 1.1));
     }
+    // A jump across 0 between sides that climb as fast as it does in a
+    // wide view: the samples beside it change as much as the pair across
+    // it.
+    {
+        QList<double> jump;
+        addJump(jump, 2.5, -std::exp(2.5), std::exp(2.5), NoValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(abs(x-2.5))/(x-2.5)*e^x", "y=(abs(x-2.5))/(x-2.5)*e^x", angles, {"-797.5", "202.5", "-797.5", "202.5"},
+                true, QSize(800, 500), jump);
+    }
     // A zero over zero beside the jump: at the number after 3 the rounding
     // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
     // sample lands on the place (degrees), or the lower end lies below
