@@ -1051,16 +1051,24 @@ void UvoFunction5::refineJumps()
                 cur.noPoleBefore = true;
             }
         }
-        // A change of sign with no pole and no smooth curve between: a
-        // jump across 0 between sides that change as fast as it does
-        // ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
-        // beside it climb as much), which the walk finds.
+        // A change of sign with no pole and no smooth curve between, where
+        // the values only climb (or only fall) from one sample to the
+        // next: a jump across 0 between sides that change as fast as it
+        // does ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
+        // beside it climb as much), which the walk finds. A wave faster
+        // than the samples seldom climbs so, and the budget bounds it.
         bool jumpAcrossZero = false;
-        if (found.kind == BreakKind::None && both && (prev.point.y < 0.0) != (cur.point.y < 0.0) && !jumpLike) {
+        if (found.kind == BreakKind::None && both && !jumpLike && fruitless < budget
+            && (prev.point.y < 0.0) != (cur.point.y < 0.0)) {
             const double m = x0 + (x1 - x0) / 2.0;
-            const double ym = valueAt(m);
-            if (!curvebreaks::parabolaFits(prev.point.y, valueAt(x0 + (m - x0) / 2.0), ym,
-                                           valueAt(m + (x1 - m) / 2.0), cur.point.y)) {
+            const double ys[5] = {prev.point.y, valueAt(x0 + (m - x0) / 2.0), valueAt(m), valueAt(m + (x1 - m) / 2.0),
+                                  cur.point.y};
+            bool rising = true, falling = true;
+            for (int j = 1; j < 5; ++j) {
+                rising = rising && ys[j] > ys[j - 1];
+                falling = falling && ys[j] < ys[j - 1];
+            }
+            if ((rising || falling) && !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])) {
                 walk();
                 // The jump is the change of sign: a steep run toward a
                 // pole that the halving leaves between neighbouring
