@@ -1060,13 +1060,21 @@ void UvoFunction5::refineJumps()
         bool jumpAcrossZero = false;
         if (found.kind == BreakKind::None && both && !jumpLike && fruitless < budget
             && (prev.point.y < 0.0) != (cur.point.y < 0.0)) {
+            // The middle first, the quarter points only where it lies
+            // between the ends; these few looks leave the budget alone.
+            auto look = [&](double p) { return evaluate(p, UvoNoValue).y; };
             const double m = x0 + (x1 - x0) / 2.0;
-            const double ys[5] = {prev.point.y, valueAt(x0 + (m - x0) / 2.0), valueAt(m), valueAt(m + (x1 - m) / 2.0),
-                                  cur.point.y};
-            bool rising = true, falling = true;
-            for (int j = 1; j < 5; ++j) {
-                rising = rising && ys[j] > ys[j - 1];
-                falling = falling && ys[j] < ys[j - 1];
+            const double ym = look(m);
+            bool rising = false, falling = false;
+            double ys[5] = {prev.point.y, 0.0, ym, 0.0, cur.point.y};
+            if ((ym > ys[0] && ym < ys[4]) || (ym < ys[0] && ym > ys[4])) {
+                ys[1] = look(x0 + (m - x0) / 2.0);
+                ys[3] = look(m + (x1 - m) / 2.0);
+                rising = falling = true;
+                for (int j = 1; j < 5; ++j) {
+                    rising = rising && ys[j] > ys[j - 1];
+                    falling = falling && ys[j] < ys[j - 1];
+                }
             }
             if ((rising || falling) && !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])) {
                 walk();
