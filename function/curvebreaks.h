@@ -368,6 +368,24 @@ inline double plainPlaceNear(double a, double b)
     return best;
 }
 
+// Whether the function has a value at a pole found at the place, between
+// samples `stretch` apart: at the place and just beside it (a value too
+// large for a number has none). A value past the largest a sum of
+// ordinary sizes comes near is the run-off itself (gint(x)/x^2 is -1.8e308
+// at -7e-155), not a value. A pole found within the stretch's last digits
+// of 0 is at 0, where halving from both sides of it ends anywhere among
+// the tiny numbers: the value is looked at there too (gint(x)/sin(x) is 0
+// at 7.7e-66 and has none at 0).
+template<typename Value>
+bool valueAtPole(Value valueAt, double place, double stretch)
+{
+    const double near = 4.0 * closestLook(place);
+    const double v = valueAt(place);
+    if (!hasValue(v) || pastLargest(v) || !hasValue(valueAt(place - near)) || !hasValue(valueAt(place + near)))
+        return false;
+    return !(std::fabs(place) <= closestLook(stretch)) || hasValue(valueAt(0.0));
+}
+
 // Whether the value runs off without bound toward the place from either
 // side; width is how far away the look starts.
 template<typename Value>

@@ -802,10 +802,7 @@ void UvoFunction5::findCurvePointsOfInterest()
     // values alone, never by the view's scale.
     // Whether the function has a value at a pole it runs off toward (and
     // beside it, where a value too large for a number has none).
-    auto valueAtPole = [&](double place) {
-        const double near = 4.0 * curvebreaks::closestLook(place);
-        return defined(f(place)) && defined(f(place - near)) && defined(f(place + near));
-    };
+    auto valueAtPole = [&](double place, double stretch) { return curvebreaks::valueAtPole(f, place, stretch); };
     // Whether the value only comes down to a limit at the place from both
     // sides ((x-3)^(1/7) at 3, which the sampling takes for a break): no
     // pole there. From one side it may (e^(1/(x-1)) left of 1).
@@ -907,7 +904,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                 addVertical(place, true);
                 // A side that settles on a value where the function has
                 // none ends in a hole there (e^(1/(x-1)) at (1, 0)).
-                if (!valueAtPole(place))
+                if (!valueAtPole(place, c - a))
                     for (const double side : {-1.0, 1.0}) {
                         const double v = curvebreaks::settlesOn(f, place, side, c - a);
                         if (!std::isnan(v))
@@ -1277,8 +1274,7 @@ void UvoFunction5::classifyDiscontinuities()
             // No value at the place, or just beside it: the zero that the
             // search found may lie a few last digits off (e^(1/x) at
             // -3e-63, where its value is 0).
-            const double near = 4.0 * curvebreaks::closestLook(p.px);
-            if (!defined(f(p.px)) || !defined(f(p.px - near)) || !defined(f(p.px + near))) {
+            if (!curvebreaks::valueAtPole(f, p.px, width)) {
                 if (!std::isnan(left))
                     ends.append(UvoPoint(p.px, left));
                 if (!std::isnan(right))

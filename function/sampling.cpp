@@ -85,6 +85,7 @@ void UvoFunction5::replot(int)
     computeDrawnRange(0);
     resample();
     findAllPointsOfInterest();
+    forEachSection(&UvoFunction5::breakAtListedPoles);
     allSamplesToCartesian();
     if (sections.empty())
         currentSection = 0;
@@ -697,6 +698,21 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     r.a = a;
     r.c = c;
     const double width = c - a;
+    // A jump's ends are looked at a millionth of the stretch away from its
+    // place, not at the neighbouring numbers halving ends on: there the
+    // rounding of a zero over zero can outweigh the value itself
+    // ((x^2-9)/abs(x-3) is 8 at the number after 3, not 6), while a
+    // millionth of a sample's step is far below a pixel either way. Within
+    // the stretch where the place lies inside it, so that the ends keep
+    // the order of the samples around them.
+    auto besideBefore = [&](double place) {
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        return a < place ? std::min(place - near, std::max(place - width * 0x1p-20, a)) : place - near;
+    };
+    auto besideAfter = [&](double place) {
+        const double near = 4.0 * curvebreaks::closestLook(place);
+        return c > place ? std::max(place + near, std::min(place + width * 0x1p-20, c)) : place + near;
+    };
     // The break at a place without value, told by the values beside it;
     // a jump's ends are those values.
     auto breakAt = [&](double place) {
@@ -704,11 +720,15 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             r.kind = BreakKind::Pole;
             return r;
         }
+        // A stretch without value beside the place, however short, stops
+        // the curve (x/(1-cos(x)) in degrees has none within 1e-6 of 0).
         const double near = 4.0 * curvebreaks::closestLook(place);
-        // Within the stretch where the place lies inside it, so that the
-        // ends keep the order of the samples around them.
-        const double before = r.a < place ? std::max(place - near, r.a) : place - near;
-        const double after = r.c > place ? std::min(place + near, r.c) : place + near;
+        if (!hasValue(valueAt(place - near)) || !hasValue(valueAt(place + near))) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
+        const double before = besideBefore(place);
+        const double after = besideAfter(place);
         const double left = valueAt(before), right = valueAt(after);
         if (!hasValue(left) || !hasValue(right)) {
             r.kind = BreakKind::Pole; // a stretch without value: the curve stops
@@ -763,10 +783,24 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         const double leftChange = std::fabs(y1 - r.ya) + std::fabs(ym - y1);
         const double rightChange = std::fabs(y3 - ym) + std::fabs(r.yc - y3);
         bool left;
-        if (alone && away(ys[most]) > halfView)
-            left = most < 2 || (most == 2 && away(y1) > away(y3));
-        else
+        if (alone && away(ys[most]) > halfView && most != 2) {
+            left = most < 2;
+        } else if (alone && away(ys[most]) > halfView) {
+            // The farthest at the middle: the pole lies on the side where
+            // the values just beside the middle are farther out. The
+            // quarter points do not tell: beside a pole that one side
+            // settles at, the quarter on the pole's side can be the nearest
+            // (2^(1/(x-1.5)) is 0 left of 1.5 and huge right of it).
+            const double h = (r.c - r.a) / 128.0;
+            const double l = valueAt(m - h), rr = valueAt(m + h);
+            if (!hasValue(l))
+                return breakAt(m - h);
+            if (!hasValue(rr))
+                return breakAt(m + h);
+            left = away(l) != away(rr) ? away(l) > away(rr) : away(y1) > away(y3);
+        } else {
             left = leftChange >= rightChange;
+        }
         if (left) {
             r.c = m;
             r.yc = ym;
@@ -784,6 +818,16 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    if (r.kind == BreakKind::Jump) {
+        const double before = besideBefore(r.a), after = besideAfter(r.c);
+        const double left = valueAt(before), right = valueAt(after);
+        if (hasValue(left) && hasValue(right) && std::fabs(right - left) > least) {
+            r.a = before;
+            r.ya = left;
+            r.c = after;
+            r.yc = right;
+        }
+    }
     return r;
 }
 
@@ -990,12 +1034,12 @@ void UvoFunction5::refineJumps()
         if (fruitless >= budget && !standsOutOfTrend)
             continue;
         const long long spentBefore = spent;
-        if (jumpLike) {
-            // The first step of the walk whose value changes more than
-            // least holds the jump, when halving it keeps the change. A
-            // steep curve climbs that much in every step yet is unbroken:
-            // the walk goes on, and only a step that changes more than
-            // twice as much as the curve's own steps is looked at again.
+        // The first step of the walk whose value changes more than least
+        // holds the jump, when halving it keeps the change. A steep curve
+        // climbs that much in every step yet is unbroken: the walk goes
+        // on, and only a step that changes more than twice as much as the
+        // curve's own steps is looked at again.
+        auto walk = [&]() {
             double yPrev = prev.point.y;
             double steady = least;
             for (int j = 1; j <= 100 && found.kind == BreakKind::None; ++j) {
@@ -1016,7 +1060,9 @@ void UvoFunction5::refineJumps()
                 }
                 yPrev = y;
             }
-        }
+        };
+        if (jumpLike)
+            walk();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
@@ -1040,9 +1086,44 @@ void UvoFunction5::refineJumps()
                 cur.noPoleBefore = true;
             }
         }
+        // A change of sign with no pole and no smooth curve between, where
+        // the values only climb (or only fall) from one sample to the
+        // next: a jump across 0 between sides that change as fast as it
+        // does ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
+        // beside it climb as much), which the walk finds. A wave faster
+        // than the samples seldom climbs so, and the budget bounds it.
+        bool jumpAcrossZero = false;
+        if (found.kind == BreakKind::None && both && !jumpLike && fruitless < budget
+            && (prev.point.y < 0.0) != (cur.point.y < 0.0)) {
+            // The middle first, the quarter points only where it lies
+            // between the ends; these few looks leave the budget alone.
+            auto look = [&](double p) { return evaluate(p, UvoNoValue).y; };
+            const double m = x0 + (x1 - x0) / 2.0;
+            const double ym = look(m);
+            bool rising = false, falling = false;
+            double ys[5] = {prev.point.y, 0.0, ym, 0.0, cur.point.y};
+            if ((ym > ys[0] && ym < ys[4]) || (ym < ys[0] && ym > ys[4])) {
+                ys[1] = look(x0 + (m - x0) / 2.0);
+                ys[3] = look(m + (x1 - m) / 2.0);
+                rising = falling = true;
+                for (int j = 1; j < 5; ++j) {
+                    rising = rising && ys[j] > ys[j - 1];
+                    falling = falling && ys[j] < ys[j - 1];
+                }
+            }
+            if ((rising || falling) && !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])) {
+                walk();
+                // The jump is the change of sign: a steep run toward a
+                // pole that the halving leaves between neighbouring
+                // numbers is none.
+                jumpAcrossZero = found.kind == BreakKind::Jump && (found.ya < 0.0) != (found.yc < 0.0);
+                if (!jumpAcrossZero)
+                    found.kind = BreakKind::None;
+            }
+        }
         if (found.kind == BreakKind::None)
             fruitless += spent - spentBefore;
-        if (found.kind == BreakKind::Jump && jumpLike) {
+        if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;
@@ -1217,6 +1298,33 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             out[i].slope = alongX ? dv / dp : dp / dv;
     }
     samples = std::move(out);
+}
+
+void UvoFunction5::breakAtListedPoles()
+{
+    if (!currentSamples || !currentCode || !plane || options.plotAsPoints || kind() != UvoFunctionKind::Explicit)
+        return;
+    const QVector<UvoCurveSample> &samples = currentSamples->samples;
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
+    QVector<UvoPoleStretch> poles;
+    for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest)) {
+        if (p.type != UvoPoiType::VerticalAsymptote)
+            continue;
+        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), p.px,
+                                            [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+        const int i = int(after - samples.cbegin());
+        if (i < 1 || i >= samples.size() || !joined(samples[i - 1]) || !joined(samples[i])
+            || !(samples[i - 1].point.x < p.px))
+            continue;
+        // The pole of this section: another section's lies elsewhere.
+        if (!curvebreaks::isPole(valueAt, p.px, 4.0 * (samples[i].point.x - samples[i - 1].point.x)))
+            continue;
+        if (poles.isEmpty() || poles.last().after < i)
+            poles.append({i, p.px, p.px});
+    }
+    if (!poles.isEmpty())
+        closeInOnPoles(poles);
 }
 
 void UvoFunction5::closeInOnSteepCrossings()

@@ -239,6 +239,10 @@ public:
         double from = 0.0, to = 0.0; // a stretch around the pole
     };
     void closeInOnPoles(const QVector<UvoPoleStretch> &poles);
+    // A pole the point search lists between two samples the curve joins
+    // (one that swings past it within a step of the samples, x*e^(1/x) in
+    // a wide view) breaks the curve there as the sampling's own do.
+    void breakAtListedPoles();
     // Where a steep stretch of an explicit section crosses the view between
     // samples, or has one sample inside it, samples are put where it meets
     // the view's edges, so that it is drawn across the view.

@@ -255,6 +255,11 @@ void verifyOneSidedPole(const BreaksPage &f, double place, double settled, doubl
     for (const int dx : dashed)
         QVERIFY2(std::abs(dx) <= 1, qPrintable(QStringLiteral("a dashed line %1 px off").arg(dx)));
     QVERIFY2(f.openAt(f.screen(place, settled)), "no open mark where the side settles");
+    QVERIFY2(!f.joinedAcross(place), "the curve is joined across the pole");
+    // A pole is no jump: no riser stands beside it.
+    for (const UvoCurveMark &m : f.page.curveMarks)
+        QVERIFY2(m.kind != UvoCurveMark::Segment || std::fabs(m.from.x - f.screen(place, 0).x()) > 3,
+                 qPrintable(QStringLiteral("a jump's riser at pixel %1").arg(m.from.x)));
 }
 
 // Two poles a < b, both listed, each on its place, and the spikes between
@@ -514,6 +519,18 @@ void TestPageBreaks::polesOnEveryPage_data()
         row("y=1/(x-3)+1/(x+3)", UvoDegrees, {"-10000", "10000", "-10000", "10000"}, arrows, size, {-3, 3}, 0);
         row("y=1/(x-0.001)+1/(x)", UvoRadians, {"-1", "1", "-1", "1"}, arrows, size, {0, 0.001}, 0);
     }
+    // One-sided poles that pass the largest number within a few steps of
+    // the walk between two samples, in wide views: halving toward the
+    // larger values beside the middle keeps the pole.
+    row("y=2^(1/(x-1.5))", UvoGradians, {"-500", "500", "-100", "100"}, true, QSize(900, 640), {1.5}, 0);
+    row("y=x*e^(1/x)", UvoDegrees, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
+    row("y=x*e^(1/x)", UvoRadians, {"-238", "262", "-238", "262"}, true, QSize(500, 700), {0}, 0);
+    // In views so wide that the samples beside the pole lie on a smooth
+    // curve (x+1 far out): the listed pole breaks the curve all the same.
+    row("y=x*e^(1/x)", UvoDegrees, {"-3000", "17000", "-11000", "25000"}, false, QSize(800, 500), {0}, 0);
+    row("y=x*e^(1/x)", UvoGradians, {"-4000", "16000", "-4000", "16000"}, true, QSize(500, 700), {0}, 0);
+    row("y=e^(1/x)*sin(x)", UvoGradians, {"-80", "20", "-80", "20"}, true, QSize(800, 500), {0}, 0);
+    row("y=e^(1/(x-7.3))", UvoDegrees, {"-200", "300", "-10000", "10000"}, true, small, {7.3}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
@@ -826,6 +843,28 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         // A step whose lower end lies below the view.
         row("gint(x)", "y=gint(x)", UvoRadians, {"0.99", "1.01", "0.99", "1.01"}, arrows, small,
             stepJumps(1, 1, 1, 0, 0, 0.9, 1.1));
+    }
+    // A jump across 0 between sides that climb as fast as it does in a
+    // wide view: the samples beside it change as much as the pair across
+    // it.
+    {
+        QList<double> jump;
+        addJump(jump, 2.5, -std::exp(2.5), std::exp(2.5), NoValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(abs(x-2.5))/(x-2.5)*e^x", "y=(abs(x-2.5))/(x-2.5)*e^x", angles, {"-797.5", "202.5", "-797.5", "202.5"},
+                true, QSize(800, 500), jump);
+    }
+    // A zero over zero beside the jump: at the number after 3 the rounding
+    // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
+    // sample lands on the place (degrees), or the lower end lies below
+    // the view.
+    {
+        QList<double> jump;
+        addJump(jump, 3, -6, 6, NoValue);
+        row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", UvoDegrees, {"-447", "2553", "-10", "100"}, false,
+            QSize(900, 640), jump);
+        for (const int angles : {int(UvoRadians), int(UvoGradians)})
+            row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", angles, {"-1", "9", "-1", "9"}, true, small, jump);
     }
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and

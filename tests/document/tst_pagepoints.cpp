@@ -441,7 +441,18 @@ void TestPagePoints::noPointWhereTheFunctionHasNoValue_data()
         row("y=sqrt(x)+10^(-9)", {-10, 10, -10, 10}, {0, 0}, {UvoPoiType::YIntercept});
         row("y=(x^2-1)/(abs(x-1))", {-5, 5, -5, 5}, {1, -2}, {});
         row("y=(abs(x))/(x)+x^2", {-5, 5, -5, 5}, {0, -1}, {});
+        // One side runs off, the other is 0 and settles there, and 0 over
+        // 0 has no value: the pole, found within the tiny numbers beside
+        // 0 (where the run-off side passes the largest number, or the
+        // settled side is 0), ends the settled side in a hole.
+        row("y=(gint(x))/(x^2)", {-10, 10, -10, 10}, {0, 0},
+            {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote});
+        row("y=(gint(x))/(sin(x))", {-0.008, 0.012, -20000, 50000}, {0, 0},
+            {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote});
     }
+    QTest::newRow("(gint(x))/(x^2), gradians")
+        << int(UvoGradians) << "y=(gint(x))/(x^2)" << QVector<double>{-10, 10, -10, 10} << QPointF(0, 0)
+        << QVector<int>{UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote};
     QTest::newRow("(x-pi/2)/(cos(x)), radians")
         << int(UvoRadians) << "y=(x-pi/2)/(cos(x))" << QVector<double>{0, 2 * M_PI, -10, 10} << QPointF(M_PI / 2, -1)
         << QVector<int>{UvoPoiType::PointDiscontinuity};
