@@ -509,7 +509,13 @@ void UvoFunction5::findPointsOfInterest()
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
         auto size = [this](double x) { return std::fabs(evaluate(x, UvoNoValue).y); };
-        const double beside = size(p.px - step) + size(p.px + step);
+        // Only values count beside it: a place without value (sqrt(9 - x^2)
+        // a step from its top in a wide view) tells nothing of the size.
+        auto valueSize = [this](double x) {
+            const double v = evaluate(x, UvoNoValue).y;
+            return defined(v) ? std::fabs(v) : 0.0;
+        };
+        const double beside = valueSize(p.px - step) + valueSize(p.px + step);
         double root = p.px;
         double value = p.py;
         if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
@@ -530,6 +536,14 @@ void UvoFunction5::findPointsOfInterest()
             value = evaluate(root, UvoNoValue).y;
         }
         if (!(std::fabs(value) <= 1e-10 * beside))
+            continue;
+        // And it is so close by too, a thousandth of a step to each side:
+        // a step away a curve that grows fast (e^(x^2), x e^x in a wide
+        // view) is many times its least value however far that is from 0,
+        // but near the place it keeps that value, where the values beside
+        // a root it touches have come down toward 0.
+        const double close = step / 1000.0;
+        if (!(std::fabs(value) <= 1e-4 * (valueSize(root - close) + valueSize(root + close))))
             continue;
         bool known = false;
         for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)

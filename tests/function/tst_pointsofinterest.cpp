@@ -1230,6 +1230,9 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
     QRandomGenerator rng(58020304);
     auto uniform = [&](double low, double high) { return decimals(low + (high - low) * rng.generateDouble()); };
     auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    QRandomGenerator steep(58140921);
+    auto steepUniform = [&](double low, double high) { return decimals(low + (high - low) * steep.generateDouble()); };
+    auto steepFactor = [&](double low, double high) { return (steep.bounded(2) ? 1 : -1) * steepUniform(low, high); };
     const QVector<double> views = {0.01, 1.0, 100.0, 10000.0};
 
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
@@ -1246,6 +1249,15 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=1/(ln(x))", 10, all, {{UvoPoiType::Inflection, std::exp(-2.0), -0.5}});
         for (const char *text : {"y=sqrt(x)+10^(-9)", "y=sqrt(x)+10^(-7)"})
             row("", text, 10, all, {});
+        // Extremes off the axis in wide views, where the values a step away
+        // are many times the extreme's, or have none: no root there.
+        row("", "y=e^(x^2)", 1000, roots, {});
+        row("", "y=e^(x^2-x)", 1000, roots, {});
+        row("", "y=x*e^x", 10000, roots, {{root, 0, 0}});
+        row("", "y=(x-3)*e^x", 10000, roots, {{root, 3, 0}});
+        row("", "y=x*ln(x)", 100, roots, {{root, 1, 0}});
+        row("", "y=(x^2-1)*sqrt(x)", 500, roots, {{root, 0, 0}, {root, 1, 0}});
+        row("", "y=sqrt(9-x^2)", 1000, roots, {{root, -3, 0}, {root, 3, 0}});
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
@@ -1295,6 +1307,15 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
                 row("logarithm of a square, " + member,
                     QStringLiteral("y=%1*ln((x%2)^2)%3").arg(num(k), shift(-pole), shift(offset)), w, all,
                     {{root, pole - r2, 0}, {root, pole + r2, 0}});
+                // A e^(K (x - C)^2) + D, D of the sign of A, K so large
+                // that a step of the view away it is e^30 to e^60 times its
+                // extreme: no root anywhere. (Its own generator: the
+                // members below keep theirs.)
+                const double a2 = steepFactor(0.5, 3), k2 = decimals(steepUniform(30, 60) * 40000 / (w * w));
+                const double c2 = steepUniform(-0.5 * w, 0.5 * w), d2 = m == 0 ? 0.0 : decimals(a2 * steepUniform(0.5, 3));
+                row("steep extreme, " + member,
+                    QStringLiteral("y=%1*e^(%2*(x%3)^2)%4").arg(num(a2), num(k2), shift(-c2), d2 == 0 ? QString() : shift(d2)),
+                    w, roots, {});
                 // x e^(K/(x - C)): 0 only at 0, though it comes to 0 beside
                 // C from one side, below the smallest numbers; its extremes
                 // where (x - C)^2 = K x.
