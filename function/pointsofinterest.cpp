@@ -265,6 +265,11 @@ double valuedEnd(F f, double inside, double outside)
     const double plain = curvebreaks::plainPlaceNear(std::min(inside, outside), std::max(inside, outside));
     if (std::isnan(plain) || defined(f(plain)))
         return std::isnan(plain) ? inside : plain;
+    // A place held exactly (0, 2.5: few binary digits after the point) has
+    // no rounding to leave it without value: the function has none there
+    // (sqrt(x) ln(x) and sqrt(x)/ln(x) at 0, which they only tend to).
+    if (plain == std::ldexp(std::nearbyint(std::ldexp(plain, 24)), -24))
+        return nan;
     const double side = inside < outside ? -1.0 : 1.0;
     const double d = std::ldexp(curvebreaks::closestLook(plain), 20);
     const double far = std::fabs(f(plain + side * d)), near = std::fabs(f(plain + side * d / 2.0));

@@ -1258,6 +1258,12 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=x*ln(x)", 100, roots, {{root, 1, 0}});
         row("", "y=(x^2-1)*sqrt(x)", 500, roots, {{root, 0, 0}, {root, 1, 0}});
         row("", "y=sqrt(9-x^2)", 1000, roots, {{root, -3, 0}, {root, 3, 0}});
+        // Ends of the values at a place held exactly, where the function
+        // only tends to 0: no root there.
+        row("", "y=sqrt(x)*ln(x)", 10, roots, {{root, 1, 0}});
+        row("", "y=(sqrt(x))/(ln(x))", 10, roots, {});
+        row("", "y=sqrt(x-2.5)*ln(x-2.5)", 10, roots, {{root, 3.5, 0}});
+        row("", "y=(sqrt(x+0.25))/(ln(x+0.25))", 1, roots, {});
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
