@@ -230,6 +230,24 @@ double numberOf(std::int64_t k)
     return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
 }
 
+// Halves [a, b] as halve() does, and where its halvings run out before
+// the ends are neighbouring numbers (a crossing at 0, which halving the
+// numbers themselves comes to within 1e-63 of), on in the order of the
+// numbers: x^2/x crosses 0 at 0, where it has no value.
+template<typename Side>
+void halveToNeighbours(double &a, double &b, Side side)
+{
+    halve(a, b, side);
+    const bool sideOfA = side(a);
+    std::int64_t i = orderOf(a), o = orderOf(b);
+    while (i - o > 1 || o - i > 1) {
+        const std::int64_t m = std::midpoint(i, o);
+        (side(numberOf(m)) == sideOfA ? i : o) = m;
+    }
+    a = numberOf(i);
+    b = numberOf(o);
+}
+
 // Halves between a place with a value and one without down to
 // neighbouring numbers: inside ends on the last place with a value.
 template<typename F>
@@ -502,6 +520,23 @@ void UvoFunction5::findPointsOfInterest()
         for (const UvoPoint &hole : std::as_const(holes))
             if (std::fabs(hole.x - p.px) <= reach
                 && std::fabs(hole.y - p.py) <= 1e-6 * std::max(1.0, std::fabs(p.py)))
+                p.type = UvoPoiType::NoneFound;
+    }
+    // Nor is a hole on the axis a root, though the values cross 0 through
+    // it ((x^2)/x at 0, where they are 0 down to 1.6e-162 from it, as x^2
+    // runs below the smallest numbers): a root found that close to a hole
+    // whose value is 0 against the values beside it is the hole's.
+    for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::XIntercept)
+            continue;
+        auto size = [this](double x) {
+            const double v = evaluate(x, UvoNoValue).y;
+            return defined(v) ? std::fabs(v) : 0.0;
+        };
+        for (const UvoPoint &hole : std::as_const(holes))
+            if (std::fabs(hole.x - p.px) <= std::ldexp(reach, -20) && !defined(evaluate(hole.x, UvoNoValue).y)
+                && std::fabs(hole.y) <= 1e-6 * (size(hole.x - reach / 1000.0) + size(hole.x + reach / 1000.0)))
                 p.type = UvoPoiType::NoneFound;
     }
     // A turning point on the axis is a root where the curve touches the
@@ -1298,7 +1333,7 @@ void UvoFunction5::refineIntercept(int index, double target)
         return;
     }
     const double fa0 = f(a) - target, fb0 = f(b) - target;
-    halve(a, b, [&](double x) { return f(x) > target; });
+    halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
     const double va = f(a) - target, vb = f(b) - target;
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;

@@ -1264,6 +1264,12 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=(sqrt(x))/(ln(x))", 10, roots, {});
         row("", "y=sqrt(x-2.5)*ln(x-2.5)", 10, roots, {{root, 3.5, 0}});
         row("", "y=(sqrt(x+0.25))/(ln(x+0.25))", 1, roots, {});
+        // A hole on the axis, the curve crossing 0 through it: no root.
+        row("", "y=(x^2)/(x)", 10, roots, {});
+        row("", "y=(x^2)/(sin(x))", 10, roots, {});
+        row("", "y=(x^2)/(sin(x))", 0.1, roots, {});
+        row("", "y=((x-2)*(x+3))/(x-2)", 10, roots, {{root, -3, 0}});
+        row("", "y=((x-0.000001)*x)/(x)", 1000, roots, {{root, 1e-6, 0}});
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
