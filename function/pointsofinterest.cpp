@@ -1327,6 +1327,27 @@ void UvoFunction5::refineIntercept(int index, double target)
         return defined(v) ? (v > target ? 1 : v < target ? -1 : 0) : 0;
     };
     const double step = featureStep();
+    const double within = std::ldexp(step, -20);
+    auto sideBeyond = [&](double t, double toward) {
+        if (const int s = side(t); s != 0)
+            return s;
+        for (int n = 1; n <= 4096; n *= 16)
+            if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
+                return s;
+        return side(t + toward * std::max(within, lastDigits(t, 4096)));
+    };
+    // A sample on the crossing itself has no side ((x^2-4)/|x-2| sampled
+    // at -2, with its jump at 2 a step on): where the values beyond it lie
+    // on two sides, it is the root, and the change of sign at the
+    // candidate's own sample is another's.
+    if (from < x0 && f(from) == target) {
+        const int before = sideBeyond(from, -1.0), after = sideBeyond(from, 1.0);
+        if (before != 0 && after != 0 && before != after) {
+            p.px = from;
+            p.py = target;
+            return;
+        }
+    }
     double a = x0, b = x0;
     if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b)) {
         p.type = UvoPoiType::NoneFound;
@@ -1349,15 +1370,6 @@ void UvoFunction5::refineIntercept(int index, double target)
     // side. Values equal to it between them are the root; a stretch of them
     // wider than that is no crossing (x e^(1/x) runs below the smallest
     // numbers left of 0 and comes to 0 there from one side).
-    const double within = std::ldexp(step, -20);
-    auto sideBeyond = [&](double t, double toward) {
-        if (const int s = side(t); s != 0)
-            return s;
-        for (int n = 1; n <= 4096; n *= 16)
-            if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
-                return s;
-        return side(t + toward * std::max(within, lastDigits(t, 4096)));
-    };
     const double lower = std::min(a, b), upper = std::max(a, b);
     const int below = sideBeyond(lower, -1.0);
     const int above = sideBeyond(upper, 1.0);

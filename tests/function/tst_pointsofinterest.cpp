@@ -1270,6 +1270,10 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=(x^2)/(sin(x))", 0.1, roots, {});
         row("", "y=((x-2)*(x+3))/(x-2)", 10, roots, {{root, -3, 0}});
         row("", "y=((x-0.000001)*x)/(x)", 1000, roots, {{root, 1e-6, 0}});
+        // A root a few steps from a jump or a hole in a wide view.
+        row("", "y=(x^2-4)/(abs(x-2))", 500, roots, {{root, -2, 0}});
+        row("", "y=(x^2-6.25)/(abs(x-2.5))", 500, roots, {{root, -2.5, 0}});
+        row("", "y=((x+4)*(x+2))/((x+4)*(x-0.25))", 250, roots, {{root, -2, 0}});
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
