@@ -60,10 +60,12 @@ int signOf(double difference, double size)
 // Two places near x0 of opposite signs (a sign of 0 counts as none), as
 // close to x0 as can be found: the candidate, the sample before it (from,
 // when it lies left of x0) and places farther out on both sides, doubling
-// the distance from step up to reach. Among neighbouring places of
+// the distance from step up to reach. The candidate's own stretch is the
+// pair where it is shorter than step or ownStretch and its ends differ. Among neighbouring places of
 // opposite signs the pair whose farther end is nearest to x0 is taken.
 template<typename Sign>
-bool bracketNear(double x0, double from, double step, double reach, Sign sign, double *a, double *b)
+bool bracketNear(double x0, double from, double step, double reach, Sign sign, double *a, double *b,
+                 double ownStretch = 0.0)
 {
     std::vector<std::pair<double, int>> probes;
     probes.emplace_back(x0, sign(x0));
@@ -73,7 +75,7 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
         // pair wherever its two signs differ: the places farther out need
         // no look.
         const int s0 = probes[0].second, s1 = probes[1].second;
-        if (x0 - from < step && s0 != 0 && s1 != 0 && s0 != s1) {
+        if (x0 - from < std::max(step, ownStretch) && s0 != 0 && s1 != 0 && s0 != s1) {
             *a = from;
             *b = x0;
             return true;
@@ -1349,7 +1351,11 @@ void UvoFunction5::refineIntercept(int index, double target)
         }
     }
     double a = x0, b = x0;
-    if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b)) {
+    // Samples can lie farther apart than a step of the view: the value
+    // changed sign between the candidate's two, wherever they are (a root
+    // a sample before a jump, (x^2-6.25)/|x-2.5| at -2.5), and a pair of
+    // places nearer the candidate can hold another crossing.
+    if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b, reachSteps * step)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

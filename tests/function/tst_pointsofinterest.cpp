@@ -1274,6 +1274,20 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=(x^2-4)/(abs(x-2))", 500, roots, {{root, -2, 0}});
         row("", "y=(x^2-6.25)/(abs(x-2.5))", 500, roots, {{root, -2.5, 0}});
         row("", "y=((x+4)*(x+2))/((x+4)*(x-0.25))", 250, roots, {{root, -2, 0}});
+        // Samples farther apart than a step of the view: a root a sample
+        // before a jump, off the view's centre, and the roots of a wave
+        // with poles between them.
+        QTest::newRow(qPrintable("y=(x^2-6.25)/(abs(x-2.5)), x -162.5 to 962.5" + unitName(angles)))
+            << angles << QStringLiteral("y=(x^2-6.25)/(abs(x-2.5))") << QVector<double>{-162.5, 962.5, -5.625, 5.625}
+            << Places{{root, -2.5, 0}} << roots;
+        if (angles == UvoDegrees) {
+            Places zeros;
+            for (int n = -45; n <= 45; ++n)
+                zeros << Place{root, 90.0 * n, 0};
+            QTest::newRow("y=tan(2x), x -4050 to 4050, degrees")
+                << angles << QStringLiteral("y=tan(2x)") << QVector<double>{-4050, 4050, -10.6875, 1.6875} << zeros
+                << roots;
+        }
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
