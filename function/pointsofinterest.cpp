@@ -1379,7 +1379,39 @@ void UvoFunction5::refineIntercept(int index, double target)
     const double lower = std::min(a, b), upper = std::max(a, b);
     const int below = sideBeyond(lower, -1.0);
     const int above = sideBeyond(upper, 1.0);
-    if (below == 0 || above == 0 || below == above) {
+    if (below == 0 || above == 0) {
+        // A wider stretch where the value is the target all along, with
+        // values on two sides beyond it, up to a thousandth of a step: the
+        // terms of an odd root cancel there (1 - cos x is 0 within 1e-8 of
+        // 0, x (1 - cos x) within 6.7e-7 gradians). Every look on the way
+        // has that value: x e^(1/x), 0 left of 0, has none right of it.
+        // The root is the number a teacher means in it, or its middle.
+        auto stretchEnd = [&](double t, double toward, double *end) {
+            for (double d = within; d <= step / 1000.0; d *= 2.0) {
+                const double v = f(t + toward * d);
+                if (!defined(v))
+                    return 0;
+                if (v != target) {
+                    *end = t + toward * d;
+                    return v > target ? 1 : -1;
+                }
+            }
+            return 0;
+        };
+        double low = lower, high = upper;
+        const int l = below != 0 ? below : stretchEnd(lower, -1.0, &low);
+        const int h = above != 0 ? above : stretchEnd(upper, 1.0, &high);
+        const double plain = low <= 0.0 && high >= 0.0 ? 0.0 : curvebreaks::plainPlaceNear(low, high);
+        const double middle = !std::isnan(plain) && f(plain) == target ? plain : low + (high - low) / 2.0;
+        if (l != 0 && h != 0 && l != h && f(middle) == target) {
+            p.px = middle;
+            p.py = target;
+            return;
+        }
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    if (below == above) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

@@ -1280,6 +1280,11 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         QTest::newRow(qPrintable("y=(x^2-6.25)/(abs(x-2.5)), x -162.5 to 962.5" + unitName(angles)))
             << angles << QStringLiteral("y=(x^2-6.25)/(abs(x-2.5))") << QVector<double>{-162.5, 962.5, -5.625, 5.625}
             << Places{{root, -2.5, 0}} << roots;
+        // An odd root where the terms cancel to 0 over a stretch wider
+        // than the rounding of the place: 1 - cos x is 0 within 1e-8 of 0.
+        row("", "y=x*(1-cos(x))", angles == UvoDegrees ? 5 : 0.1, roots, {{root, 0, 0}});
+        row("", "y=sin(x)*(1-cos(x))", angles == UvoDegrees ? 1 : 0.02, roots, {{root, 0, 0}});
+        row("", "y=(x-1)*(1-cos(x-1))", angles == UvoDegrees ? 5 : 2, roots, {{root, 1, 0}});
         if (angles == UvoDegrees) {
             Places zeros;
             for (int n = -45; n <= 45; ++n)
