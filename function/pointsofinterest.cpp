@@ -1377,8 +1377,16 @@ void UvoFunction5::refineIntercept(int index, double target)
     // wider than that is no crossing (x e^(1/x) runs below the smallest
     // numbers left of 0 and comes to 0 there from one side).
     const double lower = std::min(a, b), upper = std::max(a, b);
-    const int below = sideBeyond(lower, -1.0);
-    const int above = sideBeyond(upper, 1.0);
+    int below = sideBeyond(lower, -1.0);
+    int above = sideBeyond(upper, 1.0);
+    if (below != 0 && below == above) {
+        // The rounding of the values swings about 0 over a few last digits
+        // of the place where the slope is small against it (sin(pi x/2) +
+        // 1/(x-2) at 0.4445, 0 at one end and above it a last digit
+        // below): the sides farther out tell.
+        below = side(lower - std::max(within, lastDigits(lower, 4096)));
+        above = side(upper + std::max(within, lastDigits(upper, 4096)));
+    }
     if (below == 0 || above == 0) {
         // A wider stretch where the value is the target all along, with
         // values on two sides beyond it, up to a thousandth of a step: the

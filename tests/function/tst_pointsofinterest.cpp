@@ -1285,6 +1285,26 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=x*(1-cos(x))", angles == UvoDegrees ? 5 : 0.1, roots, {{root, 0, 0}});
         row("", "y=sin(x)*(1-cos(x))", angles == UvoDegrees ? 1 : 0.02, roots, {{root, 0, 0}});
         row("", "y=(x-1)*(1-cos(x-1))", angles == UvoDegrees ? 5 : 2, roots, {{root, 1, 0}});
+        if (angles == UvoRadians) {
+            // A wave and a pole, in gradians, sampled on its roots 1 and
+            // 3: the rounding of the values swings about 0 over the last
+            // digits of its root near 0.4445, where its slope is small.
+            // Its roots from the closed form sin(pi x/2) + 1/(x-2), closed
+            // in on in long double (the pole at 2 aside).
+            auto g = [](long double x) { return std::sin(3.14159265358979323846L * x / 2) + 1 / (x - 2); };
+            Places zeros;
+            for (int i = 0; i < 4096; ++i) {
+                long double a = -9.25L + 22.5L * i / 4096, b = -9.25L + 22.5L * (i + 1) / 4096;
+                if ((g(a) > 0) == (g(b) > 0) || (a <= 2 && b >= 2))
+                    continue;
+                for (int n = 0; n < 100; ++n)
+                    ((g((a + b) / 2) > 0) == (g(a) > 0) ? a : b) = (a + b) / 2;
+                zeros << Place{root, double(a), 0};
+            }
+            QTest::newRow("y=sin(100x)+1/(x-2), x -9.25 to 13.25, gradians")
+                << int(UvoGradians) << QStringLiteral("y=sin(100x)+1/(x-2)")
+                << QVector<double>{-9.25, 13.25, -9.25, 13.25} << zeros << roots;
+        }
         if (angles == UvoDegrees) {
             Places zeros;
             for (int n = -45; n <= 45; ++n)
