@@ -394,6 +394,17 @@ double settlesOn(Value valueAt, double place, double side, double width)
     const double nearest = closestLook(place);
     constexpr int drawnFrom = 12;
     double previous = nan, first = nan, last = nan, farther = nan, nearer = nan;
+    // Changes in a row that grew by half again at least, with the size by
+    // a quarter (not the rounding beside a zero over zero, which grows as
+    // the looks close in but stays in the last digits): three such are a
+    // pole's run, unless the value comes back down to half its size after
+    // it (e^(1/x)/abs(x) left of 0 grows as 1/x far out, then falls to 0),
+    // whatever the looks nearer show (1/(1-cos x) beside 0 is the same
+    // double over the last halvings, where 1 - cos x rounds to its last
+    // digit; 1/(x-1)+1/(x-1.001) left of 1.001 starts at the pole at 1,
+    // so its first change dwarfs the later ones).
+    int growing = 0;
+    double runPeak = 0.0;
     for (int k = 1; k <= 24; ++k) {
         const double d = std::ldexp(width, -k);
         if (d < nearest)
@@ -402,7 +413,13 @@ double settlesOn(Value valueAt, double place, double side, double width)
         if (!hasValue(v))
             return nan;
         if (!std::isnan(previous)) {
-            last = std::fabs(v - previous);
+            const double change = std::fabs(v - previous);
+            growing = !std::isnan(last) && change >= 1.5 * last && std::fabs(v) > 1.25 * std::fabs(previous) ? growing + 1 : 0;
+            if (growing >= 3 || runPeak > 0.0)
+                runPeak = std::max(runPeak, std::fabs(v));
+            if (std::fabs(v) < 0.5 * runPeak)
+                runPeak = 0.0;
+            last = change;
             if (std::isnan(first))
                 first = last;
         }
@@ -417,6 +434,8 @@ double settlesOn(Value valueAt, double place, double side, double width)
     // value a billionth away from pi/2 in (x-pi/2)/cos(x)): a move within
     // that still settles, where the curve's own change is smaller still.
     const double rounding = 1e-6 * std::max(1.0, std::fabs(previous));
+    if (runPeak > 0.0)
+        return nan;
     if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
         return nan;
     // A value that stopped moving at all is its own limit (e^(-1/x) is 0
@@ -443,7 +462,29 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
     const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
     const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
     if (fromLeft || fromRight) {
-        *place = fromLeft == fromRight ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        // One side seen running off, and the other end as large and still
+        // growing toward the stretch: the stretch is where the rounding
+        // takes the value away on both sides of one pole (1 - cos x is 0
+        // in double within 6e-7 of 0 in degrees), whose place is its
+        // middle; the rounding alone hid the run on that side.
+        bool both = fromLeft == fromRight;
+        if (!both) {
+            const double end = fromLeft ? high : low, out = fromLeft ? 1.0 : -1.0;
+            const double runEnd = std::fabs(valueAt(fromLeft ? low : high)), v = std::fabs(valueAt(end));
+            const double farther = std::fabs(valueAt(end + out * width / 2.0));
+            both = hasValue(v) && hasValue(farther) && v >= 0.1 * runEnd && v > 2.0 * farther;
+        }
+        *place = both ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        return true;
+    }
+    // A narrow stretch where the rounding takes the value away around one
+    // pole (sin(x)/(1-cos(x)) within 1e-8 of 0): beside its ends the value
+    // swings in its last digits, which hides the run toward either end,
+    // while from its middle the run is seen up to the stretch.
+    const double middle = low + (high - low) / 2.0;
+    if (high - low < width / 1024.0
+        && (runsOffToward(valueAt, middle, -1.0, width) || runsOffToward(valueAt, middle, 1.0, width))) {
+        *place = middle;
         return true;
     }
     const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));

@@ -110,13 +110,18 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // times the step squared does. Across a corner it shrinks by 16 at most,
 // as the step does (by less where the corner lies between grid places),
 // across a jump or a step not at all, and beside a pole it grows; an
-// inflection is none of these.
+// inflection is none of these. The values on the grid, from x - span to
+// x + span, are left in `values` where one is given.
+constexpr int smoothGridSteps = 128;
+using SmoothGrid = std::array<double, smoothGridSteps + 1>;
+
 template<typename F>
-bool smoothAcross(F f, double x, double span)
+bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
 {
-    constexpr int finest = 128;
+    constexpr int finest = smoothGridSteps;
     constexpr int coarse = 8;
-    std::array<double, finest + 1> v;
+    SmoothGrid own;
+    SmoothGrid &v = values ? *values : own;
     double size = 0.0;
     for (int i = 0; i <= finest; ++i) {
         v[i] = f(x - span + 2.0 * span * i / finest);
@@ -195,6 +200,34 @@ bool smoothOnEachSide(F f, double x, double span)
             if (!smoothAcross(f, x + side * 1.5 * r, 0.75 * r))
                 return false;
     return true;
+}
+
+// Whether the curve bends one way on one side of x and the other way on
+// the other, beyond the rounding of the values (the sign `bend` tells, 0
+// where it is lost), looked at from a step h to each side and farther out,
+// doubling the distance up to reach: at the first distance where both
+// sides show a sign, the signs differ and the curve is smooth across the
+// stretch they were told on (or on each side of x, at a vertical tangent).
+// On a straight piece of a step function (gint(x+3)*x) the bend is lost in
+// the rounding everywhere, and the halving on its sign ends anywhere: the
+// first signs that show are those of the steps beside the piece, which the
+// look across the stretch meets. Within x +- known the curve has been found
+// smooth already: signs told there need no second look.
+template<typename F, typename Bend>
+bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known)
+{
+    for (double d = h; d <= reach; d *= 2.0) {
+        const int left = bend(x - d), right = bend(x + d);
+        if (left == 0 || right == 0)
+            continue;
+        if (left == right)
+            return false;
+        // The stencils reach h beyond the distance; a break at their outer
+        // ends must lie well inside the stretch looked across.
+        const double span = 1.5 * (d + h);
+        return d + h <= known || smoothAcross(f, x, span) || smoothOnEachSide(f, x, span);
+    }
+    return false;
 }
 
 // The place of the extreme of the values in [a, b] (the largest when
@@ -865,19 +898,27 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool lone = i < j - 1;
             if (!defined(y(i)))
                 continue;
-            double a = read[i].point.x, c = read[j].point.x;
-            double ya = y(i), yc = y(j);
+            // The looks start from the samples l and r, moved out over
+            // samples with values while a side is short.
+            int l = i, r = j;
+            auto widen = [&](auto leftShort, auto rightShort) {
+                while (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1)))
+                    --l;
+                while (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1)))
+                    ++r;
+            };
             if (lone) {
                 const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
-                for (int k = i - 1; k >= 0 && gap - a < reach && defined(y(k)); --k) {
-                    a = read[k].point.x;
-                    ya = y(k);
-                }
-                for (int k = j + 1; k < count && c - gap < reach && defined(y(k)); ++k) {
-                    c = read[k].point.x;
-                    yc = y(k);
-                }
+                widen([&](double x) { return gap - x < reach; }, [&](double x) { return x - gap < reach; });
             }
+            // Samples closed in far below the rounding of the place (to
+            // within 1e-22 of 0 around ln(x^2)) leave the looks nowhere to
+            // start from: they start from samples farther out.
+            const double closeIn = 65536.0 * curvebreaks::closestLook(read[l].point.x + (read[r].point.x - read[l].point.x) / 2.0);
+            auto narrow = [&](double) { return read[r].point.x - read[l].point.x < closeIn; };
+            widen(narrow, narrow);
+            const double a = read[l].point.x, c = read[r].point.x;
+            const double ya = y(l), yc = y(r);
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
@@ -889,7 +930,16 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             const long long spentBefore = spent;
             double places[2] = {0.0, 0.0};
-            if (!curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
+            // A sample without value on the pole itself, with values just
+            // beside it (ln(abs(x-1)) sampled at 1): the search between the
+            // samples beside it can miss a weak pole under a fast wave.
+            bool onSample = false;
+            for (int k = i + 1; k < j && !onSample; ++k) {
+                const double x = read[k].point.x, near = 4.0 * curvebreaks::closestLook(x);
+                onSample = defined(g(x - near)) && defined(g(x + near)) && curvebreaks::isPole(g, x, 4.0 * (c - a));
+                places[0] = x;
+            }
+            if (!onSample && !curvebreaks::poleBetween(a, c, ya, yc, g, &places[0])) {
                 fruitless += spent - spentBefore;
                 continue;
             }
@@ -1562,13 +1612,13 @@ void UvoFunction5::refineInflection(int index, double target)
     // difference's own error leaves the place where it is.
     const double step = featureStep();
     const double h = step / 100.0;
-    auto bend = [&](double x, double d) {
-        const double l = f(x - d), m = f(x), r = f(x + d);
+    auto bendOf = [&](double l, double m, double r, double d) {
         if (!defined(l) || !defined(m) || !defined(r))
             return 0;
         return signOf(l - 2.0 * m + r - target * d * d,
                       std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
     };
+    auto bend = [&](double x, double d) { return bendOf(f(x - d), f(x), f(x + d), d); };
     double a = x0, b = x0;
     if (!bracketNear(x0, from, step, reachSteps * step, [&](double x) { return bend(x, h); }, &a, &b)) {
         p.type = UvoPoiType::NoneFound;
@@ -1605,7 +1655,10 @@ void UvoFunction5::refineInflection(int index, double target)
     // a step changes sign a step away from it, where the curve itself is
     // smooth: the curve must also be smooth over the steps that told the
     // sign, on both sides.
-    if (std::fabs(va - vb) > 1e-6 * size || !smoothAcross(f, x, 2.0 * h)) {
+    double smoothSpan = 2.0 * h;
+    SmoothGrid grid;
+    if (std::fabs(va - vb) > 1e-6 * size || !smoothAcross(f, x, smoothSpan, &grid)) {
+        smoothSpan = 0.0;
         // A vertical tangent is neither: the values at neighbouring numbers
         // differ by the root of their last digits (x^(1/5) at 5 by a
         // thousandth) and the curvature grows without bound toward the
@@ -1631,6 +1684,20 @@ void UvoFunction5::refineInflection(int index, double target)
             if (defined(l) && defined(r))
                 p.py = l + (r - l) / 2.0;
         }
+    }
+    // The bend h to each side of x from the values the look across x took
+    // (its grid has x - 2h, x - h, x, x + h and x + 2h) where it took them.
+    auto bendBeside = [&](double t) {
+        constexpr int quarter = smoothGridSteps / 4;
+        if (smoothSpan > 0.0 && (t == x - h || t == x + h)) {
+            const int i = t < x ? quarter : 3 * quarter;
+            return bendOf(grid[i - quarter], grid[i], grid[i + quarter], h);
+        }
+        return bend(t, h);
+    };
+    if (!bendTurnsAt(f, bendBeside, x, h, reachSteps * step, smoothSpan)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
     }
     // Horizontal where the slope is 0 against how fast it changes a step
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).

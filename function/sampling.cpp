@@ -194,12 +194,20 @@ void UvoFunction5::newSampleBuffer()
 
 double UvoFunction5::pointStep() const
 {
-    const QString text = equationTextToExpression(options.pointStepText, options.constants, 5);
-    double value = textToNumber(text, true);
-    // The converted text writes fractions and pi in a form the number
-    // reader does not take ("(π)/(4)"); the typed text ("pi/4") it does.
-    if (isUndefinedValue(value))
-        value = textToNumber(options.pointStepText, true);
+    // Read as the table of values reads the same step ("2pi", "b/2",
+    // "−0,5"), then as a typed number ("1e3" is 1000, not 1·e·3); only a
+    // text neither reads ("sqrt(2)") goes through the expression reader.
+    double value = valueTextToDouble(options.pointStepText, options.constants);
+    if (std::isnan(value))
+        value = typedNumberToDouble(options.pointStepText);
+    if (std::isnan(value)) {
+        const QString text = equationTextToExpression(options.pointStepText, options.constants, 5);
+        value = textToNumber(text, true);
+        // The converted text writes fractions and pi in a form the number
+        // reader does not take ("(π)/(4)"); the typed text ("pi/4") it does.
+        if (isUndefinedValue(value))
+            value = textToNumber(options.pointStepText, true);
+    }
     double step = std::fabs(value);
     // An unreadable step reads as 1, like a zero one.
     if (step == 0.0 || !std::isfinite(step) || isUndefinedValue(step))

@@ -892,6 +892,15 @@ inline std::vector<Case> namedCases()
         QSize(600, 600), {3, -3});
     add(n(1) / shifted(3) + n(1) / shifted(-3), Radians, "-10", "10000", "-10", "10000", true,
         QSize(600, 600), {3, -3});
+    // A least value of the function's own (x^2 - 1 at 0) a thousandth
+    // beside the open end of a jump, whose limit is within a pixel of it.
+    add(sign(decimal("0.001")) + power(x(), 2), Gradians, "-0.499", "0.501", "-100", "1000", false, QSize(600, 600),
+        {decimal("0.001")});
+    // True poles whose doubles stop early: gint(x)/e^(1/x) runs off to
+    // -infinity left of 0 past the smallest double, and 1/(1-cos(x)) in
+    // degrees runs off although 1 - cos(x) is 0 in double within 6e-7.
+    add(call(Node::Gint, x()) / exp(n(1) / x()), Degrees, "-5", "5", "-5", "5", false, QSize(600, 600), {0});
+    add(exp(x()) / (n(1) - call(Node::Cos, x())), Degrees, "-0.6", "1.4", "-10", "100", false, QSize(600, 600), {0});
     (void)e;
     return cases;
 }

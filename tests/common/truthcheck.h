@@ -160,17 +160,34 @@ public:
     {
         const std::vector<real> d = distances(c, start);
         std::vector<real> v;
+        bool cutByRounding = false;
         for (const real r : d) {
             const Val y = at(c + s * r);
             // Closer in, the evaluation's own rounding decides (1 - cos x
             // is 0 in long double a billionth of a radian from 0): the
             // values stop there.
-            if (!y.exists && y.has == Has::Unsure)
+            // A quotient by a power of e that passes below the smallest long
+            // double, after values past the largest double, is past the
+            // largest long double ((x)/(e^(1/x)) left of 0 really runs off
+            // to -infinity; the doubles stopped long before).
+            if (!y.exists && y.underflow && !v.empty() && std::fabs(v.back()) > largestDouble) {
+                v.push_back(std::copysign(std::numeric_limits<real>::infinity(), v.back()));
                 break;
+            }
+            if (!y.exists && y.has == Has::Unsure) {
+                cutByRounding = true;
+                break;
+            }
             if (!y.exists)
                 return false;
-            if (std::isfinite(y.v) && y.e / 2048 > std::fabs(y.v) / 16)
+            // Past the largest double the program has no value at all and
+            // its rounding bound says nothing of the long double, which
+            // still holds the value (a power of e below the smallest double
+            // in a denominator).
+            if (std::isfinite(y.v) && !(std::fabs(y.v) > largestDouble) && y.e / 2048 > std::fabs(y.v) / 16) {
+                cutByRounding = true;
                 break;
+            }
             v.push_back(y.v);
             if (std::isinf(y.v))
                 break;
@@ -179,7 +196,16 @@ public:
             return false;
         const int n = int(v.size());
         const bool overflowed = std::isinf(v.back());
-        if (!overflowed && n < 11)
+        // Where the program's own rounding ends the looks early (1 - cos x
+        // in degrees is 0 in double within 6e-7 of 0, where the long double
+        // still holds 1/(1-cos x) running off as 1/x^2), six looks whose
+        // rises grow by a third at least each time are enough: a power
+        // pole's rises grow so all the way, while a smooth peak's fade.
+        bool growing = cutByRounding && n >= 6;
+        for (int i = 2; growing && i < n; ++i)
+            growing = std::fabs(v[i]) - std::fabs(v[i - 1]) >= 1.3L * (std::fabs(v[i - 1]) - std::fabs(v[i - 2]))
+                      && std::fabs(v[i - 1]) - std::fabs(v[i - 2]) > 0;
+        if (!overflowed && !growing && n < 11)
             return false;
         const int from = std::max(1, n - (overflowed ? 8 : 20));
         const int sg = v.back() > 0 ? 1 : -1;
@@ -619,7 +645,7 @@ private:
         case UvoPoiType::LocalMinimum: {
             const bool largest = p.type == UvoPoiType::LocalMaximum;
             real where = 0, beyond = 0;
-            const real unattained = openEndNear(a, p.py);
+            const real unattained = openEndNear(a, p.py, largest);
             if (!hasValue)
                 add(label(p), QStringLiteral("the function has no value there"));
             else if (!std::isnan(unattained))
@@ -692,17 +718,27 @@ private:
     // which settles on the value b that the function does not take there:
     // a turning point named there is that open end ((1-cos(x))/(x^2) tends
     // to 1/2 at 0 and has no value there; beside it the values only rise
-    // toward it). The place, or NaN.
-    real openEndNear(real a, real b) const
+    // toward it). Not where the function takes a value at a, apart from
+    // the break, that lies beyond the limit the way of the extreme (the
+    // largest when `largest` is set) by more than its rounding: that is an
+    // extreme of its own beside the open end, however near their values
+    // (x^2 - 1 has its least value -1 at 0, the jump of
+    // abs(x-0.001)/(x-0.001) + x^2 leaves -0.999999 at 0.001). The place,
+    // or NaN.
+    real openEndNear(real a, real b, bool largest) const
     {
         const Judge &j = *judge;
+        const Val y = j.at(a);
         for (const Judge::Place &q : places) {
             if (std::fabs(q.x - a) > j.pixelX || !(q.hole(j) || q.jump(j)))
                 continue;
             for (const Judge::Side *side : {&q.left, &q.right}) {
                 const real l = side->limit;
                 const bool takesIt = q.value.exists && std::fabs(q.value.v - l) <= 100 * j.limitTolerance(l);
-                if (side->kind == Judge::Side::Finite && !takesIt && std::fabs(l - b) <= 10 * j.limitTolerance(l))
+                const bool ownExtreme = y.exists && std::fabs(q.x - a) > j.placeTolerance()
+                                        && (largest ? y.v - l : l - y.v) > 4 * y.e + 8 * longUlp(l);
+                if (side->kind == Judge::Side::Finite && !takesIt && !ownExtreme
+                    && std::fabs(l - b) <= 10 * j.limitTolerance(l))
                     return q.x;
             }
         }

@@ -540,6 +540,16 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         row("", "y=abs(x^2-4)", standard, {});
         row("", "y=gint(x)", standard, {});
         row("", "y=gint(x)", {-10.5, 10.5, -12, 12}, {});
+        // Pieces between steps, straight (their bend is lost in the
+        // rounding all along them, and the halving between the steps' own
+        // bends ends anywhere) or bent one way only.
+        const QVector<QVector<double>> stepViews = {
+            {-25, 25, -25, 25}, {-1.5, 1.5, -1.5, 1.5}, {-20, 30, -1000, 100}, {-50, 50, -50, 50}, {4.55, 7.55, -1000, 100},
+            {-3.25, 19.25, -3.25, 19.25}, {-28.125, 28.125, -56.25, 56.25}};
+        for (int v = 0; v < int(stepViews.size()); ++v)
+            for (const char *text : {"y=gint(x+3)*x", "y=gint(x-1.5)*x", "y=gint(x-0.001)*x", "y=x-gint(2x)", "y=x-gint(x)",
+                                     "y=abs(x+3)*gint(x)", "y=gint(x)+x^2", "y=gint(x)*x^2"})
+                row(QString("pieces, view %1: ").arg(v), text, stepViews[v], {});
 
         for (int m = 0; m < 4; ++m) {
             const QString member = QString("member %1: ").arg(m);
@@ -863,6 +873,24 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
             {{0.123, 1.123 / (0.123 - 5)}});
         row("(x+2)(x-2)/(x-2)", "y=(x+2)(x-2)/(x-2)", standard, {}, {{2, 4}});
+        // Two poles a thousandth apart: the values between them settle on
+        // nothing, though the looks from the far one start at its pole.
+        row("1/(x-1)+1/(x-1.001)", "y=1/(x-1)+1/(x-1.001)", {0.5, 1.5, -100, 100}, {1, 1.001}, {});
+        // Where 1 - cos(x) rounds to 0 (within 1e-8 of its zeros in
+        // radians) the value flattens in its last digits beside a double
+        // pole: a pole still, no hole, and at the middle of the gap.
+        row("(x^2-1)/(1-cos(x)) at -8pi", "y=(x^2-1)/(1-cos(x))",
+            {-28.84955592 * ratio, -8.849555922 * ratio, -4000, 11000},
+            {-8 * M_PI * ratio, -6 * M_PI * ratio, -4 * M_PI * ratio}, {});
+        row("(e^x)/(1-cos(x))", "y=(e^x)/(1-cos(x))", {-0.6, 1.4, -10, 100}, {0}, {});
+        row("(abs(x-7.3))/(1-cos(x))", "y=(abs(x-7.3))/(1-cos(x))",
+            {-0.06036376953, 0.07696533203, -168.75, 1068.75}, {0}, {});
+        row("(sin(x))/(1-cos(x))", "y=(sin(x))/(1-cos(x))", {-0.325 * ratio, 1.925 * ratio, -6.3125, 17.3125},
+            {0}, {});
+        // Weak poles: samples closed in on ln(x^2) to 1e-22 of 0, and a
+        // sample on the pole of a logarithm under a fast wave.
+        row("ln(x^2)", "y=ln(x^2)", {-0.5, 0.5, -100, 10}, {0}, {});
+        row("cos(100x)+ln(abs(x-1))", "y=cos(100x)+ln(abs(x-1))", {-112.5, 112.5, -112.5, 112.5}, {1}, {});
         row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
         // Seeded families with closed forms.
         QRandomGenerator rng(degrees ? 12345 : 54321);
@@ -937,8 +965,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
         points += p.type == UvoPoiType::PointDiscontinuity;
     }
     QVERIFY2(asymptotes == poles.size() && points == holes.size(), qPrintable(dump(f)));
+    // To a millionth of the view, in a small one too.
+    const double within = 1e-6 * std::min(1.0, view[1] - view[0]);
     for (const double x : poles)
-        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
+        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", within),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
     for (const QPointF &h : holes)
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),

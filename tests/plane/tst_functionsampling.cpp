@@ -397,6 +397,10 @@ void TestFunctionSampling::pointStep_data()
     QTest::newRow("pi") << "pi/4" << 0.785398;
     QTest::newRow("fraction") << "1/2" << 0.5;
     QTest::newRow("constant") << "b" << 3.0;
+    QTest::newRow("constant times pi") << "b pi/6" << 3.0 * M_PI / 6.0;
+    QTest::newRow("power of ten") << "1e3" << 1000.0;
+    QTest::newRow("small power of ten") << "2,5E-1" << 0.25;
+    QTest::newRow("minus sign U+2212") << QStringLiteral("\u22120,5") << 0.5;
 }
 
 void TestFunctionSampling::pointStep()
