@@ -60,10 +60,12 @@ int signOf(double difference, double size)
 // Two places near x0 of opposite signs (a sign of 0 counts as none), as
 // close to x0 as can be found: the candidate, the sample before it (from,
 // when it lies left of x0) and places farther out on both sides, doubling
-// the distance from step up to reach. Among neighbouring places of
+// the distance from step up to reach. The candidate's own stretch is the
+// pair where it is shorter than step or ownStretch and its ends differ. Among neighbouring places of
 // opposite signs the pair whose farther end is nearest to x0 is taken.
 template<typename Sign>
-bool bracketNear(double x0, double from, double step, double reach, Sign sign, double *a, double *b)
+bool bracketNear(double x0, double from, double step, double reach, Sign sign, double *a, double *b,
+                 double ownStretch = 0.0)
 {
     std::vector<std::pair<double, int>> probes;
     probes.emplace_back(x0, sign(x0));
@@ -73,7 +75,7 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
         // pair wherever its two signs differ: the places farther out need
         // no look.
         const int s0 = probes[0].second, s1 = probes[1].second;
-        if (x0 - from < step && s0 != 0 && s1 != 0 && s0 != s1) {
+        if (x0 - from < std::max(step, ownStretch) && s0 != 0 && s1 != 0 && s0 != s1) {
             *a = from;
             *b = x0;
             return true;
@@ -263,6 +265,24 @@ double numberOf(std::int64_t k)
     return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
 }
 
+// Halves [a, b] as halve() does, and where its halvings run out before
+// the ends are neighbouring numbers (a crossing at 0, which halving the
+// numbers themselves comes to within 1e-63 of), on in the order of the
+// numbers: x^2/x crosses 0 at 0, where it has no value.
+template<typename Side>
+void halveToNeighbours(double &a, double &b, Side side)
+{
+    halve(a, b, side);
+    const bool sideOfA = side(a);
+    std::int64_t i = orderOf(a), o = orderOf(b);
+    while (i - o > 1 || o - i > 1) {
+        const std::int64_t m = std::midpoint(i, o);
+        (side(numberOf(m)) == sideOfA ? i : o) = m;
+    }
+    a = numberOf(i);
+    b = numberOf(o);
+}
+
 // Halves between a place with a value and one without down to
 // neighbouring numbers: inside ends on the last place with a value.
 template<typename F>
@@ -298,6 +318,11 @@ double valuedEnd(F f, double inside, double outside)
     const double plain = curvebreaks::plainPlaceNear(std::min(inside, outside), std::max(inside, outside));
     if (std::isnan(plain) || defined(f(plain)))
         return std::isnan(plain) ? inside : plain;
+    // A place held exactly (0, 2.5: few binary digits after the point) has
+    // no rounding to leave it without value: the function has none there
+    // (sqrt(x) ln(x) and sqrt(x)/ln(x) at 0, which they only tend to).
+    if (plain == std::ldexp(std::nearbyint(std::ldexp(plain, 24)), -24))
+        return nan;
     const double side = inside < outside ? -1.0 : 1.0;
     const double d = std::ldexp(curvebreaks::closestLook(plain), 20);
     const double far = std::fabs(f(plain + side * d)), near = std::fabs(f(plain + side * d / 2.0));
@@ -532,6 +557,23 @@ void UvoFunction5::findPointsOfInterest()
                 && std::fabs(hole.y - p.py) <= 1e-6 * std::max(1.0, std::fabs(p.py)))
                 p.type = UvoPoiType::NoneFound;
     }
+    // Nor is a hole on the axis a root, though the values cross 0 through
+    // it ((x^2)/x at 0, where they are 0 down to 1.6e-162 from it, as x^2
+    // runs below the smallest numbers): a root found that close to a hole
+    // whose value is 0 against the values beside it is the hole's.
+    for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::XIntercept)
+            continue;
+        auto size = [this](double x) {
+            const double v = evaluate(x, UvoNoValue).y;
+            return defined(v) ? std::fabs(v) : 0.0;
+        };
+        for (const UvoPoint &hole : std::as_const(holes))
+            if (std::fabs(hole.x - p.px) <= std::ldexp(reach, -20) && !defined(evaluate(hole.x, UvoNoValue).y)
+                && std::fabs(hole.y) <= 1e-6 * (size(hole.x - reach / 1000.0) + size(hole.x + reach / 1000.0)))
+                p.type = UvoPoiType::NoneFound;
+    }
     // A turning point on the axis is a root where the curve touches the
     // axis without crossing it: the least of |f| is 0 to within the
     // rounding of the values beside it.
@@ -542,7 +584,13 @@ void UvoFunction5::findPointsOfInterest()
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
         auto size = [this](double x) { return std::fabs(evaluate(x, UvoNoValue).y); };
-        const double beside = size(p.px - step) + size(p.px + step);
+        // Only values count beside it: a place without value (sqrt(9 - x^2)
+        // a step from its top in a wide view) tells nothing of the size.
+        auto valueSize = [this](double x) {
+            const double v = evaluate(x, UvoNoValue).y;
+            return defined(v) ? std::fabs(v) : 0.0;
+        };
+        const double beside = valueSize(p.px - step) + valueSize(p.px + step);
         double root = p.px;
         double value = p.py;
         if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
@@ -563,6 +611,14 @@ void UvoFunction5::findPointsOfInterest()
             value = evaluate(root, UvoNoValue).y;
         }
         if (!(std::fabs(value) <= 1e-10 * beside))
+            continue;
+        // And it is so close by too, a thousandth of a step to each side:
+        // a step away a curve that grows fast (e^(x^2), x e^x in a wide
+        // view) is many times its least value however far that is from 0,
+        // but near the place it keeps that value, where the values beside
+        // a root it touches have come down toward 0.
+        const double close = step / 1000.0;
+        if (!(std::fabs(value) <= 1e-4 * (valueSize(root - close) + valueSize(root + close))))
             continue;
         bool known = false;
         for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
@@ -1319,13 +1375,38 @@ void UvoFunction5::refineIntercept(int index, double target)
         return defined(v) ? (v > target ? 1 : v < target ? -1 : 0) : 0;
     };
     const double step = featureStep();
+    const double within = std::ldexp(step, -20);
+    auto sideBeyond = [&](double t, double toward) {
+        if (const int s = side(t); s != 0)
+            return s;
+        for (int n = 1; n <= 4096; n *= 16)
+            if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
+                return s;
+        return side(t + toward * std::max(within, lastDigits(t, 4096)));
+    };
+    // A sample on the crossing itself has no side ((x^2-4)/|x-2| sampled
+    // at -2, with its jump at 2 a step on): where the values beyond it lie
+    // on two sides, it is the root, and the change of sign at the
+    // candidate's own sample is another's.
+    if (from < x0 && f(from) == target) {
+        const int before = sideBeyond(from, -1.0), after = sideBeyond(from, 1.0);
+        if (before != 0 && after != 0 && before != after) {
+            p.px = from;
+            p.py = target;
+            return;
+        }
+    }
     double a = x0, b = x0;
-    if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b)) {
+    // Samples can lie farther apart than a step of the view: the value
+    // changed sign between the candidate's two, wherever they are (a root
+    // a sample before a jump, (x^2-6.25)/|x-2.5| at -2.5), and a pair of
+    // places nearer the candidate can hold another crossing.
+    if (!bracketNear(x0, from, step, reachSteps * step, side, &a, &b, reachSteps * step)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
     const double fa0 = f(a) - target, fb0 = f(b) - target;
-    halve(a, b, [&](double x) { return f(x) > target; });
+    halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
     const double va = f(a) - target, vb = f(b) - target;
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;
@@ -1341,19 +1422,50 @@ void UvoFunction5::refineIntercept(int index, double target)
     // side. Values equal to it between them are the root; a stretch of them
     // wider than that is no crossing (x e^(1/x) runs below the smallest
     // numbers left of 0 and comes to 0 there from one side).
-    const double within = std::ldexp(step, -20);
-    auto sideBeyond = [&](double t, double toward) {
-        if (const int s = side(t); s != 0)
-            return s;
-        for (int n = 1; n <= 4096; n *= 16)
-            if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
-                return s;
-        return side(t + toward * std::max(within, lastDigits(t, 4096)));
-    };
     const double lower = std::min(a, b), upper = std::max(a, b);
-    const int below = sideBeyond(lower, -1.0);
-    const int above = sideBeyond(upper, 1.0);
-    if (below == 0 || above == 0 || below == above) {
+    int below = sideBeyond(lower, -1.0);
+    int above = sideBeyond(upper, 1.0);
+    if (below != 0 && below == above) {
+        // The rounding of the values swings about 0 over a few last digits
+        // of the place where the slope is small against it (sin(pi x/2) +
+        // 1/(x-2) at 0.4445, 0 at one end and above it a last digit
+        // below): the sides farther out tell.
+        below = side(lower - std::max(within, lastDigits(lower, 4096)));
+        above = side(upper + std::max(within, lastDigits(upper, 4096)));
+    }
+    if (below == 0 || above == 0) {
+        // A wider stretch where the value is the target all along, with
+        // values on two sides beyond it, up to a thousandth of a step: the
+        // terms of an odd root cancel there (1 - cos x is 0 within 1e-8 of
+        // 0, x (1 - cos x) within 6.7e-7 gradians). Every look on the way
+        // has that value: x e^(1/x), 0 left of 0, has none right of it.
+        // The root is the number a teacher means in it, or its middle.
+        auto stretchEnd = [&](double t, double toward, double *end) {
+            for (double d = within; d <= step / 1000.0; d *= 2.0) {
+                const double v = f(t + toward * d);
+                if (!defined(v))
+                    return 0;
+                if (v != target) {
+                    *end = t + toward * d;
+                    return v > target ? 1 : -1;
+                }
+            }
+            return 0;
+        };
+        double low = lower, high = upper;
+        const int l = below != 0 ? below : stretchEnd(lower, -1.0, &low);
+        const int h = above != 0 ? above : stretchEnd(upper, 1.0, &high);
+        const double plain = low <= 0.0 && high >= 0.0 ? 0.0 : curvebreaks::plainPlaceNear(low, high);
+        const double middle = !std::isnan(plain) && f(plain) == target ? plain : low + (high - low) / 2.0;
+        if (l != 0 && h != 0 && l != h && f(middle) == target) {
+            p.px = middle;
+            p.py = target;
+            return;
+        }
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    if (below == above) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

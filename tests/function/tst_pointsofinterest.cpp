@@ -1260,6 +1260,9 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
     QRandomGenerator rng(58020304);
     auto uniform = [&](double low, double high) { return decimals(low + (high - low) * rng.generateDouble()); };
     auto factor = [&](double low, double high) { return (rng.bounded(2) ? 1 : -1) * uniform(low, high); };
+    QRandomGenerator steep(58140921);
+    auto steepUniform = [&](double low, double high) { return decimals(low + (high - low) * steep.generateDouble()); };
+    auto steepFactor = [&](double low, double high) { return (steep.bounded(2) ? 1 : -1) * steepUniform(low, high); };
     const QVector<double> views = {0.01, 1.0, 100.0, 10000.0};
 
     for (const int angles : {int(UvoDegrees), int(UvoRadians)}) {
@@ -1276,6 +1279,70 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=1/(ln(x))", 10, all, {{UvoPoiType::Inflection, std::exp(-2.0), -0.5}});
         for (const char *text : {"y=sqrt(x)+10^(-9)", "y=sqrt(x)+10^(-7)"})
             row("", text, 10, all, {});
+        // Extremes off the axis in wide views, where the values a step away
+        // are many times the extreme's, or have none: no root there.
+        row("", "y=e^(x^2)", 1000, roots, {});
+        row("", "y=e^(x^2-x)", 1000, roots, {});
+        row("", "y=x*e^x", 10000, roots, {{root, 0, 0}});
+        row("", "y=(x-3)*e^x", 10000, roots, {{root, 3, 0}});
+        row("", "y=x*ln(x)", 100, roots, {{root, 1, 0}});
+        row("", "y=(x^2-1)*sqrt(x)", 500, roots, {{root, 0, 0}, {root, 1, 0}});
+        row("", "y=sqrt(9-x^2)", 1000, roots, {{root, -3, 0}, {root, 3, 0}});
+        // Ends of the values at a place held exactly, where the function
+        // only tends to 0: no root there.
+        row("", "y=sqrt(x)*ln(x)", 10, roots, {{root, 1, 0}});
+        row("", "y=(sqrt(x))/(ln(x))", 10, roots, {});
+        row("", "y=sqrt(x-2.5)*ln(x-2.5)", 10, roots, {{root, 3.5, 0}});
+        row("", "y=(sqrt(x+0.25))/(ln(x+0.25))", 1, roots, {});
+        // A hole on the axis, the curve crossing 0 through it: no root.
+        row("", "y=(x^2)/(x)", 10, roots, {});
+        row("", "y=(x^2)/(sin(x))", 10, roots, {});
+        row("", "y=(x^2)/(sin(x))", 0.1, roots, {});
+        row("", "y=((x-2)*(x+3))/(x-2)", 10, roots, {{root, -3, 0}});
+        row("", "y=((x-0.000001)*x)/(x)", 1000, roots, {{root, 1e-6, 0}});
+        // A root a few steps from a jump or a hole in a wide view.
+        row("", "y=(x^2-4)/(abs(x-2))", 500, roots, {{root, -2, 0}});
+        row("", "y=(x^2-6.25)/(abs(x-2.5))", 500, roots, {{root, -2.5, 0}});
+        row("", "y=((x+4)*(x+2))/((x+4)*(x-0.25))", 250, roots, {{root, -2, 0}});
+        // Samples farther apart than a step of the view: a root a sample
+        // before a jump, off the view's centre, and the roots of a wave
+        // with poles between them.
+        QTest::newRow(qPrintable("y=(x^2-6.25)/(abs(x-2.5)), x -162.5 to 962.5" + unitName(angles)))
+            << angles << QStringLiteral("y=(x^2-6.25)/(abs(x-2.5))") << QVector<double>{-162.5, 962.5, -5.625, 5.625}
+            << Places{{root, -2.5, 0}} << roots;
+        // An odd root where the terms cancel to 0 over a stretch wider
+        // than the rounding of the place: 1 - cos x is 0 within 1e-8 of 0.
+        row("", "y=x*(1-cos(x))", angles == UvoDegrees ? 5 : 0.1, roots, {{root, 0, 0}});
+        row("", "y=sin(x)*(1-cos(x))", angles == UvoDegrees ? 1 : 0.02, roots, {{root, 0, 0}});
+        row("", "y=(x-1)*(1-cos(x-1))", angles == UvoDegrees ? 5 : 2, roots, {{root, 1, 0}});
+        if (angles == UvoRadians) {
+            // A wave and a pole, in gradians, sampled on its roots 1 and
+            // 3: the rounding of the values swings about 0 over the last
+            // digits of its root near 0.4445, where its slope is small.
+            // Its roots from the closed form sin(pi x/2) + 1/(x-2), closed
+            // in on in long double (the pole at 2 aside).
+            auto g = [](long double x) { return std::sin(3.14159265358979323846L * x / 2) + 1 / (x - 2); };
+            Places zeros;
+            for (int i = 0; i < 4096; ++i) {
+                long double a = -9.25L + 22.5L * i / 4096, b = -9.25L + 22.5L * (i + 1) / 4096;
+                if ((g(a) > 0) == (g(b) > 0) || (a <= 2 && b >= 2))
+                    continue;
+                for (int n = 0; n < 100; ++n)
+                    ((g((a + b) / 2) > 0) == (g(a) > 0) ? a : b) = (a + b) / 2;
+                zeros << Place{root, double(a), 0};
+            }
+            QTest::newRow("y=sin(100x)+1/(x-2), x -9.25 to 13.25, gradians")
+                << int(UvoGradians) << QStringLiteral("y=sin(100x)+1/(x-2)")
+                << QVector<double>{-9.25, 13.25, -9.25, 13.25} << zeros << roots;
+        }
+        if (angles == UvoDegrees) {
+            Places zeros;
+            for (int n = -45; n <= 45; ++n)
+                zeros << Place{root, 90.0 * n, 0};
+            QTest::newRow("y=tan(2x), x -4050 to 4050, degrees")
+                << angles << QStringLiteral("y=tan(2x)") << QVector<double>{-4050, 4050, -10.6875, 1.6875} << zeros
+                << roots;
+        }
 
         for (const double w : views) {
             for (int m = 0; m < 3; ++m) {
@@ -1325,6 +1392,15 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
                 row("logarithm of a square, " + member,
                     QStringLiteral("y=%1*ln((x%2)^2)%3").arg(num(k), shift(-pole), shift(offset)), w, all,
                     {{root, pole - r2, 0}, {root, pole + r2, 0}});
+                // A e^(K (x - C)^2) + D, D of the sign of A, K so large
+                // that a step of the view away it is e^30 to e^60 times its
+                // extreme: no root anywhere. (Its own generator: the
+                // members below keep theirs.)
+                const double a2 = steepFactor(0.5, 3), k2 = decimals(steepUniform(30, 60) * 40000 / (w * w));
+                const double c2 = steepUniform(-0.5 * w, 0.5 * w), d2 = m == 0 ? 0.0 : decimals(a2 * steepUniform(0.5, 3));
+                row("steep extreme, " + member,
+                    QStringLiteral("y=%1*e^(%2*(x%3)^2)%4").arg(num(a2), num(k2), shift(-c2), d2 == 0 ? QString() : shift(d2)),
+                    w, roots, {});
                 // x e^(K/(x - C)): 0 only at 0, though it comes to 0 beside
                 // C from one side, below the smallest numbers; its extremes
                 // where (x - C)^2 = K x.
