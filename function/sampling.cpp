@@ -1198,13 +1198,28 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
         constexpr int reachExponent = 16;
         const double span = pole - from;
         int inside = edgeHalvings;
+        double insideValue = lastValue, beforeValue = lastValue;
         for (int k = edgeHalvings + reachExponent; !reached; k += reachExponent) {
             const double p = pole - std::ldexp(span, -k);
             const double v = p == pole ? UvoFailedStep : valueAt(p);
-            if (!hasValue(v))
+            if (!hasValue(v)) {
+                // The values can stop short of the edge where the rounding
+                // swallows the place's distance from the pole: ln(x^2)
+                // has none once x^2 rounds to 0, below 1e-162, and stops
+                // near -744. The function still runs on to the edge within
+                // that distance, inside the pole's pixel column: the side
+                // is carried there from its last value, the way it was
+                // heading.
+                if (inside > edgeHalvings && insideValue != beforeValue) {
+                    const double edge = insideValue < beforeValue ? values.minimum : values.maximum;
+                    run.append(make(pole - std::ldexp(span, -inside), edge, true));
+                }
                 break;
+            }
             if (within(v)) {
                 inside = k;
+                beforeValue = insideValue;
+                insideValue = v;
                 continue;
             }
             int outside = k;
@@ -1304,6 +1319,90 @@ void UvoFunction5::breakAtListedPoles()
 {
     if (!currentSamples || !currentCode || !plane || options.plotAsPoints || kind() != UvoFunctionKind::Explicit)
         return;
+    // Two neighbouring samples without value, one of them on a listed pole (or
+    // the pole between them), can hide a stretch with values beside the pole:
+    // (x^2-1)/(x^2-4) between its poles at -2 and 2 when both fall on
+    // samples, (e^x)/(ln(x)) between 0 and its pole at 1 when the sample
+    // before 1 lies left of 0. A place with a value is looked for from the
+    // pole at halving distances; where one is found it joins the samples, and
+    // the ends of its stretch are closed in on as any domain end is, so each
+    // side that runs off is drawn to the plot's edge.
+    {
+        QVector<UvoCurveSample> &samples = currentSamples->samples;
+        auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+        auto noValue = [&](int i) { return !hasValue(samples[i].point.y); };
+        const UvoAxisView along = plane->xAxisView();
+        const UvoAxisView values = plane->yAxisView();
+        // Halvings of the distance from the pole to the sample beyond it: a
+        // stretch down to a thousandth of the samples' step is found.
+        constexpr int looks = 10;
+        auto sample = [&](double p, double v) {
+            UvoCurveSample s;
+            s.point = UvoPoint(p, v);
+            s.parameter = p;
+            s.visible = hasValue(v) && insideRange(v, values.minimum, values.maximum)
+                        && insideRange(p, along.minimum, along.maximum) && insideRange(p, rangeStart(), rangeEnd());
+            s.broken = !s.visible;
+            return s;
+        };
+        // The place with a value nearest the pole toward `toward`, or the pole.
+        auto lookFrom = [&](double pole, double toward) {
+            for (int k = 1; k <= looks; ++k) {
+                const double p = pole + (toward - pole) / std::ldexp(1.0, k);
+                if (p == pole || p == toward)
+                    break;
+                if (hasValue(valueAt(p)))
+                    return p;
+            }
+            return pole;
+        };
+        for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
+            if (poi.type != UvoPoiType::VerticalAsymptote)
+                continue;
+            const double pole = poi.px;
+            const int n = int(samples.size());
+            const int after = int(std::upper_bound(samples.cbegin(), samples.cend(), pole,
+                                                   [](double x, const UvoCurveSample &s) { return x < s.point.x; })
+                                  - samples.cbegin());
+            if (after < 1 || after >= n)
+                continue;
+            // The pairs without value that hold the pole: the one across it,
+            // or the two beside a sample on it.
+            const bool onSample = samples[after - 1].point.x == pole;
+            for (int first : {onSample ? after - 2 : after - 1, onSample ? after - 1 : -1}) {
+                if (first < 0 || first + 1 >= int(samples.size()) || !noValue(first) || !noValue(first + 1))
+                    continue;
+                const double lo = samples[first].point.x, hi = samples[first + 1].point.x;
+                QVector<UvoCurveSample> piece{samples[first]};
+                if (pole > lo) {
+                    const double p = lookFrom(pole, lo);
+                    if (p != pole)
+                        piece.append(sample(p, valueAt(p)));
+                }
+                if (pole > lo && pole < hi)
+                    piece.append(sample(pole, UvoFailedStep));
+                if (pole < hi) {
+                    const double p = lookFrom(pole, hi);
+                    if (p != pole)
+                        piece.append(sample(p, valueAt(p)));
+                }
+                piece.append(samples[first + 1]);
+                const int found = int(piece.size()) - 2 - (pole > lo && pole < hi ? 1 : 0);
+                if (found == 0)
+                    continue;
+                const int looked = int(piece.size());
+                std::swap(samples, piece);
+                closeInOnDomainEnds();
+                std::swap(samples, piece);
+                if (piece.size() == looked)
+                    continue;
+                samples.remove(first, 2);
+                for (int j = 0; j < piece.size(); ++j)
+                    samples.insert(first + j, piece[j]);
+                break;
+            }
+        }
+    }
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
     auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };

@@ -901,6 +901,10 @@ inline std::vector<Case> namedCases()
     // degrees runs off although 1 - cos(x) is 0 in double within 6e-7.
     add(call(Node::Gint, x()) / exp(n(1) / x()), Degrees, "-5", "5", "-5", "5", false, QSize(600, 600), {0});
     add(exp(x()) / (n(1) - call(Node::Cos, x())), Degrees, "-0.6", "1.4", "-10", "100", false, QSize(600, 600), {0});
+    // Between two poles a pixel apart the curve stays below the view: no
+    // stroke to the edge is owed on the sides between them.
+    add((power(x(), 2) + n(1)) / (power(x(), 2) - n(4)), Degrees, "-1578", "422", "0.5", "1.6", false,
+        QSize(800, 500), {-2, 2});
     (void)e;
     return cases;
 }

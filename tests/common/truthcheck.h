@@ -1065,9 +1065,16 @@ private:
             if (!closest.exists || !(side.sign > 0 ? closest.v > edge : closest.v < edge))
                 continue;
             // Only a side that comes into the view within three pixels of
-            // the pole is drawn there.
+            // the pole is drawn there. The look stays short of the next
+            // pole on that side: past it lies another piece of the curve
+            // ((x^2+1)/(x^2-4) stays below -1/4 between -2 and 2, and a
+            // look from -2 past 2 sees the values above 1 beyond it).
+            real first = 3 * j.pixelX;
+            for (const Judge::Place &q : places)
+                if (q.pole() && (q.x - p.x) * s > 0)
+                    first = std::min(first, std::fabs(q.x - p.x));
             bool visible = false;
-            for (real d = 3 * j.pixelX; d > 16 * doubleUlp(p.x) && !visible; d /= 2) {
+            for (real d = first; d > 16 * doubleUlp(p.x) && !visible; d /= 2) {
                 const Val y = j.at(p.x + s * d);
                 visible = y.exists && y.v > j.yMin && y.v < j.yMax;
             }

@@ -1106,6 +1106,19 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(2cos(x)-1)", UvoGradians, {low, high, low, high}, QSize(600, 600), 1933.333333333333, 1, 1);
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
+    // Samples on both poles, neither with a value: the stretch between
+    // them, a pixel wide, runs off to the bottom on both sides.
+    row("y=(x^2-1)/(x^2-4)", UvoDegrees, {"-1222", "778", "-1", "10"}, QSize(600, 600), -2, 1, -1);
+    row("y=(x^2-1)/(x^2-4)", UvoDegrees, {"-1222", "778", "-1", "10"}, QSize(600, 600), 2, -1, -1);
+    // A sample on the pole, the one before it where the values have not
+    // begun yet.
+    row("y=(e^x)/(ln(x))", UvoRadians, {"-727", "1273", "-10", "10"}, QSize(900, 640), 1, -1, -1);
+    // Past the rounding of x^2 to 0 the doubles stop near -744, above the
+    // bottom of the view: the side still runs on to the edge.
+    for (const int side : {-1, 1}) {
+        row("y=ln(x^2)", UvoRadians, {"-100", "100", "-1000", "100"}, QSize(800, 500), 0, side, -1);
+        row("y=ln(x^2)", UvoDegrees, {"-3", "17", "-1000", "100"}, QSize(600, 600), 0, side, -1);
+    }
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()
