@@ -32,14 +32,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"rationals 69", "no stroke to the bottom edge beside x = -2 | no stroke to the bottom edge beside x = 2",
-     "samples land on both sides' places without value; the pixel-wide dip between is never sampled"},
-    {"rationals 303", "no stroke to the bottom edge beside x = -2 | no stroke to the bottom edge beside x = 2",
-     "samples land on both sides' places without value; the pixel-wide dip between is never sampled"},
-    {"logarithms 101", "no stroke to the bottom edge beside x = 0",
-     "x^2 rounds to 0 below 1.5e-162, so ln(x^2) has no double value under -744"},
-    {"logarithms 240", "no stroke to the bottom edge beside x = 0",
-     "x^2 rounds to 0 below 1.5e-162, so ln(x^2) has no double value under -744"},
     {"logarithms 263", "no vertical asymptote at x = 0.25",
      "the samples closed in around the pole are skipped by the pole scan"},
     {"logarithms 398", "a solid stroke from | no vertical asymptote at x = -3",
@@ -78,8 +70,6 @@ const Known knownFindings[] = {
      "the run-off of ln(x) at 0 lies within one sample of a 20000-wide view"},
     {"productsAndQuotients 86", "Vertical Asymptote x = 0 | no vertical asymptote at x = 0 | no open mark at (0, ",
      "tiny values are flushed to 0, so the pole is placed at the end of the last value, 0.001 beside 0"},
-    {"productsAndQuotients 107", "no stroke to the bottom edge beside x = 1",
-     "the side left of the pole leaves the view within the last step of the edge search"},
     {"productsAndQuotients 148", "no vertical asymptote at x = 0",
      "the stretch where e^(1/x) overflows runs into the stretch without value left of 0"},
     {"productsAndQuotients 194", "no vertical asymptote at x = 0",
