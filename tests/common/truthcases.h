@@ -901,6 +901,10 @@ inline std::vector<Case> namedCases()
     // degrees runs off although 1 - cos(x) is 0 in double within 6e-7.
     add(call(Node::Gint, x()) / exp(n(1) / x()), Degrees, "-5", "5", "-5", "5", false, QSize(600, 600), {0});
     add(exp(x()) / (n(1) - call(Node::Cos, x())), Degrees, "-0.6", "1.4", "-10", "100", false, QSize(600, 600), {0});
+    // Runs off left of 0 and settles on 0 from the right, where the
+    // power of e in the denominator passes even the largest long double:
+    // a pole with an open end at (0, 0).
+    add(x() / exp(n(1) / x()), Gradians, "-2", "3", "-10", "10", false, QSize(500, 700), {0});
     (void)e;
     return cases;
 }
