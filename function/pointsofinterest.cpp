@@ -385,16 +385,22 @@ double middleOfZeros(F f, double x, double within)
 // limit there: its size shrinks from `width` away to the place's last
 // digits, and its steps shrink too, to less than half. 1/ln(x) at 0 and
 // (x-c)^(1/7) at c do so; ln(x) + 100, which also comes nearer 0 at first,
-// keeps its step, and 1/x grows.
+// keeps its step, and 1/x grows. It does so as well a million looks from
+// the place, where the terms that rule far out have gone: ln(x)*(x^2-1)
+// shrinks from 50 to 1 as x^2 does, then turns and grows as -ln(x).
 template<typename F>
 bool comesDownToALimit(F f, double place, double side, double width)
 {
     const double closest = curvebreaks::closestLook(place);
-    const double far = f(place + side * width), farHalf = f(place + side * width / 2.0);
     const double near = f(place + side * closest), nearDouble = f(place + side * 2.0 * closest);
-    if (!defined(far) || !defined(farHalf) || !defined(near) || !defined(nearDouble))
+    auto shrinksFrom = [&](double d) {
+        const double far = f(place + side * d), farHalf = f(place + side * d / 2.0);
+        return defined(far) && defined(farHalf)
+               && std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+    };
+    if (!defined(near) || !defined(nearDouble))
         return false;
-    return std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+    return shrinksFrom(width) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
 }
 
 // The sample before a candidate, which the producer keeps as the second
