@@ -829,6 +829,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
                    && ((y(j) > y(j - 1) && y(j) > y(j + 1)) || (y(j) < y(j - 1) && y(j) < y(j + 1)));
         };
+        // The pair i, i + 1 below or above both its outer neighbours, the
+        // two alike: samples closed in on ln(abs(x-0.25)) from both sides
+        // meet at the same distance, where neither of them turns alone.
+        auto pairTurns = [&](int i) {
+            return i >= 1 && i + 2 < count && y(i) == y(i + 1) && defined(y(i - 1)) && defined(y(i + 2))
+                   && (y(i) < std::min(y(i - 1), y(i + 2)) || y(i) > std::max(y(i - 1), y(i + 2)));
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -846,13 +853,22 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!defined(y(i)))
                 continue;
             // The looks start from the samples l and r, moved out over
-            // samples with values while a side is short.
+            // samples with values while a side is short, a sample on each
+            // side in turn: the pole stays inside, not a last digit from
+            // one end.
             int l = i, r = j;
             auto widen = [&](auto leftShort, auto rightShort) {
-                while (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1)))
-                    --l;
-                while (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1)))
-                    ++r;
+                for (bool moved = true; moved;) {
+                    moved = false;
+                    if (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1))) {
+                        --l;
+                        moved = true;
+                    }
+                    if (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1))) {
+                        ++r;
+                        moved = true;
+                    }
+                }
             };
             if (lone) {
                 const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
@@ -869,7 +885,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
-            if (!lone && ((!signChange && !turns(i) && !turns(j)) || read[j].noPoleBefore))
+            if (!lone && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && pairTurns(i))) || read[j].noPoleBefore))
                 continue;
             if (fruitless >= budget
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),

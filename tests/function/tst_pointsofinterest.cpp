@@ -892,6 +892,7 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("ln(x^2)", "y=ln(x^2)", {-0.5, 0.5, -100, 10}, {0}, {});
         row("cos(100x)+ln(abs(x-1))", "y=cos(100x)+ln(abs(x-1))", {-112.5, 112.5, -112.5, 112.5}, {1}, {});
         row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
+        row("ln(abs(x-0.25))", "y=ln(abs(x-0.25))", {-32.75, 7.25, -32.75, 7.25}, {0.25}, {});
         // A weak pole at the end of the values, in a view so wide that
         // the values dip below 0 and turn within a step of it.
         row("ln(x)*(x^2-1)", "y=ln(x)*(x^2-1)", {-10001, 9999, -5e8, 1.3e9}, {0}, {});
