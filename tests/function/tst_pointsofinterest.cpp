@@ -946,6 +946,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                 {{t, kk * kk / (2 * ratio * ratio)}});
         }
     }
+    // In gradians, where 1 - cos(x) is 0 in double within 6e-7 of 0.
+    QTest::newRow("(sin(x))/(1-cos(x)), gradians")
+        << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
+        << QVector<double>{0} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
