@@ -76,8 +76,11 @@ inline bool pastLargest(double v)
 // turns back (tan in degrees has no value within 1e-8 of its poles). A value that stops existing after such
 // steps (e^(1/x) past the largest number) runs off too, where its size grew
 // by no smaller a factor at the last halving than at the one before.
+// Where `lastGrowth` is false, a run seen running off up to a place
+// without value runs off however its last halving grew: beside a gap of
+// rounding, the last values before it move by whole last digits.
 template<typename Value>
-bool runsOffToward(Value valueAt, double place, double side, double width)
+bool runsOffToward(Value valueAt, double place, double side, double width, bool lastGrowth = true)
 {
     if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
         return false;
@@ -104,7 +107,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width)
         if (!hasValue(v)) {
             if (run < 3 || !farEnough(previous))
                 return runsOff;
-            return growsFaster(before[1], before[0], previous);
+            return (!lastGrowth && runsOff) || growsFaster(before[1], before[0], previous);
         }
         if (!first) {
             const double g = v - previous;
@@ -499,9 +502,14 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
     // pole (sin(x)/(1-cos(x)) within 1e-8 of 0): beside its ends the value
     // swings in its last digits, which hides the run toward either end,
     // while from its middle the run is seen up to the stretch.
+    // In gradians the denominator 1 - cos(x) there comes in steps of its
+    // last digit, so that the last halving before the stretch may grow the
+    // value by less than the one before: where the run is seen from both
+    // sides, that last growth does not count.
     const double middle = low + (high - low) / 2.0;
     if (high - low < width / 1024.0
-        && (runsOffToward(valueAt, middle, -1.0, width) || runsOffToward(valueAt, middle, 1.0, width))) {
+        && (runsOffToward(valueAt, middle, -1.0, width) || runsOffToward(valueAt, middle, 1.0, width)
+            || (runsOffToward(valueAt, middle, -1.0, width, false) && runsOffToward(valueAt, middle, 1.0, width, false)))) {
         *place = middle;
         return true;
     }

@@ -410,16 +410,22 @@ double middleOfZeros(F f, double x, double within)
 // limit there: its size shrinks from `width` away to the place's last
 // digits, and its steps shrink too, to less than half. 1/ln(x) at 0 and
 // (x-c)^(1/7) at c do so; ln(x) + 100, which also comes nearer 0 at first,
-// keeps its step, and 1/x grows.
+// keeps its step, and 1/x grows. It does so as well a million looks from
+// the place, where the terms that rule far out have gone: ln(x)*(x^2-1)
+// shrinks from 50 to 1 as x^2 does, then turns and grows as -ln(x).
 template<typename F>
 bool comesDownToALimit(F f, double place, double side, double width)
 {
     const double closest = curvebreaks::closestLook(place);
-    const double far = f(place + side * width), farHalf = f(place + side * width / 2.0);
     const double near = f(place + side * closest), nearDouble = f(place + side * 2.0 * closest);
-    if (!defined(far) || !defined(farHalf) || !defined(near) || !defined(nearDouble))
+    auto shrinksFrom = [&](double d) {
+        const double far = f(place + side * d), farHalf = f(place + side * d / 2.0);
+        return defined(far) && defined(farHalf)
+               && std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+    };
+    if (!defined(near) || !defined(nearDouble))
         return false;
-    return std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+    return shrinksFrom(width) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
 }
 
 // The sample before a candidate, which the producer keeps as the second
@@ -879,6 +885,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             return j >= 1 && j + 1 < count && defined(y(j - 1)) && defined(y(j + 1))
                    && ((y(j) > y(j - 1) && y(j) > y(j + 1)) || (y(j) < y(j - 1) && y(j) < y(j + 1)));
         };
+        // The pair i, i + 1 below or above both its outer neighbours, the
+        // two alike: samples closed in on ln(abs(x-0.25)) from both sides
+        // meet at the same distance, where neither of them turns alone.
+        auto pairTurns = [&](int i) {
+            return i >= 1 && i + 2 < count && y(i) == y(i + 1) && defined(y(i - 1)) && defined(y(i + 2))
+                   && (y(i) < std::min(y(i - 1), y(i + 2)) || y(i) > std::max(y(i - 1), y(i + 2)));
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -896,13 +909,22 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!defined(y(i)))
                 continue;
             // The looks start from the samples l and r, moved out over
-            // samples with values while a side is short.
+            // samples with values while a side is short, a sample on each
+            // side in turn: the pole stays inside, not a last digit from
+            // one end.
             int l = i, r = j;
             auto widen = [&](auto leftShort, auto rightShort) {
-                while (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1)))
-                    --l;
-                while (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1)))
-                    ++r;
+                for (bool moved = true; moved;) {
+                    moved = false;
+                    if (l > 0 && leftShort(read[l].point.x) && defined(y(l - 1))) {
+                        --l;
+                        moved = true;
+                    }
+                    if (r + 1 < count && rightShort(read[r].point.x) && defined(y(r + 1))) {
+                        ++r;
+                        moved = true;
+                    }
+                }
             };
             if (lone) {
                 const double gap = read[i + 1].point.x, reach = featureStep() / 4.0;
@@ -919,7 +941,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
-            if (!lone && ((!signChange && !turns(i) && !turns(j)) || read[j].noPoleBefore))
+            if (!lone && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && pairTurns(i))) || read[j].noPoleBefore))
                 continue;
             if (fruitless >= budget
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),

@@ -905,6 +905,10 @@ inline std::vector<Case> namedCases()
     // stroke to the edge is owed on the sides between them.
     add((power(x(), 2) + n(1)) / (power(x(), 2) - n(4)), Degrees, "-1578", "422", "0.5", "1.6", false,
         QSize(800, 500), {-2, 2});
+    // Runs off left of 0 and settles on 0 from the right, where the
+    // power of e in the denominator passes even the largest long double:
+    // a pole with an open end at (0, 0).
+    add(x() / exp(n(1) / x()), Gradians, "-2", "3", "-10", "10", false, QSize(500, 700), {0});
     (void)e;
     return cases;
 }

@@ -140,6 +140,15 @@ inline Val operator/(const Val &a, const Val &b)
         r.has = Has::None;
         return r;
     }
+    // A finite value over one past the largest long double (a power of e
+    // in the denominator, x/e^(1/x) right of 0) is below every size the
+    // check tells apart, as the program's 0 is: the value is that 0, not
+    // one of unknown size.
+    if (std::isinf(b.v) && std::isfinite(a.v) && std::isfinite(a.e)) {
+        r.v = std::copysign(real(0), a.v) * (b.v > 0 ? 1 : -1);
+        r.e = doubleTiny;
+        return r;
+    }
     if (std::fabs(b.v) <= b.e) {
         r.has = Has::Unsure;
         r.e = std::numeric_limits<real>::infinity();

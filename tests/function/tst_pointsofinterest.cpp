@@ -892,6 +892,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("ln(x^2)", "y=ln(x^2)", {-0.5, 0.5, -100, 10}, {0}, {});
         row("cos(100x)+ln(abs(x-1))", "y=cos(100x)+ln(abs(x-1))", {-112.5, 112.5, -112.5, 112.5}, {1}, {});
         row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
+        row("ln(abs(x-0.25))", "y=ln(abs(x-0.25))", {-32.75, 7.25, -32.75, 7.25}, {0.25}, {});
+        // A weak pole at the end of the values, in a view so wide that
+        // the values dip below 0 and turn within a step of it.
+        row("ln(x)*(x^2-1)", "y=ln(x)*(x^2-1)", {-10001, 9999, -5e8, 1.3e9}, {0}, {});
         // Seeded families with closed forms.
         QRandomGenerator rng(degrees ? 12345 : 54321);
         auto place = [&]() { return std::round((rng.generateDouble() * 14 - 7) * 1e4) / 1e4; };
@@ -942,6 +946,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                 {{t, kk * kk / (2 * ratio * ratio)}});
         }
     }
+    // In gradians, where 1 - cos(x) is 0 in double within 6e-7 of 0.
+    QTest::newRow("(sin(x))/(1-cos(x)), gradians")
+        << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
+        << QVector<double>{0} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
