@@ -32,8 +32,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"logarithms 263", "no vertical asymptote at x = 0.25",
-     "the samples closed in around the pole are skipped by the pole scan"},
     {"logarithms 398", "a solid stroke from | no vertical asymptote at x = -3",
      "the pole scan misses the pole in a tall view, so the curve is joined across it"},
     {"fastWaves 21", "a solid stroke from | no vertical asymptote at x = 2 | no stroke to the bottom edge beside x = 2",
@@ -60,23 +58,17 @@ const Known knownFindings[] = {
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"productsAndQuotients 7", "no vertical asymptote at x = 0",
      "the stretch where e^(1/x) overflows runs into the stretch without value left of 0"},
-    {"productsAndQuotients 24", "no vertical asymptote at x = 0",
+    {"productsAndQuotients 24", "no vertical asymptote at x = 0 | no open mark at (0, 0)",
      "tiny values are flushed to 0, so the last value before the gap, 4e298, reads as finite"},
-    {"productsAndQuotients 51", "Point Discontinuity ( 0 , 0 )",
-     "a true hole on the right of a one-sided pole; the check takes the side that underflows to 0 for one that does not settle"},
     {"productsAndQuotients 53", "a solid stroke from | no vertical asymptote at x = 0 | no open mark at (0, ",
      "sin(x)/e^(1/x) runs off left of 0 past the doubles: the pole scan misses it and the check calls it bounded"},
-    {"productsAndQuotients 79", "no vertical asymptote at x = 0",
-     "the run-off of ln(x) at 0 lies within one sample of a 20000-wide view"},
     {"productsAndQuotients 86", "Vertical Asymptote x = 0 | no vertical asymptote at x = 0 | no open mark at (0, ",
      "tiny values are flushed to 0, so the pole is placed at the end of the last value, 0.001 beside 0"},
     {"productsAndQuotients 148", "no vertical asymptote at x = 0",
      "the stretch where e^(1/x) overflows runs into the stretch without value left of 0"},
     {"productsAndQuotients 194", "no vertical asymptote at x = 0",
      "the stretch where e^(1/x) overflows runs into the stretch without value left of 0"},
-    {"productsAndQuotients 212", "no vertical asymptote at x = 0",
-     "the rounding gap of 1-cos(x) in gradians hides the run-off on both sides"},
-    {"productsAndQuotients 217", "no vertical asymptote at x = 0",
+    {"productsAndQuotients 217", "no vertical asymptote at x = 0 | no open mark at (0, 0)",
      "tiny values are flushed to 0, so the last value before the gap, 4e298, reads as finite"},
     {"productsAndQuotients 218", "no vertical asymptote at x = 0",
      "the end of sqrt(x)'s values meets the rounding gap of 1-cos(x)"},
@@ -86,8 +78,6 @@ const Known knownFindings[] = {
      "near 0 the double 1-cos(x) moves in whole rounding steps, so the computed curve steps by 6% at this zoom"},
     {"productsAndQuotients 325", "no vertical asymptote at x = 0",
      "the stretch where e^(1/x) overflows runs into the stretch without value left of 0"},
-    {"productsAndQuotients 337", "Point Discontinuity ( 0 , 0 )",
-     "a true hole on the right of a one-sided pole; the check takes the side that underflows to 0 for one that does not settle"},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
