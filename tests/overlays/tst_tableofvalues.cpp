@@ -28,6 +28,21 @@ UvoTableOfValues *addTable(TestPage &page, int function, bool automatic = false)
     return t;
 }
 
+// The second column of a table of `function` from start by step, one row
+// for each expected value, against those values as the table writes them.
+void compareColumn(TestPage &page, int function, const QString &start, const QString &step, const QList<double> &values)
+{
+    UvoTableOfValues *t = addTable(page, function);
+    t->start = start;
+    t->increment = step;
+    t->count = int(values.size());
+    t->recalculate(&page, page.constants());
+    QStringList expected;
+    for (const double v : values)
+        expected << formatNumber(v, 6);
+    QCOMPARE(t->secondColumn, expected);
+}
+
 void draw(TestPage &page, UvoTableOfValues *t, double scale = 1.0)
 {
     QPainter painter(&page.view.image);
@@ -424,15 +439,7 @@ void TestTableOfValues::quotientsByLargeValues()
     QFETCH(QList<double>, values);
     const DefaultLocale inLocale(locale);
     TestPage page;
-    UvoTableOfValues *t = addTable(page, page.addFunction(function));
-    t->start = start;
-    t->increment = step;
-    t->count = int(values.size());
-    t->recalculate(&page, page.constants());
-    QStringList expected;
-    for (const double v : values)
-        expected << formatNumber(v, 6);
-    QCOMPARE(t->secondColumn, expected);
+    compareColumn(page, page.addFunction(function), start, step, values);
 }
 
 // Lines with a negative number or a negated term, in English, German and
@@ -470,15 +477,9 @@ void TestTableOfValues::negativeNumbersInEveryLocale()
     TestPage page;
     const int f = page.addFunction(function);
     QVERIFY(page.functions[f].compiled);
-    UvoTableOfValues *t = addTable(page, f);
-    t->start = "-2";
-    t->increment = "1";
-    t->count = int(values.size());
-    t->recalculate(&page, page.constants());
-    QStringList expected;
-    for (const double v : values)
-        expected << formatNumber(v, 6);
-    QCOMPARE(t->secondColumn, expected);
+    compareColumn(page, f, "-2", "1", values);
+    if (QTest::currentTestFailed())
+        return;
 
     // The line passes through each of these points, and not 40 pixels
     // above or below them.
