@@ -941,11 +941,11 @@ void UvoFunction5::refineJumps()
     // A jump between sides of different slopes and bends (gint(x)+x^2 at
     // -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
     // of the samples on the far side of each, one above and one below, by
-    // a pixel at least, and on one side at least by far more than the
-    // sample next to the pair lies off that side's trend (right of the
-    // step of gint(x)/e^(1/x) at -1 the curve falls ever faster toward the
-    // pole at 0, so no trend there holds). The walk and the halving decide
-    // whether a jump is there.
+    // a pixel at least and by far more than the samples next to the pair
+    // lie off the same trends; or so on one side, where on the other the
+    // curve runs away ever faster (right of the step of gint(x)/e^(1/x) at
+    // -1 it falls toward the pole at 0, so no trend there holds). The walk
+    // and the halving decide whether a jump is there.
     auto breaksTrend = [&](int i) {
         const double fromLeft = offTrend(i - 3, i);
         if (!(std::fabs(fromLeft) > least))
@@ -954,7 +954,26 @@ void UvoFunction5::refineJumps()
         if (!(std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
             return false;
         const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
-        return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) || !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+        const bool leftHolds = !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft));
+        const bool rightHolds = !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+        // From sample j outward (step -1 or 1) the size grows three times,
+        // each growth half as large again as the one before at least.
+        auto runsAway = [&](int j, int step) {
+            const int last = j + 3 * step;
+            if (last < 0 || last >= n)
+                return false;
+            double grown = 0.0;
+            for (int k = j; k != last; k += step) {
+                if (!defined(k) || !defined(k + step))
+                    return false;
+                const double g = std::fabs(at[k + step].point.y) - std::fabs(at[k].point.y);
+                if (!(g > 1.5 * grown))
+                    return false;
+                grown = g;
+            }
+            return true;
+        };
+        return (leftHolds && rightHolds) || (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
     };
     // A sample above or below both its neighbours, or farther from the
     // view than both.
