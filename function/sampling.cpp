@@ -946,7 +946,7 @@ void UvoFunction5::refineJumps()
     // curve runs away ever faster (right of the step of gint(x)/e^(1/x) at
     // -1 it falls toward the pole at 0, so no trend there holds). The walk
     // and the halving decide whether a jump is there.
-    auto breaksTrend = [&](int i) {
+    auto breaksTrend = [&](int i, bool *oneSided) {
         const double fromLeft = offTrend(i - 3, i);
         if (!(std::fabs(fromLeft) > least))
             return false;
@@ -973,7 +973,10 @@ void UvoFunction5::refineJumps()
             }
             return true;
         };
-        return (leftHolds && rightHolds) || (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
+        if (leftHolds && rightHolds)
+            return true;
+        *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
+        return *oneSided;
     };
     // A sample above or below both its neighbours, or farther from the
     // view than both.
@@ -1042,9 +1045,10 @@ void UvoFunction5::refineJumps()
         // the view above; from such a sample the walk would take the steep
         // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
         // -0.5) for a jump.
+        bool oneSidedTrend = false;
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
                               && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
-                                  || breaksTrend(i));
+                                  || breaksTrend(i, &oneSidedTrend));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -1085,6 +1089,10 @@ void UvoFunction5::refineJumps()
         };
         if (jumpLike)
             walk();
+        // Beside a pole a pair taken up for one side's trend alone is
+        // looked at for a jump only; the pole is the pole search's.
+        if (oneSidedTrend && found.kind != BreakKind::Jump)
+            found = FoundBreak();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.
