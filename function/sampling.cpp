@@ -942,8 +942,11 @@ void UvoFunction5::refineJumps()
     // -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
     // of the samples on the far side of each, one above and one below, by
     // a pixel at least and by far more than the samples next to the pair
-    // lie off the same trends.
-    auto breaksTrend = [&](int i) {
+    // lie off the same trends; or so on one side, where on the other the
+    // curve runs away ever faster (right of the step of gint(x)/e^(1/x) at
+    // -1 it falls toward the pole at 0, so no trend there holds). The walk
+    // and the halving decide whether a jump is there.
+    auto breaksTrend = [&](int i, bool *oneSided) {
         const double fromLeft = offTrend(i - 3, i);
         if (!(std::fabs(fromLeft) > least))
             return false;
@@ -951,7 +954,29 @@ void UvoFunction5::refineJumps()
         if (!(std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
             return false;
         const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
-        return !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft)) && !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+        const bool leftHolds = !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft));
+        const bool rightHolds = !(4.0 * std::fabs(rightAfter) >= std::fabs(fromRight));
+        // From sample j outward (step -1 or 1) the size grows three times,
+        // each growth half as large again as the one before at least.
+        auto runsAway = [&](int j, int step) {
+            const int last = j + 3 * step;
+            if (last < 0 || last >= n)
+                return false;
+            double grown = 0.0;
+            for (int k = j; k != last; k += step) {
+                if (!defined(k) || !defined(k + step))
+                    return false;
+                const double g = std::fabs(at[k + step].point.y) - std::fabs(at[k].point.y);
+                if (!(g > 1.5 * grown))
+                    return false;
+                grown = g;
+            }
+            return true;
+        };
+        if (leftHolds && rightHolds)
+            return true;
+        *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
+        return *oneSided;
     };
     // A sample above or below both its neighbours, or farther from the
     // view than both.
@@ -1020,9 +1045,10 @@ void UvoFunction5::refineJumps()
         // the view above; from such a sample the walk would take the steep
         // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
         // -0.5) for a jump.
+        bool oneSidedTrend = false;
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
                               && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
-                                  || breaksTrend(i));
+                                  || breaksTrend(i, &oneSidedTrend));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -1063,6 +1089,10 @@ void UvoFunction5::refineJumps()
         };
         if (jumpLike)
             walk();
+        // Beside a pole a pair taken up for one side's trend alone is
+        // looked at for a jump only; the pole is the pole search's.
+        if (oneSidedTrend && found.kind != BreakKind::Jump)
+            found = FoundBreak();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
         // are a small part of a pixel.

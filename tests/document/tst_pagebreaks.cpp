@@ -854,6 +854,18 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             row("(abs(x-2.5))/(x-2.5)*e^x", "y=(abs(x-2.5))/(x-2.5)*e^x", angles, {"-797.5", "202.5", "-797.5", "202.5"},
                 true, QSize(800, 500), jump);
     }
+    // Steps divided by e^(1/x): the step at -1 lies on a sample, and the
+    // side right of it falls ever faster toward the pole at 0, so the
+    // samples there lie far off their own trend.
+    {
+        QList<double> jumps;
+        for (int j = -60; j <= 60; ++j)
+            if (j != 0)
+                addJump(jumps, j, (j - 1) / std::exp(1.0 / j), j / std::exp(1.0 / j), RightValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(gint(x))/(e^(1/x))", "y=(gint(x))/(e^(1/x))", angles, {"-50", "50", "-100", "10"}, false,
+                QSize(800, 500), jumps);
+    }
     // A zero over zero beside the jump: at the number after 3 the rounding
     // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
     // sample lands on the place (degrees), or the lower end lies below
@@ -1030,8 +1042,6 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
             else
                 QVERIFY2(f.openAt(centre), qPrintable("no open circle drawn at " + where(place, limits[e])));
         }
-        if (std::fabs(ys[0] - ys[1]) < 3)
-            continue;
         int found = -1;
         for (int r = 0; r < risers.size(); ++r) {
             const UvoCurveMark &m = risers[r];
@@ -1040,6 +1050,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
                 riserSeen[r] = true;
             }
         }
+        // A riser under three pixels may be drawn or not.
+        if (std::fabs(ys[0] - ys[1]) < 3)
+            continue;
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("no riser at x = %1 from %2 to %3 px")
                                             .arg(place, 0, 'g', 12).arg(ys[0]).arg(ys[1])));
         // Drawn dotted: ink with gaps down the column between the circles.

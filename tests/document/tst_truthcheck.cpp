@@ -72,8 +72,6 @@ const Known knownFindings[] = {
      "tiny values are flushed to 0, so the last value before the gap, 4e298, reads as finite"},
     {"productsAndQuotients 218", "no vertical asymptote at x = 0",
      "the end of sqrt(x)'s values meets the rounding gap of 1-cos(x)"},
-    {"productsAndQuotients 229", "no circles and dotted riser at x = -1",
-     "the jump at -1 beside the overflow of e^(1/x) is not found in a 100-wide view"},
     {"productsAndQuotients 231", "a jump's riser from",
      "near 0 the double 1-cos(x) moves in whole rounding steps, so the computed curve steps by 6% at this zoom"},
     {"productsAndQuotients 325", "no vertical asymptote at x = 0",
