@@ -61,7 +61,7 @@ const Known knownFindings[] = {
     {"productsAndQuotients 24", "no vertical asymptote at x = 0 | no open mark at (0, 0)",
      "tiny values are flushed to 0, so the last value before the gap, 4e298, reads as finite"},
     {"productsAndQuotients 53", "a solid stroke from | no vertical asymptote at x = 0 | no open mark at (0, ",
-     "sin(x)/e^(1/x) runs off left of 0 past the doubles: the pole scan misses it and the check calls it bounded"},
+     "sin(x)/e^(1/x) runs off within a twentieth of a pixel left of 0, where the pole scan does not look"},
     {"productsAndQuotients 86", "Vertical Asymptote x = 0 | no vertical asymptote at x = 0 | no open mark at (0, ",
      "tiny values are flushed to 0, so the pole is placed at the end of the last value, 0.001 beside 0"},
     {"productsAndQuotients 148", "no vertical asymptote at x = 0",
