@@ -678,6 +678,31 @@ bool hasValue(double v)
     return std::isfinite(v) && !isUndefinedValue(v);
 }
 
+// Whether the two sides of a place come together as a power of the
+// distance does: the gap between the values at place - d and place + d
+// falls at every look, by an eighth at least, from `far` down to the
+// place's last digits, over three looks or more. An odd root crosses a
+// view a thousandth high within a few last digits of its place
+// ((x+2)^(1/5) at -2), so that halving leaves a change of a good part of
+// the view between neighbouring numbers; beside a jump the gap stays.
+template<typename Value>
+bool sidesMeet(Value valueAt, double place, double far)
+{
+    const double nearest = 4.0 * curvebreaks::closestLook(place);
+    double previous = std::numeric_limits<double>::infinity();
+    int looks = 0;
+    for (double d = far; d >= nearest; d /= 16.0, ++looks) {
+        const double l = valueAt(place - d), r = valueAt(place + d);
+        if (!hasValue(l) || !hasValue(r))
+            return false;
+        const double gap = std::fabs(r - l);
+        if (!(gap <= 0.875 * previous))
+            return false;
+        previous = gap;
+    }
+    return looks >= 3;
+}
+
 // Halves the stretch from a to c down to the place where its value changes.
 // On an unbroken curve the change within the half kept soon falls to least
 // or below: nothing is there. Otherwise a change is left across a point,
@@ -818,6 +843,10 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    if (r.kind == BreakKind::Jump && sidesMeet(valueAt, 0.5 * (r.a + r.c), width * 0x1p-20)) {
+        r.kind = BreakKind::None;
+        return r;
+    }
     if (r.kind == BreakKind::Jump) {
         const double before = besideBefore(r.a), after = besideAfter(r.c);
         const double left = valueAt(before), right = valueAt(after);

@@ -878,6 +878,17 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         for (const int angles : {int(UvoRadians), int(UvoGradians)})
             row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", angles, {"-1", "9", "-1", "9"}, true, small, jump);
     }
+    // No jump at all: an odd root in a view a thousandth high crosses it
+    // within a few last digits of its place, where neighbouring numbers
+    // have values a good part of the view apart; and the hole of
+    // (x^2-9)/(x-3) above the view, beside which the rounding of x^2-9
+    // makes the value 4 at the number after 3.
+    row("(x+2)^(1/5)", "y=(x+2)^(1/5)", UvoRadians, {"-3.5", "6.5", "-0.001", "0.001"}, false, QSize(900, 640), {});
+    row("(x-0.25)^(1/5)", "y=(x-0.25)^(1/5)", UvoRadians, {"-10", "10", "-0.001", "0.001"}, true, small, {});
+    row("(x-3)^(1/3)", "y=(x-3)^(1/3)", UvoGradians, {"0.59375", "4.5", "-0.001", "0.001"}, false, small, {});
+    row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
+    row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
+        QSize(500, 700), {});
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a
