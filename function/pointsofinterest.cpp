@@ -1276,8 +1276,15 @@ void UvoFunction5::classifyDiscontinuities()
     // lie on both sides within a millionth, ten and a hundred times that,
     // of the value, which then comes from the nearest. Beside an ordinary
     // hole the rounding of 0/0 so near spoils this and the line stands.
-    auto squeezedValue = [&](double place, double width, double *value) {
+    // Where the line gave a value already, the nearest looks take its
+    // place only where the middles of the looks come together toward the
+    // place, as a squeeze's do: those of a zero over zero whose parts do
+    // not cancel exactly in doubles ((x^2-53.29)/(x-7.3), 3.7e-5 off at a
+    // billionth of the width) move away ten times as far at each tenth of
+    // the distance.
+    auto squeezedValue = [&](double place, double width, double *value, bool lineGiven = false) {
         double nearest = 0.0, tolerance = 0.0;
+        double middles[3];
         for (int k = 9; k >= 7; --k) {
             const double d = width * std::pow(10.0, -k);
             const double l = f(place - d), r = f(place + d);
@@ -1287,10 +1294,13 @@ void UvoFunction5::classifyDiscontinuities()
                 nearest = (l + r) / 2.0;
                 tolerance = 1e-6 * std::max(1.0, std::fabs(nearest));
             }
+            middles[9 - k] = (l + r) / 2.0;
             const double allowed = tolerance * std::pow(10.0, 9 - k);
             if (std::fabs(l - nearest) > allowed || std::fabs(r - nearest) > allowed)
                 return false;
         }
+        if (lineGiven && std::fabs(middles[0] - middles[1]) > std::max(std::fabs(middles[1] - middles[2]), 0.1 * tolerance))
+            return true;
         if (std::fabs(*value - nearest) > tolerance)
             *value = nearest;
         return true;
@@ -1362,7 +1372,7 @@ void UvoFunction5::classifyDiscontinuities()
                    && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
             p.type = UvoPoiType::PointDiscontinuity;
             p.py = (left + right) / 2.0;
-            squeezedValue(p.px, width, &p.py);
+            squeezedValue(p.px, width, &p.py, true);
         } else if (squeezedValue(p.px, width, &p.py)) {
             p.type = UvoPoiType::PointDiscontinuity;
         } else {

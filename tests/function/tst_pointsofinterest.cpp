@@ -873,6 +873,11 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("(x-0.123)(x+1)/((x-0.123)(x-5))", "y=(x-0.123)*(x+1)/((x-0.123)*(x-5))", standard, {5},
             {{0.123, 1.123 / (0.123 - 5)}});
         row("(x+2)(x-2)/(x-2)", "y=(x+2)(x-2)/(x-2)", standard, {}, {{2, 4}});
+        // Parts that do not cancel exactly in doubles (7.3^2 is not 53.29
+        // there): the looks nearest the hole are off by the rounding.
+        row("(x^2-53.29)/(x-7.3)", "y=(x^2-53.29)/(x-7.3)", {6.1, 10.35, 11, 19.5}, {}, {{7.3, 14.6}});
+        row("(x^2-53.29)/(x-7.3), wide", "y=(x^2-53.29)/(x-7.3)", {-20, 30, -20, 30}, {}, {{7.3, 14.6}});
+        row("(x^2-0.09)/(x-0.3)", "y=(x^2-0.09)/(x-0.3)", {-1, 1, -1, 1}, {}, {{0.3, 0.6}});
         // Two poles a thousandth apart: the values between them settle on
         // nothing, though the looks from the far one start at its pole.
         row("1/(x-1)+1/(x-1.001)", "y=1/(x-1)+1/(x-1.001)", {0.5, 1.5, -100, 100}, {1, 1.001}, {});
