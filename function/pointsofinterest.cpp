@@ -1393,7 +1393,7 @@ void UvoFunction5::refineIntercept(int index, double target)
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     UvoPointOfInterest &p = pointsOfInterest[index];
     const double x0 = p.px;
-    const double from = bracketStart(p);
+    double from = bracketStart(p);
     p.aux1 = p.aux2 = UvoPoint();
 
     // The value crosses the target between two places of different sides;
@@ -1427,6 +1427,18 @@ void UvoFunction5::refineIntercept(int index, double target)
             p.py = target;
             return;
         }
+    }
+    // A sample before without value (10^(-x)-10 in a view of +-100000 has
+    // none left of about -308, where 10^(-x) passes the largest number):
+    // the crossing lies between the last place with a value and the
+    // candidate, maybe far nearer than a step (at -1, beside the sample
+    // at 0.3 where the curve enters a view below the axis), where that
+    // place lies on the other side.
+    if (from < x0 && !defined(f(from)) && defined(f(x0))) {
+        double inside = x0, outside = from;
+        closeInOnEnd(f, inside, outside);
+        if (side(inside) != 0 && side(inside) != side(x0))
+            from = inside;
     }
     double a = x0, b = x0;
     // Samples can lie farther apart than a step of the view: the value

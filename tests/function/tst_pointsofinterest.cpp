@@ -1169,6 +1169,19 @@ void TestPointsOfInterest::rootsAtDomainEnds_data()
                 viewRow(angles, QStringLiteral("member %1: ").arg(m),
                         QStringLiteral("y=sqrt(x%1)%2").arg(plus(-c).remove(' ')).arg(shift), w, expected);
             }
+        // A root a small part of a step from the end of the values where a
+        // power passes the largest number, in a view below the axis: the
+        // sample before the one where the curve enters the view has none.
+        for (const double w : {1e5, 1e4}) {
+            const QString unit = angles == UvoDegrees ? ", degrees" : ", radians";
+            auto below = [&](const QString &text, double root) {
+                QTest::newRow(qPrintable(text + QStringLiteral(", view %1 below the axis").arg(w) + unit))
+                    << angles << text << QVector<double>{-w, w, -10.5, -9.5} << Places{{2, root, 0}};
+            };
+            below("y=10^(-x)-10", -1);
+            below("y=10^(x)-10", 1);
+            below("y=e^(-x)-10", -std::log(10.0));
+        }
     }
 }
 
