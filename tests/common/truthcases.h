@@ -909,6 +909,16 @@ inline std::vector<Case> namedCases()
     // power of e in the denominator passes even the largest long double:
     // a pole with an open end at (0, 0).
     add(x() / exp(n(1) / x()), Gradians, "-2", "3", "-10", "10", false, QSize(500, 700), {0});
+    // Roots closer together than a few pixels, which a page need not tell
+    // apart: three within a hundredth of a pixel, two of them within one
+    // step of the check's grid, and one on that grid.
+    add(plus(plus(plus(power(x(), 5), 3, power(x(), 4)), -2, power(x(), 2)), -2, x()) - n(2), Gradians, "-100000",
+        "100000", "-10", "1", true);
+    add(plus(plus(power(x(), 3), -5, power(x(), 2)), -2, x()), Radians, "-100", "100", "-10000", "10000", true,
+        QSize(800, 500));
+    // A root below the view, a five-hundredth of a step from where the
+    // values end as 10^(-x) passes the largest double.
+    add(exponential(10, neg(x())) - n(10), Gradians, "-100000", "100000", "-10.5", "-9.5", false, QSize(900, 640));
     (void)e;
     return cases;
 }

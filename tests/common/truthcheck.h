@@ -1014,10 +1014,36 @@ private:
             const Judge::Place *known = knownNear(r, t);
             if (known && (known->pole() || known->jump(j) || known->hole(j) || !known->value.exists))
                 continue;
-            if (!listed(UvoPoiType::XIntercept, r, t, 0, -1))
+            if (!listed(UvoPoiType::XIntercept, r, t, 0, -1) && !otherCrossingNear(r, 3 * j.pixelX))
                 add(QStringLiteral("no x intercept at x = %1").arg(detail::num(r)),
                     QStringLiteral("the function crosses 0 there"));
         }
+    }
+
+    // Whether the values change sign more than once within `reach` of the
+    // root r, on a grid a thousand times finer than the one crossings()
+    // looks on: two roots within one of its steps cancel there
+    // (x^5+3x^4-2x^2-2x-2 crosses 0 at -2.8, -1 and 1.13, a hundredth of a
+    // pixel apart in a view of +-112500, where the grid sees only the
+    // last), so that r looks alone though it is not. Looked at only for a
+    // root the page does not list.
+    bool otherCrossingNear(real r, real reach) const
+    {
+        const Judge &j = *judge;
+        const int n = 4096;
+        int changes = 0;
+        Val previous = j.at(r - reach);
+        for (int i = 1; i <= n && changes < 2; ++i) {
+            const Val y = j.at(r - reach + 2 * reach * i / n);
+            if (!y.exists)
+                previous = y; // a gap is no crossing
+            else if (y.v != 0) {
+                if (previous.exists && previous.v != 0 && (previous.v > 0) != (y.v > 0))
+                    ++changes;
+                previous = y;
+            }
+        }
+        return changes >= 2;
     }
 
     bool declaredHole(real x) const
@@ -1113,6 +1139,17 @@ private:
         for (int i = 1; i <= n; ++i) {
             const real x = j.xMin + j.width * i / n;
             const Val y = j.at(x);
+            // A root on the grid itself (x^3-5x^2-2x at 0, in a view
+            // centred there): the values beside it lie on two sides, and
+            // shrink toward it as they do beside a crossing closed in on.
+            if (previous.exists && y.exists && previous.v != 0 && y.v == 0 && i < n) {
+                const Val next = j.at(j.xMin + j.width * (i + 1) / n);
+                const real d = 1e-12L * j.width;
+                const Val a = j.at(x - d), b = j.at(x + d);
+                if (next.exists && next.v != 0 && (next.v > 0) != (previous.v > 0) && a.exists && b.exists
+                    && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * std::max(std::fabs(previous.v), std::fabs(next.v)))
+                    roots.push_back(x);
+            }
             if (previous.exists && y.exists && previous.v != 0 && y.v != 0 && (previous.v > 0) != (y.v > 0)) {
                 real lo = px, hi = x;
                 const real first = std::max(std::fabs(previous.v), std::fabs(y.v));
