@@ -162,6 +162,19 @@ inline bool parabolaFits(double ya, double y1, double ym, double y3, double yc)
     return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
 }
 
+// Whether five values at even steps run one way, each step larger than the
+// one before, into their last (1) or first (-1) value, or neither (0): as
+// they do toward a pole, where a smooth turn flattens instead.
+inline int steepensInto(double y0, double y1, double y2, double y3, double y4)
+{
+    const double s1 = y1 - y0, s2 = y2 - y1, s3 = y3 - y2, s4 = y4 - y3;
+    if ((s1 > 0.0 && s2 > s1 && s3 > s2 && s4 > s3) || (s1 < 0.0 && s2 < s1 && s3 < s2 && s4 < s3))
+        return 1;
+    if ((s4 > 0.0 && s3 > s4 && s2 > s3 && s1 > s2) || (s4 < 0.0 && s3 < s4 && s2 < s3 && s1 < s2))
+        return -1;
+    return 0;
+}
+
 // How many first halvings of a search look at the quarter points too, to
 // stop as soon as the stretch left is smooth (no pole in it): a root or a
 // bounded swing is told within a few, a pole is never smooth.
@@ -233,7 +246,13 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
             return q1;
         if (!hasValue(y3))
             return q3;
-        if (smooth && n < smoothLooks && parabolaFits(ya, y1, ym, y3, yc)) {
+        // Past the first halving, the stretch kept holds the largest size
+        // found: values that steepen into that end may still fit a
+        // parabola beside a weak pole just past its quarter point.
+        const int steepEnd = n > 0 ? steepensInto(ya, y1, ym, y3, yc) : 0;
+        const bool towardLargest = (steepEnd > 0 && std::fabs(yc) >= std::fabs(ya))
+                                   || (steepEnd < 0 && std::fabs(ya) >= std::fabs(yc));
+        if (smooth && n < smoothLooks && !towardLargest && parabolaFits(ya, y1, ym, y3, yc)) {
             *smooth = true;
             return m;
         }
@@ -599,15 +618,46 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         }
         return false;
     };
+    // A half's ends where the values turn (lie beyond those on both sides
+    // of them, as beside a pole): its split place from the quarter points
+    // around it.
     struct Half
     {
         double a, c;
         double y[5]; // at a, the quarter points, the middle and c
         int depth;
+        bool turnsAtA = false, turnsAtC = false;
     };
     auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
         const double m = lo + (hi - lo) / 2.0;
         return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth};
+    };
+    auto turnsAt = [](double before, double v, double after) {
+        return (v < before && v < after) || (v > before && v > after);
+    };
+    // A weak pole within a quarter of a half from its end lies past the
+    // quarter points, where the values may still fit a parabola (ln(x^2)
+    // between samples at -39 and 1 on -19 .. 1, ln(abs(x)) on -0.0061 ..
+    // 0.00047): a half whose values run one way into an end where they
+    // turn, each step larger than the one before, is looked into further,
+    // smooth or not. A smooth turn flattens toward the place instead. At
+    // the ends of the stretch the turn is told by a look a quarter of the
+    // stretch beyond it, made once where needed.
+    int stretchTurns[2] = {-1, -1};
+    auto turnsAtStretchEnd = [&](int end, double inside) {
+        if (stretchTurns[end] < 0) {
+            const double beyond = valueAt(end ? c + (c - a) / 4.0 : a - (c - a) / 4.0);
+            stretchTurns[end] = hasValue(beyond) && turnsAt(beyond, end ? yc : ya, inside);
+        }
+        return stretchTurns[end] == 1;
+    };
+    auto steepensIntoEnd = [&](const Half &h) {
+        const int end = steepensInto(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]);
+        if (end > 0)
+            return h.c == c ? turnsAtStretchEnd(1, h.y[3]) : h.turnsAtC;
+        if (end < 0)
+            return h.a == a ? turnsAtStretchEnd(0, h.y[1]) : h.turnsAtA;
+        return false;
     };
     const double m = a + (c - a) / 2.0;
     Half open[poleSearchDepth + 2];
@@ -618,7 +668,7 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         bool valued = true;
         for (const double v : h.y)
             valued = valued && hasValue(v);
-        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]))
+        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
             if (searchWithin(h.a, h.c, h.y))
@@ -626,8 +676,11 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             continue;
         }
         const double hm = h.a + (h.c - h.a) / 2.0;
-        const Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1);
-        const Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1);
+        Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1);
+        Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1);
+        left.turnsAtA = h.turnsAtA;
+        right.turnsAtC = h.turnsAtC;
+        left.turnsAtC = right.turnsAtA = turnsAt(h.y[1], h.y[2], h.y[3]);
         // The half with the larger values is looked into first.
         const bool leftFirst = std::max(std::fabs(h.y[0]), std::fabs(h.y[1])) >= std::max(std::fabs(h.y[3]), std::fabs(h.y[4]));
         open[count++] = leftFirst ? right : left;

@@ -396,9 +396,12 @@ inline double angleCosine(double a, double k, double units)
 }
 
 // Tangent, secant, cosecant and cotangent from the sine s and cosine c of
-// the angle a: no value where the divisor is within 1e-8 of 0, at the
-// poles and just beside them. A quotient within 2e-8 of 1 or -1 below a
-// billion units, and any far out, is looked at as a place.
+// the angle a. Tangent and cotangent have no value where the divisor is
+// within 1e-8 of 0, at the poles and just beside them; secant and cosecant
+// only where it is 0, which the sine and cosine are exactly at their
+// places, so that a whole number of radians near a multiple of pi keeps
+// its value (cosec(411557987) is 3.9e8). A quotient within 2e-8 of 1 or
+// -1 below a billion units, and any far out, is looked at as a place.
 inline double tangentOf(double s, double c, double a, double units, bool far, bool &failed)
 {
     if (std::fabs(c) <= 1e-8) {
@@ -413,7 +416,7 @@ inline double tangentOf(double s, double c, double a, double units, bool far, bo
 
 inline double reciprocalOf(double c, bool &failed)
 {
-    if (std::fabs(c) <= 1e-8) {
+    if (c == 0.0) {
         failed = true;
         return UvoFailedStep;
     }

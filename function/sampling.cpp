@@ -1307,11 +1307,29 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
     // +-1): where the values at the two ends lie beyond opposite edges, a
     // place in the view between them, found by halving, and the edges
     // beside it.
-    auto across = [&](double first, double second) {
+    auto across = [&](double first, double second, bool firstPole, bool secondPole) {
         QVector<UvoCurveSample> run;
         auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
         double lo = first + (second - first) / 1024.0, hi = second - (second - first) / 1024.0;
-        const double vlo = valueAt(lo), vhi = valueAt(hi);
+        double vlo = valueAt(lo), vhi = valueAt(hi);
+        // Beside a pole, where the other end lies beyond the view, the look
+        // moves nearer the pole until the values lie beyond the opposite
+        // edge: 1/tan(x) in degrees comes into a view of -9088 .. -1088
+        // only within a twentieth of a degree of its pole, and runs across
+        // it there.
+        auto nearer = [&](double pole, double from, double &p, double &v, int other) {
+            for (int k = 11; k <= edgeHalvings && other != 0 && hasValue(v) && beyond(v) != -other; ++k) {
+                const double q = pole - std::ldexp(pole - from, -k);
+                if (q == pole)
+                    break;
+                p = q;
+                v = valueAt(q);
+            }
+        };
+        if (firstPole && !secondPole)
+            nearer(first, second, lo, vlo, beyond(vhi));
+        if (secondPole && !firstPole)
+            nearer(second, first, hi, vhi, beyond(vlo));
         if (!(lo < hi) || !hasValue(vlo) || !hasValue(vhi) || beyond(vlo) == 0 || beyond(vhi) != -beyond(vlo))
             return run;
         for (int h = 0; h < edgeHalvings; ++h) {
@@ -1341,7 +1359,8 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
         // samples before a run are broken already (beyond the view, or
         // ending a run), and so is the one after the last.
         auto appendAcross = [&](double first, double second) {
-            const QVector<UvoCurveSample> run = across(first, second);
+            const QVector<UvoCurveSample> run = across(first, second, first == pole.from || first == pole.to,
+                                                       second == pole.from || second == pole.to);
             if (!run.isEmpty()) {
                 out << run;
                 if (second == pole.from || second == pole.to)

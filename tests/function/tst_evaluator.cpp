@@ -444,13 +444,17 @@ void TstEvaluator::trigAtWholeAngles()
 // angles more than a few last digits beside those places (sqrt(3)/2 and
 // sqrt(2)/2 at them), and in radians at whole numbers, however near a
 // multiple of pi/2, pi/4 or pi/6 they come, as a whole number has no
-// rounding (sin(165707065) is -8.65e-9, not 0).
+// rounding (sin(165707065) is -8.65e-9, not 0). Secant and cosecant are
+// the reciprocals, without value only where their divisor is 0
+// (cosec(165707065) is -1.16e8).
 void TstEvaluator::trigElsewhereAsBefore()
 {
     const UvoExecArray sine = compiled(QStringLiteral("sin(x)"));
     const UvoExecArray cosine = compiled(QStringLiteral("cos(x)"));
     const UvoExecArray tangent = compiled(QStringLiteral("tan(x)"));
     const UvoExecArray cotangent = compiled(QStringLiteral("cot(x)"));
+    const UvoExecArray secant = compiled(QStringLiteral("sec(x)"));
+    const UvoExecArray cosecant = compiled(QStringLiteral("cosec(x)"));
     std::mt19937 random(54321);
     std::uniform_real_distribution<double> wide(-1e4, 1e4);
     std::uniform_int_distribution<int> places(-24000, 24000);
@@ -470,12 +474,14 @@ void TstEvaluator::trigElsewhereAsBefore()
     for (const int system : {int(UvoDegrees), int(UvoGradians), int(UvoRadians)}) {
         const double units = angleUnitsPerRadian(system);
         const double k = 1.0 / units;
-        auto differs = [&](double x, const double (&want)[4]) {
+        auto differs = [&](double x, const double (&want)[6]) {
             const double got[] = {UvoEvaluator::evaluate(&sine, x, UvoNoValue, nullptr, units),
                                   UvoEvaluator::evaluate(&cosine, x, UvoNoValue, nullptr, units),
                                   UvoEvaluator::evaluate(&tangent, x, UvoNoValue, nullptr, units),
-                                  UvoEvaluator::evaluate(&cotangent, x, UvoNoValue, nullptr, units)};
-            for (int i = 0; i < 4; ++i)
+                                  UvoEvaluator::evaluate(&cotangent, x, UvoNoValue, nullptr, units),
+                                  UvoEvaluator::evaluate(&secant, x, UvoNoValue, nullptr, units),
+                                  UvoEvaluator::evaluate(&cosecant, x, UvoNoValue, nullptr, units)};
+            for (int i = 0; i < 6; ++i)
                 if (std::bit_cast<std::uint64_t>(got[i]) != std::bit_cast<std::uint64_t>(want[i]))
                     return QStringLiteral("function %1 at %2 in system %3: %4, not %5")
                         .arg(i)
@@ -485,11 +491,15 @@ void TstEvaluator::trigElsewhereAsBefore()
                         .arg(want[i], 0, 'g', 17);
             return QString();
         };
-        // The four values from sine s and cosine c.
+        auto secants = [](double s, double c) {
+            return std::pair(c == 0.0 ? UvoFailedStep : 1.0 / c, s == 0.0 ? UvoFailedStep : 1.0 / s);
+        };
+        // The six values from sine s and cosine c.
         auto from = [&](double x, double s, double c) {
             const double t = std::fabs(c) <= 1e-8 ? UvoFailedStep : s / c;
             const double ct = std::fabs(s) <= 1e-8 ? UvoFailedStep : c / s;
-            return differs(x, {s, c, t, ct});
+            const auto [sc, csc] = secants(s, c);
+            return differs(x, {s, c, t, ct, sc, csc});
         };
         auto same = [&](double x) { return from(x, std::sin(x * k), std::cos(x * k)); };
         // At x, taken for j twenty-fourths of a turn.
@@ -505,7 +515,8 @@ void TstEvaluator::trigElsewhereAsBefore()
             if (m % 6 != 3)
                 return from(x, s, c);
             const double one = m % 12 == 3 ? 1.0 : -1.0; // 45 and 225 degrees, or 135 and 315
-            return differs(x, {s, c, one, one});
+            const auto [sc, csc] = secants(s, c);
+            return differs(x, {s, c, one, one, sc, csc});
         };
         for (int i = 0; i < 3000; ++i) {
             const QString d = same(wide(random));

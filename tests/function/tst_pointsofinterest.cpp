@@ -898,6 +898,15 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("cos(100x)+ln(abs(x-1))", "y=cos(100x)+ln(abs(x-1))", {-112.5, 112.5, -112.5, 112.5}, {1}, {});
         row("x^2+sin(x-1)/(x-1)", "y=x^2+sin(x-1)/(x-1)", standard, {}, {{1, 1 + std::sin(1 / ratio)}});
         row("ln(abs(x-0.25))", "y=ln(abs(x-0.25))", {-32.75, 7.25, -32.75, 7.25}, {0.25}, {});
+        // A logarithm's pole in views thousands wide or far taller than
+        // its values near the pole: the samples beside it lie far inside
+        // the view or far below it.
+        row("ln(abs(x-0.5)) wide", "y=ln(abs(x-0.5))", {-2000, 2000, 3, 9}, {0.5}, {});
+        row("ln(x^2) wide", "y=ln(x^2)", {-9999, 10001, 11, 21}, {0}, {});
+        row("ln(abs(x)) wide", "y=ln(abs(x))", {-601, 1399, -1, 1}, {0}, {});
+        row("ln(abs(x-0.001)) flat", "y=ln(abs(x-0.001))", {-100, 100, -0.001, 0.001}, {0.001}, {});
+        row("ln(abs(x-0.001)) tall", "y=ln(abs(x-0.001))", {-1125, 1125, -1068.75, 168.75}, {0.001}, {});
+        row("ln(abs(x-1)) small", "y=ln(abs(x-1))", {0.9333496094, 1.063049316, 0.9333496094, 1.063049316}, {1}, {});
         // A weak pole at the end of the values, in a view so wide that
         // the values dip below 0 and turn within a step of it.
         row("ln(x)*(x^2-1)", "y=ln(x)*(x^2-1)", {-10001, 9999, -5e8, 1.3e9}, {0}, {});

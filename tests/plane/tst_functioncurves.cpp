@@ -242,6 +242,8 @@ private slots:
     void jumpsAreMarkedAtTheirEnds();
     void polesInTallViewsReachTheEdges_data();
     void polesInTallViewsReachTheEdges();
+    void poleBesideAViewFarOffTheCurve_data();
+    void poleBesideAViewFarOffTheCurve();
 };
 
 void TestFunctionCurves::verticalAsymptotes_data()
@@ -1178,6 +1180,75 @@ void TestFunctionCurves::polesInTallViewsReachTheEdges()
         const int reach = 4 + qCeil(fp.screen(pole + apart, 0).x - fp.screen(pole, 0).x);
         const QString fault = branchesMissTheEdges(fp, f, pole, leftSign, rightSign, 0.0, poles.size() == 1, reach, 1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
+void TestFunctionCurves::poleBesideAViewFarOffTheCurve_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view"); // x from, x to, y from, y to
+    QTest::addColumn<double>("pole"); // one pole; the others lie a period apart
+    QTest::addColumn<double>("period");
+    QTest::addColumn<int>("side"); // the side of a pole that runs across the view
+    QTest::addColumn<int>("sign"); // the edge it runs off at: 1 the top, -1 the bottom
+    QTest::addColumn<QSize>("page");
+    // The samples beside the pole lie beyond the view, on the same side
+    // or on opposite ones; the side that comes into the view does so only
+    // within a small part of a pixel of the pole.
+    QTest::newRow("1/(tan(x)), degrees") << "y=1/(tan(x))" << 0 << QStringList{"-9088", "-1088", "-9088", "-1088"}
+                                         << -9000.0 << 180.0 << -1 << -1 << QSize(800, 500);
+    QTest::newRow("tan(x), degrees") << "y=tan(x)" << 0 << QStringList{"13734", "18054", "13734", "18054"} << 14130.0
+                                     << 180.0 << -1 << 1 << QSize(500, 700);
+    QTest::newRow("1/(tan(2x)-1), gradians") << "y=1/(tan(2x)-1)" << 2
+                                             << QStringList{"2550", "5750", "2550", "5750"} << 2725.0 << 100.0
+                                             << 1 << 1 << QSize(500, 700);
+    QTest::newRow("1/(sin(x)), radians") << "y=1/(sin(x))" << 1 << QStringList{"-1.3", "0.7", "1000", "2000"} << 0.0
+                                         << 0.0 << 1 << 1 << QSize(600, 600);
+}
+
+void TestFunctionCurves::poleBesideAViewFarOffTheCurve()
+{
+    // The side of each pole that runs across the view is drawn there, to
+    // the edge beside the pole, and no segment joins the two sides.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(double, pole);
+    QFETCH(double, period);
+    QFETCH(int, side);
+    QFETCH(int, sign);
+    QFETCH(QSize, page);
+    UvoOptionPlane5 options = viewOptions(view[0], view[1], view[2], view[3]);
+    options.x.AutoMajor = options.y.AutoMajor = true;
+    options.AngleSystem = angles;
+    FunctionPlane fp(options, page);
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    const UvoAxisView xv = fp.plane.xAxisView(), yv = fp.plane.yAxisView();
+    const double edge = fp.screen(0, sign > 0 ? yv.maximum : yv.minimum).y;
+    QList<double> poles{pole};
+    if (period > 0)
+        for (double p = pole - period * std::floor((pole - xv.minimum) / period); p < xv.maximum; p += period)
+            if (p != pole)
+                poles << p;
+    const Drawn drawn(f);
+    for (const double at : std::as_const(poles)) {
+        const double sx = fp.screen(at, 0).x;
+        if (sx < fp.screen(xv.minimum, 0).x + 3 || sx > fp.screen(xv.maximum, 0).x - 3)
+            continue;
+        bool reached = false;
+        for (const RecordedPolyline &p : drawn.polylines()) {
+            for (int i = 0; i < p.points.size(); ++i) {
+                const QPointF q = p.points[i];
+                QVERIFY2(i == 0 || (p.points[i - 1].x() - sx) * (q.x() - sx) > 0,
+                         qPrintable(QStringLiteral("a segment across the pole at %1, (%2, %3) to (%4, %5)")
+                                        .arg(at).arg(p.points[i - 1].x()).arg(p.points[i - 1].y()).arg(q.x()).arg(q.y())));
+                reached = reached
+                          || ((q.x() - sx) * side > -0.5 && std::fabs(q.x() - sx) <= 3 && std::fabs(q.y() - edge) <= 1);
+            }
+        }
+        QVERIFY2(reached, qPrintable(QStringLiteral("beside the pole at %1 the curve stops short of the edge").arg(at)));
     }
 }
 
