@@ -1065,6 +1065,38 @@ void UvoFunction5::findCurvePointsOfInterest()
                         other = domainEnd(x, last);
                     last = x;
                 }
+            } else {
+                // Past the largest number up to where the function has no
+                // value at all (e^(1/x)/sqrt(x) from about 0.0014 down to 0,
+                // where sqrt has none): the evaluation gives no value where
+                // the value is too large and a failed step where a part has
+                // none, and the two meet at the pole. It is one where the
+                // size's logarithm rises toward that place as toward a pole,
+                // by no less at each halving of the distance (1/x), not by
+                // less and less as where a finite value only passes the
+                // largest number (e^(1000x) sqrt(1-x) toward 1).
+                int k = valuesLeft ? u : u - 1;
+                while (k >= 0 && k < count && samples[k].point.y == UvoNoValue)
+                    k += step;
+                double inside = end, outside = k >= 0 && k < count ? samples[k].point.x : end;
+                halveToNeighbours(inside, outside, [&](double x) {
+                    const double v = f(x);
+                    return defined(v) || v == UvoNoValue;
+                });
+                if (f(inside) == UvoNoValue) {
+                    const double reach = end - inside;
+                    double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
+                    bool rising = true;
+                    for (int n = 1; n <= 4 && rising; ++n) {
+                        const double v = f(inside + std::ldexp(reach, n));
+                        const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
+                        rising = nearer - size > 0.0 && nearer - size <= rise;
+                        rise = nearer - size;
+                        nearer = size;
+                    }
+                    if (rising && curvebreaks::hasValue(endValue))
+                        other = inside;
+                }
             }
             if (std::isnan(other) || curvebreaks::pastLargest(f(other)) == curvebreaks::pastLargest(endValue))
                 continue;

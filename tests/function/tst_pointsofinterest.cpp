@@ -887,6 +887,21 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
             {-0.06036376953, 0.07696533203, -168.75, 1068.75}, {0}, {});
         row("(sin(x))/(1-cos(x))", "y=(sin(x))/(1-cos(x))", {-0.325 * ratio, 1.925 * ratio, -6.3125, 17.3125},
             {0}, {});
+        // e^(1/x) is too large for a number from 0 to about 0.0014: where
+        // the function has no value at all on the other side of 0 (sqrt,
+        // ln), the pole is where the two stretches without value meet;
+        // where a small factor keeps the last value far below the largest
+        // number, or the other side settles, that side ends in a hole.
+        row("(e^(1/x))/(sqrt(x))", "y=(e^(1/x))/(sqrt(x))", {-1.5, 1.5, -1.5, 1.5}, {0}, {});
+        row("(e^(1/x))/(ln(x))", "y=(e^(1/x))/(ln(x))", {-7, 3, -70, 40}, {0, 1}, {});
+        row("e^(1/x)*ln(x)", "y=e^(1/x)*ln(x)", {-0.24, 0.36, -0.24, 0.36}, {0}, {});
+        row("(1-cos(x))*e^(1/x)", "y=(1-cos(x))*e^(1/x)", {-0.5625, 0.5625, -11.25, 11.25}, {0}, {{0, 0}});
+        row("(1-cos(x))/(e^(1/x))", "y=(1-cos(x))/(e^(1/x))", {-0.5625, 0.5625, -11.25, 11.25}, {0}, {{0, 0}});
+        row("(x^2)/(e^(1/x))", "y=(x^2)/(e^(1/x))", {-425, 1825, -2375000, 4375000}, {0}, {{0, 0}});
+        row("(e^x)/(e^(1/x))", "y=(e^x)/(e^(1/x))", {-112.5, 112.5, -11.25, 11.25}, {0}, {{0, 0}});
+        // Past the largest number up to where there is no value, but
+        // coming down to 0 there: no pole.
+        row("e^(1000x)*sqrt(1-x)", "y=e^(1000x)*sqrt(1-x)", {0, 2, -1, 1}, {}, {});
         // Weak poles: samples closed in on ln(x^2) to 1e-22 of 0, and a
         // sample on the pole of a logarithm under a fast wave.
         row("ln(x^2)", "y=ln(x^2)", {-0.5, 0.5, -100, 10}, {0}, {});
