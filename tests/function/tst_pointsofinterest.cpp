@@ -1049,6 +1049,11 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
                 row("", "y=x+1/x", {{UvoPoiType::LocalMinimum, 1, 2}, {UvoPoiType::LocalMaximum, -1, -2}});
         }
     }
+    // Rising toward 0 without reaching it, 0 in double within 0.00134 of
+    // 0 only as the values run below the smallest numbers: no maximum.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("gint(x)*e^(1/x), unit %1").arg(angles)))
+            << angles << QStringLiteral("y=gint(x)*e^(1/x)") << QVector<double>{-10, 90, -50, 130} << Places{};
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
@@ -1166,6 +1171,11 @@ void TestPointsOfInterest::rootsAtDomainEnds_data()
         row("y=e^(1/(x-1))", 10, {});
         row("y=e^(1/x)", 3, {});
         row("y=e^(-1/x)", 10, {});
+        // 0 in double left of 0 only as it runs below the smallest numbers.
+        row("y=(e^(1/x))/(x^2)", 1.125, {});
+        row("y=(e^(1/x))/(x^2)", 0.2, {});
+        // A power is 0 in double only within 1e-8 of its root: still one.
+        row("y=x^6*sqrt(x)", 10, {{2, 0, 0}});
         // sqrt(x - c) + d meets the axis at its end c where d is 0, and at
         // c + d^2 where d is below 0.
         for (const double w : {10.0, 100.0, 1000.0})
