@@ -909,6 +909,12 @@ inline std::vector<Case> namedCases()
     // power of e in the denominator passes even the largest long double:
     // a pole with an open end at (0, 0).
     add(x() / exp(n(1) / x()), Gradians, "-2", "3", "-10", "10", false, QSize(500, 700), {0});
+    // A quotient of two equal parts has a hole at (0, 1), its values
+    // exactly 1 in long double though their bound grows without end.
+    add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Degrees, "-1", "4", "-1", "10", true,
+        QSize(500, 700), {0});
+    add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Gradians, "-3", "3", "-3", "3", true,
+        QSize(900, 640), {0});
     (void)e;
     return cases;
 }
