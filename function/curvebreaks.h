@@ -51,10 +51,12 @@ inline double closestLook(double place)
 
 // Whether a value is past what a sum of ordinary sizes comes near: the
 // end of a stretch where the value is too large for a number (e^x from
-// about 709.78 on).
+// about 709.78 on), also where a small factor keeps the last value well
+// below the largest number ((1 - cos x) e^(1/x) in degrees ends at 5e298,
+// (1 - cos x)/e^(1/x) at 4e298 where the tiny denominator stops at 0).
 inline bool pastLargest(double v)
 {
-    return !(std::fabs(v) < 1e300);
+    return !(std::fabs(v) < 1e250);
 }
 
 // Whether the value runs off without bound toward the place from one side
@@ -525,6 +527,15 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
     // last digit, so that the last halving before the stretch may grow the
     // value by less than the one before: where the run is seen from both
     // sides, that last growth does not count.
+    // One end too large for a number and the other not: the value passed
+    // the largest number on the way to a pole at the ordinary end
+    // (x^2/e^(1/x) has none from about -0.0014 to 0), wherever the run
+    // toward the middle seems to go.
+    const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
+    if (lowPast != highPast) {
+        *place = lowPast ? high : low;
+        return true;
+    }
     const double middle = low + (high - low) / 2.0;
     if (high - low < width / 1024.0
         && (runsOffToward(valueAt, middle, -1.0, width) || runsOffToward(valueAt, middle, 1.0, width)
@@ -532,11 +543,7 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
         *place = middle;
         return true;
     }
-    const bool lowPast = pastLargest(valueAt(low)), highPast = pastLargest(valueAt(high));
-    if (lowPast == highPast)
-        return false;
-    *place = lowPast ? high : low;
-    return true;
+    return false;
 }
 
 // How far the search for a pole between two samples splits the stretch

@@ -428,6 +428,28 @@ bool comesDownToALimit(F f, double place, double side, double width)
     return shrinksFrom(width) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
 }
 
+// Whether the value at the place is 0 only because the values ran below the
+// smallest numbers on the way there from the side: they are 0 in double
+// over a stretch beside it, and the first value beyond that stretch is that
+// small. e^(1/x) does so from about -0.00134 up to 0, where it only tends
+// to 0; a power of the distance is 0 in double only within 1e-8 of its
+// root (x^40), which the stretch must pass.
+template<typename F>
+bool zeroByUnderflow(F f, double place, double side, double step)
+{
+    if (f(place) != 0.0)
+        return false;
+    double zero = place, nonzero = place;
+    for (int k = 0; k < 80 && f(nonzero) == 0.0; ++k) {
+        zero = nonzero;
+        nonzero = place + side * std::ldexp(step, k - 40);
+    }
+    halve(zero, nonzero, [&](double x) { return f(x) == 0.0; });
+    const double beyond = f(nonzero);
+    return defined(beyond) && std::fabs(beyond) < 1e-250
+           && std::fabs(zero - place) > 1e-6 * std::max(1.0, std::fabs(place));
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -544,6 +566,17 @@ void UvoFunction5::findPointsOfInterest()
             break;
         default: break;
         }
+    }
+    // Nor is a value of 0 that the values reach only by running below the
+    // smallest numbers (gint(x) e^(1/x) rises toward 0 left of 0 without
+    // reaching it, and is 0 in double from about -0.00134 on).
+    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+        if (zeroByUnderflow(f, p.px, -1.0, featureStep()) || zeroByUnderflow(f, p.px, 1.0, featureStep()))
+            p.type = UvoPoiType::NoneFound;
     }
     // A hole is no turning point: the function has no value at the place
     // it turns (sin(x)/x at 0), though the search ends a few last digits
@@ -662,6 +695,11 @@ void UvoFunction5::findPointsOfInterest()
                 continue;
             const double atEnd = f(end), beside = f(end + side * lastDigits(end, 16));
             if (!defined(atEnd) || !defined(beside) || !(std::fabs(atEnd) <= std::fabs(beside - atEnd)))
+                continue;
+            // Nor where the values are 0 only because they ran below the
+            // smallest numbers on the way (e^(1/x)/x^2 left of 0 only tends
+            // to 0).
+            if (zeroByUnderflow(f, end, side, step))
                 continue;
             bool known = false;
             for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
@@ -1064,6 +1102,38 @@ void UvoFunction5::findCurvePointsOfInterest()
                     if (defined(f(x)))
                         other = domainEnd(x, last);
                     last = x;
+                }
+            } else {
+                // Past the largest number up to where the function has no
+                // value at all (e^(1/x)/sqrt(x) from about 0.0014 down to 0,
+                // where sqrt has none): the evaluation gives no value where
+                // the value is too large and a failed step where a part has
+                // none, and the two meet at the pole. It is one where the
+                // size's logarithm rises toward that place as toward a pole,
+                // by no less at each halving of the distance (1/x), not by
+                // less and less as where a finite value only passes the
+                // largest number (e^(1000x) sqrt(1-x) toward 1).
+                int k = valuesLeft ? u : u - 1;
+                while (k >= 0 && k < count && samples[k].point.y == UvoNoValue)
+                    k += step;
+                double inside = end, outside = k >= 0 && k < count ? samples[k].point.x : end;
+                halveToNeighbours(inside, outside, [&](double x) {
+                    const double v = f(x);
+                    return defined(v) || v == UvoNoValue;
+                });
+                if (f(inside) == UvoNoValue) {
+                    const double reach = end - inside;
+                    double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
+                    bool rising = true;
+                    for (int n = 1; n <= 4 && rising; ++n) {
+                        const double v = f(inside + std::ldexp(reach, n));
+                        const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
+                        rising = nearer - size > 0.0 && nearer - size <= rise;
+                        rise = nearer - size;
+                        nearer = size;
+                    }
+                    if (rising && curvebreaks::hasValue(endValue))
+                        other = inside;
                 }
             }
             if (std::isnan(other) || curvebreaks::pastLargest(f(other)) == curvebreaks::pastLargest(endValue))

@@ -919,6 +919,12 @@ inline std::vector<Case> namedCases()
     // A root below the view, a five-hundredth of a step from where the
     // values end as 10^(-x) passes the largest double.
     add(exponential(10, neg(x())) - n(10), Gradians, "-100000", "100000", "-10.5", "-9.5", false, QSize(900, 640));
+    // A quotient of two equal parts has a hole at (0, 1), its values
+    // exactly 1 in long double though their bound grows without end.
+    add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Degrees, "-1", "4", "-1", "10", true,
+        QSize(500, 700), {0});
+    add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Gradians, "-3", "3", "-3", "3", true,
+        QSize(900, 640), {0});
     (void)e;
     return cases;
 }

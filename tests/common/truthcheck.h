@@ -241,7 +241,12 @@ public:
             const Val y = at(c + s * r);
             if (!y.exists || !std::isfinite(y.v))
                 continue;
-            if (y.e / 2048 > limitTolerance(y.v) / 8)
+            // A value whose bound is too wide is read still where it is the
+            // value read before to its last digits: the bound is the worst
+            // case, which a quotient of two equal parts never meets
+            // ((1-cos(x))/(1-cos(x)) is 1 in long double down to the
+            // rounding of 1 - cos x, whose bound grows as 1/x^2).
+            if (y.e / 2048 > limitTolerance(y.v) / 8 && !(trusted > 0 && std::fabs(y.v - last) <= 4 * longUlp(last)))
                 continue;
             before = last;
             last = y.v;

@@ -892,6 +892,21 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
             {-0.06036376953, 0.07696533203, -168.75, 1068.75}, {0}, {});
         row("(sin(x))/(1-cos(x))", "y=(sin(x))/(1-cos(x))", {-0.325 * ratio, 1.925 * ratio, -6.3125, 17.3125},
             {0}, {});
+        // e^(1/x) is too large for a number from 0 to about 0.0014: where
+        // the function has no value at all on the other side of 0 (sqrt,
+        // ln), the pole is where the two stretches without value meet;
+        // where a small factor keeps the last value far below the largest
+        // number, or the other side settles, that side ends in a hole.
+        row("(e^(1/x))/(sqrt(x))", "y=(e^(1/x))/(sqrt(x))", {-1.5, 1.5, -1.5, 1.5}, {0}, {});
+        row("(e^(1/x))/(ln(x))", "y=(e^(1/x))/(ln(x))", {-7, 3, -70, 40}, {0, 1}, {});
+        row("e^(1/x)*ln(x)", "y=e^(1/x)*ln(x)", {-0.24, 0.36, -0.24, 0.36}, {0}, {});
+        row("(1-cos(x))*e^(1/x)", "y=(1-cos(x))*e^(1/x)", {-0.5625, 0.5625, -11.25, 11.25}, {0}, {{0, 0}});
+        row("(1-cos(x))/(e^(1/x))", "y=(1-cos(x))/(e^(1/x))", {-0.5625, 0.5625, -11.25, 11.25}, {0}, {{0, 0}});
+        row("(x^2)/(e^(1/x))", "y=(x^2)/(e^(1/x))", {-425, 1825, -2375000, 4375000}, {0}, {{0, 0}});
+        row("(e^x)/(e^(1/x))", "y=(e^x)/(e^(1/x))", {-112.5, 112.5, -11.25, 11.25}, {0}, {{0, 0}});
+        // Past the largest number up to where there is no value, but
+        // coming down to 0 there: no pole.
+        row("e^(1000x)*sqrt(1-x)", "y=e^(1000x)*sqrt(1-x)", {0, 2, -1, 1}, {}, {});
         // Weak poles: samples closed in on ln(x^2) to 1e-22 of 0, and a
         // sample on the pole of a logarithm under a fast wave.
         row("ln(x^2)", "y=ln(x^2)", {-0.5, 0.5, -100, 10}, {0}, {});
@@ -1048,6 +1063,11 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
                 row("", "y=x+1/x", {{UvoPoiType::LocalMinimum, 1, 2}, {UvoPoiType::LocalMaximum, -1, -2}});
         }
     }
+    // Rising toward 0 without reaching it, 0 in double within 0.00134 of
+    // 0 only as the values run below the smallest numbers: no maximum.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("gint(x)*e^(1/x), unit %1").arg(angles)))
+            << angles << QStringLiteral("y=gint(x)*e^(1/x)") << QVector<double>{-10, 90, -50, 130} << Places{};
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
@@ -1165,6 +1185,11 @@ void TestPointsOfInterest::rootsAtDomainEnds_data()
         row("y=e^(1/(x-1))", 10, {});
         row("y=e^(1/x)", 3, {});
         row("y=e^(-1/x)", 10, {});
+        // 0 in double left of 0 only as it runs below the smallest numbers.
+        row("y=(e^(1/x))/(x^2)", 1.125, {});
+        row("y=(e^(1/x))/(x^2)", 0.2, {});
+        // A power is 0 in double only within 1e-8 of its root: still one.
+        row("y=x^6*sqrt(x)", 10, {{2, 0, 0}});
         // sqrt(x - c) + d meets the axis at its end c where d is 0, and at
         // c + d^2 where d is below 0.
         for (const double w : {10.0, 100.0, 1000.0})
