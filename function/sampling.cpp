@@ -843,7 +843,12 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
-    if (r.kind == BreakKind::Jump && sidesMeet(valueAt, 0.5 * (r.a + r.c), width * 0x1p-20)) {
+    // Only a break beside the view is asked whether its sides meet: far
+    // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
+    // ten) the halving's ends stand as before, where the pole scan beside
+    // them relies on them.
+    if (r.kind == BreakKind::Jump && std::min(away(r.ya), away(r.yc)) <= 2.0 * halfView
+        && sidesMeet(valueAt, 0.5 * (r.a + r.c), width * 0x1p-20)) {
         r.kind = BreakKind::None;
         return r;
     }
