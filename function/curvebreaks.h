@@ -612,32 +612,47 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         double a, c;
         double y[5]; // at a, the quarter points, the middle and c
         int depth;
-        bool besideTurn; // an end is where a half that is not smooth turns
+        bool turnAtA, turnAtC; // the end is where a half that is not smooth turns
     };
-    auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth, bool besideTurn) {
+    auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth, bool turnAtA, bool turnAtC) {
         const double m = lo + (hi - lo) / 2.0;
-        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, besideTurn};
+        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, turnAtA, turnAtC};
     };
     const double m = a + (c - a) / 2.0;
     Half open[poleSearchDepth + 2];
     int count = 0;
-    open[count++] = half(a, c, ya, valueAt(m), yc, 0, false);
+    open[count++] = half(a, c, ya, valueAt(m), yc, 0, false, false);
     // Smooth halves beside a turn, split once more only after the other
-    // halves are looked into: a wave's turns are many, a pole's one.
+    // halves are looked into, and only at a turn of the largest size met:
+    // a wave's turns are many, a pole's one, where its values are largest.
     Half later[poleSearchHalves];
     int laterCount = 0;
+    double largest = 0.0;
+    auto turnSize = [](const Half &h) {
+        return std::max(h.turnAtA ? std::fabs(h.y[0]) : 0.0, h.turnAtC ? std::fabs(h.y[4]) : 0.0);
+    };
     for (int looked = 0; (count > 0 || laterCount > 0) && looked < poleSearchHalves; ++looked) {
         bool taken = false;
         if (count == 0) {
-            open[count++] = later[--laterCount];
+            int most = 0;
+            for (int j = 1; j < laterCount; ++j)
+                if (turnSize(later[j]) > turnSize(later[most]))
+                    most = j;
+            if (turnSize(later[most]) < 0.75 * largest)
+                break;
+            open[count++] = later[most];
+            later[most] = later[--laterCount];
             taken = true;
         }
         const Half h = open[--count];
         bool valued = true;
-        for (const double v : h.y)
+        for (const double v : h.y) {
             valued = valued && hasValue(v);
+            if (hasValue(v))
+                largest = std::max(largest, std::fabs(v));
+        }
         if (!taken && valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4])) {
-            if (h.besideTurn)
+            if (h.turnAtA || h.turnAtC)
                 later[laterCount++] = h;
             continue;
         }
@@ -651,11 +666,12 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         // smooth may lie just beside a weak pole (ln(abs(x-2)) looked at
         // from 1.9995): the half on the pole's side then looks smooth, as
         // the value at the middle continues the run-off from across the
-        // pole. Both halves are split once more, even where smooth.
+        // pole. The halves that end at such a turn, below it by halves
+        // that are not smooth, are split once more, even where smooth.
         const bool turns = valued && !parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4])
                            && ((h.y[2] < h.y[1] && h.y[2] < h.y[3]) || (h.y[2] > h.y[1] && h.y[2] > h.y[3]));
-        const Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1, turns);
-        const Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1, turns);
+        const Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1, h.turnAtA && !taken, turns);
+        const Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1, turns, h.turnAtC && !taken);
         // The half with the larger values is looked into first.
         const bool leftFirst = std::max(std::fabs(h.y[0]), std::fabs(h.y[1])) >= std::max(std::fabs(h.y[3]), std::fabs(h.y[4]));
         open[count++] = leftFirst ? right : left;

@@ -964,6 +964,8 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         {UvoGradians, "y=sin(100x)+ln(abs(x-2))", {-12, 48, -5, 5}, 2},
         {UvoGradians, "y=sin(100x)+ln(abs(x-2))", {-3, 3, -100, 100}, 2},
         {UvoGradians, "y=cos(50x)+ln(abs(x-0.5))", {-0.6, 5.4, -0.6, 5.4}, 0.5},
+        {UvoGradians, "y=sin(100x)+abs(x-1)^(-0.3)", {-0.975, 5.775, -10.6875, 1.6875}, 1},
+        {UvoRadians, "y=cos(100x)+abs(x-7.3)^(-0.3)", {-27.75, 39.75, -0.001125, 0.001125}, 7.3},
         {UvoRadians, "y=sin(100x)+abs(x-2)^(-0.3)", {-30, 30, -2, 2}, 2},
         {UvoRadians, "y=cos(50x)+abs(x-0.5)^(-0.3)", {-30, 30, -10, 100}, 0.5},
         {UvoRadians, "y=sin(100x)+1/(sqrt(abs(x-7.3)))", {-6, 54, -6, 54}, 7.3},
