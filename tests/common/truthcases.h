@@ -909,6 +909,14 @@ inline std::vector<Case> namedCases()
     // power of e in the denominator passes even the largest long double:
     // a pole with an open end at (0, 0).
     add(x() / exp(n(1) / x()), Gradians, "-2", "3", "-10", "10", false, QSize(500, 700), {0});
+    // The upper end of a step on the view's top edge: gint(x)*x is 1 at 1,
+    // the filled circle stands on the edge, and the limit read beside the
+    // step is a few last digits above it.
+    {
+        Case *k = add(call(Node::Gint, x()) * x(), Degrees, "-34", "16", "-1", "1", false, QSize(500, 700));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
     (void)e;
     return cases;
 }
