@@ -1023,9 +1023,26 @@ void UvoFunction5::refineJumps()
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
-            } else {
-                fruitless += spent - spentBefore;
+                continue;
             }
+            // No pole: a jump between two samples beyond one edge may have
+            // an end in the view, which the curve passes within less than
+            // a step (x-gint(x) at each integer in a view of +-0.001 falls
+            // from 1 to 0, where it stands in the view, and climbs out of
+            // it again before the next sample): the pair changes by far
+            // more than the pairs beside it.
+            const bool oneSide = (at[i - 1].point.y > values.maximum) == (cur.point.y > values.maximum);
+            const bool drops = curvebreaks::pairStandsOut(i >= 2 ? at[i - 2].point.y : UvoNoValue, at[i - 1].point.y,
+                                                          cur.point.y, i + 1 < n ? at[i + 1].point.y : UvoNoValue);
+            if (turns && oneSide && drops && fruitless < budget) {
+                const FoundBreak found = findBreak(x0, x1, valueAt, least, centre,
+                                                   std::numeric_limits<double>::infinity());
+                if (found.kind == BreakKind::Jump && (within(found.ya) || within(found.yc))) {
+                    markJump(i, found);
+                    continue;
+                }
+            }
+            fruitless += spent - spentBefore;
             continue;
         }
         if (!cur.visible || cur.broken)
@@ -1096,14 +1113,19 @@ void UvoFunction5::refineJumps()
                         // The jump's ends stay on the walk's steps, but for
                         // a step's end nearer the jump than the search
                         // looks at its ends whose value is a pixel off the
-                        // search's: there the rounding of a zero over zero
-                        // outweighs the value (a sample on the number after
-                        // -3 in (x^2-9)/(abs(x+3)) is -4, not -6).
-                        if (!(xPrev > found.a) || !(std::fabs(yPrev - found.ya) > least)) {
+                        // search's, by less than the step changes: there
+                        // the rounding of a zero over zero outweighs the
+                        // value (a sample on the number after -3 in
+                        // (x^2-9)/(abs(x+3)) is -4, not -6). Beside a pole
+                        // the search's end can be far larger.
+                        auto rounded = [&](bool nearer, double v, double endValue) {
+                            return nearer && std::fabs(v - endValue) > least && std::fabs(v - endValue) <= change;
+                        };
+                        if (!rounded(xPrev > found.a, yPrev, found.ya)) {
                             found.a = xPrev;
                             found.ya = yPrev;
                         }
-                        if (!(x < found.c) || !(std::fabs(y - found.yc) > least)) {
+                        if (!rounded(x < found.c, y, found.yc)) {
                             found.c = x;
                             found.yc = y;
                         }

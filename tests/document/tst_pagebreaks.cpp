@@ -898,6 +898,14 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         stepJumps(1, 1, 1, 0, 1, -9, 9));
     row("gint(x)", "y=gint(x)", UvoGradians, {"-5", "45", "-5", "45"}, false, QSize(900, 640),
         stepJumps(1, 1, 1, 0, 0, -6, 46));
+    // Steps whose lower end alone lies in a flat view, the curve climbing
+    // out of it within a sample's step: both samples beside the step lie
+    // above the view.
+    row("x-gint(x)", "y=x-gint(x)", UvoDegrees, {"-15.0625", "16.1875", "-0.001", "0.001"}, true, QSize(800, 500),
+        stepJumps(1, 1, -1, 1, 0, -20, 20));
+    // A pole is no jump, however its samples fall.
+    row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
+        {});
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a
