@@ -917,6 +917,13 @@ inline std::vector<Case> namedCases()
         k->places = periodicPlaces(0, 1);
         k->swedish = true;
     }
+    // Steps of 1 in a view of 200000, whose grid skips the stretch [0, 1)
+    // where gint(x) is 0: the values step across 0, they do not cross it.
+    {
+        Case *k = add(call(Node::Gint, x()), Gradians, "-29991", "170009", "-110000", "250000", false, QSize(900, 640));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
     (void)e;
     return cases;
 }

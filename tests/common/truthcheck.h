@@ -1136,6 +1136,15 @@ private:
                         break;
                     }
                     if (ym.v == 0) {
+                        // A stretch where the function is 0 (gint(x) on
+                        // [0, 1), between grid places that skip it in a
+                        // view of 200000) is reached and left by steps,
+                        // not crossed: where the closer look finds it, a
+                        // finer grid finds no change of sign either.
+                        const real d = 1e-9L * j.width;
+                        const Val l = j.at(m - d), r = j.at(m + d);
+                        if (l.exists && r.exists && l.v == 0 && r.v == 0)
+                            fine = false;
                         lo = hi = m;
                         break;
                     }
