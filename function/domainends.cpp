@@ -257,6 +257,21 @@ void UvoFunction5::closeInOnDomainEnds()
             }
             continue;
         }
+        // A lone place without value between samples with values (the
+        // jump of (x^2-9)/(abs(x+3)) at -3, on a sample) is a break of the
+        // curve, not an end of its values: its neighbouring numbers hold
+        // the rounding of a zero over zero (-4 beside -3, not -6). The end
+        // stays a millionth of the step from it, as a jump's ends do.
+        const int beyond = here ? i + 2 : i - 1;
+        if (!planar && settled && beyond >= 0 && beyond < n && defined(samples[beyond].point)) {
+            const double away = std::max(4.0 * curvebreaks::closestLook(u), std::fabs(start - u) * 0x1p-20);
+            const double kept = a > u ? std::max(a, u + away) : std::min(a, u - away);
+            const UvoPoint q = pointAt(kept);
+            if ((kept - u) * (start - u) > 0.0 && defined(q) && inView(q)) {
+                a = kept;
+                end = q;
+            }
+        }
         // From the defined sample toward the end, halving the distance.
         toward.clear();
         UvoPoint previous = from.point;

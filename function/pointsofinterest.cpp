@@ -1744,6 +1744,14 @@ void UvoFunction5::refineInflection(int index, double target)
     p.px = x;
     p.py = y;
     p.type = UvoPoiType::Inflection;
+    // A hole at 0 beside the place: the curve has no point there to bend
+    // at ((abs(x))/(x)*x^2, where the rounding of the differences ends the
+    // halving at 1e-20, not on 0). A hole elsewhere is an end of the
+    // halving, without value, which the look below tells.
+    if (std::fabs(x) <= 1e-12 * h && !defined(f(0.0))) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
     // Where the values run below the smallest numbers on one side (x
     // e^(-1/x^2) near 0), the curve is flat there, exactly 0, and the
     // halving ends at the edge of the flat stretch, where the bend does not

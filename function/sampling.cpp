@@ -598,6 +598,21 @@ void UvoFunction5::refineViewEdges()
             if (!(h > 0.0))
                 continue;
             const double x0 = prev.point.x, x1 = cur.point.x;
+            // A lone sample without value between samples with values (the
+            // jump of (x^2-9)/(abs(x+3)) at -3, on a sample) is no edge of
+            // the view: the halving toward it ends on its neighbouring
+            // numbers, where the rounding of a zero over zero outweighs
+            // the value (-4 at the number after -3, not -6). The sample
+            // stays a millionth of the step away, as a jump's ends do.
+            auto offLonePlace = [&](double p, int j) {
+                const double place = b.samples[j].point.x;
+                if (j == 0 || j + 1 >= n || curvebreaks::hasValue(b.samples[j].point.y)
+                    || !curvebreaks::hasValue(b.samples[j - 1].point.y)
+                    || !curvebreaks::hasValue(b.samples[j + 1].point.y))
+                    return p;
+                const double away = std::max(4.0 * curvebreaks::closestLook(place), (x1 - x0) * 0x1p-20);
+                return p > place ? std::max(p, place + away) : std::min(p, place - away);
+            };
             // The step where the edge lies is halved until the sample
             // stands on the edge: a steep curve climbs far in one step.
             if (!cur.visible) {
@@ -629,7 +644,7 @@ void UvoFunction5::refineViewEdges()
                     inside = a;
                 }
                 if (!left && inside > x0 && !within(cur.point.y)) {
-                    const double p = halve(inside, x1);
+                    const double p = offLonePlace(halve(inside, x1), i);
                     prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
                 }
             } else {
@@ -641,7 +656,7 @@ void UvoFunction5::refineViewEdges()
                         break;
                     const double v = evaluate(a, UvoNoValue).y;
                     if (within(v)) {
-                        const double p = j > 0 ? halve(a, a - h) : a;
+                        const double p = j > 0 ? offLonePlace(halve(a, a - h), i - 1) : a;
                         cur.point = UvoPoint(p, p == a ? v : evaluate(p, UvoNoValue).y);
                         entered = true;
                         break;
@@ -1042,9 +1057,26 @@ void UvoFunction5::refineJumps()
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
-            } else {
-                fruitless += spent - spentBefore;
+                continue;
             }
+            // No pole: a jump between two samples beyond one edge may have
+            // an end in the view, which the curve passes within less than
+            // a step (x-gint(x) at each integer in a view of +-0.001 falls
+            // from 1 to 0, where it stands in the view, and climbs out of
+            // it again before the next sample): the pair changes by far
+            // more than the pairs beside it.
+            const bool oneSide = (at[i - 1].point.y > values.maximum) == (cur.point.y > values.maximum);
+            const bool drops = curvebreaks::pairStandsOut(i >= 2 ? at[i - 2].point.y : UvoNoValue, at[i - 1].point.y,
+                                                          cur.point.y, i + 1 < n ? at[i + 1].point.y : UvoNoValue);
+            if (turns && oneSide && drops && fruitless < budget) {
+                const FoundBreak found = findBreak(x0, x1, valueAt, least, centre,
+                                                   std::numeric_limits<double>::infinity());
+                if (found.kind == BreakKind::Jump && (within(found.ya) || within(found.yc))) {
+                    markJump(i, found);
+                    continue;
+                }
+            }
+            fruitless += spent - spentBefore;
             continue;
         }
         if (!cur.visible || cur.broken)
@@ -1099,25 +1131,43 @@ void UvoFunction5::refineJumps()
         // climbs that much in every step yet is unbroken: the walk goes
         // on, and only a step that changes more than twice as much as the
         // curve's own steps is looked at again.
+        // The step is looked into between the places whose values were
+        // read: x - step can round onto the jump's place itself (1 from
+        // 1.0025 - 0.0025), where the change is already behind.
         auto walk = [&]() {
-            double yPrev = prev.point.y;
+            double xPrev = x0, yPrev = prev.point.y;
             double steady = least;
             for (int j = 1; j <= 100 && found.kind == BreakKind::None; ++j) {
                 const double x = j == 100 ? x1 : x0 + j * step;
                 const double y = j == 100 ? cur.point.y : valueAt(x);
                 const double change = std::fabs(y - yPrev);
                 if (!(change <= steady)) {
-                    found = breakBetween(x - step, x);
+                    found = breakBetween(xPrev, x);
                     if (found.kind == BreakKind::Jump && hasValue(y)) {
-                        // The jump's ends stay on the walk's steps.
-                        found.a = x - step;
-                        found.ya = yPrev;
-                        found.c = x;
-                        found.yc = y;
+                        // The jump's ends stay on the walk's steps, but for
+                        // a step's end nearer the jump than the search
+                        // looks at its ends whose value is a pixel off the
+                        // search's, by less than the step changes: there
+                        // the rounding of a zero over zero outweighs the
+                        // value (a sample on the number after -3 in
+                        // (x^2-9)/(abs(x+3)) is -4, not -6). Beside a pole
+                        // the search's end can be far larger.
+                        auto rounded = [&](bool nearer, double v, double endValue) {
+                            return nearer && std::fabs(v - endValue) > least && std::fabs(v - endValue) <= change;
+                        };
+                        if (!rounded(xPrev > found.a, yPrev, found.ya)) {
+                            found.a = xPrev;
+                            found.ya = yPrev;
+                        }
+                        if (!rounded(x < found.c, y, found.yc)) {
+                            found.c = x;
+                            found.yc = y;
+                        }
                     } else if (found.kind == BreakKind::None) {
                         steady = 2.0 * change;
                     }
                 }
+                xPrev = x;
                 yPrev = y;
             }
         };

@@ -925,6 +925,21 @@ inline std::vector<Case> namedCases()
         QSize(500, 700), {0});
     add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Gradians, "-3", "3", "-3", "3", true,
         QSize(900, 640), {0});
+    // The upper end of a step on the view's top edge: gint(x)*x is 1 at 1,
+    // the filled circle stands on the edge, and the limit read beside the
+    // step is a few last digits above it.
+    {
+        Case *k = add(call(Node::Gint, x()) * x(), Degrees, "-34", "16", "-1", "1", false, QSize(500, 700));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
+    // Steps of 1 in a view of 200000, whose grid skips the stretch [0, 1)
+    // where gint(x) is 0: the values step across 0, they do not cross it.
+    {
+        Case *k = add(call(Node::Gint, x()), Gradians, "-29991", "170009", "-110000", "250000", false, QSize(900, 640));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
     (void)e;
     return cases;
 }

@@ -809,10 +809,21 @@ private:
         const QString statement = QStringLiteral("a %1 circle at (%2, %3)")
                                       .arg(filled ? QStringLiteral("filled") : QStringLiteral("open"))
                                       .arg(w.x, 0, 'g', 10).arg(w.y, 0, 'g', 10);
-        const UvoPoint s = page.page.plane.worldToScreen(UvoPoint(double(p.x), double(limit)));
+        // A limit is read a few doubles from the place and carries that
+        // look's rounding: one past the view's edge by no more than its
+        // tolerance stands on the edge (gint(x)*x tends to 1 at 1 from the
+        // right, read as 1.000000000000006 in a view up to 1), where the
+        // plane would put anything past the edge at the axis' far end.
+        auto screenOf = [&](real y) {
+            if (y > j.yMax && y - j.yMax <= j.limitTolerance(y))
+                y = j.yMax;
+            else if (y < j.yMin && j.yMin - y <= j.limitTolerance(y))
+                y = j.yMin;
+            return page.page.plane.worldToScreen(UvoPoint(double(p.x), double(y)));
+        };
+        const UvoPoint s = screenOf(limit);
         if (std::fabs(s.x - m.from.x) > 2.5 || std::fabs(s.y - m.from.y) > 2.5) {
-            const UvoPoint other = page.page.plane.worldToScreen(
-                UvoPoint(double(p.x), double(left ? p.right.limit : p.left.limit)));
+            const UvoPoint other = screenOf(left ? p.right.limit : p.left.limit);
             if (std::fabs(other.x - m.from.x) > 2.5 || std::fabs(other.y - m.from.y) > 2.5)
                 add(statement, QStringLiteral("the jump at %1 runs between %2 and %3")
                                    .arg(detail::num(p.x), detail::num(p.left.limit), detail::num(p.right.limit)));
@@ -1167,6 +1178,15 @@ private:
                         break;
                     }
                     if (ym.v == 0) {
+                        // A stretch where the function is 0 (gint(x) on
+                        // [0, 1), between grid places that skip it in a
+                        // view of 200000) is reached and left by steps,
+                        // not crossed: where the closer look finds it, a
+                        // finer grid finds no change of sign either.
+                        const real d = 1e-9L * j.width;
+                        const Val l = j.at(m - d), r = j.at(m + d);
+                        if (l.exists && r.exists && l.v == 0 && r.v == 0)
+                            fine = false;
                         lo = hi = m;
                         break;
                     }

@@ -877,6 +877,20 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             QSize(900, 640), jump);
         for (const int angles : {int(UvoRadians), int(UvoGradians)})
             row("(x^2-9)/(abs(x-3))", "y=(x^2-9)/(abs(x-3))", angles, {"-1", "9", "-1", "9"}, true, small, jump);
+        // A sample on the place, or on the number after it, whose value
+        // is the rounding of a zero over zero (-4 beside -3, not -6).
+        jump.clear();
+        addJump(jump, -3, 6, -6, NoValue);
+        row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", UvoRadians, {"-3.8125", "27.4375", "-3.8125", "27.4375"}, true,
+            QSize(500, 700), jump);
+        row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", UvoRadians, {"-17.5", "45", "-17.5", "45"}, false,
+            QSize(800, 500), jump);
+        row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", UvoGradians, {"-8.1875", "7.4375", "-8.1875", "7.4375"}, false,
+            QSize(800, 500), jump);
+        jump.clear();
+        addJump(jump, 7.3, -14.6, 14.6, NoValue);
+        row("(x^2-53.29)/(abs(x-7.3))", "y=(x^2-53.29)/(abs(x-7.3))", UvoDegrees, {"-7.7", "22.3", "-40", "50"}, true,
+            small, jump);
     }
     // No jump at all: an odd root in a view a thousandth high crosses it
     // within a few last digits of its place, where neighbouring numbers
@@ -889,6 +903,20 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
     row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
         QSize(500, 700), {});
+    // Steps whose walk lands on the step's place itself: x0 + j h rounds
+    // onto 1, where the value has already stepped.
+    row("gint(x)+x^2", "y=gint(x)+x^2", UvoGradians, {"-65", "60", "-65", "60"}, false, QSize(500, 700),
+        stepJumps(1, 1, 1, 0, 1, -9, 9));
+    row("gint(x)", "y=gint(x)", UvoGradians, {"-5", "45", "-5", "45"}, false, QSize(900, 640),
+        stepJumps(1, 1, 1, 0, 0, -6, 46));
+    // Steps whose lower end alone lies in a flat view, the curve climbing
+    // out of it within a sample's step: both samples beside the step lie
+    // above the view.
+    row("x-gint(x)", "y=x-gint(x)", UvoDegrees, {"-15.0625", "16.1875", "-0.001", "0.001"}, true, QSize(800, 500),
+        stepJumps(1, 1, -1, 1, 0, -20, 20));
+    // A pole is no jump, however its samples fall.
+    row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
+        {});
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a

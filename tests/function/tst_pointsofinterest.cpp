@@ -540,6 +540,11 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         row("", "y=abs(x^2-4)", standard, {});
         row("", "y=gint(x)", standard, {});
         row("", "y=gint(x)", {-10.5, 10.5, -12, 12}, {});
+        // A bend that changes sign across a hole: the curve has no point
+        // there to bend at.
+        row("hole, arrow margins: ", "y=(abs(x))/(x)*x^2", {-1.3125, 4.3125, -9.8125, 22.8125}, {});
+        row("hole: ", "y=(abs(x))/(x)*x^2", {-1, 4, -8, 21}, {});
+        row("hole, ", "y=(abs(x-2))/(x-2)*(x-2)^2", {-1, 4, -8, 21}, {});
         // Pieces between steps, straight (their bend is lost in the
         // rounding all along them, and the halving between the steps' own
         // bends ends anywhere) or bent one way only.
