@@ -16,6 +16,8 @@
 #include "function/vectorstate.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -675,7 +677,9 @@ struct FoundBreak
 
 bool hasValue(double v)
 {
-    return std::isfinite(v) && !isUndefinedValue(v);
+    // The marks lie next to one another, far from the values a curve
+    // takes: one comparison tells most values from all three.
+    return std::isfinite(v) && !(v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v));
 }
 
 // Halves the stretch from a to c down to the place where its value changes.
@@ -849,9 +853,24 @@ void UvoFunction5::refineJumps()
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     long long spent = 0, fruitless = 0;
     const long long budget = static_cast<long long>(curvebreaks::fruitlessLooksPerSample) * n;
+    // The values looked at last, by the place's bits: the jump search
+    // across the view, the pole search and the search for a second pole
+    // beside it halve the same pair toward the same pole, and a value
+    // asked for again is read back. A look still counts as spent.
+    struct Look
+    {
+        quint64 bits = 0;
+        double value = 0.0;
+        bool known = false;
+    };
+    std::array<Look, 256> looks{};
     auto valueAt = [&](double p) {
         ++spent;
-        return evaluate(p, UvoNoValue).y;
+        const quint64 bits = std::bit_cast<quint64>(p);
+        Look &l = looks[(bits * 0x9E3779B97F4A7C15ull) >> 56];
+        if (!l.known || l.bits != bits)
+            l = {bits, evaluate(p, UvoNoValue).y, true};
+        return l.value;
     };
     // A jump is a change of the value that stays when halving, as large as
     // a pixel of the view at least: a smaller one is not seen as a jump.
@@ -1305,7 +1324,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
     int next = 0;
     for (const UvoPoleStretch &pole : poles) {
         while (next < pole.after)
-            out.append(samples[next++]);
+            out.append(std::as_const(samples)[next++]);
         const UvoCurveSample &before = samples[pole.after - 1];
         const UvoCurveSample &after = samples[pole.after];
         // A run across the view toward a pole ends broken there; the
@@ -1334,13 +1353,15 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
         }
     }
     while (next < samples.size())
-        out.append(samples[next++]);
+        out.append(std::as_const(samples)[next++]);
     // Slopes on the plane between neighbours, as the sampler gives them.
+    UvoCurveSample *const to = out.data();
+    auto marked = [](double v) { return v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v); };
     for (int i = 1; i < out.size(); ++i) {
-        const double dp = out[i].point.x - out[i - 1].point.x;
-        const double dv = out[i].point.y - out[i - 1].point.y;
-        if (!isUndefinedValue(out[i].point.y) && !isUndefinedValue(out[i - 1].point.y))
-            out[i].slope = alongX ? dv / dp : dp / dv;
+        const double dp = to[i].point.x - to[i - 1].point.x;
+        const double dv = to[i].point.y - to[i - 1].point.y;
+        if (!marked(to[i].point.y) && !marked(to[i - 1].point.y))
+            to[i].slope = alongX ? dv / dp : dp / dv;
     }
     samples = std::move(out);
 }
