@@ -675,7 +675,7 @@ struct FoundBreak
     double ya = 0.0, yc = 0.0; // the values at its ends
 };
 
-bool hasValue(double v)
+inline bool hasValue(double v)
 {
     // The marks lie next to one another, far from the values a curve
     // takes: one comparison tells most values from all three.
@@ -898,9 +898,14 @@ void UvoFunction5::refineJumps()
         return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
                && insideRange(s.point.x, rangeStart(), rangeEnd());
     };
+    // Whether the sample keptAt stands out (below): the next pair asks
+    // again about the same sample, unless a jump has moved one since.
+    int keptAt = -1;
+    bool kept = false;
     // The samples before and after a jump found between them become its
     // two ends; the one after is marked as the jump.
     auto markJump = [&](int i, const FoundBreak &found) {
+        keptAt = -1;
         UvoCurveSample &prev = at[i - 1];
         UvoCurveSample &cur = at[i];
         prev.point = UvoPoint(found.a, found.ya);
@@ -1000,10 +1005,13 @@ void UvoFunction5::refineJumps()
     // A sample above or below both its neighbours, or farther from the
     // view than both.
     auto standsOut = [&](int j) {
+        if (j == keptAt)
+            return kept;
+        keptAt = j;
         if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
-            return false;
+            return kept = false;
         const double y = at[j].point.y, l = at[j - 1].point.y, r = at[j + 1].point.y;
-        return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
+        return kept = (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
     };
     // Poles found between two samples inside the view, or two between
     // samples beyond it: the index of the sample after each, and the
@@ -1173,6 +1181,7 @@ void UvoFunction5::refineJumps()
         if (found.kind == BreakKind::None)
             fruitless += spent - spentBefore;
         if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
+            keptAt = -1;
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;
@@ -1323,8 +1332,9 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
     out.reserve(samples.size() + poles.size() * 40);
     int next = 0;
     for (const UvoPoleStretch &pole : poles) {
-        while (next < pole.after)
-            out.append(std::as_const(samples)[next++]);
+        if (next < pole.after)
+            out.append(samples.sliced(next, pole.after - next));
+        next = std::max(next, pole.after);
         const UvoCurveSample &before = samples[pole.after - 1];
         const UvoCurveSample &after = samples[pole.after];
         // A run across the view toward a pole ends broken there; the
@@ -1352,8 +1362,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             appendAcross(pole.to, after.point.x);
         }
     }
-    while (next < samples.size())
-        out.append(std::as_const(samples)[next++]);
+    out.append(samples.sliced(next));
     // Slopes on the plane between neighbours, as the sampler gives them.
     UvoCurveSample *const to = out.data();
     auto marked = [](double v) { return v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v); };
