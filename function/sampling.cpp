@@ -895,7 +895,7 @@ void UvoFunction5::refineJumps()
     // in the function's range.
     auto outByValue = [&](int j) {
         const UvoCurveSample &s = at[j];
-        return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
+        return !s.visible && !s.jump && defined(j) && insideRange(s.point.x, along.minimum, along.maximum)
                && insideRange(s.point.x, rangeStart(), rangeEnd());
     };
     // Whether the sample keptAt stands out (below): the next pair asks
