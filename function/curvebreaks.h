@@ -18,7 +18,9 @@ namespace curvebreaks {
 
 inline bool hasValue(double v)
 {
-    return std::isfinite(v) && !isUndefinedValue(v);
+    // The marks lie next to one another, far from the values a curve
+    // takes: one comparison tells most values from all three.
+    return std::isfinite(v) && !(v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v));
 }
 
 // How many evaluations per sample the searches for breaks may spend on

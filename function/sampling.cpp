@@ -16,6 +16,8 @@
 #include "function/vectorstate.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -688,9 +690,11 @@ struct FoundBreak
     double ya = 0.0, yc = 0.0; // the values at its ends
 };
 
-bool hasValue(double v)
+inline bool hasValue(double v)
 {
-    return std::isfinite(v) && !isUndefinedValue(v);
+    // The marks lie next to one another, far from the values a curve
+    // takes: one comparison tells most values from all three.
+    return std::isfinite(v) && !(v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v));
 }
 
 // Whether the two sides of a place come together as a power of the
@@ -898,9 +902,24 @@ void UvoFunction5::refineJumps()
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     long long spent = 0, fruitless = 0;
     const long long budget = static_cast<long long>(curvebreaks::fruitlessLooksPerSample) * n;
+    // The values looked at last, by the place's bits: the jump search
+    // across the view, the pole search and the search for a second pole
+    // beside it halve the same pair toward the same pole, and a value
+    // asked for again is read back. A look still counts as spent.
+    struct Look
+    {
+        quint64 bits = 0;
+        double value = 0.0;
+        bool known = false;
+    };
+    std::array<Look, 256> looks{};
     auto valueAt = [&](double p) {
         ++spent;
-        return evaluate(p, UvoNoValue).y;
+        const quint64 bits = std::bit_cast<quint64>(p);
+        Look &l = looks[(bits * 0x9E3779B97F4A7C15ull) >> 56];
+        if (!l.known || l.bits != bits)
+            l = {bits, evaluate(p, UvoNoValue).y, true};
+        return l.value;
     };
     // A jump is a change of the value that stays when halving, as large as
     // a pixel of the view at least: a smaller one is not seen as a jump.
@@ -925,12 +944,17 @@ void UvoFunction5::refineJumps()
     // in the function's range.
     auto outByValue = [&](int j) {
         const UvoCurveSample &s = at[j];
-        return defined(j) && !s.visible && !s.jump && insideRange(s.point.x, along.minimum, along.maximum)
+        return !s.visible && !s.jump && defined(j) && insideRange(s.point.x, along.minimum, along.maximum)
                && insideRange(s.point.x, rangeStart(), rangeEnd());
     };
+    // Whether the sample keptAt stands out (below): the next pair asks
+    // again about the same sample, unless a jump has moved one since.
+    int keptAt = -1;
+    bool kept = false;
     // The samples before and after a jump found between them become its
     // two ends; the one after is marked as the jump.
     auto markJump = [&](int i, const FoundBreak &found) {
+        keptAt = -1;
         UvoCurveSample &prev = at[i - 1];
         UvoCurveSample &cur = at[i];
         prev.point = UvoPoint(found.a, found.ya);
@@ -1030,10 +1054,13 @@ void UvoFunction5::refineJumps()
     // A sample above or below both its neighbours, or farther from the
     // view than both.
     auto standsOut = [&](int j) {
+        if (j == keptAt)
+            return kept;
+        keptAt = j;
         if (!(j >= 1 && j + 1 < n && defined(j - 1) && defined(j + 1)))
-            return false;
+            return kept = false;
         const double y = at[j].point.y, l = at[j - 1].point.y, r = at[j + 1].point.y;
-        return (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
+        return kept = (away(j) > away(j - 1) && away(j) > away(j + 1)) || (y > l && y > r) || (y < l && y < r);
     };
     // Poles found between two samples inside the view, or two between
     // samples beyond it: the index of the sample after each, and the
@@ -1238,6 +1265,7 @@ void UvoFunction5::refineJumps()
         if (found.kind == BreakKind::None)
             fruitless += spent - spentBefore;
         if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
+            keptAt = -1;
             prev.point = UvoPoint(found.a, found.ya);
             cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;
@@ -1406,8 +1434,9 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
     out.reserve(samples.size() + poles.size() * 40);
     int next = 0;
     for (const UvoPoleStretch &pole : poles) {
-        while (next < pole.after)
-            out.append(samples[next++]);
+        if (next < pole.after)
+            out.append(samples.sliced(next, pole.after - next));
+        next = std::max(next, pole.after);
         const UvoCurveSample &before = samples[pole.after - 1];
         const UvoCurveSample &after = samples[pole.after];
         // A run across the view toward a pole ends broken there; the
@@ -1436,14 +1465,15 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             appendAcross(pole.to, after.point.x);
         }
     }
-    while (next < samples.size())
-        out.append(samples[next++]);
+    out.append(samples.sliced(next));
     // Slopes on the plane between neighbours, as the sampler gives them.
+    UvoCurveSample *const to = out.data();
+    auto marked = [](double v) { return v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v); };
     for (int i = 1; i < out.size(); ++i) {
-        const double dp = out[i].point.x - out[i - 1].point.x;
-        const double dv = out[i].point.y - out[i - 1].point.y;
-        if (!isUndefinedValue(out[i].point.y) && !isUndefinedValue(out[i - 1].point.y))
-            out[i].slope = alongX ? dv / dp : dp / dv;
+        const double dp = to[i].point.x - to[i - 1].point.x;
+        const double dv = to[i].point.y - to[i - 1].point.y;
+        if (!marked(to[i].point.y) && !marked(to[i - 1].point.y))
+            to[i].slope = alongX ? dv / dp : dp / dv;
     }
     samples = std::move(out);
 }
