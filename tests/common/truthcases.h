@@ -916,6 +916,10 @@ inline std::vector<Case> namedCases()
         "100000", "-10", "1", true);
     add(plus(plus(power(x(), 3), -5, power(x(), 2)), -2, x()), Radians, "-100", "100", "-10000", "10000", true,
         QSize(800, 500));
+    // A root that only touches 0 on the grid, another within the same
+    // step (x^4(x+3) at 0 and -3): no crossing at 0.
+    add(plus(power(x(), 5), 3, power(x(), 4)), Degrees, "-100000", "100000", "-100000", "100000", false,
+        QSize(900, 640));
     // A root below the view, a five-hundredth of a step from where the
     // values end as 10^(-x) passes the largest double.
     add(exponential(10, neg(x())) - n(10), Gradians, "-100000", "100000", "-10.5", "-9.5", false, QSize(900, 640));

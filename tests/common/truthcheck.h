@@ -1158,12 +1158,15 @@ private:
             // A root on the grid itself (x^3-5x^2-2x at 0, in a view
             // centred there): the values beside it lie on two sides, and
             // shrink toward it as they do beside a crossing closed in on.
+            // Close beside it they must lie on two sides too: x^4(x+3)
+            // only touches 0 at 0, its grid neighbours on two sides from
+            // the root at -3 within the same step.
             if (previous.exists && y.exists && previous.v != 0 && y.v == 0 && i < n) {
                 const Val next = j.at(j.xMin + j.width * (i + 1) / n);
                 const real d = 1e-12L * j.width;
                 const Val a = j.at(x - d), b = j.at(x + d);
                 if (next.exists && next.v != 0 && (next.v > 0) != (previous.v > 0) && a.exists && b.exists
-                    && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * std::max(std::fabs(previous.v), std::fabs(next.v)))
+                    && a.v != 0 && b.v != 0 && (a.v > 0) != (b.v > 0) && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * std::max(std::fabs(previous.v), std::fabs(next.v)))
                     roots.push_back(x);
             }
             if (previous.exists && y.exists && previous.v != 0 && y.v != 0 && (previous.v > 0) != (y.v > 0)) {
