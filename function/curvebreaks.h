@@ -239,12 +239,6 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         return c;
     double m = a + (c - a) / 2.0;
     double ym = valueAt(m);
-    // Whether the largest size lies at an end of the stretch kept: a weak
-    // pole just inside it (ln(abs(x-2)) from 1.999998 on) leaves values
-    // that a parabola fits, the end's continuing the run-off from across
-    // the pole. Such a stretch is looked into once more before it counts
-    // as smooth.
-    bool largestAtEnd = false;
     for (int n = 0; n < 1100; ++n) {
         if (!hasValue(ym))
             return m;
@@ -262,7 +256,7 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         const int steepEnd = n > 0 ? steepensInto(ya, y1, ym, y3, yc) : 0;
         const bool towardLargest = (steepEnd > 0 && std::fabs(yc) >= std::fabs(ya))
                                    || (steepEnd < 0 && std::fabs(ya) >= std::fabs(yc));
-        if (smooth && n < smoothLooks && !towardLargest && !largestAtEnd && parabolaFits(ya, y1, ym, y3, yc)) {
+        if (smooth && n < smoothLooks && !towardLargest && parabolaFits(ya, y1, ym, y3, yc)) {
             *smooth = true;
             return m;
         }
@@ -290,7 +284,6 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
                 return m + h;
             toLeft = std::fabs(l) != std::fabs(r) ? std::fabs(l) > std::fabs(r) : s[1] >= s[3];
         }
-        largestAtEnd = most % 2 == 0;
         if (toLeft) {
             c = m;
             yc = ym;
@@ -559,10 +552,9 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
 // into halves that are not smooth, and how many such halves it looks into
 // at most: down to a thousandth of the stretch, where a pole stands out of
 // any wave the samples could not follow, and no more halves than a wave
-// ten times faster than they are needs, with the smooth halves beside its
-// turns split once more.
+// ten times faster than they are needs.
 constexpr int poleSearchDepth = 10;
-constexpr int poleSearchHalves = 64;
+constexpr int poleSearchHalves = 48;
 
 // A pole between a and c (values ya and yc): the place of the largest
 // size, or where the value changes sign, when the value runs off toward
@@ -643,12 +635,11 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         double a, c;
         double y[5]; // at a, the quarter points, the middle and c
         int depth;
-        bool turnAtA, turnAtC; // the end is where a half that is not smooth turns
-        bool turnsAtA = false, turnsAtC = false; // the values turn at the end
+        bool turnsAtA = false, turnsAtC = false;
     };
-    auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth, bool turnAtA, bool turnAtC) {
+    auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
         const double m = lo + (hi - lo) / 2.0;
-        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, turnAtA, turnAtC};
+        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth};
     };
     auto turnsAt = [](double before, double v, double after) {
         return (v < before && v < after) || (v > before && v > after);
@@ -680,57 +671,22 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     const double m = a + (c - a) / 2.0;
     Half open[poleSearchDepth + 2];
     int count = 0;
-    open[count++] = half(a, c, ya, valueAt(m), yc, 0, false, false);
-    // Smooth halves beside a turn, split once more only after the other
-    // halves are looked into, and only at a turn of the largest size met:
-    // a wave's turns are many, a pole's one, where its values are largest.
-    Half later[poleSearchHalves];
-    int laterCount = 0;
-    double largest = 0.0;
-    auto turnSize = [](const Half &h) {
-        return std::max(h.turnAtA ? std::fabs(h.y[0]) : 0.0, h.turnAtC ? std::fabs(h.y[4]) : 0.0);
-    };
-    for (int looked = 0; (count > 0 || laterCount > 0) && looked < poleSearchHalves; ++looked) {
-        bool taken = false;
-        if (count == 0) {
-            int most = 0;
-            for (int j = 1; j < laterCount; ++j)
-                if (turnSize(later[j]) > turnSize(later[most]))
-                    most = j;
-            if (turnSize(later[most]) < 0.75 * largest)
-                break;
-            open[count++] = later[most];
-            later[most] = later[--laterCount];
-            taken = true;
-        }
+    open[count++] = half(a, c, ya, valueAt(m), yc, 0);
+    for (int looked = 0; count > 0 && looked < poleSearchHalves; ++looked) {
         const Half h = open[--count];
         bool valued = true;
-        for (const double v : h.y) {
+        for (const double v : h.y)
             valued = valued && hasValue(v);
-            if (hasValue(v))
-                largest = std::max(largest, std::fabs(v));
-        }
-        if (!taken && valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h)) {
-            if (h.turnAtA || h.turnAtC)
-                later[laterCount++] = h;
+        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h))
             continue;
-        }
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
             if (searchWithin(h.a, h.c, h.y))
                 return true;
             continue;
         }
         const double hm = h.a + (h.c - h.a) / 2.0;
-        // A middle beyond both quarter points of a half that is not
-        // smooth may lie just beside a weak pole (ln(abs(x-2)) looked at
-        // from 1.9995): the half on the pole's side then looks smooth, as
-        // the value at the middle continues the run-off from across the
-        // pole. The halves that end at such a turn, below it by halves
-        // that are not smooth, are split once more, even where smooth.
-        const bool turns = valued && !parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4])
-                           && ((h.y[2] < h.y[1] && h.y[2] < h.y[3]) || (h.y[2] > h.y[1] && h.y[2] > h.y[3]));
-        Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1, h.turnAtA && !taken, turns);
-        Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1, turns, h.turnAtC && !taken);
+        Half left = half(h.a, hm, h.y[0], h.y[1], h.y[2], h.depth + 1);
+        Half right = half(hm, h.c, h.y[2], h.y[3], h.y[4], h.depth + 1);
         left.turnsAtA = h.turnsAtA;
         right.turnsAtC = h.turnsAtC;
         left.turnsAtC = right.turnsAtA = turnsAt(h.y[1], h.y[2], h.y[3]);

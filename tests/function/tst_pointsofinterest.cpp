@@ -984,34 +984,6 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
         << QVector<double>{0} << QVector<QPointF>{};
-    // Weak poles beside a wave, a little way off a place the search
-    // halves onto: the half holding the pole looked smooth, its end's value
-    // continuing the run-off from across the pole.
-    struct Weak
-    {
-        int angles;
-        const char *text;
-        QVector<double> view;
-        double pole;
-    };
-    const Weak weak[] = {
-        {UvoGradians, "y=sin(100x)+ln(abs(x-2))", {-12, 48, -5, 5}, 2},
-        {UvoGradians, "y=sin(100x)+ln(abs(x-2))", {-3, 3, -100, 100}, 2},
-        {UvoGradians, "y=cos(50x)+ln(abs(x-0.5))", {-0.6, 5.4, -0.6, 5.4}, 0.5},
-        {UvoGradians, "y=sin(100x)+abs(x-1)^(-0.3)", {-0.975, 5.775, -10.6875, 1.6875}, 1},
-        {UvoRadians, "y=cos(100x)+abs(x-7.3)^(-0.3)", {-27.75, 39.75, -0.001125, 0.001125}, 7.3},
-        {UvoRadians, "y=sin(100x)+abs(x-2)^(-0.3)", {-30, 30, -2, 2}, 2},
-        {UvoRadians, "y=cos(50x)+abs(x-0.5)^(-0.3)", {-30, 30, -10, 100}, 0.5},
-        {UvoRadians, "y=sin(100x)+1/(sqrt(abs(x-7.3)))", {-6, 54, -6, 54}, 7.3},
-        {UvoDegrees, "y=sin(50x)+ln(abs(x-2))", {-3, 3, -1000, 100}, 2},
-        {UvoDegrees, "y=cos(100x)+ln(abs(x-2))", {-12, 48, -12, 48}, 2},
-        {UvoDegrees, "y=sin(50x)+1/(sqrt(abs(x-7.3)))", {-1500, 1500, -1500, 1500}, 7.3},
-    };
-    const char *const unitNames[] = {", degrees", ", radians", ", gradians"};
-    for (const Weak &w : weak)
-        QTest::newRow(qPrintable(QString::fromLatin1(w.text).mid(2) + QStringLiteral(" in %1 .. %2").arg(w.view[0]).arg(w.view[1])
-                                 + QString::fromLatin1(unitNames[w.angles])))
-            << w.angles << QString::fromLatin1(w.text) << w.view << QVector<double>{w.pole} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
