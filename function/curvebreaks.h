@@ -585,7 +585,16 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
                                                       : found;
         if (hasValue(valueAt(zone)) || !(zone > a && zone < c) || !hasValue(ya) || !hasValue(yc))
             return isPole(valueAt, found, width);
+        // Out from the place at doubling distances to a value first: the
+        // halving then starts beside the stretch, not at the pair's end.
         auto edge = [&](double defined, double undefined) {
+            const double end = defined;
+            for (double d = near; d < std::fabs(end - zone); d *= 2.0) {
+                const double p = end < zone ? zone - d : zone + d;
+                (hasValue(valueAt(p)) ? defined : undefined) = p;
+                if (defined != end)
+                    break;
+            }
             for (int n = 0; n < 1100; ++n) {
                 const double m = defined + (undefined - defined) / 2.0;
                 if (m == defined || m == undefined)
