@@ -690,12 +690,7 @@ struct FoundBreak
     double ya = 0.0, yc = 0.0; // the values at its ends
 };
 
-inline bool hasValue(double v)
-{
-    // The marks lie next to one another, far from the values a curve
-    // takes: one comparison tells most values from all three.
-    return std::isfinite(v) && !(v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v));
-}
+using curvebreaks::hasValue;
 
 // Whether the two sides of a place come together as a power of the
 // distance does: the gap between the values at place - d and place + d
