@@ -581,7 +581,8 @@ void UvoFunction5::findPointsOfInterest()
     // A hole is no turning point: the function has no value at the place
     // it turns (sin(x)/x at 0), though the search ends a few last digits
     // beside it, on a value equal to the hole's to the digits a label
-    // shows.
+    // shows. Nor is it an inflection, where the curve bends the other way
+    // beyond it (x^2/sin(x) at 0, where the halving ends at 1e-12).
     QVector<UvoPoint> holes;
     const double reach = featureStep();
     for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
@@ -589,7 +590,8 @@ void UvoFunction5::findPointsOfInterest()
             holes.append(q.position());
     for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
         UvoPointOfInterest &p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum
+            && p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection)
             continue;
         for (const UvoPoint &hole : std::as_const(holes))
             if (std::fabs(hole.x - p.px) <= reach
@@ -1641,7 +1643,42 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         const double l = f(x - h), r = f(x + h);
         return r - l - 2.0 * h * target > 0.0;
     });
-    const double x = (a + b) / 2.0;
+    double x = (a + b) / 2.0;
+    // The difference on the step h leans off the turn by the curve's third
+    // derivative times h^2 (-x^4-x^2-5x-1 in a view of +-100000 by 0.07,
+    // where the top is 0.03 higher), and it turns anywhere on a curve that
+    // swings within a few steps h (cos(100x) in a wide view): on a step a
+    // thousand times finer the slope must turn the same way within that
+    // step of the place, or the turn is looked for out from it, on the side
+    // the finer slope points to, within a few steps h.
+    const double finer = h / 1024.0;
+    auto finerRise = [&](double t) {
+        const double l = f(t - finer), r = f(t + finer);
+        if (!defined(l) || !defined(r))
+            return 0;
+        return signOf(r - l - 2.0 * finer * target, std::fabs(l) + std::fabs(r));
+    };
+    const int before = risingFirst ? 1 : -1;
+    const int atLeft = finerRise(x - finer), atRight = finerRise(x + finer);
+    if (atLeft != 0 && atRight != 0 && !(atLeft == before && atRight == -before)) {
+        const double toward = atLeft == atRight && atLeft == before ? 1.0 : -1.0;
+        const int sought = toward > 0.0 ? -before : before;
+        double near = x + toward * finer, far = near;
+        bool found = false;
+        for (double d = 2.0 * finer; atLeft == atRight && d <= 4.0 * h && !found; d *= 2.0) {
+            far = x + toward * d;
+            found = finerRise(far) == sought;
+            if (!found)
+                near = far;
+        }
+        if (!found) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
+        double lo = std::min(near, far), hi = std::max(near, far);
+        halve(lo, hi, [&](double t) { return f(t + finer) - f(t - finer) - 2.0 * finer * target > 0.0; });
+        x = (lo + hi) / 2.0;
+    }
     const double y = f(x);
     p.px = x;
     p.py = y;

@@ -174,6 +174,12 @@ public:
                 v.push_back(std::copysign(std::numeric_limits<real>::infinity(), v.back()));
                 break;
             }
+            // So it is where the first look already lies past that (x/e^(1/x)
+            // a quarter pixel left of 0 in a view of a thousandth): out from
+            // there, the first value is past the largest double and shrinks
+            // farther out still.
+            if (!y.exists && y.underflow && v.empty())
+                return runsOffPastLongDouble(c, s, r, sign);
             if (!y.exists && y.has == Has::Unsure) {
                 cutByRounding = true;
                 break;
@@ -229,6 +235,28 @@ public:
         return true;
     }
 
+    // Whether the values from side s of c, past the largest long double at
+    // distance r (a quotient by a power of e below the smallest long
+    // double), run off there: out from r at doubling distances, within the
+    // view's width, the first value is past the largest double, and the
+    // next one out is smaller in size, of the same sign.
+    bool runsOffPastLongDouble(real c, int s, real r, int *sign) const
+    {
+        for (real d = 2 * r; d <= width; d *= 2) {
+            const Val y = at(c + s * d);
+            if (!y.exists && y.underflow)
+                continue;
+            const Val farther = at(c + s * 2 * d);
+            if (!y.exists || !std::isfinite(y.v) || !(std::fabs(y.v) > largestDouble) || !farther.exists
+                || (farther.v > 0) != (y.v > 0) || !(std::fabs(farther.v) < std::fabs(y.v)))
+                return false;
+            if (sign)
+                *sign = y.v > 0 ? 1 : -1;
+            return true;
+        }
+        return false;
+    }
+
     // The value the side settles on: the values at halved distances come
     // together; those whose own rounding (the program's bound, a 2048th of
     // it in long double) exceeds the tolerance are not read, as beside a
@@ -237,6 +265,8 @@ public:
     {
         real last = 0, before = 0;
         int trusted = 0;
+        real first = std::numeric_limits<real>::quiet_NaN();
+        bool sameFromFirst = true;
         for (const real r : distances(c, start)) {
             const Val y = at(c + s * r);
             if (!y.exists || !std::isfinite(y.v))
@@ -245,8 +275,15 @@ public:
             // value read before to its last digits: the bound is the worst
             // case, which a quotient of two equal parts never meets
             // ((1-cos(x))/(1-cos(x)) is 1 in long double down to the
-            // rounding of 1 - cos x, whose bound grows as 1/x^2).
-            if (y.e / 2048 > limitTolerance(y.v) / 8 && !(trusted > 0 && std::fabs(y.v - last) <= 4 * longUlp(last)))
+            // rounding of 1 - cos x, whose bound grows as 1/x^2). So it is
+            // where every look so far had that value, the first look
+            // included (the same quotient in a view of a thousandth, whose
+            // bound is too wide a quarter pixel from 0 already).
+            if (std::isnan(first))
+                first = y.v;
+            sameFromFirst = sameFromFirst && std::fabs(y.v - first) <= 4 * longUlp(first);
+            if (y.e / 2048 > limitTolerance(y.v) / 8 && !(trusted > 0 && std::fabs(y.v - last) <= 4 * longUlp(last))
+                && !sameFromFirst)
                 continue;
             before = last;
             last = y.v;
@@ -677,7 +714,7 @@ private:
             break;
         case UvoPoiType::VerticalAsymptote: {
             const Judge::Place *known = knownNear(a, j.placeTolerance());
-            const real c = known ? known->x : j.placeOfSize(a, j.placeTolerance(), true);
+            const real c = known ? known->x : poleBeside(a);
             const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
             if (!j.growsWithoutBound(c, -1, start) && !j.growsWithoutBound(c, 1, start)) {
                 const Val near = j.at(c - start), near2 = j.at(c + start);
@@ -717,6 +754,29 @@ private:
         default:
             break;
         }
+    }
+
+    // Where a pole the page names at a lies: the place the case knows
+    // nearest a, also among those too crowded to be looked at closely
+    // (0 of ln(x)/(1-cos(x)), with 1 two pixels away), within the place
+    // tolerance, or within a pixel where the program's doubles have no
+    // value all the way from a to it: the page names the pole at the end
+    // of its values, as near as they let it (1 - cos x is 0 in double
+    // within 6e-7 of 0 in degrees, where ln(x)/(1-cos(x)) runs off toward
+    // 0). Else the place of the largest size within the tolerance.
+    real poleBeside(real a) const
+    {
+        const Judge &j = *judge;
+        real nearest = std::numeric_limits<real>::quiet_NaN();
+        for (const real q : knownPlaces)
+            if (std::isnan(nearest) || std::fabs(q - a) < std::fabs(nearest - a))
+                nearest = q;
+        bool valuesEndBefore = !std::isnan(nearest) && std::fabs(nearest - a) <= j.pixelX;
+        for (int i = 1; i < 32 && valuesEndBefore; ++i)
+            valuesEndBefore = j.at(nearest + (a - nearest) * i / 32).has != Has::Value;
+        if (!std::isnan(nearest) && (std::fabs(nearest - a) <= j.placeTolerance() || valuesEndBefore))
+            return nearest;
+        return j.placeOfSize(a, j.placeTolerance(), true);
     }
 
     // A hole or a jump the case knows within a pixel of a, one side of
@@ -799,7 +859,6 @@ private:
     // limit lies, filled only where the function's value is that limit.
     void checkCircle(const QVector<UvoCurveMark> &marks, int index, const Judge::Place &p, bool left)
     {
-        const real limit = left ? p.left.limit : p.right.limit;
         const Judge &j = *judge;
         if (index >= marks.size() || marks[index].kind == UvoCurveMark::Segment)
             return;
@@ -821,13 +880,25 @@ private:
                 y = j.yMin;
             return page.page.plane.worldToScreen(UvoPoint(double(p.x), double(y)));
         };
-        const UvoPoint s = screenOf(limit);
-        if (std::fabs(s.x - m.from.x) > 2.5 || std::fabs(s.y - m.from.y) > 2.5) {
-            const UvoPoint other = screenOf(left ? p.right.limit : p.left.limit);
-            if (std::fabs(other.x - m.from.x) > 2.5 || std::fabs(other.y - m.from.y) > 2.5)
+        // A limit past the view's edge has no circle: the plane would put
+        // it on the edge, where the circle of the other end may stand
+        // (gint(x) at -71 in a view from -71.25: the open end at -72 is
+        // below, the filled one at -71 is the first circle after the
+        // riser). A circle at the other end's limit is that end's.
+        auto standsAt = [&](real y) {
+            const UvoPoint s = screenOf(y);
+            return y >= j.yMin - j.limitTolerance(y) && y <= j.yMax + j.limitTolerance(y)
+                   && std::fabs(s.x - m.from.x) <= 2.5 && std::fabs(s.y - m.from.y) <= 2.5;
+        };
+        real limit = left ? p.left.limit : p.right.limit;
+        if (!standsAt(limit)) {
+            const real other = left ? p.right.limit : p.left.limit;
+            if (!standsAt(other)) {
                 add(statement, QStringLiteral("the jump at %1 runs between %2 and %3")
                                    .arg(detail::num(p.x), detail::num(p.left.limit), detail::num(p.right.limit)));
-            return;
+                return;
+            }
+            limit = other;
         }
         if (p.value.has == Has::Unsure)
             return;
@@ -974,7 +1045,12 @@ private:
             if (!inside(p.x))
                 continue;
             if (p.pole() && poles <= 100) {
-                if (!listed(UvoPoiType::VerticalAsymptote, p.x, t, 0, -1))
+                // Named at the end of the program's values beside it counts.
+                bool named = listed(UvoPoiType::VerticalAsymptote, p.x, t, 0, -1);
+                for (const UvoPointOfInterest &q : f.pointsOfInterest)
+                    named = named || (q.type == UvoPoiType::VerticalAsymptote && std::fabs(q.px - p.x) <= j.pixelX
+                                      && poleBeside(q.px) == p.x);
+                if (!named)
                     add(QStringLiteral("no vertical asymptote at x = %1").arg(detail::num(p.x)),
                         QStringLiteral("the values grow without bound %1").arg(sidesOf(p)));
                 checkPoleDrawn(p);
