@@ -944,6 +944,33 @@ inline std::vector<Case> namedCases()
         k->places = periodicPlaces(0, 1);
         k->swedish = true;
     }
+    // Poles whose first looks lie past the long doubles: x/e^(1/x) left
+    // of 0 in views of a few hundredths, where a quarter pixel from 0 the
+    // power of e is below the smallest long double.
+    add(x() / exp(n(1) / x()), Degrees, "-0.16", "0.04", "-0.16", "0.04", true, QSize(900, 640), {0});
+    add(power(x(), 2) / exp(n(1) / x()), Gradians, "-0.0008", "0.0012", "-0.0008", "0.0012", false, QSize(900, 640),
+        {0});
+    // The pole of ln(x)/(1-cos(x)) at 0: among places too crowded to look
+    // at closely in a wide view, and named at the end of the doubles'
+    // values in degrees, 6e-7 right of 0, where 1 - cos x is 0 in double.
+    {
+        const Expr f = call(Node::Ln, x()) / (n(1) - call(Node::Cos, x()));
+        Case *k = add(f, Radians, "-1025.132741228718", "974.867258771282", "-70", "180", false, QSize(800, 500));
+        k->places = joinedPlaces(fixedPlaces({0, 1}), anglePlaces({0}, 360, Radians, 1));
+        k = add(f, Degrees, "-0.06", "0.54", "-2", "2", false, QSize(500, 700));
+        k->places = joinedPlaces(fixedPlaces({0, 1}), anglePlaces({0}, 360, Degrees, 1));
+    }
+    // The hole of a quotient of two equal parts in a view of a thousandth
+    // of a turn, whose bound is too wide a quarter pixel from 0 already.
+    add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Gradians, "-0.5", "0.5", "0.5", "1.5", false,
+        QSize(900, 640), {0});
+    // Steps whose lower end lies below the view: the first circle after
+    // the riser is the upper, filled end.
+    {
+        Case *k = add(call(Node::Gint, x()), Gradians, "-65", "35", "-65", "35", true, QSize(800, 500));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
     (void)e;
     return cases;
 }

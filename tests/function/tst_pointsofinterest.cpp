@@ -226,6 +226,8 @@ private slots:
     void polesHolesAndJumpsToldApart();
     void extremesOnlyWhereTheCurveTurns_data();
     void extremesOnlyWhereTheCurveTurns();
+    void extremesAreThoseOfTheValues_data();
+    void extremesAreThoseOfTheValues();
     void turningPointsAtCorners_data();
     void turningPointsAtCorners();
     void inflectionsAtVerticalTangents_data();
@@ -1093,6 +1095,59 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
                  view[1] - width / 100, expected, 1e-6 * width);
 }
 
+void TestPointsOfInterest::extremesAreThoseOfTheValues_data()
+{
+    // Views where the slope told on a step of the view leans off the turn
+    // (a quartic in a view of +-100000, whose top is 0.07 left of where
+    // that slope turns) or turns anywhere (a wave faster than the step).
+    viewColumns();
+    // The top of -x^4-x^2-5x-1, where 4x^3+2x+5 = 0.
+    double top = -1.0;
+    for (int n = 0; n < 50; ++n)
+        top -= (4 * top * top * top + 2 * top + 5) / (12 * top * top + 2);
+    const double topValue = -std::pow(top, 4) - top * top - 5 * top - 1;
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        for (const double w : {1000.0, 100000.0})
+            QTest::newRow(qPrintable(QStringLiteral("y=-x^4-x^2-5x-1, view %1").arg(w) + unitName(angles)))
+                << angles << QStringLiteral("y=-x^4-x^2-5x-1") << QVector<double>{-w, w, -0.001, 0.001}
+                << Places{{UvoPoiType::LocalMaximum, top, topValue}};
+        QTest::newRow(qPrintable("y=cos(100x)+1/(sqrt(abs(x-1))), view -5999 to 14001" + unitName(angles)))
+            << angles << QStringLiteral("y=cos(100x)+1/(sqrt(abs(x-1)))") << QVector<double>{-5999, 14001, -3, 3}
+            << Places();
+    }
+}
+
+void TestPointsOfInterest::extremesAreThoseOfTheValues()
+{
+    // Each turning point in the view is an extreme of the values beside
+    // it, a ten thousandth to each side, and the expected ones are there.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    auto value = [&](double x) { return f.evaluate(x, UvoNoValue).y; };
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if ((p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum) || p.px < view[0]
+            || p.px > view[1])
+            continue;
+        const double sign = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+        const double slack = 1e-9 * (std::fabs(p.py) + 1.0);
+        for (const double side : {-1.0, 1.0})
+            QVERIFY2(sign * (value(p.px + side * 1e-4) - p.py) <= slack,
+                     qPrintable(QStringLiteral("%1 at (%2, %3): %4 a ten thousandth to the side")
+                                    .arg(p.type).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17)
+                                    .arg(value(p.px + side * 1e-4), 0, 'g', 17)));
+    }
+    const double width = view[1] - view[0];
+    if (!expected.isEmpty())
+        compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0], view[1], expected,
+                     1e-6 * width, 1e-9);
+}
+
 void TestPointsOfInterest::turningPointsAtCorners_data()
 {
     viewColumns();
@@ -1363,6 +1418,8 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=(x^2)/(x)", 10, roots, {});
         row("", "y=(x^2)/(sin(x))", 10, roots, {});
         row("", "y=(x^2)/(sin(x))", 0.1, roots, {});
+        // Nor an inflection, where the curve bends the other way beyond it.
+        row("", "y=(x^2)/(sin(x))", 3, all, {});
         row("", "y=((x-2)*(x+3))/(x-2)", 10, roots, {{root, -3, 0}});
         row("", "y=((x-0.000001)*x)/(x)", 1000, roots, {{root, 1e-6, 0}});
         // A root a few steps from a jump or a hole in a wide view.
