@@ -1426,9 +1426,22 @@ void UvoFunction5::classifyDiscontinuities()
                                                                             : UvoPoiType::NoneFound;
             continue;
         }
-        const double left = curvebreaks::settlesOn(f, p.px, -1.0, width);
-        const double right = curvebreaks::settlesOn(f, p.px, 1.0, width);
-        if (curvebreaks::isPole(f, p.px, width)) {
+        double left = curvebreaks::settlesOn(f, p.px, -1.0, width);
+        double right = curvebreaks::settlesOn(f, p.px, 1.0, width);
+        const bool pole = curvebreaks::isPole(f, p.px, width);
+        // In a small view the looks come so close to a zero over zero that
+        // the rounding of its two parts swamps the change between them
+        // ((x^2-2.25)/(x-1.5) in a view of 1.49 to 1.51 is off by 5e-5
+        // within 1e-11 of 1.5): a side that does not settle is looked at
+        // again from farther out, whose closest looks stay clear of that.
+        for (double wider = 64.0 * width; !pole && (std::isnan(left) || std::isnan(right)) && wider <= 4096.0 * width;
+             wider *= 64.0) {
+            if (std::isnan(left))
+                left = curvebreaks::settlesOn(f, p.px, -1.0, wider);
+            if (std::isnan(right))
+                right = curvebreaks::settlesOn(f, p.px, 1.0, wider);
+        }
+        if (pole) {
             p.type = UvoPoiType::VerticalAsymptote;
             p.fixed = true;
             // No value at the place, or just beside it: the zero that the

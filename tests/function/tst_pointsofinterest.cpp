@@ -982,6 +982,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                 {{t, kk * kk / (2 * ratio * ratio)}});
         }
     }
+    // A hole in a view of a fiftieth about it.
+    QTest::newRow("(x^2-2.25)/(x-1.5), view 1.49 to 1.51")
+        << int(UvoRadians) << QStringLiteral("y=(x^2-2.25)/(x-1.5)") << QVector<double>{1.49, 1.51, -5, 5}
+        << QVector<double>{} << QVector<QPointF>{{1.5, 3}};
     // In gradians, where 1 - cos(x) is 0 in double within 6e-7 of 0.
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
