@@ -1634,12 +1634,14 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // function's own scale (the slope of sin in degrees is at most pi/180).
     const double step = featureStep();
     const double h = step / 1000.0;
-    auto rise = [&](double x) {
-        const double l = f(x - h), r = f(x + h);
+    auto riseOn = [&](double x, double d) {
+        const double l = f(x - d), r = f(x + d);
         if (!defined(l) || !defined(r))
             return 0;
-        return signOf(r - l - 2.0 * h * target, std::fabs(l) + std::fabs(r));
+        return signOf(r - l - 2.0 * d * target, std::fabs(l) + std::fabs(r));
     };
+    auto rise = [&](double x) { return riseOn(x, h); };
+    auto risesOn = [&](double x, double d) { return f(x + d) - f(x - d) - 2.0 * d * target > 0.0; };
     double a = x0, b = x0;
     if (!bracketNear(x0, from, step, reachSteps * step, rise, &a, &b)) {
         // No sign change of the slope: a horizontal inflection, when there
@@ -1652,10 +1654,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     }
     const bool risingFirst = (rise(std::min(a, b)) > 0);
     const double fa0 = f(a), fb0 = f(b);
-    halve(a, b, [&](double x) {
-        const double l = f(x - h), r = f(x + h);
-        return r - l - 2.0 * h * target > 0.0;
-    });
+    halve(a, b, [&](double x) { return risesOn(x, h); });
     double x = (a + b) / 2.0;
     // The difference on the step h leans off the turn by the curve's third
     // derivative times h^2 (-x^4-x^2-5x-1 in a view of +-100000 by 0.07,
@@ -1665,12 +1664,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // step of the place, or the turn is looked for out from it, on the side
     // the finer slope points to, within a few steps h.
     const double finer = h / 1024.0;
-    auto finerRise = [&](double t) {
-        const double l = f(t - finer), r = f(t + finer);
-        if (!defined(l) || !defined(r))
-            return 0;
-        return signOf(r - l - 2.0 * finer * target, std::fabs(l) + std::fabs(r));
-    };
+    auto finerRise = [&](double t) { return riseOn(t, finer); };
     const int before = risingFirst ? 1 : -1;
     const int atLeft = finerRise(x - finer), atRight = finerRise(x + finer);
     if (atLeft != 0 && atRight != 0 && !(atLeft == before && atRight == -before)) {
@@ -1689,7 +1683,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
             return;
         }
         double lo = std::min(near, far), hi = std::max(near, far);
-        halve(lo, hi, [&](double t) { return f(t + finer) - f(t - finer) - 2.0 * finer * target > 0.0; });
+        halve(lo, hi, [&](double t) { return risesOn(t, finer); });
         x = (lo + hi) / 2.0;
     }
     const double y = f(x);
