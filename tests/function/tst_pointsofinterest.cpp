@@ -982,9 +982,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                 {{t, kk * kk / (2 * ratio * ratio)}});
         }
     }
-    // A hole in a view of a fiftieth about it.
+    // Holes in views of a fiftieth about them and less.
     QTest::newRow("(x^2-2.25)/(x-1.5), view 1.49 to 1.51")
         << int(UvoRadians) << QStringLiteral("y=(x^2-2.25)/(x-1.5)") << QVector<double>{1.49, 1.51, -5, 5}
+        << QVector<double>{} << QVector<QPointF>{{1.5, 3}};
+    QTest::newRow("(x^2-2.25)/(x-1.5), view 1.4999 to 1.5001")
+        << int(UvoRadians) << QStringLiteral("y=(x^2-2.25)/(x-1.5)") << QVector<double>{1.4999, 1.5001, 2.9, 3.1}
         << QVector<double>{} << QVector<QPointF>{{1.5, 3}};
     // In gradians, where 1 - cos(x) is 0 in double within 6e-7 of 0.
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
