@@ -840,6 +840,14 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         } else {
             left = leftChange >= rightChange;
         }
+        // A jump with an end beyond the view is followed toward its far
+        // end as a pole would be, which can lie on the other side of the
+        // middle (the steps of gint(x)+x^2 at -3 in a view up to 5.6 rise
+        // to 6, and the curve right of them falls from there): where the
+        // half kept is flat and the other is not, the change is in the
+        // other.
+        if (!((left ? leftChange : rightChange) > least) && (left ? rightChange : leftChange) > least)
+            left = !left;
         if (left) {
             r.c = m;
             r.yc = ym;
@@ -1046,6 +1054,35 @@ void UvoFunction5::refineJumps()
         *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
         return *oneSided;
     };
+    // A jump between steps too close for the trends above (gint(x)+x^2
+    // at -4 in a view of +-100, a step every two samples), told by the
+    // lines through the pairs beside it. Each of the pair's ends lies off
+    // the line from the other side by the curve's bend there and by the
+    // jump, which turns one of the two the other way; taken as such, they
+    // give both, and the value half way between the samples then lies on
+    // one of the two sides, bent as they are (beside a wave faster than
+    // the samples it seldom does).
+    auto linesDisagree = [&](int i) {
+        if (i < 2 || i + 1 >= n || !defined(i - 2) || !defined(i + 1))
+            return false;
+        const UvoPoint &p0 = at[i - 2].point, &p1 = at[i - 1].point, &p2 = at[i].point, &p3 = at[i + 1].point;
+        auto lineAt = [](const UvoPoint &a, const UvoPoint &b, double x) {
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        };
+        const double fromLeft = p2.y - lineAt(p0, p1, p2.x), fromRight = p1.y - lineAt(p2, p3, p1.x);
+        if (!(std::fabs(fromLeft) > least && std::fabs(fromRight) > least && (fromLeft > 0.0) != (fromRight > 0.0)))
+            return false;
+        // fromLeft = bend (x2 - x0)(x2 - x1) + jump, fromRight = bend (x1 -
+        // x2)(x1 - x3) - jump.
+        const double a = (p2.x - p0.x) * (p2.x - p1.x), b = (p1.x - p2.x) * (p1.x - p3.x);
+        const double bend = (fromLeft + fromRight) / (a + b), jump = fromLeft - bend * a;
+        if (!(std::fabs(jump) > least))
+            return false;
+        const double m = p1.x + (p2.x - p1.x) / 2.0, ym = valueAt(m);
+        const double left = lineAt(p0, p1, m) + bend * (m - p0.x) * (m - p1.x);
+        const double right = lineAt(p2, p3, m) + bend * (m - p2.x) * (m - p3.x);
+        return hasValue(ym) && 4.0 * std::min(std::fabs(ym - left), std::fabs(ym - right)) <= std::fabs(jump);
+    };
     // A sample above or below both its neighbours, or farther from the
     // view than both.
     auto standsOut = [&](int j) {
@@ -1134,9 +1171,10 @@ void UvoFunction5::refineJumps()
         // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
         // -0.5) for a jump.
         bool oneSidedTrend = false;
+        bool linesOnly = false;
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
                               && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
-                                  || breaksTrend(i, &oneSidedTrend));
+                                  || breaksTrend(i, &oneSidedTrend) || (fruitless < budget && (linesOnly = linesDisagree(i))));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -1195,9 +1233,10 @@ void UvoFunction5::refineJumps()
         };
         if (jumpLike)
             walk();
-        // Beside a pole a pair taken up for one side's trend alone is
-        // looked at for a jump only; the pole is the pole search's.
-        if (oneSidedTrend && found.kind != BreakKind::Jump)
+        // Beside a pole a pair taken up for one side's trend alone, or for
+        // the lines beside it, is looked at for a jump only; the pole is
+        // the pole search's.
+        if ((oneSidedTrend || linesOnly) && found.kind != BreakKind::Jump)
             found = FoundBreak();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
