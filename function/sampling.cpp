@@ -1063,7 +1063,7 @@ void UvoFunction5::refineJumps()
     // one of the two sides, bent as they are (beside a wave faster than
     // the samples it seldom does).
     auto linesDisagree = [&](int i) {
-        if (i < 2 || i + 1 >= n || !defined(i - 2) || !defined(i + 1))
+        if (i < 2 || i + 1 >= n || !defined(i - 2) || !defined(i + 1) || at[i - 1].jump)
             return false;
         const UvoPoint &p0 = at[i - 2].point, &p1 = at[i - 1].point, &p2 = at[i].point, &p3 = at[i + 1].point;
         auto lineAt = [](const UvoPoint &a, const UvoPoint &b, double x) {
@@ -1157,6 +1157,11 @@ void UvoFunction5::refineJumps()
         // The tolerance is a magnitude, so that falling jumps are found as
         // well as rising ones.
         const double tolerance = std::fabs(h) / 100.0;
+        // Beside a jump just found the slope before is the one across it,
+        // and the pair before is no line of the curve: between two steps
+        // (x-gint(x) every two samples) the slopes across both agree and
+        // would take up every pair between them.
+        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.
@@ -1173,7 +1178,7 @@ void UvoFunction5::refineJumps()
         bool oneSidedTrend = false;
         bool linesOnly = false;
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
-                              && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
+                              && (slopesBreak || steepPair
                                   || breaksTrend(i, &oneSidedTrend) || (fruitless < budget && (linesOnly = linesDisagree(i))));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign

@@ -928,6 +928,10 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     // lie on one side: the lines through the pairs beside it tell it.
     row("gint(x)+x^2", "y=gint(x)+x^2", UvoRadians, {"-100", "100", "-100", "10"}, true, QSize(500, 700),
         stepJumps(1, 1, 1, 0, 1, -115, 115));
+    // A step every two samples all along a wide view: the pairs between
+    // two steps found must not spend the search on themselves.
+    row("x-gint(x)", "y=x-gint(x)", UvoRadians, {"-117", "83", "-1", "10"}, true, QSize(800, 500),
+        stepJumps(1, 1, -1, 1, 0, -130, 96));
     for (const int angles : {int(UvoDegrees), int(UvoGradians)})
         row("gint(x)*x", "y=gint(x)*x", angles, {"-100", "100", "-5", "5"}, true, small, [] {
             QList<double> jumps;
