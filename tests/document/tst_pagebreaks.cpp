@@ -904,6 +904,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
     row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
         QSize(500, 700), {});
+    // A sample on the number after 3, whose value 5.87 lies off the lines
+    // through the pairs beside it as a step's would.
+    row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"-2", "8", "-3", "15"}, true, QSize(500, 700), {});
     // Steps whose walk lands on the step's place itself: x0 + j h rounds
     // onto 1, where the value has already stepped.
     row("gint(x)+x^2", "y=gint(x)+x^2", UvoGradians, {"-65", "60", "-65", "60"}, false, QSize(500, 700),
