@@ -840,6 +840,14 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         } else {
             left = leftChange >= rightChange;
         }
+        // A jump with an end beyond the view is followed toward its far
+        // end as a pole would be, which can lie on the other side of the
+        // middle (the steps of gint(x)+x^2 at -3 in a view up to 5.6 rise
+        // to 6, and the curve right of them falls from there): where the
+        // half kept is flat and the other is not, the change is in the
+        // other.
+        if (!((left ? leftChange : rightChange) > least) && (left ? rightChange : leftChange) > least)
+            left = !left;
         if (left) {
             r.c = m;
             r.yc = ym;
@@ -877,6 +885,58 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         }
     }
     return r;
+}
+
+// A jump between the samples at i - 1 and i, where steps lie too close
+// for three samples on either side (gint(x)+x^2 at -4 in a view of +-100,
+// a step every two samples), told by the lines through the pairs beside
+// it. Each of the pair's ends lies off the line from the other side by the
+// curve's bend there and by the jump, which turns one of the two the other
+// way; taken as such, they give both, and the value half way between the
+// samples then lies on one of the two sides, bent as they are (beside a
+// wave faster than the samples it seldom does). Kept out of the loop over
+// the pairs, which it seldom gets past its first line.
+template<typename Value>
+[[gnu::noinline]] bool linesDisagree(const UvoCurveSample *at, int n, int i, double least, Value valueAt)
+{
+    if (i < 2 || i + 1 >= n)
+        return false;
+    const UvoPoint &p0 = at[i - 2].point, &p1 = at[i - 1].point, &p2 = at[i].point, &p3 = at[i + 1].point;
+    auto lineAt = [](const UvoPoint &a, const UvoPoint &b, double x) {
+        return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    // Most pairs of a smooth curve end here, at the first line; beside a
+    // jump just found the pair before is no line of the curve.
+    const double fromLeft = p2.y - lineAt(p0, p1, p2.x);
+    if (!(std::fabs(fromLeft) > least) || !hasValue(p0.y) || !hasValue(p1.y) || !hasValue(p2.y) || !hasValue(p3.y)
+        || at[i - 1].jump)
+        return false;
+    const double fromRight = p1.y - lineAt(p2, p3, p1.x);
+    if (!(std::fabs(fromRight) > least && (fromLeft > 0.0) != (fromRight > 0.0)))
+        return false;
+    // fromLeft = bend (x2 - x0)(x2 - x1) + jump, fromRight = bend (x1 -
+    // x2)(x1 - x3) - jump.
+    const double a = (p2.x - p0.x) * (p2.x - p1.x), b = (p1.x - p2.x) * (p1.x - p3.x);
+    const double bend = (fromLeft + fromRight) / (a + b), jump = fromLeft - bend * a;
+    if (!(std::fabs(jump) > least))
+        return false;
+    // How far the value at x lies off the side through a and b, bent as
+    // found.
+    auto offSide = [&](const UvoPoint &a, const UvoPoint &b, double x) {
+        const double v = valueAt(x);
+        return hasValue(v) ? std::fabs(v - lineAt(a, b, x) - bend * (x - a.x) * (x - b.x))
+                           : std::numeric_limits<double>::infinity();
+    };
+    auto fits = [&](double off) { return 4.0 * off <= std::fabs(jump); };
+    const double m = p1.x + (p2.x - p1.x) / 2.0;
+    if (!fits(std::min(offSide(p0, p1, m), offSide(p2, p3, m))))
+        return false;
+    // The pairs beside are pieces of the two sides: a lone sample off the
+    // curve, where the rounding of a zero over zero leaves a value beside
+    // a hole ((x^2-9)/(x-3) is 5.87 at the number after 3), is off the
+    // lines through it by as much, and half as much half way to its
+    // neighbour.
+    return fits(offSide(p0, p1, p0.x + (p1.x - p0.x) / 2.0)) && fits(offSide(p2, p3, p2.x + (p3.x - p2.x) / 2.0));
 }
 
 } // namespace
@@ -1120,6 +1180,11 @@ void UvoFunction5::refineJumps()
         // The tolerance is a magnitude, so that falling jumps are found as
         // well as rising ones.
         const double tolerance = std::fabs(h) / 100.0;
+        // Beside a jump just found the slope before is the one across it,
+        // and the pair before is no line of the curve: between two steps
+        // (x-gint(x) every two samples) the slopes across both agree and
+        // would take up every pair between them.
+        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.
@@ -1134,9 +1199,14 @@ void UvoFunction5::refineJumps()
         // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
         // -0.5) for a jump.
         bool oneSidedTrend = false;
+        bool linesOnly = false;
+        // The slopes of the pairs as sampled tell cheaply where the lines
+        // through the pairs beside may disagree by a pixel.
+        const bool linesMayDisagree = fruitless < budget && std::fabs(h - g) * (x1 - x0) > 0.5 * least
+                                      && std::fabs(f - h) * (x1 - x0) > 0.5 * least;
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
-                              && ((std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance) || steepPair
-                                  || breaksTrend(i, &oneSidedTrend));
+                              && (slopesBreak || steepPair || breaksTrend(i, &oneSidedTrend)
+                                  || (linesMayDisagree && (linesOnly = linesDisagree(at, n, i, least, valueAt))));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
         // there, or one of the two stands out from its neighbours.
@@ -1195,9 +1265,10 @@ void UvoFunction5::refineJumps()
         };
         if (jumpLike)
             walk();
-        // Beside a pole a pair taken up for one side's trend alone is
-        // looked at for a jump only; the pole is the pole search's.
-        if (oneSidedTrend && found.kind != BreakKind::Jump)
+        // Beside a pole a pair taken up for one side's trend alone, or for
+        // the lines beside it, is looked at for a jump only; the pole is
+        // the pole search's.
+        if ((oneSidedTrend || linesOnly) && found.kind != BreakKind::Jump)
             found = FoundBreak();
         // A pole is told by the values alone, never by the view's scale:
         // in a view of +-10000 the values beside the pole of 1/(x-3000)^2

@@ -7,6 +7,7 @@
 #include "common/poleclosedforms.h"
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
+#include "foundation/undefinedvalues.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -903,6 +904,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
     row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
         QSize(500, 700), {});
+    // A sample on the number after 3, whose value 5.87 lies off the lines
+    // through the pairs beside it as a step's would.
+    row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"-2", "8", "-3", "15"}, true, QSize(500, 700), {});
     // Steps whose walk lands on the step's place itself: x0 + j h rounds
     // onto 1, where the value has already stepped.
     row("gint(x)+x^2", "y=gint(x)+x^2", UvoGradians, {"-65", "60", "-65", "60"}, false, QSize(500, 700),
@@ -914,6 +918,31 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     // above the view.
     row("x-gint(x)", "y=x-gint(x)", UvoDegrees, {"-15.0625", "16.1875", "-0.001", "0.001"}, true, QSize(800, 500),
         stepJumps(1, 1, -1, 1, 0, -20, 20));
+    // Steps with an end beyond the view: the search follows that end as
+    // it would a pole's, and must not lose the jump when the far end lies
+    // across the middle of the stretch (gint(x)+x^2 at -3, climbing to 6
+    // over a view up to 5.6; x-gint(x) at 0, from 1 to 0 over a view of
+    // half a unit).
+    row("gint(x)+x^2", "y=gint(x)+x^2", UvoRadians, {"-25", "25", "-5", "5"}, true, QSize(800, 500),
+        stepJumps(1, 1, 1, 0, 1, -30, 30));
+    row("x-gint(x)", "y=x-gint(x)", UvoRadians, {"-100", "100", "-0.5", "0.5"}, true, QSize(900, 640),
+        stepJumps(1, 1, -1, 1, 0, -115, 115));
+    // Steps every two samples or so, where no three samples beside a step
+    // lie on one side: the lines through the pairs beside it tell it.
+    row("gint(x)+x^2", "y=gint(x)+x^2", UvoRadians, {"-100", "100", "-100", "10"}, true, QSize(500, 700),
+        stepJumps(1, 1, 1, 0, 1, -115, 115));
+    // A step every two samples all along a wide view: the pairs between
+    // two steps found must not spend the search on themselves.
+    row("x-gint(x)", "y=x-gint(x)", UvoRadians, {"-117", "83", "-1", "10"}, true, QSize(800, 500),
+        stepJumps(1, 1, -1, 1, 0, -130, 96));
+    for (const int angles : {int(UvoDegrees), int(UvoGradians)})
+        row("gint(x)*x", "y=gint(x)*x", angles, {"-100", "100", "-5", "5"}, true, small, [] {
+            QList<double> jumps;
+            for (int j = -115; j <= 115; ++j)
+                if (j != 0)
+                    addJump(jumps, j, (j - 1.0) * j, double(j) * j, RightValue);
+            return jumps;
+        }());
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
@@ -1094,9 +1123,17 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
             continue;
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("no riser at x = %1 from %2 to %3 px")
                                             .arg(place, 0, 'g', 12).arg(ys[0]).arg(ys[1])));
-        // Drawn dotted: ink with gaps down the column between the circles.
+        // Drawn dotted: ink with gaps down the column between the circles,
+        // unless the curve itself runs down beside it past the circles
+        // (gint(x)+x^2 over a view ten times as wide as high).
         const int from = int(std::min(ys[0], ys[1])) + 9, to = int(std::max(ys[0], ys[1])) - 9;
         if (to - from < 12)
+            continue;
+        const double px = (xv.maximum - xv.minimum) / (right - left);
+        const UvoFunction5 &line = f.page.functions.first();
+        const double besideLeft = at(place, line.evaluate(place - 2 * px, UvoNoValue).y).y;
+        const double besideRight = at(place, line.evaluate(place + 2 * px, UvoNoValue).y).y;
+        if (std::fabs(besideLeft - at(place, limits[0]).y) > 9 || std::fabs(besideRight - at(place, limits[1]).y) > 9)
             continue;
         int rows = 0, inked = 0;
         for (int y = from; y <= to; ++y) {
