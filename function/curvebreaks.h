@@ -615,10 +615,12 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     // The searches within [lo, hi]: the largest size, else a change of sign
     // between its quarter points (the largest values may lie beside another
     // pole, just past hi). A search that ends on a smooth stretch found no
-    // pole there.
-    auto searchWithin = [&](double lo, double hi, const double (&ys)[5]) {
+    // pole there; but where `steep` the stretch was kept for its values
+    // steepening into an end, fitting a parabola or not, and the largest
+    // size is halved for without stopping on a smooth first look.
+    auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep) {
         bool smooth = false;
-        double found = largestPlace(lo, hi, valueAt, &smooth);
+        double found = largestPlace(lo, hi, valueAt, steep ? nullptr : &smooth);
         if (!smooth && judge(found)) {
             *place = found;
             return true;
@@ -686,10 +688,17 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         bool valued = true;
         for (const double v : h.y)
             valued = valued && hasValue(v);
-        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h))
+        const bool fits = valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]);
+        if (fits && !steepensIntoEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
-            if (searchWithin(h.a, h.c, h.y))
+            // A half as small as the search splits that still fits, kept
+            // for steepening into an end (the pole of cos(100x)+abs(x-1)^(-0.3)
+            // a tenth of the half from it): its last step is twice its first
+            // at least, as beside a pole, where a wave this finely split is
+            // all but straight.
+            const double first = std::fabs(h.y[1] - h.y[0]), last = std::fabs(h.y[4] - h.y[3]);
+            if (searchWithin(h.a, h.c, h.y, fits && std::max(first, last) >= 2.0 * std::min(first, last)))
                 return true;
             continue;
         }

@@ -766,6 +766,26 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     for (const int angles : {0, 1})
         for (const bool margins : {false, true})
             row(angles, ln, {"-10", "10", "-100", "10"}, margins, QSize(600, 600));
+    // A pole a few hundredths of the samples' step inside a pair, the wave
+    // swinging several times across it: once the search has split the pair
+    // down to pieces on which the wave is smooth, the values still climb a
+    // parabola in the piece beside the pole, ever more steeply into it.
+    auto wave = [](int angles, bool cosine, int k, int kind, double c) {
+        const long double perUnit = PoleClosedForms::radiansPerUnit(angles);
+        const QString pole = kind == 0 ? "ln(abs(%1))" : kind == 1 ? "abs(%1)^(-0.3)" : "1/(sqrt(abs(%1)))";
+        return Line{QStringLiteral("y=%1(%2x)+").arg(cosine ? "cos" : "sin").arg(k) + pole.arg(shifted(c)),
+                    [=](long double x) {
+                        const long double a = std::fabs(x - static_cast<long double>(c));
+                        const long double w = cosine ? std::cos(k * perUnit * x) : std::sin(k * perUnit * x);
+                        return w + (kind == 0 ? std::log(a) : kind == 1 ? std::pow(a, -0.3L) : 1 / std::sqrt(a));
+                    },
+                    c};
+    };
+    row(UvoRadians, wave(UvoRadians, true, 100, 1, 1), {"-7", "3", "-2", "3"}, false, QSize(800, 500));
+    row(UvoRadians, wave(UvoRadians, false, 100, 1, 0.5), {"-1.2", "1.8", "-100", "10"}, false, QSize(800, 500));
+    row(UvoDegrees, wave(UvoDegrees, true, 50, 0, 2), {"-6", "6", "-6", "6"}, false, QSize(600, 600));
+    row(UvoDegrees, wave(UvoDegrees, false, 100, 1, 1), {"-24", "36", "-24", "36"}, true, QSize(800, 500));
+    row(UvoGradians, wave(UvoGradians, true, 50, 0, 1), {"-2.4", "3.6", "-1", "1"}, false, QSize(500, 700));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
