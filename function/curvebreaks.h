@@ -679,6 +679,25 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             return h.a == a ? turnsAtStretchEnd(0, h.y[1]) : h.turnsAtA;
         return false;
     };
+    // A weak pole between a quarter point and the end beside it, where the
+    // values turn (cos(100x)+ln(abs(x-2)) between samples at 1.964 and
+    // 2.004, its five values -3.37, -4.52, -5.02, -5.21, -4.73): the five
+    // fit a parabola, which the value an eighth of the half from that end
+    // leaves by far, as a smooth turn does not.
+    auto turnsBesideEnd = [&](const Half &h) {
+        const bool atFirst = turnsAt(h.y[0], h.y[1], h.y[2]), atLast = turnsAt(h.y[2], h.y[3], h.y[4]);
+        if (atFirst == atLast)
+            return false;
+        const double t = atFirst ? 0.125 : 0.875;
+        const double v = valueAt(h.a + (h.c - h.a) * t);
+        if (!hasValue(v))
+            return true;
+        const double l0 = (t - 0.5) * (t - 1.0) * 2.0, l2 = t * (t - 1.0) * -4.0, l4 = t * (t - 0.5) * 2.0;
+        const double spread = std::max({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]})
+                               - std::min({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]});
+        return std::fabs(v - (l0 * h.y[0] + l2 * h.y[2] + l4 * h.y[4]))
+               > 0.05 * spread + 1e-12 * (std::fabs(h.y[0]) + std::fabs(h.y[4]));
+    };
     const double m = a + (c - a) / 2.0;
     Half open[poleSearchDepth + 2];
     int count = 0;
@@ -689,7 +708,7 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         for (const double v : h.y)
             valued = valued && hasValue(v);
         const bool fits = valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]);
-        if (fits && !steepensIntoEnd(h))
+        if (fits && !steepensIntoEnd(h) && !turnsBesideEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
             // A half as small as the search splits that still fits, kept

@@ -786,6 +786,18 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     row(UvoDegrees, wave(UvoDegrees, true, 50, 0, 2), {"-6", "6", "-6", "6"}, false, QSize(600, 600));
     row(UvoDegrees, wave(UvoDegrees, false, 100, 1, 1), {"-24", "36", "-24", "36"}, true, QSize(800, 500));
     row(UvoGradians, wave(UvoGradians, true, 50, 0, 1), {"-2.4", "3.6", "-1", "1"}, false, QSize(500, 700));
+    // So does a logarithm's pole alone in a pair closed in on it.
+    auto lnAt = [](double c) {
+        return Line{"y=ln(abs(" + shifted(c) + "))",
+                    [=](long double x) { return std::log(std::fabs(x - static_cast<long double>(c))); }, c};
+    };
+    row(UvoRadians, lnAt(1.5), {"-5.5", "14.5", "-5.5", "14.5"}, true, QSize(600, 600));
+    row(UvoGradians, lnAt(0.001), {"-1", "9", "-100", "10"}, true, QSize(800, 500));
+    row(UvoGradians, lnAt(3), {"-500", "500", "-500", "500"}, true, QSize(500, 700));
+    // The pole between a pair's last quarter point and its end, where the
+    // values turn: its five values fit a parabola.
+    row(UvoRadians, wave(UvoRadians, true, 100, 0, 2), {"-8", "12", "-100", "10"}, false, QSize(800, 500));
+    row(UvoRadians, wave(UvoRadians, false, 100, 1, 2), {"-30", "30", "-2", "2"}, false, QSize(600, 600));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
