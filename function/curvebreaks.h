@@ -109,6 +109,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             break;
         const double v = valueAt(place + side * d);
         if (!hasValue(v)) {
+            // A stretch without value between the looks and a place of an
+            // ordinary value, with values again half way there: no run
+            // toward the place ((x-2.5)/gint(x) falls toward 1, has none
+            // from 0 to 1, and is 3.5 from just right of -1 on).
+            if (!endOfValues && !pastLargest(atPlace) && hasValue(valueAt(place + side * d / 2.0)))
+                return false;
             if (run < 3 || !farEnough(previous))
                 return runsOff;
             return (!lastGrowth && runsOff) || growsFaster(before[1], before[0], previous);
@@ -646,11 +652,15 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         double a, c;
         double y[5]; // at a, the quarter points, the middle and c
         int depth;
-        bool turnsAtA = false, turnsAtC = false;
+        bool turnsAtA, turnsAtC;
+        double size; // the largest size of the five, a place without value past all
     };
     auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
         const double m = lo + (hi - lo) / 2.0;
-        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth};
+        Half h{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, false, false, 0.0};
+        for (const double v : h.y)
+            h.size = std::max(h.size, hasValue(v) ? std::fabs(v) : std::numeric_limits<double>::infinity());
+        return h;
     };
     auto turnsAt = [](double before, double v, double after) {
         return (v < before && v < after) || (v > before && v > after);
@@ -699,10 +709,16 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
                > 0.05 * spread + 1e-12 * (std::fabs(h.y[0]) + std::fabs(h.y[4]));
     };
     const double m = a + (c - a) / 2.0;
-    Half open[poleSearchDepth + 2];
+    // The halves still open, the one with the largest values looked into
+    // first, wherever it lies: down one half a wave many times faster than
+    // the samples spends the looks on its swings, far from a pole in the
+    // other.
+    Half open[2 * poleSearchHalves + 2];
     int count = 0;
+    auto later = [](const Half &p, const Half &q) { return p.size < q.size; };
     open[count++] = half(a, c, ya, valueAt(m), yc, 0);
     for (int looked = 0; count > 0 && looked < poleSearchHalves; ++looked) {
+        std::pop_heap(open, open + count, later);
         const Half h = open[--count];
         bool valued = true;
         for (const double v : h.y)
@@ -727,10 +743,10 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         left.turnsAtA = h.turnsAtA;
         right.turnsAtC = h.turnsAtC;
         left.turnsAtC = right.turnsAtA = turnsAt(h.y[1], h.y[2], h.y[3]);
-        // The half with the larger values is looked into first.
-        const bool leftFirst = std::max(std::fabs(h.y[0]), std::fabs(h.y[1])) >= std::max(std::fabs(h.y[3]), std::fabs(h.y[4]));
-        open[count++] = leftFirst ? right : left;
-        open[count++] = leftFirst ? left : right;
+        for (const Half &next : {left, right}) {
+            open[count++] = next;
+            std::push_heap(open, open + count, later);
+        }
     }
     return false;
 }

@@ -321,6 +321,7 @@ private slots:
     void tallPeakIsNoAsymptote();
     void overflowIsNoAsymptote_data();
     void overflowIsNoAsymptote();
+    void gapIsNoAsymptote();
     void oneSidedPoleOnEveryPage_data();
     void oneSidedPoleOnEveryPage();
     void weakPoleGetsItsAsymptote_data();
@@ -664,6 +665,18 @@ void TestPageBreaks::overflowIsNoAsymptote()
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
+void TestPageBreaks::gapIsNoAsymptote()
+{
+    // (x-2.5)/gint(x) has no value from 0 to 1 and a bounded one on either
+    // side: a look toward -1 from far right that crosses the gap is no run
+    // toward -1, where the value is 3.5.
+    BreaksPage f({"-20000", "180000", "-10", "100"}, UvoGradians, "y=(x-2.5)/(gint(x))", QSize(800, 500), true);
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QVERIFY2(listed.isEmpty(), qPrintable(QString::number(listed.value(0), 'g', 17)));
+    const QString shown = f.asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
 void TestPageBreaks::oneSidedPoleOnEveryPage_data()
 {
     QTest::addColumn<int>("angles");
@@ -798,6 +811,10 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     // values turn: its five values fit a parabola.
     row(UvoRadians, wave(UvoRadians, true, 100, 0, 2), {"-8", "12", "-100", "10"}, false, QSize(800, 500));
     row(UvoRadians, wave(UvoRadians, false, 100, 1, 2), {"-30", "30", "-2", "2"}, false, QSize(600, 600));
+    // A wave many times faster than the samples: the halves with the
+    // largest values are looked into first, wherever they lie.
+    row(UvoRadians, wave(UvoRadians, true, 100, 1, 1), {"-29", "171", "-29", "171"}, true, QSize(500, 700));
+    row(UvoRadians, wave(UvoRadians, true, 100, 2, 2), {"-800", "3200", "-100", "10"}, true, QSize(900, 640));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
