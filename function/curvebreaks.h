@@ -109,6 +109,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             break;
         const double v = valueAt(place + side * d);
         if (!hasValue(v)) {
+            // A stretch without value between the looks and a place of an
+            // ordinary value, with values again half way there: no run
+            // toward the place ((x-2.5)/gint(x) falls toward 1, has none
+            // from 0 to 1, and is 3.5 from just right of -1 on).
+            if (!endOfValues && !pastLargest(atPlace) && hasValue(valueAt(place + side * d / 2.0)))
+                return false;
             if (run < 3 || !farEnough(previous))
                 return runsOff;
             return (!lastGrowth && runsOff) || growsFaster(before[1], before[0], previous);
@@ -615,10 +621,12 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     // The searches within [lo, hi]: the largest size, else a change of sign
     // between its quarter points (the largest values may lie beside another
     // pole, just past hi). A search that ends on a smooth stretch found no
-    // pole there.
-    auto searchWithin = [&](double lo, double hi, const double (&ys)[5]) {
+    // pole there; but where `steep` the stretch was kept for its values
+    // steepening into an end, fitting a parabola or not, and the largest
+    // size is halved for without stopping on a smooth first look.
+    auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep) {
         bool smooth = false;
-        double found = largestPlace(lo, hi, valueAt, &smooth);
+        double found = largestPlace(lo, hi, valueAt, steep ? nullptr : &smooth);
         if (!smooth && judge(found)) {
             *place = found;
             return true;
@@ -644,11 +652,15 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         double a, c;
         double y[5]; // at a, the quarter points, the middle and c
         int depth;
-        bool turnsAtA = false, turnsAtC = false;
+        bool turnsAtA, turnsAtC;
+        double size; // the largest size of the five, a place without value past all
     };
     auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
         const double m = lo + (hi - lo) / 2.0;
-        return Half{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth};
+        Half h{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, false, false, 0.0};
+        for (const double v : h.y)
+            h.size = std::max(h.size, hasValue(v) ? std::fabs(v) : std::numeric_limits<double>::infinity());
+        return h;
     };
     auto turnsAt = [](double before, double v, double after) {
         return (v < before && v < after) || (v > before && v > after);
@@ -677,19 +689,51 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             return h.a == a ? turnsAtStretchEnd(0, h.y[1]) : h.turnsAtA;
         return false;
     };
+    // A weak pole between a quarter point and the end beside it, where the
+    // values turn (cos(100x)+ln(abs(x-2)) between samples at 1.964 and
+    // 2.004, its five values -3.37, -4.52, -5.02, -5.21, -4.73): the five
+    // fit a parabola, which the value an eighth of the half from that end
+    // leaves by far, as a smooth turn does not.
+    auto turnsBesideEnd = [&](const Half &h) {
+        const bool atFirst = turnsAt(h.y[0], h.y[1], h.y[2]), atLast = turnsAt(h.y[2], h.y[3], h.y[4]);
+        if (atFirst == atLast)
+            return false;
+        const double t = atFirst ? 0.125 : 0.875;
+        const double v = valueAt(h.a + (h.c - h.a) * t);
+        if (!hasValue(v))
+            return true;
+        const double l0 = (t - 0.5) * (t - 1.0) * 2.0, l2 = t * (t - 1.0) * -4.0, l4 = t * (t - 0.5) * 2.0;
+        const double spread = std::max({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]})
+                               - std::min({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]});
+        return std::fabs(v - (l0 * h.y[0] + l2 * h.y[2] + l4 * h.y[4]))
+               > 0.05 * spread + 1e-12 * (std::fabs(h.y[0]) + std::fabs(h.y[4]));
+    };
     const double m = a + (c - a) / 2.0;
-    Half open[poleSearchDepth + 2];
+    // The halves still open, the one with the largest values looked into
+    // first, wherever it lies: down one half a wave many times faster than
+    // the samples spends the looks on its swings, far from a pole in the
+    // other.
+    Half open[2 * poleSearchHalves + 2];
     int count = 0;
+    auto later = [](const Half &p, const Half &q) { return p.size < q.size; };
     open[count++] = half(a, c, ya, valueAt(m), yc, 0);
     for (int looked = 0; count > 0 && looked < poleSearchHalves; ++looked) {
+        std::pop_heap(open, open + count, later);
         const Half h = open[--count];
         bool valued = true;
         for (const double v : h.y)
             valued = valued && hasValue(v);
-        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h))
+        const bool fits = valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]);
+        if (fits && !steepensIntoEnd(h) && !turnsBesideEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
-            if (searchWithin(h.a, h.c, h.y))
+            // A half as small as the search splits that still fits, kept
+            // for steepening into an end (the pole of cos(100x)+abs(x-1)^(-0.3)
+            // a tenth of the half from it): its last step is twice its first
+            // at least, as beside a pole, where a wave this finely split is
+            // all but straight.
+            const double first = std::fabs(h.y[1] - h.y[0]), last = std::fabs(h.y[4] - h.y[3]);
+            if (searchWithin(h.a, h.c, h.y, fits && std::max(first, last) >= 2.0 * std::min(first, last)))
                 return true;
             continue;
         }
@@ -699,10 +743,10 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         left.turnsAtA = h.turnsAtA;
         right.turnsAtC = h.turnsAtC;
         left.turnsAtC = right.turnsAtA = turnsAt(h.y[1], h.y[2], h.y[3]);
-        // The half with the larger values is looked into first.
-        const bool leftFirst = std::max(std::fabs(h.y[0]), std::fabs(h.y[1])) >= std::max(std::fabs(h.y[3]), std::fabs(h.y[4]));
-        open[count++] = leftFirst ? right : left;
-        open[count++] = leftFirst ? left : right;
+        for (const Half &next : {left, right}) {
+            open[count++] = next;
+            std::push_heap(open, open + count, later);
+        }
     }
     return false;
 }

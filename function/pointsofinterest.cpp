@@ -983,7 +983,10 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
             if (!lone && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && pairTurns(i))) || read[j].noPoleBefore))
                 continue;
-            if (fruitless >= budget
+            // A sample without value between two with values is looked at
+            // past the budget too: the pole on a sample costs one look from
+            // there.
+            if (fruitless >= budget && !lone
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;

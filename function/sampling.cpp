@@ -1479,6 +1479,40 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
             nearer(first, second, lo, vlo, beyond(vhi));
         if (secondPole && !firstPole)
             nearer(second, first, hi, vhi, beyond(vlo));
+        // Between two poles both ends move nearer their poles until they
+        // lie beyond the view. Where both lie beyond the same edge the
+        // curve comes back from it between them, into the view or not
+        // ((e^(1/x))/(x-1.5) between 0 and 1.5 in a view of +-10000): a
+        // place in the view among a few between them, and the edge on
+        // either side of it.
+        auto outOfView = [&](double pole, double from, double &p, double &v) {
+            for (int k = 11; k <= edgeHalvings && hasValue(v) && beyond(v) == 0; ++k) {
+                const double q = pole - std::ldexp(pole - from, -k);
+                if (q == pole)
+                    break;
+                p = q;
+                v = valueAt(q);
+            }
+        };
+        if (firstPole && secondPole) {
+            outOfView(first, second, lo, vlo);
+            outOfView(second, first, hi, vhi);
+        }
+        if (firstPole && secondPole && lo < hi && hasValue(vlo) && hasValue(vhi) && beyond(vlo) != 0
+            && beyond(vhi) == beyond(vlo)) {
+            constexpr int looks = 16;
+            for (int j = 1; j < looks; ++j) {
+                const double m = lo + (hi - lo) * j / looks;
+                const double v = valueAt(m);
+                if (!within(v))
+                    continue;
+                const double entry = halveToEdge(m, lo, valueAt, values.minimum, values.maximum);
+                const double exit = halveToEdge(m, hi, valueAt, values.minimum, values.maximum);
+                run << make(entry, valueAt(entry), true) << make(m, v, true) << make(exit, valueAt(exit), true);
+                break;
+            }
+            return run;
+        }
         if (!(lo < hi) || !hasValue(vlo) || !hasValue(vhi) || beyond(vlo) == 0 || beyond(vhi) != -beyond(vlo))
             return run;
         for (int h = 0; h < edgeHalvings; ++h) {

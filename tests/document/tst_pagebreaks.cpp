@@ -322,6 +322,7 @@ private slots:
     void tallPeakIsNoAsymptote();
     void overflowIsNoAsymptote_data();
     void overflowIsNoAsymptote();
+    void gapIsNoAsymptote();
     void oneSidedPoleOnEveryPage_data();
     void oneSidedPoleOnEveryPage();
     void weakPoleGetsItsAsymptote_data();
@@ -665,6 +666,18 @@ void TestPageBreaks::overflowIsNoAsymptote()
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
+void TestPageBreaks::gapIsNoAsymptote()
+{
+    // (x-2.5)/gint(x) has no value from 0 to 1 and a bounded one on either
+    // side: a look toward -1 from far right that crosses the gap is no run
+    // toward -1, where the value is 3.5.
+    BreaksPage f({"-20000", "180000", "-10", "100"}, UvoGradians, "y=(x-2.5)/(gint(x))", QSize(800, 500), true);
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    QVERIFY2(listed.isEmpty(), qPrintable(QString::number(listed.value(0), 'g', 17)));
+    const QString shown = f.asymptoteShown();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
 void TestPageBreaks::oneSidedPoleOnEveryPage_data()
 {
     QTest::addColumn<int>("angles");
@@ -767,6 +780,42 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     for (const int angles : {0, 1})
         for (const bool margins : {false, true})
             row(angles, ln, {"-10", "10", "-100", "10"}, margins, QSize(600, 600));
+    // A pole a few hundredths of the samples' step inside a pair, the wave
+    // swinging several times across it: once the search has split the pair
+    // down to pieces on which the wave is smooth, the values still climb a
+    // parabola in the piece beside the pole, ever more steeply into it.
+    auto wave = [](int angles, bool cosine, int k, int kind, double c) {
+        const long double perUnit = PoleClosedForms::radiansPerUnit(angles);
+        const QString pole = kind == 0 ? "ln(abs(%1))" : kind == 1 ? "abs(%1)^(-0.3)" : "1/(sqrt(abs(%1)))";
+        return Line{QStringLiteral("y=%1(%2x)+").arg(cosine ? "cos" : "sin").arg(k) + pole.arg(shifted(c)),
+                    [=](long double x) {
+                        const long double a = std::fabs(x - static_cast<long double>(c));
+                        const long double w = cosine ? std::cos(k * perUnit * x) : std::sin(k * perUnit * x);
+                        return w + (kind == 0 ? std::log(a) : kind == 1 ? std::pow(a, -0.3L) : 1 / std::sqrt(a));
+                    },
+                    c};
+    };
+    row(UvoRadians, wave(UvoRadians, true, 100, 1, 1), {"-7", "3", "-2", "3"}, false, QSize(800, 500));
+    row(UvoRadians, wave(UvoRadians, false, 100, 1, 0.5), {"-1.2", "1.8", "-100", "10"}, false, QSize(800, 500));
+    row(UvoDegrees, wave(UvoDegrees, true, 50, 0, 2), {"-6", "6", "-6", "6"}, false, QSize(600, 600));
+    row(UvoDegrees, wave(UvoDegrees, false, 100, 1, 1), {"-24", "36", "-24", "36"}, true, QSize(800, 500));
+    row(UvoGradians, wave(UvoGradians, true, 50, 0, 1), {"-2.4", "3.6", "-1", "1"}, false, QSize(500, 700));
+    // So does a logarithm's pole alone in a pair closed in on it.
+    auto lnAt = [](double c) {
+        return Line{"y=ln(abs(" + shifted(c) + "))",
+                    [=](long double x) { return std::log(std::fabs(x - static_cast<long double>(c))); }, c};
+    };
+    row(UvoRadians, lnAt(1.5), {"-5.5", "14.5", "-5.5", "14.5"}, true, QSize(600, 600));
+    row(UvoGradians, lnAt(0.001), {"-1", "9", "-100", "10"}, true, QSize(800, 500));
+    row(UvoGradians, lnAt(3), {"-500", "500", "-500", "500"}, true, QSize(500, 700));
+    // The pole between a pair's last quarter point and its end, where the
+    // values turn: its five values fit a parabola.
+    row(UvoRadians, wave(UvoRadians, true, 100, 0, 2), {"-8", "12", "-100", "10"}, false, QSize(800, 500));
+    row(UvoRadians, wave(UvoRadians, false, 100, 1, 2), {"-30", "30", "-2", "2"}, false, QSize(600, 600));
+    // A wave many times faster than the samples: the halves with the
+    // largest values are looked into first, wherever they lie.
+    row(UvoRadians, wave(UvoRadians, true, 100, 1, 1), {"-29", "171", "-29", "171"}, true, QSize(500, 700));
+    row(UvoRadians, wave(UvoRadians, true, 100, 2, 2), {"-800", "3200", "-100", "10"}, true, QSize(900, 640));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
