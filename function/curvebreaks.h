@@ -110,11 +110,18 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
         const double v = valueAt(place + side * d);
         if (!hasValue(v)) {
             // A stretch without value between the looks and a place of an
-            // ordinary value, with values again half way there: no run
-            // toward the place ((x-2.5)/gint(x) falls toward 1, has none
-            // from 0 to 1, and is 3.5 from just right of -1 on).
-            if (!endOfValues && !pastLargest(atPlace) && hasValue(valueAt(place + side * d / 2.0)))
-                return false;
+            // ordinary value, with values again half way there that turn
+            // back from the run: no run toward the place ((x-2.5)/gint(x)
+            // falls toward 1, has none from 0 to 1, and is 3.5 from just
+            // right of -1 on). A run that goes on past the stretch, up to
+            // the last digits, ran across a gap of rounding toward a pole
+            // (ln(x)/(1-cos(x)) beside 16 pi, where 1 - cos x is 0 in
+            // double within 1e-8).
+            if (!endOfValues && !pastLargest(atPlace)) {
+                const double back = valueAt(place + side * d / 2.0);
+                if (hasValue(back) && (run == 0 || (back - previous) * direction < -1e-9 * std::fabs(previous)))
+                    return false;
+            }
             if (run < 3 || !farEnough(previous))
                 return runsOff;
             return (!lastGrowth && runsOff) || growsFaster(before[1], before[0], previous);
