@@ -699,13 +699,16 @@ using curvebreaks::hasValue;
 // view a thousandth high within a few last digits of its place
 // ((x+2)^(1/5) at -2), so that halving leaves a change of a good part of
 // the view between neighbouring numbers; beside a jump the gap stays.
+// Far from 0 the place's last digits can span more than `far`
+// ((sin(3x))^(1/5) at 4320 degrees): the looks then start from where three
+// fit.
 template<typename Value>
 bool sidesMeet(Value valueAt, double place, double far)
 {
     const double nearest = 4.0 * curvebreaks::closestLook(place);
     double previous = std::numeric_limits<double>::infinity();
     int looks = 0;
-    for (double d = far; d >= nearest; d /= 16.0, ++looks) {
+    for (double d = std::max(far, 256.0 * nearest); d >= nearest; d /= 16.0, ++looks) {
         const double l = valueAt(place - d), r = valueAt(place + d);
         if (!hasValue(l) || !hasValue(r))
             return false;
@@ -752,10 +755,17 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         const double near = 4.0 * curvebreaks::closestLook(place);
         return c > place ? std::max(place + near, std::min(place + width * 0x1p-20, c)) : place + near;
     };
+    // Whether the value runs off toward the place. A stretch within a
+    // place's last digits is too short for the halvings that tell it
+    // (a search inside the rounding gap beside the pole of
+    // 1/(2cos(3x)-1) at -156.73 radians): the look starts where they fit.
+    auto poleAt = [&](double place) {
+        return curvebreaks::isPole(valueAt, place, std::max(width, 0x1p12 * curvebreaks::closestLook(place)));
+    };
     // The break at a place without value, told by the values beside it;
     // a jump's ends are those values.
     auto breakAt = [&](double place) {
-        if (curvebreaks::isPole(valueAt, place, width)) {
+        if (poleAt(place)) {
             r.kind = BreakKind::Pole;
             return r;
         }
@@ -856,7 +866,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     }
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
-    r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    r.kind = poleAt(0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside

@@ -901,6 +901,12 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     row("(x-0.25)^(1/5)", "y=(x-0.25)^(1/5)", UvoRadians, {"-10", "10", "-0.001", "0.001"}, true, small, {});
     row("(x-3)^(1/3)", "y=(x-3)^(1/3)", UvoGradians, {"0.59375", "4.5", "-0.001", "0.001"}, false, small, {});
     row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
+    // The same far from 0, where the place's last digits are wider than
+    // the stretch a millionth of a step covers.
+    row("(sin(3x))^(1/5)", "y=(sin(3x))^(1/5)", UvoDegrees, {"4319.5", "4320.5", "-0.001", "0.001"}, true,
+        QSize(800, 500), {});
+    row("(sin(2x))^(1/3)", "y=(sin(2x))^(1/3)", UvoGradians, {"99.5", "100.5", "-0.001", "0.001"}, false,
+        QSize(600, 600), {});
     row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
         QSize(500, 700), {});
     // Steps whose walk lands on the step's place itself: x0 + j h rounds
@@ -917,6 +923,8 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
+    row("1/(2cos(3x)-1)", "y=1/(2cos(3x)-1)", UvoRadians, {"-206.996049286527", "44.331363000656", "-800000000000",
+        "300000000000"}, false, QSize(900, 640), {});
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a
