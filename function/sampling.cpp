@@ -287,8 +287,20 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
                 e += step / 10.0;
         }
     }
-    if (e != high)
-        add(logScale ? std::pow(10.0, e) : e);
+    if (e != high) {
+        // Where the last step passes the end, the end gets a sample of its
+        // own before the one past it: the stretch up to the end is then a
+        // pair of samples like any other, looked at for poles (that of
+        // 1/(2sin(x)-1) at 11233.33 gradians, between the last step at
+        // 11209.5 and a view's end at 11250). Where the steps added up
+        // pass it only by their rounding (4140.0000000000264), or the last
+        // step stands on it so, the end is that sample.
+        const double slack = 1e-6 * step;
+        const double last = buffer.samples.isEmpty() ? low : buffer.samples.last().point.x;
+        if (!logScale && !pointsMode && e > high + slack && last < high - slack)
+            add(high);
+        add(logScale ? std::pow(10.0, e) : !pointsMode && e > high && e <= high + slack ? high : e);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -577,6 +589,8 @@ void UvoFunction5::refineViewEdges()
         // The limits the value is compared with: y for y = f(x), x for x = f(y).
         const UvoAxisView valueAxis = k == UvoFunctionKind::Explicit ? plane->yAxisView()
                                                                      : plane->xAxisView();
+        const UvoAxisView alongAxis = k == UvoFunctionKind::Explicit ? plane->xAxisView()
+                                                                     : plane->yAxisView();
         auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
         auto halve = [&](double inside, double outside) {
@@ -629,11 +643,18 @@ void UvoFunction5::refineViewEdges()
                 // past 9 there in degrees): it is halved against the
                 // sample beyond, when that sample's value is what lies
                 // out of the view.
+                // A sample beyond the view's end along the curve (the one
+                // past the last grid step) is out of view by its place:
+                // the walk stops at the end, and the last sample inside
+                // stays there when the value leaves the view only past it
+                // (1/cos(x) toward its pole at 14100 gradians, beyond a
+                // view that ends at 14086).
                 double inside = x0;
                 bool left = false;
+                const bool beyondEnd = cur.point.x > alongAxis.maximum;
                 for (int j = 0; j < 101; ++j) {
                     const double a = x0 + j * h;
-                    if (!(a < x1))
+                    if (!(a < x1) || (beyondEnd && a > alongAxis.maximum))
                         break;
                     if (!within(evaluate(a, UvoNoValue).y)) {
                         if (j > 0) {
@@ -645,7 +666,7 @@ void UvoFunction5::refineViewEdges()
                     }
                     inside = a;
                 }
-                if (!left && inside > x0 && !within(cur.point.y)) {
+                if (!left && !beyondEnd && inside > x0 && !within(cur.point.y)) {
                     const double p = offLonePlace(halve(inside, x1), i);
                     prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
                 }

@@ -1164,6 +1164,15 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
     const QString low = QStringLiteral("1853.333333333333"), high = QStringLiteral("3453.333333333333");
     row("y=1/(2cos(x)-1)", UvoGradians, {low, high, low, high}, QSize(600, 600), 1933.333333333333, 1, 1);
+    // A pole in the last step of the view, whose grid passes the view's
+    // end: by a tenth of a step where it stepped past 0, or only by the
+    // rounding of the steps added up.
+    for (const int side : {-1, 1}) {
+        row("y=1/(2sin(x)-1)", UvoGradians, {"-11250", "11250", "-11250", "11250"}, QSize(900, 640),
+            11233.333333333333, side, side);
+        row("y=1/(sin(3x))", UvoGradians, {"-1260", "4140", "-1260", "4140"}, QSize(900, 640), 4133.333333333333,
+            side, side);
+    }
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
     // Samples on both poles, neither with a value: the stretch between
