@@ -1000,6 +1000,11 @@ void UvoFunction5::refineJumps()
         if (!defined(i - 1))
             return false;
         const bool lone = !defined(i) && i + 1 < n && defined(i + 1);
+        // A lone sample on the view's end, the one after it past the end:
+        // the curve ends there, and the jump's far side is not on view
+        // (|sin x|/sin x at 8000 gradians in a view to 8000).
+        if (lone && at[i + 1].point.x > along.maximum)
+            return false;
         const int j = lone ? i + 1 : i;
         if (!lone && !defined(i))
             return false;
