@@ -599,10 +599,13 @@ void UvoFunction5::refineViewEdges()
         const int n = b.samples.size();
         // A sample with the view left on both sides would be moved onto
         // both edges in turn: it stays, and the edges get samples of their
-        // own (closeInOnSteepCrossings).
+        // own (closeInOnSteepCrossings). So does the first or last sample
+        // where the curve leaves the view next to it: moved onto the edge,
+        // the stretch from the view's end to the edge would be lost
+        // (1/(2cos(3x)-1) from -144 degrees down toward its pole at -140).
         auto alone = [&](int j) {
-            return j > 0 && j + 1 < n && b.samples[j].visible && !b.samples[j - 1].visible
-                   && !b.samples[j + 1].visible;
+            return b.samples[j].visible && (j == 0 || !b.samples[j - 1].visible)
+                   && (j + 1 == n || !b.samples[j + 1].visible);
         };
         for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
@@ -1732,16 +1735,17 @@ void UvoFunction5::closeInOnSteepCrossings()
             }
         }
         // A sample alone inside the view: the curve crosses the view
-        // around it, from one edge to the other.
-        const bool alone = i > 0 && i + 1 < n && s.visible && !s.broken && !samples[i - 1].visible
-                           && !samples[i + 1].visible;
-        if (alone && outByValue(samples[i - 1])) {
+        // around it, from one edge to the other; or the first or last,
+        // from the view's end to an edge.
+        const bool alone = s.visible && !s.broken && (i == 0 || !samples[i - 1].visible)
+                           && (i + 1 == n || !samples[i + 1].visible);
+        if (alone && i > 0 && outByValue(samples[i - 1])) {
             const double p = edgeToward(s.point.x, samples[i - 1].point.x);
             if (p < s.point.x)
                 add(p);
         }
         out.append(s);
-        if (alone && outByValue(samples[i + 1])) {
+        if (alone && i + 1 < n && outByValue(samples[i + 1])) {
             const double p = edgeToward(s.point.x, samples[i + 1].point.x);
             if (p > s.point.x)
                 add(p);

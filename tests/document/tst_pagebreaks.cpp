@@ -329,6 +329,8 @@ private slots:
     void jumpMarksAgreeWithTheFunction();
     void poleSideRunsToTheEdge_data();
     void poleSideRunsToTheEdge();
+    void poleBesideTheViewsEnd_data();
+    void poleBesideTheViewsEnd();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1231,6 +1233,67 @@ void TestPageBreaks::poleSideRunsToTheEdge()
         inked = run == 16;
     }
     QVERIFY2(inked, "no curve from the edge along the place");
+}
+
+void TestPageBreaks::poleBesideTheViewsEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<int>("edge"); // 1 the values run off upward, -1 downward
+    auto row = [](const QString &text, int angles, const QStringList &view, QSize size, double place, int edge) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6")
+                                     .arg(text, view[0], view[1], view[2], view[3], unitName(angles))))
+            << text << angles << view << size << place << edge;
+    };
+    // Between the view's first or last sample and the pole the curve
+    // leaves the view next to that sample, a pixel or two from the pole.
+    row("y=1/(2cos(3x)-1)", UvoDegrees, {"-144", "1296", "-4", "5"}, QSize(800, 500), -140, -1);
+    row("y=tan(3x)", UvoDegrees, {"-2586.6", "-2127.6", "-9", "9"}, QSize(600, 600), -2130, -1);
+}
+
+void TestPageBreaks::poleBesideTheViewsEnd()
+{
+    // The stretch between the view's end and a pole beside it is drawn
+    // from the end to the plot's edge toward which the values run off:
+    // a shown sample at the view's end and one on that edge between it
+    // and the pole, joined by the curve's ink.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(double, place);
+    QFETCH(int, edge);
+    BreaksPage f(view, angles, text, size);
+    f.page.functions.first().options.vAsym = false;
+    f.image = f.drawImage(size);
+    const UvoPlane5 &plane = f.page.plane;
+    const UvoAxisView xv = plane.xAxisView();
+    const double end = place - xv.minimum < xv.maximum - place ? xv.minimum : xv.maximum;
+    const double edgeY = edge > 0 ? plane.screenTop() : plane.screenBottom();
+    bool atEnd = false, onEdge = false;
+    double edgeX = 0;
+    QString shown;
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (const UvoCurveSample &s : b.samples) {
+            if (!s.visible || s.broken || (s.point.x - end) * (place - s.point.x) < 0)
+                continue;
+            const UvoPoint q = plane.worldToScreen(s.point);
+            shown += QStringLiteral(" (%1, %2)").arg(q.x).arg(q.y);
+            atEnd = atEnd || s.point.x == end;
+            if (std::fabs(q.y - edgeY) <= 1) {
+                onEdge = true;
+                edgeX = q.x;
+            }
+        }
+    QVERIFY2(atEnd && onEdge, qPrintable("shown samples between the view's end and the pole:" + shown));
+    const int row = edge > 0 ? f.top : f.bottom;
+    bool inked = false;
+    for (int x = int(edgeX) - 2; x <= int(edgeX) + 2 && !inked; ++x)
+        inked = f.red(x, row + 2 * edge) || f.red(x, row + 3 * edge);
+    QVERIFY2(inked, "no curve at the edge");
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
