@@ -400,11 +400,18 @@ inline double angleCosine(double a, double k, double units)
 // within 1e-8 of 0, at the poles and just beside them; secant and cosecant
 // only where it is 0, which the sine and cosine are exactly at their
 // places, so that a whole number of radians near a multiple of pi keeps
-// its value (cosec(411557987) is 3.9e8). A quotient within 2e-8 of 1 or
+// its value (cosec(411557987) is 3.9e8). So do tangent and cotangent
+// there: a whole number of radians is never a pole, however near one it
+// comes (cot(411557987) is 3.9e8 as well). A quotient within 2e-8 of 1 or
 // -1 below a billion units, and any far out, is looked at as a place.
+[[gnu::cold, gnu::noinline]] bool isWholeRadianOffPole(double divisor, double a, double units)
+{
+    return divisor != 0.0 && a == std::trunc(a) && wholeQuarterTurn(units) == 0.0;
+}
+
 inline double tangentOf(double s, double c, double a, double units, bool far, bool &failed)
 {
-    if (std::fabs(c) <= 1e-8) {
+    if (std::fabs(c) <= 1e-8 && !isWholeRadianOffPole(c, a, units)) {
         failed = true;
         return UvoNoValue;
     }
@@ -425,7 +432,7 @@ inline double reciprocalOf(double c, bool &failed)
 
 inline double cotangentOf(double s, double c, double a, double units, bool far, bool &failed)
 {
-    if (std::fabs(s) <= 1e-8) {
+    if (std::fabs(s) <= 1e-8 && !isWholeRadianOffPole(s, a, units)) {
         failed = true;
         return UvoFailedStep;
     }

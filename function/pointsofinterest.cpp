@@ -1882,9 +1882,15 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     // The value runs off toward the place from one side at least, down to
     // its last digits: a tall smooth peak (1/(x^2+0.0001)) grows over
     // decades of distance too, but settles on its top.
+    // A place inside a gap of rounding, where the value as worked out has
+    // none (1 - cos x is 0 within 1e-8 of -2 pi), is looked at like one
+    // beside it: the last values before the gap move by whole last digits
+    // of the divisor, however they grow.
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+    const bool inGap = !defined(f(p.px));
     for (const double side : {-1.0, 1.0})
-        if (curvebreaks::runsOffToward(f, p.px, side, 4.0 * width) && !comesDownToALimit(f, p.px, side, 4.0 * width))
+        if (curvebreaks::runsOffToward(f, p.px, side, 4.0 * width, !inGap)
+            && !comesDownToALimit(f, p.px, side, 4.0 * width))
             return true;
     return false;
 }

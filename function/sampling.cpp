@@ -287,8 +287,20 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
                 e += step / 10.0;
         }
     }
-    if (e != high)
-        add(logScale ? std::pow(10.0, e) : e);
+    if (e != high) {
+        // Where the last step passes the end, the end gets a sample of its
+        // own before the one past it: the stretch up to the end is then a
+        // pair of samples like any other, looked at for poles (that of
+        // 1/(2sin(x)-1) at 11233.33 gradians, between the last step at
+        // 11209.5 and a view's end at 11250). Where the steps added up
+        // pass it only by their rounding (4140.0000000000264), or the last
+        // step stands on it so, the end is that sample.
+        const double slack = 1e-6 * step;
+        const double last = buffer.samples.isEmpty() ? low : buffer.samples.last().point.x;
+        if (!logScale && !pointsMode && e > high + slack && last < high - slack)
+            add(high);
+        add(logScale ? std::pow(10.0, e) : !pointsMode && e > high && e <= high + slack ? high : e);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -577,6 +589,8 @@ void UvoFunction5::refineViewEdges()
         // The limits the value is compared with: y for y = f(x), x for x = f(y).
         const UvoAxisView valueAxis = k == UvoFunctionKind::Explicit ? plane->yAxisView()
                                                                      : plane->xAxisView();
+        const UvoAxisView alongAxis = k == UvoFunctionKind::Explicit ? plane->xAxisView()
+                                                                     : plane->yAxisView();
         auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
         auto halve = [&](double inside, double outside) {
@@ -585,10 +599,13 @@ void UvoFunction5::refineViewEdges()
         const int n = b.samples.size();
         // A sample with the view left on both sides would be moved onto
         // both edges in turn: it stays, and the edges get samples of their
-        // own (closeInOnSteepCrossings).
+        // own (closeInOnSteepCrossings). So does the first or last sample
+        // where the curve leaves the view next to it: moved onto the edge,
+        // the stretch from the view's end to the edge would be lost
+        // (1/(2cos(3x)-1) from -144 degrees down toward its pole at -140).
         auto alone = [&](int j) {
-            return j > 0 && j + 1 < n && b.samples[j].visible && !b.samples[j - 1].visible
-                   && !b.samples[j + 1].visible;
+            return b.samples[j].visible && (j == 0 || !b.samples[j - 1].visible)
+                   && (j + 1 == n || !b.samples[j + 1].visible);
         };
         for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
@@ -629,11 +646,18 @@ void UvoFunction5::refineViewEdges()
                 // past 9 there in degrees): it is halved against the
                 // sample beyond, when that sample's value is what lies
                 // out of the view.
+                // A sample beyond the view's end along the curve (the one
+                // past the last grid step) is out of view by its place:
+                // the walk stops at the end, and the last sample inside
+                // stays there when the value leaves the view only past it
+                // (1/cos(x) toward its pole at 14100 gradians, beyond a
+                // view that ends at 14086).
                 double inside = x0;
                 bool left = false;
+                const bool beyondEnd = cur.point.x > alongAxis.maximum;
                 for (int j = 0; j < 101; ++j) {
                     const double a = x0 + j * h;
-                    if (!(a < x1))
+                    if (!(a < x1) || (beyondEnd && a > alongAxis.maximum))
                         break;
                     if (!within(evaluate(a, UvoNoValue).y)) {
                         if (j > 0) {
@@ -645,7 +669,7 @@ void UvoFunction5::refineViewEdges()
                     }
                     inside = a;
                 }
-                if (!left && inside > x0 && !within(cur.point.y)) {
+                if (!left && !beyondEnd && inside > x0 && !within(cur.point.y)) {
                     const double p = offLonePlace(halve(inside, x1), i);
                     prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
                 }
@@ -699,13 +723,16 @@ using curvebreaks::hasValue;
 // view a thousandth high within a few last digits of its place
 // ((x+2)^(1/5) at -2), so that halving leaves a change of a good part of
 // the view between neighbouring numbers; beside a jump the gap stays.
+// Far from 0 the place's last digits can span more than `far`
+// ((sin(3x))^(1/5) at 4320 degrees): the looks then start from where three
+// fit.
 template<typename Value>
 bool sidesMeet(Value valueAt, double place, double far)
 {
     const double nearest = 4.0 * curvebreaks::closestLook(place);
     double previous = std::numeric_limits<double>::infinity();
     int looks = 0;
-    for (double d = far; d >= nearest; d /= 16.0, ++looks) {
+    for (double d = std::max(far, 256.0 * nearest); d >= nearest; d /= 16.0, ++looks) {
         const double l = valueAt(place - d), r = valueAt(place + d);
         if (!hasValue(l) || !hasValue(r))
             return false;
@@ -752,10 +779,17 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         const double near = 4.0 * curvebreaks::closestLook(place);
         return c > place ? std::max(place + near, std::min(place + width * 0x1p-20, c)) : place + near;
     };
+    // Whether the value runs off toward the place. A stretch within a
+    // place's last digits is too short for the halvings that tell it
+    // (a search inside the rounding gap beside the pole of
+    // 1/(2cos(3x)-1) at -156.73 radians): the look starts where they fit.
+    auto poleAt = [&](double place) {
+        return curvebreaks::isPole(valueAt, place, std::max(width, 0x1p12 * curvebreaks::closestLook(place)));
+    };
     // The break at a place without value, told by the values beside it;
     // a jump's ends are those values.
     auto breakAt = [&](double place) {
-        if (curvebreaks::isPole(valueAt, place, width)) {
+        if (poleAt(place)) {
             r.kind = BreakKind::Pole;
             return r;
         }
@@ -864,7 +898,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     }
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
-    r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    r.kind = poleAt(0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside
@@ -1029,6 +1063,11 @@ void UvoFunction5::refineJumps()
         if (!defined(i - 1))
             return false;
         const bool lone = !defined(i) && i + 1 < n && defined(i + 1);
+        // A lone sample on the view's end, the one after it past the end:
+        // the curve ends there, and the jump's far side is not on view
+        // (|sin x|/sin x at 8000 gradians in a view to 8000).
+        if (lone && at[i + 1].point.x > along.maximum)
+            return false;
         const int j = lone ? i + 1 : i;
         if (!lone && !defined(i))
             return false;
@@ -1801,16 +1840,17 @@ void UvoFunction5::closeInOnSteepCrossings()
             }
         }
         // A sample alone inside the view: the curve crosses the view
-        // around it, from one edge to the other.
-        const bool alone = i > 0 && i + 1 < n && s.visible && !s.broken && !samples[i - 1].visible
-                           && !samples[i + 1].visible;
-        if (alone && outByValue(samples[i - 1])) {
+        // around it, from one edge to the other; or the first or last,
+        // from the view's end to an edge.
+        const bool alone = s.visible && !s.broken && (i == 0 || !samples[i - 1].visible)
+                           && (i + 1 == n || !samples[i + 1].visible);
+        if (alone && i > 0 && outByValue(samples[i - 1])) {
             const double p = edgeToward(s.point.x, samples[i - 1].point.x);
             if (p < s.point.x)
                 add(p);
         }
         out.append(s);
-        if (alone && outByValue(samples[i + 1])) {
+        if (alone && i + 1 < n && outByValue(samples[i + 1])) {
             const double p = edgeToward(s.point.x, samples[i + 1].point.x);
             if (p > s.point.x)
                 add(p);

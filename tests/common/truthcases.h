@@ -858,6 +858,19 @@ inline std::vector<Case> namedCases()
     unitTangentCase(Radians, "-1", "7", "0", "pi/4");
     unitTangentCase(Gradians, "-10", "450", "0", "50");
     table(add(n(1) / call(Node::Sin, x()), Radians, "-10", "10", "-10", "10"), "165707065", "1", 3);
+    table(add(call(Node::Cot, x()), Radians, "-10", "10", "-10", "10"), "411557986", "1", 3);
+    // sin(x) e^x crosses 0 at 720 degrees beside values past the largest
+    // double, where the page has no curve: no x intercept owed there.
+    {
+        Case *k = add(call(Node::Sin, x()) * exp(x()), Degrees, "-1500", "1500", "-0.5", "0.5", false, QSize(800, 500));
+        angles(k, {0}, 180);
+    }
+    // 1/tan(3x) and 1/(tan(3x)-1) have no value where tan(3x) has none:
+    // at 500/3 gradians as at 30 degrees, no x intercept.
+    for (const Expr &f : {n(1) / call(Node::Tan, times(3, x())), n(1) / (call(Node::Tan, times(3, x())) - n(1))}) {
+        Case *k = add(f, Gradians, "-400", "400", "-7", "7", false, QSize(500, 700));
+        angles(k, {0, 45, 90}, 180, 3);
+    }
     // Jumps in every view, their circles and risers.
     for (const char *w : {"250", "500", "1000", "1500", "2000"}) {
         Case *k = add(call(Node::Abs, call(Node::Sin, x())) / call(Node::Sin, x()), Degrees,

@@ -1150,13 +1150,16 @@ private:
     // pixels to either side the values have opposite signs and sizes above
     // a billionth of the view's height (x e^(-x^2) crosses 0 at 0 between
     // values below the smallest double in a view of thousands).
+    // Only between values the doubles hold: past the largest double the
+    // page has no curve (sin(x) e^x crosses 0 at 720 degrees between
+    // values of 1e312, and has none from 709.78 on).
     bool crossingShows(real r) const
     {
         const Judge &j = *judge;
         for (const real pixels : {2, 8, 32}) {
             const Val a = j.at(r - pixels * j.pixelX), b = j.at(r + pixels * j.pixelX);
             if (a.exists && b.exists && (a.v > 0) != (b.v > 0) && std::fabs(a.v) > 1e-9L * j.height
-                && std::fabs(b.v) > 1e-9L * j.height)
+                && std::fabs(b.v) > 1e-9L * j.height && !a.beyondDouble && !b.beyondDouble)
                 return true;
         }
         return false;

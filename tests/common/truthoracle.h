@@ -368,7 +368,11 @@ struct SinCos
 
 // Degrees and gradians are reduced without rounding: the remainder of a
 // turn and the distance to the nearest quarter are exact, so that the
-// sign near a whole multiple of 180 degrees is the true one.
+// sign near a whole multiple of 180 degrees is the true one. An angle
+// within a few long double digits of a whole twelfth or eighth of a turn
+// is that angle: the check's own places are long doubles, and 3x at its
+// place 500/3 gradians is 500 only to the last digits of a long double,
+// where the function (1/tan(3x)) has no value.
 inline SinCos sinCosInParts(real u, real turn)
 {
     const real quarter = turn / 4;
@@ -376,15 +380,16 @@ inline SinCos sinCosInParts(real u, real turn)
     const real r = std::fmod(std::fabs(u), turn);
     const int q = int(std::floor(r / quarter + 0.5L));
     const real t = r - q * quarter; // within an eighth of a turn, exactly
+    const real onPlace = 4 * longUlp(u);
     real s0, c0;
     bool exact = true;
-    if (t == 0) {
+    if (std::fabs(t) <= onPlace) {
         s0 = 0;
         c0 = 1;
-    } else if (std::fabs(t) == turn / 12) { // 30 degrees
+    } else if (std::fabs(std::fabs(t) - turn / 12) <= onPlace) { // 30 degrees
         s0 = t < 0 ? -0.5L : 0.5L;
         c0 = std::sqrt(3.0L) / 2;
-    } else if (std::fabs(t) == turn / 8) { // 45 degrees
+    } else if (std::fabs(std::fabs(t) - turn / 8) <= onPlace) { // 45 degrees
         c0 = std::sqrt(0.5L);
         s0 = t < 0 ? -c0 : c0;
     } else {

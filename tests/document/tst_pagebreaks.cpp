@@ -331,6 +331,8 @@ private slots:
     void jumpMarksAgreeWithTheFunction();
     void poleSideRunsToTheEdge_data();
     void poleSideRunsToTheEdge();
+    void poleBesideTheViewsEnd_data();
+    void poleBesideTheViewsEnd();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -951,6 +953,12 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     row("(x-0.25)^(1/5)", "y=(x-0.25)^(1/5)", UvoRadians, {"-10", "10", "-0.001", "0.001"}, true, small, {});
     row("(x-3)^(1/3)", "y=(x-3)^(1/3)", UvoGradians, {"0.59375", "4.5", "-0.001", "0.001"}, false, small, {});
     row("(x+1)^(1/3)", "y=(x+1)^(1/3)", UvoDegrees, {"-2.5", "7.5", "-0.001", "0.001"}, true, QSize(500, 700), {});
+    // The same far from 0, where the place's last digits are wider than
+    // the stretch a millionth of a step covers.
+    row("(sin(3x))^(1/5)", "y=(sin(3x))^(1/5)", UvoDegrees, {"4319.5", "4320.5", "-0.001", "0.001"}, true,
+        QSize(800, 500), {});
+    row("(sin(2x))^(1/3)", "y=(sin(2x))^(1/3)", UvoGradians, {"99.5", "100.5", "-0.001", "0.001"}, false,
+        QSize(600, 600), {});
     row("(x^2-9)/(x-3)", "y=(x^2-9)/(x-3)", UvoRadians, {"0.1015625", "4.0078125", "0.1015625", "4.0078125"}, false,
         QSize(500, 700), {});
     // A sample on the number after 3, whose value 5.87 lies off the lines
@@ -995,6 +1003,8 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
+    row("1/(2cos(3x)-1)", "y=1/(2cos(3x)-1)", UvoRadians, {"-206.996049286527", "44.331363000656", "-800000000000",
+        "300000000000"}, false, QSize(900, 640), {});
 
     // Seeded families in views from +-0.001 to +-10^5, on both pages and
     // at two sizes: the jump at the view's middle, off centre, or on a
@@ -1242,6 +1252,15 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(cos(x/2))", UvoDegrees, {"36", "2916", "36", "2916"}, QSize(800, 500), 180, -1, 1);
     const QString low = QStringLiteral("1853.333333333333"), high = QStringLiteral("3453.333333333333");
     row("y=1/(2cos(x)-1)", UvoGradians, {low, high, low, high}, QSize(600, 600), 1933.333333333333, 1, 1);
+    // A pole in the last step of the view, whose grid passes the view's
+    // end: by a tenth of a step where it stepped past 0, or only by the
+    // rounding of the steps added up.
+    for (const int side : {-1, 1}) {
+        row("y=1/(2sin(x)-1)", UvoGradians, {"-11250", "11250", "-11250", "11250"}, QSize(900, 640),
+            11233.333333333333, side, side);
+        row("y=1/(sin(3x))", UvoGradians, {"-1260", "4140", "-1260", "4140"}, QSize(900, 640), 4133.333333333333,
+            side, side);
+    }
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
     // Samples on both poles, neither with a value: the stretch between
@@ -1300,6 +1319,67 @@ void TestPageBreaks::poleSideRunsToTheEdge()
         inked = run == 16;
     }
     QVERIFY2(inked, "no curve from the edge along the place");
+}
+
+void TestPageBreaks::poleBesideTheViewsEnd_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<int>("edge"); // 1 the values run off upward, -1 downward
+    auto row = [](const QString &text, int angles, const QStringList &view, QSize size, double place, int edge) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6")
+                                     .arg(text, view[0], view[1], view[2], view[3], unitName(angles))))
+            << text << angles << view << size << place << edge;
+    };
+    // Between the view's first or last sample and the pole the curve
+    // leaves the view next to that sample, a pixel or two from the pole.
+    row("y=1/(2cos(3x)-1)", UvoDegrees, {"-144", "1296", "-4", "5"}, QSize(800, 500), -140, -1);
+    row("y=tan(3x)", UvoDegrees, {"-2586.6", "-2127.6", "-9", "9"}, QSize(600, 600), -2130, -1);
+}
+
+void TestPageBreaks::poleBesideTheViewsEnd()
+{
+    // The stretch between the view's end and a pole beside it is drawn
+    // from the end to the plot's edge toward which the values run off:
+    // a shown sample at the view's end and one on that edge between it
+    // and the pole, joined by the curve's ink.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(double, place);
+    QFETCH(int, edge);
+    BreaksPage f(view, angles, text, size);
+    f.page.functions.first().options.vAsym = false;
+    f.image = f.drawImage(size);
+    const UvoPlane5 &plane = f.page.plane;
+    const UvoAxisView xv = plane.xAxisView();
+    const double end = place - xv.minimum < xv.maximum - place ? xv.minimum : xv.maximum;
+    const double edgeY = edge > 0 ? plane.screenTop() : plane.screenBottom();
+    bool atEnd = false, onEdge = false;
+    double edgeX = 0;
+    QString shown;
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (const UvoCurveSample &s : b.samples) {
+            if (!s.visible || s.broken || (s.point.x - end) * (place - s.point.x) < 0)
+                continue;
+            const UvoPoint q = plane.worldToScreen(s.point);
+            shown += QStringLiteral(" (%1, %2)").arg(q.x).arg(q.y);
+            atEnd = atEnd || s.point.x == end;
+            if (std::fabs(q.y - edgeY) <= 1) {
+                onEdge = true;
+                edgeX = q.x;
+            }
+        }
+    QVERIFY2(atEnd && onEdge, qPrintable("shown samples between the view's end and the pole:" + shown));
+    const int row = edge > 0 ? f.top : f.bottom;
+    bool inked = false;
+    for (int x = int(edgeX) - 2; x <= int(edgeX) + 2 && !inked; ++x)
+        inked = f.red(x, row + 2 * edge) || f.red(x, row + 3 * edge);
+    QVERIFY2(inked, "no curve at the edge");
 }
 
 UVO_TEST_MAIN(TestPageBreaks)

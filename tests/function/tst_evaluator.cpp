@@ -446,7 +446,8 @@ void TstEvaluator::trigAtWholeAngles()
 // multiple of pi/2, pi/4 or pi/6 they come, as a whole number has no
 // rounding (sin(165707065) is -8.65e-9, not 0). Secant and cosecant are
 // the reciprocals, without value only where their divisor is 0
-// (cosec(165707065) is -1.16e8).
+// (cosec(165707065) is -1.16e8), and so are tangent and cotangent at a
+// whole number of radians (cot(165707065) is 1.16e8).
 void TstEvaluator::trigElsewhereAsBefore()
 {
     const UvoExecArray sine = compiled(QStringLiteral("sin(x)"));
@@ -494,10 +495,13 @@ void TstEvaluator::trigElsewhereAsBefore()
         auto secants = [](double s, double c) {
             return std::pair(c == 0.0 ? UvoFailedStep : 1.0 / c, s == 0.0 ? UvoFailedStep : 1.0 / s);
         };
-        // The six values from sine s and cosine c.
+        // The six values from sine s and cosine c. Tangent and cotangent
+        // have none within 1e-8 of a pole, but a whole number of radians
+        // is never on one (cot(411557987) is 3.9e8).
         auto from = [&](double x, double s, double c) {
-            const double t = std::fabs(c) <= 1e-8 ? UvoFailedStep : s / c;
-            const double ct = std::fabs(s) <= 1e-8 ? UvoFailedStep : c / s;
+            const double nearPole = system == UvoRadians && x == std::trunc(x) ? 0.0 : 1e-8;
+            const double t = std::fabs(c) <= nearPole ? UvoFailedStep : s / c;
+            const double ct = std::fabs(s) <= nearPole ? UvoFailedStep : c / s;
             const auto [sc, csc] = secants(s, c);
             return differs(x, {s, c, t, ct, sc, csc});
         };

@@ -475,6 +475,14 @@ void TestPointsOfInterest::verticalAsymptotes_data()
         row("y=arcsin(x)", {-1.5, 1.5, -100, 100}, {});
         row("y=arccos(x)", {-1.5, 1.5, -100, 200}, {});
     }
+    // Poles inside the gap where 1 - cos(x) is 0 in double, the place
+    // found in it a little off the middle: every multiple of 2 pi.
+    QVector<double> turns;
+    for (int n = -8; n <= 8; ++n)
+        turns << 2 * M_PI * n;
+    QTest::newRow("y=(e^x)/(1-cos(x)), radians")
+        << int(UvoRadians) << QStringLiteral("y=(e^x)/(1-cos(x))") << QVector<double>{-56.25, 56.25, -725000000, 1525000000}
+        << turns;
 }
 
 void TestPointsOfInterest::verticalAsymptotes()

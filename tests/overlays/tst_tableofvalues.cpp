@@ -295,7 +295,8 @@ double sineOfTwelfths(int twelfths)
 // 2cos(x)+1 or tan(x)-1 are 0 (not -9007199254740992 at 30 degrees), 0
 // where sqrt(sin) meets the roots of sin; also in Swedish, with a decimal
 // comma and U+2212 for minus. In radians a whole number keeps its own
-// value: 1/sin(165707065) is about -1.155e8, not "Undefined".
+// value: 1/sin(165707065) is about -1.155e8 and cot(411557987) about
+// 3.94e8, not "Undefined".
 void TestTableOfValues::anglesTableExactly_data()
 {
     QTest::addColumn<QString>("locale");
@@ -365,7 +366,12 @@ void TestTableOfValues::anglesTableExactly_data()
                  {"y=1/(sin(x))", [](double x) { return 1 / std::sin(x); }, -411557988},
                  {"y=1/(cos(x))", [](double x) { return 1 / std::cos(x); }, 122925460},
                  {"y=1/(2sin(x)-1)", [](double x) { return 1 / (2 * std::sin(x) - 1); }, 96210841},
-                 {"y=1/(tan(x)+1)", [](double x) { return 1 / (std::tan(x) + 1); }, 21390801}};
+                 {"y=1/(tan(x)+1)", [](double x) { return 1 / (std::tan(x) + 1); }, 21390801},
+                 {"y=cot(x)", [](double x) { return std::cos(x) / std::sin(x); }, 411557986},
+                 {"y=cot(x)", [](double x) { return std::cos(x) / std::sin(x); }, -165707066},
+                 {"y=tan(x)", [](double x) { return std::sin(x) / std::cos(x); }, 122925460},
+                 {"y=1/(tan(x))", [](double x) { return std::cos(x) / std::sin(x); }, 165707064},
+                 {"y=(cos(x))/(sin(x))", [](double x) { return std::cos(x) / std::sin(x); }, 411557986}};
     for (const auto &w : whole) {
         const QList<double> values = {w.value(w.start), w.value(w.start + 1), w.value(w.start + 2)};
         for (const QLocale &locale : {english, swedish})

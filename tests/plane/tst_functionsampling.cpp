@@ -52,6 +52,8 @@ class TestFunctionSampling : public QObject
 
 private slots:
     void explicitGridAvoidsZero();
+    void samplesStayInTheView_data();
+    void samplesStayInTheView();
     void parametricAndPolarCounts();
     void xOfYSamplesAreExchanged();
     void jumpsAreFoundBothWays_data();
@@ -95,6 +97,49 @@ void TestFunctionSampling::explicitGridAvoidsZero()
     // Ascending x over the view.
     for (int i = 1; i < b.samples.size(); ++i)
         QVERIFY(b.samples[i].point.x > b.samples[i - 1].point.x);
+}
+
+void TestFunctionSampling::samplesStayInTheView_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("endShown"); // the function has a value in the view at its end
+    // The view ends on a sample; the values leave the view only past it,
+    // within the step to the sample beyond, toward a pole past the end.
+    QTest::newRow("1/cos, gradians") << int(UvoGradians) << QStringList{"9836", "14086", "-6.75", "6.75"}
+                                     << QStringLiteral("y=1/(cos(x))") << true;
+    QTest::newRow("1/cos, degrees") << int(UvoDegrees) << QStringList{"0", "445", "-12", "12"}
+                                    << QStringLiteral("y=1/(cos(x))") << true;
+    // A jump on the view's end, whose far side lies past it.
+    QTest::newRow("sign of sin, gradians") << int(UvoGradians) << QStringList{"-8000", "8000", "-3", "3"}
+                                           << QStringLiteral("y=(abs(sin(x)))/(sin(x))") << false;
+}
+
+void TestFunctionSampling::samplesStayInTheView()
+{
+    // No sample shown past the view's end, where the curve would be drawn
+    // beside the view as a straight line toward it; the last one stands on
+    // the end where the function has a value there.
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QString, text);
+    QFETCH(bool, endShown);
+    UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3]);
+    o.AngleSystem = angles;
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    FunctionPlane fp(o);
+    const UvoFunction5 f = fp.function(text);
+    const UvoAxisView x = fp.plane.xAxisView();
+    double last = x.minimum;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples) {
+        QVERIFY2(!s.visible || s.point.x <= x.maximum,
+                 qPrintable(QStringLiteral("a sample shown at (%1, %2)").arg(s.point.x, 0, 'g', 17).arg(s.point.y)));
+        if (s.visible)
+            last = std::max(last, s.point.x);
+    }
+    if (endShown)
+        QCOMPARE(last, x.maximum);
 }
 
 void TestFunctionSampling::parametricAndPolarCounts()
