@@ -688,6 +688,7 @@ struct FoundBreak
     BreakKind kind = BreakKind::None;
     double a = 0.0, c = 0.0;   // the stretch left around it
     double ya = 0.0, yc = 0.0; // the values at its ends
+    double place = std::numeric_limits<double>::quiet_NaN(); // a pole's place, where the halving met it
 };
 
 using curvebreaks::hasValue;
@@ -757,6 +758,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     auto breakAt = [&](double place) {
         if (curvebreaks::isPole(valueAt, place, width)) {
             r.kind = BreakKind::Pole;
+            r.place = place;
             return r;
         }
         // A stretch without value beside the place, however short, stops
@@ -857,6 +859,8 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = curvebreaks::isPole(valueAt, 0.5 * (r.a + r.c), width) ? BreakKind::Pole : BreakKind::Jump;
+    if (r.kind == BreakKind::Pole)
+        r.place = 0.5 * (r.a + r.c);
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside
@@ -960,6 +964,9 @@ void UvoFunction5::refineJumps()
         cur.broken = true;
         cur.jump = true;
     };
+    // A pole the jump search placed between two samples, handed on to the
+    // pole search of the same pair rather than searched for again.
+    struct { double a, c, place; } placed = {0.0, 0.0, std::numeric_limits<double>::quiet_NaN()};
     // A jump beside which the curve is not on view from both samples: one
     // end, or both, lies outside the view (the step of gint(x) at 1 in a
     // view of 0.99 to 1.01), or it lies at a lone sample without value
@@ -989,6 +996,8 @@ void UvoFunction5::refineJumps()
         // beside a jump hold no pole.
         const FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
                                            std::numeric_limits<double>::infinity());
+        if (found.kind == BreakKind::Pole)
+            placed = {at[i - 1].point.x, at[j].point.x, found.place};
         if (found.kind != BreakKind::Jump)
             return false;
         markJump(i, found);
@@ -1075,7 +1084,10 @@ void UvoFunction5::refineJumps()
             const long long spentBefore = spent;
             const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
-            if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
+            const bool handed = placed.a == x0 && placed.c == x1 && !std::isnan(placed.place);
+            if (handed)
+                place = placed.place;
+            if (handed || curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
