@@ -758,7 +758,11 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     auto breakAt = [&](double place) {
         if (curvebreaks::isPole(valueAt, place, width)) {
             r.kind = BreakKind::Pole;
-            r.place = place;
+            // Placed where the place alone has no value, not at the end of
+            // a stretch without value (tan in degrees beside 90).
+            const double near = 4.0 * curvebreaks::closestLook(place);
+            if (hasValue(valueAt(place - near)) && hasValue(valueAt(place + near)))
+                r.place = place;
             return r;
         }
         // A stretch without value beside the place, however short, stops
@@ -1084,10 +1088,14 @@ void UvoFunction5::refineJumps()
             const long long spentBefore = spent;
             const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
-            const bool handed = placed.a == x0 && placed.c == x1 && !std::isnan(placed.place);
-            if (handed)
-                place = placed.place;
-            if (handed || curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
+            // The pole the jump search placed, where no other lies beside
+            // it; beside another the pole search looks as before.
+            if (placed.a == x0 && placed.c == x1 && !std::isnan(placed.place)
+                && !curvebreaks::otherPoleBeside(x0, x1, placed.place, valueAt, &other)) {
+                poles.append({i, placed.place, placed.place});
+                continue;
+            }
+            if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
