@@ -758,11 +758,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     auto breakAt = [&](double place) {
         if (curvebreaks::isPole(valueAt, place, width)) {
             r.kind = BreakKind::Pole;
-            // Placed where the place alone has no value, not at the end of
-            // a stretch without value (tan in degrees beside 90).
-            const double near = 4.0 * curvebreaks::closestLook(place);
-            if (hasValue(valueAt(place - near)) && hasValue(valueAt(place + near)))
-                r.place = place;
+            r.place = place;
             return r;
         }
         // A stretch without value beside the place, however short, stops
@@ -1088,9 +1084,12 @@ void UvoFunction5::refineJumps()
             const long long spentBefore = spent;
             const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
-            // The pole the jump search placed, where no other lies beside
-            // it; beside another the pole search looks as before.
-            if (placed.a == x0 && placed.c == x1 && !std::isnan(placed.place)
+            // The pole the jump search placed, where values lie beside it
+            // (not the end of a stretch without value: tan in degrees beside
+            // 90) and no other pole does; elsewhere the search looks as before.
+            const double near = 4.0 * curvebreaks::closestLook(placed.place);
+            if (placed.a == x0 && placed.c == x1 && !std::isnan(placed.place) && hasValue(valueAt(placed.place - near))
+                && hasValue(valueAt(placed.place + near))
                 && !curvebreaks::otherPoleBeside(x0, x1, placed.place, valueAt, &other)) {
                 poles.append({i, placed.place, placed.place});
                 continue;
