@@ -1288,16 +1288,17 @@ void UvoFunction5::refineJumps()
             poles.append({i, found.a, found.c});
         }
     }
+    // The values the searches looked at are read back there.
     if (!poles.isEmpty())
-        closeInOnPoles(poles);
+        closeInOnPoles(poles, valueAt);
 }
 
-void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
+void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const std::function<double(double)> &looked)
 {
     QVector<UvoCurveSample> &samples = currentSamples->samples;
     const bool alongX = kind() == UvoFunctionKind::Explicit;
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto valueAt = [&](double p) { return looked ? looked(p) : evaluate(p, UvoNoValue).y; };
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     // Pixels in one unit of the value: samples closer than a tenth of a
     // pixel to the last one add nothing to the picture.
