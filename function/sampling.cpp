@@ -712,6 +712,7 @@ struct FoundBreak
     BreakKind kind = BreakKind::None;
     double a = 0.0, c = 0.0;   // the stretch left around it
     double ya = 0.0, yc = 0.0; // the values at its ends
+    double place = std::numeric_limits<double>::quiet_NaN(); // a pole's place, where the halving met it
 };
 
 using curvebreaks::hasValue;
@@ -791,6 +792,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     auto breakAt = [&](double place) {
         if (poleAt(place)) {
             r.kind = BreakKind::Pole;
+            r.place = place;
             return r;
         }
         // A stretch without value beside the place, however short, stops
@@ -899,6 +901,8 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
     r.kind = poleAt(0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
+    if (r.kind == BreakKind::Pole)
+        r.place = 0.5 * (r.a + r.c);
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside
@@ -1054,6 +1058,9 @@ void UvoFunction5::refineJumps()
         cur.broken = true;
         cur.jump = true;
     };
+    // A pole the jump search placed between two samples, handed on to the
+    // pole search of the same pair rather than searched for again.
+    struct { double a, c, place; } placed = {0.0, 0.0, std::numeric_limits<double>::quiet_NaN()};
     // A jump beside which the curve is not on view from both samples: one
     // end, or both, lies outside the view (the step of gint(x) at 1 in a
     // view of 0.99 to 1.01), or it lies at a lone sample without value
@@ -1088,6 +1095,8 @@ void UvoFunction5::refineJumps()
         // beside a jump hold no pole.
         const FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
                                            std::numeric_limits<double>::infinity());
+        if (found.kind == BreakKind::Pole)
+            placed = {at[i - 1].point.x, at[j].point.x, found.place};
         if (found.kind != BreakKind::Jump)
             return false;
         markJump(i, found);
@@ -1174,6 +1183,16 @@ void UvoFunction5::refineJumps()
             const long long spentBefore = spent;
             const double x0 = at[i - 1].point.x, x1 = cur.point.x;
             double place = 0.0, other = 0.0;
+            // The pole the jump search placed, where values lie beside it
+            // (not the end of a stretch without value: tan in degrees beside
+            // 90) and no other pole does; elsewhere the search looks as before.
+            const double near = 4.0 * curvebreaks::closestLook(placed.place);
+            if (placed.a == x0 && placed.c == x1 && !std::isnan(placed.place) && hasValue(valueAt(placed.place - near))
+                && hasValue(valueAt(placed.place + near))
+                && !curvebreaks::otherPoleBeside(x0, x1, placed.place, valueAt, &other)) {
+                poles.append({i, placed.place, placed.place});
+                continue;
+            }
             if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
                 if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
                     other = place;
@@ -1379,16 +1398,17 @@ void UvoFunction5::refineJumps()
             poles.append({i, found.a, found.c});
         }
     }
+    // The values the searches looked at are read back there.
     if (!poles.isEmpty())
-        closeInOnPoles(poles);
+        closeInOnPoles(poles, valueAt);
 }
 
-void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles)
+void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const std::function<double(double)> &looked)
 {
     QVector<UvoCurveSample> &samples = currentSamples->samples;
     const bool alongX = kind() == UvoFunctionKind::Explicit;
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto valueAt = [&](double p) { return looked ? looked(p) : evaluate(p, UvoNoValue).y; };
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     // Pixels in one unit of the value: samples closer than a tenth of a
     // pixel to the last one add nothing to the picture.

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class UvoConstantSet;
@@ -238,7 +239,7 @@ public:
         int after = 0;            // the sample after the pole
         double from = 0.0, to = 0.0; // a stretch around the pole
     };
-    void closeInOnPoles(const QVector<UvoPoleStretch> &poles);
+    void closeInOnPoles(const QVector<UvoPoleStretch> &poles, const std::function<double(double)> &looked = {});
     // A pole the point search lists between two samples the curve joins
     // (one that swings past it within a step of the samples, x*e^(1/x) in
     // a wide view) breaks the curve there as the sampling's own do.
