@@ -229,8 +229,12 @@ double signChangePlace(double a, double c, Value valueAt, bool *smooth = nullptr
 //
 // Where `smooth` is given, a stretch left on which the curve is smooth
 // (a bounded peak, no pole) ends the search, and says so.
+//
+// Where `steep` is set, values that steepen into the end with the larger
+// size keep the search going from the first halving on: the stretch is a
+// half that the pole search looks into for that alone.
 template<typename Value>
-double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
+double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr, bool steep = false)
 {
     double ya = valueAt(a), yc = valueAt(c);
     if (!hasValue(ya))
@@ -253,7 +257,7 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         // Past the first halving, the stretch kept holds the largest size
         // found: values that steepen into that end may still fit a
         // parabola beside a weak pole just past its quarter point.
-        const int steepEnd = n > 0 ? steepensInto(ya, y1, ym, y3, yc) : 0;
+        const int steepEnd = n > 0 || steep ? steepensInto(ya, y1, ym, y3, yc) : 0;
         const bool towardLargest = (steepEnd > 0 && std::fabs(yc) >= std::fabs(ya))
                                    || (steepEnd < 0 && std::fabs(ya) >= std::fabs(yc));
         if (smooth && n < smoothLooks && !towardLargest && parabolaFits(ya, y1, ym, y3, yc)) {
@@ -616,9 +620,11 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     // between its quarter points (the largest values may lie beside another
     // pole, just past hi). A search that ends on a smooth stretch found no
     // pole there.
-    auto searchWithin = [&](double lo, double hi, const double (&ys)[5]) {
+    // A half looked into only for its values steepening into an end fits a
+    // parabola already, which must not end the search for the largest size.
+    auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep) {
         bool smooth = false;
-        double found = largestPlace(lo, hi, valueAt, &smooth);
+        double found = largestPlace(lo, hi, valueAt, &smooth, steep);
         if (!smooth && judge(found)) {
             *place = found;
             return true;
@@ -686,10 +692,11 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         bool valued = true;
         for (const double v : h.y)
             valued = valued && hasValue(v);
-        if (valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]) && !steepensIntoEnd(h))
+        const bool fits = valued && parabolaFits(h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]);
+        if (fits && !steepensIntoEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
-            if (searchWithin(h.a, h.c, h.y))
+            if (searchWithin(h.a, h.c, h.y, fits))
                 return true;
             continue;
         }

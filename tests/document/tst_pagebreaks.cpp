@@ -766,6 +766,16 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     for (const int angles : {0, 1})
         for (const bool margins : {false, true})
             row(angles, ln, {"-10", "10", "-100", "10"}, margins, QSize(600, 600));
+    // Off the middle, where the halves the pole search splits down to fit
+    // a parabola beside it, the last one with the pole a few hundredths of
+    // its width from an end.
+    auto lnAt = [](const char *text, long double c) {
+        return Line{text, [=](long double x) { return std::log(std::fabs(x - c)); }, double(c)};
+    };
+    row(UvoRadians, lnAt("y=ln(abs(x+3))", -3), {"-6", "-1", "-1000", "100"}, true, QSize(600, 600));
+    row(UvoRadians, lnAt("y=ln(abs(x-1.5))", 1.5L), {"-5.5", "14.5", "-5.5", "14.5"}, true, QSize(600, 600));
+    row(UvoGradians, lnAt("y=ln(abs(x-0.001))", 0.001L), {"-1", "9", "-100", "10"}, true, QSize(800, 500));
+    row(UvoRadians, lnAt("y=ln(abs(x-0.001))", 0.001L), {"-50", "50", "-50", "50"}, true, QSize(600, 600));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);

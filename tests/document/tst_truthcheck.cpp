@@ -32,8 +32,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"logarithms 398", "a solid stroke from | no vertical asymptote at x = -3",
-     "the pole scan misses the pole in a tall view, so the curve is joined across it"},
     {"fastWaves 39", "a solid stroke from | no vertical asymptote at x = -3.5 | no stroke to the top edge beside x = -3.5",
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"fastWaves 69", "no vertical asymptote at x = -3.5 | no stroke to the top edge beside x = -3.5",
