@@ -711,6 +711,36 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         open[count++] = leftFirst ? right : left;
         open[count++] = leftFirst ? left : right;
     }
+    // The samples step over 0, where a pole of e^(1/x) times a curve seen
+    // from afar hides within a part of the step (x^2/e^(1/x) is 2 at -0.7
+    // and 220 at -0.1): a place without value there is asked directly. The
+    // value must run off toward it and, on a side, pass the largest number
+    // on the way to its stretch without value ((x-2.5)/gint(x) seen from
+    // afar falls toward 0 as 1 - 2.5/x does, and stops at -1.5 at 1).
+    auto passesLargest = [&](double side) {
+        double defined = 0.0, undefined = 0.0;
+        for (double d = width; d >= closestLook(0.0); d /= 2.0) {
+            if (!hasValue(valueAt(side * d))) {
+                undefined = side * d;
+                break;
+            }
+            defined = side * d;
+        }
+        if (undefined == 0.0 || defined == 0.0)
+            return false;
+        for (int n = 0; n < 1100; ++n) {
+            const double m = defined + (undefined - defined) / 2.0;
+            if (m == defined || m == undefined)
+                break;
+            (hasValue(valueAt(m)) ? defined : undefined) = m;
+        }
+        return pastLargest(valueAt(defined));
+    };
+    if (a < 0.0 && c > 0.0 && !hasValue(valueAt(0.0)) && isPole(valueAt, 0.0, width)
+        && (passesLargest(-1.0) || passesLargest(1.0))) {
+        *place = 0.0;
+        return true;
+    }
     return false;
 }
 

@@ -531,6 +531,12 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=x*e^(1/x)", UvoGradians, {"-4000", "16000", "-4000", "16000"}, true, QSize(500, 700), {0}, 0);
     row("y=e^(1/x)*sin(x)", UvoGradians, {"-80", "20", "-80", "20"}, true, QSize(800, 500), {0}, 0);
     row("y=e^(1/(x-7.3))", UvoDegrees, {"-200", "300", "-10000", "10000"}, true, small, {7.3}, 0);
+    // Curves over e^(1/x) whose pole at 0 lies within a part of the step
+    // the samples take over 0, on no half the pole search looks into.
+    row("y=(x^2)/(e^(1/x))", UvoDegrees, {"-868", "1132", "-868", "1132"}, false, QSize(500, 700), {0}, 0);
+    row("y=(x)/(e^(1/x))", UvoGradians, {"-10", "90", "-100", "10"}, false, QSize(500, 700), {0}, 0);
+    row("y=(e^x)/(e^(1/x))", UvoGradians, {"-500", "500", "-10", "100"}, true, QSize(900, 640), {0}, 0);
+    row("y=(sin(x))/(e^(1/x))", UvoDegrees, {"-980", "20", "-980", "20"}, true, QSize(500, 700), {0}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {

@@ -44,8 +44,6 @@ const Known knownFindings[] = {
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"fastWaves 199", "a solid stroke from | no vertical asymptote at x = 0.5 | no stroke to the top edge beside x = 0.5",
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
-    {"productsAndQuotients 53", "a solid stroke from | no vertical asymptote at x = 0 | no open mark at (0, ",
-     "sin(x)/e^(1/x) runs off within a twentieth of a pixel left of 0, where the pole scan does not look"},
     {"productsAndQuotients 218", "no vertical asymptote at x = 0",
      "the end of sqrt(x)'s values meets the rounding gap of 1-cos(x)"},
     {"productsAndQuotients 231", "a jump's riser from",
