@@ -622,9 +622,16 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     // pole there.
     // A half looked into only for its values steepening into an end fits a
     // parabola already, which must not end the search for the largest size.
+    // Its ends have values that fit: the search ending at one found only
+    // the steep side of a pole beyond it (tan(x) in degrees toward -270
+    // from -270.72, where the looks from there meet the pole's stretch
+    // without value).
     auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep) {
         bool smooth = false;
         double found = largestPlace(lo, hi, valueAt, &smooth, steep);
+        const double margin = std::ldexp(hi - lo, -20);
+        if (steep && !(found - lo > margin && hi - found > margin))
+            smooth = true;
         if (!smooth && judge(found)) {
             *place = found;
             return true;
