@@ -537,6 +537,12 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=(x)/(e^(1/x))", UvoGradians, {"-10", "90", "-100", "10"}, false, QSize(500, 700), {0}, 0);
     row("y=(e^x)/(e^(1/x))", UvoGradians, {"-500", "500", "-10", "100"}, true, QSize(900, 640), {0}, 0);
     row("y=(sin(x))/(e^(1/x))", UvoDegrees, {"-980", "20", "-980", "20"}, true, QSize(500, 700), {0}, 0);
+    // Two poles within one step, the samples beside them beyond the view or
+    // on its edge, or one a few last digits past a pole: the curve between
+    // them crosses the view all the same.
+    row("y=1/(x-1)+1/(x-1.001)", UvoRadians, {"-4", "36", "-4", "36"}, true, small, {1, 1.001}, 0);
+    row("y=1/(x+0.5)+1/(x-0.001)", UvoDegrees, {"-100.5", "99.5", "-0.6", "0.7"}, false, small, {-0.5, 0.001}, 0);
+    row("y=(1-cos(x))/(x^2-1)", UvoGradians, {"-6896", "9104", "-6896", "9104"}, false, QSize(900, 640), {-1, 1}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
