@@ -242,8 +242,12 @@ double signChangePlace(double a, double c, Value valueAt, bool *smooth = nullptr
 //
 // Where `smooth` is given, a stretch left on which the curve is smooth
 // (a bounded peak, no pole) ends the search, and says so.
+//
+// Where `steep` is set, values that steepen into the end with the larger
+// size keep the search going from the first halving on: the stretch is a
+// half that the pole search looks into for that alone.
 template<typename Value>
-double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
+double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr, bool steep = false)
 {
     double ya = valueAt(a), yc = valueAt(c);
     if (!hasValue(ya))
@@ -266,7 +270,7 @@ double largestPlace(double a, double c, Value valueAt, bool *smooth = nullptr)
         // Past the first halving, the stretch kept holds the largest size
         // found: values that steepen into that end may still fit a
         // parabola beside a weak pole just past its quarter point.
-        const int steepEnd = n > 0 ? steepensInto(ya, y1, ym, y3, yc) : 0;
+        const int steepEnd = n > 0 || steep ? steepensInto(ya, y1, ym, y3, yc) : 0;
         const bool towardLargest = (steepEnd > 0 && std::fabs(yc) >= std::fabs(ya))
                                    || (steepEnd < 0 && std::fabs(ya) >= std::fabs(yc));
         if (smooth && n < smoothLooks && !towardLargest && parabolaFits(ya, y1, ym, y3, yc)) {
@@ -628,12 +632,20 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     // The searches within [lo, hi]: the largest size, else a change of sign
     // between its quarter points (the largest values may lie beside another
     // pole, just past hi). A search that ends on a smooth stretch found no
-    // pole there; but where `steep` the stretch was kept for its values
-    // steepening into an end, fitting a parabola or not, and the largest
-    // size is halved for without stopping on a smooth first look.
-    auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep) {
+    // pole there.
+    // A half looked into only for its values steepening into an end fits a
+    // parabola already, which must not end the search for the largest size;
+    // where `through` its last step is twice its first at least, as beside
+    // a pole, and no smooth look ends it. Its ends have values that fit:
+    // the search ending at one found only the steep side of a pole beyond
+    // it (tan(x) in degrees toward -270 from -270.72, where the looks from
+    // there meet the pole's stretch without value).
+    auto searchWithin = [&](double lo, double hi, const double (&ys)[5], bool steep, bool through) {
         bool smooth = false;
-        double found = largestPlace(lo, hi, valueAt, steep ? nullptr : &smooth);
+        double found = largestPlace(lo, hi, valueAt, through ? nullptr : &smooth, steep);
+        const double margin = std::ldexp(hi - lo, -20);
+        if (steep && !(found - lo > margin && hi - found > margin))
+            smooth = true;
         if (!smooth && judge(found)) {
             *place = found;
             return true;
@@ -740,7 +752,7 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             // at least, as beside a pole, where a wave this finely split is
             // all but straight.
             const double first = std::fabs(h.y[1] - h.y[0]), last = std::fabs(h.y[4] - h.y[3]);
-            if (searchWithin(h.a, h.c, h.y, fits && std::max(first, last) >= 2.0 * std::min(first, last)))
+            if (searchWithin(h.a, h.c, h.y, fits, fits && std::max(first, last) >= 2.0 * std::min(first, last)))
                 return true;
             continue;
         }
@@ -754,6 +766,36 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
             open[count++] = next;
             std::push_heap(open, open + count, later);
         }
+    }
+    // The samples step over 0, where a pole of e^(1/x) times a curve seen
+    // from afar hides within a part of the step (x^2/e^(1/x) is 2 at -0.7
+    // and 220 at -0.1): a place without value there is asked directly. The
+    // value must run off toward it and, on a side, pass the largest number
+    // on the way to its stretch without value ((x-2.5)/gint(x) seen from
+    // afar falls toward 0 as 1 - 2.5/x does, and stops at -1.5 at 1).
+    auto passesLargest = [&](double side) {
+        double defined = 0.0, undefined = 0.0;
+        for (double d = width; d >= closestLook(0.0); d /= 2.0) {
+            if (!hasValue(valueAt(side * d))) {
+                undefined = side * d;
+                break;
+            }
+            defined = side * d;
+        }
+        if (undefined == 0.0 || defined == 0.0)
+            return false;
+        for (int n = 0; n < 1100; ++n) {
+            const double m = defined + (undefined - defined) / 2.0;
+            if (m == defined || m == undefined)
+                break;
+            (hasValue(valueAt(m)) ? defined : undefined) = m;
+        }
+        return pastLargest(valueAt(defined));
+    };
+    if (a < 0.0 && c > 0.0 && !hasValue(valueAt(0.0)) && isPole(valueAt, 0.0, width)
+        && (passesLargest(-1.0) || passesLargest(1.0))) {
+        *place = 0.0;
+        return true;
     }
     return false;
 }

@@ -1154,8 +1154,15 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             settled = curvebreaks::settlesOn(f, place, side, width);
         }
-        // A pole beside a lone sample without value is the pole scan's.
-        if (!farFromVerticalAsymptotes(place, width / 4.0))
+        // A pole beside a lone sample without value is the pole scan's;
+        // one it found among the values beside the end, past the end's
+        // last digits, is another (ln(x)/(x-0.001) at 0 and at 0.001).
+        bool scanned = false;
+        for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+            scanned = scanned
+                      || (q.type == UvoPoiType::VerticalAsymptote && std::fabs(place - q.px) <= width / 4.0
+                          && !(place == end && (q.px - end) * (valuesLeft ? -1.0 : 1.0) > 1e-6 * width));
+        if (scanned)
             continue;
         rightSample = p1;
         leftSample = p0;

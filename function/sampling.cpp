@@ -1099,6 +1099,13 @@ void UvoFunction5::refineJumps()
             placed = {at[i - 1].point.x, at[j].point.x, found.place};
         if (found.kind != BreakKind::Jump)
             return false;
+        // Both ends beyond one edge: the steep side of a pole a few last
+        // digits past the pair's end (a sample just right of the pole of
+        // 1/(x+0.5)+1/(x-0.001) at -0.5), which the halving leaves between
+        // neighbouring numbers; no jump across the view, and the pairs
+        // after it are the pole search's.
+        if (!lone && !within(found.ya) && !within(found.yc) && (found.ya > values.maximum) == (found.yc > values.maximum))
+            return false;
         markJump(i, found);
         return true;
     };
@@ -1728,6 +1735,7 @@ void UvoFunction5::breakAtListedPoles()
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
     auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
+    const UvoAxisView along = plane->xAxisView();
     QVector<UvoPoleStretch> poles;
     for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest)) {
         if (p.type != UvoPoiType::VerticalAsymptote)
@@ -1735,14 +1743,33 @@ void UvoFunction5::breakAtListedPoles()
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), p.px,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
         const int i = int(after - samples.cbegin());
-        if (i < 1 || i >= samples.size() || !joined(samples[i - 1]) || !joined(samples[i])
-            || !(samples[i - 1].point.x < p.px))
+        if (i < 1 || i >= samples.size() || !(samples[i - 1].point.x < p.px))
+            continue;
+        // Two listed poles between samples the curve does not join, beyond
+        // the view or on its edge: between them the curve still runs across
+        // the view (1/(x-1)+1/(x-1.001) from below the view at 0.97 to its
+        // top edge at 1.05), and the pair's stretch spans both.
+        auto inRange = [&](const UvoCurveSample &s) {
+            return hasValue(s.point.y) && insideRange(s.point.x, along.minimum, along.maximum)
+                   && insideRange(s.point.x, rangeStart(), rangeEnd());
+        };
+        bool pair = false;
+        for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
+            pair = pair
+                   || (q.type == UvoPoiType::VerticalAsymptote && q.px != p.px && samples[i - 1].point.x < q.px
+                       && q.px < samples[i].point.x);
+        const bool bothJoined = joined(samples[i - 1]) && joined(samples[i]);
+        if (!bothJoined && !(pair && inRange(samples[i - 1]) && inRange(samples[i])))
             continue;
         // The pole of this section: another section's lies elsewhere.
         if (!curvebreaks::isPole(valueAt, p.px, 4.0 * (samples[i].point.x - samples[i - 1].point.x)))
             continue;
-        if (poles.isEmpty() || poles.last().after < i)
+        if (poles.isEmpty() || poles.last().after < i) {
             poles.append({i, p.px, p.px});
+        } else if (poles.last().after == i && !bothJoined) {
+            poles.last().from = std::min(poles.last().from, p.px);
+            poles.last().to = std::max(poles.last().to, p.px);
+        }
     }
     if (!poles.isEmpty())
         closeInOnPoles(poles);

@@ -984,6 +984,15 @@ inline std::vector<Case> namedCases()
         k->places = periodicPlaces(0, 1);
         k->swedish = true;
     }
+    // The pole of gint(x)/e^(1/x) at 0 in a view so wide that the steps
+    // of gint are no known places: the long double overflows from -8.8e-5
+    // to 0, and the asymptote stands at 0 all the same.
+    {
+        Case *k = add(call(Node::Gint, x()) / exp(n(1) / x()), Radians, "-8000", "12000", "-16000", "20000", false,
+                      QSize(500, 700));
+        k->places = periodicPlaces(0, 1);
+        k->swedish = true;
+    }
     (void)e;
     return cases;
 }

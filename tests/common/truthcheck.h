@@ -716,7 +716,13 @@ private:
             const Judge::Place *known = knownNear(a, j.placeTolerance());
             const real c = known ? known->x : poleBeside(a);
             const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
-            if (!j.growsWithoutBound(c, -1, start) && !j.growsWithoutBound(c, 1, start)) {
+            // The largest size closed in on can be the far end of a stretch
+            // where even the long double overflows beside the pole
+            // (gint(x)/e^(1/x) has none from -8.8e-5 to 0, where the steps
+            // of gint are too close to be known places): the page's own
+            // place is asked too.
+            auto grows = [&](real x) { return j.growsWithoutBound(x, -1, start) || j.growsWithoutBound(x, 1, start); };
+            if (!grows(c) && (known || c == a || !grows(a))) {
                 const Val near = j.at(c - start), near2 = j.at(c + start);
                 add(label(p), QStringLiteral("the values stay bounded near %1 (%2 and %3 a %4 away)")
                                   .arg(detail::num(c), near.exists ? detail::num(near.v) : QStringLiteral("none"),

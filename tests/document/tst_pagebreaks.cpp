@@ -535,6 +535,18 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=x*e^(1/x)", UvoGradians, {"-4000", "16000", "-4000", "16000"}, true, QSize(500, 700), {0}, 0);
     row("y=e^(1/x)*sin(x)", UvoGradians, {"-80", "20", "-80", "20"}, true, QSize(800, 500), {0}, 0);
     row("y=e^(1/(x-7.3))", UvoDegrees, {"-200", "300", "-10000", "10000"}, true, small, {7.3}, 0);
+    // Curves over e^(1/x) whose pole at 0 lies within a part of the step
+    // the samples take over 0, on no half the pole search looks into.
+    row("y=(x^2)/(e^(1/x))", UvoDegrees, {"-868", "1132", "-868", "1132"}, false, QSize(500, 700), {0}, 0);
+    row("y=(x)/(e^(1/x))", UvoGradians, {"-10", "90", "-100", "10"}, false, QSize(500, 700), {0}, 0);
+    row("y=(e^x)/(e^(1/x))", UvoGradians, {"-500", "500", "-10", "100"}, true, QSize(900, 640), {0}, 0);
+    row("y=(sin(x))/(e^(1/x))", UvoDegrees, {"-980", "20", "-980", "20"}, true, QSize(500, 700), {0}, 0);
+    // Two poles within one step, the samples beside them beyond the view or
+    // on its edge, or one a few last digits past a pole: the curve between
+    // them crosses the view all the same.
+    row("y=1/(x-1)+1/(x-1.001)", UvoRadians, {"-4", "36", "-4", "36"}, true, small, {1, 1.001}, 0);
+    row("y=1/(x+0.5)+1/(x-0.001)", UvoDegrees, {"-100.5", "99.5", "-0.6", "0.7"}, false, small, {-0.5, 0.001}, 0);
+    row("y=(1-cos(x))/(x^2-1)", UvoGradians, {"-6896", "9104", "-6896", "9104"}, false, QSize(900, 640), {-1, 1}, 0);
     QRandomGenerator rng(1009);
     // Two poles closer than a sample's step in views from +-1 to +-10^4.
     for (int m = 0; m < 6; ++m) {
@@ -818,6 +830,11 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     // largest values are looked into first, wherever they lie.
     row(UvoRadians, wave(UvoRadians, true, 100, 1, 1), {"-29", "171", "-29", "171"}, true, QSize(500, 700));
     row(UvoRadians, wave(UvoRadians, true, 100, 2, 2), {"-800", "3200", "-100", "10"}, true, QSize(900, 640));
+    // Off the middle, where the halves the pole search splits down to fit
+    // a parabola beside it, the last one with the pole a few hundredths of
+    // its width from an end.
+    row(UvoRadians, lnAt(-3), {"-6", "-1", "-1000", "100"}, true, QSize(600, 600));
+    row(UvoRadians, lnAt(0.001), {"-50", "50", "-50", "50"}, true, QSize(600, 600));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);

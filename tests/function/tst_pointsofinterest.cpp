@@ -453,8 +453,9 @@ void TestPointsOfInterest::verticalAsymptotes_data()
         const bool degrees = angles == UvoDegrees;
         const double half = degrees ? 180.0 : M_PI;
         const QString unit = degrees ? ", degrees" : ", radians";
-        auto row = [&](const QString &text, const QVector<double> &view, const QVector<double> &poles) {
-            QTest::newRow(qPrintable(text + unit)) << angles << text << view << poles;
+        auto row = [&](const QString &text, const QVector<double> &view, const QVector<double> &poles,
+                       const QString &note = QString()) {
+            QTest::newRow(qPrintable(text + note + unit)) << angles << text << view << poles;
         };
         const QVector<double> standard = {-10, 10, -10, 10};
         row("y=1/(x-2)", standard, {2});
@@ -468,6 +469,16 @@ void TestPointsOfInterest::verticalAsymptotes_data()
         row("y=tan(x)", turns, odd);
         row("y=(tan(x))^2", turns, odd);
         row("y=(sec(x))^2", turns, odd);
+        // In a wide view the pole search's halves next to a pole, short of
+        // it, steepen into their end: no asymptote stands at that end.
+        if (degrees) {
+            QVector<double> wide;
+            for (int n = -3; n <= 27; n += 2)
+                wide << n * 90.0;
+            row("y=tan(x)", {-288, 2592, -7, 7}, wide, ", x -288 to 2592");
+        }
+        // A weak pole at the end of the values a thousandth from a strong one.
+        row("y=(ln(x))/(x-0.001)", {-2.775, 3.975, -5.5, 3.5}, {0, 0.001});
         // Curves that end at a value.
         row("y=sqrt(x-2)+5", standard, {});
         row("y=sqrt(x)+5", standard, {});
@@ -501,7 +512,10 @@ void TestPointsOfInterest::verticalAsymptotes()
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
         if (p.type == UvoPoiType::VerticalAsymptote)
             found << p.px;
-    QVERIFY2(found.size() == poles.size(), qPrintable(dump(f)));
+    QString places;
+    for (const double x : found)
+        places += QString::number(x, 'g', 17) + " ";
+    QVERIFY2(found.size() == poles.size(), qPrintable(places));
     for (const double x : poles)
         QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
