@@ -1676,7 +1676,16 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double finer = h / 1024.0;
     auto finerRise = [&](double t) { return riseOn(t, finer); };
     const int before = risingFirst ? 1 : -1;
-    const int atLeft = finerRise(x - finer), atRight = finerRise(x + finer);
+    // The two finer steps beside the place share its value, read once and
+    // kept for the point.
+    const double atPlace = f(x);
+    auto riseFrom = [&](double l, double r) {
+        if (!defined(l) || !defined(r))
+            return 0;
+        return signOf(r - l - 2.0 * finer * target, std::fabs(l) + std::fabs(r));
+    };
+    const int atLeft = riseFrom(f(x - 2.0 * finer), atPlace), atRight = riseFrom(atPlace, f(x + 2.0 * finer));
+    const double placed = x;
     if (atLeft != 0 && atRight != 0 && !(atLeft == before && atRight == -before)) {
         const double toward = atLeft == atRight && atLeft == before ? 1.0 : -1.0;
         const int sought = toward > 0.0 ? -before : before;
@@ -1696,7 +1705,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         halve(lo, hi, [&](double t) { return risesOn(t, finer); });
         x = (lo + hi) / 2.0;
     }
-    const double y = f(x);
+    const double y = x == placed ? atPlace : f(x);
     p.px = x;
     p.py = y;
     p.type = risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
@@ -1732,7 +1741,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // large again (the corner lies within a step), where a smooth curve,
     // one that swings faster than a view's step included (a long sum of
     // sines), doubles it.
-    const double atX = f(x);
+    const double atX = y;
     auto slopesApart = [&](double d) { return std::fabs((f(x + d) - atX) - (atX - f(x - d))) / d; };
     const double besideApart = slopesApart(2.0 * h);
     const double stepApart = slopesApart(step);
