@@ -517,6 +517,20 @@ double settlesOn(Value valueAt, double place, double side, double width)
 // the way to a pole at the other end (e^(1/(x-1)) has none from 1 to
 // about 1.0014): the pole is there. Ends that are both too large hold
 // none: passing the largest number is no pole (e^(1000 sin(x))).
+// The last place with a value between a place with one and a place
+// without, halved down to neighbouring numbers.
+template<typename Value>
+double lastValued(double defined, double undefined, Value valueAt)
+{
+    for (int n = 0; n < 1100; ++n) {
+        const double m = defined + (undefined - defined) / 2.0;
+        if (m == defined || m == undefined)
+            break;
+        (hasValue(valueAt(m)) ? defined : undefined) = m;
+    }
+    return defined;
+}
+
 template<typename Value>
 bool poleAtStretch(double low, double high, Value valueAt, double width, double *place)
 {
@@ -612,13 +626,7 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
                 if (defined != end)
                     break;
             }
-            for (int n = 0; n < 1100; ++n) {
-                const double m = defined + (undefined - defined) / 2.0;
-                if (m == defined || m == undefined)
-                    break;
-                (hasValue(valueAt(m)) ? defined : undefined) = m;
-            }
-            return defined;
+            return lastValued(defined, undefined, valueAt);
         };
         const double low = edge(a, zone), high = edge(c, zone);
         // One stretch without value, not two places without value with
@@ -784,13 +792,7 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         }
         if (undefined == 0.0 || defined == 0.0)
             return false;
-        for (int n = 0; n < 1100; ++n) {
-            const double m = defined + (undefined - defined) / 2.0;
-            if (m == defined || m == undefined)
-                break;
-            (hasValue(valueAt(m)) ? defined : undefined) = m;
-        }
-        return pastLargest(valueAt(defined));
+        return pastLargest(valueAt(lastValued(defined, undefined, valueAt)));
     };
     if (a < 0.0 && c > 0.0 && !hasValue(valueAt(0.0)) && isPole(valueAt, 0.0, width)
         && (passesLargest(-1.0) || passesLargest(1.0))) {

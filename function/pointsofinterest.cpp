@@ -1644,12 +1644,12 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // function's own scale (the slope of sin in degrees is at most pi/180).
     const double step = featureStep();
     const double h = step / 1000.0;
-    auto riseOn = [&](double x, double d) {
-        const double l = f(x - d), r = f(x + d);
+    auto riseFrom = [&](double l, double r, double d) {
         if (!defined(l) || !defined(r))
             return 0;
         return signOf(r - l - 2.0 * d * target, std::fabs(l) + std::fabs(r));
     };
+    auto riseOn = [&](double x, double d) { return riseFrom(f(x - d), f(x + d), d); };
     auto rise = [&](double x) { return riseOn(x, h); };
     auto risesOn = [&](double x, double d) { return f(x + d) - f(x - d) - 2.0 * d * target > 0.0; };
     double a = x0, b = x0;
@@ -1679,12 +1679,8 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // The two finer steps beside the place share its value, read once and
     // kept for the point.
     const double atPlace = f(x);
-    auto riseFrom = [&](double l, double r) {
-        if (!defined(l) || !defined(r))
-            return 0;
-        return signOf(r - l - 2.0 * finer * target, std::fabs(l) + std::fabs(r));
-    };
-    const int atLeft = riseFrom(f(x - 2.0 * finer), atPlace), atRight = riseFrom(atPlace, f(x + 2.0 * finer));
+    const int atLeft = riseFrom(f(x - 2.0 * finer), atPlace, finer);
+    const int atRight = riseFrom(atPlace, f(x + 2.0 * finer), finer);
     const double placed = x;
     if (atLeft != 0 && atRight != 0 && !(atLeft == before && atRight == -before)) {
         const double toward = atLeft == atRight && atLeft == before ? 1.0 : -1.0;
