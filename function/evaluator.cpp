@@ -89,7 +89,11 @@ double evaluatorPower(double b, double e, bool &failed)
     else
         r = std::pow(B, E);
     if (negative) {
-        if (std::fabs(r) > 1e-9) {
+        if (std::isinf(r)) {
+            // B^E passes the largest number where B^-E is still a number
+            // below the smallest normal one (e^-720 is 2.2e-313, not 0).
+            r = std::pow(B, -E);
+        } else if (std::fabs(r) > 1e-9) {
             r = 1.0 / r;
         } else {
             failed = true;

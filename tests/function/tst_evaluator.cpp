@@ -100,6 +100,8 @@ private slots:
     void expressions();
     void postfixSteps_data();
     void postfixSteps();
+    void powersBelowTheSmallestNormal_data();
+    void powersBelowTheSmallestNormal();
     void lnTwoExactly();
     void nullArray();
     void angleSystems();
@@ -300,6 +302,35 @@ void TstEvaluator::postfixSteps()
     const double value = UvoEvaluator::evaluate(&code, 0.0, UvoNoValue, nullptr, 1.0);
     QVERIFY2(close(value, expected, 1e-14),
              qPrintable(QStringLiteral("%1 gives %2").arg(postfix).arg(value, 0, 'g', 17)));
+}
+
+void TstEvaluator::powersBelowTheSmallestNormal_data()
+{
+    // A power with a negative exponent whose reciprocal passes the largest
+    // number is still a number below the smallest normal one, not 0: a
+    // quotient by sin(x) has a pole at -720 degrees, not a hole.
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("e^x at -720") << "e^x" << -720.0 << std::exp(-720.0);
+    QTest::newRow("e^x at -745") << "e^x" << -745.0 << std::exp(-745.0);
+    QTest::newRow("e^-x at 730") << "e^-x" << 730.0 << std::exp(-730.0);
+    QTest::newRow("2^x at -1070") << "2^x" << -1070.0 << std::ldexp(1.0, -1070);
+    QTest::newRow("10^x at -320") << "10^x" << -320.0 << std::pow(10.0, -320.0);
+    QTest::newRow("(-2)^x at -1071") << "(-2)^x" << -1071.0 << -std::ldexp(1.0, -1071);
+    QTest::newRow("e^x at -800") << "e^x" << -800.0 << 0.0;
+}
+
+void TstEvaluator::powersBelowTheSmallestNormal()
+{
+    QFETCH(QString, expression);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const UvoExecArray code = compiled(expression);
+    QVERIFY(!code.isEmpty());
+    QCOMPARE(UvoEvaluator::evaluate(&code, x, UvoNoValue, nullptr, 1.0), expected);
+    const UvoEvaluator evaluator;
+    QCOMPARE(evaluator.evaluate(&code, x), expected);
 }
 
 void TstEvaluator::lnTwoExactly()
