@@ -450,6 +450,30 @@ bool zeroByUnderflow(F f, double place, double side, double step)
            && std::fabs(zero - place) > 1e-6 * std::max(1.0, std::fabs(place));
 }
 
+// The value the curve settles on toward a pole from one side, as
+// curvebreaks::settlesOn tells, also where the rounding takes the value away
+// on both sides of the pole (1 - cos x is 0 in double within 6e-7 of 0 in
+// degrees): a side that settles does so up to the far end of that narrow
+// stretch without value, a 256th of `width` at most, and is looked at from
+// there (gint(x)/(1-cos(x)) right of 0). An end too large for a number is
+// no settled value (e^(1/x) has none from 0 to about 0.0014).
+template<typename F>
+double settlesAcrossRounding(F f, double place, double side, double width)
+{
+    double from = place;
+    const double near = 4.0 * curvebreaks::closestLook(place);
+    if (!defined(f(place + side * near)))
+        for (double d = 2.0 * near; d <= width / 256.0; d *= 2.0)
+            if (defined(f(place + side * d))) {
+                const double end = curvebreaks::lastValued(place + side * d, place + side * d / 2.0, f);
+                if (curvebreaks::pastLargest(f(end)))
+                    return std::numeric_limits<double>::quiet_NaN();
+                from = end;
+                break;
+            }
+    return curvebreaks::settlesOn(f, from, side, width);
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -1027,7 +1051,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                 // none ends in a hole there (e^(1/(x-1)) at (1, 0)).
                 if (!valueAtPole(place, c - a))
                     for (const double side : {-1.0, 1.0}) {
-                        const double v = curvebreaks::settlesOn(f, place, side, c - a);
+                        const double v = settlesAcrossRounding(f, place, side, c - a);
                         if (!std::isnan(v))
                             addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
                     }
@@ -1458,6 +1482,10 @@ void UvoFunction5::classifyDiscontinuities()
             // search found may lie a few last digits off (e^(1/x) at
             // -3e-63, where its value is 0).
             if (!curvebreaks::valueAtPole(f, p.px, width)) {
+                if (std::isnan(left))
+                    left = settlesAcrossRounding(f, p.px, -1.0, width);
+                if (std::isnan(right))
+                    right = settlesAcrossRounding(f, p.px, 1.0, width);
                 if (!std::isnan(left))
                     ends.append(UvoPoint(p.px, left));
                 if (!std::isnan(right))

@@ -1015,6 +1015,19 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
         << QVector<double>{0} << QVector<QPointF>{};
+    // A pole at the middle of the gap where 1 - cos(x) is 0 in double,
+    // whose values on one side end at the gap or settle on 0 there.
+    struct Gap
+    {
+        int angles;
+        const char *text;
+        QVector<double> view;
+        QVector<QPointF> holes;
+    };
+    for (const Gap &g : {Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
+                         Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
+        QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
+            << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
