@@ -865,6 +865,16 @@ inline std::vector<Case> namedCases()
         Case *k = add(call(Node::Sin, x()) * exp(x()), Degrees, "-1500", "1500", "-0.5", "0.5", false, QSize(800, 500));
         angles(k, {0}, 180);
     }
+    // Poles among values past the largest double on both sides, where the
+    // page has no curve (e^x/sin(x) from 720 degrees on, e^(1/x)/(x-0.001)
+    // at 0.001, where e^(1/x) is e^1000): no asymptote owed there. At -720
+    // e^x is below the smallest normal number, not 0: a pole, not a hole.
+    {
+        Case *k = add(exp(x()) / call(Node::Sin, x()), Degrees, "-800", "1200", "-0.5", "0.5");
+        angles(k, {0}, 180);
+    }
+    add(exp(n(1) / x()) / shifted(0.001L), Gradians, "-0.299", "0.301", "-100", "1000", false, QSize(900, 640),
+        {0, 0.001L});
     // 1/tan(3x) and 1/(tan(3x)-1) have no value where tan(3x) has none:
     // at 500/3 gradians as at 30 degrees, no x intercept.
     for (const Expr &f : {n(1) / call(Node::Tan, times(3, x())), n(1) / (call(Node::Tan, times(3, x())) - n(1))}) {

@@ -1047,8 +1047,21 @@ private:
                 poles += p.pole();
                 jumps += p.jump(j);
             }
+        // A pole inside a stretch where the doubles pass the largest number
+        // on both sides of it (e^x/sin(x) at 720 degrees, e^(1/x)/(x-0.001)
+        // at 0.001) has no values beside it on the page to draw or to tell
+        // it by: nothing there tells it from a finite value that only
+        // overflows, where no asymptote may stand. None is owed there, as
+        // no x intercept is owed between such values.
+        auto pastDoublesAround = [&](const Judge::Place &p) {
+            const real r = j.reach(p.x, knownPlaces);
+            const Val l = j.at(p.x - r), h = j.at(p.x + r);
+            return l.exists && h.exists && l.beyondDouble && h.beyondDouble;
+        };
         for (const Judge::Place &p : places) {
             if (!inside(p.x))
+                continue;
+            if (p.pole() && poles <= 100 && pastDoublesAround(p))
                 continue;
             if (p.pole() && poles <= 100) {
                 // Named at the end of the program's values beside it counts.
