@@ -1180,12 +1180,14 @@ void UvoFunction5::findCurvePointsOfInterest()
         }
         // A pole beside a lone sample without value is the pole scan's;
         // one it found among the values beside the end, past the end's
-        // last digits, is another (ln(x)/(x-0.001) at 0 and at 0.001).
+        // last digits, is another (ln(x)/(x-0.001) at 0 and at 0.001), also
+        // where this pole is at the stretch's other end (e^(1/x)/ln(x) at 0
+        // and at 1, in a view so wide that the samples step over both).
         bool scanned = false;
         for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
             scanned = scanned
                       || (q.type == UvoPoiType::VerticalAsymptote && std::fabs(place - q.px) <= width / 4.0
-                          && !(place == end && (q.px - end) * (valuesLeft ? -1.0 : 1.0) > 1e-6 * width));
+                          && !((q.px - end) * (valuesLeft ? -1.0 : 1.0) > 1e-6 * width));
         if (scanned)
             continue;
         rightSample = p1;

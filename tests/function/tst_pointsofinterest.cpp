@@ -1028,6 +1028,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
+    // e^(1/x)/ln(x) in views so wide that the samples step over both its
+    // poles, at 0 past the largest number and at 1.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians)})
+        for (const QVector<double> &view : {QVector<double>{-925, 1325, -925, 1325}, QVector<double>{-2000, 2000, -0.4, 0.7}})
+            QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(ln(x)), x %1 .. %2, unit %3").arg(view[0]).arg(view[1]).arg(angles)))
+                << angles << QStringLiteral("y=(e^(1/x))/(ln(x))") << view << QVector<double>{0, 1} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
