@@ -97,6 +97,17 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
     // Steps of the run in a row whose rise did not fade.
     int run = 0, held = 0, direction = 0;
     bool first = true, runsOff = false;
+    // The size where a run seen running off toward an end of the values
+    // turned back, once, within the reach of a gap of rounding of the
+    // place (a divisor such as 1 - cos x loses all its digits within 1e-8
+    // of its zero in radians, 6e-7 in degrees): beside it the divisor
+    // stays at its last digit over the last halvings while the numerator
+    // moves on (sqrt(x)/(1-cos(x)) falls by a fifth toward the end of its
+    // values at 1e-8). The values after it must stay above half of it. A
+    // turn farther out is the curve's own ((x-2.5)/gint(x) rises toward
+    // 3.5 from afar and falls to 2.5 within 1 of 0).
+    double turnedAt = 0.0;
+    const double roundingReach = 4e-6 * std::max(1.0, std::fabs(place));
     auto farEnough = [&](double v) { return std::fabs(v - runStart) >= 0.1 * std::fabs(runStart); };
     // Whether the size grew from b to p to v by no smaller a factor.
     auto growsFaster = [](double b, double p, double v) {
@@ -147,7 +158,10 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 // passes the largest number from a finite one there (past
                 // about 721.0158, e^(x/(x-720)) ran off toward 720 as seen
                 // from afar).
-                if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace))
+                if (dir != 0 && dir != direction && runsOff && endOfValues && !pastLargest(atPlace) && turnedAt == 0.0
+                    && d <= roundingReach)
+                    turnedAt = std::fabs(previous);
+                else if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace))
                     runsOff = false;
                 run = held = dir != 0 ? 1 : 0;
                 runStart = previous;
@@ -155,6 +169,8 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 step = std::fabs(g);
             }
         }
+        if (std::fabs(v) < 0.5 * turnedAt)
+            runsOff = false;
         first = false;
         before[1] = before[0];
         before[0] = previous;

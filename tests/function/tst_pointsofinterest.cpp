@@ -1024,7 +1024,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         QVector<double> view;
         QVector<QPointF> holes;
     };
-    for (const Gap &g : {Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
+    for (const Gap &g : {Gap{UvoRadians, "y=(sqrt(x))/(1-cos(x))", {-0.525, 1.725, -11.25, 11.25}, {}},
+                         Gap{UvoDegrees, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -2.25, 2.25}, {}},
+                         Gap{UvoGradians, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -0.001125, 0.001125}, {}},
+                         Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
                          Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
