@@ -207,6 +207,12 @@ void UvoFunction5::closeInOnDomainEnds()
             // the curve runs through it from edge to edge.
             auto beyond = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
             const int fromSide = planar ? 0 : beyond(from.point.y);
+            // The run is looked at from the end itself: where the halvings
+            // stopped short of it (ln(x-1) between samples at 0.5 and
+            // 400.5 stops 4e-13 from 1), the values flatten toward that
+            // place as toward no end.
+            if (fromSide != 0 && beyond(end.y) == -fromSide && !settled)
+                a = curvebreaks::lastValued(a, u, valueAt);
             if (fromSide != 0 && beyond(end.y) == -fromSide
                 && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
                 double lo = start, hi = a;
