@@ -1698,26 +1698,43 @@ void UvoFunction5::breakAtListedPoles()
             // The pairs without value that hold the pole: the one across it,
             // or the two beside a sample on it.
             const bool onSample = samples[after - 1].point.x == pole;
+            // So can a pair of which one or both lie out of the view or have
+            // no value, where a look beside the pole comes into the view, or
+            // lies beyond the other edge, on the side of a sample that is
+            // out of it: 1/(ln(x-0.5)) from 0.5 to past its pole at 1.5, or
+            // (x^2+4)/(x^2-1) between its poles at +-1, in views so wide
+            // that no sample falls there.
+            auto shown = [&](const UvoCurveSample &s) { return s.visible && !s.broken; };
+            auto edgeOf = [&](double v) { return v > values.maximum ? 1 : v < values.minimum ? -1 : 0; };
             for (int first : {onSample ? after - 2 : after - 1, onSample ? after - 1 : -1}) {
-                if (first < 0 || first + 1 >= int(samples.size()) || !noValue(first) || !noValue(first + 1))
+                if (first < 0 || first + 1 >= int(samples.size()))
+                    continue;
+                const bool bothWithout = noValue(first) && noValue(first + 1);
+                if (!bothWithout && shown(samples[first]) && shown(samples[first + 1]))
                     continue;
                 const double lo = samples[first].point.x, hi = samples[first + 1].point.x;
                 QVector<UvoCurveSample> piece{samples[first]};
-                if (pole > lo) {
-                    const double p = lookFrom(pole, lo);
-                    if (p != pole)
-                        piece.append(sample(p, valueAt(p)));
-                }
+                bool enters = bothWithout;
+                auto look = [&](double toward, const UvoCurveSample &beyond) {
+                    const double p = lookFrom(pole, toward);
+                    if (p == pole)
+                        return;
+                    const UvoCurveSample s = sample(p, valueAt(p));
+                    const int edge = edgeOf(s.point.y);
+                    enters = enters
+                             || (!shown(beyond)
+                                 && (edge == 0 || (hasValue(beyond.point.y) && edgeOf(beyond.point.y) == -edge)));
+                    piece.append(s);
+                };
+                if (pole > lo)
+                    look(lo, samples[first]);
                 if (pole > lo && pole < hi)
                     piece.append(sample(pole, UvoFailedStep));
-                if (pole < hi) {
-                    const double p = lookFrom(pole, hi);
-                    if (p != pole)
-                        piece.append(sample(p, valueAt(p)));
-                }
+                if (pole < hi)
+                    look(hi, samples[first + 1]);
                 piece.append(samples[first + 1]);
                 const int found = int(piece.size()) - 2 - (pole > lo && pole < hi ? 1 : 0);
-                if (found == 0)
+                if (found == 0 || !enters)
                     continue;
                 const int looked = int(piece.size());
                 std::swap(samples, piece);

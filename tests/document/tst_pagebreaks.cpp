@@ -1293,6 +1293,13 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
         row("y=ln(x^2)", UvoRadians, {"-100", "100", "-1000", "100"}, QSize(800, 500), 0, side, -1);
         row("y=ln(x^2)", UvoDegrees, {"-3", "17", "-1000", "100"}, QSize(600, 600), 0, side, -1);
     }
+    // Views so wide that the whole stretch where the side crosses the view
+    // lies between two samples, one without value or beyond the other edge.
+    row("y=ln(x-1)", UvoGradians, {"-99999", "100001", "-10", "1"}, QSize(900, 640), 1, 1, -1);
+    row("y=ln(x)+2", UvoGradians, {"-60000", "140000", "-2", "2"}, QSize(600, 600), 0, 1, -1);
+    row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), 1.5, -1, -1);
+    row("y=(x^2+4)/(x^2-1)", UvoRadians, {"-2000", "2000", "-10", "10"}, QSize(900, 640), -1, 1, -1);
+    row("y=(e^(1/x))/(x^2-1)", UvoRadians, {"-424", "1826", "-0.56875", "0.66875"}, QSize(800, 500), -1, 1, -1);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()
