@@ -328,9 +328,14 @@ void TstEvaluator::powersBelowTheSmallestNormal()
     QFETCH(double, expected);
     const UvoExecArray code = compiled(expression);
     QVERIFY(!code.isEmpty());
-    QCOMPARE(UvoEvaluator::evaluate(&code, x, UvoNoValue, nullptr, 1.0), expected);
+    // Exactly: QCOMPARE takes any value near 0 for one below the smallest
+    // normal number.
     const UvoEvaluator evaluator;
-    QCOMPARE(evaluator.evaluate(&code, x), expected);
+    for (const double value : {UvoEvaluator::evaluate(&code, x, UvoNoValue, nullptr, 1.0), evaluator.evaluate(&code, x)})
+        QVERIFY2(value == expected, qPrintable(QStringLiteral("%1 gives %2, expected %3")
+                                                   .arg(expression)
+                                                   .arg(value, 0, 'g', 17)
+                                                   .arg(expected, 0, 'g', 17)));
 }
 
 void TstEvaluator::lnTwoExactly()
