@@ -1030,7 +1030,17 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             }
             // Two poles closer than the samples both count.
-            const int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
+            int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
+            // So does one a step beyond the samples closed in on the first:
+            // those of 1/(x-1.5)+1/(x-1.501) close in on 1.5 from both sides
+            // and step over 1.501, with values of one sign on both sides of
+            // it. It is looked for up to the next sample on each side.
+            if (found == 1) {
+                const double wa = l > 0 && defined(y(l - 1)) ? read[l - 1].point.x : a;
+                const double wc = r + 1 < count && defined(y(r + 1)) ? read[r + 1].point.x : c;
+                if ((wa < a || wc > c) && curvebreaks::otherPoleBeside(wa, wc, places[0], f, &places[1]))
+                    found = 2;
+            }
             const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = read[j].point;
             leftSample = read[i].point;

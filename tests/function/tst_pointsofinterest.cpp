@@ -1031,6 +1031,11 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
+    // Two poles a thousandth apart, where the samples close in on one from
+    // both sides and step over the other.
+    QTest::newRow("1/(x-1.5)+1/(x-1.501), wide")
+        << int(UvoRadians) << QStringLiteral("y=1/(x-1.5)+1/(x-1.501)") << QVector<double>{-4.9, 3.1, -10000, 10000}
+        << QVector<double>{1.5, 1.501} << QVector<QPointF>{};
     // e^(1/x)/ln(x) in views so wide that the samples step over both its
     // poles, at 0 past the largest number and at 1.
     for (const int angles : {int(UvoDegrees), int(UvoRadians)})
