@@ -593,8 +593,20 @@ void UvoFunction5::refineViewEdges()
                                                                      : plane->yAxisView();
         auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+        // A halving that ends far from the edge ran down to neighbouring
+        // numbers: the curve leaves the view by a jump there, and the last
+        // number inside can hold the rounding of a zero over zero (8 at
+        // the number before -3 in (x^2-9)/(abs(x+3)), whose jump runs from
+        // 6 to -6). The sample stays a millionth of the stretch inside, as
+        // a jump's ends do, where the value is still in the view.
         auto halve = [&](double inside, double outside) {
-            return halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+            const double p = halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+            const double v = valueAt(p), close = (valueAxis.maximum - valueAxis.minimum) * 1e-4;
+            if (p == inside || !within(v) || v - valueAxis.minimum <= close || valueAxis.maximum - v <= close)
+                return p;
+            const double away = std::max(4.0 * curvebreaks::closestLook(p), std::fabs(outside - inside) * 0x1p-20);
+            const double q = outside > inside ? std::max(p - away, inside) : std::min(p + away, inside);
+            return within(valueAt(q)) ? q : p;
         };
         const int n = b.samples.size();
         // A sample with the view left on both sides would be moved onto

@@ -956,6 +956,12 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             QSize(800, 500), jump);
         row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", UvoGradians, {"-8.1875", "7.4375", "-8.1875", "7.4375"}, false,
             QSize(800, 500), jump);
+        // The lower end below the view: the sample moved onto the edge
+        // where the curve leaves it must not stop on the number before -3,
+        // where the value is the rounding 8.
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", angles, {"-3.5", "-2.5", "-1", "10"}, true,
+                QSize(800, 500), jump);
         jump.clear();
         addJump(jump, 7.3, -14.6, 14.6, NoValue);
         row("(x^2-53.29)/(abs(x-7.3))", "y=(x^2-53.29)/(abs(x-7.3))", UvoDegrees, {"-7.7", "22.3", "-40", "50"}, true,
