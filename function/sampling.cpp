@@ -1170,6 +1170,35 @@ void UvoFunction5::refineJumps()
         };
         if (leftHolds && rightHolds)
             return true;
+        // A curve whose own bend changes by a pixel a sample (x^3 beside
+        // the step of (abs(x-3))/(x-3)+x^3 in a view of +-250, e^x times
+        // gint(x)): the samples lie off the trends by the curve's third
+        // differences, which change slowly from sample to sample, while a
+        // step adds to the three after it its own size, about -2 times it
+        // and once more. Taken over the places the samples lie at, the
+        // three stand out of the differences before and after them in just
+        // that pattern, by a pixel at least.
+        if (i >= 4 && i + 3 < n) {
+            auto x = [&](int j) { return at[j].point.x; };
+            auto spread = [&](int j) { return (x(j) - x(j - 3)) * (x(j) - x(j - 2)) * (x(j) - x(j - 1)); };
+            const double c0 = leftBefore / spread(i - 1), c4 = offTrend(i, i + 3) / spread(i + 3);
+            const double w[3] = {1.0,
+                                 1.0 - (x(i + 1) - x(i - 2)) * (x(i + 1) - x(i - 1)) / ((x(i) - x(i - 2)) * (x(i) - x(i - 1))),
+                                 (x(i + 2) - x(i)) * (x(i + 2) - x(i + 1)) / ((x(i - 1) - x(i)) * (x(i - 1) - x(i + 1)))};
+            double r[3] = {fromLeft, offTrend(i - 2, i + 1), offTrend(i - 1, i + 2)};
+            double rw = 0.0, ww = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                r[k] -= (c0 + (c4 - c0) * (k + 1) / 4.0) * spread(i + k);
+                rw += r[k] * w[k];
+                ww += w[k] * w[k];
+            }
+            const double step = rw / ww;
+            bool fits = std::fabs(step) > least;
+            for (int k = 0; k < 3 && fits; ++k)
+                fits = std::fabs(r[k] - step * w[k]) <= std::fabs(step) / 4.0;
+            if (fits)
+                return true;
+        }
         *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
         return *oneSided;
     };
@@ -1260,8 +1289,13 @@ void UvoFunction5::refineJumps()
         // Beside a jump just found the slope before is the one across it,
         // and the pair before is no line of the curve: between two steps
         // (x-gint(x) every two samples) the slopes across both agree and
-        // would take up every pair between them.
-        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
+        // would take up every pair between them. The pair must change by
+        // half a pixel more than the pairs beside it: a smaller step is no
+        // jump the walk can find, and the steps of gint(x)/x^2 far from 0,
+        // a fraction of a pixel each, would spend the search's budget
+        // before the steps of several pixels nearer 0.
+        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance
+                                 && std::fabs(g - h) * (x1 - x0) > 0.5 * least;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.

@@ -1023,6 +1023,26 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
                     addJump(jumps, j, (j - 1.0) * j, double(j) * j, RightValue);
             return jumps;
         }());
+    // Steps of a few pixels on curves whose bend changes by a pixel or
+    // more from sample to sample: x^3 in a view of +-250, e^x times a
+    // step, e^x over one.
+    {
+        QList<double> jump;
+        addJump(jump, 3, 26, 28, NoValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(abs(x-3))/(x-3)+x^3", "y=(abs(x-3))/(x-3)+x^3", angles, {"-250", "250", "-250", "250"}, false,
+                QSize(500, 700), jump);
+        QList<double> steps, over;
+        for (int j = -60; j <= 100; ++j) {
+            addJump(steps, j, (j - 1) * std::exp(double(j)), j * std::exp(double(j)), RightValue);
+            if (j != 0 && j != 1)
+                addJump(over, j, std::exp(double(j)) / (j - 1), std::exp(double(j)) / j, RightValue);
+        }
+        row("gint(x)*e^x", "y=gint(x)*e^x", UvoDegrees, {"-40", "60", "-800000000", "1900000000"}, true,
+            QSize(500, 700), steps);
+        row("(e^x)/(gint(x))", "y=(e^x)/(gint(x))", UvoGradians, {"-32.75", "92.25", "-2000000000", "4000000000"},
+            false, QSize(600, 600), over);
+    }
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
@@ -1163,6 +1183,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         const double sx = at(place, 0).x;
         if (sx < left + edge || sx > right - edge || !(place > range.first && place < range.second))
             continue;
+        // A step under two pixels lies within the stroke's width: it may
+        // be marked or not (the far steps of e^x times gint(x)).
+        const bool subPixel = std::fabs(at(place, limits[0]).y - at(place, limits[1]).y) < 2.0;
         double ys[2];
         for (int e = 0; e < 2; ++e) {
             const double sy = at(place, limits[e]).y;
@@ -1175,7 +1198,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
                     found = c;
                     circleSeen[c] = true;
                 }
-            if (edge || sy < top || sy > bottom)
+            if (edge || sy < top || sy > bottom || subPixel)
                 continue;
             ++ends;
             QVERIFY2(found >= 0, qPrintable("no circle at " + where(place, limits[e])));
