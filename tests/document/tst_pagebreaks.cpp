@@ -1043,6 +1043,22 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         row("(e^x)/(gint(x))", "y=(e^x)/(gint(x))", UvoGradians, {"-32.75", "92.25", "-2000000000", "4000000000"},
             false, QSize(600, 600), over);
     }
+    // Steps in a pair beside a sample on the view's edge, whose neighbour
+    // beyond the view tells no trend: gint(x-0.001)*x falls from the top
+    // edge and steps up to 0 within the pair; gint(x)/x^2 steps at -1
+    // before it leaves the view toward its pole at 0.
+    {
+        QList<double> jump, over;
+        addJump(jump, 0.001, -0.001, 0, RightValue);
+        addJump(jump, 1.001, 0, 1.001, std::floor(1.001 - 0.001) == 1 ? RightValue : LeftValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("gint(x-0.001)*x", "y=gint(x-0.001)*x", angles, {"-1", "1", "-0.001", "0.001"}, true,
+                QSize(800, 500), jump);
+        for (int j = -60; j <= 200; ++j)
+            if (j != 0)
+                addJump(over, j, (j - 1.0) / (j * j), 1.0 / j, RightValue);
+        row("(gint(x))/(x^2)", "y=(gint(x))/(x^2)", UvoDegrees, {"-40", "160", "-2", "2"}, true, QSize(800, 500), over);
+    }
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
@@ -1316,6 +1332,11 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     // A sample on the pole, the one before it where the values have not
     // begun yet.
     row("y=(e^x)/(ln(x))", UvoRadians, {"-727", "1273", "-10", "10"}, QSize(900, 640), 1, -1, -1);
+    // A weak pole that reaches the top of a tall view within a hundred
+    // last digits of its place, too steep there for the halving onto the
+    // edge to come near it: the side still ends on the edge.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        row("y=sin(50x)+abs(x-2)^(-0.3)", angles, {"1", "3", "-10000", "10000"}, QSize(800, 500), 2, -1, 1);
     // Past the rounding of x^2 to 0 the doubles stop near -744, above the
     // bottom of the view: the side still runs on to the edge.
     for (const int side : {-1, 1}) {
