@@ -593,8 +593,24 @@ void UvoFunction5::refineViewEdges()
                                                                      : plane->yAxisView();
         auto within = [&](double v) { return insideRange(v, valueAxis.minimum, valueAxis.maximum); };
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+        // A halving that ends far from the edge ran down to neighbouring
+        // numbers: the curve leaves the view by a jump there, and the last
+        // number inside can hold the rounding of a zero over zero (8 at
+        // the number before -3 in (x^2-9)/(abs(x+3)), whose jump runs from
+        // 6 to -6). The sample stays a millionth of the stretch inside, as
+        // a jump's ends do, where the curve is flat there, as a jump's
+        // side is: beside a pole too steep for the halving to reach the
+        // edge (abs(x-2)^(-0.3) toward 10000) it is not.
         auto halve = [&](double inside, double outside) {
-            return halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+            const double p = halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+            const double v = valueAt(p), close = (valueAxis.maximum - valueAxis.minimum) * 1e-4;
+            if (p == inside || !within(v) || v - valueAxis.minimum <= close || valueAxis.maximum - v <= close)
+                return p;
+            const double away = std::max(4.0 * curvebreaks::closestLook(p), std::fabs(outside - inside) * 0x1p-20);
+            const double q = outside > inside ? std::max(p - away, inside) : std::min(p + away, inside);
+            const double q2 = outside > inside ? std::max(p - 2.0 * away, inside) : std::min(p + 2.0 * away, inside);
+            const double vq = valueAt(q);
+            return within(vq) && std::fabs(valueAt(q2) - vq) <= 10.0 * close ? q : p;
         };
         const int n = b.samples.size();
         // A sample with the view left on both sides would be moved onto
@@ -977,6 +993,114 @@ template<typename Value>
     return fits(offSide(p0, p1, p0.x + (p1.x - p0.x) / 2.0)) && fits(offSide(p2, p3, p2.x + (p3.x - p2.x) / 2.0));
 }
 
+// A step between the samples at i - 1 and i on a curve whose own bend
+// changes by a pixel a sample (x^3 beside the step of (abs(x-3))/(x-3)+x^3
+// in a view of +-250, e^x times gint(x)): the samples lie off the trends
+// through the three before them by the curve's third differences, which
+// change slowly from sample to sample, while a step adds to the three
+// after it its own size, about -2 times it and once more. Taken over the
+// places the samples lie at, the three stand out of the differences
+// before and after them in just that pattern, by a pixel at least.
+// offTrend(first, j) is how far sample j lies off the parabola through
+// the three from `first` on; `before` and `after` are those of i - 1 and
+// i. Kept out of the loop over the pairs, which seldom comes here.
+template<typename Trend>
+[[gnu::noinline]] bool stepInThirdDifferences(const UvoCurveSample *at, int i, double least, double before,
+                                              double after, Trend offTrend)
+{
+    auto x = [&](int j) { return at[j].point.x; };
+    auto spread = [&](int j) { return (x(j) - x(j - 3)) * (x(j) - x(j - 2)) * (x(j) - x(j - 1)); };
+    const double c0 = before / spread(i - 1), c4 = offTrend(i, i + 3) / spread(i + 3);
+    const double w[3] = {1.0,
+                         1.0 - (x(i + 1) - x(i - 2)) * (x(i + 1) - x(i - 1)) / ((x(i) - x(i - 2)) * (x(i) - x(i - 1))),
+                         (x(i + 2) - x(i)) * (x(i + 2) - x(i + 1)) / ((x(i - 1) - x(i)) * (x(i - 1) - x(i + 1)))};
+    double r[3] = {after, offTrend(i - 2, i + 1), offTrend(i - 1, i + 2)};
+    double rw = 0.0, ww = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        r[k] -= (c0 + (c4 - c0) * (k + 1) / 4.0) * spread(i + k);
+        rw += r[k] * w[k];
+        ww += w[k] * w[k];
+    }
+    const double step = rw / ww;
+    bool fits = std::fabs(step) > least;
+    for (int k = 0; k < 3 && fits; ++k)
+        fits = std::fabs(r[k] - step * w[k]) <= std::fabs(step) / 4.0;
+    return fits;
+}
+
+// A step between two samples (p0, p1) whose five values on the pair lie
+// on no parabola and do not steepen into an end, as toward a pole:
+// walked in a hundred steps, of which one whose change leaves the change
+// of the step before by a pixel (least) is halved for it (the fall of a
+// steep side and the step across it can cancel within one). The step's
+// ends are added before the sample at i, on the search's own places a
+// millionth of a walk's step off the step (on a curve this steep the
+// walk's steps end pixels off its values), with the edge of the view
+// where the curve leaves it before the step or comes back after it.
+// Kept out of the loop over the pairs, which seldom comes here.
+template<typename Value>
+[[gnu::noinline]] bool stepWithinPair(int i, UvoPoint p0, UvoPoint p1, UvoPoint on, Value valueAt, double least,
+                                      const UvoAxisView &values, QVector<QPair<int, UvoCurveSample>> *added)
+{
+    // The middle first: on the parabola through the pair and the sample on
+    // from it, to a twentieth of their spread, it holds no step.
+    const double x0 = p0.x, x1 = p1.x, m = x0 + (x1 - x0) / 2.0;
+    const double ym = valueAt(m);
+    if (!hasValue(ym))
+        return false;
+    const double trend = on.y * (m - x0) * (m - x1) / ((on.x - x0) * (on.x - x1))
+                         + p0.y * (m - on.x) * (m - x1) / ((x0 - on.x) * (x0 - x1))
+                         + p1.y * (m - on.x) * (m - x0) / ((x1 - on.x) * (x1 - x0));
+    if (std::fabs(ym - trend) <= 0.05 * (std::max({on.y, p0.y, p1.y, ym}) - std::min({on.y, p0.y, p1.y, ym})))
+        return false;
+    const double ys[5] = {p0.y, valueAt(x0 + (m - x0) / 2.0), ym, valueAt(m + (x1 - m) / 2.0), p1.y};
+    if (curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])
+        || curvebreaks::steepensInto(ys[0], ys[1], ys[2], ys[3], ys[4]) != 0)
+        return false;
+    const double centre = 0.5 * (values.minimum + values.maximum), halfView = 0.5 * (values.maximum - values.minimum);
+    const double step = (x1 - x0) / 100.0;
+    double xPrev = x0, yPrev = p0.y, changeBefore = 0.0;
+    FoundBreak found;
+    for (int j = 1; j <= 100 && found.kind != BreakKind::Jump; ++j) {
+        const double x = j == 100 ? x1 : x0 + j * step;
+        const double y = j == 100 ? p1.y : valueAt(x);
+        if (!hasValue(y))
+            return false;
+        const double change = y - yPrev;
+        if (j > 1 && std::fabs(change - changeBefore) > least) {
+            found = findBreak(xPrev, x, valueAt, least, centre, halfView);
+            if (found.kind == BreakKind::Pole)
+                return false;
+        }
+        changeBefore = change;
+        xPrev = x;
+        yPrev = y;
+    }
+    if (found.kind != BreakKind::Jump)
+        return false;
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    auto add = [&](double p, double v, bool jump) {
+        UvoCurveSample s;
+        s.point = UvoPoint(p, v);
+        s.parameter = p;
+        s.visible = within(v);
+        s.broken = !s.visible || jump;
+        s.jump = jump;
+        added->append({i, s});
+    };
+    auto edge = [&](double inside, double outside) {
+        const double e = halveToEdge(inside, outside, valueAt, values.minimum, values.maximum);
+        add(e, valueAt(e), false);
+    };
+    if (within(p0.y) && !within(found.ya))
+        edge(x0, found.a);
+    add(found.a, found.ya, false);
+    add(found.c, found.yc, true);
+    if (within(p1.y) && !within(found.yc))
+        edge(x1, found.c);
+    return true;
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1158,6 +1282,19 @@ void UvoFunction5::refineJumps()
         };
         if (leftHolds && rightHolds)
             return true;
+        // A curve whose own bend changes by a pixel a sample (x^3 beside
+        // the step of (abs(x-3))/(x-3)+x^3 in a view of +-250, e^x times
+        // gint(x)). The differences beside the pair tell such a step
+        // first, at no cost: it moves the one after the pair off the one
+        // before, and the one backward from the right off the next, each
+        // by the step.
+        const double stepFromLeft = fromLeft - leftBefore, stepFromRight = rightAfter - fromRight;
+        if (i >= 4 && i + 3 < n && stepFromLeft * stepFromRight > 0.0
+            && std::min(std::fabs(stepFromLeft), std::fabs(stepFromRight)) > least
+            && std::max(std::fabs(stepFromLeft), std::fabs(stepFromRight))
+                   <= 2.0 * std::min(std::fabs(stepFromLeft), std::fabs(stepFromRight))
+            && stepInThirdDifferences(at, i, least, leftBefore, fromLeft, offTrend))
+            return true;
         *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
         return *oneSided;
     };
@@ -1176,6 +1313,10 @@ void UvoFunction5::refineJumps()
     // samples beyond it: the index of the sample after each, and the
     // stretch around it.
     QVector<UvoPoleStretch> poles;
+    // Samples added before the sample at an index, in order: the ends of
+    // a step in a pair the searches keep whole.
+    QVector<QPair<int, UvoCurveSample>> added;
+    int afterKept = -1;
     for (int i = 1; i <= n - 2; ++i) {
         UvoCurveSample &cur = at[i];
         if ((!defined(i) || !shown(i) || !shown(i - 1)) && jumpAcrossView(i))
@@ -1248,8 +1389,13 @@ void UvoFunction5::refineJumps()
         // Beside a jump just found the slope before is the one across it,
         // and the pair before is no line of the curve: between two steps
         // (x-gint(x) every two samples) the slopes across both agree and
-        // would take up every pair between them.
-        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance;
+        // would take up every pair between them. The pair must change by
+        // half a pixel more than the pairs beside it: a smaller step is no
+        // jump the walk can find, and the steps of gint(x)/x^2 far from 0,
+        // a fraction of a pixel each, would spend the search's budget
+        // before the steps of several pixels nearer 0.
+        const bool slopesBreak = !prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance
+                                 && std::fabs(g - h) * (x1 - x0) > 0.5 * least;
         // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
         // the pair changes by a pixel at least and by far more than the
         // pairs beside it.
@@ -1269,8 +1415,11 @@ void UvoFunction5::refineJumps()
         // through the pairs beside may disagree by a pixel.
         const bool linesMayDisagree = fruitless < budget && std::fabs(h - g) * (x1 - x0) > 0.5 * least
                                       && std::fabs(f - h) * (x1 - x0) > 0.5 * least;
+        // The pair after one whose step the pair keeps whole: the trends
+        // through that step are none of the curve's.
         const bool jumpLike = !besideUndefined && !outByValue(i - 1)
-                              && (slopesBreak || steepPair || breaksTrend(i, &oneSidedTrend)
+                              && (slopesBreak || steepPair || (i == afterKept && change > least)
+                                  || breaksTrend(i, &oneSidedTrend)
                                   || (linesMayDisagree && (linesOnly = linesDisagree(at, n, i, least, valueAt))));
         // A pole between two samples inside the view (in a wide view the
         // curve runs off and back within one step): the value changes sign
@@ -1393,6 +1542,25 @@ void UvoFunction5::refineJumps()
                     found.kind = BreakKind::None;
             }
         }
+        // A step within a pair beside a sample where the curve leaves the
+        // view or enters it, whose neighbour beyond the view tells no
+        // trend (gint(x-0.001)*x in a view 0.00225 tall falls from the top
+        // edge to -0.001 at 0.001 and steps to 0 there; gint(x)+x^2 at -4
+        // steps out of the view and is back within the pair). The pair
+        // keeps its samples, the one on the edge among them: the step's
+        // ends go between them, with the edge where the curve leaves the
+        // view before the step or comes back after it.
+        if (found.kind == BreakKind::None && both && !jumpLike && !jumpAcrossZero && fruitless < budget) {
+            const bool enters = i >= 2 && !at[i - 2].visible && !at[i - 2].jump && defined(i - 2)
+                                && at[i - 2].point.x >= along.minimum;
+            const bool leaves = !at[i + 1].visible && !at[i + 1].jump && defined(i + 1)
+                                && at[i + 1].point.x <= along.maximum;
+            // The sample on from the pair's other end, inside the view.
+            const int on = enters ? i + 1 : i - 2;
+            if (enters != leaves && on >= 0 && at[on].visible && defined(on)
+                && stepWithinPair(i, prev.point, cur.point, at[on].point, valueAt, least, values, &added))
+                afterKept = i + 1;
+        }
         if (found.kind == BreakKind::None)
             fruitless += spent - spentBefore;
         if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
@@ -1404,6 +1572,24 @@ void UvoFunction5::refineJumps()
         } else if (found.kind == BreakKind::Pole && both) {
             poles.append({i, found.a, found.c});
         }
+    }
+    if (!added.isEmpty()) {
+        QVector<UvoCurveSample> out;
+        out.reserve(n + added.size());
+        int next = 0;
+        for (const auto &[before, sample] : std::as_const(added)) {
+            out.append(b.samples.sliced(next, before - next));
+            out.append(sample);
+            next = before;
+        }
+        out.append(b.samples.sliced(next));
+        for (UvoPoleStretch &pole : poles) {
+            int shift = 0;
+            for (const auto &[before, sample] : std::as_const(added))
+                shift += before <= pole.after;
+            pole.after += shift;
+        }
+        b.samples = std::move(out);
     }
     // The values the searches looked at are read back there.
     if (!poles.isEmpty())

@@ -956,6 +956,12 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             QSize(800, 500), jump);
         row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", UvoGradians, {"-8.1875", "7.4375", "-8.1875", "7.4375"}, false,
             QSize(800, 500), jump);
+        // The lower end below the view: the sample moved onto the edge
+        // where the curve leaves it must not stop on the number before -3,
+        // where the value is the rounding 8.
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(x^2-9)/(abs(x+3))", "y=(x^2-9)/(abs(x+3))", angles, {"-3.5", "-2.5", "-1", "10"}, true,
+                QSize(800, 500), jump);
         jump.clear();
         addJump(jump, 7.3, -14.6, 14.6, NoValue);
         row("(x^2-53.29)/(abs(x-7.3))", "y=(x^2-53.29)/(abs(x-7.3))", UvoDegrees, {"-7.7", "22.3", "-40", "50"}, true,
@@ -1017,6 +1023,42 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
                     addJump(jumps, j, (j - 1.0) * j, double(j) * j, RightValue);
             return jumps;
         }());
+    // Steps of a few pixels on curves whose bend changes by a pixel or
+    // more from sample to sample: x^3 in a view of +-250, e^x times a
+    // step, e^x over one.
+    {
+        QList<double> jump;
+        addJump(jump, 3, 26, 28, NoValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(abs(x-3))/(x-3)+x^3", "y=(abs(x-3))/(x-3)+x^3", angles, {"-250", "250", "-250", "250"}, false,
+                QSize(500, 700), jump);
+        QList<double> steps, over;
+        for (int j = -60; j <= 100; ++j) {
+            addJump(steps, j, (j - 1) * std::exp(double(j)), j * std::exp(double(j)), RightValue);
+            if (j != 0 && j != 1)
+                addJump(over, j, std::exp(double(j)) / (j - 1), std::exp(double(j)) / j, RightValue);
+        }
+        row("gint(x)*e^x", "y=gint(x)*e^x", UvoDegrees, {"-40", "60", "-800000000", "1900000000"}, true,
+            QSize(500, 700), steps);
+        row("(e^x)/(gint(x))", "y=(e^x)/(gint(x))", UvoGradians, {"-32.75", "92.25", "-2000000000", "4000000000"},
+            false, QSize(600, 600), over);
+    }
+    // Steps in a pair beside a sample on the view's edge, whose neighbour
+    // beyond the view tells no trend: gint(x-0.001)*x falls from the top
+    // edge and steps up to 0 within the pair; gint(x)/x^2 steps at -1
+    // before it leaves the view toward its pole at 0.
+    {
+        QList<double> jump, over;
+        addJump(jump, 0.001, -0.001, 0, RightValue);
+        addJump(jump, 1.001, 0, 1.001, std::floor(1.001 - 0.001) == 1 ? RightValue : LeftValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("gint(x-0.001)*x", "y=gint(x-0.001)*x", angles, {"-1", "1", "-0.001", "0.001"}, true,
+                QSize(800, 500), jump);
+        for (int j = -60; j <= 200; ++j)
+            if (j != 0)
+                addJump(over, j, (j - 1.0) / (j * j), 1.0 / j, RightValue);
+        row("(gint(x))/(x^2)", "y=(gint(x))/(x^2)", UvoDegrees, {"-40", "160", "-2", "2"}, true, QSize(800, 500), over);
+    }
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
@@ -1157,6 +1199,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         const double sx = at(place, 0).x;
         if (sx < left + edge || sx > right - edge || !(place > range.first && place < range.second))
             continue;
+        // A step under two pixels lies within the stroke's width: it may
+        // be marked or not (the far steps of e^x times gint(x)).
+        const bool subPixel = std::fabs(at(place, limits[0]).y - at(place, limits[1]).y) < 2.0;
         double ys[2];
         for (int e = 0; e < 2; ++e) {
             const double sy = at(place, limits[e]).y;
@@ -1169,7 +1214,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
                     found = c;
                     circleSeen[c] = true;
                 }
-            if (edge || sy < top || sy > bottom)
+            if (edge || sy < top || sy > bottom || subPixel)
                 continue;
             ++ends;
             QVERIFY2(found >= 0, qPrintable("no circle at " + where(place, limits[e])));
@@ -1287,6 +1332,11 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     // A sample on the pole, the one before it where the values have not
     // begun yet.
     row("y=(e^x)/(ln(x))", UvoRadians, {"-727", "1273", "-10", "10"}, QSize(900, 640), 1, -1, -1);
+    // A weak pole that reaches the top of a tall view within a hundred
+    // last digits of its place, too steep there for the halving onto the
+    // edge to come near it: the side still ends on the edge.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        row("y=sin(50x)+abs(x-2)^(-0.3)", angles, {"1", "3", "-10000", "10000"}, QSize(800, 500), 2, -1, 1);
     // Past the rounding of x^2 to 0 the doubles stop near -744, above the
     // bottom of the view: the side still runs on to the edge.
     for (const int side : {-1, 1}) {
