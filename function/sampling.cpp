@@ -1773,6 +1773,95 @@ void UvoFunction5::breakAtListedPoles()
     }
     if (!poles.isEmpty())
         closeInOnPoles(poles);
+    reachEdgesBesideListedPoles();
+}
+
+void UvoFunction5::reachEdgesBesideListedPoles()
+{
+    // A side of a listed pole whose sample beside it lies beyond the view
+    // (or has no value) may still come into the view within a few pixels
+    // of the pole, between samples: a wave faster than the samples pokes
+    // in there (sin(100x)+ln(abs(x-2)) between samples below the view
+    // around 2). Looked at from three pixels off at halving distances, the
+    // place in the view nearest the pole is drawn down to the edge, where
+    // the curve leaves the view for good toward the pole, as a side closed
+    // in on is; the look after it breaks the curve.
+    QVector<UvoCurveSample> &samples = currentSamples->samples;
+    const UvoAxisView along = plane->xAxisView();
+    const UvoAxisView values = plane->yAxisView();
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    const double pixel = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
+                                   - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
+    if (!(pixel > 0.0))
+        return;
+    const double reach = 3.0 * (along.maximum - along.minimum) / pixel;
+    auto make = [&](double p, double v, bool shown) {
+        UvoCurveSample s;
+        s.point = UvoPoint(p, v);
+        s.parameter = p;
+        s.visible = shown;
+        s.broken = !shown;
+        return s;
+    };
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
+        const double pole = poi.px;
+        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
+            continue;
+        for (const double side : {-1.0, 1.0}) {
+            // The sample beside the pole on this side: drawn there already
+            // where it is in the view.
+            const auto after = std::upper_bound(samples.cbegin(), samples.cend(), pole,
+                                                [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+            int beside = int(after - samples.cbegin());
+            if (side < 0) {
+                beside -= 1;
+                while (beside >= 0 && samples[beside].point.x == pole)
+                    --beside;
+            }
+            if (beside < 0 || beside >= samples.size()
+                || (samples[beside].visible && !samples[beside].broken && within(samples[beside].point.y)))
+                continue;
+            // The look before the nearest in the view, farther out, where
+            // the curve comes into the view from beyond it.
+            double in = pole, inValue = 0.0, farther = pole, fartherValue = 0.0, last = pole, lastValue = 0.0;
+            for (double d = reach;; d /= 2.0) {
+                const double p = pole + side * d;
+                if (p == pole)
+                    break;
+                const double v = valueAt(p);
+                if (within(v)) {
+                    in = p;
+                    inValue = v;
+                    farther = last;
+                    fartherValue = lastValue;
+                }
+                last = p;
+                lastValue = v;
+            }
+            if (in == pole)
+                continue;
+            const double out = in + (pole - in) / 2.0;
+            const double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
+            QVector<UvoCurveSample> run;
+            if (farther != pole && hasValue(fartherValue) && !within(fartherValue)) {
+                const double e = halveToEdge(in, farther, valueAt, values.minimum, values.maximum);
+                if (e != in)
+                    run.append(make(e, valueAt(e), true));
+            }
+            run.append(make(in, inValue, true));
+            if (hasValue(outValue)) {
+                const double e = halveToEdge(in, out, valueAt, values.minimum, values.maximum);
+                if (e != in)
+                    run.append(make(e, valueAt(e), true));
+            }
+            run.append(make(out, outValue, false));
+            for (const UvoCurveSample &s : std::as_const(run))
+                samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
+                                                [](double x, const UvoCurveSample &t) { return x < t.point.x; }),
+                               s);
+        }
+    }
 }
 
 void UvoFunction5::closeInOnSteepCrossings()

@@ -32,8 +32,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"fastWaves 69", "no vertical asymptote at x = -3.5 | no stroke to the top edge beside x = -3.5",
-     "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"fastWaves 95", "a solid stroke from | no vertical asymptote at x = -3.5 | no stroke to the bottom edge beside x = -3.5",
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"fastWaves 107", "no vertical asymptote at x = 0.5",
