@@ -837,6 +837,11 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     // its width from an end.
     row(UvoRadians, lnAt(-3), {"-6", "-1", "-1000", "100"}, true, QSize(600, 600));
     row(UvoRadians, lnAt(0.001), {"-50", "50", "-50", "50"}, true, QSize(600, 600));
+    // A wave the samples follow, the pole between two samples neither of
+    // which turns: the trends of both sides run past the pair the same way.
+    row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-2", "3"}, false, QSize(600, 600));
+    row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-10", "1"}, false, QSize(600, 600));
+    row(UvoGradians, wave(UvoGradians, false, 50, 2, -3.5), {"-200", "300", "-1", "10"}, false, QSize(800, 500));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
