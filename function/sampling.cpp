@@ -1779,8 +1779,9 @@ void UvoFunction5::breakAtListedPoles()
 void UvoFunction5::reachEdgesBesideListedPoles()
 {
     // A side of a listed pole whose sample beside it lies beyond the view
-    // (or has no value) may still come into the view within a few pixels
-    // of the pole, between samples: a wave faster than the samples pokes
+    // (or has no value), or that was not closed in on as the pole lies on
+    // a sample, may still come into the view within a few pixels of the
+    // pole, between samples: a wave faster than the samples pokes
     // in there (sin(100x)+ln(abs(x-2)) between samples below the view
     // around 2). Looked at from three pixels off at halving distances, the
     // place in the view nearest the pole is drawn down to the edge, where
@@ -1811,16 +1812,36 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         for (const double side : {-1.0, 1.0}) {
             // The sample beside the pole on this side: drawn there already
             // where it is in the view.
+            // A sample on the pole itself: neither side was closed in on.
             const auto after = std::upper_bound(samples.cbegin(), samples.cend(), pole,
                                                 [](double x, const UvoCurveSample &s) { return x < s.point.x; });
             int beside = int(after - samples.cbegin());
+            const bool onPole = beside > 0 && samples[beside - 1].point.x == pole;
             if (side < 0) {
                 beside -= 1;
                 while (beside >= 0 && samples[beside].point.x == pole)
                     --beside;
             }
             if (beside < 0 || beside >= samples.size()
-                || (samples[beside].visible && !samples[beside].broken && within(samples[beside].point.y)))
+                || (!onPole && samples[beside].visible && !samples[beside].broken && within(samples[beside].point.y)))
+                continue;
+            // The edge the side runs off beyond next to the pole, and the
+            // first shown sample out from the pole: on that edge, the side
+            // was closed in on already.
+            const double nearest = valueAt(pole + side * 4.0 * curvebreaks::closestLook(pole));
+            if (!hasValue(nearest) || within(nearest))
+                continue;
+            const double edge = nearest > values.maximum ? values.maximum : values.minimum;
+            bool drawn = false;
+            for (int k = beside; k >= 0 && k < samples.size() && std::fabs(samples[k].point.x - pole) <= reach;
+                 k += int(side)) {
+                const UvoCurveSample &s = samples[k];
+                if (s.visible && !s.broken) {
+                    drawn = std::fabs(s.point.y - edge) <= 1e-3 * (values.maximum - values.minimum);
+                    break;
+                }
+            }
+            if (drawn)
                 continue;
             // The look before the nearest in the view, farther out, where
             // the curve comes into the view from beyond it.

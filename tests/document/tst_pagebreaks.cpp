@@ -1435,6 +1435,12 @@ void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge_data()
     row("y=sin(100x)+ln(abs(x-7.3))", UvoDegrees, {"-992.7", "1007.3", "2", "10"}, QSize(600, 600), false, 7.3, -1,
         -1);
     row("y=sin(100x)+ln(abs(x-2))", UvoGradians, {"-1498", "1502", "2", "10"}, QSize(900, 640), true, 2, -1, -1);
+    // A sample on the pole, the one before it in the view a pixel away:
+    // the wave swings in and out of the view many times between them.
+    row("y=cos(50x)+abs(x-1)^(-0.3)", UvoGradians, {"-92671", "35329", "0.2", "1.3"}, QSize(900, 640), true, 1, -1,
+        1);
+    // The sample beside the pole has no value, the curve between them has.
+    row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), false, 1.5, -1, -1);
 }
 
 void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge()
