@@ -112,7 +112,7 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // across a jump or a step not at all, and beside a pole it grows; an
 // inflection is none of these. The values on the grid, from x - span to
 // x + span, are left in `values` where one is given.
-constexpr int smoothGridSteps = 128;
+constexpr int smoothGridSteps = 64;
 using SmoothGrid = std::array<double, smoothGridSteps + 1>;
 
 template<typename F>

@@ -993,6 +993,11 @@ inline std::vector<Case> namedCases()
         k->places = periodicPlaces(0, 1);
         k->swedish = true;
     }
+    // Inflections of a fast wave far out, where 100x lies within the
+    // argument's rounding of a multiple of pi but past the program's own:
+    // the sine as worked out stands.
+    add(call(Node::Sin, times(100, x())) + n(1) / call(Node::Sqrt, call(Node::Abs, shifted(2))), Radians, "-20000",
+        "180000", "-0.001", "0.001", false, QSize(500, 700), {2});
     (void)e;
     return cases;
 }

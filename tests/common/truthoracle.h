@@ -364,6 +364,7 @@ struct SinCos
 {
     real s = 0, c = 1;
     bool exact = false;
+    real slack = 0; // how far the true values may lie from s and c
 };
 
 // Degrees and gradians are reduced without rounding: the remainder of a
@@ -423,9 +424,21 @@ inline SinCos sinCosOf(real u, int unit, real argumentError)
     const real twelfth = piL / 12;
     const real k = std::floor(u / twelfth + 0.5L);
     const bool wholeNumber = u != 0 && u == std::floor(u);
-    if (!wholeNumber && std::fabs(k) < 1e15L
-        && std::fabs(u - k * twelfth) <= 4 * doubleUlp(u) + 2 * argumentError)
-        return sinCosInParts(k * 15, 360);
+    const real apart = std::fabs(u - k * twelfth);
+    if (!wholeNumber && std::fabs(k) < 1e15L && apart <= 4 * doubleUlp(u) + 2 * argumentError) {
+        SinCos place = sinCosInParts(k * 15, 360);
+        // Where the sine as worked out, off by the rounding of the angle,
+        // may pass the program's own bound (two parts in 2^52 of the
+        // angle), the place is one only to the argument's rounding: the
+        // value may be the place's or the sine as it stands (sin(100x) at
+        // x = -19390.601008340003 is -1.03e-9 as worked out, 9.7e-10 from
+        // pi's multiple).
+        if (apart + doubleUlp(u) + argumentError > 2 * doubleEpsilon * std::fabs(u)) {
+            place.exact = false;
+            place.slack = apart;
+        }
+        return place;
+    }
     SinCos out;
     sincosl(u, &out.s, &out.c);
     return out;
@@ -458,8 +471,8 @@ inline Val trigOf(Trig kind, const Val &a, int unit)
     // is one only where it is exactly, in radians within its rounding,
     // and the program must say the same.
     if (!sc.exact) {
-        s.e = off * std::min<real>(1, std::fabs(sc.c) + off) + doubleEpsilon * std::fabs(sc.s) + doubleTiny;
-        c.e = off * std::min<real>(1, std::fabs(sc.s) + off) + doubleEpsilon * std::fabs(sc.c) + doubleTiny;
+        s.e = off * std::min<real>(1, std::fabs(sc.c) + off) + doubleEpsilon * std::fabs(sc.s) + doubleTiny + sc.slack;
+        c.e = off * std::min<real>(1, std::fabs(sc.s) + off) + doubleEpsilon * std::fabs(sc.c) + doubleTiny + sc.slack;
     }
     Val one;
     one.v = 1;
