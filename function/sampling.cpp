@@ -70,6 +70,18 @@ double halveToEdge(double inside, double outside, Value valueAt, double low, dou
     return inside;
 }
 
+// A sample of an explicit curve at the parameter p with the value v, shown
+// or breaking the curve.
+UvoCurveSample curveSampleAt(double p, double v, bool shown)
+{
+    UvoCurveSample s;
+    s.point = UvoPoint(p, v);
+    s.parameter = p;
+    s.visible = shown;
+    s.broken = !shown;
+    return s;
+}
+
 // The plane point of a radius and an angle; k turns the angle into radians.
 UvoPoint fromPolar(double radius, double angle, double k)
 {
@@ -1422,14 +1434,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
     const UvoPoint o = plane->worldToScreen(UvoPoint(0.0, 0.0));
     const UvoPoint one = plane->worldToScreen(alongX ? UvoPoint(0.0, 1.0) : UvoPoint(1.0, 0.0));
     const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
-    auto make = [&](double p, double v, bool shown) {
-        UvoCurveSample s;
-        s.point = UvoPoint(p, v);
-        s.parameter = p;
-        s.visible = shown;
-        s.broken = !shown;
-        return s;
-    };
+    auto make = curveSampleAt;
     // From a sample inside the view toward the pole at halving distances:
     // the samples inside, the one on the edge where the curve leaves the
     // view, and one beyond it that breaks the curve. A side that never
@@ -1797,14 +1802,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     if (!(pixel > 0.0))
         return;
     const double reach = 3.0 * (along.maximum - along.minimum) / pixel;
-    auto make = [&](double p, double v, bool shown) {
-        UvoCurveSample s;
-        s.point = UvoPoint(p, v);
-        s.parameter = p;
-        s.visible = shown;
-        s.broken = !shown;
-        return s;
-    };
+    auto make = curveSampleAt;
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
