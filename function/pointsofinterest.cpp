@@ -956,6 +956,73 @@ void UvoFunction5::findCurvePointsOfInterest()
             return i >= 1 && i + 2 < count && y(i) == y(i + 1) && defined(y(i - 1)) && defined(y(i + 2))
                    && (y(i) < std::min(y(i - 1), y(i + 2)) || y(i) > std::max(y(i - 1), y(i + 2)));
         };
+        // How far sample j lies off the parabola through the three samples
+        // from `first` on (NaN where one of them is missing or has none).
+        auto offTrend = [&](int first, int j) {
+            if (first < 0 || first + 2 >= count || !defined(y(first)) || !defined(y(first + 1)) || !defined(y(first + 2))
+                || !defined(y(j)))
+                return std::numeric_limits<double>::quiet_NaN();
+            const UvoPoint &p0 = read[first].point, &p1 = read[first + 1].point, &p2 = read[first + 2].point;
+            const double x = read[j].point.x;
+            return y(j) - (p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
+                           + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
+                           + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x)));
+        };
+        // A weak pole of even order between the samples i and i + 1 under a
+        // wave the samples follow (cos(100x)+abs(x-1)^(-0.3) in degrees
+        // between 0.84 and 1.24, among a hundred swings), where neither
+        // turns: the trends of both
+        // sides run past the far end of the pair the same way, each by
+        // more than the trend one sample farther out does at its own
+        // pair's end. A smooth curve's misses go as its third derivative
+        // about the pair, which cannot both change sign across the pair
+        // and be larger there than a sample farther out on both sides.
+        // Whether the curve swings up and down many times, as a wave does,
+        // beside which alone the rule below is asked: told once by the
+        // turning points found already.
+        int swings = -1;
+        auto manySwings = [&]() {
+            if (swings < 0) {
+                swings = 0;
+                for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+                    swings += p.type == UvoPoiType::HorizontalPoint || p.type == UvoPoiType::LocalMaximum
+                              || p.type == UvoPoiType::LocalMinimum;
+            }
+            return swings >= 20;
+        };
+        auto trendsOvershoot = [&](int i) {
+            if (!manySwings())
+                return false;
+            // On even steps the misses are the third differences, that of
+            // the left trend and the opposite of the right one's: a smooth
+            // curve's two keep one sign, or are a small part of its steps
+            // (its rounding alone, for a polynomial), and most pairs end
+            // here.
+            if (i < 3 || i + 4 >= count)
+                return false;
+            const double thirdLeft = y(i + 1) - 3.0 * y(i) + 3.0 * y(i - 1) - y(i - 2);
+            const double thirdRight = y(i + 3) - 3.0 * y(i + 2) + 3.0 * y(i + 1) - y(i);
+            if ((thirdLeft < 0.0) == (thirdRight < 0.0)
+                || !(std::min(std::fabs(thirdLeft), std::fabs(thirdRight)) > 0.05 * std::fabs(y(i + 1) - y(i))))
+                return false;
+            const double fromLeft = offTrend(i - 2, i + 1), fromRight = offTrend(i + 1, i);
+            if (!((fromLeft < 0.0) == (fromRight < 0.0)) || !(std::fabs(fromLeft) > std::fabs(offTrend(i - 3, i)))
+                || !(std::fabs(fromRight) > std::fabs(offTrend(i + 2, i + 1))))
+                return false;
+            // By a tenth of the spread of the samples the fits use at least:
+            // beside a turn of a wave the samples follow well, the misses
+            // are of the size of its rounding.
+            double low = y(i), high = y(i);
+            for (int k = i - 3; k <= i + 4; ++k) {
+                low = std::min(low, y(k));
+                high = std::max(high, y(k));
+            }
+            // The two misses alike, as on the two sides of one pole; beside
+            // a pole in the next pair (1/(x-2)) the trend across it misses
+            // by far more than the other.
+            const double less = std::min(std::fabs(fromLeft), std::fabs(fromRight));
+            return less > 0.1 * (high - low) && less >= 0.2 * std::max(std::fabs(fromLeft), std::fabs(fromRight));
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -1005,7 +1072,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!(c > a))
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
-            if (!lone && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && pairTurns(i))) || read[j].noPoleBefore))
+            if (!lone
+                && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && (pairTurns(i) || trendsOvershoot(i))))
+                    || read[j].noPoleBefore))
                 continue;
             // A sample without value between two with values is looked at
             // past the budget too: the pole on a sample costs one look from

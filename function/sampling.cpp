@@ -70,6 +70,18 @@ double halveToEdge(double inside, double outside, Value valueAt, double low, dou
     return inside;
 }
 
+// A sample of an explicit curve at the parameter p with the value v, shown
+// or breaking the curve.
+UvoCurveSample curveSampleAt(double p, double v, bool shown)
+{
+    UvoCurveSample s;
+    s.point = UvoPoint(p, v);
+    s.parameter = p;
+    s.visible = shown;
+    s.broken = !shown;
+    return s;
+}
+
 // The plane point of a radius and an angle; k turns the angle into radians.
 UvoPoint fromPolar(double radius, double angle, double k)
 {
@@ -1608,14 +1620,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
     const UvoPoint o = plane->worldToScreen(UvoPoint(0.0, 0.0));
     const UvoPoint one = plane->worldToScreen(alongX ? UvoPoint(0.0, 1.0) : UvoPoint(1.0, 0.0));
     const double pixels = std::fabs(alongX ? one.y - o.y : one.x - o.x);
-    auto make = [&](double p, double v, bool shown) {
-        UvoCurveSample s;
-        s.point = UvoPoint(p, v);
-        s.parameter = p;
-        s.visible = shown;
-        s.broken = !shown;
-        return s;
-    };
+    auto make = curveSampleAt;
     // From a sample inside the view toward the pole at halving distances:
     // the samples inside, the one on the edge where the curve leaves the
     // view, and one beyond it that breaks the curve. A side that never
@@ -1976,6 +1981,109 @@ void UvoFunction5::breakAtListedPoles()
     }
     if (!poles.isEmpty())
         closeInOnPoles(poles);
+    reachEdgesBesideListedPoles();
+}
+
+void UvoFunction5::reachEdgesBesideListedPoles()
+{
+    // A side of a listed pole whose sample beside it lies beyond the view
+    // (or has no value), or that was not closed in on as the pole lies on
+    // a sample, may still come into the view within a few pixels of the
+    // pole, between samples: a wave faster than the samples pokes
+    // in there (sin(100x)+ln(abs(x-2)) between samples below the view
+    // around 2). Looked at from three pixels off at halving distances, the
+    // place in the view nearest the pole is drawn down to the edge, where
+    // the curve leaves the view for good toward the pole, as a side closed
+    // in on is; the look after it breaks the curve.
+    QVector<UvoCurveSample> &samples = currentSamples->samples;
+    const UvoAxisView along = plane->xAxisView();
+    const UvoAxisView values = plane->yAxisView();
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    const double pixel = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
+                                   - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
+    if (!(pixel > 0.0))
+        return;
+    const double reach = 3.0 * (along.maximum - along.minimum) / pixel;
+    auto make = curveSampleAt;
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
+        const double pole = poi.px;
+        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
+            continue;
+        for (const double side : {-1.0, 1.0}) {
+            // The sample beside the pole on this side: drawn there already
+            // where it is in the view.
+            // A sample on the pole itself: neither side was closed in on.
+            const auto after = std::upper_bound(samples.cbegin(), samples.cend(), pole,
+                                                [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+            int beside = int(after - samples.cbegin());
+            const bool onPole = beside > 0 && samples[beside - 1].point.x == pole;
+            if (side < 0) {
+                beside -= 1;
+                while (beside >= 0 && samples[beside].point.x == pole)
+                    --beside;
+            }
+            if (beside < 0 || beside >= samples.size()
+                || (!onPole && samples[beside].visible && !samples[beside].broken && within(samples[beside].point.y)))
+                continue;
+            // The edge the side runs off beyond next to the pole, and the
+            // first shown sample out from the pole: on that edge, the side
+            // was closed in on already.
+            const double nearest = valueAt(pole + side * 4.0 * curvebreaks::closestLook(pole));
+            if (!hasValue(nearest) || within(nearest))
+                continue;
+            const double edge = nearest > values.maximum ? values.maximum : values.minimum;
+            bool drawn = false;
+            for (int k = beside; k >= 0 && k < samples.size() && std::fabs(samples[k].point.x - pole) <= reach;
+                 k += int(side)) {
+                const UvoCurveSample &s = samples[k];
+                if (s.visible && !s.broken) {
+                    drawn = std::fabs(s.point.y - edge) <= 1e-3 * (values.maximum - values.minimum);
+                    break;
+                }
+            }
+            if (drawn)
+                continue;
+            // The look before the nearest in the view, farther out, where
+            // the curve comes into the view from beyond it.
+            double in = pole, inValue = 0.0, farther = pole, fartherValue = 0.0, last = pole, lastValue = 0.0;
+            for (double d = reach;; d /= 2.0) {
+                const double p = pole + side * d;
+                if (p == pole)
+                    break;
+                const double v = valueAt(p);
+                if (within(v)) {
+                    in = p;
+                    inValue = v;
+                    farther = last;
+                    fartherValue = lastValue;
+                }
+                last = p;
+                lastValue = v;
+            }
+            if (in == pole)
+                continue;
+            const double out = in + (pole - in) / 2.0;
+            const double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
+            QVector<UvoCurveSample> run;
+            if (farther != pole && hasValue(fartherValue) && !within(fartherValue)) {
+                const double e = halveToEdge(in, farther, valueAt, values.minimum, values.maximum);
+                if (e != in)
+                    run.append(make(e, valueAt(e), true));
+            }
+            run.append(make(in, inValue, true));
+            if (hasValue(outValue)) {
+                const double e = halveToEdge(in, out, valueAt, values.minimum, values.maximum);
+                if (e != in)
+                    run.append(make(e, valueAt(e), true));
+            }
+            run.append(make(out, outValue, false));
+            for (const UvoCurveSample &s : std::as_const(run))
+                samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
+                                                [](double x, const UvoCurveSample &t) { return x < t.point.x; }),
+                               s);
+        }
+    }
 }
 
 void UvoFunction5::closeInOnSteepCrossings()

@@ -244,6 +244,9 @@ public:
     // (one that swings past it within a step of the samples, x*e^(1/x) in
     // a wide view) breaks the curve there as the sampling's own do.
     void breakAtListedPoles();
+    // Each side of a listed pole that comes into the view between samples
+    // beyond it is drawn down to the edge beside the pole.
+    void reachEdgesBesideListedPoles();
     // Where a steep stretch of an explicit section crosses the view between
     // samples, or has one sample inside it, samples are put where it meets
     // the view's edges, so that it is drawn across the view.

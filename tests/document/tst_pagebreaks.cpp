@@ -333,6 +333,8 @@ private slots:
     void poleSideRunsToTheEdge();
     void poleBesideTheViewsEnd_data();
     void poleBesideTheViewsEnd();
+    void poleSideBetweenSamplesReachesTheEdge_data();
+    void poleSideBetweenSamplesReachesTheEdge();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -835,6 +837,11 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     // its width from an end.
     row(UvoRadians, lnAt(-3), {"-6", "-1", "-1000", "100"}, true, QSize(600, 600));
     row(UvoRadians, lnAt(0.001), {"-50", "50", "-50", "50"}, true, QSize(600, 600));
+    // A wave the samples follow, the pole between two samples neither of
+    // which turns: the trends of both sides run past the pair the same way.
+    row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-2", "3"}, false, QSize(600, 600));
+    row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-10", "1"}, false, QSize(600, 600));
+    row(UvoGradians, wave(UvoGradians, false, 50, 2, -3.5), {"-200", "300", "-1", "10"}, false, QSize(800, 500));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
@@ -1457,4 +1464,86 @@ void TestPageBreaks::poleBesideTheViewsEnd()
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
+void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("margins");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<int>("side"); // -1 the left side of the pole, 1 the right
+    QTest::addColumn<int>("edge"); // 1 the values run off upward, -1 downward
+    auto row = [](const QString &text, int angles, const QStringList &view, QSize size, bool margins, double place,
+                  int side, int edge) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2..%3, y %4..%5, %6 side, %7")
+                                     .arg(text, view[0], view[1], view[2], view[3],
+                                          side < 0 ? "left" : "right", unitName(angles))))
+            << text << angles << view << size << margins << place << side << edge;
+    };
+    // A wave about as fast as the samples: the samples beside the pole all
+    // lie beyond the view, while the curve comes into it between them
+    // within a few pixels of the pole.
+    row("y=sin(100x)+ln(abs(x-2))", UvoRadians, {"-14.25", "17", "-2", "5"}, QSize(500, 700), false, 2, -1, -1);
+    row("y=cos(100x)+ln(abs(x+3.5))", UvoRadians, {"-10", "10", "-2", "5"}, QSize(800, 500), false, -3.5, -1, -1);
+    row("y=sin(100x)+abs(x+3.5)^(-0.3)", UvoRadians, {"-5", "5", "-2", "2"}, QSize(500, 700), false, -3.5, 1, 1);
+    row("y=cos(100x)+0.1/(x-0.5)", UvoRadians, {"-5.5", "14.5", "-1", "10"}, QSize(900, 640), false, 0.5, -1, -1);
+    // A sample on the pole, the one beside it in the view only just.
+    row("y=sin(100x)+ln(abs(x-7.3))", UvoDegrees, {"-992.7", "1007.3", "2", "10"}, QSize(600, 600), false, 7.3, -1,
+        -1);
+    row("y=sin(100x)+ln(abs(x-2))", UvoGradians, {"-1498", "1502", "2", "10"}, QSize(900, 640), true, 2, -1, -1);
+    // A sample on the pole, the one before it in the view a pixel away:
+    // the wave swings in and out of the view many times between them.
+    row("y=cos(50x)+abs(x-1)^(-0.3)", UvoGradians, {"-92671", "35329", "0.2", "1.3"}, QSize(900, 640), true, 1, -1,
+        1);
+    // The sample beside the pole has no value, the curve between them has.
+    row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), false, 1.5, -1, -1);
+}
+
+void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge()
+{
+    // The side is drawn down to the edge within three pixels of the pole:
+    // a shown sample on the edge there, joined to a shown sample beside
+    // it, and the curve's ink on the plot's edge row there; none of the
+    // line crosses the pole.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(bool, margins);
+    QFETCH(double, place);
+    QFETCH(int, side);
+    QFETCH(int, edge);
+    BreaksPage f(view, angles, text, size, margins);
+    f.page.functions.first().options.vAsym = false;
+    f.image = f.drawImage(size);
+    const UvoPlane5 &plane = f.page.plane;
+    const double poleX = plane.worldToScreen(UvoPoint(place, 0)).x;
+    const double edgeY = edge > 0 ? plane.screenTop() : plane.screenBottom();
+    auto shown = [](const UvoCurveSample &s) { return s.visible && !s.broken; };
+    bool reached = false;
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (int i = 0; i < b.samples.size(); ++i) {
+            const UvoCurveSample &s = b.samples[i];
+            const UvoPoint q = plane.worldToScreen(s.point);
+            if (!s.visible || (q.x - poleX) * side < -0.5 || std::fabs(q.x - poleX) > 3 || std::fabs(q.y - edgeY) > 1)
+                continue;
+            // Joined: the stroke runs from the sample before into it, or
+            // on from it into the one after.
+            reached = reached || (shown(s) && i > 0 && b.samples[i - 1].visible)
+                      || (i + 1 < b.samples.size() && shown(b.samples[i + 1]));
+        }
+    QVERIFY2(reached, "no stroke to the edge beside the pole");
+    const int row = edge > 0 ? f.top : f.bottom;
+    bool inked = false;
+    for (int x = int(poleX) - 3; x <= int(poleX) + 3 && !inked; ++x)
+        inked = (x - poleX) * side >= -1 && f.red(x, row);
+    QVERIFY2(inked, "no ink on the edge beside the pole");
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (int i = 1; i < b.samples.size(); ++i)
+            QVERIFY2(!(b.samples[i - 1].point.x < place && b.samples[i].point.x > place && shown(b.samples[i])
+                       && b.samples[i - 1].visible && !b.samples[i].jump),
+                     "the line crosses the pole");
+}
+
 #include "tst_pagebreaks.moc"
