@@ -1463,7 +1463,6 @@ void TestPageBreaks::poleBesideTheViewsEnd()
     QVERIFY2(inked, "no curve at the edge");
 }
 
-UVO_TEST_MAIN(TestPageBreaks)
 void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge_data()
 {
     QTest::addColumn<QString>("text");
@@ -1545,5 +1544,7 @@ void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge()
                        && b.samples[i - 1].visible && !b.samples[i].jump),
                      "the line crosses the pole");
 }
+
+UVO_TEST_MAIN(TestPageBreaks)
 
 #include "tst_pagebreaks.moc"
