@@ -565,7 +565,7 @@ void UvoFunction5::findPointsOfInterest()
         case UvoPoiType::XIntercept: refineIntercept(i, 0.0); break;
         case UvoPoiType::HorizontalPoint: refineTurningPoint(i, 0.0); break;
         case UvoPoiType::Inflection: refineInflection(i, 0.0); break;
-        case UvoPoiType::VerticalAsymptote:
+        case UvoPoiType::VerticalAsymptote: {
             refineAsymptote(i);
             // A steep gap where the curve stops at a finite value (the
             // end of sqrt(x^3-x)) or swings fast but stays bounded
@@ -581,13 +581,26 @@ void UvoFunction5::findPointsOfInterest()
                         && other.px <= std::max(pointsOfInterest[i].aux1.x, pointsOfInterest[i].aux2.x))
                         pointsOfInterest[i].type = UvoPoiType::NoneFound;
             // Two candidates of one stretch can refine to the same pole.
+            // Two poles placed each on its own are two where the values run
+            // off toward each from the stretch between them
+            // (1/(x-0.5)+1/(x-0.501) in a view 560 wide, a thousandth of a
+            // sample step apart).
+            auto twoPoles = [this](const UvoPointOfInterest &p, const UvoPointOfInterest &q) {
+                const double lo = std::min(p.px, q.px), hi = std::max(p.px, q.px), half = (hi - lo) / 2.0;
+                if (!p.fixed || !q.fixed || !(half > lastDigits(hi, 4096)))
+                    return false;
+                auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+                return curvebreaks::runsOffToward(f, lo, 1.0, half) && curvebreaks::runsOffToward(f, hi, -1.0, half);
+            };
             for (int j = first; j < i && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote; ++j) {
                 const UvoPointOfInterest &other = pointsOfInterest[j];
                 if (other.type == UvoPoiType::VerticalAsymptote
-                    && std::fabs(other.px - pointsOfInterest[i].px) <= 1e-3 * std::max(sampleStep, 1e-9))
+                    && std::fabs(other.px - pointsOfInterest[i].px) <= 1e-3 * std::max(sampleStep, 1e-9)
+                    && !twoPoles(other, pointsOfInterest[i]))
                     pointsOfInterest[i].type = UvoPoiType::NoneFound;
             }
             break;
+        }
         default: break;
         }
     }

@@ -1036,6 +1036,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("1/(x-1.5)+1/(x-1.501), wide")
         << int(UvoRadians) << QStringLiteral("y=1/(x-1.5)+1/(x-1.501)") << QVector<double>{-4.9, 3.1, -10000, 10000}
         << QVector<double>{1.5, 1.501} << QVector<QPointF>{};
+    // Two such poles within a thousandth of a sample step, each placed by
+    // the pole scan: both are listed.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("1/(x-0.5)+1/(x-0.501), 560 wide, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=1/(x-0.5)+1/(x-0.501)") << QVector<double>{-81.25, 481.25, -81.25, 481.25}
+            << QVector<double>{0.5, 0.501} << QVector<QPointF>{};
     // e^(1/x)/ln(x) in views so wide that the samples step over both its
     // poles, at 0 past the largest number and at 1.
     for (const int angles : {int(UvoDegrees), int(UvoRadians)})
