@@ -91,7 +91,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
     const double nearest = closestLook(place);
     const double atPlace = valueAt(place);
     const bool endOfValues = !hasValue(atPlace) || !hasValue(valueAt(place - side * nearest));
-    double previous = 0.0, step = 0.0, runStart = 0.0;
+    double previous = 0.0, step = 0.0, runStart = 0.0, runFirstStep = 0.0;
     // The two values before the previous one, nearest first.
     double before[2] = {0.0, 0.0};
     // Steps of the run in a row whose rise did not fade.
@@ -141,15 +141,21 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             const double g = v - previous;
             const int dir = g > 0.0 ? 1 : g < 0.0 ? -1 : 0;
             if (dir != 0 && (run == 0 || (dir == direction && std::fabs(g) >= 0.9 * step))) {
-                if (run == 0)
+                if (run == 0) {
                     runStart = previous;
+                    runFirstStep = std::fabs(g);
+                }
                 held = run == 0 || std::fabs(g) <= 1.25 * step || growsFaster(before[0], previous, v)
                            ? held + 1
                            : 0;
                 ++run;
                 direction = dir;
                 step = std::fabs(g);
-                if (held >= 8 && farEnough(v))
+                // Steps that fade steadily, if slowly, add up to a limit
+                // (x^(3/20) toward the end of its values moves by 0.9 of
+                // its last step at each halving): after the run's eight
+                // steps at least half the first one is left.
+                if (held >= 8 && farEnough(v) && step >= 0.5 * runFirstStep)
                     runsOff = true;
             } else {
                 // Turning back nearer the place: whatever ran off was not
@@ -165,6 +171,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                     runsOff = false;
                 run = held = dir != 0 ? 1 : 0;
                 runStart = previous;
+                runFirstStep = std::fabs(g);
                 direction = dir;
                 step = std::fabs(g);
             }

@@ -1036,6 +1036,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("1/(x-1.5)+1/(x-1.501), wide")
         << int(UvoRadians) << QStringLiteral("y=1/(x-1.5)+1/(x-1.501)") << QVector<double>{-4.9, 3.1, -10000, 10000}
         << QVector<double>{1.5, 1.501} << QVector<QPointF>{};
+    // A root of a small power at the end of the values beside a jump: its
+    // steps toward the end fade by 0.9 a halving, and it has no pole.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("(abs(x-3))/(x-3)+x^(3/20), unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(abs(x-3))/(x-3)+x^(3/20)") << QVector<double>{-10, 10, -10, 10}
+            << QVector<double>{} << QVector<QPointF>{};
     // Two such poles within a thousandth of a sample step, each placed by
     // the pole scan: both are listed.
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
