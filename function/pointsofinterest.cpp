@@ -1036,6 +1036,15 @@ void UvoFunction5::findCurvePointsOfInterest()
             const double less = std::min(std::fabs(fromLeft), std::fabs(fromRight));
             return less > 0.1 * (high - low) && less >= 0.2 * std::max(std::fabs(fromLeft), std::fabs(fromRight));
         };
+        // The slopes at the pair's samples turn, where the values do not:
+        // a pole of even order beside a turn of the curve within a step
+        // (e^x/x^2 at 0 and its low at 2 in a view of +-1687, where the
+        // samples only climb). The slopes are those the turning points
+        // were found by.
+        auto slopesTurn = [&](int i) {
+            const double s0 = read[i].slope, s1 = read[i + 1].slope;
+            return (s0 > 0.0 && s1 < 0.0) || (s0 < 0.0 && s1 > 0.0);
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -1086,7 +1095,8 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
             if (!lone
-                && ((!signChange && !turns(i) && !turns(j) && !(j == i + 1 && (pairTurns(i) || trendsOvershoot(i))))
+                && ((!signChange && !turns(i) && !turns(j)
+                     && !(j == i + 1 && (pairTurns(i) || trendsOvershoot(i) || slopesTurn(i))))
                     || read[j].noPoleBefore))
                 continue;
             // A sample without value between two with values is looked at

@@ -1054,6 +1054,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         for (const QVector<double> &view : {QVector<double>{-925, 1325, -925, 1325}, QVector<double>{-2000, 2000, -0.4, 0.7}})
             QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(ln(x)), x %1 .. %2, unit %3").arg(view[0]).arg(view[1]).arg(angles)))
                 << angles << QStringLiteral("y=(e^(1/x))/(ln(x))") << view << QVector<double>{0, 1} << QVector<QPointF>{};
+    // A pole of even order beside the curve's low within one step, where
+    // the samples only climb: e^x/x^2 at 0 and 2 in a view of +-1687.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2), view 1687.5, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^x)/(x^2)") << QVector<double>{-1687.5, 1687.5, -2.25, 2.25}
+            << QVector<double>{0} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
