@@ -1107,7 +1107,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
             const long long spentBefore = spent;
-            double places[2] = {0.0, 0.0};
+            double places[3] = {0.0, 0.0, 0.0};
             // A sample without value on the pole itself, with values just
             // beside it (ln(abs(x-1)) sampled at 1): the search between the
             // samples beside it can miss a weak pole under a fast wave.
@@ -1133,10 +1133,19 @@ void UvoFunction5::findCurvePointsOfInterest()
                 if ((wa < a || wc > c) && curvebreaks::otherPoleBeside(wa, wc, places[0], f, &places[1]))
                     found = 2;
             }
+            // And a third beyond the second, up to the pair's end past it:
+            // e^(1/x)/(x^2-1) has poles at -1, 0 and 1 within a step of a
+            // view 2250 wide.
+            if (found == 2) {
+                const double end = places[1] > places[0] ? c : a;
+                if (curvebreaks::otherPoleBeside(std::min(places[1], end), std::max(places[1], end), places[1], f,
+                                                 &places[2]))
+                    found = 3;
+            }
             const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = read[j].point;
             leftSample = read[i].point;
-            bool known[2] = {false, false};
+            bool known[3] = {false, false, false};
             // Listed already: found again from the next pair, not a second
             // pole that close (1/x+1/(x-0.001) at 0.001).
             for (int n = 0; n < found; ++n)

@@ -1060,6 +1060,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2), view 1687.5, unit %1").arg(angles)))
             << angles << QStringLiteral("y=(e^x)/(x^2)") << QVector<double>{-1687.5, 1687.5, -2.25, 2.25}
             << QVector<double>{0} << QVector<QPointF>{};
+    // Three poles within one step, the one at 0 from the right only (left
+    // of it e^(1/x) ends in a hole at (0, 0)): all three are listed.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(x^2-1), x -424 .. 1826, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^(1/x))/(x^2-1)") << QVector<double>{-424, 1826, -0.56875, 0.66875}
+            << QVector<double>{-1, 0, 1} << QVector<QPointF>{{0, 0}};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
