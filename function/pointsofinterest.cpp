@@ -1308,6 +1308,53 @@ void UvoFunction5::findCurvePointsOfInterest()
             addPointOfInterest(place, settled, UvoPoiType::PointDiscontinuity);
     }
 
+    // Where the samples beside it have no value at all: a stretch too large
+    // for a number meets one where a part has none, and runs on past the
+    // samples (e^(1/x)/ln(x) in a view a thousandth wide about 0, too large
+    // right of 0 up to about 0.0014, with no logarithm left of it). Followed
+    // beyond the samples to its first value, the size's logarithm must rise
+    // toward the meeting place as toward a pole, as above: by no less at
+    // each halving of the distance.
+    for (int u = 1; vertical && u < count; ++u) {
+        const double y0 = samples[u - 1].point.y, y1 = samples[u].point.y;
+        if (!((y0 == UvoNoValue && y1 == UvoFailedStep) || (y0 == UvoFailedStep && y1 == UvoNoValue)))
+            continue;
+        const int step = y1 == UvoNoValue ? 1 : -1;
+        int w = step > 0 ? u : u - 1;
+        while (w >= 0 && w < count && samples[w].point.y == UvoNoValue)
+            w += step;
+        if (w >= 0 && w < count)
+            continue;
+        const double edge = samples[w - step].point.x;
+        double last = edge, end = std::numeric_limits<double>::quiet_NaN();
+        for (int k = 0; k < 40 && std::isnan(end); ++k) {
+            const double x = edge + step * std::ldexp(featureStep(), k);
+            if (defined(f(x)))
+                end = domainEnd(x, last);
+            last = x;
+        }
+        const double endValue = std::isnan(end) ? 0.0 : f(end);
+        if (!curvebreaks::pastLargest(endValue) || !curvebreaks::hasValue(endValue))
+            continue;
+        double inside = samples[step > 0 ? u : u - 1].point.x, outside = samples[step > 0 ? u - 1 : u].point.x;
+        halveToNeighbours(inside, outside, [&](double x) { return f(x) == UvoNoValue; });
+        const double reach = end - inside;
+        double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
+        bool rising = f(inside) == UvoNoValue;
+        for (int n = 1; n <= 4 && rising; ++n) {
+            const double v = f(inside + std::ldexp(reach, n));
+            const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
+            rising = nearer - size > 0.0 && nearer - size <= rise;
+            rise = nearer - size;
+            nearer = size;
+        }
+        if (!rising || !farFromVerticalAsymptotes(inside, featureStep() / 4.0))
+            continue;
+        rightSample = samples[u].point;
+        leftSample = samples[u - 1].point;
+        addVertical(inside, true);
+    }
+
     // 7. Horizontal and oblique asymptotes from the values far out.
     if (!options.hAsym || !plane)
         return;

@@ -1066,6 +1066,25 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(x^2-1), x -424 .. 1826, unit %1").arg(angles)))
             << angles << QStringLiteral("y=(e^(1/x))/(x^2-1)") << QVector<double>{-424, 1826, -0.56875, 0.66875}
             << QVector<double>{-1, 0, 1} << QVector<QPointF>{{0, 0}};
+    // No value at all in a view a thousandth wide about 0: right of 0 the
+    // values are too large for a number up to about 0.0014, left of it a
+    // part has none. The pole at 0 is listed all the same.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const QString &text : {QStringLiteral("y=(e^(1/x))/(ln(x))"), QStringLiteral("y=(e^(1/x))/(sqrt(x))")})
+            QTest::newRow(qPrintable(QStringLiteral("%1, x -0.000925 .. 0.001325, unit %2").arg(text).arg(angles)))
+                << angles << text << QVector<double>{-0.000925, 0.001325, -11.25, 11.25} << QVector<double>{0}
+                << QVector<QPointF>{};
+    // The same left of 0.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^(-1/x))/(sqrt(-x)), x -0.001325 .. 0.000925, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^(-1/x))/(sqrt(-x))") << QVector<double>{-0.001325, 0.000925, -11.25, 11.25}
+            << QVector<double>{0} << QVector<QPointF>{};
+    // Not where a finite value only passed the largest number: e^(1000x)
+    // sqrt(1-x) is 0 at 1.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^(1000x))(sqrt(1-x)), x 0.999 .. 1.001, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^(1000x))(sqrt(1-x))") << QVector<double>{0.999, 1.001, -11.25, 11.25}
+            << QVector<double>{} << QVector<QPointF>{};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
