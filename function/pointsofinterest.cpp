@@ -1175,6 +1175,22 @@ void UvoFunction5::findCurvePointsOfInterest()
         halve(inside, outside, [&](double x) { return defined(f(x)); });
         return inside;
     };
+    // Whether the size's logarithm rises toward `inside` from the value at
+    // `end` and at 2, 4, 8 and 16 times its distance, by no less at each
+    // halving of the distance, as toward a pole.
+    auto risesTowardPole = [&](double inside, double end, double endValue) {
+        const double reach = end - inside;
+        double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
+        bool rising = true;
+        for (int n = 1; n <= 4 && rising; ++n) {
+            const double v = f(inside + std::ldexp(reach, n));
+            const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
+            rising = nearer - size > 0.0 && nearer - size <= rise;
+            rise = nearer - size;
+            nearer = size;
+        }
+        return rising;
+    };
     // The poles the values show come first, so that a steep gap beside
     // one adds no second candidate there.
     scanForPoles();
@@ -1261,20 +1277,9 @@ void UvoFunction5::findCurvePointsOfInterest()
                     const double v = f(x);
                     return defined(v) || v == UvoNoValue;
                 });
-                if (f(inside) == UvoNoValue) {
-                    const double reach = end - inside;
-                    double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
-                    bool rising = true;
-                    for (int n = 1; n <= 4 && rising; ++n) {
-                        const double v = f(inside + std::ldexp(reach, n));
-                        const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
-                        rising = nearer - size > 0.0 && nearer - size <= rise;
-                        rise = nearer - size;
-                        nearer = size;
-                    }
-                    if (rising && curvebreaks::hasValue(endValue))
-                        other = inside;
-                }
+                if (f(inside) == UvoNoValue && risesTowardPole(inside, end, endValue)
+                    && curvebreaks::hasValue(endValue))
+                    other = inside;
             }
             if (std::isnan(other) || curvebreaks::pastLargest(f(other)) == curvebreaks::pastLargest(endValue))
                 continue;
@@ -1338,17 +1343,8 @@ void UvoFunction5::findCurvePointsOfInterest()
             continue;
         double inside = samples[step > 0 ? u : u - 1].point.x, outside = samples[step > 0 ? u - 1 : u].point.x;
         halveToNeighbours(inside, outside, [&](double x) { return f(x) == UvoNoValue; });
-        const double reach = end - inside;
-        double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
-        bool rising = f(inside) == UvoNoValue;
-        for (int n = 1; n <= 4 && rising; ++n) {
-            const double v = f(inside + std::ldexp(reach, n));
-            const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
-            rising = nearer - size > 0.0 && nearer - size <= rise;
-            rise = nearer - size;
-            nearer = size;
-        }
-        if (!rising || !farFromVerticalAsymptotes(inside, featureStep() / 4.0))
+        if (f(inside) != UvoNoValue || !risesTowardPole(inside, end, endValue)
+            || !farFromVerticalAsymptotes(inside, featureStep() / 4.0))
             continue;
         rightSample = samples[u].point;
         leftSample = samples[u - 1].point;

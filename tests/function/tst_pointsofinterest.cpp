@@ -1054,37 +1054,34 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         for (const QVector<double> &view : {QVector<double>{-925, 1325, -925, 1325}, QVector<double>{-2000, 2000, -0.4, 0.7}})
             QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(ln(x)), x %1 .. %2, unit %3").arg(view[0]).arg(view[1]).arg(angles)))
                 << angles << QStringLiteral("y=(e^(1/x))/(ln(x))") << view << QVector<double>{0, 1} << QVector<QPointF>{};
-    // A pole of even order beside the curve's low within one step, where
-    // the samples only climb: e^x/x^2 at 0 and 2 in a view of +-1687.
+    // Poles the samples give no sign of.
+    struct Hidden
+    {
+        const char *text;
+        QVector<double> view, poles;
+        QVector<QPointF> holes;
+    };
+    const Hidden hidden[] = {
+        // Of even order beside the curve's low within one step, where the
+        // samples only climb.
+        {"y=(e^x)/(x^2)", {-1687.5, 1687.5, -2.25, 2.25}, {0}, {}},
+        // Three within one step, the one at 0 from the right only (left of
+        // it e^(1/x) ends in a hole at (0, 0)).
+        {"y=(e^(1/x))/(x^2-1)", {-424, 1826, -0.56875, 0.66875}, {-1, 0, 1}, {{0, 0}}},
+        // In a view a thousandth wide about 0 without any value: on one
+        // side the values are too large for a number up to about 0.0014,
+        // on the other a part has none.
+        {"y=(e^(1/x))/(ln(x))", {-0.000925, 0.001325, -11.25, 11.25}, {0}, {}},
+        {"y=(e^(1/x))/(sqrt(x))", {-0.000925, 0.001325, -11.25, 11.25}, {0}, {}},
+        {"y=(e^(-1/x))/(sqrt(-x))", {-0.001325, 0.000925, -11.25, 11.25}, {0}, {}},
+        // None where a finite value only passed the largest number:
+        // e^(1000x) sqrt(1-x) is 0 at 1.
+        {"y=(e^(1000x))(sqrt(1-x))", {0.999, 1.001, -11.25, 11.25}, {}, {}},
+    };
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
-        QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2), view 1687.5, unit %1").arg(angles)))
-            << angles << QStringLiteral("y=(e^x)/(x^2)") << QVector<double>{-1687.5, 1687.5, -2.25, 2.25}
-            << QVector<double>{0} << QVector<QPointF>{};
-    // Three poles within one step, the one at 0 from the right only (left
-    // of it e^(1/x) ends in a hole at (0, 0)): all three are listed.
-    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
-        QTest::newRow(qPrintable(QStringLiteral("y=(e^(1/x))/(x^2-1), x -424 .. 1826, unit %1").arg(angles)))
-            << angles << QStringLiteral("y=(e^(1/x))/(x^2-1)") << QVector<double>{-424, 1826, -0.56875, 0.66875}
-            << QVector<double>{-1, 0, 1} << QVector<QPointF>{{0, 0}};
-    // No value at all in a view a thousandth wide about 0: right of 0 the
-    // values are too large for a number up to about 0.0014, left of it a
-    // part has none. The pole at 0 is listed all the same.
-    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
-        for (const QString &text : {QStringLiteral("y=(e^(1/x))/(ln(x))"), QStringLiteral("y=(e^(1/x))/(sqrt(x))")})
-            QTest::newRow(qPrintable(QStringLiteral("%1, x -0.000925 .. 0.001325, unit %2").arg(text).arg(angles)))
-                << angles << text << QVector<double>{-0.000925, 0.001325, -11.25, 11.25} << QVector<double>{0}
-                << QVector<QPointF>{};
-    // The same left of 0.
-    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
-        QTest::newRow(qPrintable(QStringLiteral("y=(e^(-1/x))/(sqrt(-x)), x -0.001325 .. 0.000925, unit %1").arg(angles)))
-            << angles << QStringLiteral("y=(e^(-1/x))/(sqrt(-x))") << QVector<double>{-0.001325, 0.000925, -11.25, 11.25}
-            << QVector<double>{0} << QVector<QPointF>{};
-    // Not where a finite value only passed the largest number: e^(1000x)
-    // sqrt(1-x) is 0 at 1.
-    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
-        QTest::newRow(qPrintable(QStringLiteral("y=(e^(1000x))(sqrt(1-x)), x 0.999 .. 1.001, unit %1").arg(angles)))
-            << angles << QStringLiteral("y=(e^(1000x))(sqrt(1-x))") << QVector<double>{0.999, 1.001, -11.25, 11.25}
-            << QVector<double>{} << QVector<QPointF>{};
+        for (const Hidden &h : hidden)
+            QTest::newRow(qPrintable(QStringLiteral("%1, x %2 .. %3, unit %4").arg(h.text).arg(h.view[0]).arg(h.view[1]).arg(angles)))
+                << angles << QString::fromLatin1(h.text) << h.view << h.poles << h.holes;
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
