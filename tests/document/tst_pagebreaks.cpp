@@ -543,6 +543,9 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=(x)/(e^(1/x))", UvoGradians, {"-10", "90", "-100", "10"}, false, QSize(500, 700), {0}, 0);
     row("y=(e^x)/(e^(1/x))", UvoGradians, {"-500", "500", "-10", "100"}, true, QSize(900, 640), {0}, 0);
     row("y=(sin(x))/(e^(1/x))", UvoDegrees, {"-980", "20", "-980", "20"}, true, QSize(500, 700), {0}, 0);
+    // Its samples seen from afar lie on the trends of the two sides up to
+    // the pole, off them by a fiftieth of the step between: no step.
+    row("y=(x^2-1)/(e^(1/x))", UvoDegrees, {"-3200", "800", "-100", "100"}, true, QSize(900, 640), {0}, 0);
     // Two poles within one step, the samples beside them beyond the view or
     // on its edge, or one a few last digits past a pole: the curve between
     // them crosses the view all the same.
@@ -1065,6 +1068,17 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             if (j != 0)
                 addJump(over, j, (j - 1.0) / (j * j), 1.0 / j, RightValue);
         row("(gint(x))/(x^2)", "y=(gint(x))/(x^2)", UvoDegrees, {"-40", "160", "-2", "2"}, true, QSize(800, 500), over);
+    }
+    // Steps smaller than a pixel far from 0, each between sides on their
+    // own trends, before the steps of two pixels and more near 0: those
+    // far out are no poles to look for.
+    {
+        QList<double> jumps;
+        for (int j = -60; j <= 60; ++j)
+            if (j != 0)
+                addJump(jumps, j, (j - 1.0) / j, 1, RightValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(gint(x))/(x)", "y=(gint(x))/(x)", angles, {"-50", "50", "-50", "50"}, true, QSize(800, 500), jumps);
     }
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
