@@ -329,6 +329,8 @@ private slots:
     void weakPoleGetsItsAsymptote();
     void jumpMarksAgreeWithTheFunction_data();
     void jumpMarksAgreeWithTheFunction();
+    void jumpEndLeavesTheViewAlone_data();
+    void jumpEndLeavesTheViewAlone();
     void poleSideRunsToTheEdge_data();
     void poleSideRunsToTheEdge();
     void poleBesideTheViewsEnd_data();
@@ -1295,6 +1297,37 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         const UvoPoint w = f.page.plane.screenToWorld(risers[r].from.toPointF(), false, false);
         QVERIFY2(riserSeen[r], qPrintable("a riser from " + where(w.x, w.y) + " where the function has no jump"));
     }
+}
+
+void TestPageBreaks::jumpEndLeavesTheViewAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("beyond"); // a place where the curve lies beyond the view
+    // sin(x)*gint(x) in a view of +-1: right of the steps at -44 and -22
+    // the curve leaves the view within a pixel, before the next sample,
+    // and comes back a half wave later.
+    for (const double beyond : {-42.4, -41.6, -20.5})
+        QTest::newRow(qPrintable(QStringLiteral("sin(x)*gint(x), at %1").arg(beyond)))
+            << QStringLiteral("y=sin(x)*gint(x)") << QStringList{"-100", "100", "-1", "1"} << QSize(900, 640)
+            << beyond;
+}
+
+void TestPageBreaks::jumpEndLeavesTheViewAlone()
+{
+    // The curve from a jump's end in the view is not joined to where it
+    // comes back after leaving the view: no ink down the column of a place
+    // where the curve lies beyond the view.
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(double, beyond);
+    BreaksPage f(view, UvoRadians, text, size);
+    const double y = f.page.functions.first().evaluate(beyond, UvoNoValue).y;
+    QVERIFY2(std::fabs(y) > 2, qPrintable(QStringLiteral("the value at %1 is %2").arg(beyond).arg(y)));
+    const int x = f.screen(beyond, 0).x();
+    QCOMPARE(f.inkRows(x, f.top, f.bottom), 0);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge_data()
