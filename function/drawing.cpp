@@ -217,6 +217,12 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             if (!s.broken && plane->contains(s.point)) {
                 append(plane->worldToScreen(s.point));
                 inGap = false;
+            } else if (s.broken) {
+                // A jump's end left alone: the curve leaves the view from
+                // it before the next sample (sin(x)*gint(x) right of -44
+                // in a view of +-1), and is not joined across the gap to
+                // where it comes back.
+                n = 0;
             }
         } else if (s.broken) {
             inGap = true;

@@ -1310,6 +1310,20 @@ void UvoFunction5::refineJumps()
         *oneSided = (leftHolds && runsAway(i, 1)) || (rightHolds && runsAway(i - 1, -1));
         return *oneSided;
     };
+    // A step between the samples at i - 1 and i whose sides each keep
+    // their own trend up to it, to a 256th of the step (the steps of
+    // gint(x)/x far from 0, smaller than a pixel): the samples beside it
+    // stand out, yet it holds no pole, toward which the values would leave
+    // their trends (the sample beside the weak pole of sin(x)/abs(x-0.001)
+    // in degrees, or of (x^2-1)/e^(1/x) seen from afar, leaves them by a
+    // fiftieth). Searched for one, such steps would spend the budget
+    // before the steps of several pixels nearer 0.
+    auto stepOnTrends = [&](int i) {
+        const double fromLeft = offTrend(i - 3, i), fromRight = offTrend(i, i - 1);
+        const double size = std::min(std::fabs(fromLeft), std::fabs(fromRight));
+        return (fromLeft > 0.0) != (fromRight > 0.0) && 256.0 * std::fabs(offTrend(i - 4, i - 1)) <= size
+               && 256.0 * std::fabs(offTrend(i + 1, i)) <= size;
+    };
     // A sample above or below both its neighbours, or farther from the
     // view than both.
     auto standsOut = [&](int j) {
@@ -1503,7 +1517,9 @@ void UvoFunction5::refineJumps()
         // holds it somewhere (1/(x-45.8)+1/(x-47.26) has none at the step's
         // end 45.8), and the step after holds another.
         const bool walkedOntoPole = found.kind == BreakKind::Pole;
-        if ((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole) {
+        if (found.kind == BreakKind::None && (signChange || spike) && stepOnTrends(i)) {
+            cur.noPoleBefore = true;
+        } else if ((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole) {
             double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
                 found.kind = BreakKind::Pole;

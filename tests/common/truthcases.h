@@ -1008,6 +1008,19 @@ inline std::vector<Case> namedCases()
     // the sine as worked out stands.
     add(call(Node::Sin, times(100, x())) + n(1) / call(Node::Sqrt, call(Node::Abs, shifted(2))), Radians, "-20000",
         "180000", "-0.001", "0.001", false, QSize(500, 700), {2});
+    // A riser across the whole view, whose ends both lie beyond it (the
+    // step of x-gint(2x) at 0.5 in a view a thousandth high), followed by
+    // the riser and the open upper end of the step at 1.
+    {
+        Case *k = add(x() - call(Node::Gint, times(2, x())), Radians, "-5", "5", "-0.001", "0.001", false,
+                      QSize(500, 700));
+        k->places = periodicPlaces(0, 0.5);
+    }
+    // The least value -1 of x^2 - 1 at 0, beside the jump of
+    // abs(x-0.001)/(x-0.001) + x^2, whose left end -0.999999 lies within
+    // the place's tolerance in a view 4000 wide: a minimum of its own.
+    add(sign(0.001L) + power(x(), 2), Gradians, "-1999.999", "2000.001", "-2000000", "6000000", false, QSize(900, 640),
+        {0.001L});
     (void)e;
     return cases;
 }

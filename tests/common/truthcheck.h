@@ -805,8 +805,19 @@ private:
                 continue;
             for (const Judge::Side *side : {&q.left, &q.right}) {
                 const real l = side->limit;
+                // The value names the end it is nearer: in a view eight
+                // million high both ends of a jump of 2 lie within a
+                // label's tolerance of it.
+                const Judge::Side &other = side == &q.left ? q.right : q.left;
+                if (other.kind == Judge::Side::Finite && std::fabs(other.limit - b) < std::fabs(l - b))
+                    continue;
                 const bool takesIt = q.value.exists && std::fabs(q.value.v - l) <= 100 * j.limitTolerance(l);
-                const bool ownExtreme = y.exists && std::fabs(q.x - a) > j.placeTolerance()
+                // However near the place, a value on that side's own side
+                // of it that passes the limit is no open end (in a view
+                // 4000 wide, the least value -1 at 0 lies within the
+                // place's tolerance of the jump at 0.001).
+                const bool ownSide = side == &q.left ? a < q.x : a > q.x;
+                const bool ownExtreme = y.exists && (std::fabs(q.x - a) > j.placeTolerance() || ownSide)
                                         && (largest ? y.v - l : l - y.v) > 4 * y.e + 8 * longUlp(l);
                 if (side->kind == Judge::Side::Finite && !takesIt && !ownExtreme
                     && std::fabs(l - b) <= 10 * j.limitTolerance(l))
@@ -857,7 +868,12 @@ private:
                 continue;
             }
             checkCircle(marks, i + 1, *known, true);
-            checkCircle(marks, i + 2, *known, false);
+            // A riser with no circle after it (both ends beyond the view)
+            // is followed by the next jump's riser: the circle after that
+            // one is the next jump's (x-gint(2x) in a view a thousandth
+            // high crosses it at 0.5 and shows the upper end at 1).
+            if (i + 1 < marks.size() && marks[i + 1].kind != UvoCurveMark::Segment)
+                checkCircle(marks, i + 2, *known, false);
         }
     }
 

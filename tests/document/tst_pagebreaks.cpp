@@ -329,6 +329,8 @@ private slots:
     void weakPoleGetsItsAsymptote();
     void jumpMarksAgreeWithTheFunction_data();
     void jumpMarksAgreeWithTheFunction();
+    void jumpEndLeavesTheViewAlone_data();
+    void jumpEndLeavesTheViewAlone();
     void poleSideRunsToTheEdge_data();
     void poleSideRunsToTheEdge();
     void poleBesideTheViewsEnd_data();
@@ -543,6 +545,9 @@ void TestPageBreaks::polesOnEveryPage_data()
     row("y=(x)/(e^(1/x))", UvoGradians, {"-10", "90", "-100", "10"}, false, QSize(500, 700), {0}, 0);
     row("y=(e^x)/(e^(1/x))", UvoGradians, {"-500", "500", "-10", "100"}, true, QSize(900, 640), {0}, 0);
     row("y=(sin(x))/(e^(1/x))", UvoDegrees, {"-980", "20", "-980", "20"}, true, QSize(500, 700), {0}, 0);
+    // Its samples seen from afar lie on the trends of the two sides up to
+    // the pole, off them by a fiftieth of the step between: no step.
+    row("y=(x^2-1)/(e^(1/x))", UvoDegrees, {"-3200", "800", "-100", "100"}, true, QSize(900, 640), {0}, 0);
     // Two poles within one step, the samples beside them beyond the view or
     // on its edge, or one a few last digits past a pole: the curve between
     // them crosses the view all the same.
@@ -1066,6 +1071,17 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
                 addJump(over, j, (j - 1.0) / (j * j), 1.0 / j, RightValue);
         row("(gint(x))/(x^2)", "y=(gint(x))/(x^2)", UvoDegrees, {"-40", "160", "-2", "2"}, true, QSize(800, 500), over);
     }
+    // Steps smaller than a pixel far from 0, each between sides on their
+    // own trends, before the steps of two pixels and more near 0: those
+    // far out are no poles to look for.
+    {
+        QList<double> jumps;
+        for (int j = -60; j <= 60; ++j)
+            if (j != 0)
+                addJump(jumps, j, (j - 1.0) / j, 1, RightValue);
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            row("(gint(x))/(x)", "y=(gint(x))/(x)", angles, {"-50", "50", "-50", "50"}, true, QSize(800, 500), jumps);
+    }
     // A pole is no jump, however its samples fall.
     row("1/(cos(2x))", "y=1/(cos(2x))", UvoRadians, {"-161.006623496477", "90.320788790706", "-4", "4"}, false, small,
         {});
@@ -1281,6 +1297,37 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         const UvoPoint w = f.page.plane.screenToWorld(risers[r].from.toPointF(), false, false);
         QVERIFY2(riserSeen[r], qPrintable("a riser from " + where(w.x, w.y) + " where the function has no jump"));
     }
+}
+
+void TestPageBreaks::jumpEndLeavesTheViewAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("beyond"); // a place where the curve lies beyond the view
+    // sin(x)*gint(x) in a view of +-1: right of the steps at -44 and -22
+    // the curve leaves the view within a pixel, before the next sample,
+    // and comes back a half wave later.
+    for (const double beyond : {-42.4, -41.6, -20.5})
+        QTest::newRow(qPrintable(QStringLiteral("sin(x)*gint(x), at %1").arg(beyond)))
+            << QStringLiteral("y=sin(x)*gint(x)") << QStringList{"-100", "100", "-1", "1"} << QSize(900, 640)
+            << beyond;
+}
+
+void TestPageBreaks::jumpEndLeavesTheViewAlone()
+{
+    // The curve from a jump's end in the view is not joined to where it
+    // comes back after leaving the view: no ink down the column of a place
+    // where the curve lies beyond the view.
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    QFETCH(double, beyond);
+    BreaksPage f(view, UvoRadians, text, size);
+    const double y = f.page.functions.first().evaluate(beyond, UvoNoValue).y;
+    QVERIFY2(std::fabs(y) > 2, qPrintable(QStringLiteral("the value at %1 is %2").arg(beyond).arg(y)));
+    const int x = f.screen(beyond, 0).x();
+    QCOMPARE(f.inkRows(x, f.top, f.bottom), 0);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge_data()
