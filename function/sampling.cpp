@@ -2157,6 +2157,44 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     }
 }
 
+// Whether an explicit curve steps at the place `edge` that the search
+// for where it crosses the view's edge found, the value just past it
+// toward `toward` lying far off the edge that `beyond` lies beyond (more
+// than onEdge): there the curve comes into the view, or leaves it, by a
+// jump with one end on the edge. The jump's ends, as the halving finds
+// them, then take the place of the sample on the edge (the last in
+// `out`, where `toward` lies after the edge) or follow the samples there.
+template<typename Value>
+[[gnu::noinline]] bool stepAtEdge(QVector<UvoCurveSample> *out, double edge, double toward, double beyond,
+                                  Value valueAt, const UvoAxisView &values, double onEdge)
+{
+    const double v = valueAt(std::nextafter(std::nextafter(edge, toward), toward));
+    const double side = beyond < values.minimum ? values.minimum : values.maximum;
+    if (hasValue(v) && std::fabs(v - side) <= onEdge)
+        return false;
+    const FoundBreak found = findBreak(std::min(edge, toward), std::max(edge, toward), valueAt, onEdge,
+                                       0.5 * (values.minimum + values.maximum), std::numeric_limits<double>::infinity());
+    if (found.kind != BreakKind::Jump)
+        return false;
+    auto within = [&](double y) { return insideRange(y, values.minimum, values.maximum); };
+    UvoCurveSample left;
+    if (toward > edge)
+        left = out->takeLast();
+    left.point = UvoPoint(found.a, found.ya);
+    left.parameter = found.a;
+    left.visible = within(found.ya);
+    left.broken = !left.visible;
+    left.jump = false;
+    UvoCurveSample right = left;
+    right.point = UvoPoint(found.c, found.yc);
+    right.parameter = found.c;
+    right.visible = within(found.yc);
+    right.broken = right.jump = true;
+    out->append(std::move(left));
+    out->append(std::move(right));
+    return true;
+}
+
 void UvoFunction5::closeInOnSteepCrossings()
 {
     const int k = kind();
@@ -2261,9 +2299,15 @@ void UvoFunction5::closeInOnSteepCrossings()
                     const double exit = edgeToward(middle, s.point.x);
                     if (entry < exit && nearEdge(valueAt(entry), ya) && nearEdge(valueAt(exit), yb)) {
                         add(entry);
+                        // An edge found where the curve jumps, one end on
+                        // the edge itself ((abs(x+0.5))/(x+0.5)+x^3 at
+                        // -0.5 in a view down to -1.125): the curve comes
+                        // into the view by the jump, not across the edge.
+                        stepAtEdge(&out, entry, middle, ya, valueAt, values, onEdge);
                         if (entry < middle && middle < exit)
                             add(middle);
-                        add(exit);
+                        if (!stepAtEdge(&out, exit, middle, yb, valueAt, values, onEdge))
+                            add(exit);
                     }
                 }
             }

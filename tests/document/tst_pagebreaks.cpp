@@ -963,6 +963,14 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         row("(abs(x-1.5))/(x-1.5)+x^2", "y=(abs(x-1.5))/(x-1.5)+x^2", UvoDegrees, {"-1498.5", "1501.5", "-2", "2"}, true,
             QSize(900, 640), jump);
     }
+    // The curve crosses the view within a pair from below to above, coming
+    // in by a jump whose lower end stands on the bottom edge.
+    {
+        QList<double> jump;
+        addJump(jump, -0.5, -1.125, 0.875, NoValue);
+        row("(abs(x+0.5))/(x+0.5)+x^3", "y=(abs(x+0.5))/(x+0.5)+x^3", UvoRadians, {"-16000.5", "3999.5", "-1", "1"}, true,
+            QSize(800, 500), jump);
+    }
     // A zero over zero beside the jump: at the number after 3 the rounding
     // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
     // sample lands on the place (degrees), or the lower end lies below
