@@ -1040,6 +1040,51 @@ template<typename Trend>
     return fits;
 }
 
+// A step between the samples at i - 1 and i that the samples show as a
+// corner: both lie off the trend through the three on the far side of
+// each, the same way ((abs(x))/(x)*(x+1) in degrees in a view of +-280,
+// whose sides, falling and rising, meet a sample's step left of the jump
+// at 0). The two trends cross at the corner, and off it they part by
+// `apart` per unit; a pixel (least) beside the corner on either side the
+// curve lies on the one farther out, unless it steps between the
+// corner and the other sample, by more than a pixel. fromLeft and
+// fromRight are how far sample i lies off the left trend and sample i - 1
+// off the right one, offTrend(first, j) how far sample j lies off the
+// parabola through the three from `first` on. Only where both sides hold
+// their trends, the samples before them lying on them to a quarter of
+// fromLeft: beside a jump just found, or a wave faster than the samples,
+// no corner is told; nor where the curve leaves the view or enters it
+// beside the pair, whose step the pair keeps whole (stepWithinPair).
+// Kept out of the loop over the pairs, which seldom comes here.
+template<typename Value, typename Trend>
+[[gnu::noinline]] bool cornerHidesStep(const UvoCurveSample *at, int i, double least, double fromLeft, double fromRight,
+                                       Value valueAt, Trend offTrend)
+{
+    if (at[i - 1].jump || at[i - 2].jump || !at[i - 2].visible || !at[i + 1].visible
+        || 4.0 * std::fabs(offTrend(i - 4, i - 1)) >= std::fabs(fromLeft)
+        || 4.0 * std::fabs(offTrend(i + 1, i)) >= std::fabs(fromLeft))
+        return false;
+    auto trend = [&](int first, double x) {
+        const UvoPoint &p0 = at[first].point, &p1 = at[first + 1].point, &p2 = at[first + 2].point;
+        return p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
+               + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
+               + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
+    };
+    const double x0 = at[i - 1].point.x, x1 = at[i].point.x, width = x1 - x0;
+    const double apart = (std::fabs(fromLeft) + std::fabs(fromRight)) / width;
+    const double corner = x0 + width * std::fabs(fromRight) / (std::fabs(fromLeft) + std::fabs(fromRight));
+    const double up = fromLeft > 0.0 ? 1.0 : -1.0;
+    for (const double x : {corner - least / apart, corner + least / apart}) {
+        if (!(x > x0 && x < x1))
+            continue;
+        const double v = valueAt(x);
+        const double outer = up * std::max(up * trend(i - 3, x), up * trend(i, x));
+        if (!hasValue(v) || std::fabs(v - outer) > 0.5 * least)
+            return true;
+    }
+    return false;
+}
+
 // A step between two samples (p0, p1) whose five values on the pair lie
 // on no parabola and do not steepen into an end, as toward a pole:
 // walked in a hundred steps, of which one whose change leaves the change
@@ -1229,8 +1274,15 @@ void UvoFunction5::refineJumps()
             return false;
         // Halved toward the larger change alone: values beyond the view
         // beside a jump hold no pole.
-        const FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
-                                           std::numeric_limits<double>::infinity());
+        FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, valueAt, least, centre,
+                                     std::numeric_limits<double>::infinity());
+        // The lone sample off the pair's middle, where the curve beyond it
+        // changes by more than the jump (the step of (abs(x-1.5))/(x-1.5)+x^2
+        // at 1.5, a sample on it, the sample before it closed in on it from
+        // the view's edge): the break at the sample itself.
+        if (lone && found.kind == BreakKind::None)
+            found = findBreak(at[i - 1].point.x, at[i].point.x, valueAt, least, centre,
+                              std::numeric_limits<double>::infinity());
         if (found.kind == BreakKind::Pole)
             placed = {at[i - 1].point.x, at[j].point.x, found.place};
         if (found.kind != BreakKind::Jump)
@@ -1270,7 +1322,10 @@ void UvoFunction5::refineJumps()
         if (!(std::fabs(fromLeft) > least))
             return false;
         const double fromRight = offTrend(i, i - 1);
-        if (!(std::fabs(fromRight) > least) || (fromLeft > 0.0) == (fromRight > 0.0))
+        // Both the same way, the one from the right by any amount.
+        if (fromLeft * fromRight >= 0.0)
+            return cornerHidesStep(at, i, least, fromLeft, fromRight, valueAt, offTrend);
+        if (!(std::fabs(fromRight) > least))
             return false;
         const double leftBefore = offTrend(i - 4, i - 1), rightAfter = offTrend(i + 1, i);
         const bool leftHolds = !(4.0 * std::fabs(leftBefore) >= std::fabs(fromLeft));
@@ -1540,24 +1595,28 @@ void UvoFunction5::refineJumps()
         // next: a jump across 0 between sides that change as fast as it
         // does ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
         // beside it climb as much), which the walk finds. A wave faster
-        // than the samples seldom climbs so, and the budget bounds it.
+        // than the samples seldom climbs so, and the budget bounds it. The
+        // pair may start on the end of a jump just found.
         bool jumpAcrossZero = false;
-        if (found.kind == BreakKind::None && both && !jumpLike && fruitless < budget
-            && (prev.point.y < 0.0) != (cur.point.y < 0.0)) {
+        if (found.kind == BreakKind::None && !jumpLike && fruitless < budget
+            && (prev.point.y < 0.0) != (cur.point.y < 0.0) && (both || (prev.jump && prev.visible))) {
             // The middle first, the quarter points only where it lies
             // between the ends; these few looks leave the budget alone.
+            // A side may stay flat up to the step, at one end's very value
+            // (|sin x|/sin x in gradians, whose steps 200 apart lie two
+            // samples apart in a view 54000 wide).
             auto look = [&](double p) { return evaluate(p, UvoNoValue).y; };
             const double m = x0 + (x1 - x0) / 2.0;
             const double ym = look(m);
             bool rising = false, falling = false;
             double ys[5] = {prev.point.y, 0.0, ym, 0.0, cur.point.y};
-            if ((ym > ys[0] && ym < ys[4]) || (ym < ys[0] && ym > ys[4])) {
+            if ((ym >= ys[0] && ym <= ys[4]) || (ym <= ys[0] && ym >= ys[4])) {
                 ys[1] = look(x0 + (m - x0) / 2.0);
                 ys[3] = look(m + (x1 - m) / 2.0);
                 rising = falling = true;
                 for (int j = 1; j < 5; ++j) {
-                    rising = rising && ys[j] > ys[j - 1];
-                    falling = falling && ys[j] < ys[j - 1];
+                    rising = rising && ys[j] >= ys[j - 1];
+                    falling = falling && ys[j] <= ys[j - 1];
                 }
             }
             if ((rising || falling) && !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])) {
@@ -1593,7 +1652,19 @@ void UvoFunction5::refineJumps()
             fruitless += spent - spentBefore;
         if (found.kind == BreakKind::Jump && (jumpLike || jumpAcrossZero)) {
             keptAt = -1;
-            prev.point = UvoPoint(found.a, found.ya);
+            // A sample that ends a jump just found keeps its place: the
+            // step's left end goes before the sample at i (steps a sample
+            // apart, as |sin x|/sin x in a wide view).
+            if (prev.jump && found.a != x0) {
+                UvoCurveSample s;
+                s.point = UvoPoint(found.a, found.ya);
+                s.parameter = found.a;
+                s.visible = within(found.ya);
+                s.broken = !s.visible;
+                added.append({i, s});
+            } else {
+                prev.point = UvoPoint(found.a, found.ya);
+            }
             cur.point = UvoPoint(found.c, found.yc);
             cur.broken = true;
             cur.jump = true;
@@ -2102,6 +2173,44 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     }
 }
 
+// Whether an explicit curve steps at the place `edge` that the search
+// for where it crosses the view's edge found, the value just past it
+// toward `toward` lying far off the edge that `beyond` lies beyond (more
+// than onEdge): there the curve comes into the view, or leaves it, by a
+// jump with one end on the edge. The jump's ends, as the halving finds
+// them, then take the place of the sample on the edge (the last in
+// `out`, where `toward` lies after the edge) or follow the samples there.
+template<typename Value>
+[[gnu::noinline]] bool stepAtEdge(QVector<UvoCurveSample> *out, double edge, double toward, double beyond,
+                                  Value valueAt, const UvoAxisView &values, double onEdge)
+{
+    const double v = valueAt(std::nextafter(std::nextafter(edge, toward), toward));
+    const double side = beyond < values.minimum ? values.minimum : values.maximum;
+    if (hasValue(v) && std::fabs(v - side) <= onEdge)
+        return false;
+    const FoundBreak found = findBreak(std::min(edge, toward), std::max(edge, toward), valueAt, onEdge,
+                                       0.5 * (values.minimum + values.maximum), std::numeric_limits<double>::infinity());
+    if (found.kind != BreakKind::Jump)
+        return false;
+    auto within = [&](double y) { return insideRange(y, values.minimum, values.maximum); };
+    UvoCurveSample left;
+    if (toward > edge)
+        left = out->takeLast();
+    left.point = UvoPoint(found.a, found.ya);
+    left.parameter = found.a;
+    left.visible = within(found.ya);
+    left.broken = !left.visible;
+    left.jump = false;
+    UvoCurveSample right = left;
+    right.point = UvoPoint(found.c, found.yc);
+    right.parameter = found.c;
+    right.visible = within(found.yc);
+    right.broken = right.jump = true;
+    out->append(std::move(left));
+    out->append(std::move(right));
+    return true;
+}
+
 void UvoFunction5::closeInOnSteepCrossings()
 {
     const int k = kind();
@@ -2206,9 +2315,15 @@ void UvoFunction5::closeInOnSteepCrossings()
                     const double exit = edgeToward(middle, s.point.x);
                     if (entry < exit && nearEdge(valueAt(entry), ya) && nearEdge(valueAt(exit), yb)) {
                         add(entry);
+                        // An edge found where the curve jumps, one end on
+                        // the edge itself ((abs(x+0.5))/(x+0.5)+x^3 at
+                        // -0.5 in a view down to -1.125): the curve comes
+                        // into the view by the jump, not across the edge.
+                        stepAtEdge(&out, entry, middle, ya, valueAt, values, onEdge);
                         if (entry < middle && middle < exit)
                             add(middle);
-                        add(exit);
+                        if (!stepAtEdge(&out, exit, middle, yb, valueAt, values, onEdge))
+                            add(exit);
                     }
                 }
             }

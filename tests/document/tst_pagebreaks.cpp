@@ -947,6 +947,35 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
             row("(gint(x))/(e^(1/x))", "y=(gint(x))/(e^(1/x))", angles, {"-50", "50", "-100", "10"}, false,
                 QSize(800, 500), jumps);
     }
+    // Sides that fall and rise meet between the samples beside the jump,
+    // which lie on them as on a corner: the step is inside the pair.
+    {
+        QList<double> jump;
+        addJump(jump, 0, -1, 1, NoValue);
+        row("(abs(x))/(x)*(x+1)", "y=(abs(x))/(x)*(x+1)", UvoDegrees, {"-250", "250", "-10", "10"}, true, small, jump);
+    }
+    // Steps two samples apart, each pair's middle on a flat side.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double h = halfTurn(angles), lo = -54 * h, hi = 186 * h;
+        row(signOfSine, signOfSine, angles, {written(lo), written(hi), "-3", "3"}, true, QSize(800, 500),
+            signOfSineJumps(h, lo - 30 * h, hi + 30 * h));
+    }
+    // A sample on the jump, the one before it closed in on it from the
+    // view's edge, the curve beyond changing by far more than the step.
+    {
+        QList<double> jump;
+        addJump(jump, 1.5, 1.25, 3.25, NoValue);
+        row("(abs(x-1.5))/(x-1.5)+x^2", "y=(abs(x-1.5))/(x-1.5)+x^2", UvoDegrees, {"-1498.5", "1501.5", "-2", "2"}, true,
+            QSize(900, 640), jump);
+    }
+    // The curve crosses the view within a pair from below to above, coming
+    // in by a jump whose lower end stands on the bottom edge.
+    {
+        QList<double> jump;
+        addJump(jump, -0.5, -1.125, 0.875, NoValue);
+        row("(abs(x+0.5))/(x+0.5)+x^3", "y=(abs(x+0.5))/(x+0.5)+x^3", UvoRadians, {"-16000.5", "3999.5", "-1", "1"}, true,
+            QSize(800, 500), jump);
+    }
     // A zero over zero beside the jump: at the number after 3 the rounding
     // of x^2-9 makes the value 8, not 6; the ends stand on the limits, a
     // sample lands on the place (degrees), or the lower end lies below
@@ -1225,6 +1254,13 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
         // A step under two pixels lies within the stroke's width: it may
         // be marked or not (the far steps of e^x times gint(x)).
         const bool subPixel = std::fabs(at(place, limits[0]).y - at(place, limits[1]).y) < 2.0;
+        // Nor is the curve drawn on across a step it may not mark.
+        QVERIFY2(subPixel || !f.joinedAcross(place),
+                 qPrintable(QStringLiteral("the curve is joined across the jump at %1").arg(place, 0, 'g', 12)));
+        // Steps a few pixels apart draw their marks over one another: the
+        // picture of each circle is not told.
+        const bool crowded = (j >= 4 && std::fabs(at(jumps[j - 4], 0).x - sx) < 8)
+                             || (j + 7 < jumps.size() && std::fabs(at(jumps[j + 4], 0).x - sx) < 8);
         double ys[2];
         for (int e = 0; e < 2; ++e) {
             const double sy = at(place, limits[e]).y;
@@ -1246,7 +1282,7 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction()
                      qPrintable(QStringLiteral("the circle at %1 is %2").arg(where(place, limits[e]), filled ? "open" : "filled")));
             // The picture of a circle that the other end's does not cover.
             const double other = at(place, limits[1 - e]).y;
-            if (std::fabs(other - sy) < 12)
+            if (std::fabs(other - sy) < 12 || crowded)
                 continue;
             const QPoint centre = QPointF(sx, sy).toPoint();
             if (filled)
