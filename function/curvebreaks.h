@@ -612,7 +612,7 @@ constexpr int poleSearchHalves = 48;
 // How many halves the second search, toward the other sign, looks into,
 // and how many halves split as far as the search goes yet not smooth each
 // search looks into.
-constexpr int poleSearchOtherWay = 24;
+constexpr int poleSearchOtherWay = 48;
 constexpr int poleSearchRoughHalves = 3;
 
 // A pole between a and c (values ya and yc): the place of the largest
