@@ -609,6 +609,11 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
 // ten times faster than they are needs.
 constexpr int poleSearchDepth = 10;
 constexpr int poleSearchHalves = 48;
+// How many halves the second search, toward the other sign, looks into,
+// and how many halves split as far as the search goes yet not smooth each
+// search looks into.
+constexpr int poleSearchOtherWay = 48;
+constexpr int poleSearchRoughHalves = 3;
 
 // A pole between a and c (values ya and yc): the place of the largest
 // size, or where the value changes sign, when the value runs off toward
@@ -705,11 +710,14 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         bool turnsAtA, turnsAtC;
         double size; // the largest size of the five, a place without value past all
     };
+    double toward = 0.0; // the sign the halves are ranked toward, 0 for the size
     auto half = [&](double lo, double hi, double ylo, double ymid, double yhi, int depth) {
         const double m = lo + (hi - lo) / 2.0;
         Half h{lo, hi, {ylo, valueAt(lo + (m - lo) / 2.0), ymid, valueAt(m + (hi - m) / 2.0), yhi}, depth, false, false, 0.0};
         for (const double v : h.y)
-            h.size = std::max(h.size, hasValue(v) ? std::fabs(v) : std::numeric_limits<double>::infinity());
+            h.size = std::max(h.size, !hasValue(v)      ? std::numeric_limits<double>::infinity()
+                                      : toward != 0.0 ? toward * v
+                                                      : std::fabs(v));
         return h;
     };
     auto turnsAt = [](double before, double v, double after) {
@@ -767,7 +775,33 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     int count = 0;
     auto later = [](const Half &p, const Half &q) { return p.size < q.size; };
     open[count++] = half(a, c, ya, valueAt(m), yc, 0);
-    for (int looked = 0; count > 0 && looked < poleSearchHalves; ++looked) {
+    const Half root = open[0];
+    int rough = 0, turns = 0;
+    // Where the first search runs out of halves, the values at the eighths
+    // of the stretch turning three times at least (a wave far faster than
+    // the samples; beside a step they turn twice), among values all of one
+    // sign, it looked away from 0, while a
+    // weak pole running the other way comes toward 0 first, where the
+    // largest sizes are the wave's crests (ln(abs(x-1)) beneath cos(100x)
+    // runs off downward from values of about 8): a second search of a few
+    // halves ranks them toward the other sign.
+    auto otherWay = [&]() {
+        const bool positive = std::all_of(root.y, root.y + 5, [](double v) { return hasValue(v) && v > 0.0; });
+        const bool negative = std::all_of(root.y, root.y + 5, [](double v) { return hasValue(v) && v < 0.0; });
+        if (!(positive || negative) || turns < 3)
+            return false;
+        toward = positive ? -1.0 : 1.0;
+        open[0] = root;
+        open[0].size = -std::numeric_limits<double>::infinity();
+        for (const double v : root.y)
+            open[0].size = std::max(open[0].size, toward * v);
+        count = 1;
+        rough = 0;
+        return true;
+    };
+    for (int looked = 0; count > 0 && looked < poleSearchHalves + poleSearchOtherWay; ++looked) {
+        if (looked == poleSearchHalves && !otherWay())
+            break;
         std::pop_heap(open, open + count, later);
         const Half h = open[--count];
         bool valued = true;
@@ -777,6 +811,11 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         if (fits && !steepensIntoEnd(h) && !turnsBesideEnd(h))
             continue;
         if (!valued || h.depth >= poleSearchDepth || !(h.a < h.c)) {
+            // A wave still faster than a half this small is searched in
+            // the first few such halves alone, those of the largest values:
+            // its swings, not a pole, make the rest of them rough.
+            if (!fits && valued && ++rough > poleSearchRoughHalves)
+                continue;
             // A half as small as the search splits that still fits, kept
             // for steepening into an end (the pole of cos(100x)+abs(x-1)^(-0.3)
             // a tenth of the half from it): its last step is twice its first
@@ -793,6 +832,12 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
         left.turnsAtA = h.turnsAtA;
         right.turnsAtC = h.turnsAtC;
         left.turnsAtC = right.turnsAtA = turnsAt(h.y[1], h.y[2], h.y[3]);
+        if (h.depth == 0) {
+            const double nine[9] = {left.y[0], left.y[1], left.y[2], left.y[3], left.y[4],
+                                    right.y[1], right.y[2], right.y[3], right.y[4]};
+            for (int j = 1; j < 8; ++j)
+                turns += turnsAt(nine[j - 1], nine[j], nine[j + 1]);
+        }
         for (const Half &next : {left, right}) {
             open[count++] = next;
             std::push_heap(open, open + count, later);

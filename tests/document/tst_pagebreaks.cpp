@@ -847,6 +847,15 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-2", "3"}, false, QSize(600, 600));
     row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 1), {"-40", "160", "-10", "1"}, false, QSize(600, 600));
     row(UvoGradians, wave(UvoGradians, false, 50, 2, -3.5), {"-200", "300", "-1", "10"}, false, QSize(800, 500));
+    // A logarithm's pole beneath a wave many times faster than the samples,
+    // among values all above 0: its values run off downward, through the
+    // sizes of the wave's crests.
+    row(UvoDegrees, wave(UvoDegrees, false, 100, 0, -3.5), {"-10000", "10000", "-10000", "10000"}, false,
+        QSize(500, 700));
+    row(UvoDegrees, wave(UvoDegrees, false, 100, 0, 7.3), {"-2000", "18000", "4", "13"}, true, QSize(500, 700));
+    row(UvoGradians, wave(UvoGradians, false, 100, 0, 2), {"-20000", "180000", "-20000", "180000"}, true,
+        QSize(800, 500));
+    row(UvoDegrees, wave(UvoDegrees, true, 50, 0, -3.5), {"-3003.5", "16996.5", "4", "13"}, true, QSize(800, 500));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);

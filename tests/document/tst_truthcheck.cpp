@@ -32,10 +32,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"fastWaves 95", "a solid stroke from | no vertical asymptote at x = -3.5 | no stroke to the bottom edge beside x = -3.5",
-     "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
-    {"fastWaves 186", "a solid stroke from | no vertical asymptote at x = 7.3",
-     "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"fastWaves 199", "a solid stroke from | no vertical asymptote at x = 0.5 | no stroke to the top edge beside x = 0.5",
      "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"productsAndQuotients 231", "a jump's riser from",
