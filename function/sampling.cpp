@@ -1372,11 +1372,13 @@ void UvoFunction5::refineJumps()
     // their trends (the sample beside the weak pole of sin(x)/abs(x-0.001)
     // in degrees, or of (x^2-1)/e^(1/x) seen from afar, leaves them by a
     // fiftieth). Searched for one, such steps would spend the budget
-    // before the steps of several pixels nearer 0.
+    // before the steps of several pixels nearer 0. A step of a pixel or
+    // more is still searched: the jump of sin(x)/abs(x-0.001) at 0 in
+    // degrees keeps its trends as well as these, yet holds a pole.
     auto stepOnTrends = [&](int i) {
         const double fromLeft = offTrend(i - 3, i), fromRight = offTrend(i, i - 1);
         const double size = std::min(std::fabs(fromLeft), std::fabs(fromRight));
-        return (fromLeft > 0.0) != (fromRight > 0.0) && 256.0 * std::fabs(offTrend(i - 4, i - 1)) <= size
+        return size < least && (fromLeft > 0.0) != (fromRight > 0.0) && 256.0 * std::fabs(offTrend(i - 4, i - 1)) <= size
                && 256.0 * std::fabs(offTrend(i + 1, i)) <= size;
     };
     // A sample above or below both its neighbours, or farther from the

@@ -856,6 +856,16 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     row(UvoGradians, wave(UvoGradians, false, 100, 0, 2), {"-20000", "180000", "-20000", "180000"}, true,
         QSize(800, 500));
     row(UvoDegrees, wave(UvoDegrees, true, 50, 0, -3.5), {"-3003.5", "16996.5", "4", "13"}, true, QSize(800, 500));
+    // A weak pole riding a jump of two pixels: both sides keep their
+    // trends up to the pair as the sides of a step do, yet the pair holds
+    // a pole.
+    const Line sinOverAbs = {"y=(sin(x))/(abs(x-0.001))",
+                             [](long double x) {
+                                 return std::sin(x * PoleClosedForms::radiansPerUnit(UvoDegrees))
+                                        / std::fabs(x - 0.001L);
+                             },
+                             0.001};
+    row(UvoDegrees, sinOverAbs, {"-1372", "628", "-5", "5"}, false, QSize(900, 640));
     // ln(abs(x-c)), abs(x-c)^(-p) and 1/sqrt(abs(x-c)) beside waves of 50
     // to 300 radians a unit, in every unit.
     QRandomGenerator rng(7300);
