@@ -1803,6 +1803,17 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
         pole.pole = 720;
         row("", UvoRadians, pole, {-extent, extent, -1000, 1000});
     }
+    // A hole half a unit from a pole, both within a pixel of a wide view:
+    // far out the values rise toward the hole as toward the pole, and
+    // stop rising half a unit from it. Only the pole is one.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const QVector<double> &view : {QVector<double>{-47617, 80383, -2, 2}, QVector<double>{-64000, 64000, -2, 2}}) {
+            Line pole = plain("y=((x+1)*(x-7.3))/((x+1)*(x+0.5))", [](long double x) {
+                return x == -1 || x == -0.5L ? std::numeric_limits<long double>::quiet_NaN() : (x - 7.3L) / (x + 0.5L);
+            });
+            pole.pole = -0.5;
+            row("hole beside a pole: ", angles, pole, view);
+        }
     QRandomGenerator rng(70978);
     for (int m = 0; m < 18; ++m) {
         const double extent = std::pow(10.0, 1.5 + (m % 4) * 1.2);
