@@ -1028,7 +1028,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoDegrees, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -2.25, 2.25}, {}},
                          Gap{UvoGradians, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -0.001125, 0.001125}, {}},
                          Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
-                         Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
+                         Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}},
+                         // No value past the gap on the right, where e^(1/x)
+                         // is too large for a number: the gap's left edge is
+                         // no pole.
+                         Gap{UvoGradians, "y=(e^(1/x))/(1-cos(x))", {-0.02, 0.18, -7e10, 1.7e11}, {{0, 0}}},
+                         Gap{UvoGradians, "y=(e^(1/x))/(1-cos(x))", {-0.1, 0.1, -1, 1}, {{0, 0}}},
+                         Gap{UvoDegrees, "y=(e^(1/x))/(1-cos(x))", {-0.1, 0.1, -1, 1}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
     // Two poles a thousandth apart, where the samples close in on one from
