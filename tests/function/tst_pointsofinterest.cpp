@@ -1728,6 +1728,18 @@ void TestPointsOfInterest::oddRootsCrossTheAxis_data()
                         w, all, expected);
             }
     }
+    // A dip into a wide view between two samples above it, or a peak
+    // between two below it: the two samples inside keep their values, and
+    // the roots between them are found.
+    for (const int angles : {int(UvoDegrees), int(UvoGradians)}) {
+        const QString unit = unitName(angles);
+        QTest::newRow(qPrintable("dip of (x-0.5)(x+4)^3 between two samples" + unit))
+            << angles << QStringLiteral("y=(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -106.875, 16.875}
+            << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
+        QTest::newRow(qPrintable("peak of -(x-0.5)(x+4)^3 between two samples" + unit))
+            << angles << QStringLiteral("y=-(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -16.875, 106.875}
+            << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
+    }
     // (sin(K x))^(P/Q), P/Q below 1: roots at each half turn, with an
     // inflection there where P is odd and a minimum where it is even; at the
     // quarter turns between, the extremes of the sine.
