@@ -132,6 +132,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 const double back = valueAt(place + side * d / 2.0);
                 if (hasValue(back) && (run == 0 || (back - previous) * direction < -1e-9 * std::fabs(previous)))
                     return false;
+            } else if (first && hasValue(valueAt(place + side * d / 2.0))) {
+                // The first look fell on a neighbouring pole, with values
+                // nearer the place (1/cos(2x) in degrees at 9045, looked at
+                // from 90 away, on its poles at 8955 and 9135): the looks
+                // go on from there.
+                continue;
             }
             if (run < 3 || !farEnough(previous))
                 return runsOff;
