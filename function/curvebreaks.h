@@ -132,6 +132,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 const double back = valueAt(place + side * d / 2.0);
                 if (hasValue(back) && (run == 0 || (back - previous) * direction < -1e-9 * std::fabs(previous)))
                     return false;
+            } else if (first && hasValue(valueAt(place + side * d / 2.0))) {
+                // The first look fell on a neighbouring pole, with values
+                // nearer the place (1/cos(2x) in degrees at 9045, looked at
+                // from 90 away, on its poles at 8955 and 9135): the looks
+                // go on from there.
+                continue;
             }
             if (run < 3 || !farEnough(previous))
                 return runsOff;
@@ -163,11 +169,15 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 // for a number and the steps fade toward it: the value
                 // passes the largest number from a finite one there (past
                 // about 721.0158, e^(x/(x-720)) ran off toward 720 as seen
-                // from afar).
+                // from afar). Nor where the steps fade beyond the reach of
+                // the place's rounding toward a place without value: a hole
+                // beside a pole, whose run it saw from afar
+                // (((x+1)(x-7.3))/((x+1)(x+0.5)) rises toward 16.6 left of
+                // -1 as toward the pole at -0.5, until 0.5 from -1).
                 if (dir != 0 && dir != direction && runsOff && endOfValues && !pastLargest(atPlace) && turnedAt == 0.0
                     && d <= roundingReach)
                     turnedAt = std::fabs(previous);
-                else if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace))
+                else if ((dir != 0 && dir != direction) || !endOfValues || pastLargest(atPlace) || d > roundingReach)
                     runsOff = false;
                 run = held = dir != 0 ? 1 : 0;
                 runStart = previous;

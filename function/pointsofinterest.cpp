@@ -1292,7 +1292,28 @@ void UvoFunction5::findCurvePointsOfInterest()
             if (!atEnd && (growsWithoutBoundToward(other, side, width) || other < samples.first().point.x
                            || other > samples.last().point.x))
                 continue;
-            settled = curvebreaks::settlesOn(f, place, side, width);
+            // Past the end, failed steps as few as the rounding of a
+            // divisor's zero leaves (1 - cos x is 0 in double within 6.7e-7
+            // of 0 in gradians), up to values too large for a number: the
+            // pole is inside that gap, at 0 or the plain number there or
+            // else its middle, and the end is only the gap's edge
+            // (e^(1/x)/(1-cos(x)) at 0).
+            bool acrossGap = false;
+            if (atEnd) {
+                double failed = std::nextafter(end, -side * std::numeric_limits<double>::infinity());
+                double tooLarge = end - side * 4e-6 * std::max(1.0, std::fabs(end));
+                if (f(failed) == UvoFailedStep && f(tooLarge) == UvoNoValue) {
+                    halve(failed, tooLarge, [&](double x) { return f(x) == UvoFailedStep; });
+                    const double low = std::min(end, failed), high = std::max(end, failed);
+                    const double middle = low + (high - low) / 2.0;
+                    const double plain = curvebreaks::plainPlaceNear(middle, middle);
+                    place = low <= 0.0 && high >= 0.0                          ? 0.0
+                            : !std::isnan(plain) && plain > low && plain < high ? plain
+                                                                                : middle;
+                    acrossGap = true;
+                }
+            }
+            settled = acrossGap ? settlesAcrossRounding(f, place, side, width) : curvebreaks::settlesOn(f, place, side, width);
         }
         // A pole beside a lone sample without value is the pole scan's;
         // one it found among the values beside the end, past the end's

@@ -46,6 +46,22 @@ constexpr int edgeHalvings = 64;
 // Steps of the walk from a sample inside the view toward one outside it.
 constexpr int edgeWalkSteps = 100;
 
+// Whether sample i is one of two in a row that are all the view holds of
+// a dip or a peak: the samples beside the two lie beyond one limit, both
+// above it or both below it.
+[[gnu::noinline]] bool oneOfTwoInside(const QVector<UvoCurveSample> &samples, int i, double low, double high)
+{
+    const int n = samples.size();
+    const bool first = i == 0 || !samples[i - 1].visible, last = i + 1 == n || !samples[i + 1].visible;
+    if (!samples[i].visible || first == last)
+        return false;
+    const int l = first ? i - 1 : i - 2, r = first ? i + 2 : i + 1;
+    if (l < 0 || r >= n || samples[l].visible || samples[r].visible)
+        return false;
+    const double a = samples[l].point.y, b = samples[r].point.y;
+    return curvebreaks::hasValue(a) && curvebreaks::hasValue(b) && ((a > high && b > high) || (a < low && b < low));
+}
+
 // Halves the stretch between a parameter whose value lies inside the
 // limits and one whose value does not; gives the last parameter found
 // inside. It stops early once that value is a ten-thousandth of the view
@@ -68,6 +84,23 @@ double halveToEdge(double inside, double outside, Value valueAt, double low, dou
             break;
     }
     return inside;
+}
+
+// From a parameter whose value lies outside the limits toward one inside
+// them, in even steps: the edge before the first step in, where the curve
+// first comes into the limits from there.
+template<typename Value>
+[[gnu::noinline]] double edgeFromOutside(double from, double to, Value valueAt, double low, double high)
+{
+    const double h = (to - from) / edgeWalkSteps;
+    double last = from;
+    for (int j = 1; j <= edgeWalkSteps; ++j) {
+        const double a = j == edgeWalkSteps ? to : from + j * h;
+        if (insideRange(valueAt(a), low, high))
+            return halveToEdge(a, last, valueAt, low, high);
+        last = a;
+    }
+    return to;
 }
 
 // A sample of an explicit curve at the parameter p with the value v, shown
@@ -631,9 +664,13 @@ void UvoFunction5::refineViewEdges()
         // where the curve leaves the view next to it: moved onto the edge,
         // the stretch from the view's end to the edge would be lost
         // (1/(2cos(3x)-1) from -144 degrees down toward its pole at -140).
+        // Nor do two that are all the view holds of a dip or a peak: moved
+        // onto the edges, the curve between them would be drawn along the
+        // edge ((x-0.5)(x+4)^3 dips into a view 1125 wide for two samples).
         auto alone = [&](int j) {
-            return b.samples[j].visible && (j == 0 || !b.samples[j - 1].visible)
-                   && (j + 1 == n || !b.samples[j + 1].visible);
+            return (b.samples[j].visible && (j == 0 || !b.samples[j - 1].visible)
+                    && (j + 1 == n || !b.samples[j + 1].visible))
+                   || oneOfTwoInside(b.samples, j, valueAxis.minimum, valueAxis.maximum);
         };
         for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
@@ -2328,6 +2365,22 @@ void UvoFunction5::closeInOnSteepCrossings()
                             add(exit);
                     }
                 }
+            }
+        }
+        // Two samples that are all the view holds of a dip or a peak: the
+        // curve comes into the view and leaves it at the edges nearest the
+        // samples beyond them, where it first comes into the view from
+        // there (beside a pole under a wave faster than the samples, close
+        // to the pole). The edge goes between the sample inside and the one
+        // beyond, whichever comes first.
+        if (i > 0 && samples[i - 1].visible != s.visible) {
+            const int in = s.visible ? i : i - 1, beyond = s.visible ? i - 1 : i;
+            if (!samples[in].broken && outByValue(samples[beyond])
+                && oneOfTwoInside(samples, in, values.minimum, values.maximum)) {
+                const double p = edgeFromOutside(samples[beyond].point.x, samples[in].point.x, valueAt, values.minimum,
+                                                 values.maximum);
+                if (p > samples[i - 1].point.x && p < s.point.x)
+                    add(p);
             }
         }
         // A sample alone inside the view: the curve crosses the view

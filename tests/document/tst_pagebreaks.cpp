@@ -1432,6 +1432,10 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
         row("y=1/(sin(3x))", UvoGradians, {"-1260", "4140", "-1260", "4140"}, QSize(900, 640), 4133.333333333333,
             side, side);
     }
+    // A pole between two samples whose values are small, with its
+    // neighbouring poles as far from it as the looks start.
+    for (const int side : {-1, 1})
+        row("y=1/(cos(2x))", UvoDegrees, {"-3250", "19250", "-11.25", "11.25"}, QSize(900, 640), 9045, side, -side);
     // A pole one sample's step from where the values begin.
     row("y=1/(ln(x-3))", UvoDegrees, {"-55612", "88388", "-55612", "88388"}, QSize(600, 600), 4, -1, -1);
     // Samples on both poles, neither with a value: the stretch between

@@ -1028,7 +1028,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoDegrees, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -2.25, 2.25}, {}},
                          Gap{UvoGradians, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -0.001125, 0.001125}, {}},
                          Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
-                         Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}}})
+                         Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}},
+                         // No value past the gap on the right, where e^(1/x)
+                         // is too large for a number: the gap's left edge is
+                         // no pole.
+                         Gap{UvoGradians, "y=(e^(1/x))/(1-cos(x))", {-0.02, 0.18, -7e10, 1.7e11}, {{0, 0}}},
+                         Gap{UvoGradians, "y=(e^(1/x))/(1-cos(x))", {-0.1, 0.1, -1, 1}, {{0, 0}}},
+                         Gap{UvoDegrees, "y=(e^(1/x))/(1-cos(x))", {-0.1, 0.1, -1, 1}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
     // Two poles a thousandth apart, where the samples close in on one from
@@ -1750,6 +1756,18 @@ void TestPointsOfInterest::oddRootsCrossTheAxis_data()
                         w, all, expected);
             }
     }
+    // A dip into a wide view between two samples above it, or a peak
+    // between two below it: the two samples inside keep their values, and
+    // the roots between them are found.
+    for (const int angles : {int(UvoDegrees), int(UvoGradians)}) {
+        const QString unit = unitName(angles);
+        QTest::newRow(qPrintable("dip of (x-0.5)(x+4)^3 between two samples" + unit))
+            << angles << QStringLiteral("y=(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -106.875, 16.875}
+            << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
+        QTest::newRow(qPrintable("peak of -(x-0.5)(x+4)^3 between two samples" + unit))
+            << angles << QStringLiteral("y=-(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -16.875, 106.875}
+            << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
+    }
     // (sin(K x))^(P/Q), P/Q below 1: roots at each half turn, with an
     // inflection there where P is odd and a minimum where it is even; at the
     // quarter turns between, the extremes of the sine.
@@ -1831,6 +1849,17 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
         pole.pole = 720;
         row("", UvoRadians, pole, {-extent, extent, -1000, 1000});
     }
+    // A hole half a unit from a pole, both within a pixel of a wide view:
+    // far out the values rise toward the hole as toward the pole, and
+    // stop rising half a unit from it. Only the pole is one.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const QVector<double> &view : {QVector<double>{-47617, 80383, -2, 2}, QVector<double>{-64000, 64000, -2, 2}}) {
+            Line pole = plain("y=((x+1)*(x-7.3))/((x+1)*(x+0.5))", [](long double x) {
+                return x == -1 || x == -0.5L ? std::numeric_limits<long double>::quiet_NaN() : (x - 7.3L) / (x + 0.5L);
+            });
+            pole.pole = -0.5;
+            row("hole beside a pole: ", angles, pole, view);
+        }
     QRandomGenerator rng(70978);
     for (int m = 0; m < 18; ++m) {
         const double extent = std::pow(10.0, 1.5 + (m % 4) * 1.2);
