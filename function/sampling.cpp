@@ -2293,10 +2293,23 @@ void UvoFunction5::closeInOnSteepCrossings()
         return std::fabs(v - (outside < values.minimum ? values.minimum : values.maximum)) <= onEdge;
     };
 
+    // The samples are copied only once a sample is added: most curves
+    // cross no edge steeply, and their samples stay as they are.
     QVector<UvoCurveSample> out;
-    out.reserve(n + 8);
     bool changed = false;
+    int kept = 0;
+    auto keep = [&](const UvoCurveSample &s) {
+        if (changed)
+            out.append(s);
+        else
+            ++kept;
+    };
     auto add = [&](double p) {
+        if (!changed) {
+            out.reserve(n + 8);
+            for (int k = 0; k < kept; ++k)
+                out.append(samples[k]);
+        }
         UvoCurveSample s;
         s.point = UvoPoint(p, valueAt(p));
         s.parameter = p;
@@ -2393,7 +2406,7 @@ void UvoFunction5::closeInOnSteepCrossings()
             if (p < s.point.x)
                 add(p);
         }
-        out.append(s);
+        keep(s);
         if (alone && i + 1 < n && outByValue(samples[i + 1])) {
             const double p = edgeToward(s.point.x, samples[i + 1].point.x);
             if (p > s.point.x)
