@@ -1021,6 +1021,10 @@ inline std::vector<Case> namedCases()
     // the place's tolerance in a view 4000 wide: a minimum of its own.
     add(sign(0.001L) + power(x(), 2), Gradians, "-1999.999", "2000.001", "-2000000", "6000000", false, QSize(900, 640),
         {0.001L});
+    // The least value 1 of x^2 + 1 at 0, a pixel from the jump of
+    // abs(x+1)/(x+1) + x^2 at -1 from 0 to 2, in a view so tall that both
+    // ends lie as near 1: a minimum of its own, not an open end.
+    add(sign(-1) + power(x(), 2), Radians, "-4000", "16000", "-200000000", "400000000", true, QSize(500, 700), {-1});
     (void)e;
     return cases;
 }

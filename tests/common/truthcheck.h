@@ -819,7 +819,14 @@ private:
                 const bool ownSide = side == &q.left ? a < q.x : a > q.x;
                 const bool ownExtreme = y.exists && (std::fabs(q.x - a) > j.placeTolerance() || ownSide)
                                         && (largest ? y.v - l : l - y.v) > 4 * y.e + 8 * longUlp(l);
-                if (side->kind == Judge::Side::Finite && !takesIt && !ownExtreme
+                // Nor where the value named is the function's own at a, to
+                // its rounding, apart from the limit: the statement is of
+                // that value ((abs(x+1))/(x+1)+x^2 has its least value 1 at
+                // 0, the jump at -1 from 0 to 2 lying within a pixel in a
+                // view 670 million high, both ends as near the value).
+                const bool ownValue = y.exists && std::fabs(y.v - b) <= 4 * y.e + 8 * longUlp(b)
+                                      && std::fabs(y.v - l) > 4 * y.e + 8 * longUlp(l);
+                if (side->kind == Judge::Side::Finite && !takesIt && !ownExtreme && !ownValue
                     && std::fabs(l - b) <= 10 * j.limitTolerance(l))
                     return q.x;
             }
