@@ -2367,6 +2367,9 @@ void UvoFunction5::closeInOnSteepCrossings()
                     const double exit = edgeToward(middle, s.point.x);
                     if (entry < exit && nearEdge(valueAt(entry), ya) && nearEdge(valueAt(exit), yb)) {
                         add(entry);
+                        // The samples are copied by now: the step's ends
+                        // go straight into them.
+                        Q_ASSERT(changed);
                         // An edge found where the curve jumps, one end on
                         // the edge itself ((abs(x+0.5))/(x+0.5)+x^3 at
                         // -0.5 in a view down to -1.125): the curve comes
