@@ -97,6 +97,12 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
     // Steps of the run in a row whose rise did not fade.
     int run = 0, held = 0, direction = 0;
     bool first = true, runsOff = false;
+    // Looks in a row that moved by no more than 1e-5 of the value, and
+    // whether there ever were three: the curve had settled on a value at
+    // that distance, as beside a hole, where a pole's values never do (ln x
+    // moves by 1e-3 of itself at each halving even at the smallest doubles).
+    int calm = 0;
+    bool settled = false;
     // The size where a run seen running off toward an end of the values
     // turned back, once, within the reach of a gap of rounding of the
     // place (a divisor such as 1 - cos x loses all its digits within 1e-8
@@ -141,10 +147,19 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             }
             if (run < 3 || !farEnough(previous))
                 return runsOff;
+            // A run too short to run off, up to where the values stop,
+            // after the values had settled: the last digits of a zero over
+            // zero, rising as they go before the gap of rounding
+            // ((x^2)/(1-cos(x)) in gradians settles on 8105.69 and rises
+            // to 10871 within 2e-6 of 0), not a pole.
+            if (!runsOff && settled)
+                return false;
             return (!lastGrowth && runsOff) || growsFaster(before[1], before[0], previous);
         }
         if (!first) {
             const double g = v - previous;
+            calm = std::fabs(g) <= 1e-5 * std::fabs(v) ? calm + 1 : 0;
+            settled = settled || calm >= 3;
             const int dir = g > 0.0 ? 1 : g < 0.0 ? -1 : 0;
             if (dir != 0 && (run == 0 || (dir == direction && std::fabs(g) >= 0.9 * step))) {
                 if (run == 0) {

@@ -1025,6 +1025,15 @@ inline std::vector<Case> namedCases()
     // abs(x+1)/(x+1) + x^2 at -1 from 0 to 2, in a view so tall that both
     // ends lie as near 1: a minimum of its own, not an open end.
     add(sign(-1) + power(x(), 2), Radians, "-4000", "16000", "-200000000", "400000000", true, QSize(500, 700), {-1});
+    // x^2/(1-cos(x)) in gradians settles on 8105.69 toward 0, then rises
+    // in the last digits of 1 - cos x to 10871 before it has no value
+    // within 1e-6 of 0: a hole above the view, no asymptote.
+    add(power(x(), 2) / (n(1) - call(Node::Cos, x())), Gradians, "-0.8", "1.2", "-10", "100", true, QSize(900, 640),
+        {0});
+    // (1-cos(x))/(sin(x)) = tan(x/2) in gradians has a hole at (0, 0),
+    // whose values come to 0 in proportion to the distance.
+    add((n(1) - call(Node::Cos, x())) / call(Node::Sin, x()), Gradians, "-0.5", "0.5", "-0.001", "0.001", true,
+        QSize(600, 600), {0});
     (void)e;
     return cases;
 }

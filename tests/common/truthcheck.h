@@ -265,6 +265,13 @@ public:
     {
         real last = 0, before = 0;
         int trusted = 0;
+        // Trusted looks in a row whose change was half the one before, to a
+        // tenth: the values close in on their limit in proportion to the
+        // distance, and the rest of the way is the last change again
+        // ((1-cos(x))/(sin(x)) toward 0 in gradians, whose looks are drowned
+        // in the rounding of 1 - cos x before they come within a tolerance
+        // of 0).
+        int halving = 0;
         real first = std::numeric_limits<real>::quiet_NaN();
         bool sameFromFirst = true;
         for (const real r : distances(c, start)) {
@@ -285,12 +292,22 @@ public:
             if (y.e / 2048 > limitTolerance(y.v) / 8 && !(trusted > 0 && std::fabs(y.v - last) <= 4 * longUlp(last))
                 && !sameFromFirst)
                 continue;
+            if (trusted >= 2) {
+                const real ratio = (y.v - last) / (last - before);
+                halving = ratio >= 0.45L && ratio <= 0.55L ? halving + 1 : 0;
+            }
             before = last;
             last = y.v;
             ++trusted;
         }
-        if (trusted < 6 || std::fabs(last - before) > limitTolerance(last))
+        if (trusted < 6)
             return false;
+        if (std::fabs(last - before) > limitTolerance(last)) {
+            if (halving < 6)
+                return false;
+            *limit = 2 * last - before;
+            return true;
+        }
         *limit = last;
         return true;
     }
