@@ -2155,7 +2155,12 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // The edge the side runs off beyond next to the pole, and the
             // first shown sample out from the pole: on that edge, the side
             // was closed in on already.
-            const double nearest = valueAt(pole + side * 4.0 * curvebreaks::closestLook(pole));
+            double nearest = valueAt(pole + side * 4.0 * curvebreaks::closestLook(pole));
+            // Where the values pass the largest number before the pole
+            // (x^2 e^(1/x) within 0.0015 right of 0), the first value out
+            // from there tells the edge, as the side runs off.
+            for (double d = 8.0 * curvebreaks::closestLook(pole); !hasValue(nearest) && d < reach; d *= 2.0)
+                nearest = valueAt(pole + side * d);
             if (!hasValue(nearest) || within(nearest))
                 continue;
             const double edge = nearest > values.maximum ? values.maximum : values.minimum;
@@ -2172,7 +2177,10 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 continue;
             // The look before the nearest in the view, farther out, where
             // the curve comes into the view from beyond it.
-            double in = pole, inValue = 0.0, farther = pole, fartherValue = 0.0, last = pole, lastValue = 0.0;
+            double in = pole, inValue = 0.0;
+            // The looks, farthest first, and the nearest in the view among them.
+            QVector<UvoPoint> looks;
+            qsizetype inLook = -1;
             for (double d = reach;; d /= 2.0) {
                 const double p = pole + side * d;
                 if (p == pole)
@@ -2181,20 +2189,37 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 if (within(v)) {
                     in = p;
                     inValue = v;
-                    farther = last;
-                    fartherValue = lastValue;
+                    inLook = looks.size();
                 }
-                last = p;
-                lastValue = v;
+                looks.append(UvoPoint(p, v));
             }
             if (in == pole)
                 continue;
             const double out = in + (pole - in) / 2.0;
             const double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
             QVector<UvoCurveSample> run;
-            if (farther != pole && hasValue(fartherValue) && !within(fartherValue)) {
-                const double e = halveToEdge(in, farther, valueAt, values.minimum, values.maximum);
-                if (e != in)
+            // The looks in the view farther out in a row with it are drawn
+            // too, up to the edge where the curve leaves the view again: a
+            // dip into the view between samples beyond it (x^2 e^(1/x)
+            // comes down to 1.85 at 0.5 right of 0, between samples above a
+            // view 5 high a pixel apart).
+            // The looks lie twice as far apart at each step out: three more
+            // between each two give the dip's shape (e^(1/x) e^x comes down
+            // to its least value e^2 at 1 between looks at 0.83 and 1.67).
+            qsizetype j = inLook - 1;
+            for (; j >= 0 && within(looks[j].y); --j) {
+                run.append(make(looks[j].x, looks[j].y, true));
+                for (int q = 1; q < 4; ++q) {
+                    const double p = looks[j + 1].x + q * (looks[j].x - looks[j + 1].x) / 4.0;
+                    const double v = valueAt(p);
+                    if (within(v))
+                        run.append(make(p, v, true));
+                }
+            }
+            if (j >= 0 && hasValue(looks[j].y)) {
+                const double from = looks[j + 1].x;
+                const double e = halveToEdge(from, looks[j].x, valueAt, values.minimum, values.maximum);
+                if (e != from)
                     run.append(make(e, valueAt(e), true));
             }
             run.append(make(in, inValue, true));

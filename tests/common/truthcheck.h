@@ -213,8 +213,19 @@ public:
                       && std::fabs(v[i - 1]) - std::fabs(v[i - 2]) > 0;
         if (!overflowed && !growing && n < 11)
             return false;
-        const int from = std::max(1, n - (overflowed ? 8 : 20));
+        int from = std::max(1, n - (overflowed ? 8 : 20));
         const int sg = v.back() > 0 ? 1 : -1;
+        // Past the largest long double, only the looks after the curve's
+        // last change of sign count, where three at least went before in
+        // one sign: (x-0.001)e^(1/x) crosses 0 at 0.001 on its way to
+        // -infinity right of 0, past the long doubles within 9e-5 of it.
+        if (overflowed) {
+            int run = n - 1;
+            while (run > 0 && (v[run - 1] > 0 ? 1 : -1) == sg)
+                --run;
+            if (run > 0 && n - 1 - run >= 3)
+                from = std::max(from, run + 1);
+        }
         real previousRise = -1, firstRise = -1;
         for (int i = from; i < n; ++i) {
             if ((v[i] > 0 ? 1 : -1) != sg || (v[i - 1] > 0 ? 1 : -1) != sg)

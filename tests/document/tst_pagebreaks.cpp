@@ -337,6 +337,8 @@ private slots:
     void poleBesideTheViewsEnd();
     void poleSideBetweenSamplesReachesTheEdge_data();
     void poleSideBetweenSamplesReachesTheEdge();
+    void dipBesidePoleIsDrawn_data();
+    void dipBesidePoleIsDrawn();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1603,6 +1605,11 @@ void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge_data()
         1);
     // The sample beside the pole has no value, the curve between them has.
     row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), false, 1.5, -1, -1);
+    // The values pass the largest number before the pole, and the curve
+    // dips into the view between samples beyond it on the pole's side.
+    row("y=x^2*e^(1/x)", UvoRadians, {"-100", "900", "-5", "5"}, QSize(900, 640), false, 0, 1, 1);
+    row("y=e^(1/x)*e^x", UvoGradians, {"-500", "500", "-10", "10"}, QSize(900, 640), false, 0, 1, 1);
+    row("y=e^(1/x)*abs(x-1.5)", UvoDegrees, {"-500", "500", "-1", "1"}, QSize(500, 700), false, 0, 1, 1);
 }
 
 void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge()
@@ -1649,6 +1656,47 @@ void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge()
             QVERIFY2(!(b.samples[i - 1].point.x < place && b.samples[i].point.x > place && shown(b.samples[i])
                        && b.samples[i - 1].visible && !b.samples[i].jump),
                      "the line crosses the pole");
+}
+
+void TestPageBreaks::dipBesidePoleIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QPointF>("least"); // the least value of the dip
+    // Right of the pole at 0 the curve comes down from above the view, a
+    // pixel or two wide, and goes back up, between samples all above it.
+    QTest::newRow("x^2 e^(1/x), radians") << QStringLiteral("y=x^2*e^(1/x)") << int(UvoRadians)
+                                          << QStringList{"-100", "900", "-5", "5"} << QPointF(0.5, 0.25 * std::exp(2.0));
+    QTest::newRow("e^(1/x) e^x, gradians") << QStringLiteral("y=e^(1/x)*e^x") << int(UvoGradians)
+                                           << QStringList{"-500", "500", "-10", "10"} << QPointF(1, std::exp(2.0));
+}
+
+void TestPageBreaks::dipBesidePoleIsDrawn()
+{
+    // The curve is drawn down to the dip's least value, to within a few
+    // pixels (the dip is a pixel or two wide), right beside the pole.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QPointF, least);
+    const QSize size(900, 640);
+    BreaksPage f(view, angles, text, size, false);
+    const UvoPlane5 &plane = f.page.plane;
+    const UvoPoint q = plane.worldToScreen(UvoPoint(least.x(), least.y()));
+    const double poleX = plane.worldToScreen(UvoPoint(0, 0)).x;
+    double lowest = -1;
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (int i = 1; i < b.samples.size(); ++i) {
+            const UvoCurveSample &s = b.samples[i];
+            const UvoPoint p = plane.worldToScreen(s.point);
+            if (s.visible && !s.broken && b.samples[i - 1].visible && p.x > poleX && p.x - poleX <= 3)
+                lowest = std::max(lowest, p.y);
+        }
+    QVERIFY2(std::fabs(lowest - q.y) <= 4,
+             qPrintable(QStringLiteral("the stroke beside the dip reaches down to row %1, the least value is at %2")
+                            .arg(lowest)
+                            .arg(q.y)));
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
