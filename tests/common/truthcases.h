@@ -1034,6 +1034,13 @@ inline std::vector<Case> namedCases()
     // whose values come to 0 in proportion to the distance.
     add((n(1) - call(Node::Cos, x())) / call(Node::Sin, x()), Gradians, "-0.5", "0.5", "-0.001", "0.001", true,
         QSize(600, 600), {0});
+    // sin(x) e^x crosses 0 at 13 pi steeply, without a jump, where the
+    // check's trusted looks end 1e-13 away on a bent curve.
+    {
+        Case *k = add(call(Node::Sin, x()) * exp(x()), Radians, "-48.849555921539", "151.150444078461", "-100", "100",
+                      true, QSize(900, 640));
+        k->places = periodicPlaces(0, M_PIl);
+    }
     (void)e;
     return cases;
 }

@@ -274,14 +274,17 @@ public:
     // hole of 0/0 at the last digits.
     bool settles(real c, int s, real start, real *limit) const
     {
-        real last = 0, before = 0;
+        real last = 0, before = 0, third = 0;
         int trusted = 0;
         // Trusted looks in a row whose change was half the one before, to a
         // tenth: the values close in on their limit in proportion to the
         // distance, and the rest of the way is the last change again
         // ((1-cos(x))/(sin(x)) toward 0 in gradians, whose looks are drowned
         // in the rounding of 1 - cos x before they come within a tolerance
-        // of 0).
+        // of 0), where the limit drawn so from the last two looks and from
+        // the two before agree within the tolerance: the bend of the curve
+        // is gone at those distances (sin(x) e^x at 13 pi is not, where its
+        // trusted looks end 1e-13 away).
         int halving = 0;
         real first = std::numeric_limits<real>::quiet_NaN();
         bool sameFromFirst = true;
@@ -307,6 +310,7 @@ public:
                 const real ratio = (y.v - last) / (last - before);
                 halving = ratio >= 0.45L && ratio <= 0.55L ? halving + 1 : 0;
             }
+            third = before;
             before = last;
             last = y.v;
             ++trusted;
@@ -314,9 +318,10 @@ public:
         if (trusted < 6)
             return false;
         if (std::fabs(last - before) > limitTolerance(last)) {
-            if (halving < 6)
+            const real drawn = 2 * last - before;
+            if (halving < 6 || std::fabs(drawn - (2 * before - third)) > limitTolerance(drawn))
                 return false;
-            *limit = 2 * last - before;
+            *limit = drawn;
             return true;
         }
         *limit = last;
