@@ -6,8 +6,10 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
+#include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
+#include "function/uvoconstantset.h"
 
 #include <algorithm>
 #include <array>
@@ -1167,6 +1169,40 @@ void UvoFunction5::findCurvePointsOfInterest()
                             addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
                     }
             }
+        }
+        // The zeros of a divisor, a logarithm's argument or a negative
+        // power's base written as a line in x (breakplaces.h): under a wave
+        // faster than the samples a weak pole there hides among the swings
+        // (sin(100x)+ln(abs(x-7.3))). Each is asked as a pole on a sample
+        // is, with values just beside it, outside the budget: they are few.
+        if (!vertical || !currentCode || count < 2)
+            return;
+        for (const breakplaces::Place &written :
+             breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false, options.constants,
+                                   angleUnitsPerRadian())) {
+            const double place = written.x, near = 4.0 * curvebreaks::closestLook(place);
+            const int j = int(std::upper_bound(read.cbegin(), read.cend(), place,
+                                               [](double x, const UvoCurveSample &s) { return x < s.point.x; })
+                              - read.cbegin());
+            const int i = std::max(0, j - 1 - (j >= 1 && read[j - 1].point.x == place));
+            const int k = std::min(count - 1, j);
+            const double width = read[k].point.x - read[i].point.x;
+            bool known = false;
+            for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+                known = known || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(place - p.px) <= std::min(0.1, width / 4.0)
+                                  && curvebreaks::onePole(f, p.px, place));
+            if (known || !(width > 0.0) || !defined(f(place - near)) || !defined(f(place + near))
+                || !curvebreaks::isPole(f, place, 4.0 * width) || onlyComesDownAt(place, 4.0 * width))
+                continue;
+            rightSample = read[k].point;
+            leftSample = read[i].point;
+            addVertical(place, true);
+            if (!valueAtPole(place, width))
+                for (const double side : {-1.0, 1.0}) {
+                    const double v = settlesAcrossRounding(f, place, side, width);
+                    if (!std::isnan(v))
+                        addPointOfInterest(place, v, UvoPoiType::PointDiscontinuity);
+                }
         }
     };
     // Where the curve stops between a defined place and an undefined one,

@@ -8,6 +8,7 @@
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
+#include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/tokenizer.h"
@@ -1195,6 +1196,121 @@ template<typename Value>
     return true;
 }
 
+// The break at a place where the code itself can break (breakplaces.h),
+// between a and c: looked for by halving a stretch of a 65536th of theirs
+// around the place, where the curve's own change is small beside a step
+// however steep the curve is between them (x^3 beside the step of
+// (abs(x+1))/(x+1) in a view of +-100000).
+template<typename Value>
+FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, double least, const UvoAxisView &values)
+{
+    const double d = std::max((c - a) * 0x1p-16, 256.0 * curvebreaks::closestLook(place));
+    return findBreak(std::max(a, place - d), std::min(c, place + d), valueAt, least,
+                     0.5 * (values.minimum + values.maximum), 0.5 * (values.maximum - values.minimum));
+}
+
+// A jump at such a place between the samples at i - 1 and i, or on the
+// sample at i - 1 itself (`on`), which then has one side's value. The
+// step's ends are added among the samples (a sample on the place stays
+// as the end whose value it has), with the edge of the view where the
+// curve leaves it or comes back between a sample and the step.
+template<typename Value>
+[[gnu::noinline]] bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, Value valueAt,
+                                          double least, const UvoAxisView &values,
+                                          QVector<QPair<int, UvoCurveSample>> *added)
+{
+    const UvoPoint p0 = at[on ? i - 2 : i - 1].point, p1 = at[i].point;
+    const FoundBreak found = jumpAtWrittenPlace(place, p0.x, p1.x, valueAt, least, values);
+    if (found.kind != BreakKind::Jump)
+        return false;
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    if (!within(found.ya) && !within(found.yc) && !within(p0.y) && !within(p1.y))
+        return false;
+    // On the place: the sample is the end whose value it has.
+    const int side = !on ? 0 : std::fabs(at[i - 1].point.y - found.yc) <= std::fabs(at[i - 1].point.y - found.ya) ? 1 : -1;
+    auto add = [&](int before, double p, double v, bool jump) {
+        added->append({before, curveSampleAt(p, v, within(v))});
+        added->last().second.broken = !within(v) || jump;
+        added->last().second.jump = jump;
+    };
+    auto edge = [&](int before, double from, double fromValue, double to, double toValue) {
+        if (within(fromValue) == within(toValue))
+            return;
+        const double e = within(fromValue) ? halveToEdge(from, to, valueAt, values.minimum, values.maximum)
+                                           : halveToEdge(to, from, valueAt, values.minimum, values.maximum);
+        add(before, e, valueAt(e), false);
+    };
+    const int left = side == 1 ? i - 1 : i, right = i;
+    if (side != -1) {
+        edge(left, p0.x, p0.y, found.a, found.ya);
+        add(left, found.a, found.ya, false);
+    }
+    if (side == 1) {
+        UvoCurveSample &s = at[i - 1];
+        s.jump = true;
+        s.broken = true;
+    } else {
+        add(right, found.c, found.yc, true);
+    }
+    if (side != 1)
+        edge(right, found.c, found.yc, p1.x, p1.y);
+    return true;
+}
+
+// Looks for a step at each place in the view where the code itself can
+// break, in the pair of samples holding it, or on the sample there, that the searches
+// on the values left joined: shown samples, or ones out of the view by
+// their value, where the step may bring the curve in. A pair whose step
+// the walk found, its ends left on the walk's steps, which on a steep
+// side lie a pixel or more off the values at the place ((gint(x))/(1-cos(x))
+// at 319 in a view of 100), has its ends moved onto the place. Pairs
+// holding a pole found, or given added samples already, are left alone.
+// Kept out of refineJumps, which seldom comes here.
+template<typename Value>
+[[gnu::noinline]] void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
+                                            const QVector<UvoFunction5::UvoPoleStretch> &poles, Value valueAt,
+                                            double least, const UvoAxisView &values,
+                                            QVector<QPair<int, UvoCurveSample>> *added)
+{
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    auto beside = [&](int j) {
+        return (at[j].visible && !at[j].broken) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
+    };
+    auto addedAt = [&](int j) {
+        return std::any_of(added->cbegin(), added->cend(), [&](const auto &a) { return a.first == j; });
+    };
+    auto poleAt = [&](int j) {
+        return std::any_of(poles.cbegin(), poles.cend(), [&](const UvoFunction5::UvoPoleStretch &p) { return p.after == j; });
+    };
+    bool stepped = false;
+    for (const breakplaces::Place &written : places) {
+        const int i = int(std::upper_bound(at, at + n, written.x,
+                                           [](double x, const UvoCurveSample &s) { return x < s.point.x; })
+                          - at);
+        if (i < 1 || i >= n)
+            continue;
+        const bool on = i >= 2 && at[i - 1].point.x == written.x;
+        if (!on && at[i].jump && !at[i - 1].jump && !addedAt(i)) {
+            const FoundBreak found = jumpAtWrittenPlace(written.x, at[i - 1].point.x, at[i].point.x, valueAt, least, values);
+            if (found.kind == BreakKind::Jump
+                && (std::fabs(found.ya - at[i - 1].point.y) > least || std::fabs(found.yc - at[i].point.y) > least)) {
+                at[i - 1].point = UvoPoint(found.a, found.ya);
+                at[i - 1].visible = within(found.ya);
+                at[i - 1].broken = !at[i - 1].visible;
+                at[i].point = UvoPoint(found.c, found.yc);
+                at[i].visible = within(found.yc);
+            }
+            continue;
+        }
+        if (!beside(i - 1) || !beside(i) || (on && (!beside(i - 2) || !hasValue(at[i - 1].point.y))) || at[i].jump
+            || (on && at[i - 1].jump) || poleAt(i) || poleAt(i - on) || addedAt(i) || addedAt(i - on))
+            continue;
+        stepped = stepAtWrittenPlace(at, i, on, written.x, valueAt, least, values, added) || stepped;
+    }
+    if (stepped)
+        std::stable_sort(added->begin(), added->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1710,6 +1826,21 @@ void UvoFunction5::refineJumps()
         } else if (found.kind == BreakKind::Pole && both) {
             poles.append({i, found.a, found.c});
         }
+    }
+    // The places where the code itself can break that the searches above
+    // left joined: a step small beside the change of a steep curve over
+    // a sample's step, or among the swings of a wave. Poles are the pole
+    // search's (the asymptotes listed there break the curve).
+    if (alongX && currentCode) {
+        // Inside the view: of a step on its edge one side at most is seen.
+        std::vector<breakplaces::Place> places =
+            breakplaces::placesIn(*currentCode, std::max(at[0].point.x, along.minimum),
+                                  std::min(at[n - 1].point.x, along.maximum), n, true, options.constants,
+                                  angleUnitsPerRadian());
+        std::erase_if(places, [&](const breakplaces::Place &p) { return p.x == along.minimum || p.x == along.maximum; });
+        if (!places.empty())
+            stepsAtWrittenPlaces(at, n, places, poles, [this](double p) { return evaluate(p, UvoNoValue).y; }, least,
+                                 values, &added);
     }
     if (!added.isEmpty()) {
         QVector<UvoCurveSample> out;

@@ -858,6 +858,20 @@ void TestPageBreaks::weakPoleGetsItsAsymptote_data()
     row(UvoGradians, wave(UvoGradians, false, 100, 0, 2), {"-20000", "180000", "-20000", "180000"}, true,
         QSize(800, 500));
     row(UvoDegrees, wave(UvoDegrees, true, 50, 0, -3.5), {"-3003.5", "16996.5", "4", "13"}, true, QSize(800, 500));
+    // A weak pole under a wave many times faster than the samples, in
+    // views where no pair's values tell it from the swings: its place is
+    // read from how the line is written.
+    row(UvoRadians, wave(UvoRadians, false, 100, 2, 0.5), {"-100000", "100000", "-1", "1"}, true, QSize(500, 700));
+    row(UvoRadians, wave(UvoRadians, true, 50, 0, 1), {"-600", "2400", "-10000", "10000"}, true, QSize(500, 700));
+    row(UvoDegrees, wave(UvoDegrees, true, 100, 1, 0.5), {"-1500", "1500", "-3", "3"}, false, QSize(500, 700));
+    row(UvoDegrees, wave(UvoDegrees, false, 50, 0, 0.5), {"-59999.5", "140000.5", "7", "15"}, false, QSize(500, 700));
+    row(UvoGradians, wave(UvoGradians, true, 100, 1, 0.5), {"-1000", "1000", "-10", "100"}, false, QSize(500, 700));
+    row(UvoGradians, wave(UvoGradians, true, 100, 0, -3.5), {"-60003.5", "139996.5", "-10", "1"}, false,
+        QSize(600, 600));
+    row(UvoGradians, wave(UvoGradians, true, 100, 1, 2), {"-100000", "100000", "-1", "1"}, true, QSize(500, 700));
+    row(UvoRadians, wave(UvoRadians, false, 50, 1, 2), {"-59.75", "65.25", "-2", "2"}, true, QSize(600, 600));
+    row(UvoRadians, wave(UvoRadians, true, 100, 2, 2), {"-158", "42", "-1", "10"}, false, QSize(800, 500));
+    row(UvoRadians, wave(UvoRadians, true, 100, 1, -3.5), {"-100", "100", "-100", "100"}, true, QSize(800, 500));
     // A weak pole riding a jump of two pixels: both sides keep their
     // trends up to the pair as the sides of a step do, yet the pair holds
     // a pole.
@@ -892,8 +906,11 @@ void TestPageBreaks::weakPoleGetsItsAsymptote()
     BreaksPage f(view, angles, line.text, size, margins);
     const double width = f.page.plane.xAxisView().maximum - f.page.plane.xAxisView().minimum;
     const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    // Told within a thousand units of the place at most: in a view of
+    // 200000 a billionth of it is a few swings of a wave of 100 radians a
+    // unit, which hide the run-off up to there.
     for (const double x : listed)
-        QVERIFY2(PoleClosedForms::growsWithoutBound(line.value, x, width / 100, width),
+        QVERIFY2(PoleClosedForms::growsWithoutBound(line.value, x, std::min(width, 1000.0) / 100, std::min(width, 1000.0)),
                  qPrintable(QStringLiteral("no pole at %1").arg(x, 0, 'g', 17)));
     QVERIFY2(listed.size() == 1 && std::fabs(listed.first() - line.pole) <= 1e-9 * width,
              qPrintable(QStringLiteral("%1 asymptotes, at %2").arg(listed.size()).arg(listed.value(0), 0, 'g', 17)));
@@ -955,6 +972,42 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
             row("(abs(x-2.5))/(x-2.5)*e^x", "y=(abs(x-2.5))/(x-2.5)*e^x", angles, {"-797.5", "202.5", "-797.5", "202.5"},
                 true, QSize(800, 500), jump);
+    }
+    // Steps small beside the curve's change over a sample's step, or
+    // among the swings the samples follow: gint(x + s) g(x) + h(x) steps
+    // at k - s from (k - 1) g + h to k g + h, taking the right one.
+    {
+        auto steps = [](double lo, double hi, double s, auto g, auto h) {
+            QList<double> jumps;
+            for (double k = std::ceil(lo + s); k - s <= hi; ++k) {
+                const double x = k - s;
+                addJump(jumps, x, (k - 1) * g(x) + h(x), k * g(x) + h(x), RightValue);
+            }
+            return jumps;
+        };
+        auto none = [](double) { return 0.0; };
+        auto identity = [](double x) { return x; };
+        row("x-gint(2x)", "y=x-gint(2x)", UvoGradians, {"-29", "171", "-2", "2"}, false, QSize(900, 640),
+            stepJumps(0.5, 1, -1, 1, 0, -60, 200));
+        row("x-gint(2x)", "y=x-gint(2x)", UvoGradians, {"-50", "50", "-1", "10"}, false, QSize(800, 500),
+            stepJumps(0.5, 1, -1, 1, 0, -60, 60));
+        row("gint(x-0.25)*x", "y=gint(x-0.25)*x", UvoRadians, {"-40", "160", "-1", "1"}, false, small,
+            steps(-50, 170, -0.25, identity, none));
+        row("sin(x)*gint(x)", "y=sin(x)*gint(x)", UvoRadians, {"-50", "50", "-50", "50"}, false, QSize(800, 500),
+            steps(-60, 60, 0, [](double x) { return std::sin(x); }, none));
+        for (const QStringList &view : {QStringList{"-27.25", "97.75", "-10", "1"}, QStringList{"-113", "-13", "-113", "-13"}})
+            row("gint(x)*(1-cos(x))", "y=gint(x)*(1-cos(x))", UvoRadians, view, view[0] == "-113", small,
+                steps(-130, 110, 0, [](double x) { return 1 - std::cos(x); }, none));
+        row("(gint(x))/(1-cos(x))", "y=(gint(x))/(1-cos(x))", UvoRadians, {"290", "390", "290", "390"}, false,
+            QSize(500, 700), steps(280, 400, 0, [](double x) { return 1 / (1 - std::cos(x)); }, none));
+        QList<double> jump;
+        addJump(jump, 3, -4, 4, NoValue);
+        row("(abs(x-3))/(x-3)*(x+1)", "y=(abs(x-3))/(x-3)*(x+1)", UvoRadians, {"-1000", "1000", "-1000", "1000"}, false,
+            QSize(900, 640), jump);
+        jump.clear();
+        addJump(jump, -1, -2, 0, NoValue);
+        row("(abs(x+1))/(x+1)+x^3", "y=(abs(x+1))/(x+1)+x^3", UvoRadians, {"-100001", "99999", "-10", "1"}, false,
+            QSize(900, 640), jump);
     }
     // Steps divided by e^(1/x): the step at -1 lies on a sample, and the
     // side right of it falls ever faster toward the pole at 0, so the

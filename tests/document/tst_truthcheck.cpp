@@ -33,8 +33,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"fastWaves 199", "a solid stroke from | no vertical asymptote at x = 0.5 | no stroke to the top edge beside x = 0.5",
-     "a weak pole beside a fast wave, on no sample, is missed by the pole scan"},
     {"productsAndQuotients 231", "a jump's riser from",
      "near 0 the double 1-cos(x) moves in whole rounding steps, so the computed curve steps by 6% at this zoom"},
 };

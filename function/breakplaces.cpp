@@ -1,0 +1,232 @@
+#include "function/breakplaces.h"
+#include "foundation/undefinedvalues.h"
+#include "function/evaluator.h"
+#include "function/uvoexec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace breakplaces {
+
+namespace {
+
+// How many values an instruction takes from the stack: 0 for a value, 1
+// or 2 for a step, -1 for the markers that take no part in evaluation.
+int operandsOf(int op)
+{
+    switch (op) {
+    case UvoOp::X: case UvoOp::Y: case UvoOp::T: case UvoOp::Angle:
+    case UvoOp::ConstA: case UvoOp::ConstB: case UvoOp::ConstC: case UvoOp::ConstD: case UvoOp::ConstM:
+    case UvoOp::Number: case UvoOp::Pi: case UvoOp::E:
+        return 0;
+    case UvoOp::Multiply: case UvoOp::Divide: case UvoOp::Add: case UvoOp::Subtract: case UvoOp::Power:
+    case UvoOp::LogBase:
+        return 2;
+    case UvoOp::Sin: case UvoOp::Cos: case UvoOp::Tan: case UvoOp::Asin: case UvoOp::Acos: case UvoOp::Atan:
+    case UvoOp::Abs: case UvoOp::Gint: case UvoOp::Exp: case UvoOp::Ln: case UvoOp::Log: case UvoOp::Sqrt:
+    case UvoOp::Cosh: case UvoOp::Sinh: case UvoOp::Tanh: case UvoOp::Sec: case UvoOp::Cosec: case UvoOp::Cot:
+    case UvoOp::Normal: case UvoOp::Sgn: case UvoOp::Factorial:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+// The instructions of the code as a tree: for each step the last
+// instruction (the root) of each operand, and for every instruction the
+// first of the part it ends. Empty where the code does not read as one.
+struct Node
+{
+    int first = -1, left = -1, right = -1, below = -1; // below: the root under it on the stack
+};
+
+std::vector<Node> treeOf(const UvoExecArray &code)
+{
+    const int n = code.size();
+    std::vector<Node> t(static_cast<size_t>(n));
+    int top = -1, depth = 0; // the root on top of the stack, and how many there are
+    for (int i = 0; i < n; ++i) {
+        const int op = code.at(i).opcode;
+        if (op == UvoOp::End)
+            break;
+        const int operands = operandsOf(op);
+        if (operands < 0)
+            continue;
+        if (depth < operands)
+            return {};
+        Node &node = t[size_t(i)];
+        if (operands == 2) {
+            node.right = top;
+            top = t[size_t(top)].below;
+        }
+        if (operands >= 1) {
+            (operands == 2 ? node.left : node.right) = top;
+            node.first = t[size_t(top)].first;
+            top = t[size_t(top)].below;
+        } else {
+            node.first = i;
+        }
+        depth += 1 - operands;
+        node.below = top;
+        top = i;
+    }
+    return t;
+}
+
+} // namespace
+
+std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
+                            const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
+    std::vector<Place> places;
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty())
+        return places;
+    // Most code has none of the steps looked at: nothing more to do.
+    bool any = false;
+    for (const UvoExec &e : code) {
+        const int op = e.opcode;
+        any = any || op == UvoOp::Divide || op == UvoOp::Ln || op == UvoOp::Log || op == UvoOp::Sgn
+              || op == UvoOp::Power || (wholeToo && op == UvoOp::Gint);
+    }
+    if (!any)
+        return places;
+    const std::vector<Node> tree = treeOf(code);
+    if (tree.empty())
+        return places;
+    auto part = [&](int root) { return code.slice(tree[size_t(root)].first, root); };
+    auto valueOf = [&](const UvoExecArray &c, double x) {
+        return UvoEvaluator::evaluate(&c, x, UvoNoValue, constants, angleUnitsPerRadian);
+    };
+    auto readsY = [&](int root) {
+        for (int j = tree[size_t(root)].first; j <= root; ++j)
+            if (code.at(j).opcode == UvoOp::Y)
+                return true;
+        return false;
+    };
+    // Whether the part is a line a x + b over the stretch: its values at
+    // four places off any simple fraction of it agree with the line
+    // through two of them to within their rounding.
+    const double at[4] = {low + (high - low) * 0.0917, low + (high - low) * 0.3141, low + (high - low) * 0.6733,
+                          low + (high - low) * 0.9277};
+    auto line = [&](const UvoExecArray &c, double *a, double *b) {
+        double v[4];
+        double size = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            v[k] = valueOf(c, at[k]);
+            if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
+                return false;
+            size = std::max(size, std::fabs(v[k]));
+        }
+        *a = (v[3] - v[0]) / (at[3] - at[0]);
+        *b = v[0] - *a * at[0];
+        if (!(*a != 0.0) || !std::isfinite(*a))
+            return false;
+        const double within = 1e-10 * (size + std::fabs(*a) * std::max(std::fabs(low), std::fabs(high)));
+        for (int k = 1; k < 3; ++k)
+            if (!(std::fabs(v[k] - (*a * at[k] + *b)) <= within))
+                return false;
+        return true;
+    };
+    // The first number, going the way the line's part rises, at which it
+    // has reached `level`.
+    auto reaching = [&](const UvoExecArray &c, double a, double b, double level) {
+        auto below = [&](double x) { return valueOf(c, x) < level; };
+        const double up = a > 0.0 ? HUGE_VAL : -HUGE_VAL;
+        // The line through values far from the place leaves it off by the
+        // rounding of those values (1e-11 in a view of 200000): two steps
+        // along the line from the part's own value there bring it to the
+        // last digits.
+        double p = (level - b) / a;
+        for (int k = 0; k < 2; ++k) {
+            const double v = valueOf(c, p);
+            if (isUndefinedValue(v) || v == level)
+                break;
+            p -= (v - level) / a;
+        }
+        for (int k = 0; k < 4 && below(p); ++k)
+            p = std::nextafter(p, up);
+        for (int k = 0; k < 4; ++k) {
+            const double q = std::nextafter(p, -up);
+            if (below(q))
+                break;
+            p = q;
+        }
+        return p;
+    };
+    auto addZero = [&](int root) {
+        // Through abs and sqrt, whose argument is 0 where they are.
+        for (;;) {
+            if (readsY(root))
+                return;
+            const UvoExecArray c = part(root);
+            double a = 0.0, b = 0.0;
+            if (line(c, &a, &b)) {
+                const double p = reaching(c, a, b, 0.0);
+                if (p >= low && p <= high)
+                    places.push_back({p, false});
+                return;
+            }
+            const int op = code.at(root).opcode;
+            if (op != UvoOp::Abs && op != UvoOp::Sqrt)
+                return;
+            root = tree[size_t(root)].right;
+        }
+    };
+    auto addWhole = [&](int root) {
+        if (readsY(root))
+            return;
+        const UvoExecArray c = part(root);
+        double a = 0.0, b = 0.0;
+        if (!line(c, &a, &b))
+            return;
+        const double v0 = a * low + b, v1 = a * high + b;
+        const double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
+        if (!(to - from + 1.0 <= double(most)))
+            return;
+        for (double k = from; k <= to; ++k) {
+            const double p = reaching(c, a, b, k);
+            if (p >= low && p <= high)
+                places.push_back({p, true});
+        }
+    };
+    for (int i = 0; i < code.size(); ++i) {
+        const int op = code.at(i).opcode;
+        if (op == UvoOp::End)
+            break;
+        if (tree[size_t(i)].first < 0)
+            continue;
+        switch (op) {
+        case UvoOp::Divide:
+            addZero(tree[size_t(i)].right);
+            break;
+        case UvoOp::Ln:
+        case UvoOp::Log:
+        case UvoOp::Sgn:
+            addZero(tree[size_t(i)].right);
+            break;
+        case UvoOp::Power: {
+            // The base, where the exponent is a fixed negative number.
+            const int e = tree[size_t(i)].right;
+            if (readsY(e))
+                break;
+            const UvoExecArray c = part(e);
+            const double e0 = valueOf(c, at[0]), e1 = valueOf(c, at[3]);
+            if (!isUndefinedValue(e0) && e0 == e1 && e0 < 0.0)
+                addZero(tree[size_t(i)].left);
+            break;
+        }
+        case UvoOp::Gint:
+            if (wholeToo)
+                addWhole(tree[size_t(i)].right);
+            break;
+        default:
+            break;
+        }
+    }
+    std::sort(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x < q.x; });
+    places.erase(std::unique(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x == q.x; }),
+                 places.end());
+    return places;
+}
+
+} // namespace breakplaces

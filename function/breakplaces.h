@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+class UvoExecArray;
+class UvoConstantValues;
+
+// Places where a curve y = f(x) can only break because of how it is written:
+// where the divisor of a division, the argument of a logarithm or the base
+// of a power to a negative exponent is 0 (looked through abs and sqrt
+// around it), or where the argument of gint crosses a whole number (of sgn,
+// 0). Read from the compiled code, for arguments that are lines in x
+// (a*x + b, the slider constants fixed): their places are exact and cost
+// nothing per sample, where the values alone can hide them (a weak pole
+// under a wave faster than the samples, a step small beside the change of
+// a steep curve over one sample's step). An argument that is no line is
+// left to the searches on the values. The places are candidates only: the
+// searches tell at each whether the curve has a pole, a jump, a hole or
+// nothing there.
+namespace breakplaces {
+
+struct Place
+{
+    double x = 0.0;
+    bool whole = false; // a whole-number crossing of a gint argument, not a zero
+};
+
+// The places between low and high, in order: the zeros, and where
+// `wholeToo` is set the whole-number crossings too, of an argument that
+// has at most `most` of them there (more are steps closer than the
+// samples, which the searches on the values look into).
+std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
+                            const UvoConstantValues *constants, double angleUnitsPerRadian);
+
+} // namespace breakplaces
