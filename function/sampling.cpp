@@ -1215,7 +1215,7 @@ FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, d
 // as the end whose value it has), with the edge of the view where the
 // curve leaves it or comes back between a sample and the step.
 template<typename Value>
-[[gnu::noinline]] bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, Value valueAt,
+[[gnu::noinline]] bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool zero, Value valueAt,
                                           double least, const UvoAxisView &values,
                                           QVector<QPair<int, UvoCurveSample>> *added)
 {
@@ -1223,6 +1223,19 @@ template<typename Value>
     const FoundBreak found = jumpAtWrittenPlace(place, p0.x, p1.x, valueAt, least, values);
     if (found.kind != BreakKind::Jump)
         return false;
+    // At a divisor's zero the halving can end in the rounding of a zero
+    // over zero, whose last digits jump anywhere ((x^2-53.29)/(x-7.3) from
+    // 16 to 13.5 across 7.3, a hole): a step is one where the sides still
+    // lie the step apart where the curve's own change over the pair is a
+    // hundredth of the step.
+    if (zero) {
+        const double step = std::fabs(found.yc - found.ya);
+        const double slope = std::fabs(p1.y - p0.y) / (p1.x - p0.x);
+        const double d = std::min(slope > 0.0 ? step / (200.0 * slope) : 0.5 * (p1.x - p0.x), 0.5 * (p1.x - p0.x));
+        const double l = valueAt(place - d), r = valueAt(place + d);
+        if (hasValue(l) && hasValue(r) && std::fabs(r - l) < 0.5 * step)
+            return false;
+    }
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     if (!within(found.ya) && !within(found.yc) && !within(p0.y) && !within(p1.y))
         return false;
@@ -1305,7 +1318,7 @@ template<typename Value>
         if (!beside(i - 1) || !beside(i) || (on && (!beside(i - 2) || !hasValue(at[i - 1].point.y))) || at[i].jump
             || (on && at[i - 1].jump) || poleAt(i) || poleAt(i - on) || addedAt(i) || addedAt(i - on))
             continue;
-        stepped = stepAtWrittenPlace(at, i, on, written.x, valueAt, least, values, added) || stepped;
+        stepped = stepAtWrittenPlace(at, i, on, written.x, !written.whole, valueAt, least, values, added) || stepped;
     }
     if (stepped)
         std::stable_sort(added->begin(), added->end(), [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -959,6 +959,10 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         jump.clear();
         addJump(jump, 0, -1, 1, NoValue);
         row("(abs(x))/(x)+x^2", "y=(abs(x))/(x)+x^2", UvoDegrees, {"-100", "100", "-5", "5"}, arrows, large, jump);
+        // A hole at a divisor's zero, where the last digits of a zero over
+        // zero jump from 16 to 13.5 across it: no step.
+        row("(x^2-53.29)/(x-7.3)", "y=(x^2-53.29)/(x-7.3)", UvoGradians, {"7", "9", "13.5", "17.1"}, arrows,
+            QSize(900, 640), {});
         // A step whose lower end lies below the view.
         row("gint(x)", "y=gint(x)", UvoRadians, {"0.99", "1.01", "0.99", "1.01"}, arrows, small,
             stepJumps(1, 1, 1, 0, 0, 0.9, 1.1));
