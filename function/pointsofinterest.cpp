@@ -8,6 +8,7 @@
 #include "foundation/undefinedvalues.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
+#include "function/roundingcrossing.h"
 
 #include <algorithm>
 #include <array>
@@ -1750,6 +1751,7 @@ void UvoFunction5::refineIntercept(int index, double target)
         return;
     }
     const double fa0 = f(a) - target, fb0 = f(b) - target;
+    const double bracketLow = std::min(a, b), bracketHigh = std::max(a, b);
     halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
     const double va = f(a) - target, vb = f(b) - target;
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
@@ -1777,6 +1779,18 @@ void UvoFunction5::refineIntercept(int index, double target)
         below = side(lower - std::max(within, lastDigits(lower, 4096)));
         above = side(upper + std::max(within, lastDigits(upper, 4096)));
     }
+    // A swing of the rounding about a flat root of odd order, where the
+    // sides beyond it are no better: they settle farther out, within a
+    // sixteenth of a step and the bracket.
+    auto acrossRounding = [&]() {
+        const double root = roundingcrossing::acrossRounding(f, target, lower, upper, std::min(step, lower - bracketLow),
+                                                             std::min(step, bracketHigh - upper));
+        if (std::isnan(root))
+            return false;
+        p.px = root;
+        p.py = target;
+        return true;
+    };
     if (below == 0 || above == 0) {
         // A wider stretch where the value is the target all along, with
         // values on two sides beyond it, up to a thousandth of a step: the
@@ -1806,11 +1820,13 @@ void UvoFunction5::refineIntercept(int index, double target)
             p.py = target;
             return;
         }
-        p.type = UvoPoiType::NoneFound;
+        if (!acrossRounding())
+            p.type = UvoPoiType::NoneFound;
         return;
     }
     if (below == above) {
-        p.type = UvoPoiType::NoneFound;
+        if (!acrossRounding())
+            p.type = UvoPoiType::NoneFound;
         return;
     }
     // A pole or a jump changes sign too: there the value does not come
@@ -1830,7 +1846,8 @@ void UvoFunction5::refineIntercept(int index, double target)
         p.py = target;
         return;
     }
-    p.type = UvoPoiType::NoneFound;
+    if (!acrossRounding())
+        p.type = UvoPoiType::NoneFound;
 }
 
 void UvoFunction5::refineTurningPoint(int index, double target)

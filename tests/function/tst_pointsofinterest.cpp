@@ -1768,6 +1768,18 @@ void TestPointsOfInterest::oddRootsCrossTheAxis_data()
             << angles << QStringLiteral("y=-(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -16.875, 106.875}
             << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
     }
+    // A root of odd order written out crosses the axis flatly: the terms
+    // cancel, and their rounding swings the values about 0 over a stretch
+    // around it, of some 1e-5 for (x+1)^3 (x-1) at -1 and 1e-3 for
+    // (x+1)^5, yet the curve crosses there.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("triple root of x^4+2x^3-2x-1" + unitName(angles)))
+            << angles << QStringLiteral("y=x^4+2x^3-2x-1") << QVector<double>{-1.6, 2.4, -20, 50}
+            << Places{{root, -1, 0}, {root, 1, 0}} << QVector<int>{root};
+        QTest::newRow(qPrintable("fifth-order root of (x+1)^5 written out" + unitName(angles)))
+            << angles << QStringLiteral("y=x^5+5x^4+10x^3+10x^2+5x+1") << QVector<double>{-1.6, 2.4, -20, 50}
+            << Places{{root, -1, 0}} << QVector<int>{root};
+    }
     // (sin(K x))^(P/Q), P/Q below 1: roots at each half turn, with an
     // inflection there where P is odd and a minimum where it is even; at the
     // quarter turns between, the extremes of the sine.
