@@ -1508,7 +1508,11 @@ void UvoFunction5::findPointDiscontinuities()
                 continue;
             // Where the least size falls below what a number holds (x^2
             // within 1e-162 of 0), or the number a teacher means there.
-            double place = middleOfZeros(size, least, within);
+            // The stretch can be wider than the place's last digits, up to
+            // a sixteenth of a step: 1 - cos(x) is 0 in double within
+            // 6.7e-7 of 0 in gradians, where the search for the least size
+            // ends anywhere.
+            double place = middleOfZeros(size, least, std::ldexp(featureStep(), -4));
             const double plain = std::fabs(place) <= within ? 0.0 : curvebreaks::plainPlaceNear(place, place);
             if (!std::isnan(plain) && size(plain) <= size(place))
                 place = plain;

@@ -1015,6 +1015,15 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
         << QVector<double>{0} << QVector<QPointF>{};
+    // A hole at the middle of the stretch where 1 - cos(x) is 0 in double
+    // (within 6.7e-7 of 0 in gradians, 1.05e-8 in radians), not at its end,
+    // in views where the stretch is a fraction of a pixel wide.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const double w : {0.1, 1e-4})
+            if (w > 0.01 || angles == UvoRadians)
+                QTest::newRow(qPrintable(QStringLiteral("(1-cos(x))/(1-cos(x)), view %1, unit %2").arg(w).arg(angles)))
+                    << angles << QStringLiteral("y=(1-cos(x))/(1-cos(x))") << QVector<double>{-w, w, -w, w}
+                    << QVector<double>{} << QVector<QPointF>{{0, 1}};
     // A pole at the middle of the gap where 1 - cos(x) is 0 in double,
     // whose values on one side end at the gap or settle on 0 there.
     struct Gap
@@ -1118,7 +1127,7 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
     for (const QPointF &h : holes)
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
-                           QString::number(h.y(), 'g', 17), 1e-6),
+                           QString::number(h.y(), 'g', 17), within),
                  qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
 }
 
