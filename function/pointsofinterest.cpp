@@ -1785,10 +1785,11 @@ void UvoFunction5::refineIntercept(int index, double target)
     }
     // A swing of the rounding about a flat root of odd order, where the
     // sides beyond it are no better: they settle farther out, within a
-    // sixteenth of a step and the bracket.
+    // step and the bracket.
     auto acrossRounding = [&]() {
-        const double root = roundingcrossing::acrossRounding(f, target, lower, upper, std::min(step, lower - bracketLow),
-                                                             std::min(step, bracketHigh - upper));
+        const double reach = step;
+        const double root = roundingcrossing::acrossRounding(f, target, lower, upper, std::min(reach, lower - bracketLow),
+                                                             std::min(reach, bracketHigh - upper));
         if (std::isnan(root))
             return false;
         p.px = root;

@@ -30,7 +30,7 @@ inline double shortestDecimalIn(double low, double high)
 // beyond the stretch: looked at from `reachBefore` left of it and
 // `reachAfter` right of it (no farther than the crossing's bracket) at
 // halving distances, each out to where the side holds at every look
-// beyond it. They must differ, and the values must come down toward the
+// beyond it and the values come down at each. They must differ, and the values must come down toward the
 // stretch: to a thousandth of their size at the reach on the stretch, and
 // to half of it where the sides settle. A step over a stretch of the
 // target (gint(x) over [0, 1) in a wide view) keeps its size, and beside
@@ -38,8 +38,8 @@ inline double shortestDecimalIn(double low, double high)
 // is the root the rounding does not tell, but the values outside do: they
 // leave the target alike on both sides of it, so the root is the middle
 // of the places on either side where they lie a value v off it, v well
-// above the rounding. Where a short decimal lies that close to it, that
-// one. NaN where there is none.
+// above the rounding, which must lie in the stretch. Where a short decimal
+// lies that close to it, that one. NaN where there is none.
 template<typename F>
 double acrossRounding(F f, double target, double lower, double upper, double reachBefore, double reachAfter)
 {
@@ -56,10 +56,17 @@ double acrossRounding(F f, double target, double lower, double upper, double rea
         *settled = side(outer);
         if (*settled == 0)
             return nan;
-        double held = reach;
+        double held = reach, size = std::fabs(f(outer) - target);
         for (double d = reach / 2.0; d > 0.0 && from + toward * d != from && side(from + toward * d) == *settled;
-             d /= 2.0)
+             d /= 2.0) {
+            // Coming down all the way: a curve that turns back within the
+            // reach holds another crossing there.
+            const double v = std::fabs(f(from + toward * d) - target);
+            if (!(v < size))
+                break;
+            size = v;
             held = d;
+        }
         const double end = from + toward * held;
         return std::fabs(f(end) - target) <= 0.5 * std::fabs(f(outer) - target) ? end : nan;
     };
@@ -73,7 +80,11 @@ double acrossRounding(F f, double target, double lower, double upper, double rea
     int before = 0, after = 0;
     const double low = settledEnd(lower, -1.0, reachBefore, &before);
     const double high = settledEnd(upper, 1.0, reachAfter, &after);
-    if (std::isnan(low) || std::isnan(high) || before == after)
+    // A stretch of rounding is narrow against the reach: a fourth of it at
+    // most (the values settle far out where the curve only comes down
+    // toward some other place).
+    if (std::isnan(low) || std::isnan(high) || before == after
+        || !(high - low <= std::min(reachBefore, reachAfter) / 4.0))
         return nan;
     // The places a value v off the target on either side, v the smaller of
     // the two at eight times the stretch's width out from its middle
@@ -92,6 +103,8 @@ double acrossRounding(F f, double target, double lower, double upper, double rea
         return middle + toward * far;
     };
     const double left = level(-1.0), root = left + (level(1.0) - left) / 2.0;
+    if (!(root >= low && root <= high))
+        return nan;
     const double plain = shortestDecimalIn(root - (high - low) / 64.0, root + (high - low) / 64.0);
     return std::isnan(plain) ? root : plain;
 }
