@@ -1015,6 +1015,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
         << QVector<double>{0} << QVector<QPointF>{};
+    // No hole where the denominator only swings near a root: x - 2.5 in
+    // e^(1/x)/(x-2.5) crosses 0 at 2.5 alone, though its values come down
+    // toward 0 from as far as 0 on the left, where e^(1/x) runs to 0.
+    QTest::newRow("(e^(1/x))/(x-2.5), gradians, view 2000")
+        << int(UvoGradians) << QStringLiteral("y=(e^(1/x))/(x-2.5)") << QVector<double>{-297.5, 1702.5, -297.5, 1702.5}
+        << QVector<double>{0, 2.5} << QVector<QPointF>{{0, 0}};
     // A hole at the middle of the stretch where 1 - cos(x) is 0 in double
     // (within 6.7e-7 of 0 in gradians, 1.05e-8 in radians), not at its end,
     // in views where the stretch is a fraction of a pixel wide.
