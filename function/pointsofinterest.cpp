@@ -9,6 +9,7 @@
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
+#include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
 
 #include <algorithm>
@@ -1543,7 +1544,11 @@ void UvoFunction5::findPointDiscontinuities()
                 continue;
             // Where the least size falls below what a number holds (x^2
             // within 1e-162 of 0), or the number a teacher means there.
-            double place = middleOfZeros(size, least, within);
+            // The stretch can be wider than the place's last digits, up to
+            // a sixteenth of a step: 1 - cos(x) is 0 in double within
+            // 6.7e-7 of 0 in gradians, where the search for the least size
+            // ends anywhere.
+            double place = middleOfZeros(size, least, std::ldexp(featureStep(), -4));
             const double plain = std::fabs(place) <= within ? 0.0 : curvebreaks::plainPlaceNear(place, place);
             if (!std::isnan(plain) && size(plain) <= size(place))
                 place = plain;
@@ -1786,6 +1791,7 @@ void UvoFunction5::refineIntercept(int index, double target)
         return;
     }
     const double fa0 = f(a) - target, fb0 = f(b) - target;
+    const double bracketLow = std::min(a, b), bracketHigh = std::max(a, b);
     halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
     const double va = f(a) - target, vb = f(b) - target;
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
@@ -1813,6 +1819,19 @@ void UvoFunction5::refineIntercept(int index, double target)
         below = side(lower - std::max(within, lastDigits(lower, 4096)));
         above = side(upper + std::max(within, lastDigits(upper, 4096)));
     }
+    // A swing of the rounding about a flat root of odd order, where the
+    // sides beyond it are no better: they settle farther out, within a
+    // step and the bracket.
+    auto acrossRounding = [&]() {
+        const double reach = step;
+        const double root = roundingcrossing::acrossRounding(f, target, lower, upper, std::min(reach, lower - bracketLow),
+                                                             std::min(reach, bracketHigh - upper));
+        if (std::isnan(root))
+            return false;
+        p.px = root;
+        p.py = target;
+        return true;
+    };
     if (below == 0 || above == 0) {
         // A wider stretch where the value is the target all along, with
         // values on two sides beyond it, up to a thousandth of a step: the
@@ -1842,11 +1861,13 @@ void UvoFunction5::refineIntercept(int index, double target)
             p.py = target;
             return;
         }
-        p.type = UvoPoiType::NoneFound;
+        if (!acrossRounding())
+            p.type = UvoPoiType::NoneFound;
         return;
     }
     if (below == above) {
-        p.type = UvoPoiType::NoneFound;
+        if (!acrossRounding())
+            p.type = UvoPoiType::NoneFound;
         return;
     }
     // A pole or a jump changes sign too: there the value does not come
@@ -1866,7 +1887,8 @@ void UvoFunction5::refineIntercept(int index, double target)
         p.py = target;
         return;
     }
-    p.type = UvoPoiType::NoneFound;
+    if (!acrossRounding())
+        p.type = UvoPoiType::NoneFound;
 }
 
 void UvoFunction5::refineTurningPoint(int index, double target)

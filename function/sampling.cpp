@@ -1324,6 +1324,42 @@ template<typename Value>
         std::stable_sort(added->begin(), added->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 }
 
+// A jump between the last two samples, which the loop over the pairs
+// leaves (it reads the sample after each pair): told by the pair's change
+// alone, a pixel (least) at least and far more than the pair before's (the
+// step of (abs(sin(3x)))/(sin(3x)) a fifth of a sample before the view's
+// end). Its ends are added before the last sample, which stays on the
+// view's end; an end on a sample is that sample.
+template<typename Search, typename Within>
+[[gnu::noinline]] void lastPairJump(UvoCurveSample *at, int n, double least, Search breakBetween, Within within,
+                                    QVector<QPair<int, UvoCurveSample>> *added)
+{
+    const int i = n - 1;
+    auto shown = [&](int j) { return at[j].visible && !at[j].broken; };
+    if (n < 3 || !shown(i) || !shown(i - 1) || !hasValue(at[i - 2].point.y))
+        return;
+    const double change = std::fabs(at[i].point.y - at[i - 1].point.y);
+    if (!(change > least && change > 3.0 * std::fabs(at[i - 1].point.y - at[i - 2].point.y)))
+        return;
+    const FoundBreak found = breakBetween(at[i - 1].point.x, at[i].point.x);
+    if (found.kind != BreakKind::Jump)
+        return;
+    if (found.c >= at[i].point.x)
+        at[i].broken = at[i].jump = true;
+    for (const bool jump : {false, true}) {
+        const double x = jump ? found.c : found.a;
+        if (x <= at[i - 1].point.x || x >= at[i].point.x)
+            continue;
+        UvoCurveSample s;
+        s.point = UvoPoint(x, jump ? found.yc : found.ya);
+        s.parameter = x;
+        s.visible = within(s.point.y);
+        s.broken = !s.visible || jump;
+        s.jump = jump;
+        added->append({i, s});
+    }
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1855,6 +1891,11 @@ void UvoFunction5::refineJumps()
             stepsAtWrittenPlaces(at, n, places, poles, [this](double p) { return evaluate(p, UvoNoValue).y; }, least,
                                  values, &added);
     }
+    // The view's last pair, which the loop leaves (it reads the sample
+    // after each pair).
+    // A step the places above added there already is not looked for again.
+    if (std::none_of(added.cbegin(), added.cend(), [&](const auto &a) { return a.first == n - 1; }))
+        lastPairJump(at, n, least, breakBetween, within, &added);
     if (!added.isEmpty()) {
         QVector<UvoCurveSample> out;
         out.reserve(n + added.size());

@@ -987,6 +987,11 @@ inline std::vector<Case> namedCases()
     // of a turn, whose bound is too wide a quarter pixel from 0 already.
     add((n(1) - call(Node::Cos, x())) / (n(1) - call(Node::Cos, x())), Gradians, "-0.5", "0.5", "0.5", "1.5", false,
         QSize(900, 640), {0});
+    // The hole of x^2/(1-cos(x)) at 0 in degrees, where the long double's
+    // bound on 1 - cos x is too wide three halvings in from a quarter
+    // pixel, though the values settle on 2 (180/pi)^2 all the way in.
+    add(power(x(), 2) / (n(1) - call(Node::Cos, x())), Degrees, "-0.6", "5.4", "6563", "6572", false,
+        QSize(800, 500), {0});
     // Steps whose lower end lies below the view: the first circle after
     // the riser is the upper, filled end.
     {

@@ -288,6 +288,11 @@ public:
         int halving = 0;
         real first = std::numeric_limits<real>::quiet_NaN();
         bool sameFromFirst = true;
+        // The trusted looks' spread, and whether every look passed over for
+        // its bound after them had a bound 3.5 times the one before at
+        // least and lay within it of the last trusted value (below).
+        real lowest = std::numeric_limits<real>::infinity(), highest = -lowest, boundBefore = 0;
+        bool cancels = true, skipped = false;
         for (const real r : distances(c, start)) {
             const Val y = at(c + s * r);
             if (!y.exists || !std::isfinite(y.v))
@@ -304,8 +309,16 @@ public:
                 first = y.v;
             sameFromFirst = sameFromFirst && std::fabs(y.v - first) <= 4 * longUlp(first);
             if (y.e / 2048 > limitTolerance(y.v) / 8 && !(trusted > 0 && std::fabs(y.v - last) <= 4 * longUlp(last))
-                && !sameFromFirst)
+                && !sameFromFirst) {
+                if (std::isfinite(y.e)) {
+                    cancels = cancels && trusted > 0 && y.e >= 3.5 * boundBefore && std::fabs(y.v - last) <= y.e;
+                    boundBefore = y.e;
+                }
+                skipped = true;
                 continue;
+            }
+            cancels = cancels && !skipped;
+            boundBefore = y.e;
             if (trusted >= 2) {
                 const real ratio = (y.v - last) / (last - before);
                 halving = ratio >= 0.45L && ratio <= 0.55L ? halving + 1 : 0;
@@ -313,9 +326,18 @@ public:
             third = before;
             before = last;
             last = y.v;
+            lowest = std::min(lowest, y.v);
+            highest = std::max(highest, y.v);
             ++trusted;
         }
-        if (trusted < 6)
+        // Four trusted looks do where the bound of those after them grows
+        // as a cancellation's does, by about four at each halving, so
+        // long as the four agree to the tolerance: 1 - cos x is a smaller
+        // number as x shrinks, its rounding the same, and x^2/(1-cos(x)) in
+        // degrees is trusted only three halvings in from a quarter pixel,
+        // though it settles on 2 (180/pi)^2 all the way in.
+        const bool fewButCancelling = trusted >= 4 && skipped && cancels && highest - lowest <= limitTolerance(last);
+        if (trusted < 6 && !fewButCancelling)
             return false;
         if (std::fabs(last - before) > limitTolerance(last)) {
             const real drawn = 2 * last - before;

@@ -331,6 +331,8 @@ private slots:
     void jumpMarksAgreeWithTheFunction();
     void jumpEndLeavesTheViewAlone_data();
     void jumpEndLeavesTheViewAlone();
+    void jumpInTheViewsEndPair_data();
+    void jumpInTheViewsEndPair();
     void poleSideRunsToTheEdge_data();
     void poleSideRunsToTheEdge();
     void poleBesideTheViewsEnd_data();
@@ -1442,6 +1444,42 @@ void TestPageBreaks::jumpEndLeavesTheViewAlone()
     QVERIFY2(std::fabs(y) > 2, qPrintable(QStringLiteral("the value at %1 is %2").arg(beyond).arg(y)));
     const int x = f.screen(beyond, 0).x();
     QCOMPARE(f.inkRows(x, f.top, f.bottom), 0);
+}
+
+void TestPageBreaks::jumpInTheViewsEndPair_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<double>("jump");
+    // |sin(3x)|/sin(3x) steps every third of a half turn; a view 200
+    // radians wide whose end lies a fifth of a radian past a step, within
+    // the last pair of samples (or the first).
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double unit = angles == UvoDegrees ? 180 / M_PI : angles == UvoGradians ? 200 / M_PI : 1.0;
+        const double jump = -4 * M_PI / 3 * unit, past = 0.206492947 * unit, width = 200 * unit;
+        QTest::newRow(qPrintable("last pair, " + unitName(angles)))
+            << angles << QStringList{written(jump + past - width), written(jump + past), "-3", "3"} << jump;
+        QTest::newRow(qPrintable("first pair, " + unitName(angles)))
+            << angles << QStringList{written(-jump - past), written(-jump - past + width), "-3", "3"} << -jump;
+    }
+}
+
+void TestPageBreaks::jumpInTheViewsEndPair()
+{
+    // A jump between the view's last two samples (or its first two) breaks
+    // the curve as one between any others does, and the curve still runs
+    // on to the view's end beyond it.
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(double, jump);
+    BreaksPage f(view, angles, QStringLiteral("y=(abs(sin(3x)))/(sin(3x))"), QSize(600, 600));
+    QVERIFY2(!f.joinedAcross(jump), qPrintable(QStringLiteral("the curve is joined across the jump at %1").arg(jump)));
+    const QVector<UvoCurveSample> &s = f.page.functions.first().sampledSections.front().samples;
+    const UvoAxisView xv = f.page.plane.xAxisView();
+    const double pixel = (xv.maximum - xv.minimum) / 600;
+    QVERIFY(!s.isEmpty());
+    QVERIFY2(s.first().point.x <= xv.minimum + pixel && s.last().point.x >= xv.maximum - pixel,
+             qPrintable(QStringLiteral("samples from %1 to %2").arg(s.first().point.x).arg(s.last().point.x)));
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge_data()

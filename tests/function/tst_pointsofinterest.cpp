@@ -1015,6 +1015,21 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
     QTest::newRow("(sin(x))/(1-cos(x)), gradians")
         << int(UvoGradians) << QStringLiteral("y=(sin(x))/(1-cos(x))") << QVector<double>{-0.45, 2.55, -0.45, 2.55}
         << QVector<double>{0} << QVector<QPointF>{};
+    // No hole where the denominator only swings near a root: x - 2.5 in
+    // e^(1/x)/(x-2.5) crosses 0 at 2.5 alone, though its values come down
+    // toward 0 from as far as 0 on the left, where e^(1/x) runs to 0.
+    QTest::newRow("(e^(1/x))/(x-2.5), gradians, view 2000")
+        << int(UvoGradians) << QStringLiteral("y=(e^(1/x))/(x-2.5)") << QVector<double>{-297.5, 1702.5, -297.5, 1702.5}
+        << QVector<double>{0, 2.5} << QVector<QPointF>{{0, 0}};
+    // A hole at the middle of the stretch where 1 - cos(x) is 0 in double
+    // (within 6.7e-7 of 0 in gradians, 1.05e-8 in radians), not at its end,
+    // in views where the stretch is a fraction of a pixel wide.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const double w : {0.1, 1e-4})
+            if (w > 0.01 || angles == UvoRadians)
+                QTest::newRow(qPrintable(QStringLiteral("(1-cos(x))/(1-cos(x)), view %1, unit %2").arg(w).arg(angles)))
+                    << angles << QStringLiteral("y=(1-cos(x))/(1-cos(x))") << QVector<double>{-w, w, -w, w}
+                    << QVector<double>{} << QVector<QPointF>{{0, 1}};
     // A pole at the middle of the gap where 1 - cos(x) is 0 in double,
     // whose values on one side end at the gap or settle on 0 there.
     struct Gap
@@ -1118,7 +1133,7 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
     for (const QPointF &h : holes)
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
-                           QString::number(h.y(), 'g', 17), 1e-6),
+                           QString::number(h.y(), 'g', 17), within),
                  qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
 }
 
@@ -1767,6 +1782,18 @@ void TestPointsOfInterest::oddRootsCrossTheAxis_data()
         QTest::newRow(qPrintable("peak of -(x-0.5)(x+4)^3 between two samples" + unit))
             << angles << QStringLiteral("y=-(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -16.875, 106.875}
             << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
+    }
+    // A root of odd order written out crosses the axis flatly: the terms
+    // cancel, and their rounding swings the values about 0 over a stretch
+    // around it, of some 1e-5 for (x+1)^3 (x-1) at -1 and 1e-3 for
+    // (x+1)^5, yet the curve crosses there.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("triple root of x^4+2x^3-2x-1" + unitName(angles)))
+            << angles << QStringLiteral("y=x^4+2x^3-2x-1") << QVector<double>{-1.6, 2.4, -20, 50}
+            << Places{{root, -1, 0}, {root, 1, 0}} << QVector<int>{root};
+        QTest::newRow(qPrintable("fifth-order root of (x+1)^5 written out" + unitName(angles)))
+            << angles << QStringLiteral("y=x^5+5x^4+10x^3+10x^2+5x+1") << QVector<double>{-1.6, 2.4, -20, 50}
+            << Places{{root, -1, 0}} << QVector<int>{root};
     }
     // (sin(K x))^(P/Q), P/Q below 1: roots at each half turn, with an
     // inflection there where P is odd and a minimum where it is even; at the
