@@ -1476,6 +1476,9 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     for (const int side : {-1, 1})
         row("y=((x-0.25)*(x+0.5))/((x-0.25)*(x-0.001))", UvoDegrees, {"-49.75", "50.25", "-49.75", "50.25"},
             QSize(600, 600), 0.001, side, side);
+    // A sample on the hole at 1, the one before it without value: the
+    // stretch between, up to the pole at 0, is brought in.
+    row("y=(ln(x))/(x^2-1)", UvoRadians, {"-561.5", "563.5", "-2.25", "2.25"}, QSize(600, 600), 0, 1, 1);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()
