@@ -1202,6 +1202,24 @@ template<typename Value>
     return true;
 }
 
+// A jump the walk found whose ends both lie beyond one edge, the far one
+// at the walk's step's end: the steep side of a pole a hair past the step,
+// where the rounding of the steps put it (onto -2.7e-12 beside the pole of
+// 1/tan(x) at 0 in degrees). The pole the next step holds is the break.
+// Kept out of the loop over the pairs, which seldom comes here.
+template<typename Breaks>
+[[gnu::noinline]] void poleAfterStep(FoundBreak *found, double end, double step, const UvoAxisView &values,
+                                     Breaks breakBetween)
+{
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    if (!(found->c < end) || within(found->ya) || within(found->yc)
+        || (found->ya > values.maximum) != (found->yc > values.maximum) || !(std::fabs(found->yc) > std::fabs(found->ya)))
+        return;
+    const FoundBreak next = breakBetween(found->c, std::min(found->c + step, end));
+    if (next.kind == BreakKind::Pole)
+        *found = next;
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1607,16 +1625,11 @@ void UvoFunction5::refineJumps()
         if (jumpLike)
             walk();
         // A jump whose ends both lie beyond one edge, the far one at a
-        // step's end: the steep side of a pole a hair past the step, where
-        // the rounding of the steps put it (onto -2.7e-12 beside the pole
-        // of 1/tan(x) at 0 in degrees). The pole the next step holds is
-        // the break.
-        if (found.kind == BreakKind::Jump && found.c < x1 && !within(found.ya) && !within(found.yc)
-            && (found.ya > values.maximum) == (found.yc > values.maximum) && std::fabs(found.yc) > std::fabs(found.ya)) {
-            const FoundBreak next = breakBetween(found.c, std::min(found.c + step, x1));
-            if (next.kind == BreakKind::Pole)
-                found = next;
-        }
+        // step's end, may be the steep side of a pole a hair past the step.
+        // Not where the pair was taken up for one side's trend or the
+        // lines beside it alone, which look for a jump only.
+        if (found.kind == BreakKind::Jump && !oneSidedTrend && !linesOnly)
+            poleAfterStep(&found, x1, step, values, breakBetween);
         // Beside a pole a pair taken up for one side's trend alone, or for
         // the lines beside it, is looked at for a jump only; the pole is
         // the pole search's.

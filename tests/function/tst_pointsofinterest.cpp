@@ -1081,6 +1081,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // Between the end of the values at 0, where the value is 0, and
         // the first sample with a value.
         {"y=(sqrt(x))/(ln(x))", {-850, 3650, 1, 10.5625}, {1}, {}},
+        // From the left only (right of it the value settles at 0), where
+        // a walk's step ends a hair short of the place: the pair taken up
+        // for one side's trend keeps its jump.
+        {"y=(x+4)/(e^(1/x))", {-487.5, 2887.5, -106.875, 16.875}, {0}, {{0, 0}}},
         // In a view a thousandth wide about 0 without any value: on one
         // side the values are too large for a number up to about 0.0014,
         // on the other a part has none.
