@@ -10,7 +10,9 @@
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,18 @@ constexpr double closeEnough = 0.1;
 bool hasValue(double v)
 {
     return std::isfinite(v) && !isUndefinedValue(v);
+}
+
+// Where a sample without value lies on a lone place without value (the
+// hole of ln(x)/(x^2-1) at 1, on a sample), with a sample without value
+// beyond it: the place a millionth of their step beyond the hole, with a
+// value there; NaN where there is none. The values from the hole up to
+// that sample are missed by the samples.
+template<typename Value>
+double besideHole(const UvoCurveSample &hole, const UvoCurveSample &beyond, Value valueAt)
+{
+    const double x = hole.point.x, p = x + (beyond.point.x - x) * 0x1p-20;
+    return !hasValue(beyond.point.y) && p != x && hasValue(valueAt(p)) ? p : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -132,6 +146,9 @@ void UvoFunction5::closeInOnDomainEnds()
 
     QVector<UvoCurveSample> out;
     bool changed = false;
+    // The first place with a value beyond a hole on a sample, brought in
+    // as a sample once the pass is done.
+    double holeSide = std::numeric_limits<double>::quiet_NaN();
     QVector<UvoCurveSample> toward;
     // The samples toward an end after the defined sample, or, undefined
     // first, before it: the end and the samples after it come before the
@@ -153,6 +170,10 @@ void UvoFunction5::closeInOnDomainEnds()
         const bool next = defined(samples[i + 1].point);
         if (here == next)
             continue;
+        // A hole on the undefined sample, a sample without value beyond it.
+        const int hole = here ? i + 1 : i, beyondHole = here ? i + 2 : i - 1;
+        if (!planar && std::isnan(holeSide) && beyondHole >= 0 && beyondHole < n)
+            holeSide = besideHole(samples[hole], samples[beyondHole], valueAt);
         // The defined end of the pair and the undefined one.
         const UvoCurveSample &from = here ? samples[i] : samples[i + 1];
         double a = parameterOf(from);
@@ -295,7 +316,7 @@ void UvoFunction5::closeInOnDomainEnds()
         toward.append(make(a, end));
         appendToward(here);
     }
-    if (!changed)
+    if (!changed && std::isnan(holeSide))
         return;
     // Slopes on the plane between neighbours, as the sampler gives them
     // (a polar or parametric sampler gives none).
@@ -307,4 +328,13 @@ void UvoFunction5::closeInOnDomainEnds()
     if (out.size() > 1)
         out[0].slope = out[1].slope;
     samples = out;
+    // The values beyond the hole, up to the sample without value: a sample
+    // among them, and the pass again, which closes in on the end of their
+    // stretch as on any other.
+    if (!std::isnan(holeSide)) {
+        const auto at = std::upper_bound(samples.begin(), samples.end(), holeSide,
+                                         [](double p, const UvoCurveSample &t) { return p < t.point.x; });
+        samples.insert(at, make(holeSide, pointAt(holeSide)));
+        closeInOnDomainEnds();
+    }
 }

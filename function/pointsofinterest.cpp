@@ -1144,6 +1144,15 @@ void UvoFunction5::findCurvePointsOfInterest()
                 if (curvebreaks::otherPoleBeside(std::min(places[1], end), std::max(places[1], end), places[1], f,
                                                  &places[2]))
                     found = 3;
+                // Or on the first's other side, where the first found is
+                // the middle one (0 of the three, in a view 4500 wide):
+                // the look from the pair's end on that side stopped at the
+                // second.
+                const double across = places[1] > places[0] ? a : c;
+                if (found == 2
+                    && curvebreaks::otherPoleBeside(std::min(places[0], across), std::max(places[0], across), places[0],
+                                                    f, &places[2]))
+                    found = 3;
             }
             const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = read[j].point;
@@ -1269,6 +1278,19 @@ void UvoFunction5::findCurvePointsOfInterest()
         double place = end;
         double settled = std::numeric_limits<double>::quiet_NaN();
         if (curvebreaks::pastLargest(endValue) || !growsWithoutBoundToward(end, valuesLeft ? -1.0 : 1.0, width)) {
+            // A pole between an end at an ordinary value and the sample
+            // beside it, which the pole scan, looking between samples with
+            // values alone, does not see (sqrt(x)/ln(x) at 1, right of its
+            // end at 0, in a view so wide that one step holds both).
+            const double beside = valuesLeft ? p0.x : p1.x;
+            double between = end;
+            if (!curvebreaks::pastLargest(endValue)
+                && curvebreaks::poleBetween(std::min(end, beside), std::max(end, beside), f, &between)
+                && std::fabs(between - end) > 1e-6 * width && farFromVerticalAsymptotes(between, 1e-6 * width)) {
+                rightSample = p1;
+                leftSample = p0;
+                addVertical(between, true);
+            }
             // A value that runs past the largest number has none before
             // its pole (e^(1/x) from 0 to about 0.0014): where one end of
             // the stretch without value is too large for a number and the

@@ -938,7 +938,14 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
                 return breakAt(m - h);
             if (!hasValue(rr))
                 return breakAt(m + h);
-            left = away(l) != away(rr) ? away(l) > away(rr) : away(y1) > away(y3);
+            // Where the value changes sign on one side of the middle alone,
+            // the pole is on that side, however near the middle: the sides
+            // a hair right of the pole of (x+0.5)/(x-0.001) at 0.001 are
+            // alike in size.
+            const bool leftTurns = (l < 0.0) != (ym < 0.0), rightTurns = (rr < 0.0) != (ym < 0.0);
+            left = leftTurns != rightTurns   ? leftTurns
+                   : away(l) != away(rr)     ? away(l) > away(rr)
+                                             : away(y1) > away(y3);
         } else {
             left = leftChange >= rightChange;
         }
@@ -1360,6 +1367,24 @@ template<typename Search, typename Within>
     }
 }
 
+// A jump the walk found whose ends both lie beyond one edge, the far one
+// at the walk's step's end: the steep side of a pole a hair past the step,
+// where the rounding of the steps put it (onto -2.7e-12 beside the pole of
+// 1/tan(x) at 0 in degrees). The pole the next step holds is the break.
+// Kept out of the loop over the pairs, which seldom comes here.
+template<typename Breaks>
+[[gnu::noinline]] void poleAfterStep(FoundBreak *found, double end, double step, const UvoAxisView &values,
+                                     Breaks breakBetween)
+{
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    if (!(found->c < end) || within(found->ya) || within(found->yc)
+        || (found->ya > values.maximum) != (found->yc > values.maximum) || !(std::fabs(found->yc) > std::fabs(found->ya)))
+        return;
+    const FoundBreak next = breakBetween(found->c, std::min(found->c + step, end));
+    if (next.kind == BreakKind::Pole)
+        *found = next;
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1764,6 +1789,12 @@ void UvoFunction5::refineJumps()
         };
         if (jumpLike)
             walk();
+        // A jump whose ends both lie beyond one edge, the far one at a
+        // step's end, may be the steep side of a pole a hair past the step.
+        // Not where the pair was taken up for one side's trend or the
+        // lines beside it alone, which look for a jump only.
+        if (found.kind == BreakKind::Jump && !oneSidedTrend && !linesOnly)
+            poleAfterStep(&found, x1, step, values, breakBetween);
         // Beside a pole a pair taken up for one side's trend alone, or for
         // the lines beside it, is looked at for a jump only; the pole is
         // the pole search's.
@@ -2334,8 +2365,17 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 while (beside >= 0 && samples[beside].point.x == pole)
                     --beside;
             }
+            // Only where the sample across the pole is shown too: a pair
+            // with one sample beyond the view was not closed in on, and a
+            // sample in the view put beside the pole later may stop short
+            // of the edge (e^(1/x)/(x^2-1) right of -1, whose sample
+            // across lies above the view).
+            auto shown = [&](int k) {
+                return k >= 0 && k < samples.size() && samples[k].visible && !samples[k].broken
+                       && within(samples[k].point.y);
+            };
             if (beside < 0 || beside >= samples.size()
-                || (!onPole && samples[beside].visible && !samples[beside].broken && within(samples[beside].point.y)))
+                || (!onPole && shown(beside) && shown(side < 0 ? beside + 1 : beside - 1)))
                 continue;
             // The edge the side runs off beyond next to the pole, and the
             // first shown sample out from the pole: on that edge, the side
@@ -2366,7 +2406,12 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // The looks, farthest first, and the nearest in the view among them.
             QVector<UvoPoint> looks;
             qsizetype inLook = -1;
-            for (double d = reach;; d /= 2.0) {
+            // From a shown sample beside the pole the looks start there:
+            // the curve may be in the view only near it, which looks from
+            // three pixels off can step over (1/(x+0.5)+1/(x-0.5) left of
+            // 0.5 in degrees, in the view from -0.08 to 0.13 alone).
+            const bool fromShown = !onPole && shown(beside);
+            for (double d = fromShown ? std::fabs(samples[beside].point.x - pole) : reach;; d /= 2.0) {
                 const double p = pole + side * d;
                 if (p == pole)
                     break;
@@ -2393,7 +2438,8 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // to its least value e^2 at 1 between looks at 0.83 and 1.67).
             qsizetype j = inLook - 1;
             for (; j >= 0 && within(looks[j].y); --j) {
-                run.append(make(looks[j].x, looks[j].y, true));
+                if (!(fromShown && looks[j].x == samples[beside].point.x))
+                    run.append(make(looks[j].x, looks[j].y, true));
                 for (int q = 1; q < 4; ++q) {
                     const double p = looks[j + 1].x + q * (looks[j].x - looks[j + 1].x) / 4.0;
                     const double v = valueAt(p);
@@ -2407,7 +2453,8 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 if (e != from)
                     run.append(make(e, valueAt(e), true));
             }
-            run.append(make(in, inValue, true));
+            if (!(fromShown && in == samples[beside].point.x))
+                run.append(make(in, inValue, true));
             if (hasValue(outValue)) {
                 const double e = halveToEdge(in, out, valueAt, values.minimum, values.maximum);
                 if (e != in)

@@ -1560,6 +1560,22 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), 1.5, -1, -1);
     row("y=(x^2+4)/(x^2-1)", UvoRadians, {"-2000", "2000", "-10", "10"}, QSize(900, 640), -1, 1, -1);
     row("y=(e^(1/x))/(x^2-1)", UvoRadians, {"-424", "1826", "-0.56875", "0.66875"}, QSize(800, 500), -1, 1, -1);
+    // The sample across the pole beyond the view, the one beside it put in
+    // the view later, by the look for the stretch beside the next pole.
+    row("y=(e^(1/x))/(x^2-1)", UvoDegrees, {"-3306", "1194", "-0.56875", "0.66875"}, QSize(900, 640), -1, 1, -1);
+    row("y=1/(x+0.5)+1/(x-0.5)", UvoDegrees, {"-281.75", "280.75", "-0.675", "0.675"}, QSize(600, 600), 0.5, -1, -1);
+    // A walk's step onto a place a hair short of the pole, by the rounding
+    // of the steps: the pole is no jump, and the sample past it stays.
+    row("y=1/(tan(x))", UvoDegrees, {"-1980", "900", "-100", "100"}, QSize(900, 640), 0, 1, 1);
+    // The middle of a jump search a hair past the pole: the sides of
+    // 0.001 alike in size there, the one across which the value changes
+    // sign holds it.
+    for (const int side : {-1, 1})
+        row("y=((x-0.25)*(x+0.5))/((x-0.25)*(x-0.001))", UvoDegrees, {"-49.75", "50.25", "-49.75", "50.25"},
+            QSize(600, 600), 0.001, side, side);
+    // A sample on the hole at 1, the one before it without value: the
+    // stretch between, up to the pole at 0, is brought in.
+    row("y=(ln(x))/(x^2-1)", UvoRadians, {"-561.5", "563.5", "-2.25", "2.25"}, QSize(600, 600), 0, 1, 1);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()
@@ -1594,6 +1610,11 @@ void TestPageBreaks::poleSideRunsToTheEdge()
             onEdge = onEdge || std::fabs(q.y - edgeY) <= 1;
         }
     QVERIFY2(onEdge, qPrintable("shown samples beside the place:" + nearest));
+    // Nor is the pole taken for a jump: no riser ends within its column.
+    for (const UvoSampleBuffer &b : f.page.functions.first().sampledSections)
+        for (const UvoCurveSample &s : b.samples)
+            QVERIFY2(!s.jump || std::fabs(plane.worldToScreen(s.point).x - poleX) > 2,
+                     qPrintable(QStringLiteral("a jump's end at %1").arg(s.point.x, 0, 'g', 12)));
     const int row = edge > 0 ? f.top : f.bottom;
     bool inked = false;
     for (int x = int(poleX) - 2; x <= int(poleX) + 2 && !inked; ++x) {

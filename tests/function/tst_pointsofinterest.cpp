@@ -1089,6 +1089,17 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // Three within one step, the one at 0 from the right only (left of
         // it e^(1/x) ends in a hole at (0, 0)).
         {"y=(e^(1/x))/(x^2-1)", {-424, 1826, -0.56875, 0.66875}, {-1, 0, 1}, {{0, 0}}},
+        // The middle one found first: the look for the third goes to its
+        // other side.
+        {"y=(e^(1/x))/(x^2-1)", {-3306, 1194, -0.56875, 0.66875}, {-1, 0, 1}, {{0, 0}}},
+        {"y=(e^(1/x))/(x^2-1)", {-2586.5, 788.5, -0.56875, 0.66875}, {-1, 0, 1}, {{0, 0}}},
+        // Between the end of the values at 0, where the value is 0, and
+        // the first sample with a value.
+        {"y=(sqrt(x))/(ln(x))", {-850, 3650, 1, 10.5625}, {1}, {}},
+        // From the left only (right of it the value settles at 0), where
+        // a walk's step ends a hair short of the place: the pair taken up
+        // for one side's trend keeps its jump.
+        {"y=(x+4)/(e^(1/x))", {-487.5, 2887.5, -106.875, 16.875}, {0}, {{0, 0}}},
         // In a view a thousandth wide about 0 without any value: on one
         // side the values are too large for a number up to about 0.0014,
         // on the other a part has none.
