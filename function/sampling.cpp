@@ -1367,18 +1367,21 @@ template<typename Search, typename Within>
     }
 }
 
-// A jump the walk found whose ends both lie beyond one edge, the far one
-// at the walk's step's end: the steep side of a pole a hair past the step,
-// where the rounding of the steps put it (onto -2.7e-12 beside the pole of
-// 1/tan(x) at 0 in degrees). The pole the next step holds is the break.
+// A jump the walk found whose far end lies beyond an edge at the walk's
+// step's end, its near end on the same side of the view's middle: the
+// steep side of a pole a hair past the step, where the rounding of the
+// steps put it (onto -2.7e-12 beside the pole of 1/tan(x) at 0 in degrees,
+// 2.5e-11 short of the pole of 1/(tan(2x)-1) at 22.5, whose near end lies
+// just inside the bottom edge). The pole the next step holds is the break.
 // Kept out of the loop over the pairs, which seldom comes here.
 template<typename Breaks>
 [[gnu::noinline]] void poleAfterStep(FoundBreak *found, double end, double step, const UvoAxisView &values,
                                      Breaks breakBetween)
 {
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
-    if (!(found->c < end) || within(found->ya) || within(found->yc)
-        || (found->ya > values.maximum) != (found->yc > values.maximum) || !(std::fabs(found->yc) > std::fabs(found->ya)))
+    const bool up = found->yc > values.maximum;
+    if (!(found->c < end) || within(found->yc) || (found->ya > 0.5 * (values.minimum + values.maximum)) != up
+        || !(std::fabs(found->yc) > std::fabs(found->ya)))
         return;
     const FoundBreak next = breakBetween(found->c, std::min(found->c + step, end));
     if (next.kind == BreakKind::Pole)
