@@ -1294,7 +1294,9 @@ template<typename Value>
 {
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     auto beside = [&](int j) {
-        return (at[j].visible && !at[j].broken) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
+        // The end after a step found is one too (the next step of
+        // gint(2x) half a unit on, in a pair starting there).
+        return (at[j].visible && (!at[j].broken || at[j].jump)) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
     };
     auto addedAt = [&](int j) {
         return std::any_of(added->cbegin(), added->cend(), [&](const auto &a) { return a.first == j; });

@@ -965,6 +965,9 @@ void TestPageBreaks::jumpMarksAgreeWithTheFunction_data()
         // zero jump from 16 to 13.5 across it: no step.
         row("(x^2-53.29)/(x-7.3)", "y=(x^2-53.29)/(x-7.3)", UvoGradians, {"7", "9", "13.5", "17.1"}, arrows,
             QSize(900, 640), {});
+        // Steps half a unit apart, two of them in some pairs of samples.
+        row("gint(2x)", "y=gint(2x)", UvoGradians, {"-40", "160", "-40", "160"}, arrows, QSize(900, 640),
+            stepJumps(0.5, 1, 1, 0, 0, -40, 160));
         // Poles whose walk steps end 2.5e-11 short of them, where the
         // steep side reaches just inside the bottom edge: no steps.
         row("1/(tan(2x)-1)", "y=1/(tan(2x)-1)", UvoDegrees, {"-5827.5", "1372.5", "-100", "100"}, arrows,
