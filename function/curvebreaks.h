@@ -144,6 +144,18 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
                 // from 90 away, on its poles at 8955 and 9135): the looks
                 // go on from there.
                 continue;
+            } else if (!endOfValues) {
+                // The place's own value too large for an ordinary sum, yet
+                // a value: where the values past the stretch come down
+                // toward it, the stretch was a neighbouring pole's gap of
+                // overflow, not this place's run (e^x/(1-cos x) a fifth
+                // right of 224 pi, where it is 2.9e307, and 6e307 past the
+                // gap without value around the pole).
+                double back = UvoNoValue;
+                for (double nearer = d / 2.0; !hasValue(back) && nearer >= nearest; nearer /= 2.0)
+                    back = valueAt(place + side * nearer);
+                if (hasValue(back) && std::fabs(atPlace) < std::fabs(back))
+                    return false;
             }
             if (run < 3 || !farEnough(previous))
                 return runsOff;

@@ -23,6 +23,9 @@ struct Line
     QString text;
     Value value;
     double pole = std::numeric_limits<double>::quiet_NaN();
+    // Poles at every turn of a wave, too many to name: only those stated
+    // are judged.
+    bool periodic = false;
 };
 
 // A number as a line's text writes it: the fewest decimals that read as

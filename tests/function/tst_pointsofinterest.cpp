@@ -1898,6 +1898,13 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
             pole.pole = -0.5;
             row("hole beside a pole: ", angles, pole, view);
         }
+    // Beside a pole whose gap without value lies where e^x is within a
+    // factor of 600 of the largest number (1 - cos x at 224 pi), a place
+    // a fifth of a unit on is 2.9e307 and the values past the gap fall
+    // toward it: no pole there.
+    Line waves = plain("y=(e^x)/(1-cos(x))", [](long double x) { return std::exp(x) / (1.0L - std::cos(x)); });
+    waves.periodic = true;
+    row("", UvoRadians, waves, {-200, 1800, -200, 1800});
     QRandomGenerator rng(70978);
     for (int m = 0; m < 18; ++m) {
         const double extent = std::pow(10.0, 1.5 + (m % 4) * 1.2);
@@ -1957,6 +1964,8 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound()
                      qPrintable(QStringLiteral("no pole at %1: %2").arg(p.px, 0, 'g', 17).arg(dump(f))));
             stated << p.px;
         }
+    if (line.periodic)
+        return;
     if (std::isnan(line.pole)) {
         QVERIFY2(stated.isEmpty(), qPrintable(dump(f)));
         return;
