@@ -76,7 +76,7 @@ std::vector<Node> treeOf(const UvoExecArray &code)
 } // namespace
 
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
-                            const UvoConstantValues *constants, double angleUnitsPerRadian)
+                            const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
 {
     std::vector<Place> places;
     if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty())
@@ -189,6 +189,107 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
                 places.push_back({p, true});
         }
     };
+    // A part without x: a number, its value read anywhere.
+    auto constantOf = [&](int root, double *value) {
+        for (int j = tree[size_t(root)].first; j <= root; ++j) {
+            const int op = code.at(j).opcode;
+            if (op == UvoOp::X || op == UvoOp::Y || op == UvoOp::T)
+                return false;
+        }
+        *value = valueOf(part(root), at[0]);
+        return !isUndefinedValue(*value) && std::isfinite(*value);
+    };
+    // The zeros of a divisor k T(u) + m, T the sine, cosine or tangent of a
+    // line u: where T(u) = -m/k, at most `waveMost` of them.
+    auto addWaveZeros = [&](int root) {
+        double k = 1.0, m = 0.0, c = 0.0;
+        int t = root;
+        int op = code.at(t).opcode;
+        // The shape first, by the instructions alone: most divisors are no
+        // wave, and their constants are never worked out.
+        auto trig = [&](int j) {
+            const int o = code.at(j).opcode;
+            return o == UvoOp::Sin || o == UvoOp::Cos || o == UvoOp::Tan;
+        };
+        auto wave = [&](int j) {
+            return trig(j)
+                   || (code.at(j).opcode == UvoOp::Multiply && (trig(tree[size_t(j)].left) || trig(tree[size_t(j)].right)));
+        };
+        if (op == UvoOp::Add || op == UvoOp::Subtract) {
+            const int l = tree[size_t(t)].left, r = tree[size_t(t)].right;
+            if (wave(r) && constantOf(l, &c)) {
+                m = c;
+                k = op == UvoOp::Subtract ? -1.0 : 1.0;
+                t = r;
+            } else if (wave(l) && constantOf(r, &c)) {
+                m = op == UvoOp::Subtract ? -c : c;
+                t = l;
+            } else {
+                return;
+            }
+            op = code.at(t).opcode;
+        } else if (!wave(t)) {
+            return;
+        }
+        if (op == UvoOp::Multiply) {
+            const int l = tree[size_t(t)].left, r = tree[size_t(t)].right;
+            if (constantOf(l, &c))
+                t = r;
+            else if (constantOf(r, &c))
+                t = l;
+            else
+                return;
+            k *= c;
+            op = code.at(t).opcode;
+        }
+        if ((op != UvoOp::Sin && op != UvoOp::Cos && op != UvoOp::Tan) || !(k != 0.0))
+            return;
+        const int u = tree[size_t(t)].right;
+        if (readsY(u))
+            return;
+        const UvoExecArray line_ = part(u);
+        double a = 0.0, b = 0.0;
+        if (!line(line_, &a, &b))
+            return;
+        const double level = -m / k;
+        if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
+            return;
+        // The angles in the turn (half turn for tan) where T is the level,
+        // and the turn, in the angle's own units: whole where the unit is
+        // (360 degrees, 400 gradians), as the multiples of a half or a
+        // quarter of it are.
+        auto inUnits = [&](double radians) {
+            const double v = radians * angleUnitsPerRadian;
+            return std::fabs(v - std::round(v)) <= 1e-9 * std::max(1.0, std::fabs(v)) ? std::round(v) : v;
+        };
+        const double turn = inUnits((op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
+        double bases[2];
+        if (op == UvoOp::Sin) {
+            bases[0] = inUnits(std::asin(level));
+            bases[1] = inUnits(M_PI - std::asin(level));
+        } else if (op == UvoOp::Cos) {
+            bases[0] = inUnits(std::acos(level));
+            bases[1] = -bases[0];
+        } else {
+            bases[0] = bases[1] = inUnits(std::atan(level));
+        }
+        // One base where the two are one angle (cos x = 1, sin x = -1).
+        const int distinct = std::fabs(std::remainder(bases[1] - bases[0], turn)) > 1e-12 * turn ? 2 : 1;
+        const double u0 = std::min(a * low + b, a * high + b), u1 = std::max(a * low + b, a * high + b);
+        double count = 0.0;
+        for (int j = 0; j < distinct; ++j)
+            count += std::floor((u1 - bases[j]) / turn) - std::ceil((u0 - bases[j]) / turn) + 1.0;
+        if (!(count <= double(waveMost)))
+            return;
+        for (int j = 0; j < distinct; ++j) {
+            const double base = bases[j];
+            for (double n = std::ceil((u0 - base) / turn); n <= std::floor((u1 - base) / turn); ++n) {
+                const double p = reaching(line_, a, b, base + n * turn);
+                if (p >= low && p <= high)
+                    places.push_back({p, false, true});
+            }
+        }
+    };
     for (int i = 0; i < code.size(); ++i) {
         const int op = code.at(i).opcode;
         if (op == UvoOp::End)
@@ -198,6 +299,8 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
         switch (op) {
         case UvoOp::Divide:
             addZero(tree[size_t(i)].right);
+            if (waveMost > 0)
+                addWaveZeros(tree[size_t(i)].right);
             break;
         case UvoOp::Ln:
         case UvoOp::Log:

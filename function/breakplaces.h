@@ -22,13 +22,19 @@ struct Place
 {
     double x = 0.0;
     bool whole = false; // a whole-number crossing of a gint argument, not a zero
+    bool wave = false;  // a zero of a divisor k sin(u) + m (cos, tan), one of many
 };
 
 // The places between low and high, in order: the zeros, and where
 // `wholeToo` is set the whole-number crossings too, of an argument that
 // has at most `most` of them there (more are steps closer than the
-// samples, which the searches on the values look into).
+// samples, which the searches on the values look into). Where `waveMost`
+// is above 0, the zeros of a divisor that is a constant times the sine,
+// cosine or tangent of a line plus a constant come too, where there are at
+// most that many of them: a large factor beside them can hide the poles
+// from the values (e^x/(1-cos x) far left of 0 is 1e-85 up to within
+// 1e-43 of each).
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
-                            const UvoConstantValues *constants, double angleUnitsPerRadian);
+                            const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost = 0);
 
 } // namespace breakplaces

@@ -1189,8 +1189,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             return;
         for (const breakplaces::Place &written :
              breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false, options.constants,
-                                   angleUnitsPerRadian())) {
-            const double place = written.x, near = 4.0 * curvebreaks::closestLook(place);
+                                   angleUnitsPerRadian(), count)) {
+            double place = written.x;
+            const double near = 4.0 * curvebreaks::closestLook(place);
             const int j = int(std::upper_bound(read.cbegin(), read.cend(), place,
                                                [](double x, const UvoCurveSample &s) { return x < s.point.x; })
                               - read.cbegin());
@@ -1201,8 +1202,28 @@ void UvoFunction5::findCurvePointsOfInterest()
             for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
                 known = known || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(place - p.px) <= std::min(0.1, width / 4.0)
                                   && curvebreaks::onePole(f, p.px, place));
-            if (known || !(width > 0.0) || !defined(f(place - near)) || !defined(f(place + near))
-                || !curvebreaks::isPole(f, place, 4.0 * width) || onlyComesDownAt(place, 4.0 * width))
+            if (known || !(width > 0.0))
+                continue;
+            // A zero of a divisor such as 1 - cos x lies in a gap without
+            // value where the divisor is 0 in double (within 1e-8 of 2 pi):
+            // the search between the places a quarter step on each side
+            // finds the gap and tells whether the values run off there (a
+            // step of the view's at least: the samples may have closed in
+            // on the gap's ends).
+            if (written.wave && !defined(f(place - near)) && !defined(f(place + near))) {
+                double found = place;
+                const double step = std::max(width, featureStep());
+                if (!curvebreaks::poleBetween(place - step / 4.0, place + step / 4.0, f, &found))
+                    continue;
+                // The zero itself where the search ended in its gap: the
+                // gap's middle lies off it where the values grow faster on
+                // one side (e^x/(1-cos x) near 222 pi).
+                if (defined(f(found)) || defined(f(place + (found - place) / 2.0)))
+                    place = found;
+            } else if (!defined(f(place - near)) || !defined(f(place + near)) || !curvebreaks::isPole(f, place, 4.0 * width)) {
+                continue;
+            }
+            if (onlyComesDownAt(place, 4.0 * width))
                 continue;
             rightSample = read[k].point;
             leftSample = read[i].point;

@@ -2292,13 +2292,19 @@ void UvoFunction5::breakAtListedPoles()
     auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
     const UvoAxisView along = plane->xAxisView();
     QVector<UvoPoleStretch> poles;
-    for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest)) {
-        if (p.type != UvoPoiType::VerticalAsymptote)
-            continue;
-        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), p.px,
+    // In order along the curve, as the stretches are gathered: the places
+    // read from how the function is written are listed after those the
+    // values showed.
+    QVector<double> listed;
+    for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+        if (p.type == UvoPoiType::VerticalAsymptote)
+            listed.append(p.px);
+    std::sort(listed.begin(), listed.end());
+    for (const double place : std::as_const(listed)) {
+        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
         const int i = int(after - samples.cbegin());
-        if (i < 1 || i >= samples.size() || !(samples[i - 1].point.x < p.px))
+        if (i < 1 || i >= samples.size() || !(samples[i - 1].point.x < place))
             continue;
         // Two listed poles between samples the curve does not join, beyond
         // the view or on its edge: between them the curve still runs across
@@ -2311,19 +2317,25 @@ void UvoFunction5::breakAtListedPoles()
         bool pair = false;
         for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
             pair = pair
-                   || (q.type == UvoPoiType::VerticalAsymptote && q.px != p.px && samples[i - 1].point.x < q.px
+                   || (q.type == UvoPoiType::VerticalAsymptote && q.px != place && samples[i - 1].point.x < q.px
                        && q.px < samples[i].point.x);
         const bool bothJoined = joined(samples[i - 1]) && joined(samples[i]);
         if (!bothJoined && !(pair && inRange(samples[i - 1]) && inRange(samples[i])))
             continue;
-        // The pole of this section: another section's lies elsewhere.
-        if (!curvebreaks::isPole(valueAt, p.px, 4.0 * (samples[i].point.x - samples[i - 1].point.x)))
+        // The pole of this section: another section's lies elsewhere. A
+        // place in a gap of rounding is looked at as the point search does
+        // (1 - cos x is 0 in double within 6e-7 of 400 gradians, and the
+        // last values before the gap move by whole last digits of it).
+        const double reach = 4.0 * (samples[i].point.x - samples[i - 1].point.x);
+        const bool inGap = !hasValue(valueAt(place));
+        if (!curvebreaks::runsOffToward(valueAt, place, -1.0, reach, !inGap)
+            && !curvebreaks::runsOffToward(valueAt, place, 1.0, reach, !inGap))
             continue;
         if (poles.isEmpty() || poles.last().after < i) {
-            poles.append({i, p.px, p.px});
+            poles.append({i, place, place});
         } else if (poles.last().after == i && !bothJoined) {
-            poles.last().from = std::min(poles.last().from, p.px);
-            poles.last().to = std::max(poles.last().to, p.px);
+            poles.last().from = std::min(poles.last().from, place);
+            poles.last().to = std::max(poles.last().to, place);
         }
     }
     if (!poles.isEmpty())

@@ -241,6 +241,8 @@ private slots:
     void oddRootsCrossTheAxis_data();
     void oddRootsCrossTheAxis();
     void asymptotesOnlyWhereValuesGrowWithoutBound_data();
+    void asymptotesAtEveryZeroOfAWaveDivisor();
+    void asymptotesAtEveryZeroOfAWaveDivisor_data();
     void asymptotesOnlyWhereValuesGrowWithoutBound();
 };
 
@@ -1975,6 +1977,68 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound()
     if (line.text.startsWith(QStringLiteral("y=e^")))
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(line.pole, 'g', 17), "0", 1e-9 * width),
                  qPrintable(dump(f)));
+}
+
+void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // The divisor's zeros: each of `first` plus the whole turns, in the
+    // angle's units.
+    QTest::addColumn<QVector<double>>("first");
+    QTest::addColumn<double>("turn");
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    const double turns[] = {360.0, 2.0 * M_PI, 400.0};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double turn = turns[angles];
+        // Left of 0 e^x makes the values 1e-85 up to within 1e-43 of each
+        // pole, where the samples show no sign of it; right of 0 the poles
+        // lie among values up to 1e260.
+        // In degrees and gradians e^(x/60), which neither underflows to 0
+        // nor overflows over the view.
+        const QString exp = angles == UvoRadians ? QStringLiteral("e^x") : QStringLiteral("e^(x/60)");
+        const double view = angles == UvoRadians ? 1.0 : 60.0;
+        QTest::newRow(qPrintable(QStringLiteral("%1/(1-cos x), %2").arg(exp, units[angles])))
+            << angles << QStringLiteral("y=(%1)/(1-cos(x))").arg(exp) << QVector<double>{-200 * view, 600 * view, -200, 1800}
+            << QVector<double>{0.0} << turn;
+        QTest::newRow(qPrintable(QStringLiteral("%1/(2sin(x)-1), %2").arg(exp, units[angles])))
+            << angles << QStringLiteral("y=(%1)/(2sin(x)-1)").arg(exp) << QVector<double>{-150 * view, 50 * view, -10, 10}
+            << QVector<double>{turn / 12.0, 5.0 * turn / 12.0} << turn;
+    }
+}
+
+void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor()
+{
+    // Every zero of a divisor written as a wave gets its asymptote, however
+    // small the values are beside it, and the curve is not joined across it.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QVector<double>, first);
+    QFETCH(double, turn);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0];
+    const QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
+    int zeros = 0;
+    for (const double base : std::as_const(first))
+        for (double n = std::ceil((view[0] - base) / turn); base + n * turn <= view[1]; ++n, ++zeros) {
+            const double zero = base + n * turn;
+            bool stated = false;
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                stated = stated || (p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - zero) <= 1e-5 * width); // a hundredth of a pixel
+            QVERIFY2(stated, qPrintable(QStringLiteral("no asymptote at %1").arg(zero, 0, 'g', 12)));
+            const auto after = std::upper_bound(samples.cbegin(), samples.cend(), zero,
+                                                [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+            QVERIFY(after != samples.cbegin() && after != samples.cend());
+            const UvoCurveSample &left = *(after - 1), &right = *after;
+            QVERIFY2(!(left.visible && !left.broken && right.visible && !right.broken && !right.jump),
+                     qPrintable(QStringLiteral("joined across %1").arg(zero, 0, 'g', 12)));
+        }
+    QVERIFY(zeros > 10);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
