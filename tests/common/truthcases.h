@@ -1046,6 +1046,20 @@ inline std::vector<Case> namedCases()
                       true, QSize(900, 640));
         k->places = periodicPlaces(0, M_PIl);
     }
+    // The poles of e^x/(1-cos(x)) where e^x is 1e-85 up to within 1e-43 of
+    // each, with no sign of them in the samples; right of 0 a place a fifth
+    // from 224 pi is 2.9e307, with larger values past the pole's gap of
+    // overflow. In degrees and gradians e^(x/60), which stays a number.
+    {
+        Case *k = add(exp(x()) / (n(1) - call(Node::Cos, x())), Radians, "-200", "1800", "-200", "1800", false,
+                      QSize(900, 640));
+        k->places = periodicPlaces(0, 2 * M_PIl);
+        for (const int unit : {int(Degrees), int(Gradians)}) {
+            Case *d = add(exp(x() / n(60)) / (n(1) - call(Node::Cos, x())), unit, "-12000", "36000", "-200", "1800",
+                          false, QSize(900, 640));
+            d->places = periodicPlaces(0, unit == Degrees ? 360 : 400);
+        }
+    }
     (void)e;
     return cases;
 }

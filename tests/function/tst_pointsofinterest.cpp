@@ -1988,23 +1988,26 @@ void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor_data()
     // angle's units.
     QTest::addColumn<QVector<double>>("first");
     QTest::addColumn<double>("turn");
+    // The zeros up to there are looked at.
+    QTest::addColumn<double>("upTo");
     static const char *units[] = {"degrees", "radians", "gradians"};
     const double turns[] = {360.0, 2.0 * M_PI, 400.0};
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
         const double turn = turns[angles];
         // Left of 0 e^x makes the values 1e-85 up to within 1e-43 of each
-        // pole, where the samples show no sign of it; right of 0 the poles
-        // lie among values up to 1e260.
+        // pole, where the samples 4 units apart show no sign of it; right
+        // of 0 the poles lie among values up to the largest number, past
+        // which (from 690 on) the page has none to state them by.
         // In degrees and gradians e^(x/60), which neither underflows to 0
         // nor overflows over the view.
         const QString exp = angles == UvoRadians ? QStringLiteral("e^x") : QStringLiteral("e^(x/60)");
         const double view = angles == UvoRadians ? 1.0 : 60.0;
         QTest::newRow(qPrintable(QStringLiteral("%1/(1-cos x), %2").arg(exp, units[angles])))
-            << angles << QStringLiteral("y=(%1)/(1-cos(x))").arg(exp) << QVector<double>{-200 * view, 600 * view, -200, 1800}
-            << QVector<double>{0.0} << turn;
+            << angles << QStringLiteral("y=(%1)/(1-cos(x))").arg(exp) << QVector<double>{-200 * view, 1800 * view, -200, 1800}
+            << QVector<double>{0.0} << turn << 690 * view;
         QTest::newRow(qPrintable(QStringLiteral("%1/(2sin(x)-1), %2").arg(exp, units[angles])))
             << angles << QStringLiteral("y=(%1)/(2sin(x)-1)").arg(exp) << QVector<double>{-150 * view, 50 * view, -10, 10}
-            << QVector<double>{turn / 12.0, 5.0 * turn / 12.0} << turn;
+            << QVector<double>{turn / 12.0, 5.0 * turn / 12.0} << turn << 50 * view;
     }
 }
 
@@ -2017,7 +2020,10 @@ void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor()
     QFETCH(QVector<double>, view);
     QFETCH(QVector<double>, first);
     QFETCH(double, turn);
+    QFETCH(double, upTo);
     ViewPlane plane(angles);
+    // A page's plot, whose samples lie 4 units apart in radians.
+    plane.rect = QRect(QPoint(0, 0), QPoint(900, 640));
     plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
@@ -2025,7 +2031,7 @@ void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor()
     const QVector<UvoCurveSample> &samples = f.sampledSections.front().samples;
     int zeros = 0;
     for (const double base : std::as_const(first))
-        for (double n = std::ceil((view[0] - base) / turn); base + n * turn <= view[1]; ++n, ++zeros) {
+        for (double n = std::ceil((view[0] - base) / turn); base + n * turn <= upTo; ++n, ++zeros) {
             const double zero = base + n * turn;
             bool stated = false;
             for (const UvoPointOfInterest &p : f.pointsOfInterest)
