@@ -2440,10 +2440,43 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 }
                 looks.append(UvoPoint(p, v));
             }
+            // A wave much faster than the pixels may lie beyond the view at
+            // each of those looks and still come into it between them
+            // (sin(100x)+ln(abs(x-7.3)) right of 7.3 in a view 500 wide, in
+            // it here and there from 1.75 pixels off, but not at 3 or 1.5):
+            // then every sixteenth of a pixel is looked at, out from the
+            // pole, and the first in the view is the nearest.
+            const int fineLooks = 48;
+            int fine = 0;
+            for (int q = 1; in == pole && q < fineLooks; ++q) {
+                const double p = pole + side * reach * q / fineLooks;
+                const double v = valueAt(p);
+                if (p != pole && within(v)) {
+                    in = p;
+                    inValue = v;
+                    fine = q;
+                }
+            }
             if (in == pole)
                 continue;
-            const double out = in + (pole - in) / 2.0;
-            const double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
+            double out = fine > 1 ? pole + side * reach * (fine - 1) / fineLooks : in + (pole - in) / 2.0;
+            double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
+            // A sample beyond the view between the two would cut the stroke
+            // from the edge off `in` (cos(100x)+abs(x-2)^(-0.3) right of 2,
+            // a sample a pixel from the look): the edge lies before the
+            // nearest such one.
+            bool outSampled = false;
+            const auto past = std::partition_point(samples.cbegin(), samples.cend(), [&](const UvoCurveSample &s) {
+                return side > 0 ? s.point.x < in : s.point.x <= in;
+            });
+            int k = int(past - samples.cbegin()) - (side > 0 ? 1 : 0);
+            for (; k >= 0 && k < samples.size() && (samples[k].point.x - out) * side > 0; k -= int(side))
+                if (!within(samples[k].point.y)) {
+                    out = samples[k].point.x;
+                    outValue = samples[k].point.y;
+                    outSampled = true;
+                    break;
+                }
             QVector<UvoCurveSample> run;
             // The looks in the view farther out in a row with it are drawn
             // too, up to the edge where the curve leaves the view again: a
@@ -2477,7 +2510,8 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 if (e != in)
                     run.append(make(e, valueAt(e), true));
             }
-            run.append(make(out, outValue, false));
+            if (!outSampled)
+                run.append(make(out, outValue, false));
             for (const UvoCurveSample &s : std::as_const(run))
                 samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
                                                 [](double x, const UvoCurveSample &t) { return x < t.point.x; }),

@@ -1726,6 +1726,21 @@ void TestPageBreaks::poleSideBetweenSamplesReachesTheEdge_data()
     // the wave swings in and out of the view many times between them.
     row("y=cos(50x)+abs(x-1)^(-0.3)", UvoGradians, {"-92671", "35329", "0.2", "1.3"}, QSize(900, 640), true, 1, -1,
         1);
+    // A wave much faster than the pixels: it comes into the view within
+    // three pixels of the pole between the looks at halving distances from
+    // there, which all fall where it is beyond the view.
+    row("y=sin(100x)+ln(abs(x-7.3))", UvoRadians, {"-392.7", "107.3", "1", "9"}, QSize(900, 640), false, 7.3, 1, -1);
+    row("y=sin(50x)+ln(abs(x+3.5))", UvoRadians, {"-100003.5", "99996.5", "7", "14"}, QSize(600, 600), false, -3.5,
+        -1, -1);
+    row("y=cos(100x)+0.1/(x-1)", UvoRadians, {"-10", "10", "-1", "1"}, QSize(900, 640), false, 1, -1, -1);
+    row("y=cos(100x)+1/(sqrt(abs(x+3.5)))", UvoRadians, {"-13.78125", "1.84375", "-2", "3"}, QSize(600, 600), true,
+        -3.5, 1, 1);
+    // The look nearest the pole in the view lies a sample or more beyond
+    // the edge toward it: that sample, beyond the view, ends the stroke
+    // first.
+    row("y=cos(100x)+abs(x-2)^(-0.3)", UvoRadians, {"-100", "100", "-1", "1"}, QSize(600, 600), false, 2, 1, 1);
+    row("y=cos(100x)+ln(abs(x-0.5))", UvoRadians, {"-53", "72", "-1", "7"}, QSize(800, 500), false, 0.5, -1, -1);
+    row("y=sin(50x)+ln(abs(x-0.5))", UvoGradians, {"-800", "3200", "3", "10"}, QSize(600, 600), true, 0.5, 1, -1);
     // The sample beside the pole has no value, the curve between them has.
     row("y=1/(ln(x-0.5))", UvoGradians, {"-149.5", "850.5", "-1000", "100"}, QSize(500, 700), false, 1.5, -1, -1);
     // The values pass the largest number before the pole, and the curve
