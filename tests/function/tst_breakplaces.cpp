@@ -38,8 +38,16 @@ void TestBreakPlaces::places_data()
     QTest::newRow("gint shifted") << "y=gint(x-0.25)*x" << -1.0 << 2.0 << 100 << L{} << L{-0.75, 0.25, 1.25};
     QTest::newRow("gint divisor") << "y=(x+0.5)/(gint(x))" << 0.5 << 3.5 << 100 << L{} << L{1, 2, 3};
     QTest::newRow("more steps than asked for") << "y=gint(1000x)" << -10.0 << 10.0 << 100 << L{} << L{};
-    // No line: left to the searches on the values.
-    QTest::newRow("quadratic divisor") << "y=1/(x^2-1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    // A parabola's zeros, where it crosses 0 within the stretch.
+    QTest::newRow("quadratic divisor") << "y=1/(x^2-1)" << -10.0 << 10.0 << 100 << L{-1, 1} << L{};
+    QTest::newRow("quadratic divisor in a wide view") << "y=(e^x)/(x^2-1)" << -3451.0 << 1049.0 << 100 << L{-1, 1}
+                                                      << L{};
+    QTest::newRow("quadratic under ln and abs") << "y=ln(abs(x^2-x-2))" << -10.0 << 10.0 << 100 << L{-1, 2}
+                                          << L{};
+    QTest::newRow("quadratic touching 0") << "y=1/(x^2-2x+1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    QTest::newRow("quadratic without zeros") << "y=1/(x^2+1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    // No line nor parabola: left to the searches on the values.
+    QTest::newRow("cubic divisor") << "y=1/(x^3-x)" << -10.0 << 10.0 << 100 << L{} << L{};
     QTest::newRow("trigonometric divisor") << "y=(gint(x))/(1-cos(x))" << 0.5 << 2.5 << 100 << L{} << L{1, 2};
     QTest::newRow("positive power") << "y=abs(x-1)^2" << -10.0 << 10.0 << 100 << L{} << L{};
     QTest::newRow("outside the stretch") << "y=ln(abs(x-20))" << -10.0 << 10.0 << 100 << L{} << L{};

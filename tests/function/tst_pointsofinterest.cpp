@@ -494,6 +494,12 @@ void TestPointsOfInterest::verticalAsymptotes_data()
     QTest::newRow("y=(e^x)/(1-cos(x)), radians")
         << int(UvoRadians) << QStringLiteral("y=(e^x)/(1-cos(x))") << QVector<double>{-56.25, 56.25, -725000000, 1525000000}
         << turns;
+    // Both poles of a quadratic divisor within one step of a wide view,
+    // the values of one sign on both sides of the two (every unit alike).
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2-1), x -3451 to 1049, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^x)/(x^2-1)") << QVector<double>{-3451, 1049, -3451, 1049}
+            << QVector<double>{-1, 1};
 }
 
 void TestPointsOfInterest::verticalAsymptotes()
