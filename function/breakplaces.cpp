@@ -8,8 +8,6 @@
 
 namespace breakplaces {
 
-namespace {
-
 // How many values an instruction takes from the stack: 0 for a value, 1
 // or 2 for a step, -1 for the markers that take no part in evaluation.
 int operandsOf(int op)
@@ -31,6 +29,8 @@ int operandsOf(int op)
         return -1;
     }
 }
+
+namespace {
 
 // The instructions of the code as a tree: for each step the last
 // instruction (the root) of each operand, and for every instruction the
