@@ -81,7 +81,7 @@ int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constant
 
 bool crossAtSignChange(QVector<UvoCurveSample> &samples, double pole, double side, double reach,
                        const std::function<double(double)> &valueAt, const std::function<int(double)> &signAt,
-                       const UvoAxisView &values)
+                       const UvoAxisView &values, UvoCurveSample (*make)(double, double, bool))
 {
     const double close = pole + side * 4.0 * curvebreaks::closestLook(pole);
     if (curvebreaks::hasValue(valueAt(close)))
@@ -131,14 +131,6 @@ bool crossAtSignChange(QVector<UvoCurveSample> &samples, double pole, double sid
     };
     if (!beyond(from, nearSign) || !beyond(to, -nearSign))
         return false;
-    auto make = [](double p, double v, bool shown) {
-        UvoCurveSample s;
-        s.point = UvoPoint(p, v);
-        s.parameter = p;
-        s.visible = shown;
-        s.broken = !shown;
-        return s;
-    };
     const double edgeNear = nearSign > 0 ? values.maximum : values.minimum;
     const double edgeFar = nearSign > 0 ? values.minimum : values.maximum;
     const UvoCurveSample added[] = {make(close, UvoNoValue, false), make(from, edgeNear, true), make(to, edgeFar, true),

@@ -27,8 +27,10 @@ int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constant
 // through 0 at 0.001, for (x-0.001) e^(1/x) right of 0). A stroke from one
 // edge to the other is added at the place where the sign changes, with a
 // break on each side of it. False where nothing was added.
+// `make` gives the sample at a place with a value, shown or breaking the
+// curve.
 bool crossAtSignChange(QVector<UvoCurveSample> &samples, double pole, double side, double reach,
                        const std::function<double(double)> &valueAt, const std::function<int(double)> &signAt,
-                       const UvoAxisView &values);
+                       const UvoAxisView &values, UvoCurveSample (*make)(double, double, bool));
 
 } // namespace overflowsides

@@ -2484,7 +2484,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
         if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum))
             for (const double side : {-1.0, 1.0})
-                overflowsides::crossAtSignChange(samples, poi.px, side, reach, valueAt, signAt, values);
+                overflowsides::crossAtSignChange(samples, poi.px, side, reach, valueAt, signAt, values, make);
 }
 
 // Whether an explicit curve steps at the place `edge` that the search

@@ -2,11 +2,33 @@
 // written, read from its compiled code: zeros of divisors, logarithms'
 // arguments and negative powers' bases that are lines in x (through abs
 // and sqrt), and the whole-number crossings of gint's argument, exact to
-// the last digit, and nothing for an argument that is no line.
+// the last digit, and nothing for an argument that is no line. And the
+// sign of a value too large for a number, read from the same code where
+// the evaluator gives it no value.
 #include "common/uvotest.h"
 #include "function/breakplaces.h"
+#include "function/overflowsides.h"
 #include "function/uvoconstantset.h"
 #include "testfunctions.h"
+
+namespace {
+
+// A text compiled with the constant a = 2.
+struct Compiled
+{
+    UvoConstantSet constants;
+    UvoFunction5 f;
+    explicit Compiled(const QString &text)
+    {
+        constants.constant(0)->value = 2;
+        f.options.constants = &constants;
+        f.options.equationText = text;
+        f.compile();
+    }
+    bool ok() const { return f.compiled && !f.sections.empty(); }
+};
+
+} // namespace
 
 class TestBreakPlaces : public QObject
 {
@@ -15,6 +37,8 @@ class TestBreakPlaces : public QObject
 private slots:
     void places_data();
     void places();
+    void overflowSigns_data();
+    void overflowSigns();
 };
 
 void TestBreakPlaces::places_data()
@@ -62,18 +86,12 @@ void TestBreakPlaces::places()
     QFETCH(int, most);
     QFETCH(QList<double>, zeros);
     QFETCH(QList<double>, wholes);
-    UvoConstantSet constants;
-    constants.constant(0)->value = 2;
-    UvoFunction5 f;
-    f.options.constants = &constants;
-    f.options.equationText = text;
-    f.compile();
-    QVERIFY(f.compiled);
-    QVERIFY(!f.sections.empty());
+    const Compiled c(text);
+    QVERIFY(c.ok());
     auto found = [&](bool wholeToo) {
         QList<double> zero, whole;
         for (const breakplaces::Place &p :
-             breakplaces::placesIn(f.sections[0], low, high, most, wholeToo, &constants, 1.0))
+             breakplaces::placesIn(c.f.sections[0], low, high, most, wholeToo, &c.constants, 1.0))
             (p.whole ? whole : zero).append(p.x);
         return qMakePair(zero, whole);
     };
@@ -94,6 +112,38 @@ void TestBreakPlaces::places()
     // Zeros alone where whole numbers are not asked for.
     QVERIFY(same(found(false).first, zeros));
     QVERIFY(found(false).second.isEmpty());
+}
+
+void TestBreakPlaces::overflowSigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("sign");
+    QTest::newRow("negative factor") << "y=(x-0.001)*e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("positive factor") << "y=(x-0.001)*e^(1/x)" << 0.0012 << 1;
+    QTest::newRow("zero factor") << "y=(x-0.001)*e^(1/x)" << 0.001 << 0;
+    QTest::newRow("a value of its own") << "y=(x-0.001)*e^(1/x)" << 0.5 << 0;
+    QTest::newRow("quotient") << "y=(e^(1/x))/(x-0.001)" << 0.0005 << -1;
+    QTest::newRow("negated") << "y=-e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("sum with a number") << "y=3-e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("difference of two") << "y=e^(1/x)-e^(2/x)" << 0.0005 << 0;
+    QTest::newRow("power of a positive base") << "y=2^(1/x)*(x-1)" << 0.0005 << -1;
+    QTest::newRow("exp step") << "y=exp(1/x)*(x-1)" << 0.0005 << -1;
+    QTest::newRow("a part without value") << "y=sqrt(x-1)*e^(1/x)" << 0.0005 << 0;
+    QTest::newRow("a wave of it") << "y=sin(e^(1/x))" << 0.0005 << 0;
+    QTest::newRow("a wave as the factor") << "y=cos(x+180)*e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("a finite value") << "y=1/x" << 0.0005 << 0;
+}
+
+void TestBreakPlaces::overflowSigns()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(int, sign);
+    const Compiled c(text);
+    QVERIFY(c.ok());
+    for (const double units : {1.0, 180.0 / M_PI, 200.0 / M_PI})
+        QCOMPARE(overflowsides::signAt(c.f.sections[0], x, &c.constants, units), sign);
 }
 
 UVO_TEST_MAIN(TestBreakPlaces)
