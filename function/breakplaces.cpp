@@ -8,8 +8,6 @@
 
 namespace breakplaces {
 
-namespace {
-
 // How many values an instruction takes from the stack: 0 for a value, 1
 // or 2 for a step, -1 for the markers that take no part in evaluation.
 int operandsOf(int op)
@@ -31,6 +29,8 @@ int operandsOf(int op)
         return -1;
     }
 }
+
+namespace {
 
 // The instructions of the code as a tree: for each step the last
 // instruction (the root) of each operand, and for every instruction the
@@ -153,6 +153,30 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
         }
         return p;
     };
+    // Whether the part is a parabola A u^2 + B u + C in u = x - middle:
+    // through three of the four places, and through the fourth to within
+    // the rounding of its terms. Looked at only where it is no line.
+    const double middle = 0.5 * (low + high), far = std::max(std::fabs(low), std::fabs(high));
+    auto parabola = [&](const UvoExecArray &c, double *A, double *B, double *C) {
+        double u[4], v[4];
+        double size = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            u[k] = at[k] - middle;
+            v[k] = valueOf(c, at[k]);
+            if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
+                return false;
+            size = std::max(size, std::fabs(v[k]));
+        }
+        const double d1 = (v[1] - v[0]) / (u[1] - u[0]), d2 = (v[3] - v[1]) / (u[3] - u[1]);
+        *A = (d2 - d1) / (u[3] - u[0]);
+        *B = d1 - *A * (u[0] + u[1]);
+        *C = v[0] - (*A * u[0] + *B) * u[0];
+        if (!(*A != 0.0) || !std::isfinite(*A) || !std::isfinite(*B) || !std::isfinite(*C))
+            return false;
+        const double slope = std::fabs(2.0 * *A * middle) + std::fabs(*B);
+        const double within = 1e-10 * (size + slope * far + std::fabs(*A) * far * far);
+        return std::fabs(v[2] - ((*A * u[2] + *B) * u[2] + *C)) <= within;
+    };
     auto addZero = [&](int root) {
         // Through abs and sqrt, whose argument is 0 where they are.
         for (;;) {
@@ -166,7 +190,27 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
                     places.push_back({p, false});
                 return;
             }
+            // A parabola's zeros where it crosses 0 (x^2 - 1 under a
+            // wave or e^x, whose poles at -1 and 1 one sample can hold),
+            // each brought to its last digits along the tangent there. Not
+            // abs or sqrt of one, which looks like it where it stays off 0.
             const int op = code.at(root).opcode;
+            double A = 0.0, B = 0.0, C = 0.0;
+            if (op != UvoOp::Abs && op != UvoOp::Sqrt && parabola(c, &A, &B, &C)) {
+                const double disc = B * B - 4.0 * A * C;
+                if (disc > 0.0) {
+                    const double q = -0.5 * (B + std::copysign(std::sqrt(disc), B));
+                    for (const double r : {q / A, q != 0.0 ? C / q : 0.0}) {
+                        const double x = middle + r, slope = 2.0 * A * r + B;
+                        if (!(slope != 0.0) || !(x >= low && x <= high))
+                            continue;
+                        const double p = reaching(c, slope, -slope * x, 0.0);
+                        if (p >= low && p <= high)
+                            places.push_back({p, false});
+                    }
+                }
+                return;
+            }
             if (op != UvoOp::Abs && op != UvoOp::Sqrt)
                 return;
             root = tree[size_t(root)].right;

@@ -18,6 +18,10 @@ class UvoConstantValues;
 // nothing there.
 namespace breakplaces {
 
+// How many values an instruction takes from the stack: 0 for a value, 1
+// or 2 for a step, -1 for the markers that take no part in evaluation.
+int operandsOf(int op);
+
 struct Place
 {
     double x = 0.0;

@@ -514,7 +514,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
         return nan;
     const double nearest = closestLook(place);
     constexpr int drawnFrom = 12;
-    double previous = nan, first = nan, last = nan, farther = nan, nearer = nan;
+    double previous = nan, first = nan, last = nan, farther = nan, nearer = nan, beforeLast = nan;
     // Changes in a row that grew by half again at least, with the size by
     // a quarter (not the rounding beside a zero over zero, which grows as
     // the looks close in but stays in the last digits): three such are a
@@ -540,6 +540,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
                 runPeak = std::max(runPeak, std::fabs(v));
             if (std::fabs(v) < 0.5 * runPeak)
                 runPeak = 0.0;
+            beforeLast = last;
             last = change;
             if (std::isnan(first))
                 first = last;
@@ -559,9 +560,13 @@ double settlesOn(Value valueAt, double place, double side, double width)
         return nan;
     if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
         return nan;
-    // A value that stopped moving at all is its own limit (e^(-1/x) is 0
-    // within a few thousandths of 0 on the right).
-    if (last == 0.0)
+    // A value that stopped moving at all, having settled before, is its
+    // own limit (e^(-1/x) is 0 within a few thousandths of 0 on the
+    // right). Not one that only stands still for a look among the swings
+    // of rounding beside a zero over zero ((x^2-53.29)/(x-7.3) a
+    // trillionth right of 7.3 keeps its double for one halving after a
+    // change of a thousandth).
+    if (last == 0.0 && !(beforeLast > rounding))
         return previous;
     // Beside the place the value moves in step with the distance: half the
     // distance, half the move.

@@ -10,6 +10,7 @@
 #include "foundation/valuetext.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
+#include "function/overflowsides.h"
 #include "function/planemapping.h"
 #include "function/tokenizer.h"
 #include "function/uvoconstantset.h"
@@ -2518,6 +2519,18 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                                s);
         }
     }
+    // A side whose values next to the pole pass the largest number with
+    // the other sign than the first value out crosses the view between
+    // them ((x-0.001) e^(1/x) right of 0).
+    if (restrictionUse == RestrictionUse::Values)
+        return;
+    auto signAt = [&](double p) {
+        return overflowsides::signAt(*currentCode, p, options.constants, angleUnitsPerRadian());
+    };
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
+        if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum))
+            for (const double side : {-1.0, 1.0})
+                overflowsides::crossAtSignChange(samples, poi.px, side, reach, valueAt, signAt, values, make);
 }
 
 // Whether an explicit curve steps at the place `edge` that the search

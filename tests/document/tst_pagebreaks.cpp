@@ -1583,6 +1583,13 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     // A sample on the hole at 1, the one before it without value: the
     // stretch between, up to the pole at 0, is brought in.
     row("y=(ln(x))/(x^2-1)", UvoRadians, {"-561.5", "563.5", "-2.25", "2.25"}, QSize(600, 600), 0, 1, 1);
+    // Right of 0 the values pass the largest number downward and, past
+    // the zero at 0.001, upward: the evaluator gives none up to 0.0014,
+    // where the first is far above the view. The curve crosses the view
+    // from its bottom within a pixel of the pole.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        row("y=(x-0.001)*e^(1/x)", angles, {"-56.25", "56.25", "-11.25", "11.25"}, QSize(500, 700), 0, 1, -1);
+    row("y=(x-0.001)*e^(1/x)", UvoDegrees, {"-212.499", "912.501", "-1068.75", "168.75"}, QSize(600, 600), 0, 1, -1);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()

@@ -2,11 +2,33 @@
 // written, read from its compiled code: zeros of divisors, logarithms'
 // arguments and negative powers' bases that are lines in x (through abs
 // and sqrt), and the whole-number crossings of gint's argument, exact to
-// the last digit, and nothing for an argument that is no line.
+// the last digit, and nothing for an argument that is no line. And the
+// sign of a value too large for a number, read from the same code where
+// the evaluator gives it no value.
 #include "common/uvotest.h"
 #include "function/breakplaces.h"
+#include "function/overflowsides.h"
 #include "function/uvoconstantset.h"
 #include "testfunctions.h"
+
+namespace {
+
+// A text compiled with the constant a = 2.
+struct Compiled
+{
+    UvoConstantSet constants;
+    UvoFunction5 f;
+    explicit Compiled(const QString &text)
+    {
+        constants.constant(0)->value = 2;
+        f.options.constants = &constants;
+        f.options.equationText = text;
+        f.compile();
+    }
+    bool ok() const { return f.compiled && !f.sections.empty(); }
+};
+
+} // namespace
 
 class TestBreakPlaces : public QObject
 {
@@ -15,6 +37,8 @@ class TestBreakPlaces : public QObject
 private slots:
     void places_data();
     void places();
+    void overflowSigns_data();
+    void overflowSigns();
 };
 
 void TestBreakPlaces::places_data()
@@ -38,8 +62,16 @@ void TestBreakPlaces::places_data()
     QTest::newRow("gint shifted") << "y=gint(x-0.25)*x" << -1.0 << 2.0 << 100 << L{} << L{-0.75, 0.25, 1.25};
     QTest::newRow("gint divisor") << "y=(x+0.5)/(gint(x))" << 0.5 << 3.5 << 100 << L{} << L{1, 2, 3};
     QTest::newRow("more steps than asked for") << "y=gint(1000x)" << -10.0 << 10.0 << 100 << L{} << L{};
-    // No line: left to the searches on the values.
-    QTest::newRow("quadratic divisor") << "y=1/(x^2-1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    // A parabola's zeros, where it crosses 0 within the stretch.
+    QTest::newRow("quadratic divisor") << "y=1/(x^2-1)" << -10.0 << 10.0 << 100 << L{-1, 1} << L{};
+    QTest::newRow("quadratic divisor in a wide view") << "y=(e^x)/(x^2-1)" << -3451.0 << 1049.0 << 100 << L{-1, 1}
+                                                      << L{};
+    QTest::newRow("quadratic under ln and abs") << "y=ln(abs(x^2-x-2))" << -10.0 << 10.0 << 100 << L{-1, 2}
+                                          << L{};
+    QTest::newRow("quadratic touching 0") << "y=1/(x^2-2x+1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    QTest::newRow("quadratic without zeros") << "y=1/(x^2+1)" << -10.0 << 10.0 << 100 << L{} << L{};
+    // No line nor parabola: left to the searches on the values.
+    QTest::newRow("cubic divisor") << "y=1/(x^3-x)" << -10.0 << 10.0 << 100 << L{} << L{};
     QTest::newRow("trigonometric divisor") << "y=(gint(x))/(1-cos(x))" << 0.5 << 2.5 << 100 << L{} << L{1, 2};
     QTest::newRow("positive power") << "y=abs(x-1)^2" << -10.0 << 10.0 << 100 << L{} << L{};
     QTest::newRow("outside the stretch") << "y=ln(abs(x-20))" << -10.0 << 10.0 << 100 << L{} << L{};
@@ -54,18 +86,12 @@ void TestBreakPlaces::places()
     QFETCH(int, most);
     QFETCH(QList<double>, zeros);
     QFETCH(QList<double>, wholes);
-    UvoConstantSet constants;
-    constants.constant(0)->value = 2;
-    UvoFunction5 f;
-    f.options.constants = &constants;
-    f.options.equationText = text;
-    f.compile();
-    QVERIFY(f.compiled);
-    QVERIFY(!f.sections.empty());
+    const Compiled c(text);
+    QVERIFY(c.ok());
     auto found = [&](bool wholeToo) {
         QList<double> zero, whole;
         for (const breakplaces::Place &p :
-             breakplaces::placesIn(f.sections[0], low, high, most, wholeToo, &constants, 1.0))
+             breakplaces::placesIn(c.f.sections[0], low, high, most, wholeToo, &c.constants, 1.0))
             (p.whole ? whole : zero).append(p.x);
         return qMakePair(zero, whole);
     };
@@ -86,6 +112,38 @@ void TestBreakPlaces::places()
     // Zeros alone where whole numbers are not asked for.
     QVERIFY(same(found(false).first, zeros));
     QVERIFY(found(false).second.isEmpty());
+}
+
+void TestBreakPlaces::overflowSigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("sign");
+    QTest::newRow("negative factor") << "y=(x-0.001)*e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("positive factor") << "y=(x-0.001)*e^(1/x)" << 0.0012 << 1;
+    QTest::newRow("zero factor") << "y=(x-0.001)*e^(1/x)" << 0.001 << 0;
+    QTest::newRow("a value of its own") << "y=(x-0.001)*e^(1/x)" << 0.5 << 0;
+    QTest::newRow("quotient") << "y=(e^(1/x))/(x-0.001)" << 0.0005 << -1;
+    QTest::newRow("negated") << "y=-e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("sum with a number") << "y=3-e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("difference of two") << "y=e^(1/x)-e^(2/x)" << 0.0005 << 0;
+    QTest::newRow("power of a positive base") << "y=2^(1/x)*(x-1)" << 0.0005 << -1;
+    QTest::newRow("exp step") << "y=exp(1/x)*(x-1)" << 0.0005 << -1;
+    QTest::newRow("a part without value") << "y=sqrt(x-1)*e^(1/x)" << 0.0005 << 0;
+    QTest::newRow("a wave of it") << "y=sin(e^(1/x))" << 0.0005 << 0;
+    QTest::newRow("a wave as the factor") << "y=cos(x+180)*e^(1/x)" << 0.0005 << -1;
+    QTest::newRow("a finite value") << "y=1/x" << 0.0005 << 0;
+}
+
+void TestBreakPlaces::overflowSigns()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(int, sign);
+    const Compiled c(text);
+    QVERIFY(c.ok());
+    for (const double units : {1.0, 180.0 / M_PI, 200.0 / M_PI})
+        QCOMPARE(overflowsides::signAt(c.f.sections[0], x, &c.constants, units), sign);
 }
 
 UVO_TEST_MAIN(TestBreakPlaces)

@@ -496,6 +496,12 @@ void TestPointsOfInterest::verticalAsymptotes_data()
     QTest::newRow("y=(e^x)/(1-cos(x)), radians")
         << int(UvoRadians) << QStringLiteral("y=(e^x)/(1-cos(x))") << QVector<double>{-56.25, 56.25, -725000000, 1525000000}
         << turns;
+    // Both poles of a quadratic divisor within one step of a wide view,
+    // the values of one sign on both sides of the two (every unit alike).
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2-1), x -3451 to 1049, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(e^x)/(x^2-1)") << QVector<double>{-3451, 1049, -3451, 1049}
+            << QVector<double>{-1, 1};
 }
 
 void TestPointsOfInterest::verticalAsymptotes()
@@ -1116,6 +1122,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         for (const Hidden &h : hidden)
             QTest::newRow(qPrintable(QStringLiteral("%1, x %2 .. %3, unit %4").arg(h.text).arg(h.view[0]).arg(h.view[1]).arg(angles)))
                 << angles << QString::fromLatin1(h.text) << h.view << h.poles << h.holes;
+    // A zero over zero in a view a few thousandths wide, where the looks
+    // nearest the place move by the rounding of its two parts, and stand
+    // still for a look now and then among those moves.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(QStringLiteral("y=(x^2-53.29)/(x-7.3), x 7.299 .. 7.301125, unit %1").arg(angles)))
+            << angles << QStringLiteral("y=(x^2-53.29)/(x-7.3)") << QVector<double>{7.299, 7.301125, 14, 15.275}
+            << QVector<double>{} << QVector<QPointF>{{7.3, 14.6}};
 }
 
 void TestPointsOfInterest::polesHolesAndJumpsToldApart()
@@ -1144,10 +1157,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
     for (const double x : poles)
         QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", within),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
-    for (const QPointF &h : holes)
-        QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17),
-                           QString::number(h.y(), 'g', 17), within),
+    // A hole's value to a millionth of the view's height.
+    const double withinY = std::max(within, 1e-6 * std::min(1.0, view[3] - view[2]));
+    for (const QPointF &h : holes) {
+        const UvoPointOfInterest *p = findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(h.x(), 'g', 17), "*", within);
+        QVERIFY2(p && std::fabs(p->py - h.y()) <= withinY,
                  qPrintable(QStringLiteral("(%1, %2) missing in ").arg(h.x()).arg(h.y()) + dump(f)));
+    }
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
