@@ -214,6 +214,8 @@ private slots:
     void farFromVerticalAsymptotes();
     void verticalAsymptotes_data();
     void verticalAsymptotes();
+    void tangentPolesInNarrowViews_data();
+    void tangentPolesInNarrowViews();
     void inflectionsOnlyWhereSmooth_data();
     void inflectionsOnlyWhereSmooth();
     void pointsAtTheViewEdges_data();
@@ -519,6 +521,57 @@ void TestPointsOfInterest::verticalAsymptotes()
     for (const double x : poles)
         QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
+}
+
+void TestPointsOfInterest::tangentPolesInNarrowViews_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("pole");
+    QTest::addColumn<QVector<double>>("view");
+    // Tangent and cotangent have no value within 1e-8 radians of a pole:
+    // in a view a few hundred of those wide, the values beside that gap
+    // stop growing a few sample steps from it. Poles at 0, at a half turn
+    // and far out, at the middle of the view and off it, in every unit.
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double quarter = perRadian(angles) * M_PI / 2;
+        for (const int n : {-28, -9, -2, 0, 1, 41})
+            for (const double width : {2e-3, 6e-3})
+                for (const double off : {0.0, 0.3}) {
+                    const QString text = n % 2 ? QStringLiteral("y=tan(x)") : QStringLiteral("y=cot(x)");
+                    // The widths in degrees; as wide in the angle in every unit.
+                    const double w = width * perRadian(angles) / perRadian(UvoDegrees);
+                    const double pole = n * quarter, low = pole - (0.5 + off) * w;
+                    const double tall = off == 0.0 ? 2.0 : 700000.0;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 at %2 quarter turns, view %3 wide%4, %5")
+                                                 .arg(text)
+                                                 .arg(n)
+                                                 .arg(w, 0, 'g', 3)
+                                                 .arg(off == 0.0 ? "" : " off centre")
+                                                 .arg(units[angles])))
+                        << angles << text << pole << QVector<double>{low, low + w, -tall, tall};
+                }
+    }
+}
+
+void TestPointsOfInterest::tangentPolesInNarrowViews()
+{
+    // The values grow without bound on both sides of the pole, up to the
+    // gap: one asymptote, on the pole to a hundredth of a pixel.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, pole);
+    QFETCH(QVector<double>, view);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    QVector<double> found;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::VerticalAsymptote && p.px > view[0] && p.px < view[1])
+            found << p.px;
+    QVERIFY2(found.size() == 1 && std::fabs(found.first() - pole) <= (view[1] - view[0]) * 2.5e-5, qPrintable(dump(f)));
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
