@@ -537,7 +537,7 @@ void TestPointsOfInterest::tangentPolesInNarrowViews_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
         const double quarter = perRadian(angles) * M_PI / 2;
         for (const int n : {-28, -9, -2, 0, 1, 41})
-            for (const double width : {2e-3, 6e-3})
+            for (const double width : {6e-3, 2e-3, 2e-4, 2e-5})
                 for (const double off : {0.0, 0.3}) {
                     const QString text = n % 2 ? QStringLiteral("y=tan(x)") : QStringLiteral("y=cot(x)");
                     // The widths in degrees; as wide in the angle in every unit.
