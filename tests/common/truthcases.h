@@ -1063,6 +1063,10 @@ inline std::vector<Case> namedCases()
             anglePlaces({90}, 180, Degrees, 1);
         add(cot, Radians, "3.14159", "3.1416", "-2", "2")->places = anglePlaces({0}, 180, Radians, 1);
     }
+    // abs(x-7.3)/(1-cos(x)) in gradians runs off toward 0 as 1/x^2 up to
+    // a gap of rounding a fortieth of a pixel wide: its asymptote holds.
+    add(call(Node::Abs, shifted(p73)) / (n(1) - call(Node::Cos, x())), Gradians, "-0.002", "0.018", "-0.002", "0.018",
+        false, QSize(500, 700), {0, p73});
     (void)e;
     return cases;
 }
