@@ -214,8 +214,6 @@ private slots:
     void farFromVerticalAsymptotes();
     void verticalAsymptotes_data();
     void verticalAsymptotes();
-    void tangentPolesInNarrowViews_data();
-    void tangentPolesInNarrowViews();
     void inflectionsOnlyWhereSmooth_data();
     void inflectionsOnlyWhereSmooth();
     void pointsAtTheViewEdges_data();
@@ -496,39 +494,6 @@ void TestPointsOfInterest::verticalAsymptotes_data()
     QTest::newRow("y=(e^x)/(1-cos(x)), radians")
         << int(UvoRadians) << QStringLiteral("y=(e^x)/(1-cos(x))") << QVector<double>{-56.25, 56.25, -725000000, 1525000000}
         << turns;
-}
-
-void TestPointsOfInterest::verticalAsymptotes()
-{
-    // Stated only where the value grows without bound toward the place,
-    // and on the pole to the digits a label shows.
-    QFETCH(int, angles);
-    QFETCH(QString, text);
-    QFETCH(QVector<double>, view);
-    QFETCH(QVector<double>, poles);
-    ViewPlane plane(angles);
-    plane.setView(view[0], view[1], view[2], view[3]);
-    const UvoFunction5 f = plotted(&plane, text);
-    QVERIFY(f.compiled);
-    QVector<double> found;
-    for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        if (p.type == UvoPoiType::VerticalAsymptote)
-            found << p.px;
-    QString places;
-    for (const double x : found)
-        places += QString::number(x, 'g', 17) + " ";
-    QVERIFY2(found.size() == poles.size(), qPrintable(places));
-    for (const double x : poles)
-        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
-                 qPrintable(QString::number(x) + " missing in " + dump(f)));
-}
-
-void TestPointsOfInterest::tangentPolesInNarrowViews_data()
-{
-    QTest::addColumn<int>("angles");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("pole");
-    QTest::addColumn<QVector<double>>("view");
     // Tangent and cotangent have no value within 1e-8 radians of a pole:
     // in a view a few hundred of those wide, the values beside that gap
     // stop growing a few sample steps from it. Poles at 0, at a half turn
@@ -550,28 +515,36 @@ void TestPointsOfInterest::tangentPolesInNarrowViews_data()
                                                  .arg(w, 0, 'g', 3)
                                                  .arg(off == 0.0 ? "" : " off centre")
                                                  .arg(units[angles])))
-                        << angles << text << pole << QVector<double>{low, low + w, -tall, tall};
+                        << angles << text << QVector<double>{low, low + w, -tall, tall} << QVector<double>{pole};
                 }
     }
 }
 
-void TestPointsOfInterest::tangentPolesInNarrowViews()
+void TestPointsOfInterest::verticalAsymptotes()
 {
-    // The values grow without bound on both sides of the pole, up to the
-    // gap: one asymptote, on the pole to a hundredth of a pixel.
+    // Stated only where the value grows without bound toward the place,
+    // and on the pole to the digits a label shows (in a narrow view, to a
+    // hundredth of a pixel).
     QFETCH(int, angles);
     QFETCH(QString, text);
-    QFETCH(double, pole);
     QFETCH(QVector<double>, view);
+    QFETCH(QVector<double>, poles);
     ViewPlane plane(angles);
     plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
     QVector<double> found;
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        if (p.type == UvoPoiType::VerticalAsymptote && p.px > view[0] && p.px < view[1])
+        if (p.type == UvoPoiType::VerticalAsymptote)
             found << p.px;
-    QVERIFY2(found.size() == 1 && std::fabs(found.first() - pole) <= (view[1] - view[0]) * 2.5e-5, qPrintable(dump(f)));
+    QString places;
+    for (const double x : found)
+        places += QString::number(x, 'g', 17) + " ";
+    QVERIFY2(found.size() == poles.size(), qPrintable(places));
+    for (const double x : poles)
+        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*",
+                           std::min(1e-6, 2.5e-5 * (view[1] - view[0]))),
+                 qPrintable(QString::number(x) + " missing in " + dump(f)));
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
