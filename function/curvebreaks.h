@@ -599,8 +599,18 @@ double lastValued(double defined, double undefined, Value valueAt)
 template<typename Value>
 bool poleAtStretch(double low, double high, Value valueAt, double width, double *place)
 {
-    const bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
-    const bool fromRight = runsOffToward(valueAt, high, 1.0, width);
+    bool fromLeft = runsOffToward(valueAt, low, -1.0, width);
+    bool fromRight = runsOffToward(valueAt, high, 1.0, width);
+    // A run seen from `width` away stops growing within about the
+    // stretch's width of it: a stretch wider than a 512th of the looks
+    // leaves too few halvings before that to show a run off. The looks
+    // start farther out then, a thousand times the stretch's width away
+    // (tan in degrees, whose 1.1e-6 wide gap at a pole is a seventh of a
+    // sample step in a view 0.002 wide).
+    if (!fromLeft && !fromRight && high - low > width / 512.0) {
+        fromLeft = runsOffToward(valueAt, low, -1.0, 1024.0 * (high - low));
+        fromRight = runsOffToward(valueAt, high, 1.0, 1024.0 * (high - low));
+    }
     if (fromLeft || fromRight) {
         // One side seen running off, and the other end as large and still
         // growing toward the stretch: the stretch is where the rounding

@@ -1361,6 +1361,25 @@ void UvoFunction5::findCurvePointsOfInterest()
                     && curvebreaks::hasValue(endValue))
                     other = inside;
             }
+            // A gap of rounding between two ordinary values, neither seen
+            // running off from a step away: tan and cot have no value
+            // within 1e-8 radians of a pole, a gap over several samples of
+            // a view 0.0002 degrees wide, beside which the values stop
+            // growing a step from it. Looked at from a thousand times its
+            // width, both sides run off toward it: the pole is its middle.
+            if (valuesLeft && !std::isnan(other) && other - end <= 8e-6 * std::max(1.0, std::fabs(end))
+                && !curvebreaks::pastLargest(endValue) && !curvebreaks::pastLargest(f(other))
+                && curvebreaks::runsOffToward(f, end, -1.0, 1024.0 * (other - end))
+                && curvebreaks::runsOffToward(f, other, 1.0, 1024.0 * (other - end))
+                && !growsWithoutBoundToward(other, 1.0, width)) {
+                const double middle = end + (other - end) / 2.0;
+                if (farFromVerticalAsymptotes(middle, width / 4.0)) {
+                    rightSample = p1;
+                    leftSample = p0;
+                    addVertical(middle, true);
+                }
+                continue;
+            }
             if (std::isnan(other) || curvebreaks::pastLargest(f(other)) == curvebreaks::pastLargest(endValue))
                 continue;
             const bool atEnd = !curvebreaks::pastLargest(endValue);

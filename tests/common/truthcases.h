@@ -1060,6 +1060,27 @@ inline std::vector<Case> namedCases()
             d->places = periodicPlaces(0, unit == Degrees ? 360 : 400);
         }
     }
+    // Tangent and cotangent have no value within 1e-8 radians of a pole:
+    // in views a few thousandths of a degree wide or narrower the values
+    // beside it stop growing a sample step or a few from it.
+    {
+        const Expr tan = call(Node::Tan, x()), cot = call(Node::Cot, x());
+        const Places tanPoles = anglePlaces({90}, 180, Gradians, 1);
+        add(tan, Gradians, "-900.0006", "-899.9986", "-2", "2", false, QSize(900, 640))->places = tanPoles;
+        add(cot, Degrees, "-2520.000854492188", "-2519.998947143555", "-700000", "700000", true)->places =
+            anglePlaces({0}, 180, Degrees, 1);
+        add(cot, Degrees, "-180.001", "-179.999", "-700000", "700000", false, QSize(800, 500))->places =
+            anglePlaces({0}, 180, Degrees, 1);
+        add(tan, Radians, "-14.13718", "-14.13715", "-2", "2")->places = anglePlaces({90}, 180, Radians, 1);
+        add(cot, Gradians, "-200.0001", "-199.9999", "-2", "2")->places = anglePlaces({0}, 180, Gradians, 1);
+        add(tan, Degrees, "89.99999", "90.00001", "-700000", "700000", false, QSize(800, 500))->places =
+            anglePlaces({90}, 180, Degrees, 1);
+        add(cot, Radians, "3.14159", "3.1416", "-2", "2")->places = anglePlaces({0}, 180, Radians, 1);
+    }
+    // abs(x-7.3)/(1-cos(x)) in gradians runs off toward 0 as 1/x^2 up to
+    // a gap of rounding a fortieth of a pixel wide: its asymptote holds.
+    add(call(Node::Abs, shifted(p73)) / (n(1) - call(Node::Cos, x())), Gradians, "-0.002", "0.018", "-0.002", "0.018",
+        false, QSize(500, 700), {0, p73});
     (void)e;
     return cases;
 }

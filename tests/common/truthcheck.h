@@ -776,7 +776,18 @@ private:
             // (gint(x)/e^(1/x) has none from -8.8e-5 to 0, where the steps
             // of gint are too close to be known places): the page's own
             // place is asked too.
-            auto grows = [&](real x) { return j.growsWithoutBound(x, -1, start) || j.growsWithoutBound(x, 1, start); };
+            // Beside a gap where the program's own rounding takes the
+            // values away (1 - cos x is 0 in double within 9.5e-7 of 0 in
+            // gradians, a fortieth of a pixel in a view 0.02 wide), the
+            // looks from a quarter pixel are cut after three halvings: the
+            // run is looked at from up to 16 times farther out too, within
+            // a quarter of the way to the next known place.
+            real farther = 16 * start;
+            for (const real q : knownPlaces)
+                if (q != c)
+                    farther = std::min(farther, std::fabs(q - c) / 4);
+            auto growsFrom = [&](real x, real r) { return j.growsWithoutBound(x, -1, r) || j.growsWithoutBound(x, 1, r); };
+            auto grows = [&](real x) { return growsFrom(x, start) || (farther > start && growsFrom(x, farther)); };
             if (!grows(c) && (known || c == a || !grows(a))) {
                 const Val near = j.at(c - start), near2 = j.at(c + start);
                 add(label(p), QStringLiteral("the values stay bounded near %1 (%2 and %3 a %4 away)")

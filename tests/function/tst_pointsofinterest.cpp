@@ -502,12 +502,37 @@ void TestPointsOfInterest::verticalAsymptotes_data()
         QTest::newRow(qPrintable(QStringLiteral("y=(e^x)/(x^2-1), x -3451 to 1049, unit %1").arg(angles)))
             << angles << QStringLiteral("y=(e^x)/(x^2-1)") << QVector<double>{-3451, 1049, -3451, 1049}
             << QVector<double>{-1, 1};
+    // Tangent and cotangent have no value within 1e-8 radians of a pole:
+    // in a view a few hundred of those wide, the values beside that gap
+    // stop growing a few sample steps from it. Poles at 0, at a half turn
+    // and far out, at the middle of the view and off it, in every unit.
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double quarter = perRadian(angles) * M_PI / 2;
+        for (const int n : {-28, -9, -2, 0, 1, 41})
+            for (const double width : {6e-3, 2e-3, 2e-4, 2e-5})
+                for (const double off : {0.0, 0.3}) {
+                    const QString text = n % 2 ? QStringLiteral("y=tan(x)") : QStringLiteral("y=cot(x)");
+                    // The widths in degrees; as wide in the angle in every unit.
+                    const double w = width * perRadian(angles) / perRadian(UvoDegrees);
+                    const double pole = n * quarter, low = pole - (0.5 + off) * w;
+                    const double tall = off == 0.0 ? 2.0 : 700000.0;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 at %2 quarter turns, view %3 wide%4, %5")
+                                                 .arg(text)
+                                                 .arg(n)
+                                                 .arg(w, 0, 'g', 3)
+                                                 .arg(off == 0.0 ? "" : " off centre")
+                                                 .arg(units[angles])))
+                        << angles << text << QVector<double>{low, low + w, -tall, tall} << QVector<double>{pole};
+                }
+    }
 }
 
 void TestPointsOfInterest::verticalAsymptotes()
 {
     // Stated only where the value grows without bound toward the place,
-    // and on the pole to the digits a label shows.
+    // and on the pole to the digits a label shows (in a narrow view, to a
+    // hundredth of a pixel).
     QFETCH(int, angles);
     QFETCH(QString, text);
     QFETCH(QVector<double>, view);
@@ -525,7 +550,8 @@ void TestPointsOfInterest::verticalAsymptotes()
         places += QString::number(x, 'g', 17) + " ";
     QVERIFY2(found.size() == poles.size(), qPrintable(places));
     for (const double x : poles)
-        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*", 1e-6),
+        QVERIFY2(findPoint(f, UvoPoiType::VerticalAsymptote, QString::number(x, 'g', 17), "*",
+                           std::min(1e-6, 2.5e-5 * (view[1] - view[0]))),
                  qPrintable(QString::number(x) + " missing in " + dump(f)));
 }
 
