@@ -625,6 +625,18 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
             both = hasValue(v) && hasValue(farther) && v >= 0.1 * runEnd && v > 2.0 * farther;
         }
         *place = both ? low + (high - low) / 2.0 : fromLeft ? low : high;
+        // A gap of rounding, the other side ending on an ordinary value
+        // (gint(x)/(1-cos(x)) in gradians: -1/(1-cos x) runs off toward
+        // -6.7e-7, and 0 from 6.7e-7 on): the divisor's zero is inside,
+        // at 0 or the plainest number there, else the gap's middle, not
+        // at the end the run stops at.
+        const double other = valueAt(fromLeft ? high : low);
+        if (!both && high - low <= 8e-6 * std::max(1.0, std::fabs(low)) && hasValue(other) && !pastLargest(other)) {
+            const double middle = low + (high - low) / 2.0, plain = plainPlaceNear(middle, middle);
+            *place = low <= 0.0 && high >= 0.0                          ? 0.0
+                     : !std::isnan(plain) && plain > low && plain < high ? plain
+                                                                         : middle;
+        }
         return true;
     }
     // A narrow stretch where the rounding takes the value away around one

@@ -1077,6 +1077,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoDegrees, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -2.25, 2.25}, {}},
                          Gap{UvoGradians, "y=(sqrt(x))/(1-cos(x))", {-0.5625, 0.5625, -0.001125, 0.001125}, {}},
                          Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.8, 0.9, -250000, 100000}, {{0, 0}}},
+                         // Samples closed in on the gap's ends, a fifth
+                         // of a step apart: the run stops at the left end.
+                         Gap{UvoGradians, "y=(gint(x))/(1-cos(x))", {-0.1125, 0.1125, -0.1125, 0.1125}, {{0, 0}}},
+                         Gap{UvoDegrees, "y=(gint(x))/(1-cos(x))", {-0.1125, 0.1125, -0.1125, 0.1125}, {{0, 0}}},
                          Gap{UvoRadians, "y=(e^(1/x))/(1-cos(x))", {-3, 3, -100, 1000}, {{0, 0}}},
                          // No value past the gap on the right, where e^(1/x)
                          // is too large for a number: the gap's left edge is
