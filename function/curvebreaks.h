@@ -471,6 +471,18 @@ inline double plainPlaceNear(double a, double b)
     return best;
 }
 
+// Where a divisor's zero lies in a gap of rounding from low to high (1 - cos x
+// is 0 in double within 6.7e-7 of 0 in gradians): at 0 where the gap holds
+// it, else at the number there that can be typed most plainly, else at the
+// gap's middle.
+inline double placeInGap(double low, double high)
+{
+    const double middle = low + (high - low) / 2.0, plain = plainPlaceNear(middle, middle);
+    return low <= 0.0 && high >= 0.0                          ? 0.0
+           : !std::isnan(plain) && plain > low && plain < high ? plain
+                                                               : middle;
+}
+
 // Whether the function has a value at a pole found at the place, between
 // samples `stretch` apart: at the place and just beside it (a value too
 // large for a number has none). A value past the largest a sum of
@@ -631,12 +643,8 @@ bool poleAtStretch(double low, double high, Value valueAt, double width, double 
         // at 0 or the plainest number there, else the gap's middle, not
         // at the end the run stops at.
         const double other = valueAt(fromLeft ? high : low);
-        if (!both && high - low <= 8e-6 * std::max(1.0, std::fabs(low)) && hasValue(other) && !pastLargest(other)) {
-            const double middle = low + (high - low) / 2.0, plain = plainPlaceNear(middle, middle);
-            *place = low <= 0.0 && high >= 0.0                          ? 0.0
-                     : !std::isnan(plain) && plain > low && plain < high ? plain
-                                                                         : middle;
-        }
+        if (!both && high - low <= 8e-6 * std::max(1.0, std::fabs(low)) && hasValue(other) && !pastLargest(other))
+            *place = placeInGap(low, high);
         return true;
     }
     // A narrow stretch where the rounding takes the value away around one

@@ -1403,12 +1403,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                 double tooLarge = end - side * 4e-6 * std::max(1.0, std::fabs(end));
                 if (f(failed) == UvoFailedStep && f(tooLarge) == UvoNoValue) {
                     halve(failed, tooLarge, [&](double x) { return f(x) == UvoFailedStep; });
-                    const double low = std::min(end, failed), high = std::max(end, failed);
-                    const double middle = low + (high - low) / 2.0;
-                    const double plain = curvebreaks::plainPlaceNear(middle, middle);
-                    place = low <= 0.0 && high >= 0.0                          ? 0.0
-                            : !std::isnan(plain) && plain > low && plain < high ? plain
-                                                                                : middle;
+                    place = curvebreaks::placeInGap(std::min(end, failed), std::max(end, failed));
                     acrossGap = true;
                 }
             }
