@@ -1730,9 +1730,13 @@ void UvoFunction5::classifyDiscontinuities()
             // numerator cancel there too ((1-cos(x))/(x^2) near 0): a hole
             // where the values settle. A pole there (1/x^2) is the pole
             // scan's, which also tells a second one beside it
-            // (1/x+1/(x-0.001), whose divisors touch 0 at 0).
-            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) ? UvoPoiType::PointDiscontinuity
-                                                                            : UvoPoiType::NoneFound;
+            // (1/x+1/(x-0.001), whose divisors touch 0 at 0), also where
+            // the values first come down toward the place and run off only
+            // within a hundredth of a step ((1-cos(x))/(abs(x-0.001)) in
+            // degrees, 1.5e-10/|x-0.001| there).
+            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) && !curvebreaks::isPole(f, p.px, width)
+                         ? UvoPoiType::PointDiscontinuity
+                         : UvoPoiType::NoneFound;
             continue;
         }
         double left = curvebreaks::settlesOn(f, p.px, -1.0, width);

@@ -1090,6 +1090,12 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
                          Gap{UvoDegrees, "y=(e^(1/x))/(1-cos(x))", {-0.1, 0.1, -1, 1}, {{0, 0}}}})
         QTest::newRow(qPrintable(QStringLiteral("%1, unit %2").arg(g.text).arg(g.angles)))
             << g.angles << QString::fromLatin1(g.text) << g.view << QVector<double>{0} << g.holes;
+    // A divisor that touches 0 where the numerator is 1.5e-10, not 0: a
+    // pole whose values come down toward it from afar and run off only
+    // within a hundredth of a step, no hole.
+    QTest::newRow("(1-cos(x))/(abs(x-0.001)), degrees")
+        << int(UvoDegrees) << QStringLiteral("y=(1-cos(x))/(abs(x-0.001))") << QVector<double>{-5, 5, -0.5, 0.6}
+        << QVector<double>{0.001} << QVector<QPointF>{};
     // Two poles a thousandth apart, where the samples close in on one from
     // both sides and step over the other.
     QTest::newRow("1/(x-1.5)+1/(x-1.501), wide")
