@@ -216,12 +216,17 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
             root = tree[size_t(root)].right;
         }
     };
-    auto addWhole = [&](int root) {
+    // The part at `root` as a line a x + b, where it is one.
+    auto lineAt = [&](int root, UvoExecArray *c, double *a, double *b) {
         if (readsY(root))
-            return;
-        const UvoExecArray c = part(root);
+            return false;
+        *c = part(root);
+        return line(*c, a, b);
+    };
+    auto addWhole = [&](int root) {
+        UvoExecArray c;
         double a = 0.0, b = 0.0;
-        if (!line(c, &a, &b))
+        if (!lineAt(root, &c, &a, &b))
             return;
         const double v0 = a * low + b, v1 = a * high + b;
         const double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
@@ -286,14 +291,9 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
             k *= c;
             op = code.at(t).opcode;
         }
-        if ((op != UvoOp::Sin && op != UvoOp::Cos && op != UvoOp::Tan) || !(k != 0.0))
-            return;
-        const int u = tree[size_t(t)].right;
-        if (readsY(u))
-            return;
-        const UvoExecArray line_ = part(u);
+        UvoExecArray line_;
         double a = 0.0, b = 0.0;
-        if (!line(line_, &a, &b))
+        if (!trig(t) || !(k != 0.0) || !lineAt(tree[size_t(t)].right, &line_, &a, &b))
             return;
         const double level = -m / k;
         if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
