@@ -2084,7 +2084,28 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // off beside it (ln|x| next to 0), where the search ends beside a place
     // without value the curve only tends to.
     const double near = lastDigits(p.px, 4096);
-    if (!comesToValue(f, p.px, p.py, -1.0, h, near) || !comesToValue(f, p.px, p.py, 1.0, h, near))
+    auto comes = [&](double x, double v) {
+        return comesToValue(f, x, v, -1.0, h, near) && comesToValue(f, x, v, 1.0, h, near);
+    };
+    // The difference on the step h leans off a smooth turn by h^2 times the
+    // curve's third derivative against its second. That counts where the
+    // extreme value is next to nothing against the values a step away, as
+    // where the curve touches 0: (1-cos x)/x^2 at -2 pi, where the search
+    // ends 4e-10 beside the place, and (1-cos x)/e^x at -178 pi, where it
+    // ends 4e-11 beside it on a value of 8e221 among values near 1e240.
+    // There the extreme is looked for on the values themselves, within the
+    // step h.
+    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    if (std::fabs(p.py) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
+        const double closer = extremeWithin(f, p.px - h, p.px + h, largest);
+        const double v = std::isnan(closer) ? closer : f(closer);
+        if (defined(v) && (largest ? v > p.py : v < p.py) && comes(closer, v)) {
+            p.px = closer;
+            p.py = v;
+            return;
+        }
+    }
+    if (!comes(p.px, p.py))
         p.type = UvoPoiType::NoneFound;
 }
 
