@@ -1708,7 +1708,25 @@ void UvoFunction5::classifyDiscontinuities()
                 if (k >= 3 && std::fabs(v[k] - v[k - 1]) > std::max(0.75 * std::fabs(v[k - 1] - v[k - 2]), settled))
                     return false;
             }
-            drawn[s] = (8.0 * v[6] - 6.0 * v[5] + v[4]) / 3.0;
+            // Closer still while the changes keep falling by a quarter or
+            // more at each halving, as toward the top of a smooth curve, so
+            // that the higher powers of the distance count no more than
+            // the rounding (the limit drawn from a step's eighth to its
+            // sixty-fourth is 0.50002 for (1-cos(x))/(x^2) in a view 1000
+            // wide); the last three looks that do so are used.
+            double last[3] = {v[4], v[5], v[6]};
+            for (int k = 7; k <= 16; ++k) {
+                const double next = f(place + side * std::ldexp(width, -k));
+                if (!defined(next))
+                    break;
+                const double change = std::fabs(next - last[2]), before = std::fabs(last[2] - last[1]);
+                if (!(change <= 0.3 * before) || !(before > 16.0 * std::numeric_limits<double>::epsilon() * std::fabs(next)))
+                    break;
+                last[0] = last[1];
+                last[1] = last[2];
+                last[2] = next;
+            }
+            drawn[s] = (8.0 * last[2] - 6.0 * last[1] + last[0]) / 3.0;
         }
         if (std::fabs(drawn[0] - drawn[1]) > 1e-6 * std::max({1.0, std::fabs(drawn[0]), std::fabs(drawn[1])}))
             return false;

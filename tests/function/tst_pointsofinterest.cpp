@@ -925,6 +925,11 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // Holes where the denominator touches 0 without changing sign, also
         // where the terms of the numerator cancel there.
         row("(1-cos(x))/(x^2)", "y=(1-cos(x))/(x^2)", standard, {}, {{0, 0.5 / (ratio * ratio)}});
+        // Its value drawn from looks far enough in that the fourth power
+        // of the distance no longer counts (0.50002 from a step's eighth
+        // to its sixty-fourth in a view 1000 wide).
+        row("(1-cos(x))/(x^2), view 1000 wide", "y=(1-cos(x))/(x^2)", {-500, 500, -10, 1}, {},
+            {{0, 0.5 / (ratio * ratio)}});
         row("x^3/x^2", "y=(x^3)/(x^2)", standard, {}, {{0, 0}});
         row("(sin(x))^2/x^2", "y=((sin(x))^2)/(x^2)", standard, {}, {{0, 1 / (ratio * ratio)}});
         row("(x-1.5)^2/(x-1.5)^2+x", "y=((x-1.5)^2)/((x-1.5)^2)+x", standard, {}, {{1.5, 2.5}});
