@@ -1976,10 +1976,21 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
     // value (so without an arrow).
     // The sample on the edge between a place inside the view and one
     // beyond it, then the one beyond, which breaks the curve.
-    auto leave = [&](QVector<UvoCurveSample> &run, double inside, double outside, double outsideValue) {
+    // Within a pole's last digits the value can jump between neighbouring
+    // numbers from well inside the view to beyond it (e^x/(1-cos(x)) from
+    // 7.3e6 to 9.9e6 twenty last digits from -14 pi, in a view up to 8e6,
+    // where the halving stops 46 pixels short of the edge): the curve
+    // passes the edge within that pixel column, and is drawn to the edge
+    // there.
+    auto leave = [&](QVector<UvoCurveSample> &run, double inside, double insideValue, double outside,
+                     double outsideValue) {
         const double e = halveToEdge(inside, outside, valueAt, values.minimum, values.maximum);
+        const double atEdge = e != inside ? valueAt(e) : insideValue;
         if (e != inside)
-            run.append(make(e, valueAt(e), true));
+            run.append(make(e, atEdge, true));
+        const double edge = outsideValue > values.maximum ? values.maximum : values.minimum;
+        if (std::fabs(atEdge - edge) > 1e-3 * (values.maximum - values.minimum))
+            run.append(make(e, edge, true));
         run.append(make(outside, outsideValue, false));
     };
     auto side = [&](double from, double fromValue, double pole) {
@@ -1993,7 +2004,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
             if (reached)
                 break;
             if (!within(v)) {
-                leave(run, last, p, v);
+                leave(run, last, lastValue, p, v);
                 return run;
             }
             if (!(pixels > 0.0) || std::fabs(v - lastValue) * pixels >= 0.1)
@@ -2049,7 +2060,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
                     outValue = w;
                 }
             }
-            leave(run, pole - std::ldexp(span, -inside), out, outValue);
+            leave(run, pole - std::ldexp(span, -inside), insideValue, out, outValue);
             break;
         }
         run.append(make(pole, UvoFailedStep, false));
