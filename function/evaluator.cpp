@@ -473,6 +473,57 @@ inline double cosStep(double a, double k, double units, bool &failed)
     return nearCosine(a, k, units);
 }
 
+// 1 - cos u and cos u - 1. Where the cosine lies near 1 the plain
+// difference keeps only the cosine's last digits: 1-cos(x) is 0 from
+// -1.05e-8 to 1.05e-8 radians and beyond that moves in whole steps of
+// 1.1e-16, so that x^2/(1-cos x) draws stairs near 0 and (1-cos x)/x^2
+// settles on 0.50002. There it is worked out as 2 sin^2(r/2), with r the
+// angle's distance from the nearest whole turn, to the last digits. An
+// angle on a whole turn to within its own rounding (the rule above) gives
+// exactly 0, as 1-cos(360) in degrees and 1-cos(2 pi) in radians do the
+// plain way; a whole number of radians keeps its value. Far angles and
+// cosines up to 15/16 keep the plain difference, which is exact to a few
+// last digits there.
+constexpr double nearOne = 0.9375;
+constexpr double twoPiHigh = 6.283185307179586;      // 2 pi to the nearest double
+constexpr double twoPiLow = 2.4492935982947064e-16;  // 2 pi less twoPiHigh
+
+[[gnu::cold, gnu::noinline]] double closeOneMinusCosine(double a, double k, double units)
+{
+    double r; // radians from the nearest whole turn
+    if (const double quarter = wholeQuarterTurn(units)) {
+        const double rest = std::remainder(a, 4.0 * quarter); // exact
+        if (std::fabs(rest) <= ownRounding(a, units))
+            return 0.0;
+        r = rest * k;
+    } else {
+        // Two parts of 2 pi: the first product and difference are exact.
+        const double radians = a * k;
+        const double turns = std::nearbyint(radians / twoPiHigh);
+        r = std::fma(-turns, twoPiLow, std::fma(-turns, twoPiHigh, radians));
+        if (a != std::trunc(a) && std::fabs(r) <= ownRounding(a, units) * k)
+            return 0.0;
+    }
+    const double s = std::sin(0.5 * r);
+    return 2.0 * s * s;
+}
+
+inline double oneMinusCosStep(double a, double k, double units, bool &failed)
+{
+    const double c = cosStep(a, k, units, failed);
+    if (c > nearOne && !isFarAngle(a)) [[unlikely]]
+        return closeOneMinusCosine(a, k, units);
+    return subStep(1.0, c);
+}
+
+inline double cosMinusOneStep(double a, double k, double units, bool &failed)
+{
+    const double c = cosStep(a, k, units, failed);
+    if (c > nearOne && !isFarAngle(a)) [[unlikely]]
+        return -closeOneMinusCosine(a, k, units);
+    return subStep(c, 1.0);
+}
+
 inline double tanStep(double a, double k, double units, bool &failed)
 {
     if (isFarAngle(a)) [[unlikely]] {
@@ -631,6 +682,62 @@ inline double finalValue(double top, bool failed)
     return std::isfinite(top) ? top : UvoNoValue;
 }
 
+// How many operands an instruction of an array takes and how many values
+// it leaves, as both evaluators run it: markers and the other
+// instructions that take no part leave none.
+struct StackEffect
+{
+    int takes = 0;
+    int leaves = 0;
+};
+
+StackEffect stackEffectOf(int op)
+{
+    switch (op) {
+    case UvoOp::X: case UvoOp::Y: case UvoOp::T: case UvoOp::Angle:
+    case UvoOp::ConstA: case UvoOp::ConstB: case UvoOp::ConstC: case UvoOp::ConstD: case UvoOp::ConstM:
+    case UvoOp::Number: case UvoOp::Pi: case UvoOp::E:
+        return {0, 1};
+    case UvoOp::Multiply: case UvoOp::Divide: case UvoOp::Add: case UvoOp::Subtract: case UvoOp::Power:
+    case UvoOp::LogBase:
+        return {2, 1};
+    case UvoOp::Sin: case UvoOp::Cos: case UvoOp::Tan: case UvoOp::Asin: case UvoOp::Acos: case UvoOp::Atan:
+    case UvoOp::Abs: case UvoOp::Gint: case UvoOp::Exp: case UvoOp::Ln: case UvoOp::Log: case UvoOp::Sqrt:
+    case UvoOp::Cosh: case UvoOp::Sinh: case UvoOp::Tanh: case UvoOp::Sec: case UvoOp::Cosec: case UvoOp::Cot:
+    case UvoOp::Normal: case UvoOp::Sgn: case UvoOp::Factorial:
+        return {1, 1};
+    default:
+        return {};
+    }
+}
+
+bool isNumberOne(const UvoExec &e)
+{
+    return e.opcode == UvoOp::Number && e.value == 1.0;
+}
+
+// Whether the subtraction at p is written 1 - cos(u) (1: the number 1
+// directly before the cosine's argument, the cosine directly before the
+// subtraction) or cos(u) - 1 (-1: the cosine, then the number 1); 0
+// otherwise. The prepared program takes the same shapes as one step.
+[[gnu::cold, gnu::noinline]] int cosineBesideOne(const UvoExec *begin, const UvoExec *p)
+{
+    if (p - begin < 2)
+        return 0;
+    if (isNumberOne(p[-1]))
+        return p[-2].opcode == UvoOp::Cos ? -1 : 0;
+    if (p[-1].opcode != UvoOp::Cos)
+        return 0;
+    // Back over the cosine's argument to the instruction before it.
+    int needed = 1;
+    const UvoExec *q = p - 2;
+    for (; q >= begin && needed > 0; --q) {
+        const StackEffect e = stackEffectOf(q->opcode);
+        needed += e.takes - e.leaves;
+    }
+    return needed == 0 && q >= begin && isNumberOne(*q) ? 1 : 0;
+}
+
 // The step-by-step evaluator: runs any array, prepared or not, as it
 // stands. The value stack is bounded: a push past its size fails.
 [[gnu::noinline]] double interpret(const UvoExecArray &code, double x, double y,
@@ -670,7 +777,9 @@ inline double finalValue(double top, bool failed)
     static const void *const binaryHandlers[] = {&&do_mul, &&do_div, &&do_add, &&do_sub, &&do_pow};
 
     const UvoExec *p = code.data();
+    const UvoExec *const begin = p;
     const UvoExec *const end = p + code.size();
+    double angle = 0.0; // the argument of the last cosine
 
 #define UVO_GO(instruction)                                                    \
     do {                                                                       \
@@ -810,6 +919,22 @@ do_add:
 op_sub:
     UVO_POP_TO_V();
 do_sub:
+    if (top == 1.0 || v == 1.0) [[unlikely]] {
+        if (const int shape = cosineBesideOne(begin, p)) {
+            // 1 - cos(angle) with the cosine v, or cos(angle) - 1 with the
+            // cosine top, as the prepared program's single step has it.
+            if (shape > 0 && top == 1.0) {
+                top = v > nearOne && !isFarAngle(angle) ? closeOneMinusCosine(angle, UVO_K, inverseK)
+                                                         : subStep(top, v);
+                UVO_NEXT();
+            }
+            if (shape < 0 && v == 1.0) {
+                top = top > nearOne && !isFarAngle(angle) ? -closeOneMinusCosine(angle, UVO_K, inverseK)
+                                                           : subStep(top, v);
+                UVO_NEXT();
+            }
+        }
+    }
     top = subStep(top, v);
     UVO_NEXT();
 op_div:
@@ -834,6 +959,7 @@ op_sin:
     UVO_NEXT();
 op_cos:
     UVO_TOP();
+    angle = top;
     top = cosStep(top, UVO_K, inverseK, failed);
     UVO_NEXT();
 op_tan:
@@ -958,7 +1084,9 @@ done:
     U(Sinh, sinhStep(a, failed)) U(Tanh, tanhStep(a))                                           \
     U(Sec, secStep(a, UVO_K, inverseK, failed)) U(Cosec, cosecStep(a, UVO_K, inverseK, failed)) \
     U(Cot, cotStep(a, UVO_K, inverseK, failed)) U(Normal, normalStep(a))                        \
-    U(Sgn, sgnStep(a)) U(Factorial, factorialStep(a, failed))
+    U(Sgn, sgnStep(a)) U(Factorial, factorialStep(a, failed))                                   \
+    U(OneMinusCos, oneMinusCosStep(a, UVO_K, inverseK, failed))                                 \
+    U(CosMinusOne, cosMinusOneStep(a, UVO_K, inverseK, failed))
 #define UVO_PREPARED_OPS(B)                                                      \
     B(End) B(Load) B(PushX) B(PushK) B(PushR)                                    \
     UVO_PREPARED_BINARY(B, Add) UVO_PREPARED_BINARY(B, Sub)                      \
@@ -1154,6 +1282,8 @@ private:
         Kind kind = ValueK;
         double k = 0.0;
         int index = 0;
+        int from = -1;    // the first instruction of the part it is the value of
+        bool one = false; // the number 1 as written
     };
 
     void put(int op, double k = 0.0, int index = 0) { steps.push_back({op, index, k}); }
@@ -1161,8 +1291,10 @@ private:
     void push(const Item &item);
     // The top item, or a 0 on an empty stack (as the array reads it).
     Item pop();
-    void pushValue(Kind kind, double k = 0.0, int index = 0) { items.push_back({kind, k, index}); }
-    void pushOnStack() { items.push_back({OnStack, 0.0, 0}); }
+    void pushValue(Kind kind, double k = 0.0, int index = 0) { items.push_back({kind, k, index, from}); }
+    void pushOnStack() { items.push_back({OnStack, 0.0, 0, from}); }
+    // 1 - cos(u) or cos(u) - 1 as written, as one step (see interpret).
+    bool fuseCosineBesideOne(const Item &a, const Item &b);
     // `top <op> operand` with operand not on the stack.
     void emitWithOperand(int op, const Item &operand);
     void binary(int op);
@@ -1171,6 +1303,9 @@ private:
 
     std::vector<Item> items; // the array's stack, bottom first
     unsigned registersUsed = 0;
+    int from = -1;                         // where the next item's part begins
+    int previous = UvoOp::End;             // the instruction before the current one
+    int beforePrevious = UvoOp::End;       // and the one before that
 };
 
 // Prepared opcodes of a two-operand step by kind of operand, in the order
@@ -1302,12 +1437,34 @@ void ProgramBuilder::emitWithOperand(int op, const Item &operand)
     }
 }
 
+bool ProgramBuilder::fuseCosineBesideOne(const Item &a, const Item &b)
+{
+    if (steps.empty() || (steps.back().op != PCos && steps.back().op != PPushXCos))
+        return false;
+    int offset;
+    if (previous == UvoOp::Cos && b.kind == OnStack && a.kind == ValueK && a.one && b.from > 0
+        && a.from == b.from - 1)
+        offset = POneMinusCos - PCos;
+    else if (beforePrevious == UvoOp::Cos && previous == UvoOp::Number && b.kind == ValueK && b.one
+             && a.kind == OnStack)
+        offset = PCosMinusOne - PCos;
+    else
+        return false;
+    steps.back().op += offset;
+    return true;
+}
+
 void ProgramBuilder::binary(int op)
 {
     // The array reads missing operands as 0: with one value on its stack
     // that value is the top operand.
     const Item b = pop();
     const Item a = pop();
+    from = a.from;
+    if (op == UvoOp::Subtract && fuseCosineBesideOne(a, b)) {
+        pushOnStack();
+        return;
+    }
     if (a.kind == ValueK && b.kind == ValueK) {
         double result;
         if (foldBinary(op, a.k, b.k, result)) {
@@ -1348,6 +1505,7 @@ void ProgramBuilder::binary(int op)
 void ProgramBuilder::unary(int op)
 {
     const Item a = pop();
+    from = a.from;
     if (a.kind == ValueK) {
         double result;
         if (foldUnary(op, a.k, result)) {
@@ -1370,6 +1528,7 @@ void ProgramBuilder::logBase()
     // failures alone, so a value not yet pushed is simply dropped.
     const Item b = pop();
     const Item a = pop();
+    from = a.from;
     if (a.kind != OnStack) {
         if (b.kind == ValueK) {
             bool failed = false;
@@ -1394,10 +1553,12 @@ bool ProgramBuilder::build(const UvoExecArray &code)
     // evaluator's; an array that comes closer runs step by step, which
     // fails on the full stack.
     constexpr size_t deepest = UvoEvaluator::stackSize - 2;
-    for (const UvoExec &e : code) {
+    for (int i = 0; i < code.size(); ++i) {
+        const UvoExec &e = code.at(i);
         const int op = e.opcode;
         if (op == UvoOp::End)
             break;
+        from = i;
         switch (op) {
         case UvoOp::X: case UvoOp::T: case UvoOp::Angle:
             pushValue(ValueX);
@@ -1413,6 +1574,7 @@ bool ProgramBuilder::build(const UvoExecArray &code)
             break;
         case UvoOp::Number:
             pushValue(ValueK, e.value);
+            items.back().one = e.value == 1.0;
             break;
         case UvoOp::Pi:
             pushValue(ValueK, Pi);
@@ -1434,6 +1596,8 @@ bool ProgramBuilder::build(const UvoExecArray &code)
         }
         if (items.size() > deepest)
             return false;
+        beforePrevious = previous;
+        previous = op;
     }
     if (items.empty())
         pushValue(ValueK, 0.0);

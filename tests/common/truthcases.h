@@ -1081,6 +1081,25 @@ inline std::vector<Case> namedCases()
     // a gap of rounding a fortieth of a pixel wide: its asymptote holds.
     add(call(Node::Abs, shifted(p73)) / (n(1) - call(Node::Cos, x())), Gradians, "-0.002", "0.018", "-0.002", "0.018",
         false, QSize(500, 700), {0, p73});
+    // 1-cos(x) keeps its digits near whole turns: the hole and pole of
+    // e^(1/x)/(1-cos(x)) stand at 0, not where a gap of rounding ended; the
+    // hole of (1-cos(x))/x^2 in a wide view is 1/2 to the digits; the
+    // minima of (1-cos(x))/e^x far left are 0 on their whole turns; and e^x
+    // /(1-cos(x)) passes the top of a tall view only within twenty last
+    // digits of -14 pi, where the sides still reach it.
+    {
+        const Expr oneLessCos = n(1) - call(Node::Cos, x());
+        add(exponential(M_El, n(1) / x()) / oneLessCos, Degrees, "-0.12", "0.48", "-5", "5", false, QSize(800, 500),
+            {0});
+        add(exponential(M_El, n(1) / x()) / oneLessCos, Gradians, "-0.001", "0.001", "-1", "10", true, QSize(500, 700),
+            {0});
+        add(oneLessCos / power(x(), 2), Radians, "-500", "500", "-10", "1", false, QSize(800, 500))->places =
+            periodicPlaces(0, 2 * M_PIl);
+        add(oneLessCos / exp(x()), Radians, "-574.867258771282", "3425.132741228718", "-1000", "100", false,
+            QSize(600, 600))->places = periodicPlaces(0, 2 * M_PIl);
+        add(exp(x()) / oneLessCos, Radians, "-100", "100", "-3000000", "8000000", false, QSize(500, 700))->places =
+            periodicPlaces(0, 2 * M_PIl);
+    }
     (void)e;
     return cases;
 }

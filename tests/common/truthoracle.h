@@ -592,6 +592,41 @@ inline Expr operator-(Expr a, Expr b) { return node(Node::Sub, std::move(a), std
 inline Expr operator*(Expr a, Expr b) { return node(Node::Mul, std::move(a), std::move(b)); }
 inline Expr operator/(Expr a, Expr b) { return node(Node::Div, std::move(a), std::move(b)); }
 
+// 1-cos(u) and cos(u)-1 as typed: where the cosine lies above 15/16 the
+// program works 1 - cos out as 2 sin^2 of half the angle's distance to the
+// nearest whole turn, to a few last digits of the value rather than the
+// cosine's last digit, and gives 0 on a whole turn to within the angle's
+// own rounding. `plain` is the difference as the cosine's rounding bounds
+// it, and stays where the program keeps the plain difference.
+inline Val closeOneMinusCos(const Val &plain, const Val &a, int unit)
+{
+    if (plain.none() || a.none() || !std::isfinite(a.v) || std::fabs(a.v) >= 1e9L)
+        return plain;
+    const real toRadians = radiansPerUnit(unit);
+    real r, turnsSlack = 0;
+    if (unit == Radians) {
+        const real turns = std::nearbyint(a.v / (2 * piL));
+        r = a.v - turns * (2 * piL);
+        turnsSlack = std::fabs(turns) * 4 * std::numeric_limits<real>::epsilon() * piL;
+    } else {
+        r = std::remainder(a.v, unit == Degrees ? real(360) : real(400)) * toRadians;
+    }
+    const real s = std::sin(r / 2);
+    const real v = 2 * s * s;
+    if (!(1 - v > 0.9375L + 1e-9L))
+        return plain;
+    const real off = a.e * toRadians + 2 * doubleEpsilon * std::fabs(a.v * toRadians) + turnsSlack;
+    Val out = plain;
+    out.v = plain.v < 0 ? -v : v;
+    out.e = off * std::fabs(std::sin(r)) + off * off / 2 + 8 * doubleEpsilon * v + doubleTiny;
+    return out;
+}
+
+inline bool isNumberOne(const Expr &e)
+{
+    return e && e->kind == Node::Number && e->value == 1 && e->literal == QLatin1String("1");
+}
+
 // The value of the expression at x, with the rounding the program's
 // double evaluation may add. x carries the rounding of the place.
 inline Val evaluate(const Node &n, const Val &x, int unit)
@@ -611,7 +646,14 @@ inline Val evaluate(const Node &n, const Val &x, int unit)
     }
     case Node::X: return x;
     case Node::Add: return evaluate(*n.a, x, unit) + evaluate(*n.b, x, unit);
-    case Node::Sub: return evaluate(*n.a, x, unit) - evaluate(*n.b, x, unit);
+    case Node::Sub: {
+        const Val d = evaluate(*n.a, x, unit) - evaluate(*n.b, x, unit);
+        if (isNumberOne(n.a) && n.b->kind == Node::Cos)
+            return closeOneMinusCos(d, evaluate(*n.b->a, x, unit), unit);
+        if (n.a->kind == Node::Cos && isNumberOne(n.b))
+            return closeOneMinusCos(d, evaluate(*n.a->a, x, unit), unit);
+        return d;
+    }
     case Node::Mul: return evaluate(*n.a, x, unit) * evaluate(*n.b, x, unit);
     case Node::Div: return evaluate(*n.a, x, unit) / evaluate(*n.b, x, unit);
     case Node::Neg: return -evaluate(*n.a, x, unit);

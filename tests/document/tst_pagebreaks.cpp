@@ -1590,6 +1590,12 @@ void TestPageBreaks::poleSideRunsToTheEdge_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
         row("y=(x-0.001)*e^(1/x)", angles, {"-56.25", "56.25", "-11.25", "11.25"}, QSize(500, 700), 0, 1, -1);
     row("y=(x-0.001)*e^(1/x)", UvoDegrees, {"-212.499", "912.501", "-1068.75", "168.75"}, QSize(600, 600), 0, 1, -1);
+    // e^x is 7.9e-20 at -14 pi: the values pass the top of the view only
+    // within twenty last digits of the pole, where they jump between
+    // neighbouring numbers from 7.3e6 to 9.9e6.
+    for (const int side : {-1, 1})
+        row("y=(e^x)/(1-cos(x))", UvoRadians, {"-100", "100", "-3000000", "8000000"}, QSize(500, 700),
+            -14 * M_PI, side, 1);
 }
 
 void TestPageBreaks::poleSideRunsToTheEdge()

@@ -16,6 +16,7 @@
 #include "common/uvotest.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -32,13 +33,8 @@ struct Known
     const char *cause;
 };
 
-const Known knownFindings[] = {
-    {"productsAndQuotients 231", "a jump's riser from",
-     "near 0 the double 1-cos(x) moves in whole rounding steps, so the computed curve steps by 6% at this zoom"},
-    {"namedCases 91", "a jump's riser from",
-     "within 1e-5 degrees of -1440 the double 1-cos(x) moves in whole rounding steps of 0.7%, which the sampling "
-     "takes for jumps beside the pole"},
-};
+// None at present.
+const std::array<Known, 0> knownFindings{};
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
 // state hundreds of points each: about 3500 cases in half a minute of one

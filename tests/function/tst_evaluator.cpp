@@ -54,8 +54,8 @@ QString preparedDifference(const UvoExecArray &prepared, const UvoConstantSet &c
 {
     const UvoExecArray raw = unprepared(prepared);
     const double inf = std::numeric_limits<double>::infinity();
-    const double xs[] = {-3.0, -1.0, -0.5, -0.0, 0.0, 0.5, 1.0, 2.0, 90.0, 171.5, 1e300, -inf,
-                         UvoNoValue, UvoFailedStep, UvoNotAvailable};
+    const double xs[] = {-3.0, -1.0, -0.5, -0.0, 0.0, 1e-9, -2e-7, 0.5, 1.0, 2.0, 6.283185307179586, 90.0,
+                         171.5, 360.0, 1e300, -inf, UvoNoValue, UvoFailedStep, UvoNotAvailable};
     const double ys[] = {UvoNoValue, 2.5, 0.0};
     for (const UvoConstantValues *set : {static_cast<const UvoConstantValues *>(&constants),
                                          static_cast<const UvoConstantValues *>(nullptr)}) {
@@ -118,6 +118,8 @@ private slots:
     void preparedMatchesStepByStep_data();
     void preparedMatchesStepByStep();
     void preparedMatchesStepByStepOnRandomArrays();
+    void oneMinusCosineKeepsItsDigits_data();
+    void oneMinusCosineKeepsItsDigits();
     void preparedFormFollowsTheInstructions();
 };
 
@@ -731,7 +733,9 @@ void TstEvaluator::preparedMatchesStepByStep_data()
         "a*x^2+b*x+c", "x*a", "1000000000001.5+x", "1000000000001.5", "x*1000000000001.1",
         "x/1000000000001.1", "1e308*10*x", "x^2^2", "(x^2)^0.5", "x^3", "x^0.5", "x^2.5",
         "1-x", "2/x", "3^x", "x*x*x", "(x+1)^2", "(x+1)^(x-1)", "x^(x+1)", "1/(x^2)",
-        "x/10000000000000", "x/(x^2+1000000000000)", "(e^x)/(e^(x-1))"};
+        "x/10000000000000", "x/(x^2+1000000000000)", "(e^x)/(e^(x-1))", "1-cos(x)", "cos(x)-1",
+        "x^2/(1-cos(x))", "(1-cos(2*x))/(x^2)", "1-cos(x+0)", "1-cos(y)", "1-cos(a)", "cos(b)-1", "1-cos(1)",
+        "1-cos(x)^2", "2-cos(x)", "1-(cos(x))", "(1-1)-cos(x)", "e^(1/x)/(1-cos(x))", "cos(1-cos(x))-1"};
     for (const char *t : typed)
         QTest::newRow(t) << QString::fromLatin1(t);
 
@@ -744,7 +748,11 @@ void TstEvaluator::preparedMatchesStepByStep_data()
         "[1],[0],17,[0],16", "1,1,1,18,18,18", "2,7,16,8,17", "[-4],[0.5],20,[3],18", "[5],[0],17,[1],18",
         "44,45,16,1,20", "1,44,17,21", "1,[1000000000001.5],17", "[1000000000001.5],1,17", "1,[1000000000001.5],20",
         "1,[1000000000001.2],17", "1,[1000000000001.1],17", "1,[1000000000001.3],17", "1,[10000000000000],17",
-        "[1000000000001.3],1,17", "[1],[10000000000000],17,1,17"};
+        "[1000000000001.3],1,17", "[1],[10000000000000],17,1,17",
+        // 1 - cos and cos - 1 beside markers, with missing operands and
+        // with the 1 worked out rather than written.
+        "1,1,22,19", "1,1,29,22,19", "1,29,1,22,19", "1,22,29,1,19", "1,22,1,19", "1,22,[1],19",
+        "[1],22,19", "22,19", "1,22,1,29,19", "[2],[1],19,1,22,19", "[1],7,22,19", "[1],1,[2],16,22,19"};
     for (const char *t : postfix)
         QTest::newRow(t) << QStringLiteral("postfix:") + QString::fromLatin1(t);
 }
@@ -791,6 +799,99 @@ void TstEvaluator::preparedMatchesStepByStepOnRandomArrays()
         QVERIFY(code.isPrepared());
         const QString difference = preparedDifference(code, constants);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+// 1-cos(x) and cos(x)-1 keep their digits where the cosine is near 1:
+// the plain difference is 0 within 1.05e-8 radians of a whole turn and
+// moves in steps of 1.1e-16 beyond. On a whole turn (to the angle's own
+// rounding) they are exactly 0; elsewhere they are the plain difference.
+void TstEvaluator::oneMinusCosineKeepsItsDigits_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("turn"); // a whole turn in the unit
+    const double twoPi = 2 * Pi;
+    struct Row
+    {
+        const char *name;
+        int system;
+        double x;
+    };
+    const Row rows[] = {
+        {"radians, 1e-5", UvoRadians, 1e-5},
+        {"radians, -3e-9 (plain: 0)", UvoRadians, -3e-9},
+        {"radians, 1e-150", UvoRadians, 1e-150},
+        {"radians, 2 pi + 1e-7", UvoRadians, twoPi + 1e-7},
+        {"radians, -40 pi - 2e-6", UvoRadians, -20 * twoPi - 2e-6},
+        {"radians, 0.3", UvoRadians, 0.3},
+        {"radians, 1 (plain)", UvoRadians, 1.0},
+        {"radians, 2 pi", UvoRadians, twoPi},
+        {"radians, 6 pi", UvoRadians, 3 * twoPi},
+        {"radians, 0", UvoRadians, 0.0},
+        {"degrees, 1e-4", UvoDegrees, 1e-4},
+        {"degrees, -6e-7 (plain: 0)", UvoDegrees, -6e-7},
+        {"degrees, -1440 + 1e-5", UvoDegrees, -1440.0 + 1e-5},
+        {"degrees, 3600000.000001", UvoDegrees, 3600000.000001},
+        {"degrees, 20", UvoDegrees, 20.0},
+        {"degrees, 360", UvoDegrees, 360.0},
+        {"degrees, 360 and a last digit", UvoDegrees, std::nextafter(360.0, 400.0)},
+        {"degrees, -720", UvoDegrees, -720.0},
+        {"gradians, 1e-4", UvoGradians, 1e-4},
+        {"gradians, 400 - 3e-6", UvoGradians, 400.0 - 3e-6},
+        {"gradians, 400", UvoGradians, 400.0},
+        {"gradians, 50 (plain)", UvoGradians, 50.0},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.name) << r.system << r.x
+                              << (r.system == UvoRadians ? twoPi : r.system == UvoDegrees ? 360.0 : 400.0);
+}
+
+void TstEvaluator::oneMinusCosineKeepsItsDigits()
+{
+    QFETCH(int, system);
+    QFETCH(double, x);
+    QFETCH(double, turn);
+    const double units = angleUnitsPerRadian(system);
+    // The true 1 - cos of the double x, in long double: 2 sin^2(r/2) with r
+    // the distance to the nearest whole turn (in radians, 2 pi in two parts).
+    long double r;
+    if (system == UvoRadians) {
+        const long double high = 2 * Pi, low = 2.4492935982947064e-16L; // 2 pi to the double, and the rest
+        const long double turns = std::nearbyint(static_cast<long double>(x) / high);
+        r = (static_cast<long double>(x) - turns * high) - turns * low;
+    } else {
+        r = std::remainder(static_cast<long double>(x), static_cast<long double>(turn))
+            * (3.14159265358979323846264338327950288L / (turn / 2));
+    }
+    const long double s = std::sin(r / 2);
+    const double truth = double(2 * s * s);
+    const bool onTurn = std::fabs(std::remainder(x, turn)) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(x)
+                        && (system != UvoRadians || x != std::trunc(x) || x == 0.0);
+    const double plain = 1.0 - std::cos(x * (1.0 / units));
+    const bool plainHolds = plain >= 1.0 / 16;
+    for (const QString &text : {QStringLiteral("1-cos(x)"), QStringLiteral("cos(x)-1"), QStringLiteral("(1-cos(x))/x")}) {
+        const UvoExecArray onX = compiled(text);
+        const UvoExecArray onTop = compiled(QString(text).replace("x", "(x+0)"));
+        const UvoExecArray raw = unprepared(onX);
+        const double sign = text.startsWith(QLatin1String("cos")) ? -1.0 : 1.0;
+        const double divisor = text.endsWith(QLatin1String("/x")) ? x : 1.0;
+        for (const UvoExecArray *code : {&onX, &onTop, &raw}) {
+            const double v = UvoEvaluator::evaluate(code, x, UvoNoValue, nullptr, units);
+            const QString at = QStringLiteral("%1 at %2: %3, true %4")
+                                   .arg(text)
+                                   .arg(x, 0, 'g', 17)
+                                   .arg(v, 0, 'g', 17)
+                                   .arg(sign * truth / divisor, 0, 'g', 17);
+            if (divisor == 0.0)
+                QVERIFY2(isUndefinedValue(v), qPrintable(at));
+            else if (onTurn)
+                QVERIFY2(v == 0.0, qPrintable(at));
+            else if (plainHolds)
+                QVERIFY2(v == sign * plain / divisor, qPrintable(at));
+            else
+                QVERIFY2(std::fabs(v - sign * truth / divisor) <= 1.5e-15 * std::fabs(truth / divisor), qPrintable(at));
+        }
     }
 }
 
