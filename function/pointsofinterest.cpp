@@ -1854,7 +1854,22 @@ void UvoFunction5::refineIntercept(int index, double target)
     const double fa0 = f(a) - target, fb0 = f(b) - target;
     const double bracketLow = std::min(a, b), bracketHigh = std::max(a, b);
     halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
-    const double va = f(a) - target, vb = f(b) - target;
+    // A place without value counts above the target (the marks of no
+    // value are large numbers), so a halving whose middle falls on a pole
+    // follows the pole down ((x-0.001)/(x^2) between samples at -0.0625
+    // and 0.4375, whose middle is 0): there it counts below, and the
+    // halving comes to the crossing beside the pole.
+    double va = f(a) - target, vb = f(b) - target;
+    if (!defined(va) || !defined(vb)) {
+        a = bracketLow;
+        b = bracketHigh;
+        halveToNeighbours(a, b, [&](double x) {
+            const double v = f(x);
+            return defined(v) && v > target;
+        });
+        va = f(a) - target;
+        vb = f(b) - target;
+    }
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;
     p.py = f(x);
