@@ -642,6 +642,14 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
             row("tangent, " + member, QString("y=%1*tan(%2x)").arg(a).arg(k), {-2 * half, 2 * half, -10, 10}, turns);
         }
     }
+    // -x(3x-2)(x^3-1) in a view 225 000 wide: the bend on a step of the
+    // view changes sign at 0.148, where the curve's own does not (f'' is
+    // 6.3 there); the one inflection is at 0.6424, a root of
+    // 10x^3-4x^2-1, where the slope is 1.42: no horizontal one.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("inflection among roots in one pixel" + unitName(angles)))
+            << angles << QStringLiteral("y=-(3x^5)+2x^4+3x^2-2x") << QVector<double>{-52500, 172500, -52500, 172500}
+            << Places{{UvoPoiType::Inflection, 0.6423542996732609, -0.03443359241158528}};
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
