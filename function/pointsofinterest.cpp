@@ -8,6 +8,7 @@
 #include "foundation/undefinedvalues.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
+#include "function/inflectionlean.h"
 #include "function/planemapping.h"
 #include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
@@ -2139,58 +2140,17 @@ void UvoFunction5::refineInflection(int index, double target)
     });
     double x = (a + b) / 2.0;
     double y = f(x);
-    // The difference on the step h leans off the curve's own bend by its
-    // fourth derivative times h^2, and on a curve whose features lie well
-    // within a step ((3x-2)(x^3-1)x in a view 225 000 wide, all in one
-    // pixel) it changes sign where the curve's does not (0.148, where f''
-    // is 6.3): on a step a thousand times finer the bend at the place must
-    // be lost against the values, as it is near the curve's own change,
-    // or the change is looked for out from it, within a few steps h, and
-    // halved down on that step. Only a bend far above the rounding of the
-    // values counts there (beside a root of tan in degrees the values' own
-    // rounding swings the finer differences).
-    const double finer = h / 1024.0;
-    auto clearBend = [&](double l, double m, double r) {
-        const double d = l - 2.0 * m + r - target * finer * finer;
-        if (!defined(l) || !defined(m) || !defined(r)
-            || !(std::fabs(d) > 1e-6 * (std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r))))
-            return 0;
-        return d > 0.0 ? 1 : -1;
-    };
-    const int finerLeft = clearBend(f(x - finer), y, f(x + finer));
-    const bool moved = finerLeft != 0;
-    if (moved) {
-        double far = x;
-        for (double d = 2.0 * finer; d <= 4.0 * h && far == x; d *= 2.0)
-            for (const double toward : {-1.0, 1.0})
-                if (far == x && bend(x + toward * d, finer) == -finerLeft)
-                    far = x + toward * d;
-        if (far == x) {
-            p.type = UvoPoiType::NoneFound;
-            return;
-        }
-        double lo = std::min(x, far), hi = std::max(x, far);
-        halve(lo, hi, [&](double t) {
-            const double l = f(t - finer), m = f(t), r = f(t + finer);
-            return l - 2.0 * m + r - target * finer * finer > 0.0;
-        });
-        x = (lo + hi) / 2.0;
-        // That step leans off too, by less: once more on a step 32 times
-        // finer still (finer yet, the rounding of terms that cancel moves
-        // the place more than the lean), where the bend there is told.
-        const double finest = finer / 32.0;
-        const int below = bend(x - finer, finest), above = bend(x + finer, finest);
-        if (below != 0 && above != 0 && below != above) {
-            lo = x - finer;
-            hi = x + finer;
-            halve(lo, hi, [&](double t) {
-                const double l = f(t - finest), m = f(t), r = f(t + finest);
-                return l - 2.0 * m + r - target * finest * finest > 0.0;
-            });
-            x = (lo + hi) / 2.0;
-        }
-        y = f(x);
+    // On a curve whose features lie within a step, the place is told on
+    // a finer one.
+    bool none = false;
+    const bool moved = inflectionlean::onFinerStep(
+        f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
+    if (none) {
+        p.type = UvoPoiType::NoneFound;
+        return;
     }
+    if (moved)
+        y = f(x);
     p.px = x;
     p.py = y;
     p.type = UvoPoiType::Inflection;
@@ -2271,7 +2231,7 @@ void UvoFunction5::refineInflection(int index, double target)
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).
     // Where the place was found on the finer step, the curve's features
     // lie within a step: a finer step away tells.
-    const double away = moved ? finer : step;
+    const double away = moved ? h / 1024.0 : step;
     const double hs = away / 1000.0;
     auto slope = [&](double t) { return (f(t + hs) - f(t - hs)) / (2.0 * hs); };
     const double s0 = slope(x);
