@@ -8,6 +8,7 @@
 #include "foundation/undefinedvalues.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
+#include "function/inflectionlean.h"
 #include "function/planemapping.h"
 #include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
@@ -1872,7 +1873,22 @@ void UvoFunction5::refineIntercept(int index, double target)
     const double fa0 = f(a) - target, fb0 = f(b) - target;
     const double bracketLow = std::min(a, b), bracketHigh = std::max(a, b);
     halveToNeighbours(a, b, [&](double x) { return f(x) > target; });
-    const double va = f(a) - target, vb = f(b) - target;
+    // A place without value counts above the target (the marks of no
+    // value are large numbers), so a halving whose middle falls on a pole
+    // follows the pole down ((x-0.001)/(x^2) between samples at -0.0625
+    // and 0.4375, whose middle is 0): there it counts below, and the
+    // halving comes to the crossing beside the pole.
+    double va = f(a) - target, vb = f(b) - target;
+    if (!defined(va) || !defined(vb)) {
+        a = bracketLow;
+        b = bracketHigh;
+        halveToNeighbours(a, b, [&](double x) {
+            const double v = f(x);
+            return defined(v) && v > target;
+        });
+        va = f(a) - target;
+        vb = f(b) - target;
+    }
     const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
     p.px = x;
     p.py = f(x);
@@ -2162,7 +2178,18 @@ void UvoFunction5::refineInflection(int index, double target)
         return l - 2.0 * m + r - target * h * h > 0.0;
     });
     double x = (a + b) / 2.0;
-    const double y = f(x);
+    double y = f(x);
+    // On a curve whose features lie within a step, the place is told on
+    // a finer one.
+    bool none = false;
+    const bool moved = inflectionlean::onFinerStep(
+        f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
+    if (none) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    if (moved)
+        y = f(x);
     p.px = x;
     p.py = y;
     p.type = UvoPoiType::Inflection;
@@ -2241,10 +2268,13 @@ void UvoFunction5::refineInflection(int index, double target)
     }
     // Horizontal where the slope is 0 against how fast it changes a step
     // away (x^3 at 0; not sin in degrees, whose slope is small everywhere).
-    const double hs = step / 1000.0;
+    // Where the place was found on the finer step, the curve's features
+    // lie within a step: a finer step away tells.
+    const double away = moved ? h / 1024.0 : step;
+    const double hs = away / 1000.0;
     auto slope = [&](double t) { return (f(t + hs) - f(t - hs)) / (2.0 * hs); };
     const double s0 = slope(x);
-    const double change = std::max(std::fabs(slope(x + step) - s0), std::fabs(slope(x - step) - s0));
+    const double change = std::max(std::fabs(slope(x + away) - s0), std::fabs(slope(x - away) - s0));
     if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change)
         p.type = UvoPoiType::HorizontalInflection;
 }

@@ -1081,6 +1081,29 @@ inline std::vector<Case> namedCases()
     // a gap of rounding a fortieth of a pixel wide: its asymptote holds.
     add(call(Node::Abs, shifted(p73)) / (n(1) - call(Node::Cos, x())), Gradians, "-0.002", "0.018", "-0.002", "0.018",
         false, QSize(500, 700), {0, p73});
+    // Views so wide (225 000 units, about 280 whole numbers to a pixel)
+    // that the steps of gint are no known places: a riser stands for the
+    // steps between its ends, beside a known place that does not jump
+    // (the root 1 of ln, the pole 0 of 1/abs(x)).
+    {
+        Case *k = add(call(Node::Gint, x()) * call(Node::Ln, x()), Radians, "-60002", "139998", "-10", "100", true,
+                      QSize(800, 500), {0, 1});
+        k->swedish = true;
+        add(call(Node::Gint, x()) / call(Node::Abs, x()), Radians, "-60008", "139992", "-3", "3", true, QSize(800, 500),
+            {0});
+    }
+    // x-gint(2x) steps from 0.5 to -0.5 at 0.5, in a view where a pixel
+    // is 281 wide: a jump across 0, however small, is no crossing.
+    {
+        Case *k = add(x() - call(Node::Gint, times(2, x())), Degrees, "-160232", "39768", "-120000", "240000", true,
+                      QSize(800, 500));
+        k->places = periodicPlaces(0, 0.5);
+        table(k, "90", "90", 10);
+    }
+    // -x(3x-2)(x^3-1) crosses 0 at 0, 2/3 and 1, all in one pixel 375
+    // wide: the page owes none of them apart.
+    add(neg(times(3, power(x(), 5))) + times(2, power(x(), 4)) + times(3, power(x(), 2)) - times(2, x()), Gradians,
+        "-40000", "160000", "-40000", "160000", true);
     // 1-cos(x) keeps its digits near whole turns: the hole and pole of
     // e^(1/x)/(1-cos(x)) stand at 0, not where a gap of rounding ended; the
     // hole of (1-cos(x))/x^2 in a wide view is 1/2 to the digits; the

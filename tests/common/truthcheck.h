@@ -532,6 +532,40 @@ public:
         return false;
     }
 
+    // Whether the values jump somewhere between lo and hi: the widest
+    // change between neighbours of an even grid, closed in on by halves,
+    // stays above a pixel's height down to the doubles, where a
+    // continuous function's change shrinks away.
+    bool jumpsBetween(real lo, real hi) const
+    {
+        // A change beyond the rounding of the two values: near 0 the
+        // long double 1 - cos x itself moves in steps of 1e-4.
+        auto change = [](const Val &l, const Val &r) { return std::fabs(r.v - l.v) - 4 * (l.e + r.e); };
+        const int n = 64;
+        real a = lo, b = hi, widest = -1;
+        for (int i = 0; i < n; ++i) {
+            const real l = lo + (hi - lo) * i / n, r = lo + (hi - lo) * (i + 1) / n;
+            const Val vl = at(l), vr = at(r);
+            if (vl.exists && vr.exists && change(vl, vr) > widest) {
+                widest = change(vl, vr);
+                a = l;
+                b = r;
+            }
+        }
+        for (int k = 0; k < 200 && widest > pixelY && b - a > 4 * longUlp(a); ++k) {
+            const real m = (a + b) / 2;
+            const Val va = at(a), vm = at(m), vb = at(b);
+            if (!va.exists || !vm.exists || !vb.exists)
+                return false;
+            if (change(va, vm) >= change(vm, vb))
+                b = m;
+            else
+                a = m;
+            widest = std::max(change(va, vm), change(vm, vb));
+        }
+        return widest > pixelY;
+    }
+
     const Case &k;
     const real xMin, xMax, yMin, yMax, width, height, pixelX, pixelY;
 };
@@ -920,6 +954,21 @@ private:
             // The place between the riser's ends, to a pixel.
             const real mid = (a.x + b.x) / 2;
             const Judge::Place *known = knownNear(mid, 2 * j.pixelX + std::fabs(b.x - a.x));
+            // A riser with both ends on one side of a known place that does
+            // not jump, past its tolerance, is not that place's: in a view
+            // too wide for the case to list the steps of gint (225 000
+            // wide, 280 steps to a pixel) it stands for the steps between
+            // its ends (gint(x)*ln(x) from 9.85 to 10.07 beside the root
+            // 1, gint(x)/abs(x) from -16.7 to -13.2 beside the pole 0).
+            // It holds where the values jump between its ends.
+            if (known && !known->jump(j)) {
+                const real lo = std::min(a.x, b.x), hi = std::max(a.x, b.x), t = j.placeTolerance();
+                if (lo > known->x + t || hi < known->x - t) {
+                    if (!j.jumpsBetween(lo, hi))
+                        add(statement, QStringLiteral("the function does not jump between its ends"));
+                    continue;
+                }
+            }
             bool crowded = false;
             for (const real q : knownPlaces)
                 crowded = crowded || std::fabs(q - mid) <= 2 * j.pixelX + std::fabs(b.x - a.x);
@@ -1227,23 +1276,31 @@ private:
     // pixel apart in a view of +-112500, where the grid sees only the
     // last), so that r looks alone though it is not. Looked at only for a
     // root the page does not list.
+    // The grid is laid over the reach and over a 64th and a 4096th of it
+    // too: -x(3x-2)(x^3-1) crosses at 0, 2/3 and 1, a 375th of a pixel
+    // apart in a view 225 000 wide, where even the finer grid's steps of
+    // 0.55 can hold the last two.
     bool otherCrossingNear(real r, real reach) const
     {
         const Judge &j = *judge;
         const int n = 4096;
-        int changes = 0;
-        Val previous = j.at(r - reach);
-        for (int i = 1; i <= n && changes < 2; ++i) {
-            const Val y = j.at(r - reach + 2 * reach * i / n);
-            if (!y.exists)
-                previous = y; // a gap is no crossing
-            else if (y.v != 0) {
-                if (previous.exists && previous.v != 0 && (previous.v > 0) != (y.v > 0))
-                    ++changes;
-                previous = y;
+        for (const real span : {reach, reach / 64, reach / 4096}) {
+            int changes = 0;
+            Val previous = j.at(r - span);
+            for (int i = 1; i <= n && changes < 2; ++i) {
+                const Val y = j.at(r - span + 2 * span * i / n);
+                if (!y.exists)
+                    previous = y; // a gap is no crossing
+                else if (y.v != 0) {
+                    if (previous.exists && previous.v != 0 && (previous.v > 0) != (y.v > 0))
+                        ++changes;
+                    previous = y;
+                }
             }
+            if (changes >= 2)
+                return true;
         }
-        return changes >= 2;
+        return false;
     }
 
     bool declaredHole(real x) const
@@ -1360,7 +1417,17 @@ private:
                 real lo = px, hi = x;
                 const real first = std::max(std::fabs(previous.v), std::fabs(y.v));
                 bool fine = true;
+                // The size of the values on a millionth of the view: a
+                // crossing's shrink toward 0 as it is closed in on, a
+                // jump's stay (x-gint(2x) steps from 0.5 to -0.5 at 0.5,
+                // small against a step of a grid 225 000 wide).
+                real sizeOnMillionth = -1;
                 for (int k = 0; k < 200 && hi - lo > std::max(1e-12L * j.width, 2 * longUlp(lo)); ++k) {
+                    if (sizeOnMillionth < 0 && hi - lo <= 1e-6L * j.width) {
+                        const Val a = j.at(lo), b = j.at(hi);
+                        if (a.exists && b.exists)
+                            sizeOnMillionth = std::max(std::fabs(a.v), std::fabs(b.v));
+                    }
                     const real m = (lo + hi) / 2;
                     const Val ym = j.at(m);
                     if (!ym.exists || ym.underflow) {
@@ -1387,8 +1454,10 @@ private:
                 // needs a value at the number the crossing closes in on.
                 const Val a = j.at(lo), b = j.at(hi);
                 const real place = j.simplestNear((lo + hi) / 2, std::max(hi - lo, 1e-12L * j.width));
+                const bool stays = lo < hi && sizeOnMillionth > 0 && std::fabs(a.v) > 4 * a.e && std::fabs(b.v) > 4 * b.e
+                                   && std::max(std::fabs(a.v), std::fabs(b.v)) > 0.5L * sizeOnMillionth;
                 if (fine && a.exists && b.exists && std::max(std::fabs(a.v), std::fabs(b.v)) <= 0.1L * first
-                    && j.at(place).exists)
+                    && j.at(place).exists && !stays)
                     roots.push_back((lo + hi) / 2);
             }
             previous = y;

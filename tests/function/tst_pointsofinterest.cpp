@@ -642,6 +642,14 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
             row("tangent, " + member, QString("y=%1*tan(%2x)").arg(a).arg(k), {-2 * half, 2 * half, -10, 10}, turns);
         }
     }
+    // -x(3x-2)(x^3-1) in a view 225 000 wide: the bend on a step of the
+    // view changes sign at 0.148, where the curve's own does not (f'' is
+    // 6.3 there); the one inflection is at 0.6424, a root of
+    // 10x^3-4x^2-1, where the slope is 1.42: no horizontal one.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("inflection among roots in one pixel" + unitName(angles)))
+            << angles << QStringLiteral("y=-(3x^5)+2x^4+3x^2-2x") << QVector<double>{-52500, 172500, -52500, 172500}
+            << Places{{UvoPoiType::Inflection, 0.6423542996732609, -0.03443359241158528}};
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
@@ -1853,6 +1861,13 @@ void TestPointsOfInterest::oddRootsCrossTheAxis_data()
             << angles << QStringLiteral("y=-(x-0.5)*(x+4)^3") << QVector<double>{-262.5, 862.5, -16.875, 106.875}
             << Places{{root, -4, 0}, {root, 0.5, 0}} << QVector<int>{root};
     }
+    // A root a two-thousandth of a sample step from a pole, in a view
+    // about a thousand wide: the values cross 0 right of the pole before
+    // they run up and away, and the root stands beside the asymptote.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("root of (x-0.001)/(x^2) beside its pole" + unitName(angles)))
+            << angles << QStringLiteral("y=(x-0.001)/(x^2)") << QVector<double>{-162.5, 962.5, -10.6875, 1.6875}
+            << Places{{root, 0.001, 0}} << QVector<int>{root};
     // A root of odd order written out crosses the axis flatly: the terms
     // cancel, and their rounding swings the values about 0 over a stretch
     // around it, of some 1e-5 for (x+1)^3 (x-1) at -1 and 1e-3 for
