@@ -1829,10 +1829,15 @@ void UvoFunction5::refineIntercept(int index, double target)
     };
     const double step = featureStep();
     const double within = std::ldexp(step, -20);
+    // Looked at from 4096 last digits in: nearer, a sine or cosine made
+    // exact at a whole angle can turn the side of the last digits
+    // (sin(50x)+1/sqrt(abs(x-1)) in degrees crosses 0 downward at -3, where
+    // sin(-150) is -1/2 within three last digits of x and the values there
+    // rise with the other term).
     auto sideBeyond = [&](double t, double toward) {
         if (const int s = side(t); s != 0)
             return s;
-        for (int n = 1; n <= 4096; n *= 16)
+        for (int n = 4096; n >= 1; n /= 16)
             if (const int s = side(t + toward * lastDigits(t, n)); s != 0)
                 return s;
         return side(t + toward * std::max(within, lastDigits(t, 4096)));

@@ -1123,6 +1123,11 @@ inline std::vector<Case> namedCases()
         add(exp(x()) / oneLessCos, Radians, "-100", "100", "-3000000", "8000000", false, QSize(500, 700))->places =
             periodicPlaces(0, 2 * M_PIl);
     }
+    // sin(50x)+1/sqrt(abs(x-1)) in degrees crosses 0 downward at -3, on a
+    // sample, where sin(-150) is exactly -1/2 within three last digits of
+    // x and the other term makes the values there rise.
+    add(call(Node::Sin, times(50, x())) + n(1) / call(Node::Sqrt, call(Node::Abs, shifted(1))), Degrees, "-399", "101",
+        "-10", "10", false, QSize(900, 640), {1});
     (void)e;
     return cases;
 }
