@@ -49,6 +49,14 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     if (std::isnan(place))
         return -1;
     const double y = valueAt(place);
+    // Where that number has no value, neither end is the function's
+    // (sin(x)/abs(x) in gradians, whose halving ends among the tiny numbers
+    // where x times the unit runs below the smallest and the values fall
+    // to 0, beside its place 0).
+    if (!curvebreaks::hasValue(y)) {
+        *valued = false;
+        return -1;
+    }
     return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
 }
 

@@ -1128,6 +1128,11 @@ inline std::vector<Case> namedCases()
     // x and the other term makes the values there rise.
     add(call(Node::Sin, times(50, x())) + n(1) / call(Node::Sqrt, call(Node::Abs, shifted(1))), Degrees, "-399", "101",
         "-10", "10", false, QSize(900, 640), {1});
+    // sin(x)/abs(x) in gradians jumps at 0, where it has no value: beside
+    // it x times the unit runs below the smallest numbers and the values
+    // fall to 0, so the halving ends there, and both ends stay open.
+    add(call(Node::Sin, x()) / call(Node::Abs, x()), Gradians, "-0.1240234375", "0.3642578125", "-0.1240234375",
+        "0.3642578125", false, QSize(600, 600), {0});
     (void)e;
     return cases;
 }
