@@ -1,6 +1,7 @@
 #include "function/evaluator.h"
 
 #include "foundation/constantvalues.h"
+#include "function/breakplaces.h"
 #include "function/uvoconstantset.h"
 #include "function/uvoexec.h"
 #include "function/planemapping.h"
@@ -682,35 +683,6 @@ inline double finalValue(double top, bool failed)
     return std::isfinite(top) ? top : UvoNoValue;
 }
 
-// How many operands an instruction of an array takes and how many values
-// it leaves, as both evaluators run it: markers and the other
-// instructions that take no part leave none.
-struct StackEffect
-{
-    int takes = 0;
-    int leaves = 0;
-};
-
-StackEffect stackEffectOf(int op)
-{
-    switch (op) {
-    case UvoOp::X: case UvoOp::Y: case UvoOp::T: case UvoOp::Angle:
-    case UvoOp::ConstA: case UvoOp::ConstB: case UvoOp::ConstC: case UvoOp::ConstD: case UvoOp::ConstM:
-    case UvoOp::Number: case UvoOp::Pi: case UvoOp::E:
-        return {0, 1};
-    case UvoOp::Multiply: case UvoOp::Divide: case UvoOp::Add: case UvoOp::Subtract: case UvoOp::Power:
-    case UvoOp::LogBase:
-        return {2, 1};
-    case UvoOp::Sin: case UvoOp::Cos: case UvoOp::Tan: case UvoOp::Asin: case UvoOp::Acos: case UvoOp::Atan:
-    case UvoOp::Abs: case UvoOp::Gint: case UvoOp::Exp: case UvoOp::Ln: case UvoOp::Log: case UvoOp::Sqrt:
-    case UvoOp::Cosh: case UvoOp::Sinh: case UvoOp::Tanh: case UvoOp::Sec: case UvoOp::Cosec: case UvoOp::Cot:
-    case UvoOp::Normal: case UvoOp::Sgn: case UvoOp::Factorial:
-        return {1, 1};
-    default:
-        return {};
-    }
-}
-
 bool isNumberOne(const UvoExec &e)
 {
     return e.opcode == UvoOp::Number && e.value == 1.0;
@@ -732,8 +704,10 @@ bool isNumberOne(const UvoExec &e)
     int needed = 1;
     const UvoExec *q = p - 2;
     for (; q >= begin && needed > 0; --q) {
-        const StackEffect e = stackEffectOf(q->opcode);
-        needed += e.takes - e.leaves;
+        // Markers take no part; every other instruction leaves one value.
+        const int operands = breakplaces::operandsOf(q->opcode);
+        if (operands >= 0)
+            needed += operands - 1;
     }
     return needed == 0 && q >= begin && isNumberOne(*q) ? 1 : 0;
 }
