@@ -61,6 +61,11 @@ inline bool pastLargest(double v)
     return !(std::fabs(v) < 1e250);
 }
 
+// Past the sizes an ordinary value of a curve drawn on a page comes near:
+// a divisor that loses its digits to rounding well away from its zero
+// (x^3-3x^2+3x-1 within 1e-5 of 1) leaves values of 1e15 and more there.
+constexpr double ordinaryLimit = 1e12;
+
 // Whether the value runs off without bound toward the place from one side
 // (side -1 from the left, +1 from the right). It is looked at from `width`
 // away at halving distances down to the place's last digits. The value
@@ -159,6 +164,15 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             }
             if (run < 3 || !farEnough(previous))
                 return runsOff;
+            // Values that stop short of the place, beyond the reach of its
+            // rounding and still of an ordinary size, end on the way, at a
+            // step or the end of a domain: e^(1/x)/gint(x) grows as 1/x
+            // toward 0 from the right, down to 1, and has none below. A
+            // pole's own values stop only within that reach, or past sizes
+            // no ordinary value comes near (e^(1/(x-1)) passes the largest
+            // number 0.0014 right of 1).
+            if (endOfValues && d > roundingReach && !(std::fabs(previous) > ordinaryLimit))
+                return false;
             // A run too short to run off, up to where the values stop,
             // after the values had settled: the last digits of a zero over
             // zero, rising as they go before the gap of rounding

@@ -1186,6 +1186,11 @@ void UvoFunction5::findCurvePointsOfInterest()
         // faster than the samples a weak pole there hides among the swings
         // (sin(100x)+ln(abs(x-7.3))). Each is asked as a pole on a sample
         // is, with values just beside it, outside the budget: they are few.
+        // So is one where the values on a side stop short of it, closer
+        // than the sample there: e^x/e^(1/x) has none from 0.0014 left of
+        // 0, where e^(1/x) leaves the doubles, and runs off left of that.
+        // A side without value up to its sample is a domain's end, whose
+        // pole the search at the ends of stretches without value tells.
         if (!vertical || !currentCode || count < 2)
             return;
         for (const breakplaces::Place &written :
@@ -1221,7 +1226,8 @@ void UvoFunction5::findCurvePointsOfInterest()
                 // one side (e^x/(1-cos x) near 222 pi).
                 if (defined(f(found)) || defined(f(place + (found - place) / 2.0)))
                     place = found;
-            } else if (!defined(f(place - near)) || !defined(f(place + near)) || !curvebreaks::isPole(f, place, 4.0 * width)) {
+            } else if (!(defined(f(place - near)) || defined(y(i))) || !(defined(f(place + near)) || defined(y(k)))
+                       || !curvebreaks::isPole(f, place, 4.0 * width)) {
                 continue;
             }
             if (onlyComesDownAt(place, 4.0 * width))

@@ -632,6 +632,12 @@ void UvoFunction5::refineViewEdges()
     UvoSampleBuffer &b = *currentSamples;
     const int k = kind();
     const bool explicitKind = k == UvoFunctionKind::Explicit || k == UvoFunctionKind::XOfY;
+    // The sample on the edge goes beside the sample it stands for, which
+    // keeps its place: moved, a sample that lay most of a step from the
+    // edge would leave its pair with the values of a smooth rise where
+    // they showed a pole (3tan(x/2)-1 far from 0, a pole every 1.4
+    // samples).
+    QVector<QPair<int, UvoCurveSample>> edges;
     if (!options.plotAsPoints && explicitKind) {
         // The limits the value is compared with: y for y = f(x), x for x = f(y).
         const UvoAxisView valueAxis = k == UvoFunctionKind::Explicit ? plane->yAxisView()
@@ -673,6 +679,13 @@ void UvoFunction5::refineViewEdges()
             return (b.samples[j].visible && (j == 0 || !b.samples[j - 1].visible)
                     && (j + 1 == n || !b.samples[j + 1].visible))
                    || oneOfTwoInside(b.samples, j, valueAxis.minimum, valueAxis.maximum);
+        };
+        auto edge = [&](int before, const UvoCurveSample &from, double p, double v = UvoNoValue) {
+            if (p == b.samples[before - 1].point.x || p == b.samples[before].point.x)
+                return;
+            UvoCurveSample s = from;
+            s.point = UvoPoint(p, v == UvoNoValue ? evaluate(p, UvoNoValue).y : v);
+            edges.append({before, s});
         };
         for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
@@ -729,7 +742,7 @@ void UvoFunction5::refineViewEdges()
                     if (!within(evaluate(a, UvoNoValue).y)) {
                         if (j > 0) {
                             const double p = halve(inside, a);
-                            prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
+                            edge(i, prev, p);
                         }
                         left = true;
                         break;
@@ -738,7 +751,7 @@ void UvoFunction5::refineViewEdges()
                 }
                 if (!left && !beyondEnd && inside > x0 && !within(cur.point.y)) {
                     const double p = offLonePlace(halve(inside, x1), i);
-                    prev.point = UvoPoint(p, evaluate(p, UvoNoValue).y);
+                    edge(i, prev, p);
                 }
             } else {
                 bool entered = false;
@@ -750,7 +763,7 @@ void UvoFunction5::refineViewEdges()
                     const double v = evaluate(a, UvoNoValue).y;
                     if (within(v)) {
                         const double p = j > 0 ? offLonePlace(halve(a, a - h), i - 1) : a;
-                        cur.point = UvoPoint(p, p == a ? v : evaluate(p, UvoNoValue).y);
+                        edge(i, cur, p, p == a ? v : evaluate(p, UvoNoValue).y);
                         entered = true;
                         break;
                     }
@@ -758,13 +771,25 @@ void UvoFunction5::refineViewEdges()
                 }
                 if (!entered && outside > x0 && !within(prev.point.y)) {
                     const double p = halve(x1, outside);
-                    cur.point = UvoPoint(p, p == x1 ? cur.point.y : evaluate(p, UvoNoValue).y);
+                    edge(i, cur, p, p == x1 ? cur.point.y : evaluate(p, UvoNoValue).y);
                 }
             }
         }
     }
     if (b.samples.size() >= 3)
         sampleStep = b.samples[2].point.x - b.samples[1].point.x;
+    if (!edges.isEmpty()) {
+        QVector<UvoCurveSample> out;
+        out.reserve(b.samples.size() + edges.size());
+        int next = 0;
+        for (const auto &[before, sample] : std::as_const(edges)) {
+            out.append(b.samples.sliced(next, before - next));
+            out.append(sample);
+            next = before;
+        }
+        out.append(b.samples.sliced(next));
+        b.samples = std::move(out);
+    }
 }
 
 namespace {

@@ -759,6 +759,15 @@ inline Case makeCase(const QString &family, Chooser &c)
 
 // Cases a teacher met, each on the view, page, unit and table where the
 // page once said something untrue or left a break unsaid.
+// The seed of a case: its family's name and its number.
+inline quint64 caseSeed(const QString &family, quint64 index)
+{
+    quint64 h = 1469598103934665603ULL;
+    for (const QChar ch : family)
+        h = (h ^ ch.unicode()) * 1099511628211ULL;
+    return h ^ (index * 0x9e3779b97f4a7c15ULL);
+}
+
 inline std::vector<Case> namedCases()
 {
     using namespace build;
@@ -1133,17 +1142,29 @@ inline std::vector<Case> namedCases()
     // fall to 0, so the halving ends there, and both ends stay open.
     add(call(Node::Sin, x()) / call(Node::Abs, x()), Gradians, "-0.1240234375", "0.3642578125", "-0.1240234375",
         "0.3642578125", false, QSize(600, 600), {0});
+    // Cases of the wider samples, kept as they were made.
+    auto generated = [&](const QString &family, quint64 index) {
+        SeededChooser c(caseSeed(family, index));
+        Case k = makeCase(family, c);
+        k.family = QStringLiteral("namedCases");
+        k.index = cases.size();
+        cases.push_back(k);
+    };
+    // 3tan(x/2)-1 has a pole every 1.4 samples in a view 2000 radians
+    // wide, and in one 144 000 gradians wide: the curve leaves the view
+    // most of a step after a sample beyond a pole the values do not show,
+    // and that sample stays, to show it.
+    generated(QStringLiteral("trigonometry"), 20062);
+    generated(QStringLiteral("trigonometry"), 21825);
+    // e^x/e^(1/x) in a view 225 000 wide (and in gradians 20 000 wide)
+    // runs off left of 0 up to 0.0014 from it, where e^(1/x) leaves the
+    // doubles, and settles on 0 right of it; e^(1/x)/gint(x) in degrees, 200 000 wide, grows as 1/x toward 0
+    // from the right only down to 1, where gint(x) becomes 0: no pole.
+    generated(QStringLiteral("productsAndQuotients"), 20129);
+    generated(QStringLiteral("productsAndQuotients"), 18480);
+    generated(QStringLiteral("productsAndQuotients"), 21391);
     (void)e;
     return cases;
-}
-
-// The seed of a case: its family's name and its number.
-inline quint64 caseSeed(const QString &family, quint64 index)
-{
-    quint64 h = 1469598103934665603ULL;
-    for (const QChar ch : family)
-        h = (h ^ ch.unicode()) * 1099511628211ULL;
-    return h ^ (index * 0x9e3779b97f4a7c15ULL);
 }
 
 inline Case makeCase(const QString &family, quint64 index)

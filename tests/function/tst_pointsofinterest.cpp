@@ -904,6 +904,24 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         row("(abs(x-1.3))/(x-1.3)", "y=(abs(x-1.3))/(x-1.3)", {-5, 5, -2, 2}, {}, {});
         // A pole from one side: the other side ends in a hole at 0.
         row("e^(1/(x-1))", "y=e^(1/(x-1))", {-2, 3, -1, 8}, {1}, {{1, 0}});
+        // Values that stop on both sides short of the pole, within a step:
+        // e^(1/x) leaves the doubles within 0.0014 of 0, below a pixel.
+        row("(e^x)/(e^(1/x)) wide", "y=(e^x)/(e^(1/x))", {-32500, 192500, -0.5625, 0.5625}, {0}, {{0, 0}});
+        // Values that grow toward 0 from the right as 1/x does and stop
+        // at 1, where gint(x) becomes 0: no pole, seen from afar.
+        row("(e^(1/x))/(gint(x)) wide", "y=(e^(1/x))/(gint(x))", {-99970, 100030, -0.6, 0.6}, {}, {});
+        {
+            // Poles 1.4 samples apart, the samples' step beating with them:
+            // the curve leaves the view most of a step after a sample that
+            // follows a pole unseen by the values.
+            const double perRadian = degrees ? 180 / M_PI : 1.0;
+            const double low = -653.407075111027 * perRadian, high = 1346.592924888974 * perRadian;
+            const double half = degrees ? 180.0 : M_PI;
+            QVector<double> crowded;
+            for (double k = std::ceil((low / half - 1.0) / 2.0); (2.0 * k + 1.0) * half < high; ++k)
+                crowded.append((2.0 * k + 1.0) * half);
+            row("3tan(x/2)-1 crowded", "y=3tan(x/2)-1", {low, high, -30, 20}, crowded, {});
+        }
         // A hole of the unit's own size beside a pole.
         const double ratio = degrees ? 180 / M_PI : 1.0;
         if (degrees)
@@ -1195,10 +1213,13 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart()
     plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
+    // Those inside the view: a pole half a pixel past its end (beside the
+    // sample after the last step) may be listed too.
     int asymptotes = 0, points = 0;
     for (const UvoPointOfInterest &p : f.pointsOfInterest) {
-        asymptotes += p.type == UvoPoiType::VerticalAsymptote;
-        points += p.type == UvoPoiType::PointDiscontinuity;
+        const bool inside = p.px >= view[0] && p.px <= view[1];
+        asymptotes += inside && p.type == UvoPoiType::VerticalAsymptote;
+        points += inside && p.type == UvoPoiType::PointDiscontinuity;
     }
     QVERIFY2(asymptotes == poles.size() && points == holes.size(), qPrintable(dump(f)));
     // To a millionth of the view, in a small one too.

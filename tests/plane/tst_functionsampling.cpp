@@ -85,7 +85,9 @@ void TestFunctionSampling::explicitGridAvoidsZero()
     QCOMPARE(f.kind(), int(UvoFunctionKind::Explicit));
     QCOMPARE(int(f.sampledSections.size()), 1);
     const UvoSampleBuffer &b = f.sampledSections.front();
-    QVERIFY(b.samples.size() <= 502);
+    // The grid, and a sample on the edge each side of 0 where the curve
+    // leaves the view.
+    QVERIFY(b.samples.size() <= 504);
     QVERIFY(b.samples.size() >= 500);
     for (const UvoCurveSample &s : b.samples)
         QVERIFY2(std::fabs(s.point.x) > 1e-6, qPrintable(QString::number(s.point.x)));
