@@ -1759,7 +1759,11 @@ void UvoFunction5::classifyDiscontinuities()
             // the values first come down toward the place and run off only
             // within a hundredth of a step ((1-cos(x))/(abs(x-0.001)) in
             // degrees, 1.5e-10/|x-0.001| there).
-            p.type = !defined(f(p.px)) && settlesAbove(p.px, width, &p.py) && !curvebreaks::isPole(f, p.px, width)
+            // Looks from four steps out can start past the curve's own
+            // bends ((1-cos(x))/(x^2) turns at 2 pi, under four steps of a
+            // view 1000 wide): then they start again a sixteenth as far.
+            p.type = !defined(f(p.px)) && (settlesAbove(p.px, width, &p.py) || settlesAbove(p.px, width / 16.0, &p.py))
+                             && !curvebreaks::isPole(f, p.px, width)
                          ? UvoPoiType::PointDiscontinuity
                          : UvoPoiType::NoneFound;
             continue;

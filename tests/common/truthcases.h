@@ -1163,6 +1163,9 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("productsAndQuotients"), 20129);
     generated(QStringLiteral("productsAndQuotients"), 18480);
     generated(QStringLiteral("productsAndQuotients"), 21391);
+    // (1-cos(x))/(x^2) in a view 1000 wide off centre, 0 between two
+    // samples: its hole at (0, 1/2), and no maximum beside it.
+    generated(QStringLiteral("productsAndQuotients"), 23535);
     (void)e;
     return cases;
 }

@@ -956,6 +956,10 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // to its sixty-fourth in a view 1000 wide).
         row("(1-cos(x))/(x^2), view 1000 wide", "y=(1-cos(x))/(x^2)", {-500, 500, -10, 1}, {},
             {{0, 0.5 / (ratio * ratio)}});
+        // Off centre, 0 between two samples four units apart: the looks
+        // from four steps out start past the first whole turn.
+        row("(1-cos(x))/(x^2), off centre", "y=(1-cos(x))/(x^2)",
+            {-210.973475869739 * ratio, 789.026524130261 * ratio, -100, 100}, {}, {{0, 0.5 / (ratio * ratio)}});
         row("x^3/x^2", "y=(x^3)/(x^2)", standard, {}, {{0, 0}});
         row("(sin(x))^2/x^2", "y=((sin(x))^2)/(x^2)", standard, {}, {{0, 1 / (ratio * ratio)}});
         row("(x-1.5)^2/(x-1.5)^2+x", "y=((x-1.5)^2)/((x-1.5)^2)+x", standard, {}, {{1.5, 2.5}});
