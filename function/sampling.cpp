@@ -48,6 +48,22 @@ constexpr int edgeHalvings = 64;
 // Steps of the walk from a sample inside the view toward one outside it.
 constexpr int edgeWalkSteps = 100;
 
+// The samples with others put in, each before the sample at its index
+// (the indices in order).
+QVector<UvoCurveSample> withAdded(const QVector<UvoCurveSample> &samples, const QVector<QPair<int, UvoCurveSample>> &added)
+{
+    QVector<UvoCurveSample> out;
+    out.reserve(samples.size() + added.size());
+    int next = 0;
+    for (const auto &[before, sample] : added) {
+        out.append(samples.sliced(next, before - next));
+        out.append(sample);
+        next = before;
+    }
+    out.append(samples.sliced(next));
+    return out;
+}
+
 // Whether sample i is one of two in a row that are all the view holds of
 // a dip or a peak: the samples beside the two lie beyond one limit, both
 // above it or both below it.
@@ -778,18 +794,8 @@ void UvoFunction5::refineViewEdges()
     }
     if (b.samples.size() >= 3)
         sampleStep = b.samples[2].point.x - b.samples[1].point.x;
-    if (!edges.isEmpty()) {
-        QVector<UvoCurveSample> out;
-        out.reserve(b.samples.size() + edges.size());
-        int next = 0;
-        for (const auto &[before, sample] : std::as_const(edges)) {
-            out.append(b.samples.sliced(next, before - next));
-            out.append(sample);
-            next = before;
-        }
-        out.append(b.samples.sliced(next));
-        b.samples = std::move(out);
-    }
+    if (!edges.isEmpty())
+        b.samples = withAdded(b.samples, edges);
 }
 
 namespace {
@@ -1959,15 +1965,7 @@ void UvoFunction5::refineJumps()
     if (std::none_of(added.cbegin(), added.cend(), [&](const auto &a) { return a.first == n - 1; }))
         lastPairJump(at, n, least, breakBetween, within, &added);
     if (!added.isEmpty()) {
-        QVector<UvoCurveSample> out;
-        out.reserve(n + added.size());
-        int next = 0;
-        for (const auto &[before, sample] : std::as_const(added)) {
-            out.append(b.samples.sliced(next, before - next));
-            out.append(sample);
-            next = before;
-        }
-        out.append(b.samples.sliced(next));
+        QVector<UvoCurveSample> out = withAdded(b.samples, added);
         for (UvoPoleStretch &pole : poles) {
             int shift = 0;
             for (const auto &[before, sample] : std::as_const(added))
