@@ -48,20 +48,19 @@ constexpr int edgeHalvings = 64;
 // Steps of the walk from a sample inside the view toward one outside it.
 constexpr int edgeWalkSteps = 100;
 
-// The samples with others put in, each before the sample at its index
-// (the indices in order).
-QVector<UvoCurveSample> withAdded(const QVector<UvoCurveSample> &samples, const QVector<QPair<int, UvoCurveSample>> &added)
+// Puts samples in, each before the sample at its index (the indices in
+// order), in place: the samples after the first one added move up once.
+void putIn(QVector<UvoCurveSample> *samples, const QVector<QPair<int, UvoCurveSample>> &added)
 {
-    QVector<UvoCurveSample> out;
-    out.reserve(samples.size() + added.size());
-    int next = 0;
-    for (const auto &[before, sample] : added) {
-        out.append(samples.sliced(next, before - next));
-        out.append(sample);
-        next = before;
+    int from = int(samples->size()) - 1;
+    samples->resize(samples->size() + added.size());
+    UvoCurveSample *const s = samples->data();
+    int to = int(samples->size()) - 1;
+    for (int e = int(added.size()) - 1; e >= 0; --e) {
+        for (const int before = added[e].first; from >= before; --from, --to)
+            s[to] = s[from];
+        s[to--] = added[e].second;
     }
-    out.append(samples.sliced(next));
-    return out;
 }
 
 // Whether sample i is one of two in a row that are all the view holds of
@@ -795,7 +794,7 @@ void UvoFunction5::refineViewEdges()
     if (b.samples.size() >= 3)
         sampleStep = b.samples[2].point.x - b.samples[1].point.x;
     if (!edges.isEmpty())
-        b.samples = withAdded(b.samples, edges);
+        putIn(&b.samples, edges);
 }
 
 namespace {
@@ -1965,14 +1964,13 @@ void UvoFunction5::refineJumps()
     if (std::none_of(added.cbegin(), added.cend(), [&](const auto &a) { return a.first == n - 1; }))
         lastPairJump(at, n, least, breakBetween, within, &added);
     if (!added.isEmpty()) {
-        QVector<UvoCurveSample> out = withAdded(b.samples, added);
+        putIn(&b.samples, added);
         for (UvoPoleStretch &pole : poles) {
             int shift = 0;
             for (const auto &[before, sample] : std::as_const(added))
                 shift += before <= pole.after;
             pole.after += shift;
         }
-        b.samples = std::move(out);
     }
     // The values the searches looked at are read back there.
     if (!poles.isEmpty())

@@ -1166,6 +1166,9 @@ inline std::vector<Case> namedCases()
     // (1-cos(x))/(x^2) in a view 1000 wide off centre, 0 between two
     // samples: its hole at (0, 1/2), and no maximum beside it.
     generated(QStringLiteral("productsAndQuotients"), 23535);
+    // 1/tan(x) in gradians stays above the view from its pole at 4600 to
+    // the view's end at 4620: no stroke is owed there.
+    generated(QStringLiteral("trigonometry"), 22946);
     (void)e;
     return cases;
 }

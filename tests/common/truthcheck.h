@@ -1354,8 +1354,11 @@ private:
             // the pole is drawn there. The look stays short of the next
             // pole on that side: past it lies another piece of the curve
             // ((x^2+1)/(x^2-4) stays below -1/4 between -2 and 2, and a
-            // look from -2 past 2 sees the values above 1 beyond it).
-            real first = 3 * j.pixelX;
+            // look from -2 past 2 sees the values above 1 beyond it). Nor
+            // does it pass the view's end (1/tan(x) in gradians is above
+            // the view from its pole at 4600 to the end at 4620, and below
+            // the top a few pixels past it).
+            real first = std::min<real>(3 * j.pixelX, s > 0 ? j.xMax - p.x : p.x - j.xMin);
             for (const Judge::Place &q : places)
                 if (q.pole() && (q.x - p.x) * s > 0)
                     first = std::min(first, std::fabs(q.x - p.x));
