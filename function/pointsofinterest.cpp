@@ -1431,6 +1431,14 @@ void UvoFunction5::findCurvePointsOfInterest()
         rightSample = p1;
         leftSample = p0;
         addVertical(place, true);
+        // A second pole between this one and the sample beside the end,
+        // which the pole scan, looking between samples with values, does
+        // not see (e^(1/x)/ln(x) at 1, where one step holds 0 and 1).
+        double second = place;
+        const double beside = valuesLeft ? p0.x : p1.x;
+        if (curvebreaks::otherPoleBeside(std::min(place, beside), std::max(place, beside), place, f, &second)
+            && second != place && farFromVerticalAsymptotes(second, 1e-6 * width))
+            addVertical(second, true);
         if (!std::isnan(settled))
             addPointOfInterest(place, settled, UvoPoiType::PointDiscontinuity);
     }

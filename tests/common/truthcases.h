@@ -1169,6 +1169,14 @@ inline std::vector<Case> namedCases()
     // 1/tan(x) in gradians stays above the view from its pole at 4600 to
     // the view's end at 4620: no stroke is owed there.
     generated(QStringLiteral("trigonometry"), 22946);
+    // e^(1/x)/ln(x) runs off at the end of its values at 0 and on both
+    // sides of 1, in one step of the samples: in degrees in a view 1125
+    // wide, in gradians in one 225 000 wide.
+    generated(QStringLiteral("productsAndQuotients"), 21078);
+    generated(QStringLiteral("productsAndQuotients"), 22517);
+    // ln(x)/|x-0.001| runs off toward 0 from the right as ln x does,
+    // a thousandth from its pole at 0.001, in a view 1000 wide.
+    generated(QStringLiteral("productsAndQuotients"), 25609);
     (void)e;
     return cases;
 }

@@ -816,12 +816,18 @@ private:
             // looks from a quarter pixel are cut after three halvings: the
             // run is looked at from up to 16 times farther out too, within
             // a quarter of the way to the next known place.
+            // A known place nearer than the first look is not looked across:
+            // the run is looked at from a quarter of the way to it too
+            // (ln(x)/|x-0.001| runs off toward 0 as ln x does, and the look
+            // from 0.004 crosses the pole at 0.001).
             real farther = 16 * start;
             for (const real q : knownPlaces)
                 if (q != c)
                     farther = std::min(farther, std::fabs(q - c) / 4);
             auto growsFrom = [&](real x, real r) { return j.growsWithoutBound(x, -1, r) || j.growsWithoutBound(x, 1, r); };
-            auto grows = [&](real x) { return growsFrom(x, start) || (farther > start && growsFrom(x, farther)); };
+            auto grows = [&](real x) {
+                return growsFrom(x, start) || (farther != start && growsFrom(x, farther));
+            };
             if (!grows(c) && (known || c == a || !grows(a))) {
                 const Val near = j.at(c - start), near2 = j.at(c + start);
                 add(label(p), QStringLiteral("the values stay bounded near %1 (%2 and %3 a %4 away)")

@@ -910,6 +910,9 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // Values that grow toward 0 from the right as 1/x does and stop
         // at 1, where gint(x) becomes 0: no pole, seen from afar.
         row("(e^(1/x))/(gint(x)) wide", "y=(e^(1/x))/(gint(x))", {-99970, 100030, -0.6, 0.6}, {}, {});
+        // Two poles in one step, one at the end of the values: the search
+        // at that end looks past it for the other.
+        row("(e^(1/x))/(ln(x)) wide", "y=(e^(1/x))/(ln(x))", {-817.5, 307.5, -10.6875, 1.6875}, {0, 1}, {});
         {
             // Poles 1.4 samples apart, the samples' step beating with them:
             // the curve leaves the view most of a step after a sample that
