@@ -429,7 +429,9 @@ bool comesDownToALimit(F f, double place, double side, double width)
     };
     if (!defined(near) || !defined(nearDouble))
         return false;
-    return shrinksFrom(width) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
+    // From a 64th of the width too, past a root of another factor a width
+    // away ((0.25-x)/ln(x), typed abs(x-0.25)/ln(x), looked at from 0.25).
+    return (shrinksFrom(width) || shrinksFrom(width / 64.0)) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
 }
 
 // Whether the value at the place is 0 only because the values ran below the

@@ -1177,6 +1177,9 @@ inline std::vector<Case> namedCases()
     // ln(x)/|x-0.001| runs off toward 0 from the right as ln x does,
     // a thousandth from its pole at 0.001, in a view 1000 wide.
     generated(QStringLiteral("productsAndQuotients"), 25609);
+    // abs(x-0.25)/ln(x) comes down to 0 at the end of its values, as
+    // 1/ln x does, in a view 100 wide: no pole there.
+    generated(QStringLiteral("productsAndQuotients"), 25437);
     (void)e;
     return cases;
 }

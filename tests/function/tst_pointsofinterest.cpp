@@ -913,6 +913,9 @@ void TestPointsOfInterest::polesHolesAndJumpsToldApart_data()
         // Two poles in one step, one at the end of the values: the search
         // at that end looks past it for the other.
         row("(e^(1/x))/(ln(x)) wide", "y=(e^(1/x))/(ln(x))", {-817.5, 307.5, -10.6875, 1.6875}, {0, 1}, {});
+        // Down to 0 at the end of its values as 1/ln x does, with a root
+        // of the other factor where the looks start.
+        row("(abs(x-0.25))/(ln(x))", "y=(abs(x-0.25))/(ln(x))", {-40, 60, -3, 20}, {1}, {});
         {
             // Poles 1.4 samples apart, the samples' step beating with them:
             // the curve leaves the view most of a step after a sample that
