@@ -931,8 +931,25 @@ void UvoFunction5::findCurvePointsOfInterest()
     int g = 0;
     UvoPoint rightSample;
     UvoPoint leftSample;
-    auto addVertical = [&](double x, bool fixed) {
-        const int k = addPointOfInterest(x, 0.0, UvoPoiType::VerticalAsymptote, fixed);
+    auto addVertical = [&](double x, bool fixed, bool spare = false) {
+        int k = addPointOfInterest(x, 0.0, UvoPoiType::VerticalAsymptote, fixed);
+        // The pole at the end of the values, where the list is full, takes
+        // the place of a candidate that came to nothing: the poles of
+        // 1/sin x a hundredth of a pixel apart fill it before the end of
+        // the values of ln(x)/sin(x) is looked at.
+        if (k < 0 && spare) {
+            const auto spent = std::find_if(pointsOfInterest.begin(), pointsOfInterest.end(),
+                                            [](const UvoPointOfInterest &p) { return p.type == UvoPoiType::NoneFound; });
+            if (spent != pointsOfInterest.end()) {
+                k = int(spent - pointsOfInterest.begin());
+                UvoPointOfInterest p;
+                p.setPosition(x, 0.0);
+                p.type = UvoPoiType::VerticalAsymptote;
+                p.fixed = fixed;
+                p.id = qint16(k);
+                *spent = p;
+            }
+        }
         if (k >= 0) {
             pointsOfInterest[k].aux1 = rightSample;
             pointsOfInterest[k].aux2 = leftSample;
@@ -1432,7 +1449,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             continue;
         rightSample = p1;
         leftSample = p0;
-        addVertical(place, true);
+        addVertical(place, true, true);
         // A second pole between this one and the sample beside the end,
         // which the pole scan, looking between samples with values, does
         // not see (e^(1/x)/ln(x) at 1, where one step holds 0 and 1).

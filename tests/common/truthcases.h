@@ -1180,6 +1180,10 @@ inline std::vector<Case> namedCases()
     // abs(x-0.25)/ln(x) comes down to 0 at the end of its values, as
     // 1/ln x does, in a view 100 wide: no pole there.
     generated(QStringLiteral("productsAndQuotients"), 25437);
+    // ln(x)/sin(x) in a view 225 000 wide: the poles of 1/sin x fill the
+    // list of points, and the pole at the end of the values is still
+    // listed.
+    generated(QStringLiteral("productsAndQuotients"), 22763);
     (void)e;
     return cases;
 }
