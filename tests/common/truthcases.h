@@ -1150,40 +1150,50 @@ inline std::vector<Case> namedCases()
         k.index = cases.size();
         cases.push_back(k);
     };
-    // 3tan(x/2)-1 has a pole every 1.4 samples in a view 2000 radians
-    // wide, and in one 144 000 gradians wide: the curve leaves the view
-    // most of a step after a sample beyond a pole the values do not show,
-    // and that sample stays, to show it.
-    generated(QStringLiteral("trigonometry"), 20062);
-    generated(QStringLiteral("trigonometry"), 21825);
-    // e^x/e^(1/x) in a view 225 000 wide (and in gradians 20 000 wide)
-    // runs off left of 0 up to 0.0014 from it, where e^(1/x) leaves the
-    // doubles, and settles on 0 right of it; e^(1/x)/gint(x) in degrees, 200 000 wide, grows as 1/x toward 0
-    // from the right only down to 1, where gint(x) becomes 0: no pole.
-    generated(QStringLiteral("productsAndQuotients"), 20129);
-    generated(QStringLiteral("productsAndQuotients"), 18480);
-    generated(QStringLiteral("productsAndQuotients"), 21391);
-    // (1-cos(x))/(x^2) in a view 1000 wide off centre, 0 between two
-    // samples: its hole at (0, 1/2), and no maximum beside it.
-    generated(QStringLiteral("productsAndQuotients"), 23535);
-    // 1/tan(x) in gradians stays above the view from its pole at 4600 to
-    // the view's end at 4620: no stroke is owed there.
-    generated(QStringLiteral("trigonometry"), 22946);
-    // e^(1/x)/ln(x) runs off at the end of its values at 0 and on both
-    // sides of 1, in one step of the samples: in degrees in a view 1125
-    // wide, in gradians in one 225 000 wide.
-    generated(QStringLiteral("productsAndQuotients"), 21078);
-    generated(QStringLiteral("productsAndQuotients"), 22517);
-    // ln(x)/|x-0.001| runs off toward 0 from the right as ln x does,
-    // a thousandth from its pole at 0.001, in a view 1000 wide.
-    generated(QStringLiteral("productsAndQuotients"), 25609);
-    // abs(x-0.25)/ln(x) comes down to 0 at the end of its values, as
-    // 1/ln x does, in a view 100 wide: no pole there.
-    generated(QStringLiteral("productsAndQuotients"), 25437);
-    // ln(x)/sin(x) in a view 225 000 wide: the poles of 1/sin x fill the
-    // list of points, and the pole at the end of the values is still
-    // listed.
-    generated(QStringLiteral("productsAndQuotients"), 22763);
+    struct Kept
+    {
+        const char *family;
+        quint64 index;
+    };
+    const Kept kept[] = {
+        // 3tan(x/2)-1 has a pole every 1.4 samples in a view 2000 radians
+        // wide, and in one 144 000 gradians wide: the curve leaves the
+        // view most of a step after a sample beyond a pole the values do
+        // not show, and that sample stays, to show it.
+        {"trigonometry", 20062},
+        {"trigonometry", 21825},
+        // e^x/e^(1/x) in a view 225 000 wide (and in gradians 20 000 wide)
+        // runs off left of 0 up to 0.0014 from it, where e^(1/x) leaves the
+        // doubles, and settles on 0 right of it.
+        {"productsAndQuotients", 20129},
+        {"productsAndQuotients", 18480},
+        // e^(1/x)/gint(x) in degrees, 200 000 wide, grows as 1/x toward 0
+        // from the right only down to 1, where gint(x) becomes 0: no pole.
+        {"productsAndQuotients", 21391},
+        // (1-cos(x))/(x^2) in a view 1000 wide off centre, 0 between two
+        // samples: its hole at (0, 1/2), and no maximum beside it.
+        {"productsAndQuotients", 23535},
+        // 1/tan(x) in gradians stays above the view from its pole at 4600
+        // to the view's end at 4620: no stroke is owed there.
+        {"trigonometry", 22946},
+        // e^(1/x)/ln(x) runs off at the end of its values at 0 and on both
+        // sides of 1, in one step of the samples: in degrees in a view 1125
+        // wide, in gradians in one 225 000 wide.
+        {"productsAndQuotients", 21078},
+        {"productsAndQuotients", 22517},
+        // ln(x)/|x-0.001| runs off toward 0 from the right as ln x does,
+        // a thousandth from its pole at 0.001, in a view 1000 wide.
+        {"productsAndQuotients", 25609},
+        // abs(x-0.25)/ln(x) comes down to 0 at the end of its values, as
+        // 1/ln x does, in a view 100 wide: no pole there.
+        {"productsAndQuotients", 25437},
+        // ln(x)/sin(x) in a view 225 000 wide: the poles of 1/sin x fill
+        // the list of points, and the pole at the end of the values is
+        // still listed.
+        {"productsAndQuotients", 22763},
+    };
+    for (const Kept &k : kept)
+        generated(QString::fromLatin1(k.family), k.index);
     (void)e;
     return cases;
 }
