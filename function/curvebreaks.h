@@ -132,15 +132,20 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
         const double v = valueAt(place + side * d);
         if (!hasValue(v)) {
             // A stretch without value between the looks and a place of an
-            // ordinary value, with values again half way there that turn
-            // back from the run: no run toward the place ((x-2.5)/gint(x)
-            // falls toward 1, has none from 0 to 1, and is 3.5 from just
-            // right of -1 on). A run that goes on past the stretch, up to
-            // the last digits, ran across a gap of rounding toward a pole
+            // ordinary value, with values again nearer the place (the first
+            // found halving toward it, however far the stretch reaches)
+            // that turn back from the run: no run toward the place
+            // ((x-2.5)/gint(x) falls toward 1, has none from 0 to 1, and is
+            // 3.5 from just right of -1 on; e^(1/x)/gint(x) grows toward 1
+            // from the right, has none from 1 down to 0, and is -2e-9 at
+            // -0.05). A run that goes on past the stretch, up to the last
+            // digits, ran across a gap of rounding toward a pole
             // (ln(x)/(1-cos(x)) beside 16 pi, where 1 - cos x is 0 in
             // double within 1e-8).
             if (!endOfValues && !pastLargest(atPlace)) {
-                const double back = valueAt(place + side * d / 2.0);
+                double back = UvoNoValue;
+                for (double nearer = d / 2.0; !hasValue(back) && nearer >= nearest; nearer /= 2.0)
+                    back = valueAt(place + side * nearer);
                 if (hasValue(back) && (run == 0 || (back - previous) * direction < -1e-9 * std::fabs(previous)))
                     return false;
             } else if (first && hasValue(valueAt(place + side * d / 2.0))) {

@@ -834,15 +834,26 @@ void UvoFunction5::findCurvePointsOfInterest()
         return;
     const double feature = featureStep();
     const double slopeStep = feature / 100.0;
-    auto slopeSign = [&](double x) {
+    // Looks on both sides of a pole tell neither: where the value between
+    // them is the largest in size and a look has the other sign (a sample
+    // the sampling closed in on a pole with, within a step of it), the
+    // sign is none, and no candidate that would come to nothing is taken
+    // up. With a pole every 1.6 samples (e^(1/x)/sin(x) in radians, a view
+    // 1000 wide) such candidates fill the list before the poles are
+    // looked for, and the poles left out of it are drawn across.
+    auto acrossPole = [](double l, double y, double r) {
+        return std::fabs(y) > std::fabs(l) && std::fabs(y) > std::fabs(r)
+               && ((l < 0.0) != (y < 0.0) || (r < 0.0) != (y < 0.0));
+    };
+    auto slopeSign = [&](double x, double y) {
         const double l = f(x - slopeStep), r = f(x + slopeStep);
-        if (!defined(l) || !defined(r))
+        if (!defined(l) || !defined(r) || (defined(y) && acrossPole(l, y, r)))
             return 0;
         return signOf(r - l, std::fabs(l) + std::fabs(r));
     };
     auto bendSign = [&](double x, double y) {
         const double l = f(x - feature), r = f(x + feature);
-        if (!defined(l) || !defined(r) || !defined(y))
+        if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
             return 0;
         return signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
     };
@@ -869,7 +880,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             runningSlope = runningBend = 0;
             return;
         }
-        const int slope = slopeSign(s.point.x);
+        const int slope = slopeSign(s.point.x, s.point.y);
         if (slope != 0) {
             if (runningSlope != 0 && slope != runningSlope)
                 candidate(s, slopeFrom, UvoPoiType::HorizontalPoint);
@@ -1068,6 +1079,20 @@ void UvoFunction5::findCurvePointsOfInterest()
             const double s0 = read[i].slope, s1 = read[i + 1].slope;
             return (s0 > 0.0 && s1 < 0.0) || (s0 < 0.0 && s1 > 0.0);
         };
+        // Or the slopes keep one way and the pair climbs by far less than
+        // both say: a pole of even order and a turn of the curve beyond it
+        // within the step (e^x/x^2 between samples at -0.58 and 7 in a view
+        // 4500 wide, whose slopes are 7.5 and 16 where the pair climbs at
+        // 2.7). A smooth curve does so only where its slope dips between
+        // the samples, at an inflection, which the search's first looks
+        // tell apart.
+        auto secantLags = [&](int i) {
+            const double s0 = read[i].slope, s1 = read[i + 1].slope;
+            if (!defined(s0) || !defined(s1) || !((s0 > 0.0 && s1 > 0.0) || (s0 < 0.0 && s1 < 0.0)))
+                return false;
+            const double secant = (y(i + 1) - y(i)) / (read[i + 1].point.x - read[i].point.x);
+            return std::copysign(1.0, s0) * secant < 0.5 * std::min(std::fabs(s0), std::fabs(s1));
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -1119,7 +1144,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             const bool signChange = (y(i) < 0.0) != (y(j) < 0.0);
             if (!lone
                 && ((!signChange && !turns(i) && !turns(j)
-                     && !(j == i + 1 && (pairTurns(i) || trendsOvershoot(i) || slopesTurn(i))))
+                     && !(j == i + 1 && (pairTurns(i) || trendsOvershoot(i) || slopesTurn(i) || secantLags(i))))
                     || read[j].noPoleBefore))
                 continue;
             // A sample without value between two with values is looked at

@@ -669,16 +669,39 @@ void UvoFunction5::refineViewEdges()
         // a jump's ends do, where the curve is flat there, as a jump's
         // side is: beside a pole too steep for the halving to reach the
         // edge (abs(x-2)^(-0.3) toward 10000) it is not.
+        // Where the halving stops short of the edge on a side too steep for
+        // it, the curve crosses the edge within the pixel column of the
+        // last number inside: the sample there is followed (or, where the
+        // curve comes in, led) by one on the edge at the same place, as
+        // closing in on a pole draws it.
+        double steepAt = std::numeric_limits<double>::quiet_NaN(), steepEdge = 0.0;
         auto halve = [&](double inside, double outside) {
             const double p = halveToEdge(inside, outside, valueAt, valueAxis.minimum, valueAxis.maximum);
+            steepAt = std::numeric_limits<double>::quiet_NaN();
             const double v = valueAt(p), close = (valueAxis.maximum - valueAxis.minimum) * 1e-4;
             if (p == inside || !within(v) || v - valueAxis.minimum <= close || valueAxis.maximum - v <= close)
                 return p;
             const double away = std::max(4.0 * curvebreaks::closestLook(p), std::fabs(outside - inside) * 0x1p-20);
             const double q = outside > inside ? std::max(p - away, inside) : std::min(p + away, inside);
             const double q2 = outside > inside ? std::max(p - 2.0 * away, inside) : std::min(p + 2.0 * away, inside);
+            // Flat up to p's last digits too, not climbing toward it: a
+            // pole's side in a view so tall that its values a millionth
+            // of the stretch out are all but 0 on it (1/(2sin(x)-1) near
+            // 104 in a view 1.7e12 high, a last digit there 4e10) climbs
+            // from 1.2e8 to the edge within 5e-9, and stays drawn up to
+            // the halving's end.
+            const double nearer = std::min(std::fabs(q - p), std::max(std::fabs(q - p) / 1024.0,
+                                                                       4.0 * curvebreaks::closestLook(p)));
             const double vq = valueAt(q);
-            return within(vq) && std::fabs(valueAt(q2) - vq) <= 10.0 * close ? q : p;
+            if (within(vq) && std::fabs(valueAt(q2) - vq) <= 10.0 * close
+                && std::fabs(valueAt(p + std::copysign(nearer, q - p)) - vq) <= 10.0 * close)
+                return q;
+            const double beyond = valueAt(std::nextafter(p, outside));
+            if (curvebreaks::hasValue(beyond) && !within(beyond)) {
+                steepAt = p;
+                steepEdge = beyond > valueAxis.maximum ? valueAxis.maximum : valueAxis.minimum;
+            }
+            return p;
         };
         const int n = b.samples.size();
         // A sample with the view left on both sides would be moved onto
@@ -700,7 +723,14 @@ void UvoFunction5::refineViewEdges()
                 return;
             UvoCurveSample s = from;
             s.point = UvoPoint(p, v == UvoNoValue ? evaluate(p, UvoNoValue).y : v);
+            UvoCurveSample onEdge = s;
+            onEdge.point.y = steepEdge;
+            const bool leaving = &from == &b.samples[before - 1];
+            if (p == steepAt && !leaving)
+                edges.append({before, onEdge});
             edges.append({before, s});
+            if (p == steepAt && leaving)
+                edges.append({before, onEdge});
         };
         for (int i = 1; i < n; ++i) {
             UvoCurveSample &prev = b.samples[i - 1];
@@ -2014,7 +2044,7 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
             run.append(make(e, edge, true));
         run.append(make(outside, outsideValue, false));
     };
-    auto side = [&](double from, double fromValue, double pole) {
+    auto side = [&](double from, double fromValue, double pole, double limit) {
         QVector<UvoCurveSample> run;
         double last = from, lastValue = fromValue;
         bool reached = false; // the place itself, or a place without value
@@ -2022,6 +2052,35 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
             const double p = pole - (pole - from) / std::ldexp(1.0, k);
             const double v = p == last || p == pole ? UvoFailedStep : valueAt(p);
             reached = !hasValue(v);
+            if (reached && (p == last || p == pole)) {
+                // The searches place a pole to within a few dozen last
+                // digits: in a view tall enough that the edge lies that
+                // close to it (1/(2sin(x)-1) near -97.9 and -72.8 radians
+                // in a view 1.7e12 high), the halvings meet the place still
+                // inside the view. The values go on the same way past it,
+                // looked at from the place out at doubling distances, to
+                // the edge, short of `limit` (the other pole, or the
+                // sample across).
+                const double toward = pole > from ? 1.0 : -1.0;
+                const double digit = std::fabs(std::nextafter(pole, toward * HUGE_VAL) - pole);
+                const bool rising = lastValue > fromValue;
+                double inside = last, insideValue = lastValue;
+                for (int d = -1; d <= 16; ++d) {
+                    const double q = d < 0 ? pole : pole + toward * std::ldexp(digit, d);
+                    if ((q - limit) * toward >= 0.0)
+                        break;
+                    const double w = valueAt(q);
+                    if (!hasValue(w) || w == insideValue || (w > insideValue) != rising)
+                        break;
+                    if (!within(w)) {
+                        leave(run, inside, insideValue, q, w);
+                        return run;
+                    }
+                    inside = q;
+                    insideValue = w;
+                }
+                break;
+            }
             if (reached)
                 break;
             if (!within(v)) {
@@ -2189,13 +2248,14 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
             }
         };
         if (within(before.point.y))
-            out.append(side(before.point.x, before.point.y, pole.from));
+            out.append(side(before.point.x, before.point.y, pole.from, pole.from < pole.to ? pole.to : after.point.x));
         else
             appendAcross(before.point.x, pole.from);
         if (pole.from < pole.to)
             appendAcross(pole.from, pole.to);
         if (within(after.point.y)) {
-            const QVector<UvoCurveSample> right = side(after.point.x, after.point.y, pole.to);
+            const QVector<UvoCurveSample> right =
+                side(after.point.x, after.point.y, pole.to, pole.from < pole.to ? pole.from : before.point.x);
             for (int j = int(right.size()) - 1; j >= 0; --j)
                 out.append(right[j]);
         } else {
@@ -2490,8 +2550,53 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                     fine = q;
                 }
             }
-            if (in == pole)
+            // A wave can carry the curve beyond the far edge between the
+            // pole and the nearest look in the view, and back into the
+            // view between two looks (sin(100x)+1/(x+3.5) in gradians
+            // right of -3.5, in a view 20000 wide, is above it 1.04 from
+            // the pole, below it 2.08 away and in it between): between
+            // the nearest such pair of looks, one beyond each edge, a
+            // place in the view is found by halving and drawn to both
+            // edges.
+            auto crossesBetweenLooks = [&]() {
+                const double farEdge = edge == values.maximum ? values.minimum : values.maximum;
+                auto beyond = [&](double v, double limit) {
+                    return hasValue(v) && (limit == values.maximum ? v > limit : v < limit);
+                };
+                for (qsizetype k = looks.size() - 1; k >= 1 && k > inLook; --k) {
+                    if (!beyond(looks[k].y, edge) || !beyond(looks[k - 1].y, farEdge))
+                        continue;
+                    double nearer = looks[k].x, farther = looks[k - 1].x;
+                    for (int h = 0; h < edgeHalvings; ++h) {
+                        const double m = nearer + (farther - nearer) / 2.0;
+                        const double v = m == nearer || m == farther ? UvoFailedStep : valueAt(m);
+                        if (within(v)) {
+                            const double a = halveToEdge(m, nearer, valueAt, values.minimum, values.maximum);
+                            const double b = halveToEdge(m, farther, valueAt, values.minimum, values.maximum);
+                            for (const UvoCurveSample &s :
+                                 {make(nearer, valueAt(nearer), false), make(a, valueAt(a), true), make(m, v, true),
+                                  make(b, valueAt(b), true), make(farther, valueAt(farther), false)})
+                                samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
+                                                                [](double x, const UvoCurveSample &t) {
+                                                                    return x < t.point.x;
+                                                                }),
+                                               s);
+                            return;
+                        }
+                        if (beyond(v, edge))
+                            nearer = m;
+                        else if (beyond(v, farEdge))
+                            farther = m;
+                        else
+                            return;
+                    }
+                    return;
+                }
+            };
+            if (in == pole) {
+                crossesBetweenLooks();
                 continue;
+            }
             double out = fine > 1 ? pole + side * reach * (fine - 1) / fineLooks : in + (pole - in) / 2.0;
             double outValue = out == pole || out == in ? UvoFailedStep : valueAt(out);
             // A sample beyond the view between the two would cut the stroke
@@ -2545,6 +2650,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             }
             if (!outSampled)
                 run.append(make(out, outValue, false));
+            crossesBetweenLooks();
             for (const UvoCurveSample &s : std::as_const(run))
                 samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
                                                 [](double x, const UvoCurveSample &t) { return x < t.point.x; }),

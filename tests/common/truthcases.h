@@ -1191,6 +1191,30 @@ inline std::vector<Case> namedCases()
         // the list of points, and the pole at the end of the values is
         // still listed.
         {"productsAndQuotients", 22763},
+        // e^x/x^2 in gradians, 4500 wide: the pole at 0 and the curve's
+        // low at 2 fall in one step, where the samples only climb.
+        {"productsAndQuotients", 27586},
+        // 1/(2sin(x)-1) in a view 1.7e12 high: each side that runs off
+        // reaches the edge, which lies a few dozen last digits from the
+        // pole, and no pole is told at a sample's end past which the
+        // values go on growing.
+        {"trigonometry", 27101},
+        // 1/tan(x/2) in a view 850 wide: more than 300 roots and poles
+        // in and beside it, those in the view looked at first.
+        {"trigonometry", 27698},
+        // sin(100x)+1/(x+3.5) in gradians, 20 000 wide: the side right of
+        // the pole comes into the view between two looks at it.
+        {"fastWaves", 28337},
+        // e^(1/x)/gint(x) has no values from 0 to 1 and is -2e-9 at
+        // -0.05: no pole there.
+        {"productsAndQuotients", 29907},
+        // e^(1/x)/sin(x) in radians, 1000 wide: a pole every 1.6 samples,
+        // drawn apart up to the view's end.
+        {"productsAndQuotients", 29295},
+        // 3tan(x/2)-1 in radians, 2250 wide: every pole is listed, and
+        // none is drawn across, though the candidates beside them fill
+        // the list.
+        {"trigonometry", 11367},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

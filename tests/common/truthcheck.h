@@ -28,7 +28,9 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace truth {
 
@@ -664,17 +666,24 @@ public:
         Judge j(out.k, out.xMin, out.xMax, out.yMin, out.yMax, out.plot);
         judge = &j;
         // The places the case knows of in and near the view; those a page
-        // can show apart (two pixels from the next, at most three hundred)
-        // are looked at closely, the others only keep roots and breaks
-        // apart from them.
+        // can show apart (two pixels from the next, at most three hundred,
+        // those in the view before those beside it) are looked at closely,
+        // the others only keep roots and breaks apart from them.
         knownPlaces = placesOf(out.k, j.xMin - j.width / 4, j.xMax + j.width / 4);
-        for (size_t i = 0; i < knownPlaces.size() && places.size() < 300; ++i) {
+        std::vector<size_t> order(knownPlaces.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        auto outside = [&](real c) { return std::max({real(0), j.xMin - c, c - j.xMax}); };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return outside(knownPlaces[a]) < outside(knownPlaces[b]); });
+        for (size_t n = 0; n < order.size() && places.size() < 300; ++n) {
+            const size_t i = order[n];
             const real c = knownPlaces[i];
             const bool alone = (i == 0 || c - knownPlaces[i - 1] >= 2 * j.pixelX)
                                && (i + 1 == knownPlaces.size() || knownPlaces[i + 1] - c >= 2 * j.pixelX);
             if (alone || knownPlaces.size() <= 100)
                 places.push_back(j.place(c, knownPlaces));
         }
+        std::sort(places.begin(), places.end(), [](const Judge::Place &a, const Judge::Place &b) { return a.x < b.x; });
         for (const UvoPointOfInterest &p : page.function().pointsOfInterest) {
             if (p.type != UvoPoiType::NoneFound)
                 out.statements << label(p);
