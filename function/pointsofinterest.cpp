@@ -1085,10 +1085,11 @@ void UvoFunction5::findCurvePointsOfInterest()
         // 4500 wide, whose slopes are 7.5 and 16 where the pair climbs at
         // 2.7). A smooth curve does so only where its slope dips between
         // the samples, at an inflection, which the search's first looks
-        // tell apart.
+        // tell apart; beside a wave that swings many times, whose
+        // inflections are many, it is not asked.
         auto secantLags = [&](int i) {
             const double s0 = read[i].slope, s1 = read[i + 1].slope;
-            if (!defined(s0) || !defined(s1) || !((s0 > 0.0 && s1 > 0.0) || (s0 < 0.0 && s1 < 0.0)))
+            if (!defined(s0) || !defined(s1) || !((s0 > 0.0 && s1 > 0.0) || (s0 < 0.0 && s1 < 0.0)) || manySwings())
                 return false;
             const double secant = (y(i + 1) - y(i)) / (read[i + 1].point.x - read[i].point.x);
             return std::copysign(1.0, s0) * secant < 0.5 * std::min(std::fabs(s0), std::fabs(s1));
