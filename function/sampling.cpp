@@ -2458,6 +2458,11 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return;
     const double reach = 3.0 * (along.maximum - along.minimum) / pixel;
     auto make = curveSampleAt;
+    auto putInOrder = [&](const UvoCurveSample &s) {
+        samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
+                                        [](double x, const UvoCurveSample &t) { return x < t.point.x; }),
+                       s);
+    };
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
@@ -2576,11 +2581,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                             for (const UvoCurveSample &s :
                                  {make(nearer, valueAt(nearer), false), make(a, valueAt(a), true), make(m, v, true),
                                   make(b, valueAt(b), true), make(farther, valueAt(farther), false)})
-                                samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
-                                                                [](double x, const UvoCurveSample &t) {
-                                                                    return x < t.point.x;
-                                                                }),
-                                               s);
+                                putInOrder(s);
                             return;
                         }
                         if (beyond(v, edge))
@@ -2652,9 +2653,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 run.append(make(out, outValue, false));
             crossesBetweenLooks();
             for (const UvoCurveSample &s : std::as_const(run))
-                samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
-                                                [](double x, const UvoCurveSample &t) { return x < t.point.x; }),
-                               s);
+                putInOrder(s);
         }
     }
     // A side whose values next to the pole pass the largest number with
