@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace breakplaces {
 
@@ -177,11 +178,29 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
         const double within = 1e-10 * (size + slope * far + std::fabs(*A) * far * far);
         return std::fabs(v[2] - ((*A * u[2] + *B) * u[2] + *C)) <= within;
     };
+    // The exponent of the power at `root` where it is a fixed number, NaN
+    // elsewhere.
+    auto fixedExponent = [&](int root) {
+        const int e = tree[size_t(root)].right;
+        if (!readsY(e)) {
+            const UvoExecArray c = part(e);
+            const double e0 = valueOf(c, at[0]), e1 = valueOf(c, at[3]);
+            if (!isUndefinedValue(e0) && e0 == e1)
+                return e0;
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    };
     auto addZero = [&](int root) {
-        // Through abs and sqrt, whose argument is 0 where they are.
+        // Through abs and sqrt, whose argument is 0 where they are, and
+        // through a power to a fixed positive exponent: x^2 touches 0
+        // without crossing it, so the zero of its base is its own.
         for (;;) {
             if (readsY(root))
                 return;
+            if (code.at(root).opcode == UvoOp::Power && fixedExponent(root) > 0.0) {
+                root = tree[size_t(root)].left;
+                continue;
+            }
             const UvoExecArray c = part(root);
             double a = 0.0, b = 0.0;
             if (line(c, &a, &b)) {
@@ -353,12 +372,7 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
             break;
         case UvoOp::Power: {
             // The base, where the exponent is a fixed negative number.
-            const int e = tree[size_t(i)].right;
-            if (readsY(e))
-                break;
-            const UvoExecArray c = part(e);
-            const double e0 = valueOf(c, at[0]), e1 = valueOf(c, at[3]);
-            if (!isUndefinedValue(e0) && e0 == e1 && e0 < 0.0)
+            if (fixedExponent(i) < 0.0)
                 addZero(tree[size_t(i)].left);
             break;
         }

@@ -189,7 +189,20 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             v = std::clamp(v, values.minimum, values.maximum);
             return p;
         };
-        const UvoPoint from = cut(left.point), to = cut(right.point);
+        UvoPoint from = cut(left.point), to = cut(right.point);
+        // The riser stands at the jump's place: an end a hair past the
+        // view's edge along the axis (the right end of the step of
+        // gint(x-2)*x at -7, in a view up to -7) takes the other's place
+        // there, which the plane would put off the axis' end.
+        const UvoAxisView along = ofValueX ? plane->yAxisView() : plane->xAxisView();
+        auto inAlong = [&](const UvoPoint &p) {
+            const double a = ofValueX ? p.y : p.x;
+            return a >= along.minimum && a <= along.maximum;
+        };
+        if (inAlong(from) && !inAlong(to))
+            (ofValueX ? to.y : to.x) = ofValueX ? from.y : from.x;
+        else if (inAlong(to) && !inAlong(from))
+            (ofValueX ? from.y : from.x) = ofValueX ? to.y : to.x;
         if ((ofValueX ? from.x != to.x : from.y != to.y) && std::isfinite(ofValueX ? from.x + to.x : from.y + to.y))
             addMark(UvoCurveMark::Segment, plane->worldToScreen(from), plane->worldToScreen(to), connectorPen);
         if (plane->contains(left.point))

@@ -344,6 +344,24 @@ double lastDigits(double place, int n)
     return n * (std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
 }
 
+// The number without value a few last digits from a pole's place, where
+// the search for the largest value beside it ends ((gint(x))/(abs(x-1)) at
+// the number two after 1, where it is 2e15 and 1 has none): the pole's own
+// place, whose lack of value tells a side that settles there from a value.
+template<typename F>
+double placeWithoutValue(F f, double place)
+{
+    if (!defined(f(place)))
+        return place;
+    for (int k = 1; k <= 4; ++k)
+        for (const double side : {-1.0, 1.0}) {
+            const double t = place + side * lastDigits(place, k);
+            if (!defined(f(t)))
+                return t;
+        }
+    return place;
+}
+
 // Whether the values on one side of x come to `value` as a power of the
 // distance does (a root, a corner, a smooth extreme, a vertical tangent),
 // looked at from `far` at distances a sixteenth apart down to `near`:
@@ -618,7 +636,16 @@ void UvoFunction5::findPointsOfInterest()
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
         auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-        if (zeroByUnderflow(f, p.px, -1.0, featureStep()) || zeroByUnderflow(f, p.px, 1.0, featureStep()))
+        // Or on the edge where they do: beside it on one side they are
+        // still below the smallest normal numbers, not yet 0
+        // (e^(1/x)*gint(x) is 0 from -0.0013420419 on, and -5e-324 a few
+        // last digits before).
+        auto tinyBeside = [&](double side) {
+            const double v = f(p.px + side * lastDigits(p.px, 16));
+            return defined(v) && v != 0.0 && std::fabs(v) < 1e-250;
+        };
+        if (zeroByUnderflow(f, p.px, -1.0, featureStep()) || zeroByUnderflow(f, p.px, 1.0, featureStep())
+            || (p.py == 0.0 && (tinyBeside(-1.0) || tinyBeside(1.0))))
             p.type = UvoPoiType::NoneFound;
     }
     // A hole is no turning point: the function has no value at the place
@@ -1214,7 +1241,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             for (int n = 0; n < found; ++n) {
                 if (known[n] || onlyComesDownAt(places[n], 4.0 * (c - a)))
                     continue;
-                const double place = places[n];
+                const double place = placeWithoutValue(f, places[n]);
                 addVertical(place, true);
                 // A side that settles on a value where the function has
                 // none ends in a hole there (e^(1/(x-1)) at (1, 0)).
@@ -1957,13 +1984,45 @@ void UvoFunction5::refineIntercept(int index, double target)
         va = f(a) - target;
         vb = f(b) - target;
     }
-    const double x = std::fabs(va) <= std::fabs(vb) ? a : b;
-    p.px = x;
-    p.py = f(x);
-    if (!defined(va) || !defined(vb) || !std::isfinite(x)) {
-        p.type = UvoPoiType::NoneFound;
-        return;
-    }
+    // The halving counts a place with the target's own value below it, and
+    // where the value only touches the target there (the double root at
+    // 0.5 of (x-0.25)(x-0.5)^2, the first middle of a bracket from -1.75 to
+    // 2.75) it ends beside that place, with the crossing between it and
+    // the end of the bracket on the other side: the halving runs again
+    // over that part, once. It touches where the values on both sides lie
+    // on one side of the target and move away from it at each look out;
+    // in the rounding about a flat root ((x+1)^5 written out) they swing.
+    auto touches = [&](double t, double away) {
+        const int s = side(t + away);
+        double before[2] = {0.0, 0.0};
+        for (int j = 0; j < 4; ++j, away *= 16.0)
+            for (int k = 0; k < 2; ++k) {
+                const double u = t + (k == 0 ? -away : away);
+                const double size = std::fabs(f(u) - target);
+                if (side(u) != s || s == 0 || !(size > before[k]))
+                    return 0;
+                before[k] = size;
+            }
+        return s;
+    };
+    auto halveAgain = [&]() {
+        const double t = va == 0.0 ? a : b;
+        const double away = std::max(within, lastDigits(t, 4096));
+        const int l = touches(t, away);
+        const bool lowPart = side(bracketLow) == -l;
+        const double lo = lowPart ? bracketLow : t + away, hi = lowPart ? t - away : bracketHigh;
+        if (l == 0 || !(lo < hi) || side(lo) != -side(hi) || side(lo) == 0)
+            return false;
+        double c = lo, d = hi;
+        halveToNeighbours(c, d, [&](double x) { return f(x) > target; });
+        if (!defined(f(c)) || !defined(f(d)))
+            return false;
+        a = c;
+        b = d;
+        va = f(a) - target;
+        vb = f(b) - target;
+        return true;
+    };
     // The value takes both sides at the crossing itself: within the
     // rounding of the place beyond each end of it, or a millionth of the
     // view's step (the rounding of terms that cancel there, as x-1 does in
@@ -1971,16 +2030,33 @@ void UvoFunction5::refineIntercept(int index, double target)
     // side. Values equal to it between them are the root; a stretch of them
     // wider than that is no crossing (x e^(1/x) runs below the smallest
     // numbers left of 0 and comes to 0 there from one side).
-    const double lower = std::min(a, b), upper = std::max(a, b);
-    int below = sideBeyond(lower, -1.0);
-    int above = sideBeyond(upper, 1.0);
-    if (below != 0 && below == above) {
-        // The rounding of the values swings about 0 over a few last digits
-        // of the place where the slope is small against it (sin(pi x/2) +
-        // 1/(x-2) at 0.4445, 0 at one end and above it a last digit
-        // below): the sides farther out tell.
-        below = side(lower - std::max(within, lastDigits(lower, 4096)));
-        above = side(upper + std::max(within, lastDigits(upper, 4096)));
+    double x = a, lower = a, upper = b;
+    int below = 0, above = 0;
+    for (bool again = true, halved = false; again;) {
+        again = false;
+        x = std::fabs(va) <= std::fabs(vb) ? a : b;
+        p.px = x;
+        p.py = f(x);
+        if (!defined(va) || !defined(vb) || !std::isfinite(x)) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
+        lower = std::min(a, b);
+        upper = std::max(a, b);
+        below = sideBeyond(lower, -1.0);
+        above = sideBeyond(upper, 1.0);
+        if (below != 0 && below == above) {
+            if (!halved && (va == 0.0 || vb == 0.0) && halveAgain()) {
+                again = halved = true;
+                continue;
+            }
+            // The rounding of the values swings about 0 over a few last
+            // digits of the place where the slope is small against it
+            // (sin(pi x/2) + 1/(x-2) at 0.4445, 0 at one end and above it a
+            // last digit below): the sides farther out tell.
+            below = side(lower - std::max(within, lastDigits(lower, 4096)));
+            above = side(upper + std::max(within, lastDigits(upper, 4096)));
+        }
     }
     // A swing of the rounding about a flat root of odd order, where the
     // sides beyond it are no better: they settle farther out, within a
@@ -2166,7 +2242,8 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double atX = y;
     auto slopesApart = [&](double d) { return std::fabs((f(x + d) - atX) - (atX - f(x - d))) / d; };
     const double besideApart = slopesApart(2.0 * h);
-    const double stepApart = slopesApart(step);
+    const double stepLeft = f(x - step), stepRight = f(x + step);
+    const double stepApart = std::fabs((stepRight - atX) - (atX - stepLeft)) / step;
     if (besideApart >= 0.25 * stepApart && slopesApart(4.0 * h) <= 1.75 * besideApart) {
         const double corner = extremeWithin(f, x - h, x + h, risingFirst);
         const double v = std::isnan(corner) ? corner : f(corner);
@@ -2197,6 +2274,36 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // ends 4e-11 beside it on a value of 8e221 among values near 1e240.
     // There the extreme is looked for on the values themselves, within the
     // step h.
+    // A jump within 16 steps h on one side, off the place by more than its
+    // last digits: the search ended among the rounding of values that run
+    // on toward the jump's end, which they only tend to ((x^2-9)/|x-3|
+    // 2.4e-8 left of 3 in a view 0.12 wide, where its values are -6 and
+    // -5.99999993 by turns; (x^2-4)/|x+2| is -4 in double all the way from
+    // -2 to -1.99999998). Looked for where the change over that reach on
+    // that side is a thousand times the other side's, and a step out on
+    // one side a thousand times the other's too.
+    const double jumpReach = 16.0 * h;
+    const double leftChange = std::fabs(stepLeft - atX), rightChange = std::fabs(stepRight - atX);
+    const bool lopsided = !defined(stepLeft) || !defined(stepRight)
+                          || !(std::max(leftChange, rightChange) <= 1e3 * std::min(leftChange, rightChange));
+    for (const double side : {-1.0, 1.0}) {
+        if (!lopsided)
+            break;
+        const double out = f(p.px + side * jumpReach), other = f(p.px - side * jumpReach);
+        if (!defined(out) || !defined(other) || !(std::fabs(out - p.py) > 1e3 * std::fabs(other - p.py)))
+            continue;
+        double in = p.px, beyond = p.px + side * jumpReach;
+        halve(in, beyond, [&](double t) {
+            const double v = f(t);
+            return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
+        });
+        const double atIn = f(in), atBeyond = f(beyond);
+        const bool jump = !defined(atBeyond) || std::fabs(atBeyond - atIn) > 0.25 * std::fabs(out - p.py);
+        if (jump && std::fabs(in - p.px) > lastDigits(p.px, 16)) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
+    }
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     if (std::fabs(p.py) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
         const double closer = extremeWithin(f, p.px - h, p.px + h, largest);

@@ -840,6 +840,7 @@ struct FoundBreak
     double a = 0.0, c = 0.0;   // the stretch left around it
     double ya = 0.0, yc = 0.0; // the values at its ends
     double place = std::numeric_limits<double>::quiet_NaN(); // a pole's place, where the halving met it
+    bool past = false; // none here: the break lies past an end of the stretch
 };
 
 using curvebreaks::hasValue;
@@ -1049,6 +1050,32 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     if (r.kind == BreakKind::Jump) {
         const double before = besideBefore(r.a), after = besideAfter(r.c);
         const double left = valueAt(before), right = valueAt(after);
+        // The halving can end on an end of the stretch beside a pole just
+        // past it, where the value is farthest out (a walk's step ending
+        // 7.5e-14 short of the weak pole of abs(x-1)^(-0.3) at 1): the
+        // place beside that end then lies across the pole, and the values
+        // between rise above both. That is the steep side of a pole, which
+        // the pole search places.
+        auto poleBetween = [&](double end, double endValue, double beside, double besideValue) {
+            const double v = valueAt(end + (beside - end) / 2.0);
+            return hasValue(besideValue) && hasValue(v) && away(v) > away(endValue) && away(v) > away(besideValue);
+        };
+        if ((r.c == c && poleBetween(r.c, r.yc, after, right)) || (r.a == a && poleBetween(r.a, r.ya, before, left))) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
+        // Or on the stretch's end within the rounding just short of a jump,
+        // where the value is neither side's ((x^2-2.25)/|x-1.5| is -2.67
+        // three last digits short of 1.5, where it jumps from -3 to 3): the
+        // change kept is that rounding's, a small part of the jump across
+        // the places beside, the one after lying past the end. The break
+        // is the next stretch's.
+        if (r.c == c && hasValue(left) && hasValue(right) && std::fabs(right - r.yc) > least
+            && std::fabs(r.yc - r.ya) < 0.5 * std::fabs(right - left)) {
+            r.kind = BreakKind::None;
+            r.past = true;
+            return r;
+        }
         if (hasValue(left) && hasValue(right) && std::fabs(right - left) > least) {
             r.a = before;
             r.ya = left;
@@ -1845,7 +1872,7 @@ void UvoFunction5::refineJumps()
                             found.c = x;
                             found.yc = y;
                         }
-                    } else if (found.kind == BreakKind::None) {
+                    } else if (found.kind == BreakKind::None && !found.past) {
                         steady = 2.0 * change;
                     }
                 }
@@ -2046,12 +2073,28 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
     };
     auto side = [&](double from, double fromValue, double pole, double limit) {
         QVector<UvoCurveSample> run;
-        double last = from, lastValue = fromValue;
+        // Where the looks stop short of the edge, still inside the view,
+        // a side that runs off there, its last change the largest yet,
+        // passes the edge within the pole's pixel column: it is carried
+        // there, the way it was heading.
+        auto carry = [&](double at, double value, double change, double before) {
+            if (within(value) && change != 0.0 && (change > 0.0) == (before > 0.0)
+                && std::fabs(change) >= std::fabs(before))
+                run.append(make(at, change > 0.0 ? values.maximum : values.minimum, true));
+        };
+        double last = from, lastValue = fromValue, lastChange = 0.0, changeBefore = 0.0;
         bool reached = false; // the place itself, or a place without value
         for (int k = 1; k <= edgeHalvings && !reached; ++k) {
             const double p = pole - (pole - from) / std::ldexp(1.0, k);
             const double v = p == last || p == pole ? UvoFailedStep : valueAt(p);
             reached = !hasValue(v);
+            // The rounding of a divisor can leave no value within a few
+            // last digits of the pole (e^x/sin(x) has none within 3 of
+            // -9 pi, where sin is made 0, and is 26 six before it in a view
+            // up to 30).
+            if (reached && p != last && p != pole
+                && std::fabs(p - pole) <= 64.0 * std::fabs(std::nextafter(pole, p) - pole))
+                carry(last, lastValue, lastChange, changeBefore);
             if (reached && (p == last || p == pole)) {
                 // The searches place a pole to within a few dozen last
                 // digits: in a view tall enough that the edge lies that
@@ -2060,22 +2103,29 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
                 // inside the view. The values go on the same way past it,
                 // looked at from the place out at doubling distances, to
                 // the edge, short of `limit` (the other pole, or the
-                // sample across).
+                // sample across); where they stop before the edge, at a
+                // place without value or at `limit` ((x-2.5)^(-1/3) placed
+                // ten last digits short of 2.5, with another pole placed
+                // four beyond), the side is carried there.
                 const double toward = pole > from ? 1.0 : -1.0;
                 const double digit = std::fabs(std::nextafter(pole, toward * HUGE_VAL) - pole);
                 const bool rising = lastValue > fromValue;
                 double inside = last, insideValue = lastValue;
                 for (int d = -1; d <= 16; ++d) {
                     const double q = d < 0 ? pole : pole + toward * std::ldexp(digit, d);
-                    if ((q - limit) * toward >= 0.0)
+                    const double w = (q - limit) * toward >= 0.0 ? UvoFailedStep : valueAt(q);
+                    if (!hasValue(w)) {
+                        carry(inside, insideValue, lastChange, changeBefore);
                         break;
-                    const double w = valueAt(q);
-                    if (!hasValue(w) || w == insideValue || (w > insideValue) != rising)
+                    }
+                    if (w == insideValue || (w > insideValue) != rising)
                         break;
                     if (!within(w)) {
                         leave(run, inside, insideValue, q, w);
                         return run;
                     }
+                    changeBefore = lastChange;
+                    lastChange = w - insideValue;
                     inside = q;
                     insideValue = w;
                 }
@@ -2089,6 +2139,8 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
             }
             if (!(pixels > 0.0) || std::fabs(v - lastValue) * pixels >= 0.1)
                 run.append(make(p, v, true));
+            changeBefore = lastChange;
+            lastChange = v - lastValue;
             last = p;
             lastValue = v;
         }
@@ -2501,6 +2553,14 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // from there tells the edge, as the side runs off.
             for (double d = 8.0 * curvebreaks::closestLook(pole); !hasValue(nearest) && d < reach; d *= 2.0)
                 nearest = valueAt(pole + side * d);
+            // Below 1 that look lies far off the pole against the pole's own
+            // digits: the side can still be in the view there and run off
+            // nearer (ln(x)+2 is -27 2.3e-13 right of 0, and -100 only
+            // 5e-45 from it). It is looked at nearer, 2^16 times at a time.
+            for (double d = curvebreaks::closestLook(pole) / 16384.0;
+                 hasValue(nearest) && within(nearest) && d > 0.0 && pole + side * d != pole; d /= 65536.0)
+                if (const double v = valueAt(pole + side * d); hasValue(v))
+                    nearest = v;
             if (!hasValue(nearest) || within(nearest))
                 continue;
             const double edge = nearest > values.maximum ? values.maximum : values.minimum;

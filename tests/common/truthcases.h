@@ -1215,6 +1215,42 @@ inline std::vector<Case> namedCases()
         // none is drawn across, though the candidates beside them fill
         // the list.
         {"trigonometry", 11367},
+        // 0.5(x-0.25)(x-0.5)^2 in gradians, 2250 wide: the halving meets
+        // the double root 0.5 first, and the crossing at 0.25 is the root.
+        {"polynomials", 35190},
+        // e^x/x^2 in a view 200 000 wide and 11 high, all beyond it by the
+        // pole at 0: the zero of x^2 is asked as a pole.
+        {"productsAndQuotients", 33876},
+        // (x^2-2.25)/|x-1.5| and (x^2-4)/|x+2| in views a thousandth
+        // wide: the values beside the jump are -3 or -4 in double, and no
+        // least value is told there.
+        {"cornersAndSteps", 36597},
+        {"cornersAndSteps", 47282},
+        // sin(50x)+|x-1|^(-0.3) in gradians: a walk's step ending 7.5e-14
+        // short of the weak pole is the pole's, not a jump's.
+        {"fastWaves", 39798},
+        // gint(x)/|x-1| in degrees: the pole is placed on 1, where the
+        // side left of it ends in an open circle at (1, 0).
+        {"productsAndQuotients", 36306},
+        // e^x/sin(x) at -9 pi, where sin is made 0 within three last
+        // digits: both sides reach the edges.
+        {"productsAndQuotients", 36625},
+        // ln(x)+2 down to -100 in a view 200 000 wide: the side reaches
+        // the bottom 5e-45 from 0.
+        {"logarithms", 44176},
+        // |sin x|/sin x in a view 225 000 wide, 80 steps to a pixel: a
+        // riser between two of them.
+        {"trigonometry", 49689},
+        // (x^2-2.25)/|x-1.5| in radians, 50 wide: a walk's step ends three
+        // last digits short of the jump, on -2.67, and the jump's ends are
+        // -3 and 3 on either side of 1.5.
+        {"cornersAndSteps", 55109},
+        // e^(1/x)*gint(x) is 0 from -0.0013420419 on only by running below
+        // the smallest numbers: no top there.
+        {"productsAndQuotients", 51147},
+        // gint(x-2)*x in degrees, in a view up to the step at -7: the
+        // riser stands on the edge, not off the axis' end.
+        {"cornersAndSteps", 60068},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -984,9 +984,11 @@ private:
                     continue;
                 }
             }
-            bool crowded = false;
-            for (const real q : knownPlaces)
-                crowded = crowded || std::fabs(q - mid) <= 2 * j.pixelX + std::fabs(b.x - a.x);
+            // Looked up about the riser itself: the list of the view's
+            // places is left empty where they are too many (|sin x|/sin x
+            // in a view 225 000 wide).
+            const real span = 2 * j.pixelX + std::fabs(b.x - a.x);
+            const bool crowded = !placesOf(out.k, mid - span, mid + span).empty();
             if (!known && crowded)
                 continue; // among breaks closer than a pixel: the riser spans some of them
             if (!known) {
