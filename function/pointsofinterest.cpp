@@ -2286,24 +2286,23 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double leftChange = std::fabs(stepLeft - atX), rightChange = std::fabs(stepRight - atX);
     const bool lopsided = !defined(stepLeft) || !defined(stepRight)
                           || !(std::max(leftChange, rightChange) <= 1e3 * std::min(leftChange, rightChange));
-    for (const double side : {-1.0, 1.0}) {
-        if (!lopsided)
-            break;
-        const double out = f(p.px + side * jumpReach), other = f(p.px - side * jumpReach);
-        if (!defined(out) || !defined(other) || !(std::fabs(out - p.py) > 1e3 * std::fabs(other - p.py)))
-            continue;
-        double in = p.px, beyond = p.px + side * jumpReach;
-        halve(in, beyond, [&](double t) {
-            const double v = f(t);
-            return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
-        });
-        const double atIn = f(in), atBeyond = f(beyond);
-        const bool jump = !defined(atBeyond) || std::fabs(atBeyond - atIn) > 0.25 * std::fabs(out - p.py);
-        if (jump && std::fabs(in - p.px) > lastDigits(p.px, 16)) {
-            p.type = UvoPoiType::NoneFound;
-            return;
+    if (lopsided)
+        for (const double side : {-1.0, 1.0}) {
+            const double out = f(p.px + side * jumpReach), other = f(p.px - side * jumpReach);
+            if (!defined(out) || !defined(other) || !(std::fabs(out - p.py) > 1e3 * std::fabs(other - p.py)))
+                continue;
+            double in = p.px, beyond = p.px + side * jumpReach;
+            halve(in, beyond, [&](double t) {
+                const double v = f(t);
+                return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
+            });
+            const double atIn = f(in), atBeyond = f(beyond);
+            const bool jump = !defined(atBeyond) || std::fabs(atBeyond - atIn) > 0.25 * std::fabs(out - p.py);
+            if (jump && std::fabs(in - p.px) > lastDigits(p.px, 16)) {
+                p.type = UvoPoiType::NoneFound;
+                return;
+            }
         }
-    }
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     if (std::fabs(p.py) <= 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
         const double closer = extremeWithin(f, p.px - h, p.px + h, largest);

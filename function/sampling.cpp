@@ -1056,11 +1056,11 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         // place beside that end then lies across the pole, and the values
         // between rise above both. That is the steep side of a pole, which
         // the pole search places.
-        auto poleBetween = [&](double end, double endValue, double beside, double besideValue) {
+        auto peakBetween = [&](double end, double endValue, double beside, double besideValue) {
             const double v = valueAt(end + (beside - end) / 2.0);
             return hasValue(besideValue) && hasValue(v) && away(v) > away(endValue) && away(v) > away(besideValue);
         };
-        if ((r.c == c && poleBetween(r.c, r.yc, after, right)) || (r.a == a && poleBetween(r.a, r.ya, before, left))) {
+        if ((r.c == c && peakBetween(r.c, r.yc, after, right)) || (r.a == a && peakBetween(r.a, r.ya, before, left))) {
             r.kind = BreakKind::Pole;
             return r;
         }
