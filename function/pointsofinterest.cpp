@@ -346,14 +346,16 @@ double lastDigits(double place, int n)
 
 // The number without value a few last digits from a pole's place, where
 // the search for the largest value beside it ends ((gint(x))/(abs(x-1)) at
-// the number two after 1, where it is 2e15 and 1 has none): the pole's own
-// place, whose lack of value tells a side that settles there from a value.
+// the number two after 1, where it is 2e15 and 1 has none; (x-2.5)^(-1/3)
+// ten before 2.5, where the values stay in a view 128 000 high): the
+// pole's own place, whose lack of value tells a side that settles there
+// from a value, and from which each side is drawn to the edge.
 template<typename F>
 double placeWithoutValue(F f, double place)
 {
     if (!defined(f(place)))
         return place;
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= 16; ++k)
         for (const double side : {-1.0, 1.0}) {
             const double t = place + side * lastDigits(place, k);
             if (!defined(f(t)))

@@ -1938,16 +1938,23 @@ void UvoFunction5::refineJumps()
             const double ym = look(m);
             bool rising = false, falling = false;
             double ys[5] = {prev.point.y, 0.0, ym, 0.0, cur.point.y};
-            if ((ym >= ys[0] && ym <= ys[4]) || (ym <= ys[0] && ym >= ys[4])) {
+            // The middle can fall on the step itself, where the value is
+            // none (|sin(x/2)|/sin(x/2) in gradians at -44400, halfway
+            // between samples 288 apart): the quarter points tell alone.
+            const bool onStep = !hasValue(ym);
+            if (onStep || (ym >= ys[0] && ym <= ys[4]) || (ym <= ys[0] && ym >= ys[4])) {
                 ys[1] = look(x0 + (m - x0) / 2.0);
                 ys[3] = look(m + (x1 - m) / 2.0);
-                rising = falling = true;
+                rising = falling = hasValue(ys[1]) && hasValue(ys[3]);
                 for (int j = 1; j < 5; ++j) {
-                    rising = rising && ys[j] >= ys[j - 1];
-                    falling = falling && ys[j] <= ys[j - 1];
+                    if (onStep && j == 2)
+                        continue;
+                    const int before = onStep && j == 3 ? 1 : j - 1;
+                    rising = rising && ys[j] >= ys[before];
+                    falling = falling && ys[j] <= ys[before];
                 }
             }
-            if ((rising || falling) && !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])) {
+            if ((rising || falling) && (onStep || !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4]))) {
                 walk();
                 // The jump is the change of sign: a steep run toward a
                 // pole that the halving leaves between neighbouring
@@ -1982,20 +1989,30 @@ void UvoFunction5::refineJumps()
             keptAt = -1;
             // A sample that ends a jump just found keeps its place: the
             // step's left end goes before the sample at i (steps a sample
-            // apart, as |sin x|/sin x in a wide view).
-            if (prev.jump && found.a != x0) {
+            // apart, as |sin x|/sin x in a wide view). So do the samples on
+            // the view's ends, where the curve starts and stops
+            // (|sin(x/2)|/sin(x/2) in gradians steps half a sample from
+            // either end of a view 144 000 wide).
+            auto addBefore = [&](double p, double v, bool jump) {
                 UvoCurveSample s;
-                s.point = UvoPoint(found.a, found.ya);
-                s.parameter = found.a;
-                s.visible = within(found.ya);
-                s.broken = !s.visible;
+                s.point = UvoPoint(p, v);
+                s.parameter = p;
+                s.visible = within(v);
+                s.broken = !s.visible || jump;
+                s.jump = jump;
                 added.append({i, s});
-            } else {
+            };
+            if ((prev.jump || x0 == along.minimum) && found.a != x0)
+                addBefore(found.a, found.ya, false);
+            else
                 prev.point = UvoPoint(found.a, found.ya);
+            if (x1 == along.maximum && found.c != x1) {
+                addBefore(found.c, found.yc, true);
+            } else {
+                cur.point = UvoPoint(found.c, found.yc);
+                cur.broken = true;
+                cur.jump = true;
             }
-            cur.point = UvoPoint(found.c, found.yc);
-            cur.broken = true;
-            cur.jump = true;
         } else if (found.kind == BreakKind::Pole && both) {
             poles.append({i, found.a, found.c});
         }
@@ -2557,10 +2574,18 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // digits: the side can still be in the view there and run off
             // nearer (ln(x)+2 is -27 2.3e-13 right of 0, and -100 only
             // 5e-45 from it). It is looked at nearer, 2^16 times at a time.
-            for (double d = curvebreaks::closestLook(pole) / 16384.0;
-                 hasValue(nearest) && within(nearest) && d > 0.0 && pole + side * d != pole; d /= 65536.0)
-                if (const double v = valueAt(pole + side * d); hasValue(v))
+            // Away from 0 those looks soon round onto the pole: the last is
+            // then the number next to it ((x-2.5)^(-1/3) passes 62722 only
+            // nine last digits right of 2.5).
+            for (double d = curvebreaks::closestLook(pole) / 16384.0; hasValue(nearest) && within(nearest) && d > 0.0;
+                 d /= 65536.0) {
+                const double p = pole + side * d;
+                const double q = p == pole ? std::nextafter(pole, side * HUGE_VAL) : p;
+                if (const double v = valueAt(q); hasValue(v))
                     nearest = v;
+                if (p == pole)
+                    break;
+            }
             if (!hasValue(nearest) || within(nearest))
                 continue;
             const double edge = nearest > values.maximum ? values.maximum : values.minimum;
@@ -2696,18 +2721,56 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                         run.append(make(p, v, true));
                 }
             }
+            // Where the halving toward the edge ends between neighbouring
+            // numbers still off the edge, the change between them is the
+            // curve's own, as beside them (the steep side of
+            // (x-2.5)^(-1/3) passes 62722 between nine and ten last digits
+            // right of 2.5, at 63012 and 60838), and the side is drawn on to
+            // the edge there; or it is far larger than the changes beside
+            // it, a step, whose ends are the jump search's to mark, not an
+            // edge (gint(x)/sin(x) in radians stays below the view right of
+            // its pole at -84 pi up to its step at -263, whose closed end
+            // lies in the view).
+            const double onEdge = (values.maximum - values.minimum) * 1e-3;
+            // 0 on the edge or short of neighbouring numbers, 1 off the
+            // edge on the curve, -1 at a step.
+            auto offEdge = [&](double e, double v, double past, double pastValue) {
+                const double limit = pastValue > values.maximum ? values.maximum : values.minimum;
+                const double next = std::nextafter(e, past);
+                const double vNext = valueAt(next);
+                if (std::fabs(v - limit) <= onEdge || within(vNext))
+                    return 0;
+                const double vBefore = valueAt(std::nextafter(e, e < past ? -HUGE_VAL : HUGE_VAL));
+                const double vBeyond = valueAt(std::nextafter(next, past));
+                const bool step = hasValue(vNext) && hasValue(vBefore) && hasValue(vBeyond)
+                                  && std::fabs(vNext - v)
+                                         > 16.0 * std::max(std::fabs(v - vBefore), std::fabs(vBeyond - vNext));
+                return step ? -1 : 1;
+            };
             if (j >= 0 && hasValue(looks[j].y)) {
                 const double from = looks[j + 1].x;
                 const double e = halveToEdge(from, looks[j].x, valueAt, values.minimum, values.maximum);
-                if (e != from)
-                    run.append(make(e, valueAt(e), true));
+                if (const double v = valueAt(e); e != from && offEdge(e, v, looks[j].x, looks[j].y) >= 0)
+                    run.append(make(e, v, true));
             }
             if (!(fromShown && in == samples[beside].point.x))
                 run.append(make(in, inValue, true));
             if (hasValue(outValue)) {
                 const double e = halveToEdge(in, out, valueAt, values.minimum, values.maximum);
-                if (e != in)
-                    run.append(make(e, valueAt(e), true));
+                const double v = valueAt(e);
+                const int off = e != in ? offEdge(e, v, out, outValue) : offEdge(in, inValue, out, outValue);
+                if (e != in && off >= 0)
+                    run.append(make(e, v, true));
+                // On the edge at the same place, on the pole's side of
+                // the samples there.
+                if (off == 1) {
+                    const UvoCurveSample s = make(e, outValue > values.maximum ? values.maximum : values.minimum, true);
+                    auto before = [](const UvoCurveSample &t, double x) { return t.point.x < x; };
+                    auto after = [](double x, const UvoCurveSample &t) { return x < t.point.x; };
+                    samples.insert(side > 0.0 ? std::lower_bound(samples.begin(), samples.end(), e, before)
+                                              : std::upper_bound(samples.begin(), samples.end(), e, after),
+                                   s);
+                }
             }
             if (!outSampled)
                 run.append(make(out, outValue, false));

@@ -1251,6 +1251,17 @@ inline std::vector<Case> namedCases()
         // gint(x-2)*x in degrees, in a view up to the step at -7: the
         // riser stands on the edge, not off the axis' end.
         {"cornersAndSteps", 60068},
+        // gint(x)/sin(x) in radians stays below the view right of its pole
+        // at -84 pi up to its step at -263: the closed end there is no
+        // edge the side comes down to.
+        {"productsAndQuotients", 51481},
+        // |sin(x/2)|/sin(x/2) in gradians, 144 000 wide: the first pair's
+        // middle falls on the step at -44400, where the value is none.
+        {"trigonometry", 59332},
+        // (x-2.5)^(-1/3) in a view 128 000 high: right of 2.5 the side
+        // passes the top between nine and ten last digits from it, and is
+        // drawn to the top there.
+        {"roots", 45565},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

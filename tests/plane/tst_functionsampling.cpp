@@ -107,15 +107,21 @@ void TestFunctionSampling::samplesStayInTheView_data()
     QTest::addColumn<QStringList>("view");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("endShown"); // the function has a value in the view at its end
+    QTest::addColumn<bool>("startShown"); // and at its start
     // The view ends on a sample; the values leave the view only past it,
     // within the step to the sample beyond, toward a pole past the end.
     QTest::newRow("1/cos, gradians") << int(UvoGradians) << QStringList{"9836", "14086", "-6.75", "6.75"}
-                                     << QStringLiteral("y=1/(cos(x))") << true;
+                                     << QStringLiteral("y=1/(cos(x))") << true << true;
     QTest::newRow("1/cos, degrees") << int(UvoDegrees) << QStringList{"0", "445", "-12", "12"}
-                                    << QStringLiteral("y=1/(cos(x))") << true;
+                                    << QStringLiteral("y=1/(cos(x))") << true << true;
     // A jump on the view's end, whose far side lies past it.
     QTest::newRow("sign of sin, gradians") << int(UvoGradians) << QStringList{"-8000", "8000", "-3", "3"}
-                                           << QStringLiteral("y=(abs(sin(x)))/(sin(x))") << false;
+                                           << QStringLiteral("y=(abs(sin(x)))/(sin(x))") << false << false;
+    // A jump half a sample from the view's start, on the first pair's
+    // middle: the curve still starts at the start.
+    QTest::newRow("sign of half sin, gradians")
+        << int(UvoGradians) << QStringList{"-44544", "99456", "-3.375", "3.375"}
+        << QStringLiteral("y=(abs(sin(x/2)))/(sin(x/2))") << true << true;
 }
 
 void TestFunctionSampling::samplesStayInTheView()
@@ -127,14 +133,17 @@ void TestFunctionSampling::samplesStayInTheView()
     QFETCH(QStringList, view);
     QFETCH(QString, text);
     QFETCH(bool, endShown);
+    QFETCH(bool, startShown);
     UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3]);
     o.AngleSystem = angles;
     o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
     FunctionPlane fp(o);
     const UvoFunction5 f = fp.function(text);
     const UvoAxisView x = fp.plane.xAxisView();
-    double last = x.minimum;
+    double last = x.minimum, first = x.maximum;
     for (const UvoCurveSample &s : f.sampledSections.front().samples) {
+        if (s.visible)
+            first = std::min(first, s.point.x);
         QVERIFY2(!s.visible || s.point.x <= x.maximum,
                  qPrintable(QStringLiteral("a sample shown at (%1, %2)").arg(s.point.x, 0, 'g', 17).arg(s.point.y)));
         if (s.visible)
@@ -142,6 +151,8 @@ void TestFunctionSampling::samplesStayInTheView()
     }
     if (endShown)
         QCOMPARE(last, x.maximum);
+    if (startShown)
+        QCOMPARE(first, x.minimum);
 }
 
 void TestFunctionSampling::parametricAndPolarCounts()
