@@ -557,6 +557,8 @@ double settlesOn(Value valueAt, double place, double side, double width)
     // so its first change dwarfs the later ones).
     int growing = 0;
     double runPeak = 0.0;
+    double changes[24];
+    int count = 0;
     for (int k = 1; k <= 24; ++k) {
         const double d = std::ldexp(width, -k);
         if (d < nearest)
@@ -573,6 +575,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
                 runPeak = 0.0;
             beforeLast = last;
             last = change;
+            changes[count++] = change;
             if (std::isnan(first))
                 first = last;
         }
@@ -590,6 +593,12 @@ double settlesOn(Value valueAt, double place, double side, double width)
     if (runPeak > 0.0)
         return nan;
     if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
+        return nan;
+    // The changes still fall over the nearer half of the looks: a first
+    // change far out can dwarf the rest where another factor grows there
+    // (e^x ln x from 36 right of 0 in gradians, whose changes stay 0.69
+    // as ln x runs off, a millionth of the first).
+    if (count >= 4 && !(last <= 0.5 * changes[count / 2] || last <= rounding))
         return nan;
     // A value that stopped moving at all, having settled before, is its
     // own limit (e^(-1/x) is 0 within a few thousandths of 0 on the

@@ -1262,6 +1262,10 @@ inline std::vector<Case> namedCases()
         // passes the top between nine and ten last digits from it, and is
         // drawn to the top there.
         {"roots", 45565},
+        // e^x ln x in gradians, 18 000 wide: toward 0 from the right ln x
+        // runs off by 0.69 each halving, a millionth of the change of e^x
+        // from a pair's width away; no hole there.
+        {"productsAndQuotients", 65525},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
