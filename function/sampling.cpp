@@ -1994,11 +1994,8 @@ void UvoFunction5::refineJumps()
             // (|sin(x/2)|/sin(x/2) in gradians steps half a sample from
             // either end of a view 144 000 wide).
             auto addBefore = [&](double p, double v, bool jump) {
-                UvoCurveSample s;
-                s.point = UvoPoint(p, v);
-                s.parameter = p;
-                s.visible = within(v);
-                s.broken = !s.visible || jump;
+                UvoCurveSample s = curveSampleAt(p, v, within(v));
+                s.broken = s.broken || jump;
                 s.jump = jump;
                 added.append({i, s});
             };
@@ -2736,9 +2733,11 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // edge on the curve, -1 at a step.
             auto offEdge = [&](double e, double v, double past, double pastValue) {
                 const double limit = pastValue > values.maximum ? values.maximum : values.minimum;
+                if (std::fabs(v - limit) <= onEdge)
+                    return 0;
                 const double next = std::nextafter(e, past);
                 const double vNext = valueAt(next);
-                if (std::fabs(v - limit) <= onEdge || within(vNext))
+                if (within(vNext))
                     return 0;
                 const double vBefore = valueAt(std::nextafter(e, e < past ? -HUGE_VAL : HUGE_VAL));
                 const double vBeyond = valueAt(std::nextafter(next, past));
@@ -2765,11 +2764,12 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 // the samples there.
                 if (off == 1) {
                     const UvoCurveSample s = make(e, outValue > values.maximum ? values.maximum : values.minimum, true);
-                    auto before = [](const UvoCurveSample &t, double x) { return t.point.x < x; };
-                    auto after = [](double x, const UvoCurveSample &t) { return x < t.point.x; };
-                    samples.insert(side > 0.0 ? std::lower_bound(samples.begin(), samples.end(), e, before)
-                                              : std::upper_bound(samples.begin(), samples.end(), e, after),
-                                   s);
+                    if (side < 0.0)
+                        putInOrder(s);
+                    else
+                        samples.insert(std::lower_bound(samples.begin(), samples.end(), e,
+                                                        [](const UvoCurveSample &t, double x) { return t.point.x < x; }),
+                                       s);
                 }
             }
             if (!outSampled)
