@@ -630,6 +630,34 @@ void UvoFunction5::findPointsOfInterest()
         default: break;
         }
     }
+    // An inflection found from the search for turning points and from the
+    // search for inflections stands in the list once, horizontal where
+    // either found it so (3tan(x/2)-1 in degrees, 128 000 wide, has a
+    // candidate of each kind at each inflection).
+    {
+        QVector<int> bends;
+        for (int i = first; i < int(pointsOfInterest.size()); ++i)
+            if (pointsOfInterest[i].type == UvoPoiType::Inflection
+                || pointsOfInterest[i].type == UvoPoiType::HorizontalInflection)
+                bends.append(i);
+        // Mostly in order already: the candidates were taken along the
+        // samples.
+        auto before = [this](int a, int b) { return pointsOfInterest[a].px < pointsOfInterest[b].px; };
+        if (!std::is_sorted(bends.cbegin(), bends.cend(), before))
+            std::sort(bends.begin(), bends.end(), before);
+        const double close = 1e-3 * featureStep();
+        int kept = -1;
+        for (const int i : std::as_const(bends)) {
+            UvoPointOfInterest &p = pointsOfInterest[i];
+            if (kept >= 0 && p.px - pointsOfInterest[kept].px <= close) {
+                if (p.type == UvoPoiType::HorizontalInflection)
+                    pointsOfInterest[kept].type = UvoPoiType::HorizontalInflection;
+                p.type = UvoPoiType::NoneFound;
+                continue;
+            }
+            kept = i;
+        }
+    }
     // Nor is a value of 0 that the values reach only by running below the
     // smallest numbers (gint(x) e^(1/x) rises toward 0 left of 0 without
     // reaching it, and is 0 in double from about -0.00134 on).
@@ -806,6 +834,7 @@ void UvoFunction5::findPointsOfInterest()
 void UvoFunction5::findCurvePointsOfInterest()
 {
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+    const qsizetype firstHere = pointsOfInterest.size();
 
     // 1. The step of the second derivative follows the sampling.
     double h = sampleStep / 1000.0;
@@ -973,6 +1002,34 @@ void UvoFunction5::findCurvePointsOfInterest()
     UvoPoint leftSample;
     auto addVertical = [&](double x, bool fixed, bool spare = false) {
         int k = addPointOfInterest(x, 0.0, UvoPoiType::VerticalAsymptote, fixed);
+        auto takePlaceOf = [&](QVector<UvoPointOfInterest>::iterator spent) {
+            k = int(spent - pointsOfInterest.begin());
+            UvoPointOfInterest p;
+            p.setPosition(x, 0.0);
+            p.type = UvoPoiType::VerticalAsymptote;
+            p.fixed = fixed;
+            p.id = qint16(k);
+            *spent = p;
+        };
+        // Where the list is full, the pole takes the place of a candidate
+        // of this curve whose change of sign it is: the value's sign, or
+        // the slope's or the bend's, changes across a pole, and no root,
+        // turn or inflection comes of that (3tan(x/2)-1 in degrees in a
+        // view 128 000 wide, a pole every 2.25 pixels, whose candidates
+        // fill the list before the poles are looked for; the poles left
+        // out of it would be drawn across).
+        if (k < 0) {
+            const auto across = std::find_if(pointsOfInterest.begin() + firstHere, pointsOfInterest.end(),
+                                             [&](const UvoPointOfInterest &p) {
+                                                 return (p.type == UvoPoiType::XIntercept
+                                                         || p.type == UvoPoiType::HorizontalPoint
+                                                         || p.type == UvoPoiType::Inflection)
+                                                        && x > std::min(p.aux1.x, p.aux2.x)
+                                                        && x < std::max(p.aux1.x, p.aux2.x);
+                                             });
+            if (across != pointsOfInterest.end())
+                takePlaceOf(across);
+        }
         // The pole at the end of the values, where the list is full, takes
         // the place of a candidate that came to nothing: the poles of
         // 1/sin x a hundredth of a pixel apart fill it before the end of
@@ -980,16 +1037,11 @@ void UvoFunction5::findCurvePointsOfInterest()
         if (k < 0 && spare) {
             const auto spent = std::find_if(pointsOfInterest.begin(), pointsOfInterest.end(),
                                             [](const UvoPointOfInterest &p) { return p.type == UvoPoiType::NoneFound; });
-            if (spent != pointsOfInterest.end()) {
-                k = int(spent - pointsOfInterest.begin());
-                UvoPointOfInterest p;
-                p.setPosition(x, 0.0);
-                p.type = UvoPoiType::VerticalAsymptote;
-                p.fixed = fixed;
-                p.id = qint16(k);
-                *spent = p;
-            }
+            if (spent != pointsOfInterest.end())
+                takePlaceOf(spent);
         }
+        if (k < 0 && fixed)
+            unlistedPoles.append(x);
         if (k >= 0) {
             pointsOfInterest[k].aux1 = rightSample;
             pointsOfInterest[k].aux2 = leftSample;
@@ -1671,21 +1723,38 @@ void UvoFunction5::findPointDiscontinuities()
         // (x^2 in (1-cos(x))/(x^2)): a sample whose size is at most half
         // of a neighbour's and no more than the other's, with the
         // neighbours on one side of 0, where the least size between them
-        // is 0 to within the rounding of their sizes. Marked fixed, as the
-        // classification reads them.
+        // is 0 to within the rounding of their sizes. Where samples put
+        // in where the curve crosses the view's edge stand beside it, the
+        // neighbours are the nearest samples out from it whose size is
+        // twice its own, within three on each side (x^2 sampled at 0.6,
+        // between samples at -0.77 and 0.77 on the edge of a view 0.6
+        // high). Marked fixed, as the classification reads them.
         auto size = [this](double x) {
             const double v = evaluate(x, UvoNoValue).y;
             return defined(v) ? std::fabs(v) : std::numeric_limits<double>::quiet_NaN();
         };
         const double within = std::ldexp(featureStep(), -20);
         for (int j = 1; j + 1 < samples.size(); ++j) {
-            const double y0 = samples[j - 1].point.y, y1 = samples[j].point.y, y2 = samples[j + 1].point.y;
-            if (!defined(y0) || !defined(y1) || !defined(y2) || (y0 < 0.0) != (y2 < 0.0))
+            const double y1 = samples[j].point.y;
+            auto alike = [&](int k) { return defined(samples[k].point.y) && (samples[k].point.y < 0.0) == (y1 < 0.0); };
+            if (!defined(y1) || !alike(j - 1) || !alike(j + 1))
                 continue;
-            const double a0 = std::fabs(y0), a1 = std::fabs(y1), a2 = std::fabs(y2);
-            if (!(a1 <= std::min(a0, a2) && a1 <= 0.5 * std::max(a0, a2)))
+            const double a1 = std::fabs(y1);
+            if (!(a1 <= std::fabs(samples[j - 1].point.y) && a1 <= std::fabs(samples[j + 1].point.y)))
                 continue;
-            const double least = extremeWithin(size, samples[j - 1].point.x, samples[j + 1].point.x, false);
+            int l = j - 1, r = j + 1;
+            if (!(a1 <= 0.5 * std::max(std::fabs(samples[l].point.y), std::fabs(samples[r].point.y)))) {
+                while (l > 0 && l > j - 3 && std::fabs(samples[l].point.y) < 2.0 * a1 && alike(l - 1)
+                       && std::fabs(samples[l - 1].point.y) >= std::fabs(samples[l].point.y))
+                    --l;
+                while (r + 1 < samples.size() && r < j + 3 && std::fabs(samples[r].point.y) < 2.0 * a1 && alike(r + 1)
+                       && std::fabs(samples[r + 1].point.y) >= std::fabs(samples[r].point.y))
+                    ++r;
+                if (!(a1 <= 0.5 * std::max(std::fabs(samples[l].point.y), std::fabs(samples[r].point.y))))
+                    continue;
+            }
+            const double a0 = std::fabs(samples[l].point.y), a2 = std::fabs(samples[r].point.y);
+            const double least = extremeWithin(size, samples[l].point.x, samples[r].point.x, false);
             if (std::isnan(least) || !(size(least) <= 1e-20 * std::max(a0, a2)))
                 continue;
             // Where the least size falls below what a number holds (x^2
@@ -1706,8 +1775,8 @@ void UvoFunction5::findPointDiscontinuities()
             const int i = addPointOfInterest(place, 0.0, UvoPoiType::DiscontinuityCandidate, true);
             if (i < 0)
                 break;
-            pointsOfInterest[i].aux1 = samples[j + 1].point;
-            pointsOfInterest[i].aux2 = samples[j - 1].point;
+            pointsOfInterest[i].aux1 = samples[r].point;
+            pointsOfInterest[i].aux2 = samples[l].point;
         }
     }
 
@@ -1852,7 +1921,15 @@ void UvoFunction5::classifyDiscontinuities()
         }
         double left = curvebreaks::settlesOn(f, p.px, -1.0, width);
         double right = curvebreaks::settlesOn(f, p.px, 1.0, width);
-        const bool pole = curvebreaks::isPole(f, p.px, width);
+        bool pole = curvebreaks::isPole(f, p.px, width);
+        // Looks from four steps out can pass other poles, whose values
+        // swamp the run toward this one (the candidate at 0 of
+        // e^(1/x)/(x^2-1) in a view 16 000 wide, from samples 32 apart,
+        // is looked at from 64 out, past the poles at -1 and 1): where
+        // neither side settles, they start again 64 and 4096 times nearer.
+        for (double nearer = width / 64.0; !pole && (std::isnan(left) || std::isnan(right)) && nearer >= width / 4096.0;
+             nearer /= 64.0)
+            pole = curvebreaks::isPole(f, p.px, nearer);
         // In a small view the looks come so close to a zero over zero that
         // the rounding of its two parts swamps the change between them
         // ((x^2-2.25)/(x-1.5) in a view of 1.49 to 1.51 is off by 5e-5
@@ -2010,7 +2087,19 @@ void UvoFunction5::refineIntercept(int index, double target)
     auto halveAgain = [&]() {
         const double t = va == 0.0 ? a : b;
         const double away = std::max(within, lastDigits(t, 4096));
-        const int l = touches(t, away);
+        int l = touches(t, away);
+        // Or the target is the value of a step's end alone, with the curve
+        // on one side of it on both sides, by a jump on one (x-gint(x/2)
+        // steps from 1 to 0 at 0, and came up from below to 0 at -1): the
+        // crossing is in the bracket's other part all the same. The jump
+        // is a good part of the bracket's values, far above the rounding
+        // that swings about a flat root ((x+1)^5 written out).
+        if (l == 0) {
+            const double l0 = f(t - away) - target, r0 = f(t + away) - target;
+            if (side(t - away) == side(t + away)
+                && std::max(std::fabs(l0), std::fabs(r0)) > 1e-3 * (std::fabs(fa0) + std::fabs(fb0)))
+                l = side(t - away);
+        }
         const bool lowPart = side(bracketLow) == -l;
         const double lo = lowPart ? bracketLow : t + away, hi = lowPart ? t - away : bracketHigh;
         if (l == 0 || !(lo < hi) || side(lo) != -side(hi) || side(lo) == 0)
@@ -2158,12 +2247,10 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     auto risesOn = [&](double x, double d) { return f(x + d) - f(x - d) - 2.0 * d * target > 0.0; };
     double a = x0, b = x0;
     if (!bracketNear(x0, from, step, reachSteps * step, rise, &a, &b)) {
-        // No sign change of the slope: a horizontal inflection, when there
-        // is one.
+        // No sign change of the slope: an inflection, horizontal where the
+        // curve is level there.
         p.aux2 = UvoPoint();
         refineInflection(index, 0.0);
-        if (pointsOfInterest[index].type != UvoPoiType::NoneFound)
-            pointsOfInterest[index].type = UvoPoiType::HorizontalInflection;
         return;
     }
     const bool risingFirst = (rise(std::min(a, b)) > 0);
@@ -2451,8 +2538,40 @@ void UvoFunction5::refineInflection(int index, double target)
     auto slope = [&](double t) { return (f(t + hs) - f(t - hs)) / (2.0 * hs); };
     const double s0 = slope(x);
     const double change = std::max(std::fabs(slope(x + away) - s0), std::fabs(slope(x - away) - s0));
-    if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change)
+    if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change && levelOnPage(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
+}
+
+// Whether the curve is level on the page at x, below a hundredth of a
+// pixel per pixel, on some step from h down to 2^-24 of it: a slope that
+// shrinks toward x as a power of the distance does there ((x-3223.84)^(9/5)
+// in a view 10 000 wide is 0.1 a unit on a step of 0.025). A slope small
+// against its change a step away is not always level (x e^x at -2 falls
+// 0.135 a unit in a view 2000 wide, where the slope a step on is 80, and
+// 3tan(x/2)-1 rises a pixel or two per pixel at its inflections in degrees
+// in a view 128 000 wide). Where the axes are not plain ones the slope
+// alone tells.
+bool UvoFunction5::levelOnPage(double x, double h)
+{
+    const int k = kind();
+    if (!plane || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+        return true;
+    const UvoAxisView xv = plane->xAxisView(), yv = plane->yAxisView();
+    if (xv.logarithmic || xv.signedLogarithmic || yv.logarithmic || yv.signedLogarithmic)
+        return true;
+    const UvoPoint low = plane->worldToScreen(UvoPoint(xv.minimum, yv.minimum));
+    const UvoPoint high = plane->worldToScreen(UvoPoint(xv.maximum, yv.maximum));
+    const double pixelX = (xv.maximum - xv.minimum) / std::fabs(high.x - low.x);
+    const double pixelY = (yv.maximum - yv.minimum) / std::fabs(high.y - low.y);
+    if (!(pixelX > 0.0) || !(pixelY > 0.0) || !std::isfinite(pixelX) || !std::isfinite(pixelY))
+        return true;
+    const double across = k == UvoFunctionKind::Explicit ? pixelX / pixelY : pixelY / pixelX;
+    for (double d = h; d >= std::ldexp(h, -24) && x + d != x; d /= 16.0) {
+        const double slope = (evaluate(x + d, UvoNoValue).y - evaluate(x - d, UvoNoValue).y) / (2.0 * d);
+        if (std::fabs(slope) * across <= 1e-2)
+            return true;
+    }
+    return false;
 }
 
 bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)

@@ -90,6 +90,12 @@ double acrossRounding(F f, double target, double lower, double upper, double rea
     // the two at eight times the stretch's width out from its middle
     // (within the reach), each halved down from there to the middle.
     const double middle = low + (high - low) / 2.0;
+    // The values all through the stretch are the rounding's: one far off
+    // the target in it belongs to a curve of its own there (x-gint(x/2)
+    // comes up to 0 at -1 and steps from 1 to 0 at 0, a stretch whose
+    // middle is 1/2).
+    if (!(std::fabs(f(middle) - target) <= 1e-3 * atReach))
+        return nan;
     const double out = std::min({8.0 * (high - low), middle - (lower - reachBefore), upper + reachAfter - middle});
     const double v = std::min(std::fabs(f(middle - out) - target), std::fabs(f(middle + out) - target));
     if (!(v > 0.0) || side(middle - out) != before || side(middle + out) != after)

@@ -160,6 +160,7 @@ void UvoFunction5::resample()
 {
     clearUpperVectorState();
     pointsOfInterest.clear();
+    unlistedPoles.clear();
     sampledSections.clear();
     currentSamples = nullptr;
     // Buffer indexes of the previous pass would name the new buffers.
@@ -1852,7 +1853,16 @@ void UvoFunction5::refineJumps()
                 const double change = std::fabs(y - yPrev);
                 if (!(change <= steady)) {
                     found = breakBetween(xPrev, x);
-                    if (found.kind == BreakKind::Jump && hasValue(y)) {
+                    // A jump just past the step's end, whose value there is
+                    // the rounding of a zero over zero short of it, a small
+                    // part of the jump ((x^2-53.29)/abs(x-7.3) is -16 at the
+                    // number before 7.3, between -14.6 and 14.6): the next
+                    // step holds the jump.
+                    if (found.kind == BreakKind::Jump && hasValue(y) && found.c > x
+                        && std::fabs(found.yc - y) > least
+                        && std::fabs(y - yPrev) < 0.5 * std::fabs(found.yc - found.ya)) {
+                        found = FoundBreak();
+                    } else if (found.kind == BreakKind::Jump && hasValue(y)) {
                         // The jump's ends stay on the walk's steps, but for
                         // a step's end nearer the jump than the search
                         // looks at its ends whose value is a pixel off the
@@ -2454,7 +2464,7 @@ void UvoFunction5::breakAtListedPoles()
     // In order along the curve, as the stretches are gathered: the places
     // read from how the function is written are listed after those the
     // values showed.
-    QVector<double> listed;
+    QVector<double> listed = unlistedPoles;
     for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
         if (p.type == UvoPoiType::VerticalAsymptote)
             listed.append(p.px);
@@ -2737,8 +2747,13 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                     return 0;
                 const double next = std::nextafter(e, past);
                 const double vNext = valueAt(next);
+                // The halving ran out of halvings short of neighbouring
+                // numbers, still off the edge: the values change that much
+                // only across a step there, between looks on either side
+                // of 0 (gint(x)/(x^2-1) stays above the view right of its
+                // pole at -1 up to its step at 0).
                 if (within(vNext))
-                    return 0;
+                    return -1;
                 const double vBefore = valueAt(std::nextafter(e, e < past ? -HUGE_VAL : HUGE_VAL));
                 const double vBeyond = valueAt(std::nextafter(next, past));
                 const bool step = hasValue(vNext) && hasValue(vBefore) && hasValue(vBeyond)

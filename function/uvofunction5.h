@@ -133,6 +133,9 @@ public:
     double sampleStep = 0.0001;
     UvoOptionFunction4 options;
     QVector<UvoPointOfInterest> pointsOfInterest;
+    // Poles the point search placed where the list was full already: the
+    // curve is broken there all the same.
+    QVector<double> unlistedPoles;
     QVector<UvoPointOfInterest> markedPoints;
     bool signBranches = false;
     bool hitFirstDerivative = false;
@@ -352,6 +355,7 @@ public:
     double featureStep() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
+    bool levelOnPage(double x, double h);
     // Appends a point while the list holds fewer than
     // UvoPointOfInterest::maximumPerFunction; returns its index, or -1 when
     // the list is full.

@@ -1266,6 +1266,39 @@ inline std::vector<Case> namedCases()
         // runs off by 0.69 each halving, a millionth of the change of e^x
         // from a pair's width away; no hole there.
         {"productsAndQuotients", 65525},
+        // (x^2-53.29)/|x-7.3| in radians, 200 wide: a walk's step ends on
+        // the number before 7.3, where the value is -16 by rounding; the
+        // jump is the next step's, from -14.6 to 14.6.
+        {"cornersAndSteps", 73195},
+        // x-gint(x/2) in gradians, 128 000 wide: the halving for the root
+        // ends on the step at 0, where the value alone is 0; the curve
+        // crosses 0 at -1.
+        {"cornersAndSteps", 79780},
+        // gint(x)/(x^2-1) in a view 1.2 high: right of the pole at -1 the
+        // curve stays above the view up to its step at 0, whose riser
+        // comes down from the top edge.
+        {"productsAndQuotients", 72567},
+        // gint(x)/(1-cos x) in radians, 260 high: left of its pole at 2 pi
+        // the curve is above the view from its step at 6 on.
+        {"productsAndQuotients", 76743},
+        // gint(x)/|x-0.5| in gradians, 200 000 wide: a riser over eight
+        // steps and the hole at 0.5.
+        {"productsAndQuotients", 73181},
+        // e^(1/x)/(x^2-1) in radians, 16 000 wide: the candidate at 0,
+        // from samples 32 apart, is looked at from 64 out, past the poles
+        // at -1 and 1; the pole at 0 is told from nearer.
+        {"productsAndQuotients", 76751},
+        // 3tan(x/2)-1 in degrees, 128 000 wide: a pole every 2.25 pixels,
+        // whose changes of sign fill the list of points before the poles
+        // are looked for; each pole still breaks the curve, and the
+        // inflections, which rise a pixel or two per pixel, are none
+        // horizontal.
+        {"trigonometry", 50255},
+        // (1-cos x)/x^2 in gradians, 3000 wide and 1.1 high, and x^2/(1-cos x)
+        // in degrees: samples on the view's edge beside the place where
+        // the divisor touches 0; the hole there is no turning point.
+        {"productsAndQuotients", 84069},
+        {"productsAndQuotients", 85435},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -534,6 +534,26 @@ public:
         return false;
     }
 
+    // Whether the curve is level at a, as a horizontal inflection is: over
+    // a thousandth of a pixel or less to either side, down to 2^-34 of
+    // one, it rises less than a fiftieth of a pixel per pixel, beyond the
+    // values' rounding ((x-c)^(5/3) levels off as the distance's 2/3 power).
+    // The page calls it level below a hundredth, on its own steps: the two
+    // looks differ at that border (0.5x(x-0.001)^2 at 0.00067, a pixel
+    // 0.2 wide and 2.9e-6 high, rises 0.0104 pixels per pixel).
+    bool levelAt(real a) const
+    {
+        for (real d = pixelX / 1024; d >= pixelX / 0x1p34L && a + d != a; d /= 16) {
+            const Val l = at(a - d), r = at(a + d);
+            if (!l.exists || !r.exists)
+                return false;
+            const real rise = std::fabs(r.v - l.v) - 4 * (l.e + r.e);
+            if (rise / pixelY <= 0.02L * (2 * d / pixelX))
+                return true;
+        }
+        return false;
+    }
+
     // Whether the values jump somewhere between lo and hi: the widest
     // change between neighbours of an even grid, closed in on by halves,
     // stays above a pixel's height down to the doubles, where a
@@ -807,6 +827,10 @@ private:
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
             else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.bendChangesAt(c, v); }))
                 add(label(p), QStringLiteral("the curve bends the same way on both sides"));
+            else if (p.type == UvoPoiType::HorizontalInflection && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
+                add(label(p), QStringLiteral("the curve is not level there: it rises %1 a unit")
+                                  .arg(detail::num((j.at(a + j.pixelX / 1024).v - j.at(a - j.pixelX / 1024).v)
+                                                   / (j.pixelX / 512))));
             else if (!anyPlace([&](real, const Val &v) { return valueMatches(v); }))
                 add(label(p), QStringLiteral("the value there is %1").arg(detail::num(y.v)));
             break;
@@ -975,12 +999,16 @@ private:
             // wide, 280 steps to a pixel) it stands for the steps between
             // its ends (gint(x)*ln(x) from 9.85 to 10.07 beside the root
             // 1, gint(x)/abs(x) from -16.7 to -13.2 beside the pole 0).
-            // It holds where the values jump between its ends.
+            // It holds where the values jump between its ends, also where
+            // they pass the place on the way (gint(x)/|x-0.5| from -1.59 to
+            // 6.84, in a view 200 000 wide, over eight steps and the hole
+            // at 0.5).
             if (known && !known->jump(j)) {
                 const real lo = std::min(a.x, b.x), hi = std::max(a.x, b.x), t = j.placeTolerance();
+                if (j.jumpsBetween(lo, hi))
+                    continue;
                 if (lo > known->x + t || hi < known->x - t) {
-                    if (!j.jumpsBetween(lo, hi))
-                        add(statement, QStringLiteral("the function does not jump between its ends"));
+                    add(statement, QStringLiteral("the function does not jump between its ends"));
                     continue;
                 }
             }
@@ -1374,11 +1402,16 @@ private:
             // look from -2 past 2 sees the values above 1 beyond it). Nor
             // does it pass the view's end (1/tan(x) in gradians is above
             // the view from its pole at 4600 to the end at 4620, and below
-            // the top a few pixels past it).
+            // the top a few pixels past it), nor the next jump, where the
+            // side gives way to another piece too (gint(x)/(x^2-1) is above
+            // the view from its pole at -1 up to its step at 0, whose
+            // value is the next piece's).
             real first = std::min<real>(3 * j.pixelX, s > 0 ? j.xMax - p.x : p.x - j.xMin);
             for (const Judge::Place &q : places)
                 if (q.pole() && (q.x - p.x) * s > 0)
                     first = std::min(first, std::fabs(q.x - p.x));
+                else if (q.jump(j) && (q.x - p.x) * s > 0)
+                    first = std::min(first, std::fabs(q.x - p.x) * (1 - 1e-9L));
             bool visible = false;
             for (real d = first; d > 16 * doubleUlp(p.x) && !visible; d /= 2) {
                 const Val y = j.at(p.x + s * d);

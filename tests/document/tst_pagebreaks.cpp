@@ -341,6 +341,10 @@ private slots:
     void poleSideBetweenSamplesReachesTheEdge();
     void dipBesidePoleIsDrawn_data();
     void dipBesidePoleIsDrawn();
+    void stepAfterPoleSideAboveTheView_data();
+    void stepAfterPoleSideAboveTheView();
+    void polesBrokenWhereTheListIsFull_data();
+    void polesBrokenWhereTheListIsFull();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1848,6 +1852,71 @@ void TestPageBreaks::dipBesidePoleIsDrawn()
              qPrintable(QStringLiteral("the stroke beside the dip reaches down to row %1, the least value is at %2")
                             .arg(lowest)
                             .arg(q.y)));
+}
+
+void TestPageBreaks::stepAfterPoleSideAboveTheView_data()
+{
+    QTest::addColumn<int>("angles");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable(pageName(false, QSize(600, 600), angles))) << angles;
+}
+
+void TestPageBreaks::stepAfterPoleSideAboveTheView()
+{
+    // gint(x)/(x^2-1) in a view 1.2 high: right of its pole at -1 the curve
+    // stays above the view up to its step at 0, where it comes down to 0.
+    // The step's riser runs from the top edge down to (0, 0), whose circle
+    // is filled (the value there is 0), and no open circle stands on the
+    // curve beside it.
+    QFETCH(int, angles);
+    BreaksPage f({"-40", "160", "-0.6", "0.6"}, angles, QStringLiteral("y=(gint(x))/(x^2-1)"));
+    const QPoint origin = f.screen(0, 0);
+    bool riser = false, filled = false;
+    for (const UvoCurveMark &m : f.page.curveMarks) {
+        const bool atOrigin = std::fabs(m.from.x - origin.x()) <= 2 && std::fabs(m.from.y - origin.y()) <= 2;
+        if (m.kind == UvoCurveMark::Segment) {
+            const UvoPoint up = m.from.y < m.to.y ? m.from : m.to, down = m.from.y < m.to.y ? m.to : m.from;
+            riser = riser
+                    || (std::fabs(up.x - origin.x()) <= 2 && up.y <= f.top + 1 && std::fabs(down.x - origin.x()) <= 2
+                        && std::fabs(down.y - origin.y()) <= 2);
+        }
+        filled = filled || (m.kind == UvoCurveMark::FilledCircle && atOrigin);
+        QVERIFY2(m.kind != UvoCurveMark::OpenCircle || !atOrigin,
+                 qPrintable(QStringLiteral("an open circle at (%1, %2)").arg(m.from.x).arg(m.from.y)));
+    }
+    QVERIFY2(riser, "no riser from the top edge to (0, 0)");
+    QVERIFY2(filled, "no filled circle at (0, 0)");
+}
+
+void TestPageBreaks::polesBrokenWhereTheListIsFull_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<double>("period");
+    // 3tan(x/2)-1 with a pole every 2.25 pixels: the changes of sign of
+    // its values, slopes and bends fill the list of points before the
+    // poles are looked for.
+    QTest::newRow("degrees, 128 000 wide") << int(UvoDegrees) << QStringList{"-65500", "62500", "-1000", "100"} << 360.0;
+    QTest::newRow("gradians, 142 000 wide") << int(UvoGradians) << QStringList{"-72800", "69200", "-1000", "100"}
+                                            << 400.0;
+}
+
+void TestPageBreaks::polesBrokenWhereTheListIsFull()
+{
+    // Every pole breaks the curve, and most are listed: a pole takes the
+    // place of a candidate whose change of sign is the pole's.
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(double, period);
+    BreaksPage f(view, angles, QStringLiteral("y=3tan(x/2)-1"), QSize(800, 500));
+    const double low = view[0].toDouble(), high = view[1].toDouble();
+    int poles = 0;
+    for (double place = std::ceil((low - period / 2) / period) * period + period / 2; place < high; place += period) {
+        ++poles;
+        QVERIFY2(!f.joinedAcross(place), qPrintable(QStringLiteral("joined across the pole at %1").arg(place)));
+    }
+    const qsizetype listed = f.listed(UvoPoiType::VerticalAsymptote).size();
+    QVERIFY2(listed >= 0.9 * poles, qPrintable(QStringLiteral("%1 of %2 poles listed").arg(listed).arg(poles)));
 }
 
 UVO_TEST_MAIN(TestPageBreaks)

@@ -1,6 +1,7 @@
 #include "common/poleclosedforms.h"
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
+#include "function/roundingcrossing.h"
 #include "function/uvofunction5.h"
 #include "testfunctions.h"
 
@@ -242,6 +243,9 @@ private slots:
     void oddRootsCrossTheAxis();
     void asymptotesOnlyWhereValuesGrowWithoutBound_data();
     void asymptotesAtEveryZeroOfAWaveDivisor();
+    void rootsBesideASteppedZero_data();
+    void rootsBesideASteppedZero();
+    void noCrossingInTheMiddleOfTwoCurves();
     void asymptotesAtEveryZeroOfAWaveDivisor_data();
     void asymptotesOnlyWhereValuesGrowWithoutBound();
 };
@@ -2080,6 +2084,52 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound()
     if (line.text.startsWith(QStringLiteral("y=e^")))
         QVERIFY2(findPoint(f, UvoPoiType::PointDiscontinuity, QString::number(line.pole, 'g', 17), "0", 1e-9 * width),
                  qPrintable(dump(f)));
+}
+
+void TestPointsOfInterest::rootsBesideASteppedZero_data()
+{
+    // x-gint(x/2) comes up from -1 to 0 at -1 and steps from 1 to 0 at 0:
+    // a root at -1 and the value 0 at 0 alone, where the halving for the
+    // root can end. The root is at -1, never between the two.
+    kindColumns();
+    const int root = UvoPoiType::XIntercept, axis = UvoPoiType::YIntercept;
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("y=x-gint(x/2), view 128 000 wide" + unitName(angles)))
+            << angles << QStringLiteral("y=x-gint(x/2)") << QVector<double>{-41950, 86050, -50000, 70000}
+            << Places{{root, -1, 0}, {axis, 0, 0}} << QVector<int>{root};
+        QTest::newRow(qPrintable("y=x-gint(x/2), view 20 wide" + unitName(angles)))
+            << angles << QStringLiteral("y=x-gint(x/2)") << QVector<double>{-10, 10, -10, 10}
+            << Places{{root, -1, 0}, {axis, 0, 0}} << QVector<int>{root};
+    }
+}
+
+void TestPointsOfInterest::rootsBesideASteppedZero()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QVector<int>, kinds);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    compareKinds(f, kinds, -3, 3, expected, 1e-9);
+}
+
+void TestPointsOfInterest::noCrossingInTheMiddleOfTwoCurves()
+{
+    // The look for a flat root of odd order across its rounding: where
+    // the halving ended on the step of x-gint(x/2) at 0, the values settle
+    // toward -1 on the left and toward 0 on the right, but half way
+    // between they are 1/2, a curve of their own, not the rounding's.
+    auto f = [](double x) { return x - std::floor(x / 2.0); };
+    const double root = roundingcrossing::acrossRounding(f, 0.0, 0.0, 5e-324, 142.0, 142.0);
+    QVERIFY2(std::isnan(root), qPrintable(QString::number(root, 'g', 17)));
+    // A flat root's rounding still gives its crossing.
+    auto flat = [](double x) { return std::pow(x + 1.0, 5) + (std::fabs(x + 1.0) < 1e-3 ? 1e-15 * std::sin(1e9 * x) : 0.0); };
+    const double r = roundingcrossing::acrossRounding(flat, 0.0, -1.0001, -0.9999, 0.5, 0.5);
+    QVERIFY2(std::fabs(r + 1.0) < 1e-3, qPrintable(QString::number(r, 'g', 17)));
 }
 
 void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor_data()
