@@ -2105,16 +2105,8 @@ void TestPointsOfInterest::rootsBesideASteppedZero_data()
 
 void TestPointsOfInterest::rootsBesideASteppedZero()
 {
-    QFETCH(int, angles);
-    QFETCH(QString, text);
-    QFETCH(QVector<double>, view);
-    QFETCH(Places, expected);
     QFETCH(QVector<int>, kinds);
-    ViewPlane plane(angles);
-    plane.setView(view[0], view[1], view[2], view[3]);
-    const UvoFunction5 f = plotted(&plane, text);
-    QVERIFY(f.compiled);
-    compareKinds(f, kinds, -3, 3, expected, 1e-9);
+    compareInView(kinds, 0.01, 1e-9, 1e-6);
 }
 
 void TestPointsOfInterest::noCrossingInTheMiddleOfTwoCurves()
