@@ -2093,14 +2093,13 @@ void TestPointsOfInterest::rootsBesideASteppedZero_data()
     // root can end. The root is at -1, never between the two.
     kindColumns();
     const int root = UvoPoiType::XIntercept, axis = UvoPoiType::YIntercept;
-    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
-        QTest::newRow(qPrintable("y=x-gint(x/2), view 128 000 wide" + unitName(angles)))
-            << angles << QStringLiteral("y=x-gint(x/2)") << QVector<double>{-41950, 86050, -50000, 70000}
-            << Places{{root, -1, 0}, {axis, 0, 0}} << QVector<int>{root};
-        QTest::newRow(qPrintable("y=x-gint(x/2), view 20 wide" + unitName(angles)))
-            << angles << QStringLiteral("y=x-gint(x/2)") << QVector<double>{-10, 10, -10, 10}
-            << Places{{root, -1, 0}, {axis, 0, 0}} << QVector<int>{root};
-    }
+    const QVector<QVector<double>> views = {{-41950, 86050, -50000, 70000}, {-10, 10, -10, 10}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const QVector<double> &view : views)
+            QTest::newRow(qPrintable(QStringLiteral("y=x-gint(x/2), view %1 wide").arg(view[1] - view[0])
+                                     + unitName(angles)))
+                << angles << QStringLiteral("y=x-gint(x/2)") << view << Places{{root, -1, 0}, {axis, 0, 0}}
+                << QVector<int>{root};
 }
 
 void TestPointsOfInterest::rootsBesideASteppedZero()
