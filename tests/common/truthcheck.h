@@ -827,7 +827,8 @@ private:
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
             else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.bendChangesAt(c, v); }))
                 add(label(p), QStringLiteral("the curve bends the same way on both sides"));
-            else if (p.type == UvoPoiType::HorizontalInflection && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
+            else if (p.type == UvoPoiType::HorizontalInflection
+                     && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
                 add(label(p), QStringLiteral("the curve is not level there: it rises %1 a unit")
                                   .arg(detail::num((j.at(a + j.pixelX / 1024).v - j.at(a - j.pixelX / 1024).v)
                                                    / (j.pixelX / 512))));

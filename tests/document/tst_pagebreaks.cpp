@@ -1896,7 +1896,8 @@ void TestPageBreaks::polesBrokenWhereTheListIsFull_data()
     // 3tan(x/2)-1 with a pole every 2.25 pixels: the changes of sign of
     // its values, slopes and bends fill the list of points before the
     // poles are looked for.
-    QTest::newRow("degrees, 128 000 wide") << int(UvoDegrees) << QStringList{"-65500", "62500", "-1000", "100"} << 360.0;
+    QTest::newRow("degrees, 128 000 wide") << int(UvoDegrees) << QStringList{"-65500", "62500", "-1000", "100"}
+                                           << 360.0;
     QTest::newRow("gradians, 142 000 wide") << int(UvoGradians) << QStringList{"-72800", "69200", "-1000", "100"}
                                             << 400.0;
 }

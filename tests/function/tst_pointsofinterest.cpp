@@ -2118,7 +2118,9 @@ void TestPointsOfInterest::noCrossingInTheMiddleOfTwoCurves()
     const double root = roundingcrossing::acrossRounding(f, 0.0, 0.0, 5e-324, 142.0, 142.0);
     QVERIFY2(std::isnan(root), qPrintable(QString::number(root, 'g', 17)));
     // A flat root's rounding still gives its crossing.
-    auto flat = [](double x) { return std::pow(x + 1.0, 5) + (std::fabs(x + 1.0) < 1e-3 ? 1e-15 * std::sin(1e9 * x) : 0.0); };
+    auto flat = [](double x) {
+        return std::pow(x + 1.0, 5) + (std::fabs(x + 1.0) < 1e-3 ? 1e-15 * std::sin(1e9 * x) : 0.0);
+    };
     const double r = roundingcrossing::acrossRounding(flat, 0.0, -1.0001, -0.9999, 0.5, 0.5);
     QVERIFY2(std::fabs(r + 1.0) < 1e-3, qPrintable(QString::number(r, 'g', 17)));
 }
