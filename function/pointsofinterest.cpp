@@ -2538,39 +2538,26 @@ void UvoFunction5::refineInflection(int index, double target)
     auto slope = [&](double t) { return (f(t + hs) - f(t - hs)) / (2.0 * hs); };
     const double s0 = slope(x);
     const double change = std::max(std::fabs(slope(x + away) - s0), std::fabs(slope(x - away) - s0));
-    if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change && levelOnPage(x, hs))
+    if (std::isfinite(s0) && std::fabs(s0) <= 1e-2 * change && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
 }
 
-// Whether the curve is level on the page at x, below a hundredth of a
-// pixel per pixel, on some step from h down to 2^-24 of it: a slope that
-// shrinks toward x as a power of the distance does there ((x-3223.84)^(9/5)
-// in a view 10 000 wide is 0.1 a unit on a step of 0.025). A slope small
-// against its change a step away is not always level (x e^x at -2 falls
-// 0.135 a unit in a view 2000 wide, where the slope a step on is 80, and
-// 3tan(x/2)-1 rises a pixel or two per pixel at its inflections in degrees
-// in a view 128 000 wide). Where the axes are not plain ones the slope
-// alone tells.
-bool UvoFunction5::levelOnPage(double x, double h)
+// Whether the curve levels off toward x, as at a horizontal inflection:
+// on some step from h/16 down to 2^-24 of h its slope is a hundredth of
+// its slope on h or less, as the slope of x^3 or (x-c)^(5/3) falls toward
+// their places however the view is drawn. A slope small against its change
+// a step away does not always (x e^x at -2 falls 0.135 a unit on every
+// step, in a view 2000 wide where the slope a step on is 80, and
+// 3tan(x/2)-1 keeps its slope at its inflections).
+bool UvoFunction5::levelsOffAt(double x, double h)
 {
-    const int k = kind();
-    if (!plane || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+    auto slope = [&](double d) { return (evaluate(x + d, UvoNoValue).y - evaluate(x - d, UvoNoValue).y) / (2.0 * d); };
+    const double far = std::fabs(slope(h));
+    if (!(far > 0.0))
         return true;
-    const UvoAxisView xv = plane->xAxisView(), yv = plane->yAxisView();
-    if (xv.logarithmic || xv.signedLogarithmic || yv.logarithmic || yv.signedLogarithmic)
-        return true;
-    const UvoPoint low = plane->worldToScreen(UvoPoint(xv.minimum, yv.minimum));
-    const UvoPoint high = plane->worldToScreen(UvoPoint(xv.maximum, yv.maximum));
-    const double pixelX = (xv.maximum - xv.minimum) / std::fabs(high.x - low.x);
-    const double pixelY = (yv.maximum - yv.minimum) / std::fabs(high.y - low.y);
-    if (!(pixelX > 0.0) || !(pixelY > 0.0) || !std::isfinite(pixelX) || !std::isfinite(pixelY))
-        return true;
-    const double across = k == UvoFunctionKind::Explicit ? pixelX / pixelY : pixelY / pixelX;
-    for (double d = h; d >= std::ldexp(h, -24) && x + d != x; d /= 16.0) {
-        const double slope = (evaluate(x + d, UvoNoValue).y - evaluate(x - d, UvoNoValue).y) / (2.0 * d);
-        if (std::fabs(slope) * across <= 1e-2)
+    for (double d = h / 16.0; d >= std::ldexp(h, -24) && x + d != x; d /= 16.0)
+        if (std::fabs(slope(d)) <= 1e-2 * far)
             return true;
-    }
     return false;
 }
 

@@ -355,7 +355,7 @@ public:
     double featureStep() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
-    bool levelOnPage(double x, double h);
+    bool levelsOffAt(double x, double h);
     // Appends a point while the list holds fewer than
     // UvoPointOfInterest::maximumPerFunction; returns its index, or -1 when
     // the list is full.

@@ -537,18 +537,21 @@ public:
     // Whether the curve is level at a, as a horizontal inflection is: over
     // a thousandth of a pixel or less to either side, down to 2^-34 of
     // one, it rises less than a fiftieth of a pixel per pixel, beyond the
-    // values' rounding ((x-c)^(5/3) levels off as the distance's 2/3 power).
-    // The page calls it level below a hundredth, on its own steps: the two
-    // looks differ at that border (0.5x(x-0.001)^2 at 0.00067, a pixel
-    // 0.2 wide and 2.9e-6 high, rises 0.0104 pixels per pixel).
+    // values' rounding, or its slope falls to a fiftieth of that over the
+    // first look (x^3 and (x-c)^(5/3) level off toward their places in any
+    // view; x e^x at -2 and tan at its inflections keep their slopes).
     bool levelAt(real a) const
     {
+        real first = -1;
         for (real d = pixelX / 1024; d >= pixelX / 0x1p34L && a + d != a; d /= 16) {
             const Val l = at(a - d), r = at(a + d);
             if (!l.exists || !r.exists)
                 return false;
             const real rise = std::fabs(r.v - l.v) - 4 * (l.e + r.e);
-            if (rise / pixelY <= 0.02L * (2 * d / pixelX))
+            const real slope = std::max<real>(rise, 0) / (2 * d);
+            if (first < 0)
+                first = slope;
+            if (rise / pixelY <= 0.02L * (2 * d / pixelX) || slope <= first / 50)
                 return true;
         }
         return false;
