@@ -683,12 +683,19 @@ void UvoFunction5::findPointsOfInterest()
     // beside it, on a value equal to the hole's to the digits a label
     // shows. Nor is it an inflection, where the curve bends the other way
     // beyond it (x^2/sin(x) at 0, where the halving ends at 1e-12).
+    // So too within the search's last digits of 0 where the function has
+    // no value at 0, whatever value the hole's is drawn out to from afar
+    // ((1-cos x)/|x| at 6e-40), and where the list lacks the hole
+    // (x^2/(1-cos x) in radians sampled 4 apart, where the samples do not
+    // show the divisor touch 0).
     QVector<UvoPoint> holes;
     const double reach = featureStep();
     for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
         if (q.type == UvoPoiType::PointDiscontinuity)
             holes.append(q.position());
-    for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
+    const double nearZero = std::ldexp(reach, -20);
+    bool noValueAtZero = false, zeroLooked = false;
+    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = pointsOfInterest[i];
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum
             && p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection)
@@ -697,6 +704,13 @@ void UvoFunction5::findPointsOfInterest()
             if (std::fabs(hole.x - p.px) <= reach
                 && std::fabs(hole.y - p.py) <= 1e-6 * std::max(1.0, std::fabs(p.py)))
                 p.type = UvoPoiType::NoneFound;
+        if (p.type != UvoPoiType::NoneFound && p.px != 0.0 && std::fabs(p.px) <= nearZero) {
+            if (!zeroLooked)
+                noValueAtZero = !defined(evaluate(0.0, UvoNoValue).y);
+            zeroLooked = true;
+            if (noValueAtZero)
+                p.type = UvoPoiType::NoneFound;
+        }
     }
     // Nor is a hole on the axis a root, though the values cross 0 through
     // it ((x^2)/x at 0, where they are 0 down to 1.6e-162 from it, as x^2
@@ -2573,12 +2587,20 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     // none (1 - cos x is 0 within 1e-8 of -2 pi), is looked at like one
     // beside it: the last values before the gap move by whole last digits
     // of the divisor, however they grow.
+    // Samples that closed in on the place from both sides leave a gap
+    // within its last digits, too short for the halvings that tell a run
+    // off (the weak pole of cos(100x)+abs(x+3.5)^(-0.3), sampled 9e-14
+    // apart around it): the looks then start again where they fit.
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     const bool inGap = !defined(f(p.px));
-    for (const double side : {-1.0, 1.0})
-        if (curvebreaks::runsOffToward(f, p.px, side, 4.0 * width, !inGap)
-            && !comesDownToALimit(f, p.px, side, 4.0 * width))
-            return true;
+    const double fit = 0x1p12 * curvebreaks::closestLook(p.px);
+    for (const double from : {4.0 * width, fit}) {
+        if (from == fit && !(fit > 4.0 * width))
+            break;
+        for (const double side : {-1.0, 1.0})
+            if (curvebreaks::runsOffToward(f, p.px, side, from, !inGap) && !comesDownToALimit(f, p.px, side, from))
+                return true;
+    }
     return false;
 }
 

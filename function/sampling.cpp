@@ -1065,6 +1065,16 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             r.kind = BreakKind::Pole;
             return r;
         }
+        // Or among the last digits of a pole's steep side, the places
+        // beside lying across the pole: they differ in sign where the
+        // halving's ends do not (1/cos(x) in degrees halved toward a sample
+        // 2e-11 short of its pole at -90, the place after lying past it).
+        double across = 0.0;
+        if ((r.ya < 0.0) == (r.yc < 0.0) && (left < 0.0) != (right < 0.0)
+            && curvebreaks::poleBetween(before, after, left, right, valueAt, &across)) {
+            r.kind = BreakKind::Pole;
+            return r;
+        }
         // Or on the stretch's end within the rounding just short of a jump,
         // where the value is neither side's ((x^2-2.25)/|x-1.5| is -2.67
         // three last digits short of 1.5, where it jumps from -3 to 3): the

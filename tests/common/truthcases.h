@@ -1299,6 +1299,19 @@ inline std::vector<Case> namedCases()
         // the divisor touches 0; the hole there is no turning point.
         {"productsAndQuotients", 84069},
         {"productsAndQuotients", 85435},
+        // 1/cos(x) in degrees, a view ending at its pole at -90: the halving
+        // toward the sample 2e-11 short of it ends among that side's last
+        // digits, and the places beside lie across the pole; no riser.
+        {"trigonometry", 90811},
+        // x^2/(1-cos x) in radians sampled 4 apart, and (1-cos x)/|x|: the
+        // search for the turning point ends a few digits beside the hole at
+        // 0, which is no turning point.
+        {"productsAndQuotients", 94842},
+        {"productsAndQuotients", 103893},
+        // cos(100x)+abs(x+3.5)^(-0.3) in gradians, 200 000 wide: samples
+        // 9e-14 apart around the weak pole, which is told from farther in
+        // than the swings of the wave.
+        {"fastWaves", 98281},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
