@@ -1093,6 +1093,12 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             r.c = after;
             r.yc = right;
         }
+        // Ends that agree hold no jump: the change kept was that of the one
+        // number between them, a spike of the rounding of a zero over zero
+        // ((x^2-2.25)/(x-1.5) is 3.022 at the number after 1.5, and 3 on
+        // both sides of it).
+        if (!(std::fabs(r.yc - r.ya) > least))
+            r.kind = BreakKind::None;
     }
     return r;
 }

@@ -1312,6 +1312,12 @@ inline std::vector<Case> namedCases()
         // 9e-14 apart around the weak pole, which is told from farther in
         // than the swings of the wave.
         {"fastWaves", 98281},
+        // (x^2-2.25)/(x-1.5) in radians, 0.02 wide, and (x^2-9)/(x-3) in
+        // degrees: the halving for a step at the divisor's zero ends on
+        // the one number between two whose value is 3 (or 6), where the
+        // rounding gives 3.022; no jump, and no filled circle at the hole.
+        {"rationals", 3874},
+        {"rationals", 52157},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -989,8 +989,16 @@ private:
         const Judge &j = *judge;
         const QVector<UvoCurveMark> &marks = page.page.curveMarks;
         for (int i = 0; i < marks.size(); ++i) {
-            if (marks[i].kind != UvoCurveMark::Segment)
+            if (marks[i].kind != UvoCurveMark::Segment) {
+                // The one or two circles after a riser are held below with
+                // it; a circle standing alone must stand at the end of a
+                // jump or of a side that settles beside a pole.
+                const bool afterRiser = (i >= 1 && marks[i - 1].kind == UvoCurveMark::Segment)
+                                        || (i >= 2 && marks[i - 2].kind == UvoCurveMark::Segment);
+                if (!afterRiser)
+                    checkLoneCircle(marks, i);
                 continue;
+            }
             const UvoPoint a = world(marks[i].from), b = world(marks[i].to);
             const QString statement = QStringLiteral("a jump's riser from (%1, %2) to (%3, %4)")
                                           .arg(a.x, 0, 'g', 10).arg(a.y, 0, 'g', 10).arg(b.x, 0, 'g', 10).arg(b.y, 0, 'g', 10);
@@ -1048,6 +1056,27 @@ private:
         }
     }
 
+    void checkLoneCircle(const QVector<UvoCurveMark> &marks, int index)
+    {
+        const Judge &j = *judge;
+        const UvoPoint w = world(marks[index].from);
+        const Judge::Place *known = knownNear(w.x, 3 * j.pixelX);
+        if (known) {
+            checkCircle(marks, index, *known, true);
+            return;
+        }
+        // Among breaks too many to list, the circle is one of theirs.
+        if (!placesOf(out.k, w.x - 3 * j.pixelX, w.x + 3 * j.pixelX).empty())
+            return;
+        const Val l = j.at(w.x - j.pixelX), r = j.at(w.x + j.pixelX);
+        if (l.exists && r.exists && std::fabs(l.v - r.v) < 2 * j.pixelY)
+            add(QStringLiteral("a %1 circle at (%2, %3)")
+                    .arg(marks[index].kind == UvoCurveMark::FilledCircle ? QStringLiteral("filled") : QStringLiteral("open"))
+                    .arg(w.x, 0, 'g', 10).arg(w.y, 0, 'g', 10),
+                QStringLiteral("the function is continuous there (%1 and %2 a pixel to either side)")
+                    .arg(detail::num(l.v), detail::num(r.v)));
+    }
+
     // The circle after a riser at one end of a jump: where that side's
     // limit lies, filled only where the function's value is that limit.
     void checkCircle(const QVector<UvoCurveMark> &marks, int index, const Judge::Place &p, bool left)
@@ -1083,12 +1112,24 @@ private:
             return y >= j.yMin - j.limitTolerance(y) && y <= j.yMax + j.limitTolerance(y)
                    && std::fabs(s.x - m.from.x) <= 2.5 && std::fabs(s.y - m.from.y) <= 2.5;
         };
-        real limit = left ? p.left.limit : p.right.limit;
-        if (!standsAt(limit)) {
-            const real other = left ? p.right.limit : p.left.limit;
-            if (!standsAt(other)) {
-                add(statement, QStringLiteral("the jump at %1 runs between %2 and %3")
-                                   .arg(detail::num(p.x), detail::num(p.left.limit), detail::num(p.right.limit)));
+        // Only a side that settles has an end to circle (a lone circle
+        // beside a pole stands at the side that settles, e^(1/x) at 0).
+        const Judge::Side &first = left ? p.left : p.right, &second = left ? p.right : p.left;
+        if (first.kind == Judge::Side::Unknown || second.kind == Judge::Side::Unknown)
+            return;
+        auto endAt = [&](const Judge::Side &s) { return s.kind == Judge::Side::Finite && standsAt(s.limit); };
+        real limit = first.limit;
+        if (!endAt(first)) {
+            const real other = second.limit;
+            if (!endAt(second)) {
+                auto end = [](const Judge::Side &s) {
+                    return s.kind == Judge::Side::Finite      ? detail::num(s.limit)
+                           : s.kind == Judge::Side::Unbounded ? QString::fromUtf8(s.sign < 0 ? "-\u221e" : "\u221e")
+                                                              : QStringLiteral("no value");
+                };
+                add(statement, QStringLiteral("%1 at %2 runs between %3 and %4")
+                                   .arg(p.jump(j) ? QStringLiteral("the jump") : QStringLiteral("the function"),
+                                        detail::num(p.x), end(p.left), end(p.right)));
                 return;
             }
             limit = other;
