@@ -1880,19 +1880,21 @@ void UvoFunction5::classifyDiscontinuities()
                 if (k >= 3 && std::fabs(v[k] - v[k - 1]) > std::max(0.75 * std::fabs(v[k - 1] - v[k - 2]), settled))
                     return false;
             }
-            // Closer still while the changes keep falling by a quarter or
-            // more at each halving, as toward the top of a smooth curve, so
-            // that the higher powers of the distance count no more than
-            // the rounding (the limit drawn from a step's eighth to its
-            // sixty-fourth is 0.50002 for (1-cos(x))/(x^2) in a view 1000
-            // wide); the last three looks that do so are used.
+            // Closer still while the changes keep falling by half or more
+            // at each halving, as toward the top of a smooth curve or
+            // along a corner's side, so that the higher powers of the
+            // distance count no more than the rounding (the limit drawn
+            // from a step's eighth to its sixty-fourth is 0.50002 for
+            // (1-cos(x))/(x^2) in a view 1000 wide, and -4.9e-5 for
+            // (1-cos(x))/abs(x) in one 3000 wide); the last three looks
+            // that do so are used.
             double last[3] = {v[4], v[5], v[6]};
             for (int k = 7; k <= 16; ++k) {
                 const double next = f(place + side * std::ldexp(width, -k));
                 if (!defined(next))
                     break;
                 const double change = std::fabs(next - last[2]), before = std::fabs(last[2] - last[1]);
-                if (!(change <= 0.3 * before) || !(before > 16.0 * std::numeric_limits<double>::epsilon() * std::fabs(next)))
+                if (!(change <= 0.55 * before) || !(before > 16.0 * std::numeric_limits<double>::epsilon() * std::fabs(next)))
                     break;
                 last[0] = last[1];
                 last[1] = last[2];

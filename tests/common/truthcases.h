@@ -1318,6 +1318,9 @@ inline std::vector<Case> namedCases()
         // rounding gives 3.022; no jump, and no filled circle at the hole.
         {"rationals", 3874},
         {"rationals", 52157},
+        // (1-cos x)/|x| in radians, 3000 wide: the hole at 0 is drawn out
+        // from looks close enough in along the sides of its corner.
+        {"productsAndQuotients", 112783},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
