@@ -2595,15 +2595,14 @@ bool UvoFunction5::isPoleAt(const UvoPointOfInterest &p)
     // apart around it): the looks then start again where they fit.
     auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     const bool inGap = !defined(f(p.px));
-    const double fit = 0x1p12 * curvebreaks::closestLook(p.px);
-    for (const double from : {4.0 * width, fit}) {
-        if (from == fit && !(fit > 4.0 * width))
-            break;
+    auto runsOffFrom = [&](double from) {
         for (const double side : {-1.0, 1.0})
             if (curvebreaks::runsOffToward(f, p.px, side, from, !inGap) && !comesDownToALimit(f, p.px, side, from))
                 return true;
-    }
-    return false;
+        return false;
+    };
+    const double fit = 0x1p12 * curvebreaks::closestLook(p.px);
+    return runsOffFrom(4.0 * width) || (fit > 4.0 * width && runsOffFrom(fit));
 }
 
 bool UvoFunction5::growsWithoutBoundToward(double end, double side, double width)
