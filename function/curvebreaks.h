@@ -545,7 +545,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
         return nan;
     const double nearest = closestLook(place);
     constexpr int drawnFrom = 12;
-    double previous = nan, first = nan, last = nan, farther = nan, nearer = nan, beforeLast = nan;
+    double previous = nan, first = nan, last = nan, farthest = nan, farther = nan, nearer = nan, beforeLast = nan;
     // Changes in a row that grew by half again at least, with the size by
     // a quarter (not the rounding beside a zero over zero, which grows as
     // the looks close in but stays in the last digits): three such are a
@@ -580,6 +580,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
                 first = last;
         }
         if (k <= drawnFrom + 1) {
+            farthest = farther;
             farther = previous;
             nearer = v;
         }
@@ -608,8 +609,12 @@ double settlesOn(Value valueAt, double place, double side, double width)
     // change of a thousandth).
     if (last == 0.0 && !(beforeLast > rounding))
         return previous;
-    // Beside the place the value moves in step with the distance: half the
-    // distance, half the move.
+    // Beside the place the value moves in step with the distance and its
+    // square: drawn out from the last three looks, past both (the hole of
+    // ((x-7.3)(x-9.3))/((x-7.3)x) at 7.3, looked at from 36 out, bends
+    // by a millionth of its value over the last two alone).
+    if (!std::isnan(farthest))
+        return (8.0 * nearer - 6.0 * farther + farthest) / 3.0;
     return 2.0 * nearer - farther;
 }
 

@@ -189,6 +189,17 @@ void UvoFunction5::closeInOnDomainEnds()
                 u = m;
         }
         const bool settled = (a + u) * 0.5 == a || (a + u) * 0.5 == u;
+        // The halving can meet a lone place without value on its way to
+        // the sample without value (the pole of ((x+3)(x-1))/((x+3)(x+4))
+        // at -4, halfway from -7 to its hole at -3 on a sample): the
+        // values go on beyond it up to the sample, and a place among them
+        // is brought in as a sample, as beside a hole on a sample.
+        if (!planar && std::isnan(holeSide)) {
+            const double sample = parameterOf(samples[hole]);
+            const double p = u + (sample - u) * 0x1p-20;
+            if ((p - u) * (sample - p) > 0.0 && hasValue(valueAt(p)))
+                holeSide = p;
+        }
         UvoPoint end = pointAt(a);
         if (a == start || !defined(end))
             continue;

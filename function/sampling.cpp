@@ -1967,18 +1967,26 @@ void UvoFunction5::refineJumps()
             // The middle can fall on the step itself, where the value is
             // none (|sin(x/2)|/sin(x/2) in gradians at -44400, halfway
             // between samples 288 apart): the quarter points tell alone.
-            const bool onStep = !hasValue(ym);
+            // So can a quarter point (|sin(2x)|/sin(2x) in degrees at
+            // -37440, a quarter of the way between samples 64 apart): the
+            // middle and the other quarter tell.
+            bool onStep = !hasValue(ym);
             if (onStep || (ym >= ys[0] && ym <= ys[4]) || (ym <= ys[0] && ym >= ys[4])) {
                 ys[1] = look(x0 + (m - x0) / 2.0);
                 ys[3] = look(m + (x1 - m) / 2.0);
-                rising = falling = hasValue(ys[1]) && hasValue(ys[3]);
-                for (int j = 1; j < 5; ++j) {
-                    if (onStep && j == 2)
+                int valued = 0;
+                rising = falling = true;
+                for (int j = 1, before = 0; j < 5; ++j) {
+                    if (j < 4 && !hasValue(ys[j]))
                         continue;
-                    const int before = onStep && j == 3 ? 1 : j - 1;
                     rising = rising && ys[j] >= ys[before];
                     falling = falling && ys[j] <= ys[before];
+                    before = j;
+                    valued += j < 4;
                 }
+                onStep = valued < 3;
+                rising = rising && valued >= 2;
+                falling = falling && valued >= 2;
             }
             if ((rising || falling) && (onStep || !curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4]))) {
                 walk();

@@ -1321,6 +1321,24 @@ inline std::vector<Case> namedCases()
         // (1-cos x)/|x| in radians, 3000 wide: the hole at 0 is drawn out
         // from looks close enough in along the sides of its corner.
         {"productsAndQuotients", 112783},
+        // |sin 2x|/sin 2x in degrees, 32 000 wide: a step falls on a
+        // quarter point of the pair around it, where the value is none;
+        // every step keeps its circles and riser.
+        {"trigonometry", 109363},
+        // ((x+3)(x-1))/((x+3)(x+4)) in degrees, 2000 wide: the hole at -3
+        // falls on a sample and the halving toward it meets the pole at
+        // -4 on its way; the side between them still runs off downward.
+        {"rationals", 118492},
+        // (x+2)/gint(x) in radians, 128 000 wide: a riser over the steps at
+        // -3 and -1, which passes -2 where the sides meet, within a walk's
+        // step; its end on the step at -1 counts.
+        {"productsAndQuotients", 120356},
+        // sqrt(x)/sin(x) in radians, 225 000 wide: the first look at the
+        // pole at 36 pi lies on the poles 9 pi to either side.
+        {"productsAndQuotients", 124933},
+        // ((x-7.3)(x-9.3))/((x-7.3)x) in gradians, 4500 wide: the hole's
+        // value drawn out from 36 away to a millionth of it.
+        {"rationals", 133588},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -186,6 +186,11 @@ public:
                 cutByRounding = true;
                 break;
             }
+            // The first looks can fall on other places without value (the
+            // poles of sqrt(x)/sin(x) every pi, the first look 9 pi out):
+            // the run is read from the first value on.
+            if (!y.exists && v.empty())
+                continue;
             if (!y.exists)
                 return false;
             // Past the largest double the program has no value at all and
@@ -1016,7 +1021,12 @@ private:
             // 6.84, in a view 200 000 wide, over eight steps and the hole
             // at 0.5).
             if (known && !known->jump(j)) {
-                const real lo = std::min(a.x, b.x), hi = std::max(a.x, b.x), t = j.placeTolerance();
+                // The ends come back from the screen a few last digits off
+                // (-1.0000000000146 for the end at -1 of (x+2)/gint(x), in
+                // a view 128 000 wide): they are taken to a billionth of a
+                // pixel, so that a jump on an end counts.
+                const real slack = 1e-9L * j.pixelX;
+                const real lo = std::min(a.x, b.x) - slack, hi = std::max(a.x, b.x) + slack, t = j.placeTolerance();
                 if (j.jumpsBetween(lo, hi))
                     continue;
                 if (lo > known->x + t || hi < known->x - t) {
