@@ -1006,7 +1006,20 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             // a hair right of the pole of (x+0.5)/(x-0.001) at 0.001 are
             // alike in size.
             const bool leftTurns = (l < 0.0) != (ym < 0.0), rightTurns = (rr < 0.0) != (ym < 0.0);
+            // Where both lie nearer than the middle, the pole is within
+            // them, and beside a pole that one side settles at, the side
+            // past it is the nearer (2^(-1/(x-0.5)) is 3e19 at 0.015
+            // left of its pole, 2e8 a 128th of the stretch farther left,
+            // and 0 as far right): the values grow toward the pole just
+            // beside the middle, on its side alone.
+            int grows = 0;
+            if (leftTurns == rightTurns && away(l) < away(ym) && away(rr) < away(ym)) {
+                const double ln = valueAt(m - h / 1024.0), rn = valueAt(m + h / 1024.0);
+                if (hasValue(ln) && hasValue(rn) && (away(ln) > away(ym)) != (away(rn) > away(ym)))
+                    grows = away(ln) > away(ym) ? -1 : 1;
+            }
             left = leftTurns != rightTurns   ? leftTurns
+                   : grows != 0              ? grows < 0
                    : away(l) != away(rr)     ? away(l) > away(rr)
                                              : away(y1) > away(y3);
         } else {

@@ -1339,6 +1339,10 @@ inline std::vector<Case> namedCases()
         // ((x-7.3)(x-9.3))/((x-7.3)x) in gradians, 4500 wide: the hole's
         // value drawn out from 36 away to a millionth of it.
         {"rationals", 133588},
+        // 2^(-1/(x-0.5)) in radians, 200 000 wide: the halving across its
+        // pole, which is 0 right of it, keeps the pole's side; no jump
+        // in the steep rise right of it.
+        {"exponentials", 143475},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
