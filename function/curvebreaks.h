@@ -558,6 +558,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
     int growing = 0;
     double runPeak = 0.0;
     double changes[24];
+    bool rises[24];
     int count = 0;
     for (int k = 1; k <= 24; ++k) {
         const double d = std::ldexp(width, -k);
@@ -575,6 +576,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
                 runPeak = 0.0;
             beforeLast = last;
             last = change;
+            rises[count] = v > previous;
             changes[count++] = change;
             if (std::isnan(first))
                 first = last;
@@ -592,6 +594,12 @@ double settlesOn(Value valueAt, double place, double side, double width)
     // that still settles, where the curve's own change is smaller still.
     const double rounding = 1e-6 * std::max(1.0, std::fabs(previous));
     if (runPeak > 0.0)
+        return nan;
+    // A logarithm's run: the values move one way by nearly the same step
+    // at each halving, without end (ln(x)*(x-0.001) climbs by 0.001 ln 2
+    // right of 0, after a first change of 22 that dwarfs it).
+    if (count >= 3 && !(last <= rounding) && rises[count - 1] == rises[count - 2] && rises[count - 2] == rises[count - 3]
+        && changes[count - 1] >= 0.95 * changes[count - 2] && changes[count - 2] >= 0.95 * changes[count - 3])
         return nan;
     if (std::isnan(last) || std::isnan(farther) || !(last <= 1e-3 * first || last <= rounding))
         return nan;

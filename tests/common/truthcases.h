@@ -1343,6 +1343,9 @@ inline std::vector<Case> namedCases()
         // pole, which is 0 right of it, keeps the pole's side; no jump
         // in the steep rise right of it.
         {"exponentials", 143475},
+        // ln(x)*(x-0.001) in gradians, 3375 wide: right of 0 it climbs by
+        // 0.001 ln 2 at each halving, without end; no hole there.
+        {"productsAndQuotients", 163727},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
