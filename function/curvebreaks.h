@@ -61,6 +61,14 @@ inline bool pastLargest(double v)
     return !(std::fabs(v) < 1e250);
 }
 
+// The value at a place drawn out from three looks toward it, each at half
+// the distance of the one before, past the first and second powers of the
+// distance.
+inline double drawnOut(double nearest, double nearer, double far)
+{
+    return (8.0 * nearest - 6.0 * nearer + far) / 3.0;
+}
+
 // Past the sizes an ordinary value of a curve drawn on a page comes near:
 // a divisor that loses its digits to rounding well away from its zero
 // (x^3-3x^2+3x-1 within 1e-5 of 1) leaves values of 1e15 and more there.
@@ -622,7 +630,7 @@ double settlesOn(Value valueAt, double place, double side, double width)
     // ((x-7.3)(x-9.3))/((x-7.3)x) at 7.3, looked at from 36 out, bends
     // by a millionth of its value over the last two alone).
     if (!std::isnan(farthest))
-        return (8.0 * nearer - 6.0 * farther + farthest) / 3.0;
+        return drawnOut(nearer, farther, farthest);
     return 2.0 * nearer - farther;
 }
 

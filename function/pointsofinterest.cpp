@@ -1900,7 +1900,7 @@ void UvoFunction5::classifyDiscontinuities()
                 last[1] = last[2];
                 last[2] = next;
             }
-            drawn[s] = (8.0 * last[2] - 6.0 * last[1] + last[0]) / 3.0;
+            drawn[s] = curvebreaks::drawnOut(last[2], last[1], last[0]);
         }
         if (std::fabs(drawn[0] - drawn[1]) > 1e-6 * std::max({1.0, std::fabs(drawn[0]), std::fabs(drawn[1])}))
             return false;
