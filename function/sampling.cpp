@@ -2571,11 +2571,12 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return;
     const double reach = 3.0 * (along.maximum - along.minimum) / pixel;
     auto make = curveSampleAt;
-    auto putInOrder = [&](const UvoCurveSample &s) {
-        samples.insert(std::upper_bound(samples.begin(), samples.end(), s.point.x,
-                                        [](double x, const UvoCurveSample &t) { return x < t.point.x; }),
-                       s);
+    // The first sample past x, where a sample at x goes.
+    auto slotFor = [&](double x) {
+        return std::upper_bound(samples.cbegin(), samples.cend(), x,
+                                [](double p, const UvoCurveSample &t) { return p < t.point.x; });
     };
+    auto putInOrder = [&](const UvoCurveSample &s) { samples.insert(slotFor(s.point.x), s); };
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
@@ -2827,8 +2828,21 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             if (!outSampled)
                 run.append(make(out, outValue, false));
             crossesBetweenLooks();
-            for (const UvoCurveSample &s : std::as_const(run))
+            // A look between the two ends of a jump the samples hold, on
+            // the pole's side, would take the jump's near end, and the
+            // riser would stand where the curve does not step: gint(x)/(x+4)
+            // in degrees, 128 000 wide, steps every unit, and a jump found
+            // 3.9 long left of its pole at -4 holds looks of the run toward
+            // the pole. That jump stays as found. A pair marked as a jump
+            // across the pole itself is the run's to fill (sin(100x)+
+            // 1/(sqrt(abs(x-2))) in a view 128 000 high).
+            for (const UvoCurveSample &s : std::as_const(run)) {
+                const auto at = slotFor(s.point.x);
+                if (at != samples.cbegin() && at != samples.cend() && at->jump && (at - 1)->point.x < s.point.x
+                    && !((at - 1)->point.x <= pole && pole <= at->point.x))
+                    continue;
                 putInOrder(s);
+            }
         }
     }
     // A side whose values next to the pole pass the largest number with

@@ -1346,6 +1346,14 @@ inline std::vector<Case> namedCases()
         // ln(x)*(x-0.001) in gradians, 3375 wide: right of 0 it climbs by
         // 0.001 ln 2 at each halving, without end; no hole there.
         {"productsAndQuotients", 163727},
+        // gint(x)/(x+4) in degrees, 128 000 wide: a jump found 3.9 long
+        // over the steps left of the pole at -4 keeps its ends when the
+        // side toward the pole is drawn from looks three pixels out.
+        {"productsAndQuotients", 174405},
+        // sin(100x)+1/(sqrt(abs(x-2))) in radians, 128 000 high: the pair
+        // across the pole at 2 is marked as a jump, and the side left of it
+        // is still drawn up to the top edge.
+        {"fastWaves", 108740},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
