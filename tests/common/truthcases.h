@@ -1354,6 +1354,10 @@ inline std::vector<Case> namedCases()
         // across the pole at 2 is marked as a jump, and the side left of it
         // is still drawn up to the top edge.
         {"fastWaves", 108740},
+        // sin(x)/e^x in gradians, 20 000 wide: at -11400 sin is 0 amid
+        // values of 10^4949, where e^x leaves the long doubles; a root, no
+        // pole, and the program has no values there.
+        {"productsAndQuotients", 190280},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -1291,10 +1291,15 @@ private:
         // it by: nothing there tells it from a finite value that only
         // overflows, where no asymptote may stand. None is owed there, as
         // no x intercept is owed between such values.
+        // So does a side without value where a power of e in a divisor
+        // came out below the long doubles: the quotient lies past the
+        // largest of them there (sin(x)/e^x in gradians at -11400, a root
+        // of sin amid values of 10^4949, where e^x leaves the long doubles).
         auto pastDoublesAround = [&](const Judge::Place &p) {
             const real r = j.reach(p.x, knownPlaces);
             const Val l = j.at(p.x - r), h = j.at(p.x + r);
-            return l.exists && h.exists && l.beyondDouble && h.beyondDouble;
+            auto past = [](const Val &v) { return v.exists ? v.beyondDouble : v.underflow; };
+            return past(l) && past(h);
         };
         for (const Judge::Place &p : places) {
             if (!inside(p.x))
