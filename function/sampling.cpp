@@ -2400,12 +2400,12 @@ void UvoFunction5::breakAtListedPoles()
     // pole at halving distances; where one is found it joins the samples, and
     // the ends of its stretch are closed in on as any domain end is, so each
     // side that runs off is drawn to the plot's edge.
+    const UvoAxisView along = plane->xAxisView();
+    const UvoAxisView values = plane->yAxisView();
     {
         QVector<UvoCurveSample> &samples = currentSamples->samples;
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
         auto noValue = [&](int i) { return !hasValue(samples[i].point.y); };
-        const UvoAxisView along = plane->xAxisView();
-        const UvoAxisView values = plane->yAxisView();
         // Halvings of the distance from the pole to the sample beyond it: a
         // stretch down to a thousandth of the samples' step is found.
         constexpr int looks = 10;
@@ -2496,7 +2496,6 @@ void UvoFunction5::breakAtListedPoles()
     const QVector<UvoCurveSample> &samples = currentSamples->samples;
     auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
     auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
-    const UvoAxisView along = plane->xAxisView();
     QVector<UvoPoleStretch> poles;
     // In order along the curve, as the stretches are gathered: the places
     // read from how the function is written are listed after those the
@@ -2547,6 +2546,122 @@ void UvoFunction5::breakAtListedPoles()
     if (!poles.isEmpty())
         closeInOnPoles(poles);
     reachEdgesBesideListedPoles();
+    reachListedExtremes(along, values);
+}
+
+void UvoFunction5::reachListedExtremes(const UvoAxisView &along, const UvoAxisView &values)
+{
+    QVector<UvoCurveSample> &samples = currentSamples->samples;
+    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
+    auto outByValue = [&](const UvoCurveSample &s) {
+        return !s.visible && !s.jump && hasValue(s.point.y) && insideRange(s.point.x, along.minimum, along.maximum)
+               && insideRange(s.point.x, rangeStart(), rangeEnd());
+    };
+    // Most curves have no two neighbouring samples beyond one edge. Where
+    // the turning points in the view are many (a fast wave), the samples
+    // are scanned for such a pair first, so that the list is not looked
+    // through for nothing.
+    qsizetype turns = 0;
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
+        turns += (poi.type == UvoPoiType::LocalMinimum || poi.type == UvoPoiType::LocalMaximum) && within(poi.py);
+    if (turns == 0)
+        return;
+    if (turns * 16 >= samples.size()) {
+        bool pairBeyond = false;
+        const UvoCurveSample *const at = samples.constData();
+        for (qsizetype i = 1; i < samples.size() && !pairBeyond; ++i) {
+            const double a = at[i - 1].point.y, b = at[i].point.y;
+            pairBeyond = (a > values.maximum && b > values.maximum) || (a < values.minimum && b < values.minimum);
+        }
+        if (!pairBeyond)
+            return;
+    }
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
+        const bool low = poi.type == UvoPoiType::LocalMinimum;
+        if ((!low && poi.type != UvoPoiType::LocalMaximum) || !within(poi.py)
+            || !insideRange(poi.px, along.minimum, along.maximum))
+            continue;
+        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), poi.px,
+                                            [](double x, const UvoCurveSample &s) { return x < s.point.x; });
+        const int i = int(after - samples.cbegin());
+        if (i < 1 || i >= samples.size())
+            continue;
+        const UvoCurveSample &left = samples[i - 1], &right = samples[i];
+        auto beyond = [&](const UvoCurveSample &s) {
+            return (low ? s.point.y > values.maximum : s.point.y < values.minimum) && outByValue(s);
+        };
+        if (!(left.point.x < poi.px) || !beyond(left) || !beyond(right))
+            continue;
+        // Out from the turning point to the first place beyond the view on
+        // either side, then halved onto the edge.
+        auto edgeToward = [&](double to) {
+            const double h = (to - poi.px) / edgeWalkSteps;
+            double last = poi.px;
+            for (int j = 1; j <= edgeWalkSteps; ++j) {
+                const double a = j == edgeWalkSteps ? to : poi.px + j * h;
+                const double v = valueAt(a);
+                if (!hasValue(v))
+                    return std::numeric_limits<double>::quiet_NaN();
+                if (!within(v))
+                    return halveToEdge(last, a, valueAt, values.minimum, values.maximum);
+                last = a;
+            }
+            return last;
+        };
+        const double entry = edgeToward(left.point.x), exit = edgeToward(right.point.x);
+        if (!(entry < poi.px && poi.px < exit))
+            continue;
+        const UvoPoint low0 = plane->worldToScreen(UvoPoint(0.0, values.minimum));
+        const UvoPoint high0 = plane->worldToScreen(UvoPoint(0.0, values.maximum));
+        const double pixel = (values.maximum - values.minimum) / std::fabs(high0.y - low0.y);
+        const double least = pixel > 0.0 && std::isfinite(pixel) ? pixel : 0.01;
+        QVector<UvoCurveSample> run;
+        auto add = [&](double p, double v, bool jump) {
+            UvoCurveSample s = curveSampleAt(p, v, within(v));
+            s.broken = s.broken || jump;
+            s.jump = jump;
+            run.append(s);
+        };
+        // A jump between the edge and the turning point: a walk's step
+        // whose change differs from the one before by a pixel is halved,
+        // as the search over the samples does within a steep pair.
+        auto stepBetween = [&](double a, double c) {
+            const double h = (c - a) / edgeWalkSteps;
+            double xPrev = a, yPrev = valueAt(a), changeBefore = 0.0;
+            for (int j = 1; j <= edgeWalkSteps; ++j) {
+                const double x = j == edgeWalkSteps ? c : a + j * h;
+                const double y = valueAt(x);
+                if (!hasValue(y) || !hasValue(yPrev))
+                    return;
+                const double change = y - yPrev;
+                if (j > 1 && std::fabs(change - changeBefore) > least) {
+                    const FoundBreak found = findBreak(xPrev, x, valueAt, least,
+                                                       0.5 * (values.minimum + values.maximum),
+                                                       0.5 * (values.maximum - values.minimum));
+                    if (found.kind == BreakKind::Jump && a < found.a && found.c < c) {
+                        add(found.a, found.ya, false);
+                        add(found.c, found.yc, true);
+                        return;
+                    }
+                }
+                changeBefore = change;
+                xPrev = x;
+                yPrev = y;
+            }
+        };
+        add(entry, valueAt(entry), false);
+        stepBetween(entry, poi.px);
+        add(poi.px, valueAt(poi.px), false);
+        stepBetween(poi.px, exit);
+        add(exit, valueAt(exit), false);
+        for (int k = int(run.size()) - 1; k >= 0; --k)
+            samples.insert(i, run[k]);
+        // Slopes between neighbours, as the sampler gives them.
+        UvoCurveSample *const to = samples.data();
+        for (int k = i; k <= i + int(run.size()); ++k)
+            to[k].slope = (to[k].point.y - to[k - 1].point.y) / (to[k].point.x - to[k - 1].point.x);
+    }
 }
 
 void UvoFunction5::reachEdgesBesideListedPoles()

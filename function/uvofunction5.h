@@ -17,6 +17,7 @@
 
 class UvoConstantSet;
 class UvoPlaneMapping;
+struct UvoAxisView;
 // Sampling and drawing.
 class QPainter;
 class UvoPointMark1;
@@ -250,6 +251,10 @@ public:
     // Each side of a listed pole that comes into the view between samples
     // beyond it is drawn down to the edge beside the pole.
     void reachEdgesBesideListedPoles();
+    // A dip or a peak that comes into the view between two samples beyond
+    // the same edge, narrower than their step, is drawn through its listed
+    // turning point from edge to edge, with the jumps it holds.
+    void reachListedExtremes(const UvoAxisView &along, const UvoAxisView &values);
     // Where a steep stretch of an explicit section crosses the view between
     // samples, or has one sample inside it, samples are put where it meets
     // the view's edges, so that it is drawn across the view.

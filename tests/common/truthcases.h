@@ -1358,6 +1358,10 @@ inline std::vector<Case> namedCases()
         // values of 10^4949, where e^x leaves the long doubles; a root, no
         // pole, and the program has no values there.
         {"productsAndQuotients", 190280},
+        // (abs(x+2))/(x+2)+x^2 in degrees, 18 000 wide: the whole dip into
+        // the view lies between two samples above it, and its step at -2
+        // keeps its circles and riser.
+        {"cornersAndSteps", 185471},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

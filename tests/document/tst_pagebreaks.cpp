@@ -341,6 +341,8 @@ private slots:
     void poleSideBetweenSamplesReachesTheEdge();
     void dipBesidePoleIsDrawn_data();
     void dipBesidePoleIsDrawn();
+    void dipBetweenSamplesIsDrawn_data();
+    void dipBetweenSamplesIsDrawn();
     void stepAfterPoleSideAboveTheView_data();
     void stepAfterPoleSideAboveTheView();
     void polesBrokenWhereTheListIsFull_data();
@@ -1852,6 +1854,45 @@ void TestPageBreaks::dipBesidePoleIsDrawn()
              qPrintable(QStringLiteral("the stroke beside the dip reaches down to row %1, the least value is at %2")
                             .arg(lowest)
                             .arg(q.y)));
+}
+
+void TestPageBreaks::dipBetweenSamplesIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("extreme");
+    // A view 18 000 wide, 800 pixels: the samples lie 36 apart, and the
+    // parabola is in the view only within 3.3 of its vertex, between two
+    // samples beyond the same edge.
+    QTest::newRow("dip") << QStringLiteral("y=(x-216)^2") << QPointF(216, 0);
+    QTest::newRow("peak") << QStringLiteral("y=3-(x-216)^2") << QPointF(216, 3);
+    QTest::newRow("dip with a step") << QStringLiteral("y=(abs(x-214))/(x-214)+(x-216)^2") << QPointF(216, 1);
+}
+
+void TestPageBreaks::dipBetweenSamplesIsDrawn()
+{
+    // The curve runs in the vertex's pixel column from the edge it comes
+    // from down (or up) to the vertex, and no farther.
+    QFETCH(QString, text);
+    QFETCH(QPointF, extreme);
+    BreaksPage f({"-6146", "9854", "-1", "10"}, int(UvoRadians), text, QSize(800, 500), true);
+    const QPoint v = f.screen(extreme.x(), extreme.y());
+    const bool dip = text.startsWith(QLatin1String("y=("));
+    int first = -1, last = -1;
+    for (int y = f.top; y <= f.bottom; ++y)
+        if (f.red(v.x() - 1, y) || f.red(v.x(), y) || f.red(v.x() + 1, y)) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    const int toward = dip ? f.top : f.bottom;
+    const int ink = f.inkRows(v.x(), std::min(v.y(), toward), std::max(v.y(), toward))
+                    + f.inkRows(v.x() - 1, std::min(v.y(), toward), std::max(v.y(), toward))
+                    + f.inkRows(v.x() + 1, std::min(v.y(), toward), std::max(v.y(), toward));
+    QVERIFY2(first >= 0, "nothing is drawn at the vertex");
+    QVERIFY2(std::abs((dip ? last : first) - v.y()) <= 2,
+             qPrintable(QStringLiteral("the stroke ends at row %1, the vertex is at %2").arg(dip ? last : first).arg(v.y())));
+    QVERIFY2(std::abs((dip ? first : last) - toward) <= 3,
+             qPrintable(QStringLiteral("the stroke ends at row %1, the edge is at %2").arg(dip ? first : last).arg(toward)));
+    QVERIFY2(ink >= 9 * std::abs(v.y() - toward) / 10, "the stroke has gaps");
 }
 
 void TestPageBreaks::stepAfterPoleSideAboveTheView_data()
