@@ -1508,6 +1508,20 @@ template<typename Breaks>
         *found = next;
 }
 
+// A jump is a change of the value that stays when halving, as large as a
+// pixel of the view at least: a smaller one is not seen as a jump. On a
+// logarithmic axis, a hundredth.
+double leastJump(const UvoPlaneMapping &plane, const UvoAxisView &values, bool alongX)
+{
+    if (values.logarithmic || values.signedLogarithmic)
+        return 0.01;
+    const UvoPoint low = plane.worldToScreen(alongX ? UvoPoint(0.0, values.minimum) : UvoPoint(values.minimum, 0.0));
+    const UvoPoint high = plane.worldToScreen(alongX ? UvoPoint(0.0, values.maximum) : UvoPoint(values.maximum, 0.0));
+    const double pixels = alongX ? std::fabs(high.y - low.y) : std::fabs(high.x - low.x);
+    const double pixel = (values.maximum - values.minimum) / pixels;
+    return pixel > 0.0 && std::isfinite(pixel) ? pixel : 0.01;
+}
+
 } // namespace
 
 void UvoFunction5::refineJumps()
@@ -1545,17 +1559,7 @@ void UvoFunction5::refineJumps()
             l = {bits, evaluate(p, UvoNoValue).y, true};
         return l.value;
     };
-    // A jump is a change of the value that stays when halving, as large as
-    // a pixel of the view at least: a smaller one is not seen as a jump.
-    double least = 0.01;
-    if (!values.logarithmic && !values.signedLogarithmic) {
-        const UvoPoint low = plane->worldToScreen(alongX ? UvoPoint(0.0, values.minimum) : UvoPoint(values.minimum, 0.0));
-        const UvoPoint high = plane->worldToScreen(alongX ? UvoPoint(0.0, values.maximum) : UvoPoint(values.maximum, 0.0));
-        const double pixels = alongX ? std::fabs(high.y - low.y) : std::fabs(high.x - low.x);
-        const double pixel = (values.maximum - values.minimum) / pixels;
-        if (pixel > 0.0 && std::isfinite(pixel))
-            least = pixel;
-    }
+    const double least = leastJump(*plane, values, alongX);
     const double centre = 0.5 * (values.minimum + values.maximum);
     const double halfView = 0.5 * (values.maximum - values.minimum);
     auto breakBetween = [&](double a, double c) { return findBreak(a, c, valueAt, least, centre, halfView); };
@@ -2612,10 +2616,7 @@ void UvoFunction5::reachListedExtremes(const UvoAxisView &along, const UvoAxisVi
         const double entry = edgeToward(left.point.x), exit = edgeToward(right.point.x);
         if (!(entry < poi.px && poi.px < exit))
             continue;
-        const UvoPoint low0 = plane->worldToScreen(UvoPoint(0.0, values.minimum));
-        const UvoPoint high0 = plane->worldToScreen(UvoPoint(0.0, values.maximum));
-        const double pixel = (values.maximum - values.minimum) / std::fabs(high0.y - low0.y);
-        const double least = pixel > 0.0 && std::isfinite(pixel) ? pixel : 0.01;
+        const double least = leastJump(*plane, values, true);
         QVector<UvoCurveSample> run;
         auto add = [&](double p, double v, bool jump) {
             UvoCurveSample s = curveSampleAt(p, v, within(v));
@@ -2956,7 +2957,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 if (at != samples.cbegin() && at != samples.cend() && at->jump && (at - 1)->point.x < s.point.x
                     && !((at - 1)->point.x <= pole && pole <= at->point.x))
                     continue;
-                putInOrder(s);
+                samples.insert(at, s);
             }
         }
     }
