@@ -43,6 +43,25 @@ inline bool pairStandsOut(double before, double y0, double y1, double after)
     return std::fabs(y1 - y0) > 3.0 * changes || std::max(std::fabs(y0), std::fabs(y1)) > 3.0 * sizes;
 }
 
+// Whether the changes beside the pair y0, y1 go the same way, within
+// twice each other, and each sample of the pair lies off the straight line
+// through its other neighbour and itself, continued over the pair, by more
+// than three times the larger of them: a jump against the slope of its
+// sides (x-gint(x/2) falls by 1 at -2 and climbs by a quarter a sample on
+// both sides, so the pair changes by 3/4 alone), where a smooth curve's
+// bend keeps within its changes, and a wave faster than the samples
+// changes by unlike amounts beside the pair.
+inline bool pairBreaksTrends(double before, double y0, double y1, double after)
+{
+    if (!hasValue(before) || !hasValue(after))
+        return false;
+    const double l = y0 - before, r = after - y1;
+    if (!((l > 0.0) == (r > 0.0) && std::fabs(l) <= 2.0 * std::fabs(r) && std::fabs(r) <= 2.0 * std::fabs(l)))
+        return false;
+    const double changes = 3.0 * std::max(std::fabs(l), std::fabs(r));
+    return std::fabs(y1 - (2.0 * y0 - before)) > changes && std::fabs(y0 - (2.0 * y1 - after)) > changes;
+}
+
 // The nearest distance from a place worth looking at: a few hundred of its
 // last digits, where the rounding of the place itself stops mattering.
 inline double closestLook(double place)

@@ -2635,11 +2635,20 @@ void UvoFunction5::refineAsymptote(int index)
         if (m <= a || m >= b)
             break;
         const double fm = f(m);
-        if (!defined(fm) || !defined(fa) || !defined(fb)) {
-            if (!defined(fm))
-                a = b = m; // no value at the pole itself
+        if (!defined(fm)) {
+            a = b = m; // no value at the pole itself
             break;
         }
+        if (defined(fa) != defined(fb)) {
+            // One end lies in the stretch without value around the pole
+            // (tan(3x) in radians has none within a few 1e-8 of -3 pi/2,
+            // where a candidate can end): the halving goes on toward it.
+            (defined(fa) ? a : b) = m;
+            (defined(fa) ? fa : fb) = fm;
+            continue;
+        }
+        if (!defined(fa))
+            break;
         if ((fa < 0.0) != (fb < 0.0)) {
             if ((fm < 0.0) == (fa < 0.0)) {
                 a = m;

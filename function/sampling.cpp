@@ -1789,10 +1789,11 @@ void UvoFunction5::refineJumps()
             // a step (x-gint(x) at each integer in a view of +-0.001 falls
             // from 1 to 0, where it stands in the view, and climbs out of
             // it again before the next sample): the pair changes by far
-            // more than the pairs beside it.
+            // more than the pairs beside it, or against their slope.
             const bool oneSide = (at[i - 1].point.y > values.maximum) == (cur.point.y > values.maximum);
-            const bool drops = curvebreaks::pairStandsOut(i >= 2 ? at[i - 2].point.y : UvoNoValue, at[i - 1].point.y,
-                                                          cur.point.y, i + 1 < n ? at[i + 1].point.y : UvoNoValue);
+            const double before = i >= 2 ? at[i - 2].point.y : UvoNoValue, after = i + 1 < n ? at[i + 1].point.y : UvoNoValue;
+            const bool drops = curvebreaks::pairStandsOut(before, at[i - 1].point.y, cur.point.y, after)
+                               || curvebreaks::pairBreaksTrends(before, at[i - 1].point.y, cur.point.y, after);
             if (turns && oneSide && drops && fruitless < budget) {
                 const FoundBreak found = findBreak(x0, x1, valueAt, least, centre,
                                                    std::numeric_limits<double>::infinity());
@@ -2894,7 +2895,9 @@ void UvoFunction5::reachEdgesBesideListedPoles()
             // lies in the view).
             const double onEdge = (values.maximum - values.minimum) * 1e-3;
             // 0 on the edge or short of neighbouring numbers, 1 off the
-            // edge on the curve, -1 at a step.
+            // edge on the curve, -1 at a step or short of neighbouring
+            // numbers off the edge, -2 at a step between neighbouring
+            // numbers.
             auto offEdge = [&](double e, double v, double past, double pastValue) {
                 const double limit = pastValue > values.maximum ? values.maximum : values.minimum;
                 if (std::fabs(v - limit) <= onEdge)
@@ -2913,7 +2916,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 const bool step = hasValue(vNext) && hasValue(vBefore) && hasValue(vBeyond)
                                   && std::fabs(vNext - v)
                                          > 16.0 * std::max(std::fabs(v - vBefore), std::fabs(vBeyond - vNext));
-                return step ? -1 : 1;
+                return step ? -2 : 1;
             };
             if (j >= 0 && hasValue(looks[j].y)) {
                 const double from = looks[j + 1].x;
@@ -2929,6 +2932,22 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                 const int off = e != in ? offEdge(e, v, out, outValue) : offEdge(in, inValue, out, outValue);
                 if (e != in && off >= 0)
                     run.append(make(e, v, true));
+                // Come into the view by a step, after the jump search:
+                // the curve runs on from the step's end in the view, and
+                // the step gets its riser and circles (gint(x)/(x+3) in a
+                // view 225 000 wide comes back above the bottom edge at
+                // its step at 3, a fiftieth of a pixel right of the pole,
+                // and is not drawn up to the next sample at 8.6).
+                if (e != in && off == -2) {
+                    const double beside = std::nextafter(e, out), besideValue = valueAt(beside);
+                    UvoCurveSample inner = make(e, v, true), outer = make(beside, besideValue, within(besideValue));
+                    UvoCurveSample &later = side > 0 ? inner : outer;
+                    later.jump = later.broken = true;
+                    // The end without the mark first: a sample put in
+                    // after a marked one would fall within its jump.
+                    run.append(side > 0 ? outer : inner);
+                    run.append(side > 0 ? inner : outer);
+                }
                 // On the edge at the same place, on the pole's side of
                 // the samples there.
                 if (off == 1) {

@@ -1362,6 +1362,17 @@ inline std::vector<Case> namedCases()
         // the view lies between two samples above it, and its step at -2
         // keeps its circles and riser.
         {"cornersAndSteps", 185471},
+        // gint(x)/(x+3) in degrees, 225 000 wide: right of the pole at -3
+        // the curve comes back above the bottom edge by its step at 3,
+        // and is drawn on from there.
+        {"productsAndQuotients", 205961},
+        // tan(3x) in radians, 1.7e12 high: the candidate at -3 pi/2 ends
+        // in the stretch without value around the pole, and is still one.
+        {"trigonometry", 220355},
+        // x-gint(x/2) in degrees, 0.002 high: the step at -2 falls from 0
+        // to -1 against the slope of its sides, between samples below the
+        // view, and keeps its circles and riser.
+        {"cornersAndSteps", 226968},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

@@ -1473,13 +1473,32 @@ private:
                 else if (q.jump(j) && (q.x - p.x) * s > 0)
                     first = std::min(first, std::fabs(q.x - p.x) * (1 - 1e-9L));
             bool visible = false;
+            real seen = 0;
             for (real d = first; d > 16 * doubleUlp(p.x) && !visible; d /= 2) {
                 const Val y = j.at(p.x + s * d);
                 visible = y.exists && y.v > j.yMin && y.v < j.yMax;
+                seen = d;
             }
             if (!visible)
                 continue;
-            const double edgeY = side.sign > 0 ? out.plot.top() : out.plot.bottom();
+            double edgeY = side.sign > 0 ? out.plot.top() : out.plot.bottom();
+            // Where the side comes into the view by a step, the curve
+            // starts at the step's end in the view, not at the edge
+            // (gint(x)/(x+3) right of its pole at -3, 225 000 wide, comes
+            // back by its step at 3 from 1/3 to 1/2 above a bottom edge at
+            // 0.4): the place where the values pass the edge, halved for
+            // between the look beside the pole and the one in the view.
+            {
+                auto beyond = [&](const Val &y) { return !y.exists || (side.sign > 0 ? y.v > edge : y.v < edge); };
+                real near = p.x + s * 4 * doubleUlp(p.x), far = p.x + s * seen;
+                for (int k = 0; k < 200 && std::fabs(far - near) > 4 * longUlp(near); ++k) {
+                    const real m = (near + far) / 2;
+                    (beyond(j.at(m)) ? near : far) = m;
+                }
+                const Val in = j.at(far);
+                if (in.exists && !in.beyondDouble && std::fabs(in.v - edge) > 3 * j.pixelY)
+                    edgeY = page.page.plane.worldToScreen(UvoPoint(0, double(in.v))).y;
+            }
             const double poleX = page.page.plane.worldToScreen(UvoPoint(double(p.x), 0)).x;
             // A corner of a stroke within three pixels of the pole on that
             // side, at the edge or past it (where the painter clips).
