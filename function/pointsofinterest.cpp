@@ -1391,7 +1391,12 @@ void UvoFunction5::findCurvePointsOfInterest()
     };
     // Whether the size's logarithm rises toward `inside` from the value at
     // `end` and at 2, 4, 8 and 16 times its distance, by no less at each
-    // halving of the distance, as toward a pole.
+    // halving of the distance, as toward a pole. A factor that changes
+    // slowly beside the power may take a little off each rise toward the
+    // pole (ln(x)/x^2 passes the largest number 1.4e-153 right of 0, and
+    // rises by 2 ln 2 plus a 350th of ln 2, less at each halving, as ln x
+    // grows): a 64th is let pass, where a finite value only passing the
+    // largest number rises half as much at each halving.
     auto risesTowardPole = [&](double inside, double end, double endValue) {
         const double reach = end - inside;
         double nearer = std::log(std::fabs(endValue)), rise = std::numeric_limits<double>::infinity();
@@ -1399,7 +1404,7 @@ void UvoFunction5::findCurvePointsOfInterest()
         for (int n = 1; n <= 4 && rising; ++n) {
             const double v = f(inside + std::ldexp(reach, n));
             const double size = defined(v) ? std::log(std::fabs(v)) : std::numeric_limits<double>::quiet_NaN();
-            rising = nearer - size > 0.0 && nearer - size <= rise;
+            rising = nearer - size > 0.0 && nearer - size <= rise * (1.0 + 1.0 / 64.0);
             rise = nearer - size;
             nearer = size;
         }

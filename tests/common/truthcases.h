@@ -1373,6 +1373,10 @@ inline std::vector<Case> namedCases()
         // to -1 against the slope of its sides, between samples below the
         // view, and keeps its circles and riser.
         {"cornersAndSteps", 226968},
+        // ln(x)/x^2 in gradians, 0.00225 high: the values pass the largest
+        // number 1.4e-153 right of 0, and rise toward it as toward a pole
+        // by a little less at each halving, as ln x grows: an asymptote.
+        {"productsAndQuotients", 244410},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
