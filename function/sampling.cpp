@@ -1248,6 +1248,32 @@ template<typename Value, typename Trend>
     return false;
 }
 
+// A walk of edgeWalkSteps even steps from a to c, with the values ya and
+// yc at its ends: each step whose change differs from the one before by
+// more than least is halved, and what the halving finds is handed to
+// `found`, which ends the walk by returning true. The walk also ends at a
+// place without value.
+template<typename Value, typename Found>
+void walkForBreaks(double a, double ya, double c, double yc, Value valueAt, double least, const UvoAxisView &values,
+                   Found found)
+{
+    const double centre = 0.5 * (values.minimum + values.maximum), halfView = 0.5 * (values.maximum - values.minimum);
+    const double h = (c - a) / edgeWalkSteps;
+    double xPrev = a, yPrev = ya, changeBefore = 0.0;
+    for (int j = 1; j <= edgeWalkSteps; ++j) {
+        const double x = j == edgeWalkSteps ? c : a + j * h;
+        const double y = j == edgeWalkSteps ? yc : valueAt(x);
+        if (!hasValue(y) || !hasValue(yPrev))
+            return;
+        const double change = y - yPrev;
+        if (j > 1 && std::fabs(change - changeBefore) > least && found(findBreak(xPrev, x, valueAt, least, centre, halfView)))
+            return;
+        changeBefore = change;
+        xPrev = x;
+        yPrev = y;
+    }
+}
+
 // A step between two samples (p0, p1) whose five values on the pair lie
 // on no parabola and do not steepen into an end, as toward a pole:
 // walked in a hundred steps, of which one whose change leaves the change
@@ -1277,25 +1303,11 @@ template<typename Value>
     if (curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])
         || curvebreaks::steepensInto(ys[0], ys[1], ys[2], ys[3], ys[4]) != 0)
         return false;
-    const double centre = 0.5 * (values.minimum + values.maximum), halfView = 0.5 * (values.maximum - values.minimum);
-    const double step = (x1 - x0) / 100.0;
-    double xPrev = x0, yPrev = p0.y, changeBefore = 0.0;
     FoundBreak found;
-    for (int j = 1; j <= 100 && found.kind != BreakKind::Jump; ++j) {
-        const double x = j == 100 ? x1 : x0 + j * step;
-        const double y = j == 100 ? p1.y : valueAt(x);
-        if (!hasValue(y))
-            return false;
-        const double change = y - yPrev;
-        if (j > 1 && std::fabs(change - changeBefore) > least) {
-            found = findBreak(xPrev, x, valueAt, least, centre, halfView);
-            if (found.kind == BreakKind::Pole)
-                return false;
-        }
-        changeBefore = change;
-        xPrev = x;
-        yPrev = y;
-    }
+    walkForBreaks(x0, p0.y, x1, p1.y, valueAt, least, values, [&](const FoundBreak &f) {
+        found = f;
+        return f.kind != BreakKind::None;
+    });
     if (found.kind != BreakKind::Jump)
         return false;
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
@@ -2629,28 +2641,13 @@ void UvoFunction5::reachListedExtremes(const UvoAxisView &along, const UvoAxisVi
         // whose change differs from the one before by a pixel is halved,
         // as the search over the samples does within a steep pair.
         auto stepBetween = [&](double a, double c) {
-            const double h = (c - a) / edgeWalkSteps;
-            double xPrev = a, yPrev = valueAt(a), changeBefore = 0.0;
-            for (int j = 1; j <= edgeWalkSteps; ++j) {
-                const double x = j == edgeWalkSteps ? c : a + j * h;
-                const double y = valueAt(x);
-                if (!hasValue(y) || !hasValue(yPrev))
-                    return;
-                const double change = y - yPrev;
-                if (j > 1 && std::fabs(change - changeBefore) > least) {
-                    const FoundBreak found = findBreak(xPrev, x, valueAt, least,
-                                                       0.5 * (values.minimum + values.maximum),
-                                                       0.5 * (values.maximum - values.minimum));
-                    if (found.kind == BreakKind::Jump && a < found.a && found.c < c) {
-                        add(found.a, found.ya, false);
-                        add(found.c, found.yc, true);
-                        return;
-                    }
-                }
-                changeBefore = change;
-                xPrev = x;
-                yPrev = y;
-            }
+            walkForBreaks(a, valueAt(a), c, valueAt(c), valueAt, least, values, [&](const FoundBreak &found) {
+                if (found.kind != BreakKind::Jump || !(a < found.a && found.c < c))
+                    return false;
+                add(found.a, found.ya, false);
+                add(found.c, found.yc, true);
+                return true;
+            });
         };
         add(entry, valueAt(entry), false);
         stepBetween(entry, poi.px);
