@@ -1068,11 +1068,15 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         // past it, where the value is farthest out (a walk's step ending
         // 7.5e-14 short of the weak pole of abs(x-1)^(-0.3) at 1): the
         // place beside that end then lies across the pole, and the values
-        // between rise above both. That is the steep side of a pole, which
-        // the pole search places.
+        // between rise above both, by far more than a pixel. That is the
+        // steep side of a pole, which the pole search places. Beside a
+        // zero over zero the rounding alone rises so, by a hair: a sample
+        // two last digits right of 7.3 in (x^2-53.29)/abs(x-7.3) is 12,
+        // and the values a few hundred last digits on fall from 14.61 to
+        // 14.6, its step's right end.
         auto peakBetween = [&](double end, double endValue, double beside, double besideValue) {
             const double v = valueAt(end + (beside - end) / 2.0);
-            return hasValue(besideValue) && hasValue(v) && away(v) > away(endValue) && away(v) > away(besideValue);
+            return hasValue(besideValue) && hasValue(v) && away(v) - std::max(away(endValue), away(besideValue)) > least;
         };
         if ((r.c == c && peakBetween(r.c, r.yc, after, right)) || (r.a == a && peakBetween(r.a, r.ya, before, left))) {
             r.kind = BreakKind::Pole;

@@ -1377,6 +1377,11 @@ inline std::vector<Case> namedCases()
         // number 1.4e-153 right of 0, and rise toward it as toward a pole
         // by a little less at each halving, as ln x grows: an asymptote.
         {"productsAndQuotients", 244410},
+        // (x^2-53.29)/abs(x-7.3) in degrees, 5.3 to 9.3: a sample two last
+        // digits right of 7.3 is 12 by the rounding, not 14.6, and the
+        // values a few hundred last digits right of it lie higher still;
+        // the step keeps its circles and riser, no pole.
+        {"cornersAndSteps", 232790},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
