@@ -2190,6 +2190,7 @@ void UvoFunction5::refineIntercept(int index, double target)
         // 0, x (1 - cos x) within 6.7e-7 gradians). Every look on the way
         // has that value: x e^(1/x), 0 left of 0, has none right of it.
         // The root is the number a teacher means in it, or its middle.
+        int heldOn = 0; // the side on which the value is the target all the way out
         auto stretchEnd = [&](double t, double toward, double *end) {
             for (double d = within; d <= step / 1000.0; d *= 2.0) {
                 const double v = f(t + toward * d);
@@ -2200,6 +2201,7 @@ void UvoFunction5::refineIntercept(int index, double target)
                     return v > target ? 1 : -1;
                 }
             }
+            heldOn += toward > 0.0 ? 1 : -1;
             return 0;
         };
         double low = lower, high = upper;
@@ -2211,6 +2213,23 @@ void UvoFunction5::refineIntercept(int index, double target)
             p.px = middle;
             p.py = target;
             return;
+        }
+        // A stretch of the target on one side, a thousandth of a step long
+        // at least, and on the other a side that settles off the target
+        // right beside it: a step at the stretch's end, no rounding about
+        // a root (the halving through gint(x)*abs(x-2) in a view 225 000
+        // wide ends at 1, between the stretch of 0 over [0, 1) and the
+        // side 2 - x). No root lies across it. A side that comes out of
+        // such a stretch little by little (values below the smallest
+        // numbers about the root at 1 of (x-1)e^(-1/(x-1)^2)) does not
+        // settle there.
+        if (heldOn != 0) {
+            const double end = heldOn < 0 ? upper : lower;
+            const double limit = curvebreaks::settlesOn(f, end, heldOn < 0 ? 1.0 : -1.0, step / 1000.0);
+            if (std::fabs(limit - target) > 1e-6 * (std::fabs(fa0) + std::fabs(fb0))) {
+                p.type = UvoPoiType::NoneFound;
+                return;
+            }
         }
         if (!acrossRounding())
             p.type = UvoPoiType::NoneFound;

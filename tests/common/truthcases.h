@@ -1382,6 +1382,10 @@ inline std::vector<Case> namedCases()
         // values a few hundred last digits right of it lie higher still;
         // the step keeps its circles and riser, no pole.
         {"cornersAndSteps", 232790},
+        // gint(x)*abs(x-2) in degrees, 225 000 wide: the halving across
+        // the step at 0 ends at 1, beside the stretch of 0 over [0, 1);
+        // no x intercept between there and 2.
+        {"productsAndQuotients", 261378},
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);

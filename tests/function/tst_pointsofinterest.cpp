@@ -2100,6 +2100,16 @@ void TestPointsOfInterest::rootsBesideASteppedZero_data()
                                      + unitName(angles)))
                 << angles << QStringLiteral("y=x-gint(x/2)") << view << Places{{root, -1, 0}, {axis, 0, 0}}
                 << QVector<int>{root};
+    // gint(x)*abs(x-2) is 0 over [0, 1) and steps up to 1 at 1, where the
+    // halving for its crossing at 0 ends in a view 225 000 wide: no root
+    // lies between there and 2, where it is 1/2 and more. A crossing out
+    // of a stretch of values below the smallest numbers is still one.
+    QTest::newRow("y=gint(x)*abs(x-2), view 225000 wide")
+        << int(UvoDegrees) << QStringLiteral("y=gint(x)*abs(x-2)") << QVector<double>{-112500, 112500, -1.6875, 10.6875}
+        << Places{} << QVector<int>{root};
+    QTest::newRow("y=(x-1)*e^(-1/(x-1)^2), view 2000 wide")
+        << int(UvoRadians) << QStringLiteral("y=(x-1)*e^(-1/(x-1)^2)") << QVector<double>{-1000, 1000, -10, 10}
+        << Places{{root, 1, 0}} << QVector<int>{root};
 }
 
 void TestPointsOfInterest::rootsBesideASteppedZero()
