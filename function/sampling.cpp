@@ -1109,6 +1109,12 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
             r.ya = left;
             r.c = after;
             r.yc = right;
+        } else if (hasValue(left) && hasValue(right)) {
+            // The places beside agree: the change kept was that of an
+            // end alone, a sample on the rounding of a zero over zero
+            // ((x^2-9)/(x+3) is -4 at the number after -3, on a sample,
+            // and -6 on both sides of it).
+            r.kind = BreakKind::None;
         }
         // Ends that agree hold no jump: the change kept was that of the one
         // number between them, a spike of the rounding of a zero over zero

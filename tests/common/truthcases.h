@@ -1382,6 +1382,10 @@ inline std::vector<Case> namedCases()
         // values a few hundred last digits right of it lie higher still;
         // the step keeps its circles and riser, no pole.
         {"cornersAndSteps", 232790},
+        // (x^2-9)/(x+3) in radians, -3.3 to -1.3: a sample on the number
+        // after -3 is -4 by the rounding, and the curve is -6 on both
+        // sides of it, below the view; a hole, no riser.
+        {"rationals", 266907},
         // gint(x)*abs(x-2) in degrees, 225 000 wide: the halving across
         // the step at 0 ends at 1, beside the stretch of 0 over [0, 1);
         // no x intercept between there and 2.
