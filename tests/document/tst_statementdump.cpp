@@ -1,0 +1,129 @@
+// The dump of every statement a page makes (common/statementdump.h), for
+// proving that a rewrite of the break search changes nothing.
+//
+// UVO_DUMP_TO=file writes the dump of the truth check's named cases and of
+// the first UVO_DUMP_COUNT cases (20000 unless set) of each family, each in
+// degrees, radians and gradians, to the file and prints its size and
+// SHA-256: run it on the build before a rewrite and on the build after, and
+// compare the two files (cmp). UVO_DUMP_TEXT="y=..." prints the dump of one
+// page instead, in UVO_DUMP_UNIT (degrees, radians or gradians; radians
+// unless set), on the view UVO_DUMP_VIEW ("xMin xMax yMin yMax", ±10 unless
+// set), in Swedish where UVO_DUMP_SWEDISH is set.
+//
+// Without these, the test holds what a byte-for-byte comparison rests on:
+// a page states the same thing whatever was drawn before it.
+#include "common/statementdump.h"
+#include "common/uvotest.h"
+
+#include <QFile>
+
+namespace {
+
+const int units[] = {truth::Degrees, truth::Radians, truth::Gradians};
+
+truth::Case typedCase()
+{
+    truth::Case k;
+    k.family = QStringLiteral("typed");
+    k.text = qEnvironmentVariable("UVO_DUMP_TEXT");
+    const QString unit = qEnvironmentVariable("UVO_DUMP_UNIT");
+    k.unit = unit == QLatin1String("degrees") ? truth::Degrees
+             : unit == QLatin1String("gradians") ? truth::Gradians
+                                                 : truth::Radians;
+    QStringList view = qEnvironmentVariable("UVO_DUMP_VIEW").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (view.size() != 4)
+        view = {QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-10"), QStringLiteral("10")};
+    k.xMin = view.at(0);
+    k.xMax = view.at(1);
+    k.yMin = view.at(2);
+    k.yMax = view.at(3);
+    k.arrowMargins = true;
+    k.swedish = qEnvironmentVariableIsSet("UVO_DUMP_SWEDISH");
+    return k;
+}
+
+// Every case of the dump: the named cases, then each family's first
+// cases, each in the three units.
+template<typename Write>
+void dumpAll(int count, Write write)
+{
+    const std::vector<truth::Case> named = truth::namedCases();
+    for (truth::Case k : named)
+        for (int u : units) {
+            k.unit = u;
+            write(truth::dumpStatements(k));
+        }
+    for (const QString &family : truth::families())
+        for (int i = 0; i < count; ++i) {
+            truth::Case k = truth::makeCase(family, quint64(i));
+            for (int u : units) {
+                k.unit = u;
+                write(truth::dumpStatements(k));
+            }
+        }
+}
+
+} // namespace
+
+class TestStatementDump : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dumpOnRequest()
+    {
+        if (qEnvironmentVariableIsSet("UVO_DUMP_TEXT")) {
+            std::fputs(truth::dumpStatements(typedCase()).toUtf8().constData(), stdout);
+            return;
+        }
+        const QString to = qEnvironmentVariable("UVO_DUMP_TO");
+        if (to.isEmpty())
+            QSKIP("UVO_DUMP_TO or UVO_DUMP_TEXT asks for a dump");
+        bool ok = false;
+        int count = qEnvironmentVariableIntValue("UVO_DUMP_COUNT", &ok);
+        if (!ok || count < 0)
+            count = 20000;
+        QFile file(to);
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.errorString()));
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        dumpAll(count, [&](const QString &text) {
+            const QByteArray bytes = text.toUtf8();
+            file.write(bytes);
+            hash.addData(bytes);
+        });
+        file.close();
+        std::printf("dump: %lld bytes, sha256 %s\n", static_cast<long long>(file.size()),
+                    hash.result().toHex().constData());
+    }
+
+    // The same case drawn again after other pages, in another unit and
+    // locale, states the same thing to the bit: nothing a page states
+    // depends on what was drawn before it.
+    void sameCaseSameDump_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("index");
+        QTest::newRow("named case 0") << QStringLiteral("namedCases") << 0;
+        QTest::newRow("rationals 3") << QStringLiteral("rationals") << 3;
+        QTest::newRow("cornersAndSteps 5") << QStringLiteral("cornersAndSteps") << 5;
+        QTest::newRow("trigonometry 7") << QStringLiteral("trigonometry") << 7;
+    }
+    void sameCaseSameDump()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, index);
+        const truth::Case k = truth::makeCase(family, quint64(index));
+        const QString first = truth::dumpStatements(k);
+        QVERIFY(first.contains(QLatin1String("  strokes ")));
+        for (int u : units) {
+            truth::Case other = truth::makeCase(QStringLiteral("fastWaves"), quint64(index));
+            other.unit = u;
+            other.swedish = !k.swedish;
+            truth::dumpStatements(other);
+        }
+        QCOMPARE(truth::dumpStatements(k), first);
+    }
+};
+
+UVO_TEST_MAIN(TestStatementDump)
+#include "tst_statementdump.moc"
