@@ -80,6 +80,7 @@ private slots:
     void exactLabelsOfComputedPoints_data();
     void exactLabelsOfComputedPoints();
     void quadraticLabelsAreTheirNumbers();
+    void cubicLabelsAreTheirNumbers();
     void normalizeAngle_data();
     void normalizeAngle();
     void hugeAngleReturnsAtOnce();
@@ -316,6 +317,71 @@ void TestPointOfInterestDisplay::quadraticLabelsAreTheirNumbers()
         }
     QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 of %2 forms:\n").arg(wrong.size()).arg(forms) + wrong.join('\n')));
     QVERIFY(forms > 200);
+}
+
+// The same for the monic cubics x^3 + bx^2 + cx + d with whole b, c and d,
+// whose turning points and inflection come from searches known to some
+// eight digits: a form there is the closed form of the point, or the label
+// reads the decimal. The simple forms of the places stay (the inflection
+// at -b/3, the turning points of x^3 + cx at sr(-3c)/3).
+void TestPointOfInterestDisplay::cubicLabelsAreTheirNumbers()
+{
+    QStringList wrong;
+    int forms = 0, inflectionForms = 0, inflections = 0;
+    for (int b = -4; b <= 4; ++b)
+        for (int c = -4; c <= 4; ++c)
+            for (int d = -3; d <= 3; ++d) {
+                TestPage page(pageOptions(1, "-10", "10", "-20", "20"), QSize(1000, 700));
+                auto sign = [](int v) { return QString(v < 0 ? "" : "+") + QString::number(v); };
+                const QString text = QString("y=x^3%1x^2%2x%3").arg(sign(b), sign(c), sign(d));
+                page.addFunction(text);
+                auto f = [&](long double x) { return ((x + b) * x + c) * x + d; };
+                auto slope = [&](long double x) { return (3 * x + 2 * b) * x + c; };
+                for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest) {
+                    long double x = 0;
+                    switch (p.type) {
+                    case UvoPoiType::YIntercept: x = 0; break;
+                    case UvoPoiType::XIntercept:
+                        // A whole root (a double one among them, which
+                        // Newton's steps come to no nearer than the
+                        // rounding), or Newton's steps from the place.
+                        x = std::round((long double)(p.px));
+                        if (f(x) != 0 || std::fabs(x - p.px) > 1e-6) {
+                            x = p.px;
+                            for (int k = 0; k < 8 && slope(x) != 0; ++k)
+                                x -= f(x) / slope(x);
+                        }
+                        break;
+                    case UvoPoiType::LocalMaximum:
+                    case UvoPoiType::LocalMinimum: {
+                        const long double r = std::sqrt((long double)(b * b - 3 * c));
+                        const long double x1 = (-b - r) / 3, x2 = (-b + r) / 3;
+                        x = std::fabs(x1 - p.px) < std::fabs(x2 - p.px) ? x1 : x2;
+                        break;
+                    }
+                    case UvoPoiType::Inflection: x = -b / 3.0L; break;
+                    default: continue;
+                    }
+                    const long double ideal[2] = {x, p.type == UvoPoiType::XIntercept ? 0.0L : f(x)};
+                    const QString label = poiLabelText(p, UvoOptionPOI(), 1, true);
+                    const QStringList parts = labelParts(label);
+                    if (parts.size() != 2)
+                        continue;
+                    inflections += p.type == UvoPoiType::Inflection && b % 3 != 0;
+                    for (int k = 0; k < 2; ++k) {
+                        long double form = 0;
+                        if (parts[k] == "0" || !exactFormValue(parts[k], &form))
+                            continue;
+                        ++forms;
+                        inflectionForms += k == 0 && p.type == UvoPoiType::Inflection && b % 3 != 0;
+                        if (!(std::fabs(double(form - ideal[k])) <= 1e-14 * std::max(1.0, std::fabs(double(ideal[k])))))
+                            wrong << QString("%1: %2 %3 at (%4, %5)").arg(text, poiTypeName(p), label)
+                                         .arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+                    }
+                }
+            }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 of %2 forms:\n").arg(wrong.size()).arg(forms) + wrong.join('\n')));
+    QVERIFY(inflectionForms == inflections && inflections > 100);
 }
 
 void TestPointOfInterestDisplay::normalizeAngle_data()
