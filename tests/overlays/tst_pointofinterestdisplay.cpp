@@ -79,6 +79,7 @@ private slots:
     void exactValuesInLocales();
     void exactLabelsOfComputedPoints_data();
     void exactLabelsOfComputedPoints();
+    void quadraticLabelsAreTheirNumbers_data();
     void quadraticLabelsAreTheirNumbers();
     void cubicLabelsAreTheirNumbers();
     void normalizeAngle_data();
@@ -234,6 +235,9 @@ void TestPointOfInterestDisplay::exactLabelsOfComputedPoints_data()
     row("root of x^2+5x+3, Swedish", "sv_SE", 1, "y=x^2+5x+3", 2, -0.7, "( " + minus + "0,697224 ; 0 )");
     row("root of x^2-3x-3", "en_GB", 1, "y=x^2-3x-3", 2, 3.79, "( 3.791288 , 0 )");
     row("root of 3cos(2x)+1", "en_GB", 1, "y=3cos(2x)+1", 2, 5.33, "( 5.327869 , 0 )");
+    row("root of 3cos(2x)+1, degrees", "en_GB", 0, "y=3cos(2x)+1", 2, 54.7, "( 54.73561 , 0 )");
+    row("root of 3cos(2x)+1, gradians", "en_GB", 2, "y=3cos(2x)+1", 2, 60.8, "( 60.817345 , 0 )");
+    row("root of 3cos(2x)+1, gradians, Swedish", "sv_SE", 2, "y=3cos(2x)+1", 2, 60.8, "( 60,817345 ; 0 )");
     row("root of cosh(x)-5", "en_GB", 1, "y=cosh(x)-5", 2, 2.29, "( 2.292432 , 0 )");
     row("root of x^2-2", "en_GB", 1, "y=x^2-2", 2, 1.41, "( sr(2) , 0 )");
     row("root of x^2-2, Swedish", "sv_SE", 1, "y=x^2-2", 2, -1.41, QString("( %1sr(2) ; 0 )").arg(minus));
@@ -280,21 +284,34 @@ void TestPointOfInterestDisplay::exactLabelsOfComputedPoints()
 // Every exact form on a label of a monic quadratic x^2 + bx + c with whole
 // b and c (its roots, its vertex, its y intercept) is the number it stands
 // for: held against the closed form of the point to the digits of a double.
+void TestPointOfInterestDisplay::quadraticLabelsAreTheirNumbers_data()
+{
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("radians") << 1 << "en_GB";
+    QTest::newRow("degrees") << 0 << "en_GB";
+    QTest::newRow("gradians") << 2 << "en_GB";
+    QTest::newRow("degrees, Swedish") << 0 << "sv_SE";
+}
+
 void TestPointOfInterestDisplay::quadraticLabelsAreTheirNumbers()
 {
+    QFETCH(int, angleSystem);
+    QFETCH(QString, locale);
     QStringList wrong;
     int forms = 0;
     for (int b = -8; b <= 8; ++b)
         for (int c = -8; c <= 8; ++c) {
-            TestPage page(pageOptions(1, "-10", "10", "-20", "20"), QSize(1000, 700));
+            TestPage page(pageOptions(angleSystem, "-10", "10", "-20", "20"), QSize(1000, 700));
             const QString text = QString("y=x^2%1%2x%3%4").arg(b < 0 ? "" : "+").arg(b).arg(c < 0 ? "" : "+").arg(c);
             page.addFunction(text);
             QVector<long double> ideal = {(long double)(c), -b / 2.0L, c - b * b / 4.0L, 0.0L};
             const long double disc = (long double)(b) * b - 4.0L * c;
             if (disc >= 0)
                 ideal << (-b - std::sqrt(disc)) / 2 << (-b + std::sqrt(disc)) / 2;
+            NamedLocale in(locale);
             for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest) {
-                const QString label = poiLabelText(p, UvoOptionPOI(), 1, true);
+                const QString label = poiLabelText(p, UvoOptionPOI(), angleSystem, true);
                 const QStringList parts = labelParts(label);
                 if (p.type == UvoPoiType::NoneFound || parts.size() != 2)
                     continue;
