@@ -16,6 +16,7 @@ constexpr double kTolerance = 1e-5;
 // double: some twenty last digits, the rounding of a root search and of the
 // function's values about the root.
 constexpr long double kDoubleDigits = 4e-15L;
+constexpr double kRootFit = 1e-10;
 constexpr double kSearchedFit = 2e-6;
 constexpr int kLargestRadicand = 32767;
 
@@ -123,7 +124,9 @@ long double formValue(const ExactForm &f)
 // the searched quantity lies within 2e-6 / d^2 of it: so close a form
 // comes by chance to about one value in ten thousand, where the search's
 // 1e-5 / d lets -2sr(5)sr(19)e/76 stand for a root 3e-7 away from it, and
-// 53e/19 for the root of x^2-6x-12, 9e-9 away.
+// 53e/19 for the root of x^2-6x-12, 9e-9 away. A root the curve touches
+// lies in a stretch of zeros (1 + cos x, 7e-13 off pi), and a form within
+// 1e-10 / d^2 comes by chance to one root in some hundred million.
 bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValuePrecision known)
 {
     if (form.numerator == 0 || form.denominator == 0)
@@ -131,7 +134,11 @@ bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValu
     const long double v = formValue(form);
     if (std::fabs(v - (long double)(a)) <= kDoubleDigits * (long double)(a))
         return true;
-    return known == UvoValuePrecision::Searched && residual * d <= kSearchedFit;
+    switch (known) {
+    case UvoValuePrecision::Root: return residual * d <= kRootFit;
+    case UvoValuePrecision::Searched: return residual * d <= kSearchedFit;
+    default: return false;
+    }
 }
 
 // The first denominator, in the order of preference, whose form fits the

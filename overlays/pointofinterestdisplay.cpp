@@ -209,8 +209,11 @@ QString poiLabelText(const UvoPointOfInterest &point, const UvoOptionPOI &option
 {
     // The places of turning points, inflections, crossings, holes and the
     // limits of asymptotes come from searches known to some eight digits;
-    // roots, intercepts, poles and values of the function to a double's.
+    // a root to a double's digits, or some twelve where the curve touches
+    // the axis; poles and values of the function to a double's.
+    const bool root = point.type == UvoPoiType::XIntercept || point.type == UvoPoiType::XInterceptSecondForm;
     const UvoValuePrecision known = searchedPlace(point.type) ? UvoValuePrecision::Searched
+                                    : root                    ? UvoValuePrecision::Root
                                                               : UvoValuePrecision::Double;
     auto number = [findExactValues, known](double v, int decimals) {
         QString t = exactValueText(v, decimals, findExactValues, known);

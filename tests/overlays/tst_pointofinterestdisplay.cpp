@@ -242,6 +242,13 @@ void TestPointOfInterestDisplay::exactLabelsOfComputedPoints_data()
     row("root of x^2-2", "en_GB", 1, "y=x^2-2", 2, 1.41, "( sr(2) , 0 )");
     row("root of x^2-2, Swedish", "sv_SE", 1, "y=x^2-2", 2, -1.41, QString("( %1sr(2) ; 0 )").arg(minus));
     row("maximum of sin", "en_GB", 1, "y=sin(x)", 6, 1.57, "( (pi)/2 , 1 )");
+    // 1 + cos x is 0 in doubles within 1.5e-8 of pi: the root the curve
+    // touches there lies 7e-13 off pi.
+    row("touching root of cos(x)+1", "en_GB", 1, "y=cos(x)+1", 2, 3.14, "( pi , 0 )");
+    row("touching root of cos(x)+1 at -3pi", "en_GB", 1, "y=cos(x)+1", 2, -9.42, "( -3pi , 0 )");
+    row("touching root of cos(x)+1, degrees", "en_GB", 0, "y=cos(x)+1", 2, 180, "( 180 , 0 )");
+    row("touching root of cos(x)+1, gradians", "en_GB", 2, "y=cos(x)+1", 2, 200, "( 200 , 0 )");
+    row("touching root of (x-e)^2", "en_GB", 1, "y=(x-e)^2", 2, 2.72, "( e , 0 )");
     row("minimum of sin(x)+cos(x), degrees", "en_GB", 0, "y=sin(x)+cos(x)", 7, 225, "( 225 , -sr(2) )");
     row("minimum of sin(x)+cos(x), degrees, Swedish", "sv_SE", 0, "y=sin(x)+cos(x)", 7, 225,
         QString("( 225 ; %1sr(2) )").arg(minus));
