@@ -12,6 +12,12 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
 constexpr double kTolerance = 1e-5;
+// A form within this part of the value is the value to the digits of a
+// double: some twenty last digits, the rounding of a root search and of the
+// function's values about the root.
+constexpr long double kDoubleDigits = 4e-15L;
+constexpr double kRootFit = 1e-10;
+constexpr double kSearchedFit = 2e-6;
 constexpr int kLargestRadicand = 32767;
 
 const int kDenominators[] = {
@@ -95,21 +101,67 @@ bool rootForm(int n, int d, ExactForm *form)
     return true;
 }
 
-bool fractionForm(double a, ExactForm *form)
+// The number the form stands for, worked out in long double.
+long double formValue(const ExactForm &f)
 {
-    int n = 0, d = 0;
-    if (!findSimpleFraction(a, kTolerance, &n, &d))
-        return false;
-    *form = ExactForm{n, d, false, false, 1};
-    return true;
+    long double v = (long double)(f.numerator) / (long double)(f.denominator);
+    if (f.radicand > 1)
+        v *= std::sqrt((long double)(f.radicand));
+    if (f.pi)
+        v *= 3.141592653589793238462643383279502884L;
+    if (f.e)
+        v *= 2.718281828459045235360287471352662498L;
+    return v;
 }
 
-bool squaredForm(double a2, ExactForm *form)
+// A form fits the value within 1e-5 of its denominator (the search), but is
+// taken only where it is the value: within the last digits of a double,
+// where the value came to its last digits (a root halved down to
+// neighbouring numbers, a value of the function). A place found by a
+// search on slopes or curvature is known to some eight digits (an
+// inflection of x^4-2x^2 lies 2.5e-8 off its place, and its value off
+// -5/9 by as much); there a form is also taken where its fraction n/d of
+// the searched quantity lies within 2e-6 / d^2 of it: so close a form
+// comes by chance to about one value in ten thousand, where the search's
+// 1e-5 / d lets -2sr(5)sr(19)e/76 stand for a root 3e-7 away from it, and
+// 53e/19 for the root of x^2-6x-12, 9e-9 away. A root the curve touches
+// lies in a stretch of zeros (1 + cos x, 7e-13 off pi), and a form within
+// 1e-10 / d^2 comes by chance to one root in some hundred million.
+bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValuePrecision known)
 {
-    int n = 0, d = 0;
-    if (!findSimpleFraction(a2, kTolerance, &n, &d))
+    if (form.numerator == 0 || form.denominator == 0)
         return false;
-    return rootForm(n, d, form);
+    const long double v = formValue(form);
+    if (std::fabs(v - (long double)(a)) <= kDoubleDigits * (long double)(a))
+        return true;
+    switch (known) {
+    case UvoValuePrecision::Root: return residual * d <= kRootFit;
+    case UvoValuePrecision::Searched: return residual * d <= kSearchedFit;
+    default: return false;
+    }
+}
+
+// The first denominator, in the order of preference, whose form fits the
+// quantity q (a, a^2, a/pi ... of the value a) and is the value; squared
+// forms are written as roots.
+bool findForm(double q, bool squared, bool pi, bool e, double a, UvoValuePrecision known, ExactForm *found)
+{
+    for (int d : kDenominators) {
+        const int n = roundToInt(d * q);
+        const double residual = std::fabs(n - d * q);
+        if (!(residual <= kTolerance))
+            continue;
+        ExactForm form{n, d, false, false, 1};
+        if (squared && !rootForm(n, d, &form))
+            continue;
+        form.pi = pi;
+        form.e = e;
+        if (isTheValue(form, a, residual, d, known)) {
+            *found = form;
+            return true;
+        }
+    }
+    return false;
 }
 
 QString formText(const ExactForm &f)
@@ -159,7 +211,7 @@ bool findSimpleFraction(double a, double tolerance, int *numerator, int *denomin
     return false;
 }
 
-QString exactValueText(double x, int decimals, bool exact)
+QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision known)
 {
     if (std::fabs(x) <= 0.001)
         return QStringLiteral("0");
@@ -167,23 +219,12 @@ QString exactValueText(double x, int decimals, bool exact)
         return formatNumber(x, decimals);
     const double a = std::fabs(x);
     ExactForm form;
-    bool found = fractionForm(a, &form) || squaredForm(a * a, &form);
-    if (!found && fractionForm(a / kPi, &form)) {
-        form.pi = true;
-        found = true;
-    }
-    if (!found && squaredForm(a * a / kPi / kPi, &form)) {
-        form.pi = true;
-        found = true;
-    }
-    if (!found && fractionForm(a / kE, &form)) {
-        form.e = true;
-        found = true;
-    }
-    if (!found && squaredForm(a * a / kE / kE, &form)) {
-        form.e = true;
-        found = true;
-    }
+    const bool found = findForm(a, false, false, false, a, known, &form)
+                       || findForm(a * a, true, false, false, a, known, &form)
+                       || findForm(a / kPi, false, true, false, a, known, &form)
+                       || findForm(a * a / kPi / kPi, true, true, false, a, known, &form)
+                       || findForm(a / kE, false, false, true, a, known, &form)
+                       || findForm(a * a / kE / kE, true, false, true, a, known, &form);
     if (!found || form.numerator == 0)
         return formatNumber(x, decimals);
     if (x < 0)

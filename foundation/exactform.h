@@ -1,11 +1,24 @@
 #pragma once
 #include <QString>
 
+// How closely a computed value is known: to the digits of a double (a value
+// of the function, a typed number); a root, to a double's digits where the
+// curve crosses the axis but to some twelve where it touches it (the values
+// are 0 in doubles over a stretch about the root: 1 + cos x within 1.5e-8
+// of pi); or to some eight digits, as a place found by a search on slopes
+// or curvature is (a turning point, an inflection, a crossing, a hole).
+enum class UvoValuePrecision { Double, Root, Searched };
+
 // Writes a computed value the way a teacher would: a fraction, a square
 // root, a fraction of pi or of e, in the keystroke syntax of equations
-// ("(sr(2))/2", "(2pi)/3"); the decimal text when no form fits within 1e-5
-// or `exact` is off. |x| <= 0.001 is written "0".
-QString exactValueText(double x, int decimals, bool exact);
+// ("(sr(2))/2", "(2pi)/3"); the decimal text when `exact` is off or no form
+// is the value. The forms are looked for within 1e-5, in a fixed order of
+// kinds and denominators, and the first that is the value is taken: the
+// value to the digits of a double, or where the value is known to fewer
+// digits, a form simple enough for them (its fraction n/d of the searched
+// quantity within 1e-10 / d^2 of a root, 2e-6 / d^2 of a searched place).
+// |x| <= 0.001 is written "0".
+QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision known = UvoValuePrecision::Double);
 
 // The first denominator of a fixed preference list (1, 2, 3, 4 ... 1000,
 // then 11, 13, ...) for which denominator * a lies within `tolerance` of an

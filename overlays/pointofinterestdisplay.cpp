@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -117,6 +116,51 @@ QString coordinateTemplate()
     return t;
 }
 
+namespace {
+
+// Kinds whose places (and the values there) a search on slopes, curvature
+// or a crossing of two curves settles, or a limit: known to fewer digits
+// than a double holds.
+bool searchedPlace(int kind)
+{
+    switch (kind) {
+    case UvoPoiType::HorizontalPoint:
+    case UvoPoiType::HorizontalInflection:
+    case UvoPoiType::LocalMaximum:
+    case UvoPoiType::LocalMinimum:
+    case UvoPoiType::Intersection:
+    case UvoPoiType::TurningPoint:
+    case UvoPoiType::VerticalInflection:
+    case UvoPoiType::Inflection:
+    case UvoPoiType::PointDiscontinuity:
+    case UvoPoiType::HorizontalAsymptote:
+    case UvoPoiType::ObliqueAsymptote: return true;
+    default: return false;
+    }
+}
+
+// "-1sr(2)" -> "-sr(2)", "(-1pi)/2" -> "(-pi)/2", with the locale's own
+// minus and digit one; "-1e-05" (a decimal exponent) stays.
+void dropUnitFactor(QString &text)
+{
+    const QString one = formatNumber(1.0), minusOne = formatNumber(-1.0);
+    if (!minusOne.endsWith(one))
+        return;
+    const QString minus = minusOne.left(minusOne.size() - one.size());
+    const qsizetype at = text.startsWith(QLatin1Char('(')) ? 1 : 0;
+    if (minus.isEmpty() || !QStringView(text).mid(at).startsWith(minusOne))
+        return;
+    const QStringView rest = QStringView(text).mid(at + minusOne.size());
+    const bool factor = rest.startsWith(QLatin1String("sr(")) || rest.startsWith(QLatin1String("pi"))
+                        || (rest.startsWith(QLatin1Char('e'))
+                            && !(rest.size() > 1 && (rest[1] == QLatin1Char('-') || rest[1] == QLatin1Char('+')
+                                                     || rest[1].isDigit())));
+    if (factor)
+        text.remove(at + minus.size(), one.size());
+}
+
+} // namespace
+
 void normalizeAngle(double &angle, int angleSystem, bool halfTurn)
 {
     if (!std::isfinite(angle)) {
@@ -163,14 +207,21 @@ QString cisText(const UvoPoint &complex, int angleSystem, int decimals)
 QString poiLabelText(const UvoPointOfInterest &point, const UvoOptionPOI &options, int angleSystem,
                      bool findExactValues)
 {
-    auto number = [findExactValues](double v, int decimals) {
-        QString t = exactValueText(v, decimals, findExactValues);
+    // The places of turning points, inflections, crossings, holes and the
+    // limits of asymptotes come from searches known to some eight digits;
+    // a root to a double's digits, or some twelve where the curve touches
+    // the axis; poles and values of the function to a double's.
+    const bool root = point.type == UvoPoiType::XIntercept || point.type == UvoPoiType::XInterceptSecondForm;
+    const UvoValuePrecision known = searchedPlace(point.type) ? UvoValuePrecision::Searched
+                                    : root                    ? UvoValuePrecision::Root
+                                                              : UvoValuePrecision::Double;
+    auto number = [findExactValues, known](double v, int decimals) {
+        QString t = exactValueText(v, decimals, findExactValues, known);
         // A label reads "-pi", not "-1pi": the unit factor before a root,
-        // pi or e is dropped, as it is for positive values.
-        if (findExactValues) {
-            static const QRegularExpression unit(QStringLiteral("^(\\(?-)1(?=sr\\(|pi|e(?![-+0-9]))"));
-            t.replace(unit, QStringLiteral("\\1"));
-        }
+        // pi or e is dropped, as it is for positive values, after the minus
+        // of any locale ("−1sr(2)" in Swedish is "−sr(2)").
+        if (findExactValues)
+            dropUnitFactor(t);
         return t;
     };
     const int kind = point.type;

@@ -1,3 +1,4 @@
+#include "common/exactformvalue.h"
 #include "common/uvotest.h"
 #include "foundation/constantvalues.h"
 #include "foundation/exactform.h"
@@ -536,12 +537,13 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<bool>("exact");
         QTest::addColumn<QString>("text");
+        const double pi = 3.141592653589793;
         QTest::newRow("half") << 0.5 << 6 << true << "(1)/2";
-        QTest::newRow("root 2 over 2") << 0.7071067812 << 6 << true << "(sr(2))/2";
-        QTest::newRow("2pi/3") << 2.0943951024 << 6 << true << "(2pi)/3";
-        QTest::newRow("-root 2") << -1.4142135624 << 6 << true << "-1sr(2)";
-        QTest::newRow("pi root 2") << 4.4428829 << 6 << true << "sr(2)pi";
-        QTest::newRow("-pi root 2") << -4.4428829 << 6 << true << "-1sr(2)pi";
+        QTest::newRow("root 2 over 2") << std::sqrt(2.0) / 2 << 6 << true << "(sr(2))/2";
+        QTest::newRow("2pi/3") << 2 * pi / 3 << 6 << true << "(2pi)/3";
+        QTest::newRow("-root 2") << -std::sqrt(2.0) << 6 << true << "-1sr(2)";
+        QTest::newRow("pi root 2") << pi * std::sqrt(2.0) << 6 << true << "sr(2)pi";
+        QTest::newRow("-pi root 2") << -pi * std::sqrt(2.0) << 6 << true << "-1sr(2)pi";
         QTest::newRow("root 6") << 2.449489742783178 << 6 << true << "sr(2)sr(3)";
         QTest::newRow("2e") << 5.43656365691809 << 6 << true << "2e";
         QTest::newRow("no form") << 1.2345 << 6 << true << "1.2345";
@@ -549,7 +551,11 @@ private slots:
         QTest::newRow("zero") << 0.0 << 2 << true << "0";
         QTest::newRow("1/500") << 0.002 << 6 << true << "(1)/500";
         QTest::newRow("third, decimal") << 0.3333333 << 6 << false << "0.333333";
-        QTest::newRow("third, exact") << 0.3333333 << 6 << true << "(1)/3";
+        QTest::newRow("third, exact") << 1.0 / 3 << 6 << true << "(1)/3";
+        // Seven digits of a third are not a third, nor ten digits of a
+        // root: the form is the number to the digits of a double.
+        QTest::newRow("seven digits of a third") << 0.3333333 << 6 << true << "0.333333";
+        QTest::newRow("ten digits of root 2 over 2") << 0.7071067812 << 6 << true << "0.707107";
         QTest::newRow("whole number, no root") << 2.0 << 6 << true << "2";
         QTest::newRow("root of a prime beyond the table") << std::sqrt(547.0) << 6 << true << "sr(547)";
     }
@@ -560,6 +566,135 @@ private slots:
         QFETCH(bool, exact);
         QFETCH(QString, text);
         QCOMPARE(exactValueText(x, decimals, exact), text);
+    }
+
+    // Only a form that is the number, to the digits of a double, is
+    // written; a place found by a search on slopes or curvature (a turning
+    // point, an inflection, a crossing) is known to fewer digits, and there
+    // a simple form is taken within the search's own reach.
+    void exactFormsAreTheirNumbers_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("known"); // 0 double, 1 root, 2 searched place
+        QTest::addColumn<QString>("text");
+        const double pi = 3.141592653589793;
+        const double e = 2.718281828459045;
+        // Roots as the root search gives them, and the forms the search
+        // within 1e-5 found for them: -2sr(5)sr(19)e/76, 53e/38, 325/61 and
+        // sr(7)sr(11)sr(41)pi/77, other numbers.
+        QTest::newRow("root of x^2+5x+3") << -0.69722436226800533 << 0 << "-0.697224";
+        QTest::newRow("root of x^2-3x-3") << 3.7912878474779199 << 0 << "3.791288";
+        QTest::newRow("root of 3cos(2x)+1") << 5.3278686890550775 << 0 << "5.327869";
+        QTest::newRow("root of cosh(x)-5") << 2.2924316695611777 << 0 << "2.292432";
+        QTest::newRow("root of x^2+5x+3, searched") << -0.69722436226800533 << 2 << "-0.697224";
+        QTest::newRow("root of x^2-3x-3, searched") << 3.7912878474779199 << 2 << "3.791288";
+        QTest::newRow("root of 3cos(2x)+1, searched") << 5.3278686890550775 << 2 << "5.327869";
+        QTest::newRow("root of cosh(x)-5, searched") << 2.2924316695611777 << 2 << "2.292432";
+        QTest::newRow("root of x^2+5x+3, as a root") << -0.69722436226800533 << 1 << "-0.697224";
+        QTest::newRow("root of x^2-3x-3, as a root") << 3.7912878474779199 << 1 << "3.791288";
+        QTest::newRow("root of 3cos(2x)+1, as a root") << 5.3278686890550775 << 1 << "5.327869";
+        QTest::newRow("root of cosh(x)-5, as a root") << 2.2924316695611777 << 1 << "2.292432";
+        // The root 1 + cos x touches at pi, in a stretch of zeros, and a
+        // crossing root known to a double's digits.
+        QTest::newRow("touching root 7e-13 off pi") << 3.1415926535905223 << 1 << "pi";
+        QTest::newRow("touching root 2e-13 off -pi") << -3.1415926535890639 << 1 << "-1pi";
+        QTest::newRow("7e-13 off pi, as a value") << 3.1415926535905223 << 0 << "3.141593";
+        QTest::newRow("root of x^2-2, as a root") << -1.4142135623730951 << 1 << "-1sr(2)";
+        QTest::newRow("root 53e/19 9e-9 off, as a root") << 7.5825756949558381 << 1 << "7.582576";
+        QTest::newRow("pi/2 1e-8 off, as a root") << 1.5707963267948966 * (1 + 1e-8) << 1 << "1.570796";
+
+        // True forms stay.
+        QTest::newRow("pi/2") << pi / 2 << 0 << "(pi)/2";
+        QTest::newRow("root 2 over 2") << std::sqrt(2.0) / 2 << 0 << "(sr(2))/2";
+        QTest::newRow("4/3") << 4.0 / 3 << 0 << "(4)/3";
+        QTest::newRow("2pi") << 2 * pi << 0 << "2pi";
+        QTest::newRow("-3pi/4") << -3 * pi / 4 << 0 << "(-3pi)/4";
+        QTest::newRow("-root 2") << -std::sqrt(2.0) << 0 << "-1sr(2)";
+        QTest::newRow("e") << e << 0 << "e";
+        QTest::newRow("e root 3 / 3") << e * std::sqrt(3.0) / 3 << 0 << "(sr(3)e)/3";
+        QTest::newRow("12 root 6 / 27") << 1.0886621079036347 << 0 << "(12sr(2)sr(3))/27";
+        QTest::newRow("root of sin at pi") << 3.1415926535897944 << 0 << "pi";
+        QTest::newRow("root of x^2-2") << -1.4142135623730951 << 0 << "-1sr(2)";
+        QTest::newRow("root of x^2-3") << 1.7320508075688772 << 0 << "sr(3)";
+        QTest::newRow("large whole number") << 123456.0 << 0 << "123456";
+        QTest::newRow("32e/5") << 32 * e / 5 << 0 << "(32e)/5";
+        // The first fit within 1e-5, 5518pi/700, is another number; the
+        // search goes on to the true form.
+        QTest::newRow("root 83 e past a false fit") << std::sqrt(83.0) * e << 0 << "sr(83)e";
+
+        // Places of searches, as the searches give them.
+        QTest::newRow("maximum of sin at pi/2") << 1.5707963267940444 << 2 << "(pi)/2";
+        QTest::newRow("maximum of sin(x)+cos(x) at 45 degrees") << 44.999999999842871 << 2 << "45";
+        QTest::newRow("inflection of x^4-2x^2 at root 3 / 3") << 0.57735026023752734 << 2 << "(sr(3))/3";
+        QTest::newRow("its value -5/9") << -0.55555554160878684 << 2 << "(-5)/9";
+        QTest::newRow("inflection value 65/27") << -2.4074074097324116 << 2 << "(-65)/27";
+        // 61/27 off by 3e-9 is as likely another number as 53e/19 9e-9
+        // off a root of x^2-6x-12 is: neither is taken.
+        QTest::newRow("inflection value 61/27, 3e-9 off") << 2.2592592523547221 << 2 << "2.259259";
+        QTest::newRow("53e/19 9e-9 off, searched") << 7.5825756949558381 << 2 << "7.582576";
+        QTest::newRow("crossing of sin and 0.5 at pi/6") << 0.52359877559262569 << 2 << "(pi)/6";
+        QTest::newRow("hole of (x^2-2)/(x-sqrt(2))") << 2.8284271467144406 << 2 << "2sr(2)";
+        // ... and the same numbers known to the digits of a double are
+        // other numbers than the forms.
+        QTest::newRow("1.5707963267940444 is not pi/2") << 1.5707963267940444 << 0 << "1.570796";
+        QTest::newRow("0.5773502602 is not root 3 / 3") << 0.57735026023752734 << 0 << "0.57735";
+        QTest::newRow("-0.5555555416 is not -5/9") << -0.55555554160878684 << 0 << "-0.555556";
+        // A searched place takes an involved form only to a double's digits.
+        QTest::newRow("searched, 53e/38 off by 1e-8") << 53 * e / 38 * (1 + 1e-8) << 2 << "3.791288";
+    }
+    void exactFormsAreTheirNumbers()
+    {
+        QFETCH(double, x);
+        QFETCH(int, known);
+        QFETCH(QString, text);
+        const QString written = exactValueText(x, 6, true, UvoValuePrecision(known));
+        QCOMPARE(written, text);
+        long double form = 0;
+        if (exactFormValue(written, &form) && known == 0)
+            QVERIFY2(std::fabs(double(form - x)) <= 1e-14 * std::fabs(x), qPrintable(written));
+    }
+
+    // The roots of the monic quadratics x^2 + bx + c with whole b and c, as
+    // a root search gives them (the closed form rounded, and up to two last
+    // digits to each side): every form written is the root to the digits
+    // of a double, and the roots that are whole roots of whole numbers,
+    // sr(c), are written so.
+    void quadraticRootForms()
+    {
+        int forms = 0, checked = 0;
+        QStringList wrong;
+        for (int b = -12; b <= 12; ++b)
+            for (int c = -12; c <= 12; ++c) {
+                const long long disc = (long long)(b) * b - 4LL * c;
+                if (disc <= 0)
+                    continue;
+                const long double r = std::sqrt((long double)(disc));
+                for (const long double root : {(-b - r) / 2, (-b + r) / 2}) {
+                    const bool wholeRoot = b == 0 && std::round(r / 2) * std::round(r / 2) * 4 != disc;
+                    double v = double(root);
+                    for (int k = 0; k < 2; ++k)
+                        v = std::nextafter(v, -HUGE_VAL);
+                    for (int k = -2; k <= 2; ++k, v = std::nextafter(v, HUGE_VAL))
+                        for (const UvoValuePrecision known :
+                             {UvoValuePrecision::Double, UvoValuePrecision::Root, UvoValuePrecision::Searched}) {
+                            ++checked;
+                            const QString text = exactValueText(v, 6, true, known);
+                            long double form = 0;
+                            const QString where = QString("x^2%1%2x%3%4: %5 as %6").arg(b < 0 ? "" : "+").arg(b).arg(c < 0 ? "" : "+").arg(c)
+                                                      .arg(v, 0, 'g', 17).arg(text);
+                            if (wholeRoot && !text.contains("sr("))
+                                wrong << where + " (a root form was expected)";
+                            // "0" is the text of every value within 0.001 of it.
+                            if (text == "0" || !exactFormValue(text, &form))
+                                continue;
+                            ++forms;
+                            if (!(std::fabs(double(form - (long double)(v))) <= 1e-14 * std::fabs(v)))
+                                wrong << where;
+                        }
+                }
+            }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 of %2 forms:\n").arg(wrong.size()).arg(forms) + wrong.join('\n')));
+        QVERIFY(forms > 100 && checked > 2000);
     }
 
     void simpleFractions()

@@ -1,10 +1,13 @@
 // Names, labels and stored texts of points of interest, and the decimal
 // places record with its settings and document records.
+#include "common/exactformvalue.h"
 #include "common/uvotest.h"
+#include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvooptionpoi.h"
 #include "rawbytes.h"
+#include "testpage.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -29,6 +32,32 @@ struct CommaLocale
     ~CommaLocale() { QLocale::setDefault(QLocale::c()); }
 };
 
+// Runs the body in the named locale ("sv_SE": decimal comma, U+2212 minus).
+struct NamedLocale
+{
+    explicit NamedLocale(const QString &name) { QLocale::setDefault(QLocale(name)); }
+    ~NamedLocale() { QLocale::setDefault(QLocale::c()); }
+};
+
+// A page of the view in the angle system, 1000 by 700 pixels.
+UvoOptionPlane5 pageOptions(int angleSystem, const QString &xMin, const QString &xMax, const QString &yMin,
+                            const QString &yMax)
+{
+    UvoOptionPlane5 o = viewOptions(xMin, xMax, yMin, yMax);
+    o.AngleSystem = angleSystem;
+    return o;
+}
+
+// The two coordinate texts of a pair label "( a , b )" or "( a ; b )".
+QStringList labelParts(const QString &label)
+{
+    QString inner = label.trimmed();
+    if (inner.startsWith(QLatin1String("( ")) && inner.endsWith(QLatin1String(" )")))
+        inner = inner.mid(2, inner.size() - 4);
+    const QString separator = inner.contains(QLatin1String(" ; ")) ? QStringLiteral(" ; ") : QStringLiteral(" , ");
+    return inner.split(separator);
+}
+
 } // namespace
 
 class TestPointOfInterestDisplay : public QObject
@@ -46,6 +75,13 @@ private slots:
     void labels();
     void labelWithDecimalComma();
     void exactValues();
+    void exactValuesInLocales_data();
+    void exactValuesInLocales();
+    void exactLabelsOfComputedPoints_data();
+    void exactLabelsOfComputedPoints();
+    void quadraticLabelsAreTheirNumbers_data();
+    void quadraticLabelsAreTheirNumbers();
+    void cubicLabelsAreTheirNumbers();
     void normalizeAngle_data();
     void normalizeAngle();
     void hugeAngleReturnsAtOnce();
@@ -134,6 +170,242 @@ void TestPointOfInterestDisplay::exactValues()
     QCOMPARE(poiLabelText(poi(6, -1.4142135624, pi), UvoOptionPOI(), 0, true), QString("( -sr(2) , pi )"));
     QCOMPARE(poiLabelText(poi(6, -2 * pi, 0), UvoOptionPOI(), 0, true), QString("( -2pi , 0 )"));
     QCOMPARE(poiLabelText(poi(6, -2.718281828459045, 0), UvoOptionPOI(), 0, true), QString("( -e , 0 )"));
+}
+
+// A unit factor before a root, pi or e is dropped in every locale: the
+// minus of a Swedish label is U+2212, and the label read "−1sr(2)" there.
+void TestPointOfInterestDisplay::exactValuesInLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<UvoPointOfInterest>("point");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("label");
+    const double pi = 3.141592653589793;
+    const double root2 = std::sqrt(2.0);
+    const QString minus = QString(QChar(0x2212));
+    const struct
+    {
+        const char *name;
+        int system;
+        double x;
+    } minima[] = {{"degrees", 0, 225.0}, {"radians", 1, 5 * pi / 4}, {"gradians", 2, 250.0}};
+    for (const auto &m : minima) {
+        const QString x = m.system == 1 ? QStringLiteral("(5pi)/4") : formatNumber(m.x);
+        QTest::newRow(qPrintable(QString("-root 2, %1, English").arg(m.name)))
+            << "en_GB" << poi(7, m.x, -root2) << m.system << QString("( %1 , -sr(2) )").arg(x);
+        QTest::newRow(qPrintable(QString("-root 2, %1, Swedish").arg(m.name)))
+            << "sv_SE" << poi(7, m.x, -root2) << m.system << QString("( %1 ; %2sr(2) )").arg(x, minus);
+    }
+    QTest::newRow("-pi, Swedish") << "sv_SE" << poi(6, -pi, 0) << 1 << "( " + minus + "pi ; 0 )";
+    QTest::newRow("-pi/2, Swedish") << "sv_SE" << poi(6, -pi / 2, -1) << 1 << "( (" + minus + "pi)/2 ; " + minus + "1 )";
+    QTest::newRow("-e, Swedish") << "sv_SE" << poi(6, -2.718281828459045, 0) << 1 << "( " + minus + "e ; 0 )";
+    QTest::newRow("-2pi, Swedish") << "sv_SE" << poi(6, -2 * pi, 0) << 1 << "( " + minus + "2pi ; 0 )";
+    QTest::newRow("-root 2 / 2, Swedish") << "sv_SE" << poi(6, -root2 / 2, 0) << 1 << "( (" + minus + "sr(2))/2 ; 0 )";
+    QTest::newRow("-1, Swedish") << "sv_SE" << poi(6, -1, 0) << 1 << "( " + minus + "1 ; 0 )";
+    QTest::newRow("-root 2, German") << "de_DE" << poi(6, -root2, 0) << 1 << QString("( -sr(2) ; 0 )");
+}
+
+void TestPointOfInterestDisplay::exactValuesInLocales()
+{
+    QFETCH(QString, locale);
+    QFETCH(UvoPointOfInterest, point);
+    QFETCH(int, angleSystem);
+    QFETCH(QString, label);
+    NamedLocale in(locale);
+    QCOMPARE(poiLabelText(point, UvoOptionPOI(), angleSystem, true), label);
+}
+
+// The labels of points the page finds, as a teacher meets them: a root
+// that is no simple form reads as its decimal, a form only where it is the
+// number.
+void TestPointOfInterestDisplay::exactLabelsOfComputedPoints_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("near");
+    QTest::addColumn<QString>("label");
+    const QString minus = QString(QChar(0x2212));
+    auto row = [](const char *name, const char *locale, int system, const char *text, int kind, double near,
+                  const QString &label) {
+        QTest::newRow(name) << locale << system << text << kind << near << label;
+    };
+    row("root of x^2+5x+3", "en_GB", 1, "y=x^2+5x+3", 2, -0.7, "( -0.697224 , 0 )");
+    row("root of x^2+5x+3, Swedish", "sv_SE", 1, "y=x^2+5x+3", 2, -0.7, "( " + minus + "0,697224 ; 0 )");
+    row("root of x^2-3x-3", "en_GB", 1, "y=x^2-3x-3", 2, 3.79, "( 3.791288 , 0 )");
+    row("root of 3cos(2x)+1", "en_GB", 1, "y=3cos(2x)+1", 2, 5.33, "( 5.327869 , 0 )");
+    row("root of 3cos(2x)+1, degrees", "en_GB", 0, "y=3cos(2x)+1", 2, 54.7, "( 54.73561 , 0 )");
+    row("root of 3cos(2x)+1, gradians", "en_GB", 2, "y=3cos(2x)+1", 2, 60.8, "( 60.817345 , 0 )");
+    row("root of 3cos(2x)+1, gradians, Swedish", "sv_SE", 2, "y=3cos(2x)+1", 2, 60.8, "( 60,817345 ; 0 )");
+    row("root of cosh(x)-5", "en_GB", 1, "y=cosh(x)-5", 2, 2.29, "( 2.292432 , 0 )");
+    row("root of x^2-2", "en_GB", 1, "y=x^2-2", 2, 1.41, "( sr(2) , 0 )");
+    row("root of x^2-2, Swedish", "sv_SE", 1, "y=x^2-2", 2, -1.41, QString("( %1sr(2) ; 0 )").arg(minus));
+    row("maximum of sin", "en_GB", 1, "y=sin(x)", 6, 1.57, "( (pi)/2 , 1 )");
+    // 1 + cos x is 0 in doubles within 1.5e-8 of pi: the root the curve
+    // touches there lies 7e-13 off pi.
+    row("touching root of cos(x)+1", "en_GB", 1, "y=cos(x)+1", 2, 3.14, "( pi , 0 )");
+    row("touching root of cos(x)+1 at -3pi", "en_GB", 1, "y=cos(x)+1", 2, -9.42, "( -3pi , 0 )");
+    row("touching root of cos(x)+1, degrees", "en_GB", 0, "y=cos(x)+1", 2, 180, "( 180 , 0 )");
+    row("touching root of cos(x)+1, gradians", "en_GB", 2, "y=cos(x)+1", 2, 200, "( 200 , 0 )");
+    row("touching root of (x-e)^2", "en_GB", 1, "y=(x-e)^2", 2, 2.72, "( e , 0 )");
+    row("minimum of sin(x)+cos(x), degrees", "en_GB", 0, "y=sin(x)+cos(x)", 7, 225, "( 225 , -sr(2) )");
+    row("minimum of sin(x)+cos(x), degrees, Swedish", "sv_SE", 0, "y=sin(x)+cos(x)", 7, 225,
+        QString("( 225 ; %1sr(2) )").arg(minus));
+    row("minimum of sin(x)+cos(x), radians", "en_GB", 1, "y=sin(x)+cos(x)", 7, 3.93, "( (5pi)/4 , -sr(2) )");
+    row("minimum of sin(x)+cos(x), radians, Swedish", "sv_SE", 1, "y=sin(x)+cos(x)", 7, 3.93,
+        QString("( (5pi)/4 ; %1sr(2) )").arg(minus));
+    row("minimum of sin(x)+cos(x), gradians", "en_GB", 2, "y=sin(x)+cos(x)", 7, 250, "( 250 , -sr(2) )");
+    row("minimum of sin(x)+cos(x), gradians, Swedish", "sv_SE", 2, "y=sin(x)+cos(x)", 7, 250,
+        QString("( 250 ; %1sr(2) )").arg(minus));
+    row("maximum of x^3-2x", "en_GB", 1, "y=x^3-2x", 6, -0.82, "( (-sr(2)sr(3))/3 , (12sr(2)sr(3))/27 )");
+    // The inflection search ends 8e-8 off 1/sqrt(3) on this page, and its
+    // value 7e-8 off -5/9: near enough for the root form of its place, but
+    // a ninth that far off is as likely another number (one in some ten
+    // thousand lies so near a form), so the value reads as its decimal.
+    row("inflection of x^4-2x^2", "en_GB", 1, "y=x^4-2x^2", 12, 0.58, "( (sr(3))/3 , -0.556 )");
+}
+
+void TestPointOfInterestDisplay::exactLabelsOfComputedPoints()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, angleSystem);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(double, near);
+    QFETCH(QString, label);
+    const bool degrees = angleSystem == 0, gradians = angleSystem == 2;
+    TestPage page(pageOptions(angleSystem, degrees ? "0" : gradians ? "0" : "-10", degrees ? "360" : gradians ? "400" : "10",
+                              "-10", "10"),
+                  QSize(1000, 700));
+    page.addFunction(text);
+    const UvoPointOfInterest *found = nullptr;
+    for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest)
+        if (p.type == kind && (!found || std::fabs(p.px - near) < std::fabs(found->px - near)))
+            found = &p;
+    QVERIFY(found);
+    NamedLocale in(locale);
+    QCOMPARE(poiLabelText(*found, UvoOptionPOI(), angleSystem, true), label);
+}
+
+// Every exact form on a label of a monic quadratic x^2 + bx + c with whole
+// b and c (its roots, its vertex, its y intercept) is the number it stands
+// for: held against the closed form of the point to the digits of a double.
+void TestPointOfInterestDisplay::quadraticLabelsAreTheirNumbers_data()
+{
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("radians") << 1 << "en_GB";
+    QTest::newRow("degrees") << 0 << "en_GB";
+    QTest::newRow("gradians") << 2 << "en_GB";
+    QTest::newRow("degrees, Swedish") << 0 << "sv_SE";
+}
+
+void TestPointOfInterestDisplay::quadraticLabelsAreTheirNumbers()
+{
+    QFETCH(int, angleSystem);
+    QFETCH(QString, locale);
+    QStringList wrong;
+    int forms = 0;
+    for (int b = -8; b <= 8; ++b)
+        for (int c = -8; c <= 8; ++c) {
+            TestPage page(pageOptions(angleSystem, "-10", "10", "-20", "20"), QSize(1000, 700));
+            const QString text = QString("y=x^2%1%2x%3%4").arg(b < 0 ? "" : "+").arg(b).arg(c < 0 ? "" : "+").arg(c);
+            page.addFunction(text);
+            QVector<long double> ideal = {(long double)(c), -b / 2.0L, c - b * b / 4.0L, 0.0L};
+            const long double disc = (long double)(b) * b - 4.0L * c;
+            if (disc >= 0)
+                ideal << (-b - std::sqrt(disc)) / 2 << (-b + std::sqrt(disc)) / 2;
+            NamedLocale in(locale);
+            for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest) {
+                const QString label = poiLabelText(p, UvoOptionPOI(), angleSystem, true);
+                const QStringList parts = labelParts(label);
+                if (p.type == UvoPoiType::NoneFound || parts.size() != 2)
+                    continue;
+                const double values[2] = {p.px, p.py};
+                for (int k = 0; k < 2; ++k) {
+                    long double form = 0;
+                    if (parts[k] == "0" || !exactFormValue(parts[k], &form))
+                        continue;
+                    ++forms;
+                    long double closest = ideal[0];
+                    for (long double v : ideal)
+                        if (std::fabs(v - values[k]) < std::fabs(closest - values[k]))
+                            closest = v;
+                    if (!(std::fabs(double(closest - values[k])) < 1e-6
+                          && std::fabs(double(form - closest)) <= 1e-14 * std::max(1.0, std::fabs(double(closest)))))
+                        wrong << QString("%1: %2 %3 at (%4, %5)").arg(text, poiTypeName(p), label)
+                                     .arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+                }
+            }
+        }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 of %2 forms:\n").arg(wrong.size()).arg(forms) + wrong.join('\n')));
+    QVERIFY(forms > 200);
+}
+
+// The same for the monic cubics x^3 + bx^2 + cx + d with whole b, c and d,
+// whose turning points and inflection come from searches known to some
+// eight digits: a form there is the closed form of the point, or the label
+// reads the decimal. The simple forms of the places stay (the inflection
+// at -b/3, the turning points of x^3 + cx at sr(-3c)/3).
+void TestPointOfInterestDisplay::cubicLabelsAreTheirNumbers()
+{
+    QStringList wrong;
+    int forms = 0, inflectionForms = 0, inflections = 0;
+    for (int b = -4; b <= 4; ++b)
+        for (int c = -4; c <= 4; ++c)
+            for (int d = -3; d <= 3; ++d) {
+                TestPage page(pageOptions(1, "-10", "10", "-20", "20"), QSize(1000, 700));
+                auto sign = [](int v) { return QString(v < 0 ? "" : "+") + QString::number(v); };
+                const QString text = QString("y=x^3%1x^2%2x%3").arg(sign(b), sign(c), sign(d));
+                page.addFunction(text);
+                auto f = [&](long double x) { return ((x + b) * x + c) * x + d; };
+                auto slope = [&](long double x) { return (3 * x + 2 * b) * x + c; };
+                for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest) {
+                    long double x = 0;
+                    switch (p.type) {
+                    case UvoPoiType::YIntercept: x = 0; break;
+                    case UvoPoiType::XIntercept:
+                        // A whole root (a double one among them, which
+                        // Newton's steps come to no nearer than the
+                        // rounding), or Newton's steps from the place.
+                        x = std::round((long double)(p.px));
+                        if (f(x) != 0 || std::fabs(x - p.px) > 1e-6) {
+                            x = p.px;
+                            for (int k = 0; k < 8 && slope(x) != 0; ++k)
+                                x -= f(x) / slope(x);
+                        }
+                        break;
+                    case UvoPoiType::LocalMaximum:
+                    case UvoPoiType::LocalMinimum: {
+                        const long double r = std::sqrt((long double)(b * b - 3 * c));
+                        const long double x1 = (-b - r) / 3, x2 = (-b + r) / 3;
+                        x = std::fabs(x1 - p.px) < std::fabs(x2 - p.px) ? x1 : x2;
+                        break;
+                    }
+                    case UvoPoiType::Inflection: x = -b / 3.0L; break;
+                    default: continue;
+                    }
+                    const long double ideal[2] = {x, p.type == UvoPoiType::XIntercept ? 0.0L : f(x)};
+                    const QString label = poiLabelText(p, UvoOptionPOI(), 1, true);
+                    const QStringList parts = labelParts(label);
+                    if (parts.size() != 2)
+                        continue;
+                    inflections += p.type == UvoPoiType::Inflection && b % 3 != 0;
+                    for (int k = 0; k < 2; ++k) {
+                        long double form = 0;
+                        if (parts[k] == "0" || !exactFormValue(parts[k], &form))
+                            continue;
+                        ++forms;
+                        inflectionForms += k == 0 && p.type == UvoPoiType::Inflection && b % 3 != 0;
+                        if (!(std::fabs(double(form - ideal[k])) <= 1e-14 * std::max(1.0, std::fabs(double(ideal[k])))))
+                            wrong << QString("%1: %2 %3 at (%4, %5)").arg(text, poiTypeName(p), label)
+                                         .arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+                    }
+                }
+            }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 of %2 forms:\n").arg(wrong.size()).arg(forms) + wrong.join('\n')));
+    QVERIFY(inflectionForms == inflections && inflections > 100);
 }
 
 void TestPointOfInterestDisplay::normalizeAngle_data()
