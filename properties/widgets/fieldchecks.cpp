@@ -20,16 +20,13 @@ bool hasSliderLetter(const QString &text)
 // Why a count text gives no count; nullptr when it gives one.
 const char *countFault(const QString &text, int largest, const UvoConstantValues *constants)
 {
-    const bool letters = hasSliderLetter(text);
-    if (letters && !constants)
+    if (hasSliderLetter(text) && !constants)
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
     const double value = valueTextToDouble(text, constants);
     if (!std::isfinite(value))
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
-    // A count made with a slider's value is cut to its whole part, as the
-    // slider moves; one typed as a number is that number.
-    if (!letters && value != std::trunc(value))
-        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a whole number");
+    // A count is the whole part of what it reads as: 4.9 strips are 4, as
+    // a count made with a slider's value is cut to its whole part.
     const double count = std::trunc(value);
     if (count < 1.0)
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is less than 1");
@@ -84,6 +81,17 @@ QString limitOrderRefusal(const QString &minimum, const QString &maximum, const 
                                        "The %1 runs from its minimum \"%2\" to its maximum \"%3\": the minimum "
                                        "must be less than the maximum.")
         .arg(axisName, minimum, maximum);
+}
+
+QString stepRefusal(const QString &step, const QString &fieldName)
+{
+    const double value = valueTextWithoutConstants(step);
+    if (!std::isfinite(value) || value > 0.0)
+        return QString();
+    return QCoreApplication::translate("UvoFieldChecks",
+                                       "\"%1\" in \"%2\" cannot be used: a step must be more than 0, or the "
+                                       "axis has no numbers. Type a step above 0 (2, 0.5, 1/4, pi/2).")
+        .arg(step, fieldName);
 }
 
 void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message)
