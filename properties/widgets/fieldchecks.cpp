@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "foundation/numbertext.h"
 #include "foundation/valuetext.h"
 #include "properties/widgets/fieldtext.h"
 
@@ -92,6 +93,24 @@ QString stepRefusal(const QString &step, const QString &fieldName)
                                        "\"%1\" in \"%2\" cannot be used: a step must be more than 0, or the "
                                        "axis has no numbers. Type a step above 0 (2, 0.5, 1/4, pi/2).")
         .arg(step, fieldName);
+}
+
+QString axisDegreeRefusal(const QString &text, const QString &fieldName, int angleSystem)
+{
+    if (angleSystem != 1 && angleSystem != 2)
+        return QString();
+    const QString plain = plainNumberText(text).trimmed();
+    if (!plain.endsWith(QChar(0x00B0)) && !plain.endsWith(QLatin1Char('`')))
+        return QString();
+    const double inUnit = valueTextToDouble(text, nullptr, angleSystem);
+    if (!std::isfinite(inUnit) || std::isnan(valueTextWithoutConstants(text)))
+        return QString();
+    const QString unit = angleSystem == 1 ? QCoreApplication::translate("UvoFieldChecks", "radians")
+                                          : QCoreApplication::translate("UvoFieldChecks", "gradians");
+    return QCoreApplication::translate("UvoFieldChecks",
+                                       "\"%1\" in \"%2\" cannot be used: the page measures angles in %3, and an "
+                                       "axis reads its numbers in them. Type %4 for %1.")
+        .arg(text.trimmed(), fieldName, unit, formatNumber(inUnit, 6));
 }
 
 void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message)

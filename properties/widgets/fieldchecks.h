@@ -36,6 +36,13 @@ QString limitOrderRefusal(const QString &minimum, const QString &maximum, const 
 // no numbers.
 QString stepRefusal(const QString &step, const QString &fieldName);
 
+// What a form says of an axis limit or step that ends in a degree sign
+// (or the degree cue) on a page in radians or gradians (`angleSystem` 1
+// or 2): an axis reads its numbers in the page's unit, where 45° would be
+// 45 radians. The message gives the angle in the page's unit. Empty on a
+// page in degrees and for any other text.
+QString axisDegreeRefusal(const QString &text, const QString &fieldName, int angleSystem);
+
 // Focuses the field with its text selected and opens the form window's
 // message box ("valueTextMessage") with the message.
 void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message);

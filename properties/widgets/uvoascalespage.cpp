@@ -219,8 +219,20 @@ bool UvoAScalesPage::acceptTyping()
         if (field.edit->isEnabled() && !acceptValueTexts(this, {field}, false))
             return false;
     }
+    // A degree sign names an angle, which an axis on a page in radians or
+    // gradians would read as a number of the page's own unit.
+    for (const UvoValueField &field : fields) {
+        if (!field.edit->isEnabled() || !options)
+            continue;
+        const QString refusal = axisDegreeRefusal(field.edit->text(), field.name, options->AngleSystem);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, field.edit, refusal);
+            return false;
+        }
+    }
     // A step of 0 or less would leave the axis without numbers.
-    for (const auto &[field, name] : {std::pair{xRange.major, x + tr("Major")}, std::pair{yRange.major, y + tr("Major")}}) {
+    for (const auto &[field, name] :
+         {std::pair{xRange.major, x + tr("Major")}, std::pair{yRange.major, y + tr("Major")}}) {
         if (!field->isEnabled())
             continue;
         const QString refusal = stepRefusal(field->text(), name);
