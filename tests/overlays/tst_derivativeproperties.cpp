@@ -157,6 +157,10 @@ private slots:
         QVERIFY(delta->isEnabled());
         QCOMPARE(page.tangents.line(0)->style, 1);
         QCOMPARE(dialog.previewText(), QStringLiteral("(tri)/(trix) x^2 @(x = 1 trix = 1)"));
+        // The place and step as they are read.
+        child<QLineEdit>(&dialog, "at")->setText(QStringLiteral("3 / 4"));
+        child<QLineEdit>(&dialog, "delta")->setText(QStringLiteral("- pi / 2"));
+        QCOMPARE(dialog.previewText(), QStringLiteral("(tri)/(trix) x^2 @(x = 3/4 trix = -pi/2)"));
         const QImage secantPicture = dialogPicture(&dialog);
         const QRect frame = child<QFrame>(&dialog, "frame")->geometry().adjusted(3, 3, -3, -3);
         QVERIFY(!inkBox(tangentPicture, frame).isNull());
