@@ -867,6 +867,54 @@ private slots:
         QCOMPARE(y.Major, yBefore.Major);
     }
 
+    // Quick Entry's maximum with a degree sign is refused when the page's
+    // buttons say radians or gradians (it was read as 180 radians), the
+    // message giving the angle in that unit; in degrees it is taken.
+    void quickEntryMaximumInDegrees_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("says");  // empty: taken
+        QTest::newRow("degrees") << 0 << "en_US" << "";
+        QTest::newRow("radians") << 1 << "en_US" << "Type 3.141593 for 180\u00b0.";
+        QTest::newRow("radians Swedish") << 1 << "sv_SE" << "Type 3,141593 for 180\u00b0.";
+        QTest::newRow("gradians") << 2 << "en_US" << "Type 200 for 180\u00b0.";
+    }
+    void quickEntryMaximumInDegrees()
+    {
+        QFETCH(int, system);
+        QFETCH(QString, locale);
+        QFETCH(QString, says);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        UvoGraphWidget graph;
+        graph.options.planeOptions.AngleSystem = system;
+        graph.options.planeOptions.x.Max = QStringLiteral("10");
+        UvoGraphProperties5 dialog(&graph);
+        dialog.show();
+        selectPage(&dialog, QStringLiteral("Quick Entry"));
+        auto *edit = child<QLineEdit>(dialog.current(), "xMax");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeKeys(edit, QStringLiteral("180\u00b0"));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::mouseClick(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (says.isEmpty()) {
+            QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(graph.options.planeOptions.x.Max, QStringLiteral("180\u00b0"));
+            return;
+        }
+        QVERIFY(finished.isEmpty() && box && box->isVisible());
+        QVERIFY2(box->text().contains(says), qPrintable(box->text()));
+        QCOMPARE(edit->selectedText(), QStringLiteral("180\u00b0"));
+        box->close();
+        dialog.reject();
+        QCOMPARE(graph.options.planeOptions.x.Max, QStringLiteral("10"));
+    }
+
     // Limits typed the wrong way round, or equal, are refused with a
     // message where they are typed (they were taken, and x from 5 to 2
     // showed as 5 to 6.6), and the page is not left; limits left to the
