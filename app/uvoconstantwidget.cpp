@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -162,13 +163,18 @@ bool UvoConstantWidget::readNumber(const QLineEdit *edit, double &number)
     return true;
 }
 
-void UvoConstantWidget::refuse(QLineEdit *edit, const QString &fieldName, double shown)
+void UvoConstantWidget::refuse(QLineEdit *edit, const QString &fieldName)
 {
-    // The field shows the value again, and the message says what was
-    // typed and what may be typed.
-    const QString typed = edit->text();
-    edit->setText(formatNumber(shown));
-    showValueTextMessage(edit, valueTextRefusal(typed, fieldName, false));
+    // The field keeps what was typed, selected, as every other field does
+    // (the constant keeps its value until a number is typed), and the
+    // message says what was typed and what may be typed. The message
+    // taking the focus finishes the editing again: it is said once.
+    const QString message = valueTextRefusal(edit->text(), fieldName, false);
+    const auto *box = edit->window()->findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+    if (box && box->isVisible() && box->text() == message)
+        return;
+    edit->selectAll();
+    showValueTextMessage(edit, message);
 }
 
 void UvoConstantWidget::loadWidget()
@@ -222,7 +228,7 @@ void UvoConstantWidget::valueChanged()
         return;
     double v = 0.0;
     if (!readNumber(m_value, v)) {
-        refuse(m_value, m_constant->name(), m_constant->value);
+        refuse(m_value, m_constant->name());
         return;
     }
     // A field left as it was changes nothing (it finishes its editing
@@ -240,7 +246,7 @@ void UvoConstantWidget::deltaChanged()
         return;
     double v = 0.0;
     if (!readNumber(m_delta, v)) {
-        refuse(m_delta, tr("\u0394%1").arg(m_constant->name()), m_constant->delta());
+        refuse(m_delta, tr("\u0394%1").arg(m_constant->name()));
         return;
     }
     m_constant->setDelta(v);

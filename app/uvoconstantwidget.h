@@ -67,10 +67,10 @@ private:
     // a value text without slider letters), or false when it does not read
     // whole as a finite number.
     static bool readNumber(const QLineEdit *edit, double &number);
-    // Refuses the text of a field: it shows `shown` again, and a message
-    // over the window names the text and the field and says what may be
-    // typed.
-    void refuse(QLineEdit *edit, const QString &fieldName, double shown);
+    // Refuses the text of a field: it keeps the text, selected, and a
+    // message over the window names the text and the field and says what
+    // may be typed.
+    void refuse(QLineEdit *edit, const QString &fieldName);
     void applySliderPosition(int position);
 
     QLabel *m_name = nullptr;

@@ -25,6 +25,7 @@ struct ValueParts
     char symbols[8] = {};                   // 'p' (pi), 'e', 'a', 'b', 'c', 'd', 'm'
     int symbolCount = 0;
     bool decimal = false;                   // a number holds a decimal point
+    bool degrees = false;                   // a degree sign or cue ends the text
 
     bool has(char symbol) const { return std::find(symbols, symbols + symbolCount, symbol) != symbols + symbolCount; }
     bool hasConstant() const
@@ -127,6 +128,7 @@ bool readParts(QStringView text, ValueParts &parts)
         skipBlanks();
     }
     if (p < end && (*p == QLatin1Char('`') || *p == QChar(0x00B0))) {
+        parts.degrees = true;
         ++p;
         skipBlanks();
     }
@@ -149,8 +151,9 @@ double decimalValue(const QVarLengthArray<char, 32> &digits)
 
 // The value of the parts: pi, e and the constants (in the order met)
 // multiply, then the signed number (1 without one), then the denominator
-// divides.
-double partsValue(const ValueParts &parts, const UvoConstantValues *constants)
+// divides. A value marked in degrees is that angle in the unit of
+// `angleSystem` (0 degrees, 1 radians, 2 gradians).
+double partsValue(const ValueParts &parts, const UvoConstantValues *constants, int angleSystem = 0)
 {
     double num = parts.negative ? -1.0 : 1.0;
     if (!parts.number.isEmpty()) {
@@ -172,7 +175,22 @@ double partsValue(const ValueParts &parts, const UvoConstantValues *constants)
             if (parts.symbols[i] != 'p' && parts.symbols[i] != 'e')
                 factor *= constants->constantValue(QLatin1Char(parts.symbols[i]));
     }
-    return factor * num / den;
+    const double value = factor * num / den;
+    if (!parts.degrees)
+        return value;
+    // 45 degrees is pi/4 to the last digit: the quarter first, then pi.
+    if (angleSystem == 1)
+        return value / 180.0 * 3.141592653589793;
+    if (angleSystem == 2)
+        return value * 10.0 / 9.0;
+    return value;
+}
+
+// 0 with no symbol and no degree mark: a side of a sum that leaves the
+// other side's unit as it is.
+bool isPlainZero(const ValueParts &parts)
+{
+    return !parts.degrees && parts.symbolCount == 0 && partsValue(parts, nullptr) == 0.0;
 }
 
 // A whole number of digits that fits an int; false otherwise.
@@ -237,10 +255,48 @@ constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
-double valueTextToDouble(const QString &text, const UvoConstantValues *constants)
+double valueTextToDouble(const QString &text, const UvoConstantValues *constants, int angleSystem)
 {
     ValueParts parts;
-    return readParts(text, parts) ? partsValue(parts, constants) : NotANumber;
+    return readParts(text, parts) ? partsValue(parts, constants, angleSystem) : NotANumber;
+}
+
+QString shownValueText(const QString &text)
+{
+    ValueParts parts;
+    if (!readParts(text, parts))
+        return text;
+    const QString point = QLocale().decimalPoint();
+    const auto number = [&point](const QVarLengthArray<char, 32> &digits) {
+        QString n;
+        for (const char c : digits) {
+            if (c == '.')
+                n += point;
+            else if (c != '-')
+                n += QLatin1Char(c);
+        }
+        if (n.startsWith(point))
+            n.prepend(QLatin1Char('0'));
+        if (n.endsWith(point))
+            n.chop(point.size());
+        return n;
+    };
+    const bool negativeDenominator = !parts.denominator.isEmpty() && parts.denominator.front() == '-';
+    QString t;
+    if (parts.negative != negativeDenominator)
+        t += QLatin1Char('-');
+    t += number(parts.number);
+    // In the order the exact forms write them, where no two letters in a
+    // row name a Greek letter ("ep", "de").
+    for (const char symbol : {'p', 'e', 'a', 'b', 'c', 'd', 'm'}) {
+        if (parts.has(symbol))
+            t += symbol == 'p' ? QStringLiteral("pi") : QString(QLatin1Char(symbol));
+    }
+    if (!parts.denominator.isEmpty())
+        t += QLatin1Char('/') + number(parts.denominator);
+    if (parts.degrees)
+        t += QChar(0x00B0);
+    return t;
 }
 
 double valueTextWithoutConstants(const QString &text)
@@ -359,13 +415,23 @@ double UvoValueText::toDouble() const
     return valueTextToDouble(text);
 }
 
-bool UvoValueText::add(const QString &other, const UvoConstantValues *constants)
+bool UvoValueText::add(const QString &other, const UvoConstantValues *constants, int angleSystem)
 {
     ValueParts own, theirs;
     if (!readParts(text, own) || !readParts(other, theirs)) {
         text.clear();
         return false;
     }
+    // An angle in degrees and a value in the page's unit add as values
+    // (on a page in degrees both are degrees); a 0 carries no unit.
+    const bool mixed = own.degrees != theirs.degrees && angleSystem != 0
+                       && !isPlainZero(own.degrees ? theirs : own);
+    if (mixed) {
+        const double sum = partsValue(theirs, constants, angleSystem) + partsValue(own, constants, angleSystem);
+        text = std::isfinite(sum) ? formatNumber(sum, 6) : QString();
+        return !text.isEmpty();
+    }
+    const QString mark = own.degrees || theirs.degrees ? QString(QChar(0x00B0)) : QString();
     UvoExactValue p, r;
     if (exactValue(own, p) && exactValue(theirs, r)) {
         const bool sameSymbols = p.pi == r.pi && p.e == r.e && p.a == r.a && p.b == r.b
@@ -388,7 +454,7 @@ bool UvoValueText::add(const QString &other, const UvoConstantValues *constants)
             sum.d = sp.d || sr.d;
             sum.m = sp.m || sr.m;
             sum.reduce();
-            text = sum.toText();
+            text = sum.toText() + mark;
             return true;
         }
     }
@@ -397,7 +463,7 @@ bool UvoValueText::add(const QString &other, const UvoConstantValues *constants)
         text.clear();
         return false;
     }
-    text = formatNumber(sum, 6);
+    text = formatNumber(sum, 6) + mark;
     return true;
 }
 
@@ -408,13 +474,14 @@ bool UvoValueText::multiply(int factor)
         text.clear();
         return false;
     }
+    const QString mark = parts.degrees ? QString(QChar(0x00B0)) : QString();
     UvoExactValue v;
     if (exactValue(parts, v) && v.denominator != 0) {
         const qint64 product = qint64(v.numerator) * factor;
         if (fitsInt(product)) {
             v.numerator = int(product);
             v.reduce();
-            text = v.toText();
+            text = v.toText() + mark;
             return true;
         }
     }
@@ -423,7 +490,7 @@ bool UvoValueText::multiply(int factor)
         text.clear();
         return false;
     }
-    text = formatNumber(product, 6);
+    text = formatNumber(product, 6) + mark;
     return true;
 }
 

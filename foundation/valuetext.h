@@ -18,10 +18,16 @@ public:
     // with the same pi, e and constant symbols (or one of them is 0),
     // else the decimal sum, with the constants' values when given (else
     // their letters count as 1). False, and an empty text, when either is
-    // not read whole by valueTextToDouble or the sum is not finite.
-    bool add(const QString &other, const UvoConstantValues *constants = nullptr);
-    // The text becomes factor times the value; false (empty text) when the
-    // text is not read whole or the product is not finite.
+    // not read whole by valueTextToDouble or the sum is not finite. Two
+    // angles in degrees add to one in degrees (with its sign); an angle in
+    // degrees and a value in the page's unit (`angleSystem`, as for
+    // valueTextToDouble) add to the decimal sum in the page's unit, except
+    // on a page in degrees, where both are degrees, and where one side is
+    // a plain 0.
+    bool add(const QString &other, const UvoConstantValues *constants = nullptr, int angleSystem = 0);
+    // The text becomes factor times the value (keeping a degree sign);
+    // false (empty text) when the text is not read whole or the product
+    // is not finite.
     bool multiply(int factor);
     // The text, or with showAsTime the value in hours as a clock time.
     QString displayText() const;
@@ -44,7 +50,16 @@ public:
 // read whole ("sqrt(3)", "3^(1/2)", "e^2", "2/3pi", "1e3", "pi-1", "-",
 // "3/", "p", an empty text) reads as NaN, never as another number, and so
 // does a decimal too large or too small for a double.
-double valueTextToDouble(const QString &text, const UvoConstantValues *constants = nullptr);
+// A degree sign names an angle: on a page in radians or gradians
+// (`angleSystem` 1 or 2; 0 is degrees) it reads as that angle in the
+// page's unit, so "45°" is pi/4 in radians and 50 in gradians.
+double valueTextToDouble(const QString &text, const UvoConstantValues *constants = nullptr, int angleSystem = 0);
+
+// A value text as it is read, in the keystroke text that labels, previews
+// and tables typeset: "3 / 4" is "3/4", "2 pi" is "2pi", "- PI / 2" is
+// "-pi/2", "2*e" is "2e", "45`" is "45°", a decimal point is the
+// locale's. A text that is not read whole comes back as it is.
+QString shownValueText(const QString &text);
 
 // As valueTextToDouble, but the slider letters a, b, c, d and m are no
 // part of the value: a text that names one reads as NaN. For the texts of

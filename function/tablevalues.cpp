@@ -5,6 +5,7 @@
 #include "foundation/numbertext.h"
 #include "foundation/valuetext.h"
 #include "function/planemapping.h"
+#include "function/uvoconstantset.h"
 
 #include <cmath>
 
@@ -31,6 +32,34 @@ int rowsFromTexts(const QString &minimum, const QString &maximum, const QString 
     return int(rows);
 }
 
+// An axis text as the axis reads it, for a table that starts or steps
+// with it: the axis reads a degree sign as no part of a number, so the
+// text loses it (a table on a page in radians would read "90°" as pi/2);
+// `unreadable` where the axis reads no number.
+QString axisValueText(const QString &text, const QString &unreadable)
+{
+    if (std::isnan(valueTextWithoutConstants(text)))
+        return unreadable;
+    QString shown = shownValueText(text);
+    if (shown.endsWith(QChar(0x00B0)))
+        shown.chop(1);
+    return shown;
+}
+
+// An axis minimum as the axis reads it, 0 where it reads no number (an
+// empty limit, "1e3", "5a"): the axis draws from there.
+QString axisStartText(const QString &minimum)
+{
+    return axisValueText(minimum, QStringLiteral("0"));
+}
+
+// An axis step as the axis reads it; one that does not read stays, and
+// the table's rows after the first read "Undefined".
+QString axisStepText(const QString &step)
+{
+    return axisValueText(step, step);
+}
+
 } // namespace
 
 QString UvoFunction5::tableStartText()
@@ -38,8 +67,8 @@ QString UvoFunction5::tableStartText()
     const int k = kind();
     if (!options.plotAsPoints) {
         switch (k) {
-        case UvoFunctionKind::Explicit: return plane ? plane->xMinimumText() : QStringLiteral("0");
-        case UvoFunctionKind::XOfY: return plane ? plane->yMinimumText() : QStringLiteral("0");
+        case UvoFunctionKind::Explicit: return plane ? axisStartText(plane->xMinimumText()) : QStringLiteral("0");
+        case UvoFunctionKind::XOfY: return plane ? axisStartText(plane->yMinimumText()) : QStringLiteral("0");
         case UvoFunctionKind::Polar:
         case UvoFunctionKind::PolarAngle:
         case UvoFunctionKind::Parametric: return domain.startText;
@@ -66,11 +95,18 @@ QString UvoFunction5::tableStartText()
 
 QString UvoFunction5::tableStepText() const
 {
-    if (options.plotAsPoints)
-        return options.pointStepText;
+    if (options.plotAsPoints) {
+        // The table steps as the points do: a step that reads as a value
+        // text above 0 stays as typed ("pi/4", "b/2"); any other ("1e3",
+        // "sqrt(2)", "-2", "0") is the step the points take, in full.
+        const double typed = valueTextToDouble(options.pointStepText, options.constants);
+        if (std::isfinite(typed) && typed > 0.0)
+            return options.pointStepText;
+        return formatNumber(pointStep(), 15);
+    }
     switch (kind()) {
-    case UvoFunctionKind::Explicit: return plane ? plane->xMajorStepText() : QStringLiteral("1");
-    case UvoFunctionKind::XOfY: return plane ? plane->yMajorStepText() : QStringLiteral("1");
+    case UvoFunctionKind::Explicit: return plane ? axisStepText(plane->xMajorStepText()) : QStringLiteral("1");
+    case UvoFunctionKind::XOfY: return plane ? axisStepText(plane->yMajorStepText()) : QStringLiteral("1");
     case UvoFunctionKind::Polar: {
         // 30 degrees in the plane's angle unit.
         const int system = plane ? plane->angleSystem() : UvoRadians;

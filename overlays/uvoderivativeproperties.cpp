@@ -15,6 +15,7 @@
 
 #include "document/base/uvooptionderivative.h"
 #include "document/base/uvooverlaypage.h"
+#include "foundation/valuetext.h"
 #include "overlays/overlaydialogsupport.h"
 #include "overlays/uvoderivativelist.h"
 #include "properties/widgets/fieldtext.h"
@@ -207,11 +208,12 @@ void UvoDerivativeProperties::setAsDefault()
 QString UvoDerivativeProperties::previewText() const
 {
     const QString f = previewFunctionText(m_firstFunction->currentText());
-    const QString x = m_at->text();
+    // The place and step as they are read ("3 / 4" as 3/4, "2 pi" as 2pi).
+    const QString x = shownValueText(m_at->text());
     if (m_tangent->isChecked() && !m_secant->isChecked())
         return QStringLiteral("d/dx ") + f + QStringLiteral(" @(x = ") + x + QStringLiteral(")");
     return QStringLiteral("(tri)/(trix) ") + f + QStringLiteral(" @(x = ") + x + QStringLiteral(" trix = ")
-           + m_delta->text() + QStringLiteral(")");
+           + shownValueText(m_delta->text()) + QStringLiteral(")");
 }
 
 void UvoDerivativeProperties::paintEvent(QPaintEvent *event)

@@ -304,8 +304,10 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
     secondFunctionResolved = g != nullptr;
     functionText = f ? m_functionText.text(*f, constants) : QString();
     secondFunctionText = g ? m_secondFunctionText.text(*g, constants) : QString();
-    fromValue = valueTextToDouble(fromText, constants);
-    toValue = valueTextToDouble(toText, constants);
+    // A bound in degrees is that angle in the page's unit.
+    const int angles = page && page->plane() ? page->plane()->angleSystem() : 0;
+    fromValue = valueTextToDouble(fromText, constants, angles);
+    toValue = valueTextToDouble(toText, constants, angles);
     integralValue = 0.0;
     area = 0.0;
     scratchPolygon.clear();
@@ -321,8 +323,8 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
             integralValue = std::numeric_limits<double>::quiet_NaN();
             area = integralValue;
             areaDiffers = true;
-            lowerLabel = fromText;
-            upperLabel = toText;
+            lowerLabel = shownValueText(fromText);
+            upperLabel = shownValueText(toText);
         }
         return;
     }
@@ -380,8 +382,9 @@ void UvoIntegralFunction::recalculate(UvoOverlayPage *page, UvoConstantSet *cons
 
 void UvoIntegralFunction::setLimitLabels()
 {
-    lowerLabel = fromText;
-    upperLabel = toText;
+    // The bounds as they were read, in the label's keystroke text.
+    lowerLabel = shownValueText(fromText);
+    upperLabel = shownValueText(toText);
     if (usesConstant(QString())) {
         lowerLabel = formatNumber(fromValue, 6);
         upperLabel = formatNumber(toValue, 6);

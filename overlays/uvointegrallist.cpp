@@ -3,6 +3,7 @@
 #include "equation/expressiontext.h"
 #include "foundation/numbertext.h"
 #include "foundation/recordstream.h"
+#include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
 #include "overlays/overlayrecords.h"
 
@@ -99,9 +100,9 @@ QString UvoIntegralList::integralLabelText(int index, UvoConstantSet *constants)
     if (!i)
         return QString();
     if (i->lowerLabel.isEmpty())
-        i->lowerLabel = i->fromText;
+        i->lowerLabel = shownValueText(i->fromText);
     if (i->upperLabel.isEmpty())
-        i->upperLabel = i->toText;
+        i->upperLabel = shownValueText(i->toText);
     if (i->hasSecondFunction && i->functionResolved && i->secondFunctionResolved)
         return twoFunctionLabel(index, separator, constants);
     return oneFunctionLabel(index, separator, constants);

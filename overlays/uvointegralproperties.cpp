@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "document/base/uvooverlaypage.h"
+#include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
 #include "overlays/integralmethods.h"
 #include "overlays/overlaydialogsupport.h"
@@ -344,8 +346,13 @@ void UvoIntegralProperties::setAsDefault()
 QString UvoIntegralProperties::previewText() const
 {
     const int second = m_secondFunction->currentIndex() >= 0 ? comboData(m_secondFunction, XAxisData) : XAxisData;
-    QString text = QStringLiteral("int(") + m_lowBound->text() + QLatin1Char(',') + m_highBound->text()
-                   + QStringLiteral(") ") + previewFunctionText(m_firstFunction->currentText());
+    // The bounds as they are read, apart in every locale: where the
+    // decimal point is a comma the bounds are parted by ';', as on the
+    // integral's label.
+    const QChar separator = QLocale().decimalPoint() == QLatin1String(".") ? QLatin1Char(',') : QLatin1Char(';');
+    QString text = QStringLiteral("int(") + shownValueText(m_lowBound->text()) + separator
+                   + shownValueText(m_highBound->text()) + QStringLiteral(") ")
+                   + previewFunctionText(m_firstFunction->currentText());
     if (second >= 0)
         text += QStringLiteral("- [") + previewFunctionText(m_secondFunction->currentText()) + QLatin1Char(']');
     text += QStringLiteral("   dx");

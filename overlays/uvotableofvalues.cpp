@@ -9,6 +9,7 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
 #include "function/uvoconstantset.h"
+#include "function/planemapping.h"
 #include "function/uvofunction5.h"
 #include "overlays/overlayrecords.h"
 #include "overlays/tablelayout.h"
@@ -266,12 +267,16 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constan
     // steps would lead to from it: its cells read "Undefined". A slider's
     // letter is read as the slider's value, as the page's other overlays
     // read it.
+    // A start or step in degrees is that angle in the unit the function
+    // takes.
     const UvoPoint none(UvoNoValue, UvoNoValue);
+    const int angles = f->plane ? f->plane->angleSystem() : int(UvoRadians);
     bool stepped = counted;
     for (int i = 0; i < rows; ++i) {
-        const double t = stepped ? valueTextToDouble(v.text, constants) : std::nan("");
+        const double t = stepped ? valueTextToDouble(v.text, constants, angles) : std::nan("");
         const UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
-        const QString input = stepped ? v.displayText() : undefinedWord();
+        // The input as it is read ("3 / 4" is 3/4, not 3 ÷ 4).
+        const QString input = stepped ? shownValueText(v.displayText()) : undefinedWord();
         switch (kind) {
         case UvoFunctionKind::Explicit:
         case UvoFunctionKind::PolarAngle:
@@ -291,7 +296,7 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constan
         default:
             break;
         }
-        stepped = v.add(increment, constants);
+        stepped = v.add(increment, constants, angles);
     }
     valid = true;
 }

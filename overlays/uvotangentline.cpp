@@ -100,9 +100,11 @@ bool UvoTangentLine::isProperSecant() const
 void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *constants)
 {
     constexpr double eps = std::numeric_limits<double>::epsilon();
-    const double x = valueTextToDouble(xText, constants);
+    // A place or step in degrees is that angle in the function's unit.
+    const int angles = function.plane ? function.plane->angleSystem() : int(UvoRadians);
+    const double x = valueTextToDouble(xText, constants, angles);
     touchPoint = UvoPoint(x, tangentValueAt(function, x));
-    xLabel = constants ? fmt(x) : xText;
+    xLabel = constants ? fmt(x) : shownValueText(xText);
     const QString e = m_expression.text(function, constants);
     // The slope with a bound on its error: only the digits the bound
     // leaves true are written, and a slope without one true digit is none.
@@ -110,7 +112,7 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
     if (style == 0) {
         s = tangentSlope(function, x);
     } else if (style == 1) {
-        const double x2 = valueTextToDouble(stepText, constants) + x;
+        const double x2 = valueTextToDouble(stepText, constants, angles) + x;
         secondPoint = UvoPoint(x2, tangentValueAt(function, x2));
         const double d = x2 - x;
         if (d == 0.0) {
@@ -121,7 +123,7 @@ void UvoTangentLine::computeLine(const UvoFunction5 &function, UvoConstantSet *c
                           / std::fabs(d)
                     + 4.0 * eps * std::fabs(s.value);
         }
-        stepLabel = constants ? fmt(d) : stepText;
+        stepLabel = constants ? fmt(d) : shownValueText(stepText);
     }
     double shownSlope = std::nan("");
     QString m = trueDigitsText(s.value, s.error, 6, &shownSlope);

@@ -985,6 +985,11 @@ QString UvoAxis5::shownValue(const QString &valueText) const
     shown.showAsTime = options.ShowAsTime;
     shown.use24HourTime = options.Use24HourTime;
     shown.showSeconds = options.ShowSeconds;
+    // A step typed with a degree sign keeps it through the sums that make
+    // the numbers; the axis writes plain numbers, and a degree scale adds
+    // its own sign.
+    if (shown.text.endsWith(QChar(0x00B0)))
+        shown.text.chop(1);
     return shown.displayText();
 }
 

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "document/uvographwidget.h"
 #include "foundation/painthelpers.h"
@@ -257,6 +258,16 @@ bool UvoGQuickEntryPage::acceptTyping()
 {
     if (!acceptValueTexts(this, {{xMax, tr("x Max")}, {yMax, tr("y Max")}}, false))
         return false;
+    // A degree sign names an angle, which an axis on a page in radians or
+    // gradians (as the page's buttons now say) would read in that unit.
+    const int angles = chosenAngleSystem(degrees, radians, graph ? graph->options.planeOptions.AngleSystem : 0);
+    for (const auto &[edit, name] : {std::pair{xMax, tr("x Max")}, std::pair{yMax, tr("y Max")}}) {
+        const QString refusal = axisDegreeRefusal(edit->text(), name, angles);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, edit, refusal);
+            return false;
+        }
+    }
     // The minimum follows the maximum and the slider: a maximum at or below
     // the minimum it gives (a negative one, or 0) would turn the axis round.
     for (const auto &[edit, minimum, name] : {std::tuple{xMax, xMinText, tr("x axis")},

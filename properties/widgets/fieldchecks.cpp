@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "foundation/numbertext.h"
 #include "foundation/valuetext.h"
 #include "properties/widgets/fieldtext.h"
 
@@ -20,16 +21,13 @@ bool hasSliderLetter(const QString &text)
 // Why a count text gives no count; nullptr when it gives one.
 const char *countFault(const QString &text, int largest, const UvoConstantValues *constants)
 {
-    const bool letters = hasSliderLetter(text);
-    if (letters && !constants)
+    if (hasSliderLetter(text) && !constants)
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
     const double value = valueTextToDouble(text, constants);
     if (!std::isfinite(value))
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a number");
-    // A count made with a slider's value is cut to its whole part, as the
-    // slider moves; one typed as a number is that number.
-    if (!letters && value != std::trunc(value))
-        return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is not a whole number");
+    // A count is the whole part of what it reads as: 4.9 strips are 4, as
+    // a count made with a slider's value is cut to its whole part.
     const double count = std::trunc(value);
     if (count < 1.0)
         return QT_TRANSLATE_NOOP("UvoFieldChecks", "it is less than 1");
@@ -84,6 +82,35 @@ QString limitOrderRefusal(const QString &minimum, const QString &maximum, const 
                                        "The %1 runs from its minimum \"%2\" to its maximum \"%3\": the minimum "
                                        "must be less than the maximum.")
         .arg(axisName, minimum, maximum);
+}
+
+QString stepRefusal(const QString &step, const QString &fieldName)
+{
+    const double value = valueTextWithoutConstants(step);
+    if (!std::isfinite(value) || value > 0.0)
+        return QString();
+    return QCoreApplication::translate("UvoFieldChecks",
+                                       "\"%1\" in \"%2\" cannot be used: a step must be more than 0, or the "
+                                       "axis has no numbers. Type a step above 0 (2, 0.5, 1/4, pi/2).")
+        .arg(step, fieldName);
+}
+
+QString axisDegreeRefusal(const QString &text, const QString &fieldName, int angleSystem)
+{
+    if (angleSystem != 1 && angleSystem != 2)
+        return QString();
+    const QString plain = plainNumberText(text).trimmed();
+    if (!plain.endsWith(QChar(0x00B0)) && !plain.endsWith(QLatin1Char('`')))
+        return QString();
+    const double inUnit = valueTextToDouble(text, nullptr, angleSystem);
+    if (!std::isfinite(inUnit) || std::isnan(valueTextWithoutConstants(text)))
+        return QString();
+    const QString unit = angleSystem == 1 ? QCoreApplication::translate("UvoFieldChecks", "radians")
+                                          : QCoreApplication::translate("UvoFieldChecks", "gradians");
+    return QCoreApplication::translate("UvoFieldChecks",
+                                       "\"%1\" in \"%2\" cannot be used: the page measures angles in %3, and an "
+                                       "axis reads its numbers in them. Type %4 for %1.")
+        .arg(text.trimmed(), fieldName, unit, formatNumber(inUnit, 6));
 }
 
 void showFieldRefusal(QWidget *form, QLineEdit *field, const QString &message)

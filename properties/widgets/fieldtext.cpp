@@ -85,9 +85,16 @@ QString valueTextRefusal(const QString &typed, const QString &fieldName, bool sl
                                                           "a, b, c, d or m (5a).")
                       : QT_TRANSLATE_NOOP("UvoFieldText", "Type a number (2, -1.5), a fraction (3/4) or a "
                                                           "multiple of pi or e (2pi, -pi/2, 3e/4).");
-    return QCoreApplication::translate("UvoFieldText", "\"%1\" in \"%2\" cannot be read: %3. %4")
-        .arg(typed, fieldName, QCoreApplication::translate("UvoFieldText", why),
-             QCoreApplication::translate("UvoFieldText", mayBeTyped));
+    QString refusal = QCoreApplication::translate("UvoFieldText", "\"%1\" in \"%2\" cannot be read: %3. %4")
+                          .arg(typed, fieldName, QCoreApplication::translate("UvoFieldText", why),
+                               QCoreApplication::translate("UvoFieldText", mayBeTyped));
+    // A number with a power of ten is one the field can take as a decimal.
+    const double decimal = typedNumberToDouble(typed);
+    if (std::isfinite(decimal))
+        refusal += QLatin1Char(' ')
+                   + QCoreApplication::translate("UvoFieldText", "Type %1 for %2.")
+                         .arg(formatNumber(decimal, 15), typed.trimmed());
+    return refusal;
 }
 
 void showValueTextMessage(QWidget *over, const QString &refusal)

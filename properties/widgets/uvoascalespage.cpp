@@ -219,6 +219,28 @@ bool UvoAScalesPage::acceptTyping()
         if (field.edit->isEnabled() && !acceptValueTexts(this, {field}, false))
             return false;
     }
+    // A degree sign names an angle, which an axis on a page in radians or
+    // gradians would read as a number of the page's own unit.
+    for (const UvoValueField &field : fields) {
+        if (!field.edit->isEnabled() || !options)
+            continue;
+        const QString refusal = axisDegreeRefusal(field.edit->text(), field.name, options->AngleSystem);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, field.edit, refusal);
+            return false;
+        }
+    }
+    // A step of 0 or less would leave the axis without numbers.
+    for (const auto &[field, name] :
+         {std::pair{xRange.major, x + tr("Major")}, std::pair{yRange.major, y + tr("Major")}}) {
+        if (!field->isEnabled())
+            continue;
+        const QString refusal = stepRefusal(field->text(), name);
+        if (!refusal.isEmpty()) {
+            showFieldRefusal(this, field, refusal);
+            return false;
+        }
+    }
     // Limits typed the wrong way round (or equal) would be turned into
     // another range without a word.
     for (const auto &[range, name] : {std::pair{&xRange, tr("x Axis")}, std::pair{&yRange, tr("y Axis")}}) {

@@ -188,7 +188,9 @@ private slots:
         emit edit->editingFinished();
         QCOMPARE(c->value, 2.5);
         QCOMPARE(c->delta(), 0.25);
-        QCOMPARE(edit->text(), valueField ? QStringLiteral("2.5") : QStringLiteral("0.25"));
+        // The typed text stays, selected, to be put right.
+        QCOMPARE(edit->text(), QStringLiteral("2x+"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("2x+"));
         QCOMPARE(changed.count(), 0);
 
         edit->setText(QStringLiteral("pi/2"));
@@ -204,7 +206,7 @@ private slots:
     // 1000 (it was 35.337664, 13 times e, while the field showed 1e3), and
     // "-", "3/" and "5/" are no numbers (they were -1, 3 and 5). A text
     // that is not read is refused with the message the value fields give,
-    // and the field shows the constant again. In an English, a German and
+    // and the field keeps the text, selected. In an English, a German and
     // a Swedish locale.
     void typedNumbersAreReadWholeOrRefused_data()
     {
@@ -258,9 +260,17 @@ private slots:
             QVERIFY(box->text().contains("Type a number (2, -1.5), a fraction (3/4) or a multiple of pi or e"));
             QCOMPARE(a->value, 2.5);
             QCOMPARE(a->delta(), 0.25);
-            QCOMPARE(edit->text(), formatNumber(valueField ? 2.5 : 0.25));
+            // The field keeps what was typed, selected, as every other
+            // field does (it snapped back to the old value, and the typed
+            // text was lost).
+            QCOMPARE(edit->text(), typed);
+            QCOMPARE(edit->selectedText(), typed);
             QCOMPARE(changed.count(), 0);
             box->close();
+            // Typed again right, it is taken.
+            typeKeys(edit, QStringLiteral("3"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(valueField ? a->value : a->delta(), 3.0);
         } else {
             QVERIFY(!box || !box->isVisible());
             QCOMPARE(valueField ? a->value : a->delta(), number);

@@ -1403,6 +1403,65 @@ private slots:
                                                    "Undefined", "1.414214", "1"}));
     }
 
+    void aTableStepInDegreesIsThatAngleOnAnyPage_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en", "sv"}) {
+            QTest::addRow("radians %s", locale) << int(UvoRadians) << QString::fromLatin1(locale);
+            QTest::addRow("gradians %s", locale) << int(UvoGradians) << QString::fromLatin1(locale);
+        }
+    }
+    void aTableStepInDegreesIsThatAngleOnAnyPage()
+    {
+        // On a page in radians or gradians the teacher types the table's
+        // step as 45° (it was read as 45 radians): the table steps by an
+        // eighth of a turn, shows its inputs in degrees as typed, and reads
+        // "Undefined" at the quarter turns where cos is 0.
+        QFETCH(int, system);
+        QFETCH(QString, locale);
+        setLocale(locale);
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English)); });
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, system);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=1/(cos(x))")));
+        const double k = system == UvoGradians ? M_PI / 200 : 1.0;
+        placeTableAt(w.get(), pixelOf(w.get(), page, 0.5, 1 / std::cos(0.5 * k)));
+        QCOMPARE(page->tables->count(), 1);
+        UvoTableOfValues *table = page->tables->table(0);
+        w->collection->repaint();
+        QCoreApplication::processEvents();
+        onNextDialog([](QDialog *dialog) {
+            auto *automatic = dialog->findChild<QCheckBox *>(QStringLiteral("Automatic"));
+            QVERIFY(automatic && automatic->isChecked());
+            automatic->click();
+            const std::pair<const char *, QString> entries[] = {{"startFrom", QStringLiteral("0")},
+                                                                {"increment", QStringLiteral("45\u00b0")},
+                                                                {"count", QStringLiteral("9")}};
+            for (const auto &[name, text] : entries) {
+                auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY(edit);
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+            }
+        });
+        const QPoint onTable(qRound(table->screenRect.center().x() * w->collection->viewZoom),
+                             qRound(table->screenRect.center().y() * w->collection->viewZoom));
+        chooseFromMenuAt(w.get(), onTable, QStringLiteral("Edit Table Properties..."));
+        QCoreApplication::processEvents();
+        QVERIFY(!table->automatic);
+        QStringList places{"0"}, values;
+        for (int i = 1; i <= 8; ++i)
+            places << QString::number(45 * i) + QChar(0x00B0);
+        const double root = std::sqrt(2.0);
+        for (const double v : {1.0, root, 0.0, -root, -1.0, -root, 0.0, root, 1.0})
+            values << (v == 0.0 ? QStringLiteral("Undefined") : formatNumber(v, 6));
+        QCOMPARE(table->firstColumn, places);
+        QCOMPARE(table->secondColumn, values);
+    }
+
     void movedLinesInQuickEntryKeepTheirPointsAndColours()
     {
         // The teacher types three lines in Quick Entry and clicks a point on
@@ -2198,7 +2257,8 @@ private slots:
         QCOMPARE(opened->tangents->line(0)->xText, QStringLiteral("+pi"));
         QVERIFY(qAbs(opened->tangents->line(0)->slope - 2 * M_PI) < 1e-5);
         const UvoTableOfValues *t = opened->tables->table(0);
-        QCOMPARE(t->firstColumn, QStringList({"PI", "3pi/2", "2pi"}));
+        // The first input as it is read: "PI" is pi.
+        QCOMPARE(t->firstColumn, QStringList({"pi", "3pi/2", "2pi"}));
         QCOMPARE(t->secondColumn, QStringList({"3.141593", "4.712389", "6.283185"}));
         const UvoMarkedPoint *p = opened->markedPoints->point(0);
         QVERIFY(p->valid);

@@ -413,7 +413,8 @@ private slots:
         QTest::newRow("0,5 + 0,5") << "0,5" << "0,5" << "1" << true;
         QTest::newRow("2 pi + pi") << "2 pi" << "pi" << "3pi" << true;
         QTest::newRow("- pi / 2 + pi") << "- pi / 2" << "pi" << "pi/2" << true;
-        QTest::newRow("45 degrees + 15 degrees") << "45\u00b0" << "15`" << "60" << true;
+        QTest::newRow("45 degrees + 15 degrees") << "45\u00b0" << "15`" << "60\u00b0" << true;
+        QTest::newRow("0 + 15 degrees") << "0" << "15\u00b0" << "15\u00b0" << true;
         QTest::newRow("2*pi + pi/2") << "2*pi" << "pi/2" << "5pi/2" << true;
         QTest::newRow("+a/2 + a/2") << "+a/2" << "a/2" << "1a" << true;
         QTest::newRow("minus sign") << "\u22121,5" << "1" << "-0.5" << true;
@@ -430,6 +431,97 @@ private slots:
         UvoValueText v(own);
         QCOMPARE(v.add(other), written);
         QCOMPARE(v.text, sum);
+    }
+
+    // A degree sign names an angle, whatever the page's unit: 45° is pi/4
+    // on a page in radians and 50 on one in gradians, never 45 of them.
+    void readsDegreesInThePagesUnit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<double>("value");
+        const double pi = 3.141592653589793;
+        QTest::newRow("45° in degrees") << "45\u00b0" << 0 << 45.0;
+        QTest::newRow("45° in radians") << "45\u00b0" << 1 << pi / 4;
+        QTest::newRow("45° in gradians") << "45\u00b0" << 2 << 50.0;
+        QTest::newRow("cue 90` in radians") << "90`" << 1 << pi / 2;
+        QTest::newRow("-180 ° in radians") << "-180 \u00b0" << 1 << -pi;
+        QTest::newRow("360° in gradians") << "360\u00b0" << 2 << 400.0;
+        QTest::newRow("30° in gradians") << "30\u00b0" << 2 << 100.0 / 3;
+        QTest::newRow("Swedish −22,5° in radians") << "\u221222,5\u00b0" << 1 << -pi / 8;
+        QTest::newRow("no sign in radians") << "45" << 1 << 45.0;
+        QTest::newRow("pi/4 in radians") << "pi/4" << 1 << pi / 4;
+        QTest::newRow("no sign in gradians") << "45" << 2 << 45.0;
+    }
+    void readsDegreesInThePagesUnit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angleSystem);
+        QFETCH(double, value);
+        QCOMPARE(valueTextToDouble(text, nullptr, angleSystem), value);
+    }
+
+    // A table's start and step in degrees on a page in another unit: the
+    // rows stay in degrees while both are, and a step in the page's unit
+    // from a start in degrees goes on in the page's unit.
+    void addsDegreesInThePagesUnit_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("degrees + degrees in radians") << "45\u00b0" << "15\u00b0" << 1 << "60\u00b0";
+        QTest::newRow("degrees + 0 in radians") << "45\u00b0" << "0" << 1 << "45\u00b0";
+        QTest::newRow("degrees + radians") << "90\u00b0" << "pi/2" << 1 << "3.141593";
+        QTest::newRow("radians + degrees") << "1" << "45`" << 1 << "1.785398";
+        QTest::newRow("degrees + gradians") << "45\u00b0" << "50" << 2 << "100";
+        QTest::newRow("degrees + number in degrees") << "45\u00b0" << "15" << 0 << "60\u00b0";
+    }
+    void addsDegreesInThePagesUnit()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        QFETCH(int, angleSystem);
+        QFETCH(QString, sum);
+        UvoValueText v(own);
+        QVERIFY(v.add(other, nullptr, angleSystem));
+        QCOMPARE(v.text, sum);
+    }
+
+    // A value is shown as it is read, in the keystroke text that labels,
+    // previews and table cells typeset: never "3 / 4" (a division sign
+    // between 3 and 4) or "2 pi" with a blank the integral's bounds break on.
+    void showsValueTextsAsRead_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("3 / 4") << "en_US" << "3 / 4" << "3/4";
+        QTest::newRow("2 pi") << "en_US" << "2 pi" << "2pi";
+        QTest::newRow("- PI / 2") << "en_US" << "- PI / 2" << "-pi/2";
+        QTest::newRow("2*pi") << "en_US" << "2*pi" << "2pi";
+        QTest::newRow("+pi") << "en_US" << "+pi" << "pi";
+        QTest::newRow("e pi") << "en_US" << "e pi" << "pie";
+        QTest::newRow("d e: no delta") << "en_US" << "2 d e" << "2ed";
+        QTest::newRow("3/-4") << "en_US" << "3/-4" << "-3/4";
+        QTest::newRow("45 degrees") << "en_US" << "45 \u00b0" << "45\u00b0";
+        QTest::newRow("cue") << "en_US" << "90`" << "90\u00b0";
+        QTest::newRow("comma in English") << "en_US" << "0,5" << "0.5";
+        QTest::newRow(".5") << "en_US" << ".5" << "0.5";
+        QTest::newRow("point in Swedish") << "sv_SE" << "2.5" << "2,5";
+        QTest::newRow("Swedish minus") << "sv_SE" << "\u22121,5 / 2" << "-1,5/2";
+        QTest::newRow("not read") << "en_US" << "sqrt(3)" << "sqrt(3)";
+        QTest::newRow("plain") << "en_US" << "-10" << "-10";
+    }
+    void showsValueTextsAsRead()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(shownValueText(text), shown);
+        // What is shown reads as the same value.
+        QCOMPARE(valueTextToDouble(shownValueText(text)), valueTextToDouble(text));
     }
 
     // A decimal sum takes the constants' values when they are given.
@@ -463,7 +555,7 @@ private slots:
         QTest::newRow("PI/2 * 3") << "PI/2" << 3 << "3pi/2" << true;
         QTest::newRow("0,5 * 3") << "0,5" << 3 << "1.5" << true;
         QTest::newRow("blank 2 * -1") << " 2" << -1 << "-2" << true;
-        QTest::newRow("90 degrees * 2") << "90 \u00b0" << 2 << "180" << true;
+        QTest::newRow("90 degrees * 2") << "90 \u00b0" << 2 << "180\u00b0" << true;
         QTest::newRow("infinite") << "1/0" << 2 << "" << false;
         QTest::newRow("1e3") << "1e3" << 2 << "" << false;
     }

@@ -1,5 +1,6 @@
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
 #include "function/uvofunction5.h"
 #include "testfunctions.h"
 
@@ -62,24 +63,30 @@ void TestTableValues::unusableAxisTexts_data()
     QTest::addColumn<QString>("maximum");
     QTest::addColumn<QString>("step");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("start");
 
-    QTest::newRow("typed as multiples of pi") << "-2pi" << "2pi" << "pi/2" << 9;
-    QTest::newRow("zero step") << "-10" << "10" << "0" << 13;
-    QTest::newRow("unreadable step") << "-10" << "10" << "step" << 13;
-    QTest::newRow("power of ten step") << "-10" << "10" << "1e3" << 13;
+    QTest::newRow("typed as multiples of pi") << "-2pi" << "2pi" << "pi/2" << 9 << "-2pi";
+    QTest::newRow("zero step") << "-10" << "10" << "0" << 13 << "-10";
+    QTest::newRow("unreadable step") << "-10" << "10" << "step" << 13 << "-10";
+    QTest::newRow("power of ten step") << "-10" << "10" << "1e3" << 13 << "-10";
     // The limits are read as the axis reads them, which draws from 0 where
-    // a limit does not read (1e3 counted to 35.3, 13 times e).
-    QTest::newRow("unreadable limit") << "left" << "10" << "1" << 11;
-    QTest::newRow("power of ten limit") << "-10" << "1e3" << "1" << 11;
-    QTest::newRow("slider letter limit") << "-10" << "5a" << "1" << 11;
+    // a limit does not read (1e3 counted to 35.3, 13 times e), and the
+    // table starts there (it read "Undefined" from an empty x Min).
+    QTest::newRow("unreadable limit") << "left" << "10" << "1" << 11 << "0";
+    QTest::newRow("power of ten minimum") << "1e3" << "10" << "1" << 11 << "0";
+    QTest::newRow("slider letter minimum") << "-5a" << "10" << "1" << 11 << "0";
+    QTest::newRow("power of ten limit") << "-10" << "1e3" << "1" << 11 << "-10";
+    QTest::newRow("slider letter limit") << "-10" << "5a" << "1" << 11 << "-10";
     // The forms a value text takes, read as written.
-    QTest::newRow("blanks") << "- 2 pi" << "2 pi" << "pi / 2" << 9;
-    QTest::newRow("star and capitals") << "-2*PI" << "2*pi" << "PI/2" << 9;
-    QTest::newRow("plus signs") << "+2" << "+10" << "+1" << 9;
-    QTest::newRow("minus sign and comma") << "\u22122,5" << "2,5" << "0,5" << 11;
-    QTest::newRow("degree signs") << "-90\u00b0" << "90\u00b0" << "30\u00b0" << 7;
-    QTest::newRow("negative step") << "-10" << "10" << "-1" << 13;
-    QTest::newRow("too many rows") << "-10" << "10" << "0.00001" << 13;
+    // The first row is shown as it is read, and the axis reads a degree
+    // sign as no part of its number.
+    QTest::newRow("blanks") << "- 2 pi" << "2 pi" << "pi / 2" << 9 << "-2pi";
+    QTest::newRow("star and capitals") << "-2*PI" << "2*pi" << "PI/2" << 9 << "-2pi";
+    QTest::newRow("plus signs") << "+2" << "+10" << "+1" << 9 << "2";
+    QTest::newRow("minus sign and comma") << "\u22122,5" << "2,5" << "0,5" << 11 << "-2.5";
+    QTest::newRow("degree signs") << "-90\u00b0" << "90\u00b0" << "30\u00b0" << 7 << "-90";
+    QTest::newRow("negative step") << "-10" << "10" << "-1" << 13 << "-10";
+    QTest::newRow("too many rows") << "-10" << "10" << "0.00001" << 13 << "-10";
 }
 
 void TestTableValues::unusableAxisTexts()
@@ -95,6 +102,9 @@ void TestTableValues::unusableAxisTexts()
     f.options.equationText = "y=x";
     f.compile();
     QTEST(f.tableRowCount(), "rows");
+    // The first row is where the axis starts.
+    QTEST(f.tableStartText(), "start");
+    QVERIFY(!f.tableStepText().contains(QChar(0x00B0)));
 }
 
 void TestTableValues::pointsMode()
@@ -129,6 +139,23 @@ void TestTableValues::pointsMode()
     g.compile();
     g.sampledSections.push_back(buffer);
     QCOMPARE(g.tableStartText(), QString("3"));
+
+    // The table steps as the points do: a step the points read as a
+    // typed number ("1e3" is a point every 1000) or as an expression is
+    // that step, where the table once read "Undefined" after its first
+    // row; a negative or zero step is the one the points take.
+    const struct
+    {
+        const char *typed;
+        const char *step;
+    } steps[] = {{"1e3", "1000"}, {"2,5E-1", "0.25"}, {"-2", "2"},
+                 {"0", "1"}, {"pi/4", "pi/4"}, {"2 pi", "2 pi"}, {"\u22120,5", "0.5"}};
+    for (const auto &step : steps) {
+        UvoFunction5 h = f;
+        h.options.pointStepText = QString::fromUtf8(step.typed);
+        QCOMPARE(h.tableStepText(), QString::fromUtf8(step.step));
+        QCOMPARE(valueTextToDouble(h.tableStepText()), h.pointStep());
+    }
 
     // No visible sample: no rows.
     for (UvoCurveSample &s : f.sampledSections.front().samples)

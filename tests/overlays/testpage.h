@@ -106,3 +106,14 @@ public:
     UvoMarkedPointList points;
     UvoTableOfValuesList tables;
 };
+
+// The value a typed text gives on a page in the angle system (0 degrees,
+// 1 radians, 2 gradians), from its value in degrees: a text that ends in
+// a degree sign names an angle, which a page in another unit reads in its
+// own (45° is pi/4 in radians, 50 in gradians); any other text is as it is.
+inline double inAngleSystem(const QString &typed, double value, int system)
+{
+    if (!typed.trimmed().endsWith(QChar(0x00B0)) && !typed.trimmed().endsWith(QLatin1Char('`')))
+        return value;
+    return system == 1 ? value / 180.0 * 3.141592653589793 : system == 2 ? value * 10.0 / 9.0 : value;
+}

@@ -53,7 +53,7 @@ private slots:
     // A place and a secant's step are taken only as the numbers they say:
     // one the line could not read is refused where it is typed, with a
     // message saying what may be typed and the line as it was after
-    // Cancel; one it can read places the line there. In both angle units.
+    // Cancel; one it can read places the line there. In every angle unit.
     void typedPlaceAndStepAreReadOrRefused_data() { addTypedValueRows(); }
     void typedPlaceAndStepAreReadOrRefused()
     {
@@ -67,7 +67,7 @@ private slots:
             const char *name;
             int style;
         } fields[] = {{"at", "at", 0}, {"at", "at", 1}, {"delta", "delta", 1}};
-        for (const int system : {0, 1}) {
+        for (const int system : {0, 1, 2}) {
             UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
             options.AngleSystem = system;
             for (const auto &field : fields) {
@@ -88,10 +88,12 @@ private slots:
                 }
                 QVERIFY2(message.isEmpty(), qPrintable(message));
                 QCOMPARE(at ? line->xText : line->stepText, typed);
+                // An angle in degrees is read in the page's unit.
+                const double read = inAngleSystem(typed, value, system);
                 line->recalculate(&page, page.constants());
-                QCOMPARE(line->touchPoint.x, at ? value : 1.0);
+                QCOMPARE(line->touchPoint.x, at ? read : 1.0);
                 if (field.style == 1)
-                    QCOMPARE(line->secondPoint.x, at ? value + 1 : 1 + value);
+                    QCOMPARE(line->secondPoint.x, at ? read + 1 : 1 + read);
             }
         }
     }
@@ -155,6 +157,10 @@ private slots:
         QVERIFY(delta->isEnabled());
         QCOMPARE(page.tangents.line(0)->style, 1);
         QCOMPARE(dialog.previewText(), QStringLiteral("(tri)/(trix) x^2 @(x = 1 trix = 1)"));
+        // The place and step as they are read.
+        child<QLineEdit>(&dialog, "at")->setText(QStringLiteral("3 / 4"));
+        child<QLineEdit>(&dialog, "delta")->setText(QStringLiteral("- pi / 2"));
+        QCOMPARE(dialog.previewText(), QStringLiteral("(tri)/(trix) x^2 @(x = 3/4 trix = -pi/2)"));
         const QImage secantPicture = dialogPicture(&dialog);
         const QRect frame = child<QFrame>(&dialog, "frame")->geometry().adjusted(3, 3, -3, -3);
         QVERIFY(!inkBox(tangentPicture, frame).isNull());

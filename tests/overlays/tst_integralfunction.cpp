@@ -1,5 +1,6 @@
 // Integrals as page overlays: resolution of functions, bounds and
 // divisions, results and labels, hit tests, moves and drawing.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
 #include "overlays/integralmethods.h"
@@ -87,6 +88,10 @@ private slots:
     void againstTheYAxis();
     void betweenTwoFunctions();
     void labelText();
+    void labelShowsTheBoundsAsRead_data();
+    void labelShowsTheBoundsAsRead();
+    void boundInDegreesIsThatAngle_data();
+    void boundInDegreesIsThatAngle();
     void labelKeepsTheDifferential();
     void dragAndMove();
     void usesConstant();
@@ -219,7 +224,7 @@ void TestIntegralFunction::typedBounds()
     QFETCH(double, low);
     QFETCH(double, high);
     const bool read = !std::isnan(low) && !std::isnan(high);
-    for (const int system : {0, 1}) {
+    for (const int system : {0, 1, 2}) {
         UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
         options.AngleSystem = system;
         TestPage page(options, QSize(1000, 700));
@@ -245,10 +250,13 @@ void TestIntegralFunction::typedBounds()
             }
             QVERIFY(i->valid);
             QVERIFY(!i->polygons.isEmpty());
-            QCOMPARE(i->fromValue, low);
-            QCOMPARE(i->toValue, high);
+            // A bound in degrees is that angle in the page's unit.
+            const double lowRead = inAngleSystem(from, low, system);
+            const double highRead = inAngleSystem(to, high, system);
+            QCOMPARE(i->fromValue, lowRead);
+            QCOMPARE(i->toValue, highRead);
             // Every method is exact on a line.
-            QVERIFY2(closeTo(i->integralValue, (high * high - low * low) / 2, 1e-9),
+            QVERIFY2(closeTo(i->integralValue, (highRead * highRead - lowRead * lowRead) / 2, 1e-9),
                      qPrintable(QString::number(i->integralValue, 'g', 17)));
         }
     }
@@ -1208,6 +1216,72 @@ void TestIntegralFunction::labelText()
     page.integrals.integral(0)->lowerLabel.clear();
     page.integrals.integralLabelText(0, page.constants());
     QCOMPARE(page.integrals.integral(0)->lowerLabel, QString("-1"));
+}
+
+// The label writes each bound as it was read: "3 / 4" once read 0.75 but
+// was typeset as 3 − 4, and "2 pi" broke the bounds apart ("from −10 to
+// 2 π)x dx"). In English and in Swedish, where ';' parts the bounds.
+void TestIntegralFunction::labelShowsTheBoundsAsRead_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("3 / 4") << "en_US" << "-10" << "3 / 4" << "int(-10,(3)/(4))x";
+    QTest::newRow("2 pi") << "en_US" << "-10" << "2 pi" << "int(-10,2\u03c0)x";
+    QTest::newRow("- pi / 2, 2*pi") << "en_US" << "- pi / 2" << "2*pi" << "int(-(\u03c0)/(2),2\u03c0)x";
+    QTest::newRow("degrees") << "en_US" << "0" << "45 \u00b0" << "int(0,45\u00b0)x";
+    QTest::newRow("Swedish 3 / 4") << "sv_SE" << "\u221210" << "3 / 4" << "int(-10;(3)/(4))x";
+    QTest::newRow("Swedish 0,5, 2 pi") << "sv_SE" << "0,5" << "2 pi" << "int(0,5;2\u03c0)x";
+    QTest::newRow("Swedish 0.5") << "sv_SE" << "0.5" << "PI" << "int(0,5;\u03c0)x";
+}
+
+void TestIntegralFunction::labelShowsTheBoundsAsRead()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, start);
+    const DefaultLocale inLocale(locale);
+    for (const int system : {0, 1, 2}) {
+        UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        UvoIntegralFunction *i = addIntegral(page, page.addFunction("y=x"), from, to);
+        QVERIFY(i->valid);
+        const QString label = page.integrals.integralLabelText(0, page.constants());
+        QVERIFY2(label.startsWith(start), qPrintable(label));
+    }
+}
+
+// A bound typed in degrees is that angle in the page's unit: the integral
+// of y = 1 from 0 to 45° read 45 on a page in radians.
+void TestIntegralFunction::boundInDegreesIsThatAngle_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("degrees") << 0 << "45\u00b0" << "45";
+    QTest::newRow("radians") << 1 << "45\u00b0" << "0.785398";
+    QTest::newRow("gradians") << 2 << "45\u00b0" << "50";
+    QTest::newRow("radians, cue") << 1 << "180`" << "3.141593";
+    QTest::newRow("radians, no sign") << 1 << "45" << "45";
+}
+
+void TestIntegralFunction::boundInDegreesIsThatAngle()
+{
+    QFETCH(int, system);
+    QFETCH(QString, to);
+    QFETCH(QString, figure);
+    UvoOptionPlane5 options = viewOptions("-10", "100", "-10", "10");
+    options.AngleSystem = system;
+    TestPage page(options, QSize(1000, 700));
+    const int f = page.addFunction("y=1");
+    for (const int method : {0, 1, 5}) {
+        UvoIntegralFunction *i = addIntegral(page, f, "0", to, method);
+        QVERIFY(i->valid);
+        QCOMPARE(page.integrals.integralValueText(int(page.integrals.count()) - 1, page.constants()), figure);
+    }
 }
 
 void TestIntegralFunction::labelKeepsTheDifferential()

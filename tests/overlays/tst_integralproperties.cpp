@@ -53,7 +53,7 @@ private slots:
     // A bound is taken only as the number it says: one the integral could
     // not read is refused where it is typed, with a message saying what
     // may be typed, the dialog open and the integral as it was; one it can
-    // read is stored and read as its true value. In both angle units.
+    // read is stored and read as its true value. In every angle unit.
     void typedBoundsAreReadOrRefused_data() { addTypedValueRows(); }
     void typedBoundsAreReadOrRefused()
     {
@@ -66,7 +66,7 @@ private slots:
             const char *field;
             const char *name;
         } bounds[] = {{"lowBound", "from"}, {"highBound", "to"}};
-        for (const int system : {0, 1}) {
+        for (const int system : {0, 1, 2}) {
             UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
             options.AngleSystem = system;
             for (const auto &bound : bounds) {
@@ -88,27 +88,35 @@ private slots:
                 }
                 QVERIFY2(message.isEmpty(), qPrintable(message));
                 QCOMPARE(low ? integral->fromText : integral->toText, typed);
+                // An angle in degrees is read in the page's unit.
+                const double read = inAngleSystem(typed, value, system);
                 integral->recalculate(&page, page.constants());
-                const double from = low ? value : 0.0, to = low ? 1.0 : value;
+                const double from = low ? read : 0.0, to = low ? 1.0 : read;
                 QVERIFY2(closeTo(integral->integralValue, (to * to - from * from) / 2, 1e-9),
                          qPrintable(QString::number(integral->integralValue, 'g', 17)));
             }
         }
     }
 
-    // Divisions are a number of strips the methods take: a whole number
-    // from 1 to 10000, or a slider letter times a number. Another text is
-    // refused where it is typed, with the largest count in the message,
-    // and the integral keeps its own; the exact method has no strips and
-    // takes any. In English and with a decimal comma.
+    // Divisions are a number of strips the methods take: the whole part of
+    // what the text reads as (4.9 gives 4 strips), from 1 to 10000, also a
+    // slider letter times a number. A text that does not read ("1e1",
+    // "sqrt(100)") or gives no strip is refused where it is typed, with the
+    // largest count in the message, and the integral keeps its own; the
+    // exact method has no strips and takes any. In English and with a
+    // decimal comma.
     void typedDivisionsAreTakenOrRefused_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("method");
         QTest::addColumn<int>("strips"); // 0: refused
-        for (const char *text : {"20000", "10001", "1000000", "1e3", "1e1", "0.2a", "0", "-3", "2.5", "2,5", "xyz",
-                                 "", "sqrt(100)", "pi"})
+        for (const char *text : {"20000", "10001", "1000000", "1e3", "1e1", "0.2a", "0", "0.9", "-3", "xyz", "",
+                                 "sqrt(100)"})
             QTest::addRow("left %s", *text ? text : "empty") << QString::fromLatin1(text) << "styleLeft" << 0;
+        QTest::newRow("left 4.9") << "4.9" << "styleLeft" << 4;
+        QTest::newRow("left 2,5") << "2,5" << "styleLeft" << 2;
+        QTest::newRow("left pi") << "pi" << "styleLeft" << 3;
+        QTest::newRow("Simpson 10000.5") << "10000.5" << "styleSimpsonsRule" << 10000;
         QTest::newRow("Simpson 50000") << "50000" << "styleSimpsonsRule" << 0;
         QTest::newRow("left 12") << "12" << "styleLeft" << 12;
         QTest::newRow("left 10000") << "10000" << "styleLeft" << 10000;
@@ -309,6 +317,48 @@ private slots:
         const QRect blankFrame = child<QFrame>(&none, "frame")->geometry();
         QVERIFY(inkBox(blank, blankFrame.adjusted(3, 3, -3, -3)).isNull());
         none.accept();
+    }
+
+    // The preview writes the bounds as they are read, apart in every
+    // locale: in Swedish, 10 and 190 were typeset as the one lower bound
+    // "10,190", and "3 / 4" as 3 − 4.
+    void previewShowsTheBoundsAsRead_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("preview");
+        QTest::newRow("English") << "en_US" << "10" << "190" << "int(10,190) x   dx";
+        QTest::newRow("Swedish") << "sv_SE" << "10" << "190" << "int(10;190) x   dx";
+        QTest::newRow("German") << "de_DE" << "10" << "190" << "int(10;190) x   dx";
+        QTest::newRow("3 / 4, 2 pi") << "en_US" << "3 / 4" << "2 pi" << "int(3/4,2pi) x   dx";
+        QTest::newRow("Swedish 3 / 4, 2 pi") << "sv_SE" << "3 / 4" << "2 pi" << "int(3/4;2pi) x   dx";
+        QTest::newRow("Swedish decimals") << "sv_SE" << "\u22120,5" << "1.5" << "int(-0,5;1,5) x   dx";
+    }
+    void previewShowsTheBoundsAsRead()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, preview);
+        QImage pictures[2];
+        for (const bool typedLocale : {false, true}) {
+            const DefaultLocale inLocale(typedLocale ? locale : QStringLiteral("en_US"));
+            DialogPage page;
+            UvoIntegralFunction *integral = setUp(page, {"y = x"}, 0);
+            integral->fromText = from;
+            integral->toText = to;
+            UvoIntegralProperties dialog(&page);
+            if (typedLocale)
+                QCOMPARE(dialog.previewText(), preview);
+            const QImage picture = dialogPicture(&dialog, QSize(620, 560));
+            const QRect frame = child<QFrame>(&dialog, "frame")->geometry().adjusted(3, 3, -3, -3);
+            pictures[typedLocale] = picture.copy(frame);
+            dialog.reject();
+        }
+        // Whole bounds look the same in every locale.
+        if (!from.contains(QLatin1Char(',')) && !to.contains(QLatin1Char('.')) && !from.contains(QChar(0x2212)))
+            QVERIFY(pictures[0] == pictures[1]);
     }
 
     void setAsDefaultAndCancel()

@@ -6,6 +6,7 @@
 #include "common/trigclosedforms.h"
 #include "common/uvotest.h"
 #include "foundation/numbertext.h"
+#include "foundation/valuetext.h"
 #include "overlays/tabletexts.h"
 #include "samplers.h"
 #include "testpage.h"
@@ -84,6 +85,9 @@ private slots:
     void flipAndColour();
     void hitAndDrag();
     void copyAndAssign();
+    void automaticTableStartsWhereTheAxisDoes_data();
+    void automaticTableStartsWhereTheAxisDoes();
+    void pointsTableStepsAsThePoints();
 };
 
 void TestTableOfValues::entriesOfTypedRange()
@@ -225,16 +229,21 @@ void TestTableOfValues::typedStartsAndSteps_data()
                        << QList<double>{2 * M_E, 4 * M_E, 6 * M_E};
     // Every start and step the dialog takes is added to (the second row
     // once read "Undefined").
-    QTest::newRow("+2") << "+2" << "1" << QStringList{"+2", "3", "4"} << QList<double>{4.0, 6.0, 8.0};
-    QTest::newRow("PI, PI/2") << "PI" << "PI/2" << QStringList{"PI", "3pi/2", "2pi"}
+    // Each input is shown as it is read: "2 pi" is 2π, "3 / 4" is ¾.
+    QTest::newRow("+2") << "+2" << "1" << QStringList{"2", "3", "4"} << QList<double>{4.0, 6.0, 8.0};
+    QTest::newRow("PI, PI/2") << "PI" << "PI/2" << QStringList{"pi", "3pi/2", "2pi"}
                               << QList<double>{2 * M_PI, 3 * M_PI, 4 * M_PI};
-    QTest::newRow("blank 2, 0,5") << " 2" << "0,5" << QStringList{" 2", "2.5", "3"}
+    QTest::newRow("blank 2, 0,5") << " 2" << "0,5" << QStringList{"2", "2.5", "3"}
                                   << QList<double>{4.0, 5.0, 6.0};
-    QTest::newRow("2 pi, - pi / 2") << "2 pi" << "- pi / 2" << QStringList{"2 pi", "3pi/2", "pi"}
+    QTest::newRow("2 pi, - pi / 2") << "2 pi" << "- pi / 2" << QStringList{"2pi", "3pi/2", "pi"}
                                     << QList<double>{4 * M_PI, 3 * M_PI, 2 * M_PI};
-    QTest::newRow("degrees") << "45\u00b0" << "15`" << QStringList{"45\u00b0", "60", "75"}
+    // Angles in degrees, which a page in radians or gradians reads in its
+    // own unit (the values are those of a page in degrees).
+    QTest::newRow("degrees") << "45\u00b0" << "15`" << QStringList{"45\u00b0", "60\u00b0", "75\u00b0"}
                              << QList<double>{90.0, 120.0, 150.0};
-    QTest::newRow("minus sign") << "\u22121,5" << "3 / 4" << QStringList{"\u22121,5", "-0.75", "0"}
+    QTest::newRow("3 / 4") << "3 / 4" << "1 / 4" << QStringList{"3/4", "1", "5/4"}
+                           << QList<double>{1.5, 2.0, 2.5};
+    QTest::newRow("minus sign") << "\u22121,5" << "3 / 4" << QStringList{"-1.5", "-0.75", "0"}
                                 << QList<double>{-3.0, -1.5, 0.0};
     QTest::newRow("1e3") << "1e3" << "1" << QStringList{"1e3", "Undefined", "Undefined"} << none3;
     QTest::newRow("step -") << "1" << "-" << QStringList{"1", "Undefined", "Undefined"}
@@ -247,7 +256,7 @@ void TestTableOfValues::typedStartsAndSteps()
     QFETCH(QString, step);
     QFETCH(QStringList, inputs);
     QFETCH(QList<double>, values);
-    for (const int system : {0, 1}) {
+    for (const int system : {0, 1, 2}) {
         UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
         options.AngleSystem = system;
         TestPage page(options, QSize(1000, 700));
@@ -260,7 +269,7 @@ void TestTableOfValues::typedStartsAndSteps()
         QCOMPARE(t->firstColumn, inputs);
         QStringList expected;
         for (double v : values)
-            expected << (std::isnan(v) ? QString("Undefined") : formatNumber(v, 6));
+            expected << (std::isnan(v) ? QString("Undefined") : formatNumber(inAngleSystem(start, v, system), 6));
         QCOMPARE(t->secondColumn, expected);
     }
 }
@@ -809,4 +818,71 @@ void TestTableOfValues::copyAndAssign()
 }
 
 UVO_TEST_MAIN(TestTableOfValues)
+
+// An automatic table reads the axis limits as the axis does: a minimum
+// that reads no number (empty, 1e3, a slider letter) is 0, where the axis
+// draws from, not a first row "Undefined"; a degree sign is no part of an
+// axis number on a page in any unit.
+void TestTableOfValues::automaticTableStartsWhereTheAxisDoes_data()
+{
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("first");
+    for (const int system : {0, 1, 2}) {
+        QTest::addRow("empty, unit %d", system) << system << "" << "0";
+        QTest::addRow("1e3, unit %d", system) << system << "1e3" << "0";
+        QTest::addRow("5a, unit %d", system) << system << "5a" << "0";
+        QTest::addRow("- 2, unit %d", system) << system << "- 2" << "-2";
+        QTest::addRow("-2 degrees, unit %d", system) << system << "-2\u00b0" << "-2";
+    }
+}
+
+void TestTableOfValues::automaticTableStartsWhereTheAxisDoes()
+{
+    QFETCH(int, system);
+    QFETCH(QString, minimum);
+    QFETCH(QString, first);
+    UvoOptionPlane5 options = viewOptions(minimum, "10", "-10", "10");
+    options.AngleSystem = system;
+    options.x.AutoMajor = false;
+    options.x.Major = QStringLiteral("1");
+    TestPage page(options, QSize(1000, 700));
+    UvoTableOfValues *t = addTable(page, page.addFunction("y=2x"), true);
+    QVERIFY(t->valid);
+    QCOMPARE(t->firstColumn.first(), first);
+    const double start = valueTextToDouble(first);
+    QCOMPARE(t->firstColumn.size(), int(10 - start) + 1);
+    for (int i = 0; i < t->firstColumn.size(); ++i) {
+        QCOMPARE(valueTextToDouble(t->firstColumn.at(i)), start + i);
+        QCOMPARE(t->secondColumn.at(i), formatNumber(2 * (start + i), 6));
+    }
+}
+
+// The automatic table of a function drawn as points steps as its points
+// do: with the step 1e3 the points stand every 1000, and the table read
+// "Undefined" after its first row.
+void TestTableOfValues::pointsTableStepsAsThePoints()
+{
+    for (const int system : {0, 1, 2}) {
+        UvoOptionPlane5 options = viewOptions("-10000", "10000", "-10000", "10000");
+        options.AngleSystem = system;
+        TestPage page(options, QSize(1000, 700));
+        const int f = page.addFunction("y=x/2");
+        page.functions[f].options.plotAsPoints = true;
+        page.functions[f].options.pointStepText = QStringLiteral("1e3");
+        page.functions[f].replot(0);
+        UvoTableOfValues *t = addTable(page, f, true);
+        QVERIFY(t->valid);
+        QVERIFY2(t->firstColumn.size() >= 19, qPrintable(QString::number(t->firstColumn.size())));
+        for (int i = 0; i < t->firstColumn.size(); ++i) {
+            const double x = valueTextToDouble(t->firstColumn.at(i));
+            QVERIFY2(std::isfinite(x), qPrintable(t->firstColumn.at(i)));
+            QCOMPARE(std::fmod(x, 1000.0), 0.0);
+            if (i > 0)
+                QCOMPARE(x - valueTextToDouble(t->firstColumn.at(i - 1)), 1000.0);
+            QCOMPARE(t->secondColumn.at(i), formatNumber(x / 2, 6));
+        }
+    }
+}
+
 #include "tst_tableofvalues.moc"

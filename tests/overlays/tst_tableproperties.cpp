@@ -81,7 +81,7 @@ private slots:
     // A start and a step are taken only as the numbers they say: one the
     // table could not read is refused where it is typed, with a message
     // saying what may be typed and the table as it was after Cancel; one it
-    // can read lists its true inputs. In both angle units.
+    // can read lists its true inputs. In every angle unit.
     void typedStartAndStepAreReadOrRefused_data() { addTypedValueRows(); }
     void typedStartAndStepAreReadOrRefused()
     {
@@ -94,7 +94,7 @@ private slots:
             const char *field;
             const char *name;
         } fields[] = {{"startFrom", "Start From"}, {"increment", "Increment"}};
-        for (const int system : {0, 1}) {
+        for (const int system : {0, 1, 2}) {
             UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
             options.AngleSystem = system;
             for (const auto &field : fields) {
@@ -116,12 +116,14 @@ private slots:
                 }
                 QVERIFY2(message.isEmpty(), qPrintable(message));
                 QCOMPARE(start ? table->start : table->increment, typed);
+                // An angle in degrees is read in the page's unit.
+                const double read = inAngleSystem(typed, value, system);
                 table->recalculate(&page, page.constants());
                 // A sum of an exact and a decimal text is written with six
                 // decimals.
-                const double second = start ? value + 1 : -5 + value;
+                const double second = start ? read + 1 : -5 + read;
                 QCOMPARE(table->secondColumn.size(), 2);
-                QCOMPARE(table->secondColumn.at(0), formatNumber(start ? 2 * value : -10, 6));
+                QCOMPARE(table->secondColumn.at(0), formatNumber(start ? 2 * read : -10, 6));
                 QVERIFY2(closeTo(valueTextToDouble(table->secondColumn.at(1)), 2 * second, 2e-6),
                          qPrintable(table->secondColumn.at(1)));
             }
@@ -207,9 +209,10 @@ private slots:
         QCOMPARE(table->options.decimalPlaces, places);
     }
 
-    // The count is a whole number of rows from 1 to the most a table
-    // lists: another text (it read 1e1 as 29 rows, pi as 3, 2.5 as 2 and
-    // sqrt(2) as none, and the table vanished) is refused where it is
+    // The count is the whole part of what the text reads as, from 1 to
+    // the most a table lists: 4.9 gives 4 rows, as it gives 4 strips. A
+    // text that does not read (it read 1e1 as 29 rows and sqrt(2) as none,
+    // and the table vanished) or gives no row is refused where it is
     // typed, with the largest count in the message. Until then a click that
     // applies the dialog keeps the table's count and rows. In English and
     // with a decimal comma.
@@ -217,9 +220,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("rows"); // 0: refused
-        for (const char *text : {"1e1", "2e1", "pi", "2.5", "2,5", "sqrt(2)", "0", "-3", "1001", "5000", "abc", "",
+        for (const char *text : {"1e1", "2e1", "sqrt(2)", "0", "0.5", "-3", "1001", "5000", "abc", "",
                                  "a", "2a"})
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text) << 0;
+        QTest::newRow("4.9") << "4.9" << 4;
+        QTest::newRow("2,5") << "2,5" << 2;
+        QTest::newRow("pi") << "pi" << 3;
+        QTest::newRow("7/2") << "7/2" << 3;
+        QTest::newRow("1000.5") << "1000.5" << 1000;
         QTest::newRow("4") << "4" << 4;
         QTest::newRow("1") << "1" << 1;
         QTest::newRow("10/2") << "10/2" << 5;

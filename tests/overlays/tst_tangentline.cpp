@@ -231,7 +231,7 @@ void TestTangentLine::typedPlaces()
     QFETCH(QString, step);
     QFETCH(double, place);
     QFETCH(double, slope);
-    for (const int system : {0, 1}) {
+    for (const int system : {0, 1, 2}) {
         UvoOptionPlane5 options = viewOptions("-10", "10", "-10", "10");
         options.AngleSystem = system;
         TestPage page(options, QSize(400, 400));
@@ -266,9 +266,12 @@ void TestTangentLine::typedPlaces()
                 }
                 continue;
             }
-            QCOMPARE(line->touchPoint.x, place);
+            // A place in degrees is that angle in the page's unit; the
+            // slope of x^2 there is twice the place.
+            const double read = inAngleSystem(x, place, system);
+            QCOMPARE(line->touchPoint.x, read);
             QVERIFY(line->lineShown);
-            const double expected = f == curve ? slope : 0.0;
+            const double expected = f == curve ? slope * read / place : 0.0;
             QVERIFY2(closeTo(line->slope, expected, 1e-6), qPrintable(QString::number(line->slope, 'g', 17)));
         }
     }

@@ -222,6 +222,24 @@ void TestAxisDrawing::degreeScaleNumbersEndInDegreeSign()
     QCOMPARE(numbers.first(), QStringLiteral("60`"));
     // What reaches the painter is the degree sign.
     QCOMPARE(drawn.device.textList().join(QString()).count(QChar(0x00B0)), 6);
+
+    // A Major step typed with a degree sign gives the same numbers, each
+    // with one sign: the sums that make them keep the step's sign, which
+    // the axis leaves to its own.
+    for (const QString &step : {QStringLiteral("60\u00b0"), QStringLiteral("60`")}) {
+        UvoAxisOptions typed = record;
+        typed.AutoMajor = false;
+        typed.Major = step;
+        DrawnAxis withSign(typed);
+        QCOMPARE(withSign.numbers(), numbers);
+        QCOMPARE(withSign.device.textList().join(QString()).count(QChar(0x00B0)), 6);
+    }
+    // On a plain scale a step with a degree sign writes plain numbers.
+    UvoAxisOptions plain = axisRecord(QStringLiteral("0"), QStringLiteral("100"));
+    plain.AutoMajor = false;
+    plain.Major = QStringLiteral("20\u00b0");
+    DrawnAxis plainDrawn(plain);
+    QCOMPARE(plainDrawn.numbers(), (QStringList{"20", "40", "60", "80", "100"}));
 }
 
 void TestAxisDrawing::numbersBelowHorizontalAxis()

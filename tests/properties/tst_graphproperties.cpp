@@ -752,13 +752,167 @@ private slots:
             QCOMPARE(y.Min, yBefore.Min);
             return;
         }
-        QVERIFY(!box);
+        // A step of 0 or less leaves the axis without numbers: refused.
+        if (field == "xMajor" && value <= 0) {
+            QVERIFY(finished.isEmpty() && dialog.isVisible());
+            QVERIFY(box && box->isVisible());
+            QVERIFY2(box->text().startsWith('"' + typed + "\" in \"" + name + "\" cannot be used: a step must be "
+                                                                                 "more than 0"),
+                     qPrintable(box->text()));
+            QCOMPARE(edit->selectedText(), typed);
+            box->close();
+            QCOMPARE(x.Major, xBefore.Major);
+            return;
+        }
+        QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const QString stored = field == "xMax" ? x.Max : field == "yMin" ? y.Min : x.Major;
         QCOMPARE(stored, typed);
         // The axis reads the text as the number it says.
         QCOMPARE(axisTextValue(stored, qQNaN()), value);
+    }
+
+    // A Major step of 0 or less was taken without a word, and the axis lost
+    // all its numbers; a degree sign on an axis of a page in radians or
+    // gradians was read as that many radians or gradians. Both are refused
+    // where they are typed, the message giving the angle in the page's
+    // unit, and so is a number with a power of ten, the message giving its
+    // decimal. In English and Swedish.
+    void axisStepsAndDegreesAreReadOrRefused_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");  // empty: taken
+        for (const char *locale : {"en_US", "sv_SE"}) {
+            const bool swedish = QByteArray(locale) == "sv_SE";
+            for (const int system : {0, 1, 2}) {
+                QTest::addRow("%s %d Major 0", locale, system)
+                    << locale << system << "xMajor" << "0" << "a step must be more than 0";
+                QTest::addRow("%s %d y Major -pi/2", locale, system)
+                    << locale << system << "yMajor" << "-pi/2" << "a step must be more than 0";
+                QTest::addRow("%s %d Major 0,5", locale, system) << locale << system << "xMajor" << "0,5" << "";
+                QTest::addRow("%s %d Max 1e3", locale, system)
+                    << locale << system << "xMax" << "1e3" << "Type 1000 for 1e3.";
+                QTest::addRow("%s %d Min 2,5E-1", locale, system)
+                    << locale << system << "xMin" << "2,5E-1"
+                    << (swedish ? "Type 0,25 for 2,5E-1." : "Type 0.25 for 2,5E-1.");
+            }
+            QTest::addRow("%s degrees Max 45\u00b0", locale) << locale << 0 << "xMax" << "45\u00b0" << "";
+            QTest::addRow("%s degrees Minor 15`", locale) << locale << 0 << "xMinor" << "15`" << "";
+            QTest::addRow("%s radians Max 45\u00b0", locale)
+                << locale << 1 << "xMax" << "45\u00b0"
+                << (swedish ? "in radians, and an axis reads its numbers in them. Type 0,785398 for 45\u00b0."
+                            : "in radians, and an axis reads its numbers in them. Type 0.785398 for 45\u00b0.");
+            QTest::addRow("%s gradians Max 45\u00b0", locale)
+                << locale << 2 << "xMax" << "45\u00b0" << "in gradians, and an axis reads its numbers in them. Type 50 for 45\u00b0.";
+            QTest::addRow("%s radians Min -90`", locale)
+                << locale << 1 << "yMin" << "-90`"
+                << (swedish ? "Type \u22121,570796 for -90`." : "Type -1.570796 for -90`.");
+            QTest::addRow("%s gradians Major 9\u00b0", locale)
+                << locale << 2 << "xMajor" << "9 \u00b0" << "Type 10 for 9 \u00b0.";
+            QTest::addRow("%s radians Major pi/4", locale) << locale << 1 << "xMajor" << "pi/4" << "";
+        }
+    }
+    void axisStepsAndDegreesAreReadOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, system);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        UvoGraphWidget graph;
+        graph.options.planeOptions.AngleSystem = system;
+        UvoAxisOptions &x = graph.options.planeOptions.x;
+        UvoAxisOptions &y = graph.options.planeOptions.y;
+        x.Min = y.Min = QStringLiteral("-100");
+        x.Max = y.Max = QStringLiteral("100");
+        x.Major = y.Major = QStringLiteral("10");
+        x.Minor = y.Minor = QStringLiteral("5");
+        x.AutoMin = x.AutoMax = x.AutoMajor = x.AutoMinor = false;
+        y.AutoMin = y.AutoMax = y.AutoMajor = y.AutoMinor = false;
+        const UvoAxisOptions xBefore = x, yBefore = y;
+        UvoGraphProperties5 dialog(&graph);
+        dialog.show();
+        selectPage(&dialog, QStringLiteral("Scales"));
+        auto *edit = child<QLineEdit>(dialog.current(), field.toLatin1().constData());
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeKeys(edit, typed);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::mouseClick(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (says.isEmpty()) {
+            QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+            QCOMPARE(finished.size(), 1);
+            return;
+        }
+        QVERIFY(finished.isEmpty() && dialog.isVisible());
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(box->text().startsWith('"' + typed.trimmed() + "\" in \"") && box->text().contains(says),
+                 qPrintable(box->text()));
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(edit->hasSelectedText());
+        box->close();
+        dialog.reject();
+        QCOMPARE(x.Min, xBefore.Min);
+        QCOMPARE(x.Max, xBefore.Max);
+        QCOMPARE(x.Major, xBefore.Major);
+        QCOMPARE(y.Min, yBefore.Min);
+        QCOMPARE(y.Major, yBefore.Major);
+    }
+
+    // Quick Entry's maximum with a degree sign is refused when the page's
+    // buttons say radians or gradians (it was read as 180 radians), the
+    // message giving the angle in that unit; in degrees it is taken.
+    void quickEntryMaximumInDegrees_data()
+    {
+        QTest::addColumn<int>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("says");  // empty: taken
+        QTest::newRow("degrees") << 0 << "en_US" << "";
+        QTest::newRow("radians") << 1 << "en_US" << "Type 3.141593 for 180\u00b0.";
+        QTest::newRow("radians Swedish") << 1 << "sv_SE" << "Type 3,141593 for 180\u00b0.";
+        QTest::newRow("gradians") << 2 << "en_US" << "Type 200 for 180\u00b0.";
+    }
+    void quickEntryMaximumInDegrees()
+    {
+        QFETCH(int, system);
+        QFETCH(QString, locale);
+        QFETCH(QString, says);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        UvoGraphWidget graph;
+        graph.options.planeOptions.AngleSystem = system;
+        graph.options.planeOptions.x.Max = QStringLiteral("10");
+        UvoGraphProperties5 dialog(&graph);
+        dialog.show();
+        selectPage(&dialog, QStringLiteral("Quick Entry"));
+        auto *edit = child<QLineEdit>(dialog.current(), "xMax");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeKeys(edit, QStringLiteral("180\u00b0"));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::mouseClick(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        auto *box = dialog.findChild<QMessageBox *>(QStringLiteral("valueTextMessage"));
+        if (says.isEmpty()) {
+            QVERIFY2(!box, qPrintable(box ? box->text() : QString()));
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(graph.options.planeOptions.x.Max, QStringLiteral("180\u00b0"));
+            return;
+        }
+        QVERIFY(finished.isEmpty() && box && box->isVisible());
+        QVERIFY2(box->text().contains(says), qPrintable(box->text()));
+        QCOMPARE(edit->selectedText(), QStringLiteral("180\u00b0"));
+        box->close();
+        dialog.reject();
+        QCOMPARE(graph.options.planeOptions.x.Max, QStringLiteral("10"));
     }
 
     // Limits typed the wrong way round, or equal, are refused with a
