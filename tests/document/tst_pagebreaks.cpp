@@ -347,6 +347,8 @@ private slots:
     void stepAfterPoleSideAboveTheView();
     void polesBrokenWhereTheListIsFull_data();
     void polesBrokenWhereTheListIsFull();
+    void valueBetweenTheSidesIsDotted_data();
+    void valueBetweenTheSidesIsDotted();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1964,3 +1966,69 @@ void TestPageBreaks::polesBrokenWhereTheListIsFull()
 UVO_TEST_MAIN(TestPageBreaks)
 
 #include "tst_pagebreaks.moc"
+
+void TestPageBreaks::valueBetweenTheSidesIsDotted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QList<double>>("jumps"); // place, left limit, right limit, value at the place
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        QTest::newRow(qPrintable("sgn(x)" + unit)) << "y=sgn(x)" << angles << QStringList{"-10", "10", "-10", "10"}
+                                                   << QList<double>{0, -1, 1, 0};
+        QTest::newRow(qPrintable("sgn(x-2)+x" + unit))
+            << "y=sgn(x-2)+x" << angles << QStringList{"-10", "10", "-10", "10"} << QList<double>{2, 1, 3, 2};
+        QTest::newRow(qPrintable("sgn(x-1)*x^2, view 3" + unit))
+            << "y=sgn(x-1)*x^2" << angles << QStringList{"-3", "3", "-3", "3"} << QList<double>{1, -1, 1, 0};
+        QList<double> steps;
+        for (const double n : {-2.0, -1.0, 1.0, 2.0})
+            steps << n << 2 * n - 1 << 2 * n + 1 << 2 * n;
+        QTest::newRow(qPrintable("gint(x)-gint(-x)" + unit))
+            << "y=gint(x)-gint(-x)" << angles << QStringList{"-3", "3", "-7", "7"} << steps;
+    }
+}
+
+void TestPageBreaks::valueBetweenTheSidesIsDotted()
+{
+    // Where the function takes a value at a jump that neither side comes
+    // to, a filled dot stands at that value and both ends are open: a
+    // filled circle stands only at a value the function takes. Nor is the
+    // jump listed as a point of inflection.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QList<double>, jumps);
+    BreaksPage f(view, angles, text);
+    auto at = [&](double x, double y) { return f.page.plane.worldToScreen(UvoPoint(x, y)); };
+    auto where = [](double x, double y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); };
+    for (int j = 0; j + 3 < jumps.size(); j += 4) {
+        const double place = jumps[j], value = jumps[j + 3];
+        const UvoPoint dot = at(place, value);
+        int filled = 0;
+        for (const UvoCurveMark &m : std::as_const(f.page.curveMarks)) {
+            if (m.kind == UvoCurveMark::Segment || std::fabs(m.from.x - dot.x) > 3)
+                continue;
+            const bool onValue = std::hypot(m.from.x - dot.x, m.from.y - dot.y) <= 1.5;
+            if (m.kind == UvoCurveMark::FilledCircle) {
+                QVERIFY2(onValue, qPrintable("a filled circle at " + where(place, f.page.plane.screenToWorld(m.from.toPointF(), false, false).y)
+                                             + ", where the function is " + QString::number(value)));
+                ++filled;
+            }
+        }
+        QVERIFY2(filled == 1, qPrintable(QStringLiteral("%1 filled circles at ").arg(filled) + where(place, value)));
+        QVERIFY2(f.red(int(std::round(dot.x)), int(std::round(dot.y))), qPrintable("no dot drawn at " + where(place, value)));
+        for (const int e : {1, 2}) {
+            const UvoPoint end = at(place, jumps[j + e]);
+            bool open = false;
+            for (const UvoCurveMark &m : std::as_const(f.page.curveMarks))
+                open = open || (m.kind == UvoCurveMark::OpenCircle && std::hypot(m.from.x - end.x, m.from.y - end.y) <= 1.5);
+            QVERIFY2(open, qPrintable("no open circle at " + where(place, jumps[j + e])));
+            QVERIFY2(f.openAt(end.toPointF().toPoint()), qPrintable("no open circle drawn at " + where(place, jumps[j + e])));
+        }
+    }
+    for (const int type : {int(UvoPoiType::Inflection), int(UvoPoiType::HorizontalInflection)})
+        for (const double x : f.listed(type))
+            QFAIL(qPrintable(QStringLiteral("a point of inflection at x = %1").arg(x)));
+}
+
