@@ -8,6 +8,7 @@
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
 #include "foundation/undefinedvalues.h"
+#include "common/recordingdevice.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -349,6 +350,8 @@ private slots:
     void polesBrokenWhereTheListIsFull();
     void valueBetweenTheSidesIsDotted_data();
     void valueBetweenTheSidesIsDotted();
+    void stepProductArmsReachTheEdge_data();
+    void stepProductArmsReachTheEdge();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -2032,3 +2035,86 @@ void TestPageBreaks::valueBetweenTheSidesIsDotted()
             QFAIL(qPrintable(QStringLiteral("a point of inflection at x = %1").arg(x)));
 }
 
+void TestPageBreaks::stepProductArmsReachTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<int>("leftEdge"); // the edge the arm left of 0 leaves by: 1 top, -1 bottom
+    QTest::addColumn<int>("rightEdge");
+    // Zoomed out, a step product steps several times between two samples:
+    // the samples on the edge stay where the search for a jump takes up
+    // the pair before them.
+    const QList<QStringList> views = {{"-1000", "1000", "-10000", "10000"}, {"-300", "300", "-5000", "5000"},
+                                      {"-1000", "1000", "-20000", "20000"}, {"-700", "1300", "-9000", "11000"},
+                                      {"-5000", "5000", "-100000", "100000"}, {"-100", "100", "-1000", "1000"}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        for (const QStringList &v : views) {
+            const QString name = QStringLiteral(", %1..%2, y %3..%4").arg(v[0], v[1], v[2], v[3]) + unit;
+            QTest::newRow(qPrintable("gint(x)*x" + name)) << "y=gint(x)*x" << angles << v << 1 << 1;
+            QTest::newRow(qPrintable("-gint(x)*x" + name)) << "y=-gint(x)*x" << angles << v << -1 << -1;
+            QTest::newRow(qPrintable("gint(x)*abs(x)" + name)) << "y=gint(x)*abs(x)" << angles << v << -1 << 1;
+            QTest::newRow(qPrintable("gint(x/3)*x" + name)) << "y=gint(x/3)*x" << angles << v << 1 << 1;
+        }
+        QTest::newRow(qPrintable("gint(10x)*x, -100..100, y -1000..1000" + unit))
+            << "y=gint(10x)*x" << angles << QStringList{"-100", "100", "-1000", "1000"} << 1 << 1;
+        QTest::newRow(qPrintable("gint(10x)*x, -10..10, y -100..100" + unit))
+            << "y=gint(10x)*x" << angles << QStringList{"-10", "10", "-100", "100"} << 1 << 1;
+    }
+}
+
+void TestPageBreaks::stepProductArmsReachTheEdge()
+{
+    // Each arm of the product is drawn up to the plot's edge it leaves
+    // by, or where it leaves the view by a step, up to the step: a stroke
+    // of the curve ends within a pixel and a half of where it goes.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(int, leftEdge);
+    QFETCH(int, rightEdge);
+    BreaksPage f(view, angles, text);
+    RecordingDevice device(600, 600);
+    {
+        QPainter painter(&device);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    const double zero = f.page.plane.worldToScreen(UvoPoint(0, 0)).x;
+    const double top = f.page.plane.worldToScreen(UvoPoint(0, f.page.plane.yAxisView().maximum)).y;
+    const double bottom = f.page.plane.worldToScreen(UvoPoint(0, f.page.plane.yAxisView().minimum)).y;
+    // How far each arm goes toward its edge within the view: the edge, or
+    // where it leaves the view by a step, the last value below the step.
+    const int edges[2] = {leftEdge, rightEdge};
+    const UvoAxisView xv = f.page.plane.xAxisView(), yv = f.page.plane.yAxisView();
+    const UvoFunction5 &line = f.page.functions.first();
+    double reach[2] = {HUGE_VAL, HUGE_VAL};
+    for (const int arm : {0, 1}) {
+        const double from = arm ? 0.0 : xv.minimum, to = arm ? xv.maximum : 0.0;
+        double most = edges[arm] > 0 ? yv.minimum : yv.maximum;
+        for (int k = 0; k <= 200000; ++k) {
+            const double y = line.evaluate(from + (to - from) * k / 200000.0, UvoNoValue).y;
+            if (y >= yv.minimum && y <= yv.maximum)
+                most = edges[arm] > 0 ? std::max(most, y) : std::min(most, y);
+        }
+        const double sy = f.page.plane.worldToScreen(UvoPoint(0, most)).y;
+        reach[arm] = edges[arm] > 0 ? sy - top : bottom - sy;
+    }
+    // The reach of each arm's strokes toward its edge, in pixels from it.
+    double short_[2] = {HUGE_VAL, HUGE_VAL};
+    for (const RecordedPolyline &line : std::as_const(device.engine.polylines)) {
+        if (line.pen.color() != QColor(255, 0, 0))
+            continue;
+        for (const QPointF &p : line.points) {
+            const int arm = p.x() < zero - 1 ? 0 : p.x() > zero + 1 ? 1 : -1;
+            if (arm >= 0)
+                short_[arm] = std::min(short_[arm], edges[arm] > 0 ? p.y() - top : bottom - p.y());
+        }
+    }
+    for (const int arm : {0, 1})
+        QVERIFY2(short_[arm] <= reach[arm] + 1.5, qPrintable(QStringLiteral("the %1 arm stops %2 px from the %3, where it goes to %4 px from it")
+                                                    .arg(arm ? "right" : "left")
+                                                    .arg(short_[arm])
+                                                    .arg(edges[arm] > 0 ? "top" : "bottom")
+                                                    .arg(reach[arm])));
+}
