@@ -352,6 +352,8 @@ private slots:
     void valueBetweenTheSidesIsDotted();
     void stepProductArmsReachTheEdge_data();
     void stepProductArmsReachTheEdge();
+    void steepFallToAnEndValueIsDrawn_data();
+    void steepFallToAnEndValueIsDrawn();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -2117,4 +2119,73 @@ void TestPageBreaks::stepProductArmsReachTheEdge()
                                                     .arg(short_[arm])
                                                     .arg(edges[arm] > 0 ? "top" : "bottom")
                                                     .arg(reach[arm])));
+}
+
+void TestPageBreaks::steepFallToAnEndValueIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<double>("extreme"); // the value the curve falls (or climbs) to beside 0, NaN for a pole
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        // x^(x^p) is 1 at 0 and falls to e^(-1/(p e)) at e^(-1/p), within a
+        // pixel of 0; x^(-x^0.2) climbs to e^(5/e) there.
+        for (const double p : {0.1, 0.2, 0.3})
+            QTest::newRow(qPrintable(QStringLiteral("x^(x^%1)").arg(p) + unit))
+                << QStringLiteral("y=x^(x^%1)").arg(p) << angles << std::exp(-1.0 / (p * M_E));
+        QTest::newRow(qPrintable("x^(-x^0.2)" + unit)) << "y=x^(-x^0.2)" << angles << std::exp(5.0 / M_E);
+        // Poles at the end of the values stay poles.
+        QTest::newRow(qPrintable("ln(x)" + unit)) << "y=ln(x)" << angles << qQNaN();
+        QTest::newRow(qPrintable("1/sqrt(x)" + unit)) << "y=1/sqrt(x)" << angles << qQNaN();
+        QTest::newRow(qPrintable("x^(-0.2)" + unit)) << "y=x^(-0.2)" << angles << qQNaN();
+    }
+}
+
+void TestPageBreaks::steepFallToAnEndValueIsDrawn()
+{
+    // A curve that falls from its own value at the end of its values to a
+    // finite one within a pixel is drawn down the fall, from the value at
+    // the end to the bottom of the fall, and no asymptote is listed or
+    // dashed there; a pole at the end of the values keeps its asymptote.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(double, extreme);
+    BreaksPage f({"-10", "10", "-10", "10"}, angles, text);
+    RecordingDevice device(600, 600);
+    {
+        QPainter painter(&device);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    int dashed = 0;
+    for (const RecordedLine &l : std::as_const(device.engine.lines))
+        dashed += l.pen.style() == Qt::DashLine && std::fabs(l.line.x1() - l.line.x2()) < 0.5;
+    if (std::isnan(extreme)) {
+        QCOMPARE(listed.size(), 1);
+        QVERIFY2(std::fabs(listed.first()) <= 1e-9, qPrintable(QStringLiteral("listed at %1").arg(listed.first())));
+        QVERIFY(dashed > 0);
+        return;
+    }
+    QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("an asymptote listed at %1").arg(listed.value(0))));
+    QCOMPARE(dashed, 0);
+    // The strokes near the column of 0 reach both the value at 0 and the
+    // extreme beside it.
+    const UvoPoint start = f.page.plane.worldToScreen(UvoPoint(0, 1));
+    const UvoPoint bottom = f.page.plane.worldToScreen(UvoPoint(0, extreme));
+    double toStart = HUGE_VAL, toExtreme = HUGE_VAL;
+    for (const RecordedPolyline &line : std::as_const(device.engine.polylines)) {
+        if (line.pen.color() != QColor(255, 0, 0))
+            continue;
+        for (const QPointF &p : line.points) {
+            if (std::fabs(p.x() - start.x) > 1.5)
+                continue;
+            toStart = std::min(toStart, std::hypot(p.x() - start.x, p.y() - start.y));
+            toExtreme = std::min(toExtreme, std::fabs(p.y() - bottom.y));
+        }
+    }
+    QVERIFY2(toStart <= 1.5, qPrintable(QStringLiteral("the stroke starts %1 px from (0, 1)").arg(toStart)));
+    // The turn may lie between two samples, up to two pixels above the
+    // stroke (x^(-x^0.2) tops out at 6.29 at 0.0067, the samples beside
+    // it at 0.004 and 0.044 being 6.23 and 5.32).
+    QVERIFY2(toExtreme <= 2.0, qPrintable(QStringLiteral("the stroke stops %1 px from %2").arg(toExtreme).arg(extreme)));
 }
