@@ -11,8 +11,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace curvebreaks {
 
@@ -106,6 +109,9 @@ constexpr double ordinaryLimit = 1e12;
 template<typename Value>
 bool endsAtOwnValue(Value valueAt, double place, double side, double width)
 {
+    // An end away from 0 is left a pole without a look.
+    if (!(std::fabs(place) <= 1e-9 * std::max(1.0, width)))
+        return false;
     double valued = place + side * width;
     const double far = valueAt(valued);
     double beyond = place;
@@ -113,12 +119,19 @@ bool endsAtOwnValue(Value valueAt, double place, double side, double width)
         beyond = place - side * closestLook(place);
     if (!hasValue(far) || hasValue(valueAt(beyond)))
         return false;
-    for (int n = 0; n < 1100; ++n) {
-        const double m = valued + (beyond - valued) / 2.0;
-        if (m == valued || m == beyond)
-            break;
-        (hasValue(valueAt(m)) ? valued : beyond) = m;
-    }
+    // Halved in the order of the doubles, down to neighbouring numbers in
+    // 64 halvings however close to 0 the end lies.
+    auto orderOf = [](double x) {
+        const auto bits = std::bit_cast<std::int64_t>(x);
+        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+    };
+    auto numberOf = [](std::int64_t k) {
+        return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
+    };
+    std::int64_t in = orderOf(valued), out = orderOf(beyond);
+    for (std::int64_t m = std::midpoint(in, out); m != in && m != out; m = std::midpoint(in, out))
+        (hasValue(valueAt(numberOf(m))) ? in : out) = m;
+    valued = numberOf(in);
     const double v = valueAt(valued);
     if (!hasValue(v) || !(std::fabs(v) <= ordinaryLimit))
         return false;
