@@ -11,8 +11,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace curvebreaks {
 
@@ -92,6 +95,56 @@ inline double drawnOut(double nearest, double nearer, double far)
 // a divisor that loses its digits to rounding well away from its zero
 // (x^3-3x^2+3x-1 within 1e-5 of 1) leaves values of 1e15 and more there.
 constexpr double ordinaryLimit = 1e12;
+
+// Whether the values on `side` of the place, where one end of the values
+// lies, come to a value of the curve's own there: the last number with a
+// value, between `width` away and the place or the stretch without value
+// beside it, has one of an ordinary size, and the values a little beyond
+// that number lie within a thousandth of the change over the width from
+// it (x^(x^0.1) is 1 at 0 and 1 - 7e-27 at 1e-290, though from 1e-13 out
+// it falls to 0.02 as steeply as toward a pole), where toward a pole they
+// do not (ln x is -744 at the smallest number, -668 at 1e-290). Only an
+// end at 0 or within the small numbers about it can tell: beside one
+// farther out the last digits hide the difference, and it is left a pole.
+template<typename Value>
+bool endsAtOwnValue(Value valueAt, double place, double side, double width)
+{
+    // An end away from 0 is left a pole without a look.
+    if (!(std::fabs(place) <= 1e-9 * std::max(1.0, width)))
+        return false;
+    double valued = place + side * width;
+    const double far = valueAt(valued);
+    double beyond = place;
+    if (hasValue(valueAt(beyond)))
+        beyond = place - side * closestLook(place);
+    if (!hasValue(far) || hasValue(valueAt(beyond)))
+        return false;
+    // Halved in the order of the doubles, down to neighbouring numbers in
+    // 64 halvings however close to 0 the end lies.
+    auto orderOf = [](double x) {
+        const auto bits = std::bit_cast<std::int64_t>(x);
+        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+    };
+    auto numberOf = [](std::int64_t k) {
+        return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
+    };
+    std::int64_t in = orderOf(valued), out = orderOf(beyond);
+    for (std::int64_t m = std::midpoint(in, out); m != in && m != out; m = std::midpoint(in, out))
+        (hasValue(valueAt(numberOf(m))) ? in : out) = m;
+    valued = numberOf(in);
+    const double v = valueAt(valued);
+    if (!hasValue(v) || !(std::fabs(v) <= ordinaryLimit))
+        return false;
+    // Looked at as far beyond it as it lies from 0 at least: at an end
+    // away from 0 the values a few last digits on differ by as little
+    // toward a pole (cot x in degrees ends 1e-8 from 0, where the rounding
+    // takes its values away).
+    const double a = std::fabs(valued);
+    const double d =
+        std::max({std::ldexp(std::nextafter(a, std::numeric_limits<double>::infinity()) - a, 20), 1e-290, a});
+    const double w = valueAt(valued + side * d);
+    return hasValue(w) && std::fabs(w - v) <= 1e-3 * std::fabs(far - v);
+}
 
 // Whether the value runs off without bound toward the place from one side
 // (side -1 from the left, +1 from the right). It is looked at from `width`
@@ -266,7 +319,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
         before[0] = previous;
         previous = v;
     }
-    return runsOff;
+    return runsOff && !(endOfValues && endsAtOwnValue(valueAt, place, side, width));
 }
 
 // Whether five values at the ends, the quarter points and the middle of a

@@ -208,8 +208,12 @@ void UvoFunction5::closeInOnDomainEnds()
         // -70 after them and reaches -100 only e^-100 from 0. The halving
         // goes on until the value leaves the view, and the curve ends on
         // the edge there.
+        // So do those short of an end where the curve falls or climbs
+        // steeply to a value of its own: x^(x^0.1) is 0.47 at 5.6e-18 and 1
+        // at 0, and the fall is drawn up to there.
         if (!planar && !settled && inView(end)
-            && curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))) {
+            && (curvebreaks::runsOffToward(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start))
+                || curvebreaks::endsAtOwnValue(valueAt, a, a > start ? -1.0 : 1.0, std::fabs(a - start)))) {
             for (int s = endSteps; s < 1100; ++s) {
                 const double m = (a + u) * 0.5;
                 if (m == a || m == u)

@@ -16,14 +16,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
 
 // The side of the jump between two samples that the function takes at its
 // place: 1 the right one, 0 the left one, -1 undecided; `valued` tells
-// whether it has a value there at all.
-int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued)
+// whether it has a value there at all. Where the value at the place is
+// neither side's (the sign of x is 0 at 0, between -1 and 1), `own` gets
+// the place and that value, else it is left as it is.
+int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued,
+               UvoPoint *own = nullptr)
 {
     // The jump is halved down to neighbouring numbers, keeping the half
     // whose values change more: a place without value met on the way is
@@ -56,6 +60,19 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     if (!curvebreaks::hasValue(y)) {
         *valued = false;
         return -1;
+    }
+    // The sides' limits as the values a few last digits to each side of
+    // the place tell them: the halving can end on the place itself, where
+    // a third value lies between the sides (gint(x)-gint(-x) is 2n at n,
+    // 2n-1 before and 2n+1 after).
+    const double away = std::max(16.0 * curvebreaks::closestLook(place), 1e-300);
+    const double before = valueAt(place - away), after = valueAt(place + away);
+    if (own && curvebreaks::hasValue(before) && curvebreaks::hasValue(after)) {
+        const double apart = std::fabs(after - before);
+        if (std::fabs(y - before) > 1e-3 * apart && std::fabs(y - after) > 1e-3 * apart) {
+            *own = ofY ? UvoPoint(y, place) : UvoPoint(place, y);
+            return -1;
+        }
     }
     return std::fabs(y - rightValue) < std::fabs(y - leftValue) ? 1 : 0;
 }
@@ -170,7 +187,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     const bool ofValueX = k0 == UvoFunctionKind::XOfY;
     auto markJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
         bool valued = true;
-        const int side = sideOfJump(*this, left, right, &valued);
+        UvoPoint own(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
+        const int side = sideOfJump(*this, left, right, &valued, &own);
+        const bool ownValue = !std::isnan(own.x);
         bool leftOpen;
         if (side == 1)
             leftOpen = true;
@@ -181,7 +200,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         bool rightOpen = !leftOpen;
         // An end is filled only where the function has a value: at the
         // jump of (abs(x-2))/(x-2) it has none, and both ends are open.
-        if (usesSign || !valued)
+        // Where it has a value of its own between them, both ends are
+        // open and a dot stands at that value.
+        if (usesSign || !valued || ownValue)
             leftOpen = rightOpen = true;
         const UvoAxisView values = ofValueX ? plane->xAxisView() : plane->yAxisView();
         auto cut = [&](UvoPoint p) {
@@ -211,6 +232,8 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         if (plane->contains(right.point))
             addMark(rightOpen ? UvoCurveMark::OpenCircle : UvoCurveMark::FilledCircle,
                     plane->worldToScreen(right.point), UvoPoint(), circlePen());
+        if (ownValue && plane->contains(own))
+            addMark(UvoCurveMark::FilledCircle, plane->worldToScreen(own), UvoPoint(), circlePen());
     };
     bool inGap = samples.first().broken;
     int n = 0;

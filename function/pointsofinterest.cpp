@@ -2554,6 +2554,15 @@ void UvoFunction5::refineInflection(int index, double target)
             if (defined(l) && defined(r))
                 p.py = l + (r - l) / 2.0;
         }
+        // Beside a jump whose value lies half way between its sides (the
+        // sign of x - 2, plus x, at 2) the slopes to each side agree too,
+        // but the values there keep apart from the value at the place,
+        // where at a vertical tangent they come to it.
+        const double near = lastDigits(p.px, 4096);
+        if (!comesToValue(f, p.px, p.py, -1.0, 2.0 * h, near) || !comesToValue(f, p.px, p.py, 1.0, 2.0 * h, near)) {
+            p.type = UvoPoiType::NoneFound;
+            return;
+        }
     }
     // The bend h to each side of x from the values the look across x took
     // (its grid has x - 2h, x - h, x, x + h and x + 2h) where it took them.

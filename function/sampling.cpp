@@ -2073,11 +2073,20 @@ void UvoFunction5::refineJumps()
                 s.jump = jump;
                 added.append({i, s});
             };
-            if ((prev.jump || x0 == along.minimum) && found.a != x0)
+            // So does the last sample inside where the curve leaves the
+            // view past it by its value (or the first where it comes in):
+            // it stands on the edge, or on the step the curve leaves by,
+            // and moved onto the step found, the stretch from there to the
+            // edge would be lost (the arm of gint(x)*x in a view of +-10000
+            // climbs over three more steps from the one at 97 to the top).
+            auto onValueEdge = [&](int j, int beyond) {
+                return beyond >= 0 && beyond < n && shown(j) && outByValue(beyond);
+            };
+            if ((prev.jump || x0 == along.minimum || onValueEdge(i - 1, i - 2)) && found.a != x0)
                 addBefore(found.a, found.ya, false);
             else
                 prev.point = UvoPoint(found.a, found.ya);
-            if (x1 == along.maximum && found.c != x1) {
+            if ((x1 == along.maximum || onValueEdge(i, i + 1)) && found.c != x1) {
                 addBefore(found.c, found.yc, true);
             } else {
                 cur.point = UvoPoint(found.c, found.yc);

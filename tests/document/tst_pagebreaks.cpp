@@ -8,6 +8,7 @@
 #include "common/uvotest.h"
 #include "document/pagewidgetfixture.h"
 #include "foundation/undefinedvalues.h"
+#include "common/recordingdevice.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -347,6 +348,12 @@ private slots:
     void stepAfterPoleSideAboveTheView();
     void polesBrokenWhereTheListIsFull_data();
     void polesBrokenWhereTheListIsFull();
+    void valueBetweenTheSidesIsDotted_data();
+    void valueBetweenTheSidesIsDotted();
+    void stepProductArmsReachTheEdge_data();
+    void stepProductArmsReachTheEdge();
+    void steepFallToAnEndValueIsDrawn_data();
+    void steepFallToAnEndValueIsDrawn();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1964,3 +1971,221 @@ void TestPageBreaks::polesBrokenWhereTheListIsFull()
 UVO_TEST_MAIN(TestPageBreaks)
 
 #include "tst_pagebreaks.moc"
+
+void TestPageBreaks::valueBetweenTheSidesIsDotted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QList<double>>("jumps"); // place, left limit, right limit, value at the place
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        QTest::newRow(qPrintable("sgn(x)" + unit)) << "y=sgn(x)" << angles << QStringList{"-10", "10", "-10", "10"}
+                                                   << QList<double>{0, -1, 1, 0};
+        QTest::newRow(qPrintable("sgn(x-2)+x" + unit))
+            << "y=sgn(x-2)+x" << angles << QStringList{"-10", "10", "-10", "10"} << QList<double>{2, 1, 3, 2};
+        QTest::newRow(qPrintable("sgn(x-1)*x^2, view 3" + unit))
+            << "y=sgn(x-1)*x^2" << angles << QStringList{"-3", "3", "-3", "3"} << QList<double>{1, -1, 1, 0};
+        QList<double> steps;
+        for (const double n : {-2.0, -1.0, 1.0, 2.0})
+            steps << n << 2 * n - 1 << 2 * n + 1 << 2 * n;
+        QTest::newRow(qPrintable("gint(x)-gint(-x)" + unit))
+            << "y=gint(x)-gint(-x)" << angles << QStringList{"-3", "3", "-7", "7"} << steps;
+    }
+}
+
+void TestPageBreaks::valueBetweenTheSidesIsDotted()
+{
+    // Where the function takes a value at a jump that neither side comes
+    // to, a filled dot stands at that value and both ends are open: a
+    // filled circle stands only at a value the function takes. Nor is the
+    // jump listed as a point of inflection.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QList<double>, jumps);
+    BreaksPage f(view, angles, text);
+    auto at = [&](double x, double y) { return f.page.plane.worldToScreen(UvoPoint(x, y)); };
+    auto where = [](double x, double y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); };
+    for (int j = 0; j + 3 < jumps.size(); j += 4) {
+        const double place = jumps[j], value = jumps[j + 3];
+        const UvoPoint dot = at(place, value);
+        int filled = 0;
+        for (const UvoCurveMark &m : std::as_const(f.page.curveMarks)) {
+            if (m.kind == UvoCurveMark::Segment || std::fabs(m.from.x - dot.x) > 3)
+                continue;
+            const bool onValue = std::hypot(m.from.x - dot.x, m.from.y - dot.y) <= 1.5;
+            if (m.kind == UvoCurveMark::FilledCircle) {
+                QVERIFY2(onValue, qPrintable("a filled circle at " + where(place, f.page.plane.screenToWorld(m.from.toPointF(), false, false).y)
+                                             + ", where the function is " + QString::number(value)));
+                ++filled;
+            }
+        }
+        QVERIFY2(filled == 1, qPrintable(QStringLiteral("%1 filled circles at ").arg(filled) + where(place, value)));
+        QVERIFY2(f.red(int(std::round(dot.x)), int(std::round(dot.y))), qPrintable("no dot drawn at " + where(place, value)));
+        for (const int e : {1, 2}) {
+            const UvoPoint end = at(place, jumps[j + e]);
+            bool open = false;
+            for (const UvoCurveMark &m : std::as_const(f.page.curveMarks))
+                open = open || (m.kind == UvoCurveMark::OpenCircle && std::hypot(m.from.x - end.x, m.from.y - end.y) <= 1.5);
+            QVERIFY2(open, qPrintable("no open circle at " + where(place, jumps[j + e])));
+            QVERIFY2(f.openAt(end.toPointF().toPoint()), qPrintable("no open circle drawn at " + where(place, jumps[j + e])));
+        }
+    }
+    for (const int type : {int(UvoPoiType::Inflection), int(UvoPoiType::HorizontalInflection)})
+        for (const double x : f.listed(type))
+            QFAIL(qPrintable(QStringLiteral("a point of inflection at x = %1").arg(x)));
+}
+
+void TestPageBreaks::stepProductArmsReachTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<int>("leftEdge"); // the edge the arm left of 0 leaves by: 1 top, -1 bottom
+    QTest::addColumn<int>("rightEdge");
+    // Zoomed out, a step product steps several times between two samples:
+    // the samples on the edge stay where the search for a jump takes up
+    // the pair before them.
+    const QList<QStringList> views = {{"-1000", "1000", "-10000", "10000"}, {"-300", "300", "-5000", "5000"},
+                                      {"-1000", "1000", "-20000", "20000"}, {"-700", "1300", "-9000", "11000"},
+                                      {"-5000", "5000", "-100000", "100000"}, {"-100", "100", "-1000", "1000"}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        for (const QStringList &v : views) {
+            const QString name = QStringLiteral(", %1..%2, y %3..%4").arg(v[0], v[1], v[2], v[3]) + unit;
+            QTest::newRow(qPrintable("gint(x)*x" + name)) << "y=gint(x)*x" << angles << v << 1 << 1;
+            QTest::newRow(qPrintable("-gint(x)*x" + name)) << "y=-gint(x)*x" << angles << v << -1 << -1;
+            QTest::newRow(qPrintable("gint(x)*abs(x)" + name)) << "y=gint(x)*abs(x)" << angles << v << -1 << 1;
+            QTest::newRow(qPrintable("gint(x/3)*x" + name)) << "y=gint(x/3)*x" << angles << v << 1 << 1;
+        }
+        QTest::newRow(qPrintable("gint(10x)*x, -100..100, y -1000..1000" + unit))
+            << "y=gint(10x)*x" << angles << QStringList{"-100", "100", "-1000", "1000"} << 1 << 1;
+        QTest::newRow(qPrintable("gint(10x)*x, -10..10, y -100..100" + unit))
+            << "y=gint(10x)*x" << angles << QStringList{"-10", "10", "-100", "100"} << 1 << 1;
+    }
+}
+
+void TestPageBreaks::stepProductArmsReachTheEdge()
+{
+    // Each arm of the product is drawn up to the plot's edge it leaves
+    // by, or where it leaves the view by a step, up to the step: a stroke
+    // of the curve ends within a pixel and a half of where it goes.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(int, leftEdge);
+    QFETCH(int, rightEdge);
+    BreaksPage f(view, angles, text);
+    RecordingDevice device(600, 600);
+    {
+        QPainter painter(&device);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    const double zero = f.page.plane.worldToScreen(UvoPoint(0, 0)).x;
+    const double top = f.page.plane.worldToScreen(UvoPoint(0, f.page.plane.yAxisView().maximum)).y;
+    const double bottom = f.page.plane.worldToScreen(UvoPoint(0, f.page.plane.yAxisView().minimum)).y;
+    // How far each arm goes toward its edge within the view: the edge, or
+    // where it leaves the view by a step, the last value below the step.
+    const int edges[2] = {leftEdge, rightEdge};
+    const UvoAxisView xv = f.page.plane.xAxisView(), yv = f.page.plane.yAxisView();
+    const UvoFunction5 &line = f.page.functions.first();
+    double reach[2] = {HUGE_VAL, HUGE_VAL};
+    for (const int arm : {0, 1}) {
+        const double from = arm ? 0.0 : xv.minimum, to = arm ? xv.maximum : 0.0;
+        double most = edges[arm] > 0 ? yv.minimum : yv.maximum;
+        for (int k = 0; k <= 200000; ++k) {
+            const double y = line.evaluate(from + (to - from) * k / 200000.0, UvoNoValue).y;
+            if (y >= yv.minimum && y <= yv.maximum)
+                most = edges[arm] > 0 ? std::max(most, y) : std::min(most, y);
+        }
+        const double sy = f.page.plane.worldToScreen(UvoPoint(0, most)).y;
+        reach[arm] = edges[arm] > 0 ? sy - top : bottom - sy;
+    }
+    // The reach of each arm's strokes toward its edge, in pixels from it.
+    double short_[2] = {HUGE_VAL, HUGE_VAL};
+    for (const RecordedPolyline &line : std::as_const(device.engine.polylines)) {
+        if (line.pen.color() != QColor(255, 0, 0))
+            continue;
+        for (const QPointF &p : line.points) {
+            const int arm = p.x() < zero - 1 ? 0 : p.x() > zero + 1 ? 1 : -1;
+            if (arm >= 0)
+                short_[arm] = std::min(short_[arm], edges[arm] > 0 ? p.y() - top : bottom - p.y());
+        }
+    }
+    for (const int arm : {0, 1})
+        QVERIFY2(short_[arm] <= reach[arm] + 1.5, qPrintable(QStringLiteral("the %1 arm stops %2 px from the %3, where it goes to %4 px from it")
+                                                    .arg(arm ? "right" : "left")
+                                                    .arg(short_[arm])
+                                                    .arg(edges[arm] > 0 ? "top" : "bottom")
+                                                    .arg(reach[arm])));
+}
+
+void TestPageBreaks::steepFallToAnEndValueIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<double>("extreme"); // the value the curve falls (or climbs) to beside 0, NaN for a pole
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        // x^(x^p) is 1 at 0 and falls to e^(-1/(p e)) at e^(-1/p), within a
+        // pixel of 0; x^(-x^0.2) climbs to e^(5/e) there.
+        for (const double p : {0.1, 0.2, 0.3})
+            QTest::newRow(qPrintable(QStringLiteral("x^(x^%1)").arg(p) + unit))
+                << QStringLiteral("y=x^(x^%1)").arg(p) << angles << std::exp(-1.0 / (p * M_E));
+        QTest::newRow(qPrintable("x^(-x^0.2)" + unit)) << "y=x^(-x^0.2)" << angles << std::exp(5.0 / M_E);
+        // Poles at the end of the values stay poles.
+        QTest::newRow(qPrintable("ln(x)" + unit)) << "y=ln(x)" << angles << qQNaN();
+        QTest::newRow(qPrintable("1/sqrt(x)" + unit)) << "y=1/sqrt(x)" << angles << qQNaN();
+        QTest::newRow(qPrintable("x^(-0.2)" + unit)) << "y=x^(-0.2)" << angles << qQNaN();
+    }
+}
+
+void TestPageBreaks::steepFallToAnEndValueIsDrawn()
+{
+    // A curve that falls from its own value at the end of its values to a
+    // finite one within a pixel is drawn down the fall, from the value at
+    // the end to the bottom of the fall, and no asymptote is listed or
+    // dashed there; a pole at the end of the values keeps its asymptote.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(double, extreme);
+    BreaksPage f({"-10", "10", "-10", "10"}, angles, text);
+    RecordingDevice device(600, 600);
+    {
+        QPainter painter(&device);
+        f.page.draw(&painter, QRect(0, 0, 600, 600));
+    }
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    int dashed = 0;
+    for (const RecordedLine &l : std::as_const(device.engine.lines))
+        dashed += l.pen.style() == Qt::DashLine && std::fabs(l.line.x1() - l.line.x2()) < 0.5;
+    if (std::isnan(extreme)) {
+        QCOMPARE(listed.size(), 1);
+        QVERIFY2(std::fabs(listed.first()) <= 1e-9, qPrintable(QStringLiteral("listed at %1").arg(listed.first())));
+        QVERIFY(dashed > 0);
+        return;
+    }
+    QVERIFY2(listed.isEmpty(), qPrintable(QStringLiteral("an asymptote listed at %1").arg(listed.value(0))));
+    QCOMPARE(dashed, 0);
+    // The strokes near the column of 0 reach both the value at 0 and the
+    // extreme beside it.
+    const UvoPoint start = f.page.plane.worldToScreen(UvoPoint(0, 1));
+    const UvoPoint bottom = f.page.plane.worldToScreen(UvoPoint(0, extreme));
+    double toStart = HUGE_VAL, toExtreme = HUGE_VAL;
+    for (const RecordedPolyline &line : std::as_const(device.engine.polylines)) {
+        if (line.pen.color() != QColor(255, 0, 0))
+            continue;
+        for (const QPointF &p : line.points) {
+            if (std::fabs(p.x() - start.x) > 1.5)
+                continue;
+            toStart = std::min(toStart, std::hypot(p.x() - start.x, p.y() - start.y));
+            toExtreme = std::min(toExtreme, std::fabs(p.y() - bottom.y));
+        }
+    }
+    QVERIFY2(toStart <= 1.5, qPrintable(QStringLiteral("the stroke starts %1 px from (0, 1)").arg(toStart)));
+    // The turn may lie between two samples, up to two pixels above the
+    // stroke (x^(-x^0.2) tops out at 6.29 at 0.0067, the samples beside
+    // it at 0.004 and 0.044 being 6.23 and 5.32).
+    QVERIFY2(toExtreme <= 2.0, qPrintable(QStringLiteral("the stroke stops %1 px from %2").arg(toExtreme).arg(extreme)));
+}

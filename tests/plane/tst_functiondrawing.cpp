@@ -314,10 +314,14 @@ void TestFunctionDrawing::signFunctionEndsOpen()
     UvoFunction5 f = fp.function("y=sgn(x)");
     QVERIFY(f.usesSign);
     Recorded r(f);
-    QCOMPARE(r.marks.size(), 3);
+    // Both ends open, and a dot at the value the sign takes at 0.
+    QCOMPARE(r.marks.size(), 4);
     QCOMPARE(r.marks[0].kind, int(UvoCurveMark::Segment));
     QCOMPARE(r.marks[1].kind, int(UvoCurveMark::OpenCircle));
     QCOMPARE(r.marks[2].kind, int(UvoCurveMark::OpenCircle));
+    QCOMPARE(r.marks[3].kind, int(UvoCurveMark::FilledCircle));
+    const UvoPoint dot = f.plane->worldToScreen(UvoPoint(0, 0));
+    QVERIFY(std::hypot(r.marks[3].from.x - dot.x, r.marks[3].from.y - dot.y) < 0.5);
 }
 
 void TestFunctionDrawing::jumpWithoutLeftEnd()
