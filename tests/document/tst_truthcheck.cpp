@@ -8,9 +8,9 @@
 // name, one case by its data tag ("tst_truthcheck rationals:rationals 17")
 // or by UVO_TRUTH_CASE="rationals 17". A case stops at its first finding;
 // UVO_TRUTH_ALL=1 lists every finding of every case run. UVO_TRUTH_COUNT
-// sets how many cases of each family run (a larger sample than CI's) and
-// UVO_TRUTH_FROM the first of them, so that a range beyond those already
-// looked at can be run alone; UVO_TRUTH_PICTURES names a folder for the pictures of the pages with
+// sets how many cases of each family run (a larger sample than CI's),
+// counted from case UVO_TRUTH_FROM on (0 unless set), so that a range
+// beyond those already looked at can be run alone; UVO_TRUTH_PICTURES names a folder for the pictures of the pages with
 // findings.
 #include "common/truthcheck.h"
 #include "common/uvotest.h"
@@ -53,9 +53,10 @@ void addRows(const QString &family)
     QTest::addColumn<quint64>("index");
     const QString only = qEnvironmentVariable("UVO_TRUTH_CASE");
     const bool named = family == QLatin1String("namedCases");
-    const quint64 count = named ? truth::namedCases().size() : casesPerFamily(family);
+    // UVO_TRUTH_COUNT cases from UVO_TRUTH_FROM on: a count, not an end.
     const quint64 from = named ? 0 : std::max(0, qEnvironmentVariableIntValue("UVO_TRUTH_FROM"));
-    for (quint64 i = from; i < count; ++i) {
+    const quint64 end = named ? truth::namedCases().size() : from + casesPerFamily(family);
+    for (quint64 i = from; i < end; ++i) {
         const QString name = QStringLiteral("%1 %2").arg(family).arg(i);
         if (only.isEmpty() || only == name)
             QTest::newRow(qPrintable(name)) << i;
@@ -65,7 +66,8 @@ void addRows(const QString &family)
 void runCase(const QString &family)
 {
     if (!QTest::currentDataTag())
-        QSKIP("UVO_TRUTH_CASE names a case of another family");
+        QSKIP(qEnvironmentVariableIsSet("UVO_TRUTH_CASE") ? "UVO_TRUTH_CASE names a case of another family"
+                                                          : "no case of this family in the range asked");
     QFETCH(quint64, index);
     const truth::Outcome o = truth::check(truth::makeCase(family, index), qEnvironmentVariable("UVO_TRUTH_PICTURES"));
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
