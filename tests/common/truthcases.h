@@ -1759,6 +1759,10 @@ inline std::vector<Case> namedCases()
     add(exp(x() + n(1)) / exp(x() + n(2)), Radians, "-1000", "1000", "-10", "10", true);
     add(exp(shifted(decimal("7.3"))) + call(Node::Abs, shifted(-2.5L)), Gradians, "-100000", "100000", "-10", "10",
         true, QSize(600, 600), {-2.5L});
+    // arccos(cos(x)) in the default view in degrees and gradians: its least
+    // value at the corner (0, 0).
+    angles(add(call(Node::ArcCos, call(Node::Cos, x())), Degrees, "-10", "10", "-10", "10", true), {0}, 180);
+    angles(add(call(Node::ArcCos, call(Node::Cos, x())), Gradians, "-10", "10", "-10", "10", true), {0}, 180);
     (void)e;
     return cases;
 }

@@ -1770,10 +1770,21 @@ private:
                     return true;
             return false;
         };
+        // Clear of the places the case knows, but for those looked at
+        // closely where the function goes on through its value on both
+        // sides (the corners of arccos(cos(x)) at its turns).
         auto clearOfKnown = [&](real x) {
-            for (const real q : knownPlaces)
-                if (std::fabs(q - x) < 4 * j.pixelX)
+            for (const real q : knownPlaces) {
+                if (std::fabs(q - x) >= 4 * j.pixelX)
+                    continue;
+                const Judge::Place *p = knownNear(q, 0);
+                const bool through = p && p->value.exists && p->value.has == Has::Value
+                                     && p->left.kind == Judge::Side::Finite && p->right.kind == Judge::Side::Finite
+                                     && std::fabs(p->left.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v)
+                                     && std::fabs(p->right.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v);
+                if (!through)
                     return false;
+            }
             return true;
         };
         auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
@@ -1838,8 +1849,15 @@ private:
                 }
                 return false;
             };
+            // Nor on a level stretch (x gint(x) is 0 over [0, 1)), whose
+            // least value is had all along it: a pixel out on both sides
+            // the values lie beyond the turn's.
+            auto off = [&](int side) {
+                const Val w = j.at(x + side * j.pixelX);
+                return sure(w) && (top ? w.v < y.v - 4 * (w.e + y.e) : w.v > y.v + 4 * (w.e + y.e));
+            };
             // Nor at a jump (a step's filled end).
-            if (deep(-1) && deep(1) && !j.jumpsBetween(x - 2 * j.pixelX, x + 2 * j.pixelX))
+            if (deep(-1) && deep(1) && off(-1) && off(1) && !j.jumpsBetween(x - 2 * j.pixelX, x + 2 * j.pixelX))
                 turns.push_back({x, y.v, top});
         }
         if (turns.size() > 30)

@@ -39,97 +39,148 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"pointsMode *", "a open circle at", "an open circle of a jump drawn for a function drawn as points (unsure)"},
     {"polynomials *", "but: the exact form is | no local maximum at",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value; turning points of expanded cubics, quadratics and waves are lost by the point search"},
-    {"logarithms *", "a stroke through",
-     "a restriction on the values draws a stroke to 1e12 where the values are excluded"},
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"trigonometry *", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"},
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"fastWaves *", "but: the exact form is | no local minimum at",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value; turning points of expanded cubics, quadratics and waves are lost by the point search"},
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"productsAndQuotients *", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"},
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"textbookPolynomials *", "but: the exact form is | no local maximum at | no local minimum at",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value; turning points of expanded cubics, quadratics and waves are lost by the point search"},
-    {"restricted *", "Point Discontinuity | a open circle at | a stroke through | the table's cell | x Intercept | y Intercept | Point of Horizontal Inflection | a filled circle at | no local minimum at",
-     "a circle where the function has no value; a restriction does not exclude its places from the points listed; a restriction on the values draws a stroke to 1e12 where the values are excluded; a table reads the unrestricted function, or a number at a pole the page draws; an excluded value is listed as a hole with a value of 1e12, or a hole where there is no limit; an inflection or a circle at an end of the domain, whose other side has no value; a turn at a domain end touching 0 (unsure)"},
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    {"inverseTrig *", "no local maximum at | no local minimum at",
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    {"restricted *", "Point Discontinuity | Point of Horizontal Inflection | a filled circle at | a open circle at | a stroke through | no local minimum at | the table's cell | x Intercept | y Intercept",
+     "a filled circle at a value the function never takes; a restriction does not exclude its places from the points listed; a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root; a restriction on the values draws a stroke to 1e12 where the values are excluded; a table reads the unrestricted function, or a number at a pole the page draws; an excluded value is listed as a hole with a value of 1e12, or a hole is stated where there is no limit; an inflection is listed at an end of the domain, where the other side has no value; an open circle where the function has no value; clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    {"pointsMode *", "a open circle at",
+     "an open circle where the function has no value"},
+    // y=sin(100x)+ln(abs(x-7.3))
     {"namedCases 22", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=sin(100x)+ln(abs(x-7.3))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=sin(100x)+1/(sqrt(abs(x-7.3)))
     {"namedCases 23", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=sin(100x)+1/(sqrt(abs(x-7.3)))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=cos(100x)+abs(x-7.3)^(-0.3)
     {"namedCases 24", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=cos(100x)+abs(x-7.3)^(-0.3)
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=(ln(x))/(1-cos(x))
     {"namedCases 77", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=(ln(x))/(1-cos(x))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=sin(50x)+1/(sqrt(abs(x-1)))
     {"namedCases 110", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=sin(50x)+1/(sqrt(abs(x-1)))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=sin(100x)+1/(x+3.5)
     {"namedCases 127", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=sin(100x)+1/(x+3.5)
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=(e^(1/x))/(sin(x))
     {"namedCases 129", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=(e^(1/x))/(sin(x))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=sin(50x)+abs(x-1)^(-0.3)
     {"namedCases 135", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=sin(50x)+abs(x-1)^(-0.3)
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=3tan(x/2)-1
     {"namedCases 153", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=3tan(x/2)-1
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=(sqrt(x))/(sin(x))
     {"namedCases 166", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=(sqrt(x))/(sin(x))
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=x^3-7x^2+12x
     {"namedCases 181", "no local minimum at",
-     "turning points of expanded cubics, quadratics and waves are lost by the point search"}, // y=x^3-7x^2+12x
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=x^3+5x^2+6x
     {"namedCases 182", "no local maximum at",
-     "turning points of expanded cubics, quadratics and waves are lost by the point search"}, // y=x^3+5x^2+6x
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=x^3-9x^2+23x-15
     {"namedCases 183", "no local minimum at",
-     "turning points of expanded cubics, quadratics and waves are lost by the point search"}, // y=x^3-9x^2+23x-15
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=arccos(cos(x))
+    {"namedCases 184", "no local maximum at | no local minimum at",
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=arcsin(sin(x))
+    {"namedCases 187", "no local maximum at | no local minimum at",
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=x^2+5x+3
     {"namedCases 190", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=x^2+5x+3
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=x^2-3x-3
     {"namedCases 191", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=x^2-3x-3
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=3cos(2x)+1
     {"namedCases 192", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=3cos(2x)+1
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=cosh(x)-5
     {"namedCases 193", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken though it is not the value"}, // y=cosh(x)-5
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
+    // y=x+1;x>2
     {"namedCases 194", "y Intercept",
-     "a restriction does not exclude its places from the points listed"}, // y=x+1;x>2
+     "a restriction does not exclude its places from the points listed"},
+    // y=x+1;x>2
     {"namedCases 195", "the table's cell | y Intercept",
-     "a restriction does not exclude its places from the points listed; a table reads the unrestricted function, or a number at a pole the page draws"}, // y=x+1;x>2
+     "a restriction does not exclude its places from the points listed; a table reads the unrestricted function, or a number at a pole the page draws"},
+    // y=2-x;x>=1
     {"namedCases 196", "y Intercept",
-     "a restriction does not exclude its places from the points listed"}, // y=2-x;x>=1
+     "a restriction does not exclude its places from the points listed"},
+    // y=x^2;[1,3]
     {"namedCases 197", "y Intercept",
-     "a restriction does not exclude its places from the points listed"}, // y=x^2;[1,3]
+     "a restriction does not exclude its places from the points listed"},
+    // y=sin(x);0<x<180
     {"namedCases 198", "y Intercept",
-     "a restriction does not exclude its places from the points listed"}, // y=sin(x);0<x<180
+     "a restriction does not exclude its places from the points listed"},
+    // y=sgn(x)
     {"namedCases 199", "no dot at",
-     "a value at a jump that neither side takes has no dot"}, // y=sgn(x)
+     "a value at a jump that neither side takes has no dot"},
+    // y=gint(x)-gint(-x)
     {"namedCases 200", "Point of Inflection | a filled circle at | no dot at",
-     "a filled circle at a value the function never takes; a value at a jump that neither side takes has no dot; an inflection is listed at a jump"}, // y=gint(x)-gint(-x)
+     "a filled circle at a value the function never takes; a value at a jump that neither side takes has no dot; an inflection is listed at a jump"},
+    // y=sgn(x-2)+x
     {"namedCases 201", "Point of Inflection | no dot at",
-     "a value at a jump that neither side takes has no dot; an inflection is listed at a jump"}, // y=sgn(x-2)+x
+     "a value at a jump that neither side takes has no dot; an inflection is listed at a jump"},
+    // y=gint(x)*x
     {"namedCases 203", "no stroke to the top edge near x =",
-     "arms of step products stop short of the edge in wide views"}, // y=gint(x)*x
+     "arms of step products stop short of the edge in wide views"},
+    // y=gint(10x)*x
     {"namedCases 204", "no stroke to the top edge near x =",
-     "arms of step products stop short of the edge in wide views"}, // y=gint(10x)*x
+     "arms of step products stop short of the edge in wide views"},
+    // y=x^(x^0.2)
     {"namedCases 205", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"}, // y=x^(x^0.2)
+     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
+    // y=x^(x^0.3)
     {"namedCases 206", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"}, // y=x^(x^0.3)
+     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
+    // y=x^(x^0.1)
     {"namedCases 207", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"}, // y=x^(x^0.1)
+     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
+    // y=1/(sqrt(2)*cos(x)-1)
     {"namedCases 208", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"}, // y=1/(sqrt(2)*cos(x)-1)
+     "a table reads the unrestricted function, or a number at a pole the page draws"},
+    // y=1/(2sin(x)-sqrt(3))
     {"namedCases 209", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"}, // y=1/(2sin(x)-sqrt(3))
+     "a table reads the unrestricted function, or a number at a pole the page draws"},
+    // y=1/(2sin(x)-sqrt(3))
     {"namedCases 210", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"}, // y=1/(2sin(x)-sqrt(3))
+     "a table reads the unrestricted function, or a number at a pole the page draws"},
+    // y=1/(sqrt(3)*tan(x)-1)
     {"namedCases 211", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"}, // y=1/(sqrt(3)*tan(x)-1)
+     "a table reads the unrestricted function, or a number at a pole the page draws"},
+    // y=cos(1/(x))
     {"namedCases 212", "Point Discontinuity",
-     "an excluded value is listed as a hole with a value of 1e12, or a hole where there is no limit"}, // y=cos(1/(x))
+     "an excluded value is listed as a hole with a value of 1e12, or a hole is stated where there is no limit"},
+    // y=(sin(100x))/(e^x)
     {"namedCases 213", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"}, // y=(sin(100x))/(e^x)
+     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
+    // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from | x Intercept",
-     "a restriction does not exclude its places from the points listed; a riser where quotient parts overflow"}, // y=(e^(x+1))/(e^(x+2))
+     "a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root; a riser where the parts of a quotient overflow"},
+    // y=e^(x-7.3)+abs(x+2.5)
     {"namedCases 215", "x Intercept",
-     "a restriction does not exclude its places from the points listed"}, // y=e^(x-7.3)+abs(x+2.5)
+     "a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root"},
+    // y=arccos(cos(x))
+    {"namedCases 216", "no local minimum at",
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
+    // y=arccos(cos(x))
+    {"namedCases 217", "no local minimum at",
+     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
