@@ -1862,6 +1862,7 @@ private:
         }
         if (turns.size() > 30)
             return;
+        checkClearInflections(n, turns.size());
         for (size_t i = 0; i < turns.size(); ++i) {
             const Turn &t = turns[i];
             const bool alone = (i == 0 || t.x - turns[i - 1].x >= 4 * j.pixelX)
@@ -1876,6 +1877,115 @@ private:
                         .arg(t.largest ? QStringLiteral("local maximum") : QStringLiteral("local minimum"),
                              detail::num(t.x), detail::num(t.y)),
                     QStringLiteral("the curve turns there, two pixels clear of anything else"));
+        }
+    }
+
+    // The inflections a teacher sees: where the bend of the curve (the
+    // second difference over a pixel) changes sign, beyond the values'
+    // rounding, and the curve leaves its tangent there by a pixel and a
+    // half within eight pixels on both sides, in the view by three
+    // pixels, eight from any place the case knows, any turn and any other
+    // change of bend, with sure values and no jump ten pixels around.
+    // Over twenty such changes in view, none is asked for.
+    void checkClearInflections(int n, size_t turnCount)
+    {
+        const Judge &j = *judge;
+        if (turnCount > 30)
+            return;
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        auto bend = [&](real x, real h, real *noise) {
+            const Val a = j.at(x - h), b = j.at(x), c = j.at(x + h);
+            if (!sure(a) || !sure(b) || !sure(c))
+                return std::numeric_limits<real>::quiet_NaN();
+            *noise = 4 * (a.e + 2 * b.e + c.e) + 8 * longUlp(std::max({std::fabs(a.v), std::fabs(b.v), std::fabs(c.v)}));
+            return a.v - 2 * b.v + c.v;
+        };
+        const real h = j.pixelX;
+        std::vector<real> changes;
+        int previousSign = 0;
+        real previousX = 0;
+        for (int i = 0; i <= n && changes.size() <= 20; i += 2) {
+            const real x = j.xMin + j.width * i / n;
+            real noise = 0;
+            const real d = bend(x, h, &noise);
+            if (std::isnan(d) || std::fabs(d) <= noise) {
+                previousSign = 0;
+                continue;
+            }
+            const int sign = d > 0 ? 1 : -1;
+            if (previousSign != 0 && sign != previousSign) {
+                real lo = previousX, hi = x;
+                for (int k = 0; k < 40; ++k) {
+                    const real m = (lo + hi) / 2;
+                    real nm = 0;
+                    const real dm = bend(m, h, &nm);
+                    if (std::isnan(dm))
+                        break;
+                    ((dm > 0 ? 1 : -1) == previousSign ? lo : hi) = m;
+                }
+                changes.push_back((lo + hi) / 2);
+            }
+            previousSign = sign;
+            previousX = x;
+        }
+        if (changes.size() > 20)
+            return;
+        const UvoFunction5 &f = page.function();
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const real x = changes[i];
+            if (x < j.xMin + 10 * j.pixelX || x > j.xMax - 10 * j.pixelX)
+                continue;
+            if ((i > 0 && x - changes[i - 1] < 8 * j.pixelX) || (i + 1 < changes.size() && changes[i + 1] - x < 8 * j.pixelX))
+                continue;
+            bool clear = true;
+            for (const real q : knownPlaces)
+                clear = clear && std::fabs(q - x) >= 8 * j.pixelX;
+            if (!clear)
+                continue;
+            const Val y = j.at(x);
+            if (!sure(y) || !(y.v > j.yMin + 3 * j.pixelY && y.v < j.yMax - 3 * j.pixelY))
+                continue;
+            // Sure values, no jump and no turn ten pixels around.
+            bool steady = !j.jumpsBetween(x - 10 * j.pixelX, x + 10 * j.pixelX);
+            int rises = 0, falls = 0;
+            Val before = j.at(x - 10 * j.pixelX);
+            for (int k = -39; k <= 40 && steady; ++k) {
+                const Val w = j.at(x + k * j.pixelX / 4);
+                steady = sure(w) && sure(before);
+                if (steady) {
+                    rises += w.v > before.v;
+                    falls += w.v < before.v;
+                }
+                before = w;
+            }
+            // The bend shows only where the curve stays in the view four
+            // pixels to either side (not where it passes the view's height
+            // within a pixel, as x^5 does in a view 200 000 wide).
+            for (const int side : {-4, 4}) {
+                const Val w = j.at(x + side * j.pixelX);
+                steady = steady && w.v > j.yMin && w.v < j.yMax;
+            }
+            if (!steady || (rises > 0 && falls > 0))
+                continue;
+            const real d = j.pixelX / 8;
+            const real slope = (j.at(x + d).v - j.at(x - d).v) / (2 * d);
+            auto leaves = [&](int side) {
+                for (int k = 1; k <= 8; ++k) {
+                    const real t = side * k * j.pixelX;
+                    if (std::fabs(j.at(x + t).v - (y.v + slope * t)) >= 1.5L * j.pixelY)
+                        return true;
+                }
+                return false;
+            };
+            if (!leaves(-1) || !leaves(1))
+                continue;
+            bool listed = false;
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                listed = listed || ((p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection)
+                                    && std::fabs(p.px - x) <= 3 * j.pixelX && std::fabs(p.py - y.v) <= 3 * j.pixelY);
+            if (!listed)
+                add(QStringLiteral("no point of inflection at (%1, %2)").arg(detail::num(x), detail::num(y.v)),
+                    QStringLiteral("the curve's bend changes sign there, clear of anything else"));
         }
     }
 
