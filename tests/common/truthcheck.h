@@ -882,7 +882,22 @@ private:
             } else if (turn) {
                 const bool largest = p.type == UvoPoiType::LocalMaximum;
                 real lo = p.px - 1e-5L * j.width, hi = p.px + 1e-5L * j.width;
+                // One turn in the stretch, or nothing is said (a wave
+                // faster than the stretch has several).
                 bool fine = true;
+                int turnsSeen = 0, lastSign = 0;
+                Val previous = j.at(lo);
+                for (int i = 1; i <= 64 && fine; ++i) {
+                    const Val y = j.at(lo + (hi - lo) * i / 64);
+                    fine = sure(previous) && sure(y);
+                    const int sign = y.v > previous.v ? 1 : y.v < previous.v ? -1 : 0;
+                    if (sign != 0 && lastSign != 0 && sign != lastSign)
+                        ++turnsSeen;
+                    if (sign != 0)
+                        lastSign = sign;
+                    previous = y;
+                }
+                fine = fine && turnsSeen <= 1;
                 for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo) && fine; ++k) {
                     const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
                     const Val y1 = j.at(m1), y2 = j.at(m2);
