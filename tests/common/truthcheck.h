@@ -1175,6 +1175,10 @@ private:
     void checkMarks()
     {
         const Judge &j = *judge;
+        // The marks of a function drawn as points are not judged: which
+        // of its points a circle stands for is not told.
+        if (out.k.asPoints)
+            return;
         const QVector<UvoCurveMark> &marks = page.page.curveMarks;
         for (int i = 0; i < marks.size(); ++i) {
             // Circles beyond the plot by more than their size are not seen.
@@ -1263,6 +1267,13 @@ private:
         const Judge &j = *judge;
         const UvoPoint w = world(marks[index].from);
         const Judge::Place *known = knownNear(w.x, 3 * j.pixelX);
+        // A place the case knows nearer the circle than the one looked at
+        // closely, too crowded to be looked at itself (the closed end 2 of
+        // |sin 3x|/sin 3x on [0, 2], beside its jump at 2 pi/3, in a view
+        // 280 wide): the circle may be that place's.
+        for (const real q : knownPlaces)
+            if (known && std::fabs(q - w.x) < std::fabs(known->x - w.x) && !knownNear(q, 0))
+                return;
         if (known) {
             checkCircle(marks, index, *known, true);
             return;

@@ -61,10 +61,16 @@ const Known knownFindings[] = {
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"inverseTrig *", "but: the exact form is | no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"restricted *", "but: the exact form is | but: the function has no value | Point of Inflection | Point Discontinuity | Point of Horizontal Inflection | a filled circle at | a open circle at | a stroke through | no local minimum at | the table's cell | x Intercept | y Intercept",
-     "a filled circle at a value the function never takes; a restriction does not exclude its places from the points listed; a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root; a restriction on the values draws a stroke to 1e12 where the values are excluded; a table reads the unrestricted function, or a number at a pole the page draws; an excluded value is listed as a hole with a value of 1e12, or a hole is stated where there is no limit; an inflection is listed at an end of the domain, where the other side has no value; an open circle where the function has no value; clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"pointsMode *", "but: the exact form is | a open circle at",
-     "an open circle where the function has no value"},
+    {"restricted *",
+     "but: the exact form is | but: the function has no value | Point of Inflection | Point Discontinuity | "
+     "Point of Horizontal Inflection | a open circle at | a stroke through | no local minimum at | the table's cell | "
+     "x Intercept | y Intercept",
+     "a restriction is not the function's domain everywhere: points (y and x intercepts, inflections) are listed where "
+     "it excludes the place, tables read the unrestricted function, an excluded value x<>c is listed as a hole at "
+     "y = 1000000000001.2, a restriction on the values y<c draws a stroke to y = 1e12, an open end is circled at the "
+     "excluded value rather than the limit; turning points lost; exact forms that are other numbers"},
+    {"pointsMode *", "but: the exact form is",
+     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     // y=sin(100x)+ln(abs(x-7.3))
     {"namedCases 22", "but: the exact form is",
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
