@@ -534,8 +534,176 @@ inline Term productOrQuotient(Chooser &c, int unit)
     return t;
 }
 
+// --- textbook polynomials -----------------------------------------------------
+
+// An expanded quadratic or cubic with whole coefficients, as a teacher
+// types it ("x^3-7x^2+12x", "x^2+5x+3"): from whole roots multiplied out,
+// whose turns can be shallow, or from coefficients chosen directly.
+inline Term textbookPolynomial(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const bool cubic = c.chance(60);
+    std::vector<long long> coefficients; // highest power first
+    if (c.chance(60)) {
+        coefficients = {1};
+        for (int i = 0; i < (cubic ? 3 : 2); ++i) {
+            const long long r = c.below(13) - 6;
+            std::vector<long long> next(coefficients.size() + 1, 0);
+            for (size_t j = 0; j < coefficients.size(); ++j) {
+                next[j] += coefficients[j];
+                next[j + 1] -= r * coefficients[j];
+            }
+            coefficients = next;
+        }
+        if (c.chance(20))
+            coefficients.back() += c.pick({1, -1, 2, -3});
+    } else {
+        coefficients.push_back(c.pick({1, 1, 1, -1, 2}));
+        for (int j = cubic ? 2 : 1; j >= 0; --j)
+            coefficients.push_back(c.below(cubic ? 25 : 19) - (cubic ? 12 : 9));
+    }
+    const int degree = int(coefficients.size()) - 1;
+    Expr p;
+    for (int i = 0; i <= degree; ++i) {
+        const int j = degree - i;
+        const long long k = coefficients[size_t(i)];
+        if (k == 0)
+            continue;
+        Expr term = j == 0 ? n(real(std::llabs(k))) : times(real(std::llabs(k)), power(x(), j));
+        if (!p)
+            p = k < 0 ? (j == 0 ? n(real(k)) : node(Node::Neg, term)) : term;
+        else
+            p = k < 0 ? p - term : p + term;
+    }
+    t.f = p ? p : n(0);
+    t.scale = c.pick<real>({20, 20, 10, 4});
+    return t;
+}
+
+// --- inverse trigonometry ----------------------------------------------------
+
+// arcsin and arccos of a sine or cosine, whose corners lie where the inner
+// one is 1 or -1, and of polynomials, whose domain ends within the view.
+inline Term inverseTrigonometric(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    const real k = c.pick<real>({1, 1, 2, 0.5L});
+    auto u = [k]() { return k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()); };
+    const Node::Kind outer = c.chance(50) ? Node::ArcSin : Node::ArcCos;
+    if (c.chance(50)) {
+        const bool innerSine = c.chance(50);
+        t.f = call(outer, call(innerSine ? Node::Sin : Node::Cos, u()));
+        // The corners: where the inner one is 1 or -1.
+        t.places = anglePlaces({innerSine ? real(90) : real(0)}, 180, unit, k);
+        t.scale = angleInUnit(360, unit, 1) * c.pick<real>({0.5L, 1, 2, 4});
+        return t;
+    }
+    const real m = c.pick<real>({1, 2, 0.5L});
+    switch (c.below(3)) {
+    case 0: // arcsin(x^2-1), arccos(1-x^2): a corner at 0, ends at +-sqrt 2
+        t.f = call(outer, c.chance(50) ? power(x(), 2) - n(1) : n(1) - power(x(), 2));
+        t.places = fixedPlaces({-std::sqrt(2.0L), 0, std::sqrt(2.0L)});
+        break;
+    case 1: // arcsin(x/m): ends at +-m
+        t.f = call(outer, m == 1 ? x() : x() / n(m));
+        t.places = fixedPlaces({-m, m});
+        break;
+    default: // arcsin(x^2-m): a value where x^2-m lies in [-1, 1]
+        t.f = call(outer, power(x(), 2) - n(m));
+        {
+            std::vector<real> ends{0};
+            for (const real e : {m - 1, m + 1})
+                if (e >= 0)
+                    ends.push_back(std::sqrt(e)), ends.push_back(-std::sqrt(e));
+            t.places = fixedPlaces(ends);
+        }
+        break;
+    }
+    t.scale = c.pick<real>({2, 4, 10});
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 // Cases
+
+// A restriction typed after the function ("y=x+1;x>2", "y=x^2;[1,3]",
+// "y=x;x<>2", "y=x^2;y<4", "y=x;[a,b]"): the domain where the function has
+// its values, as the check holds it.
+struct Restriction
+{
+    enum Kind { None, Above, AtMost, Between, Not, ValueBelow } kind = None;
+    real lo = 0, hi = 0;
+    bool loClosed = false, hiClosed = false;
+    QString text; // ";x>2" as typed, sliders by their letters
+    // Slider values the bounds name ('a', 'b'): set on the page's sliders.
+    std::vector<std::pair<QChar, double>> sliders;
+
+    // Whether x lies in the domain: 1 in, 0 out, -1 within the rounding
+    // of an end, where the check does not tell.
+    int holds(real x, real rounding) const
+    {
+        auto above = [&](real c, bool closed) {
+            if (std::fabs(x - c) <= rounding && rounding > 0)
+                return -1;
+            return (closed ? x >= c : x > c) ? 1 : 0;
+        };
+        auto below = [&](real c, bool closed) {
+            if (std::fabs(x - c) <= rounding && rounding > 0)
+                return -1;
+            return (closed ? x <= c : x < c) ? 1 : 0;
+        };
+        switch (kind) {
+        case Above: return above(lo, loClosed);
+        case AtMost: return below(hi, hiClosed);
+        case Between: {
+            const int a = above(lo, loClosed), b = below(hi, hiClosed);
+            return a == 0 || b == 0 ? 0 : a < 0 || b < 0 ? -1 : 1;
+        }
+        case Not: return std::fabs(x - lo) <= rounding && rounding > 0 ? -1 : x != lo ? 1 : 0;
+        default: return 1;
+        }
+    }
+
+    // The value held against a bound on the values ("y<4"): none where all
+    // of its rounding lies at or past the bound, unsure where it straddles.
+    Val applied(real x, real rounding, Val y) const
+    {
+        if (kind == None || y.none())
+            return y;
+        if (kind == ValueBelow) {
+            if (!y.exists)
+                return y;
+            if (y.v + y.e < hi)
+                return y;
+            const bool in = y.v < hi;
+            y.exists = in;
+            y.has = y.v - y.e >= hi && !(hi - y.v > 0) ? Has::None : Has::Unsure;
+            if (!in && y.e == 0)
+                y.has = Has::None;
+            return y;
+        }
+        const int h = holds(x, rounding);
+        if (h == 1)
+            return y;
+        if (h == 0)
+            return Val::noValue();
+        y.has = Has::Unsure;
+        return y;
+    }
+
+    // The places where the domain ends or leaves a value out.
+    std::vector<real> ends() const
+    {
+        switch (kind) {
+        case Above: case Not: return {lo};
+        case AtMost: return {hi};
+        case Between: return {lo, hi};
+        default: return {};
+        }
+    }
+};
 
 struct Case
 {
@@ -560,9 +728,20 @@ struct Case
     // How to run the case again, where it is not a case of the test's
     // sample.
     QString rerun;
+    // The domain typed after the function.
+    Restriction restriction;
+    // Drawn as points, a step apart (pointStep as typed), not as a curve.
+    bool asPoints = false;
+    QString pointStep;
 
     QString name() const { return QStringLiteral("%1 %2").arg(family).arg(index); }
 };
+
+// The function's value at x, within its domain.
+inline Val valueOf(const Case &k, real x, real placeRounding = 0)
+{
+    return k.restriction.applied(x, placeRounding, evaluate(*k.f, x, k.unit, placeRounding));
+}
 
 // A number as typed into a limit: plain decimals, never an exponent.
 inline QString typed(real v)
@@ -585,6 +764,9 @@ inline std::vector<real> placesOf(const Case &k, real lo, real hi)
     std::vector<real> out;
     if (k.places)
         k.places(lo, hi, out);
+    for (const real e : k.restriction.ends())
+        if (e >= lo && e <= hi)
+            out.push_back(e);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -709,10 +891,67 @@ inline void chooseTable(Chooser &c, Case &k)
     }
 }
 
+// A restriction on x (x > c, x <= c, an interval, an excluded value) or
+// on the values (y < c), its bounds typed or on sliders.
+inline void chooseRestriction(Chooser &c, Case &k, real scale)
+{
+    Restriction &r = k.restriction;
+    auto bound = [&]() {
+        const real v = c.pick<real>({0, 1, -1, 2, -2, 3, 0.5L, -1.5L, 0.25L}) * (scale >= 40 ? std::round(scale / 10) : 1);
+        return real(double(v));
+    };
+    const bool sliders = c.chance(25);
+    auto named = [&](QChar letter, real v) {
+        if (!sliders)
+            return typed(v);
+        r.sliders.push_back({letter, double(v)});
+        return QString(letter);
+    };
+    switch (c.below(6)) {
+    case 0:
+        r.kind = Restriction::Above;
+        r.lo = bound();
+        r.loClosed = c.chance(50);
+        r.text = (r.loClosed ? QStringLiteral(";x>=") : QStringLiteral(";x>")) + named(QLatin1Char('a'), r.lo);
+        break;
+    case 1:
+        r.kind = Restriction::AtMost;
+        r.hi = bound();
+        r.hiClosed = c.chance(60);
+        r.text = (r.hiClosed ? QStringLiteral(";x<=") : QStringLiteral(";x<")) + named(QLatin1Char('a'), r.hi);
+        break;
+    case 2:
+    case 3: {
+        r.kind = Restriction::Between;
+        r.lo = bound();
+        r.hi = bound();
+        if (r.hi <= r.lo)
+            r.hi = r.lo + (scale >= 40 ? std::round(scale / 4) : 2);
+        const bool brackets = c.chance(60);
+        r.loClosed = r.hiClosed = brackets;
+        const QString a = named(QLatin1Char('a'), r.lo), b = named(QLatin1Char('b'), r.hi);
+        r.text = brackets ? QStringLiteral(";[%1,%2]").arg(a, b) : QStringLiteral(";%1<x<%2").arg(a, b);
+        break;
+    }
+    case 4:
+        r.kind = Restriction::Not;
+        r.lo = bound();
+        r.text = QStringLiteral(";x<>") + named(QLatin1Char('a'), r.lo);
+        break;
+    default:
+        r.kind = Restriction::ValueBelow;
+        r.hi = real(double(c.pick<real>({0, 1, 2, -1, 0.5L, 5})));
+        r.text = QStringLiteral(";y<") + named(QLatin1Char('a'), r.hi);
+        break;
+    }
+    k.text += r.text;
+}
+
 inline const QStringList &families()
 {
-    static const QStringList names{"polynomials", "rationals",   "roots",     "cornersAndSteps", "exponentials",
-                                   "logarithms",  "trigonometry", "fastWaves", "productsAndQuotients"};
+    static const QStringList names{"polynomials",  "rationals",   "roots",     "cornersAndSteps", "exponentials",
+                                   "logarithms",   "trigonometry", "fastWaves", "productsAndQuotients",
+                                   "textbookPolynomials", "inverseTrig", "restricted", "pointsMode"};
     return names;
 }
 
@@ -739,21 +978,49 @@ inline Case makeCase(const QString &family, Chooser &c)
         t = trigonometric(c, k.unit);
     else if (family == QLatin1String("fastWaves"))
         t = fastWave(c);
-    else
+    else if (family == QLatin1String("textbookPolynomials"))
+        t = textbookPolynomial(c);
+    else if (family == QLatin1String("inverseTrig"))
+        t = inverseTrigonometric(c, k.unit);
+    else if (family == QLatin1String("restricted") || family == QLatin1String("pointsMode")) {
+        // Functions whose values stay numbers over the domains chosen.
+        switch (c.below(5)) {
+        case 0: t = textbookPolynomial(c); break;
+        case 1: t = polynomial(c); break;
+        case 2: t = trigonometric(c, k.unit); break;
+        case 3: t = root(c); break;
+        default: t = cornerOrStep(c); break;
+        }
+    } else
         t = productOrQuotient(c, k.unit);
     k.f = t.f;
     k.places = t.places;
     k.holes = t.holes;
     k.text = QStringLiteral("y=") + text(*k.f);
+    if (family == QLatin1String("restricted"))
+        chooseRestriction(c, k, t.scale);
+    if (family == QLatin1String("pointsMode")) {
+        k.asPoints = true;
+        const real w = t.scale / c.pick<real>({20, 40, 10, 100});
+        k.pointStep = typed(std::pow(10.0L, std::round(std::log10(w))) * c.pick<real>({1, 2, 5}));
+    }
+    const bool defaultView = family == QLatin1String("textbookPolynomials") && c.chance(40);
     chooseXView(c, k, t.scale);
     chooseYView(c, k);
     k.arrowMargins = c.chance(50);
+    if (defaultView) {
+        k.xMin = k.yMin = QStringLiteral("-10");
+        k.xMax = k.yMax = QStringLiteral("10");
+        k.arrowMargins = true;
+    }
     k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
     if (c.chance(family == QLatin1String("trigonometry") ? 70 : 25))
         chooseTable(c, k);
     // Swedish numbers where every typed text reads alike in both locales.
-    const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax + k.tableStart + k.tableStep;
-    k.swedish = !all.contains(QLatin1Char('.')) && c.chance(20);
+    const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax + k.tableStart + k.tableStep + k.pointStep;
+    // (A restriction is typed after a semicolon, which is the list
+    // separator of Swedish numbers.)
+    k.swedish = !all.contains(QLatin1Char('.')) && !all.contains(QLatin1Char(';')) && c.chance(20);
     return k;
 }
 
@@ -1393,6 +1660,109 @@ inline std::vector<Case> namedCases()
     };
     for (const Kept &k : kept)
         generated(QString::fromLatin1(k.family), k.index);
+
+    // --- What a teacher met in ordinary lessons -----------------------------
+    auto restrict = [](Case *k, Restriction::Kind kind, real lo, real hi, bool loClosed, bool hiClosed, QString typed) {
+        k->restriction.kind = kind;
+        k->restriction.lo = lo;
+        k->restriction.hi = hi;
+        k->restriction.loClosed = loClosed;
+        k->restriction.hiClosed = hiClosed;
+        k->restriction.text = typed;
+        k->text += typed;
+    };
+    auto cubic = [](long long b, long long c, long long d) {
+        Expr p = power(x(), 3);
+        p = b < 0 ? p - times(real(-b), power(x(), 2)) : b > 0 ? p + times(real(b), power(x(), 2)) : p;
+        p = c < 0 ? p - times(real(-c), x()) : c > 0 ? p + times(real(c), x()) : p;
+        return d < 0 ? p - n(real(-d)) : d > 0 ? p + n(real(d)) : p;
+    };
+    auto quadratic = [](long long b, long long c) {
+        Expr p = power(x(), 2);
+        p = b < 0 ? p - times(real(-b), x()) : b > 0 ? p + times(real(b), x()) : p;
+        return c < 0 ? p - n(real(-c)) : c > 0 ? p + n(real(c)) : p;
+    };
+    // Turning points of expanded cubics in the default view (radians):
+    // x^3-7x^2+12x turns at (3.5352, -0.8794), 26 pixels deep.
+    add(cubic(-7, 12, 0), Radians, "-10", "10", "-10", "10", true);
+    add(cubic(5, 6, 0), Radians, "-10", "10", "-10", "10", true);
+    add(cubic(-9, 23, -15), Radians, "-10", "10", "-10", "10", true);
+    // Turning points of inverse trigonometry at the ends of arcsin's and
+    // arccos's domain inside a composition, in every unit.
+    {
+        const Expr f = call(Node::ArcCos, call(Node::Cos, x()));
+        angles(add(f, Radians, "-10", "10", "-10", "10", true), {0}, 180);
+        angles(add(f, Degrees, "-720", "720", "-200", "200", true), {0}, 180);
+        angles(add(f, Gradians, "-800", "800", "-250", "250", true), {0}, 180);
+        angles(add(call(Node::ArcSin, call(Node::Sin, x())), Radians, "-10", "10", "-10", "10", true), {90}, 180);
+        add(call(Node::ArcSin, power(x(), 2) - n(1)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600),
+            {-std::sqrt(2.0L), 0, std::sqrt(2.0L)});
+        add(call(Node::ArcCos, n(1) - power(x(), 2)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600),
+            {-std::sqrt(2.0L), 0, std::sqrt(2.0L)});
+    }
+    // Exact forms that are other numbers: the root of x^2+5x+3 is
+    // (-5+sqrt 13)/2, not -2sqrt(5)sqrt(19)e/76.
+    add(quadratic(5, 3), Radians, "-10", "10", "-10", "10", true);
+    add(quadratic(-3, -3), Radians, "-10", "10", "-10", "10", true);
+    add(times(3, call(Node::Cos, times(2, x()))) + n(1), Radians, "-10", "10", "-10", "10", true);
+    add(call(Node::Cosh, x()) - n(5), Radians, "-10", "10", "-10", "10", true);
+    // A restriction excludes the y intercept, the points and the table's
+    // cells outside it.
+    restrict(add(x() + n(1), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {2}), Restriction::Above, 2, 0,
+             false, false, QStringLiteral(";x>2"));
+    {
+        Case *k = add(x() + n(1), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {2});
+        restrict(k, Restriction::Above, 2, 0, false, false, QStringLiteral(";x>2"));
+        table(k, "0", "1", 5);
+    }
+    restrict(add(n(2) - x(), Radians, "-10", "10", "-10", "10", true), Restriction::Above, 1, 0, true, false,
+             QStringLiteral(";x>=1"));
+    restrict(add(power(x(), 2), Radians, "-10", "10", "-10", "10", true), Restriction::Between, 1, 3, true, true,
+             QStringLiteral(";[1,3]"));
+    restrict(add(call(Node::Sin, x()), Degrees, "-360", "360", "-2", "2", true), Restriction::Between, 0, 180, false,
+             false, QStringLiteral(";0<x<180"));
+    // Values at jumps that neither side takes.
+    add(call(Node::Sgn, x()), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0});
+    add(call(Node::Gint, x()) - call(Node::Gint, node(Node::Neg, x())), Radians, "-3", "3", "-7", "7", true)->places =
+        periodicPlaces(0, 1);
+    add(call(Node::Sgn, shifted(2)) + x(), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {2});
+    angles(add(call(Node::Gint, times(2, call(Node::Sin, x()))), Degrees, "-360", "360", "-3", "3", true),
+           {0, 30, 90, 150, 180, 210, 270, 330}, 360);
+    // Arms of step products drawn to the edge in wide views.
+    add(call(Node::Gint, x()) * x(), Radians, "-1000", "1000", "-10000", "10000", true)->places = periodicPlaces(0, 1);
+    add(call(Node::Gint, times(10, x())) * x(), Degrees, "-100", "100", "-1000", "1000", true)->places =
+        periodicPlaces(0, 0.1L);
+    // A steep fall to a finite value at the domain's end: no asymptote.
+    for (const char *k : {"0.2", "0.3", "0.1"})
+        add(node(Node::Power, x(), realPower(x(), decimal(k), QString::fromLatin1(k))), Radians, "-10", "10", "-10",
+            "10", true, QSize(600, 600), {0});
+    // Tables at poles of forms with sqrt(2) and sqrt(3).
+    {
+        const Expr r2 = call(Node::Sqrt, n(2)), r3 = call(Node::Sqrt, n(3));
+        Case *k = add(n(1) / (r2 * call(Node::Cos, x()) - n(1)), Degrees, "-360", "360", "-10", "10", true);
+        angles(k, {45, -45}, 360);
+        table(k, "0", "15", 13);
+        k = add(n(1) / (times(2, call(Node::Sin, x())) - r3), Degrees, "-360", "360", "-10", "10", true);
+        angles(k, {60, 120}, 360);
+        table(k, "0", "15", 13);
+        k = add(n(1) / (times(2, call(Node::Sin, x())) - r3), Radians, "-10", "10", "-10", "10", true);
+        angles(k, {60, 120}, 360);
+        table(k, "0", "pi/6", 13);
+        k = add(n(1) / (r3 * call(Node::Tan, x()) - n(1)), Degrees, "-360", "360", "-10", "10", true);
+        angles(k, {30, 90}, 180);
+        table(k, "0", "15", 13);
+    }
+    // A hole where there is no limit; overflow inside quotients.
+    add(call(Node::Cos, n(1) / x()), Gradians, "-10", "10", "-10", "10", true, QSize(600, 600), {0});
+    angles(add(call(Node::Sin, times(100, x())) / exp(x()), Degrees, "-1000", "1000", "-10", "10", true), {0}, 180,
+           100);
+    add(exp(x() + n(1)) / exp(x() + n(2)), Radians, "-1000", "1000", "-10", "10", true);
+    add(exp(shifted(decimal("7.3"))) + call(Node::Abs, shifted(-2.5L)), Gradians, "-100000", "100000", "-10", "10",
+        true, QSize(600, 600), {-2.5L});
+    // arccos(cos(x)) in the default view in degrees and gradians: its least
+    // value at the corner (0, 0).
+    angles(add(call(Node::ArcCos, call(Node::Cos, x())), Degrees, "-10", "10", "-10", "10", true), {0}, 180);
+    angles(add(call(Node::ArcCos, call(Node::Cos, x())), Gradians, "-10", "10", "-10", "10", true), {0}, 180);
     (void)e;
     return cases;
 }

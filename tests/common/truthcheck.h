@@ -19,6 +19,7 @@
 #include "common/truthcases.h"
 #include "document/uvographwidget.h"
 #include "foundation/numbertext.h"
+#include "function/uvoconstantset.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvooptionpoi.h"
 #include "overlays/uvotableofvalues.h"
@@ -113,7 +114,7 @@ public:
     {
     }
 
-    Val at(real x, real placeRounding = 0) const { return evaluate(*k.f, x, k.unit, placeRounding); }
+    Val at(real x, real placeRounding = 0) const { return valueOf(k, x, placeRounding); }
 
     // Places are told apart to a millionth of the view.
     real placeTolerance() const { return 1e-6L * width; }
@@ -623,6 +624,11 @@ public:
         f.options = page.options.functionOptions[0];
         f.options.equationText = k.text;
         f.options.constants = page.constants;
+        f.options.plotAsPoints = k.asPoints;
+        f.options.pointStepText = k.pointStep;
+        for (const auto &[letter, value] : k.restriction.sliders)
+            if (UvoConstant *c = page.constants->constant(letter))
+                c->value = c->base = value;
         page.functions.append(f);
         page.SetAllChange(true);
         QPainter painter(&device);
@@ -687,6 +693,8 @@ public:
     Outcome run()
     {
         if (!out.compiled) {
+            if (!valuesInDomain())
+                return out; // "it has no value for any x" is true of it
             add(QStringLiteral("the text cannot be read: \"%1\"").arg(page.function().compileProblem()),
                 QStringLiteral("it is a function the check made"));
             return out;
@@ -727,11 +735,37 @@ public:
         checkMarks();
         checkStrokes();
         checkTable();
-        checkMissing();
+        // A function drawn as points owes no list of points, strokes or
+        // marks: only what it states is held.
+        if (!out.k.asPoints) {
+            checkMissing();
+            checkClearPoints();
+        }
         return out;
     }
 
     QImage picture() { return page.image(out.k.size); }
+
+    // Whether a restricted function has a value somewhere in its domain:
+    // looked for on a grid over the domain (a million wide past a single
+    // bound) and beside its ends.
+    bool valuesInDomain() const
+    {
+        const Restriction &r = out.k.restriction;
+        if (r.kind == Restriction::None || r.kind == Restriction::Not || r.kind == Restriction::ValueBelow)
+            return true;
+        const real lo = r.kind == Restriction::AtMost ? r.hi - 1e6L : r.lo;
+        const real hi = r.kind == Restriction::Above ? r.lo + 1e6L : r.hi;
+        for (int i = 0; i <= 100000; ++i) {
+            const real x = lo + (hi - lo) * i / 100000;
+            if (valueOf(out.k, x).exists)
+                return true;
+        }
+        for (real d = (hi - lo) / 100000; d > 1e-15L; d /= 2)
+            if (valueOf(out.k, lo + d).exists || valueOf(out.k, hi - d).exists)
+                return true;
+        return valueOf(out.k, lo).exists || valueOf(out.k, hi).exists;
+    }
 
 private:
     void add(const QString &statement, const QString &truth) { out.findings.push_back({statement, truth}); }
@@ -755,8 +789,157 @@ private:
 
     // --- points of the list ------------------------------------------------
 
+    // The value of an exact form on a label ("(-2sr(5)sr(19)e)/76",
+    // "(sr(2))/2", "pi/3", "5/3"), or NaN for a decimal text, which
+    // stands for its digits only.
+    static real exactFormValue(QString t)
+    {
+        t.replace(QChar(0x2212), QLatin1Char('-'));
+        static const QRegularExpression form(
+            QStringLiteral("^\\(?(-)?(\\d+)?((?:sr\\(\\d+\\))*)(pi)?(e)?\\)?(?:/(\\d+))?$"));
+        const QRegularExpressionMatch m = form.match(t.trimmed());
+        if (!m.hasMatch() || (m.captured(3).isEmpty() && m.captured(4).isEmpty() && m.captured(5).isEmpty()
+                              && m.captured(6).isEmpty()))
+            return std::numeric_limits<real>::quiet_NaN();
+        real v = m.captured(2).isEmpty() ? 1 : real(m.captured(2).toLongLong());
+        static const QRegularExpression root(QStringLiteral("sr\\((\\d+)\\)"));
+        for (auto it = root.globalMatch(m.captured(3)); it.hasNext();)
+            v *= std::sqrt(real(it.next().captured(1).toLongLong()));
+        if (!m.captured(4).isEmpty())
+            v *= piL;
+        if (!m.captured(5).isEmpty())
+            v *= std::exp(1.0L);
+        if (!m.captured(6).isEmpty())
+            v /= real(m.captured(6).toLongLong());
+        return m.captured(1).isEmpty() ? v : -v;
+    }
+
+    // Every exact form on a label is the number it stands for, to the
+    // digits of a double: the root of an x intercept, the value at 0 of a
+    // y intercept, the place and value of a turning point, the place of an
+    // asymptote or hole the case knows. Where the check cannot find that
+    // number as closely (an inflection's place, a turn it cannot close in
+    // on), nothing is said.
+    void checkExactForms(const UvoPointOfInterest &p)
+    {
+        const Judge &j = *judge;
+        if (!page.page.options.findExactValues)
+            return;
+        const QString text = poiLabelText(p, UvoOptionPOI(), out.k.unit, true);
+        QString inner = text.trimmed();
+        QStringList parts;
+        if (inner.startsWith(QLatin1String("x = ")))
+            parts = QStringList{inner.mid(4), QString()};
+        else if (inner.startsWith(QLatin1Char('(')) && inner.endsWith(QLatin1Char(')'))) {
+            inner = inner.mid(1, inner.size() - 2).trimmed();
+            parts = inner.split(QRegularExpression(QStringLiteral(" [,;] ")));
+        }
+        if (parts.size() != 2)
+            return;
+        auto report = [&](real form, real truth, const QString &what) {
+            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
+                QStringLiteral("the exact form is %1, but %2 is %3")
+                    .arg(QString::number(double(form), 'g', 17), what, QString::number(double(truth), 'g', 17)));
+        };
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble; };
+        const real fx = exactFormValue(parts[0]), fy = exactFormValue(parts[1]);
+        const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
+        if (!std::isnan(fx)) {
+            if (p.type == UvoPoiType::XIntercept) {
+                // The root the page names, closed in on between values of
+                // two signs beside it.
+                for (const real d : {1e-10L * j.width, 1e-8L * j.width, j.placeTolerance()}) {
+                    real lo = p.px - d, hi = p.px + d;
+                    const Val a = j.at(lo), b = j.at(hi);
+                    if (!sure(a) || !sure(b) || a.v == 0 || b.v == 0 || (a.v > 0) == (b.v > 0))
+                        continue;
+                    bool fine = true;
+                    for (int k = 0; k < 200 && hi - lo > 2 * longUlp(lo) && fine; ++k) {
+                        const real m = (lo + hi) / 2;
+                        const Val y = j.at(m);
+                        fine = sure(y) && !j.jumpsBetween(lo, hi);
+                        if (y.v == 0)
+                            lo = hi = m;
+                        else
+                            ((y.v > 0) == (a.v > 0) ? lo : hi) = m;
+                        if (k > 8)
+                            break;
+                    }
+                    for (int k = 0; k < 200 && hi - lo > 2 * longUlp(lo) && fine; ++k) {
+                        const real m = (lo + hi) / 2;
+                        const Val y = j.at(m);
+                        fine = sure(y);
+                        if (y.v == 0)
+                            lo = hi = m;
+                        else
+                            ((y.v > 0) == (a.v > 0) ? lo : hi) = m;
+                    }
+                    const real r = (lo + hi) / 2;
+                    if (fine && std::fabs(fx - r) > 1e-11L * std::fabs(r) + 64 * longUlp(r) && !j.zero(j.at(fx)))
+                        report(fx, r, QStringLiteral("the root"));
+                    break;
+                }
+            } else if (turn) {
+                const bool largest = p.type == UvoPoiType::LocalMaximum;
+                real lo = p.px - 1e-5L * j.width, hi = p.px + 1e-5L * j.width;
+                // One turn in the stretch, or nothing is said (a wave
+                // faster than the stretch has several).
+                bool fine = true;
+                int turnsSeen = 0, lastSign = 0;
+                Val previous = j.at(lo);
+                for (int i = 1; i <= 64 && fine; ++i) {
+                    const Val y = j.at(lo + (hi - lo) * i / 64);
+                    fine = sure(previous) && sure(y);
+                    const int sign = y.v > previous.v ? 1 : y.v < previous.v ? -1 : 0;
+                    if (sign != 0 && lastSign != 0 && sign != lastSign)
+                        ++turnsSeen;
+                    if (sign != 0)
+                        lastSign = sign;
+                    previous = y;
+                }
+                fine = fine && turnsSeen <= 1;
+                for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo) && fine; ++k) {
+                    const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                    const Val y1 = j.at(m1), y2 = j.at(m2);
+                    fine = sure(y1) && sure(y2);
+                    if ((y1.v < y2.v) == largest)
+                        lo = m1;
+                    else
+                        hi = m2;
+                }
+                const real x = (lo + hi) / 2;
+                // Not at the end of the stretch looked at: no turn there.
+                if (fine && std::fabs(x - p.px) < 0.9e-5L * j.width
+                    && std::fabs(fx - x) > 1e-8L * std::max(std::fabs(x), 1e-3L * j.width))
+                    report(fx, x, QStringLiteral("the place of the turn"));
+            } else if (p.type == UvoPoiType::VerticalAsymptote || p.type == UvoPoiType::PointDiscontinuity) {
+                const Judge::Place *known = knownNear(p.px, j.placeTolerance());
+                if (known && std::fabs(fx - known->x) > 1e-11L * std::fabs(known->x) + 64 * longUlp(known->x))
+                    report(fx, known->x, QStringLiteral("the place"));
+            }
+        }
+        if (!std::isnan(fy)) {
+            if (p.type == UvoPoiType::YIntercept) {
+                const Val y = j.at(0);
+                if (sure(y) && std::fabs(fy - y.v) > 4 * y.e + 1e-11L * std::fabs(y.v))
+                    report(fy, y.v, QStringLiteral("the value at 0"));
+            } else if (turn) {
+                // The value at the page's place, and how much it changes a
+                // billionth of the view to either side (a corner's slope).
+                const Val y = j.at(p.px);
+                const Val l = j.at(p.px - 1e-9L * j.width), r = j.at(p.px + 1e-9L * j.width);
+                if (sure(y) && sure(l) && sure(r)) {
+                    const real slack = std::max(std::fabs(l.v - y.v), std::fabs(r.v - y.v)) + 4 * y.e + 1e-11L * std::fabs(y.v);
+                    if (std::fabs(fy - y.v) > slack)
+                        report(fy, y.v, QStringLiteral("the value there"));
+                }
+            }
+        }
+    }
+
     void checkPoint(const UvoPointOfInterest &p)
     {
+        checkExactForms(p);
         // Every point of the list whose place lies in the view's x range,
         // wherever its value lies: the list holds them all for the view.
         const Judge &j = *judge;
@@ -992,8 +1175,16 @@ private:
     void checkMarks()
     {
         const Judge &j = *judge;
+        // The marks of a function drawn as points are not judged: which
+        // of its points a circle stands for is not told.
+        if (out.k.asPoints)
+            return;
         const QVector<UvoCurveMark> &marks = page.page.curveMarks;
         for (int i = 0; i < marks.size(); ++i) {
+            // Circles beyond the plot by more than their size are not seen.
+            if (marks[i].kind != UvoCurveMark::Segment
+                && !out.plot.adjusted(-4, -4, 4, 4).contains(marks[i].from.toPointF().toPoint()))
+                continue;
             if (marks[i].kind != UvoCurveMark::Segment) {
                 // The one or two circles after a riser are held below with
                 // it; a circle standing alone must stand at the end of a
@@ -1020,6 +1211,11 @@ private:
             // they pass the place on the way (gint(x)/|x-0.5| from -1.59 to
             // 6.84, in a view 200 000 wide, over eight steps and the hole
             // at 0.5).
+            // At an end of the domain with a value and a side that settles
+            // elsewhere (x-gint(x/2) for x <= 0 ends at (0, 0), its values
+            // tending to 1), a riser between the two is not judged.
+            if (known && (known->left.kind == Judge::Side::Empty || known->right.kind == Judge::Side::Empty))
+                continue;
             if (known && !known->jump(j)) {
                 // The ends come back from the screen a few last digits off
                 // (-1.0000000000146 for the end at -1 of (x+2)/gint(x), in
@@ -1071,6 +1267,13 @@ private:
         const Judge &j = *judge;
         const UvoPoint w = world(marks[index].from);
         const Judge::Place *known = knownNear(w.x, 3 * j.pixelX);
+        // A place the case knows nearer the circle than the one looked at
+        // closely, too crowded to be looked at itself (the closed end 2 of
+        // |sin 3x|/sin 3x on [0, 2], beside its jump at 2 pi/3, in a view
+        // 280 wide): the circle may be that place's.
+        for (const real q : knownPlaces)
+            if (known && std::fabs(q - w.x) < std::fabs(known->x - w.x) && !knownNear(q, 0))
+                return;
         if (known) {
             checkCircle(marks, index, *known, true);
             return;
@@ -1128,6 +1331,10 @@ private:
         if (first.kind == Judge::Side::Unknown || second.kind == Judge::Side::Unknown)
             return;
         auto endAt = [&](const Judge::Side &s) { return s.kind == Judge::Side::Finite && standsAt(s.limit); };
+        // A filled circle at a value the function takes there holds
+        // (x-gint(x) on [0, 5] ends at (5, 0), its values tending to 1).
+        if (filled && p.value.exists && p.value.has == Has::Value && standsAt(p.value.v))
+            return;
         real limit = first.limit;
         if (!endAt(first)) {
             const real other = second.limit;
@@ -1169,8 +1376,175 @@ private:
         return true;
     }
 
+    // Every corner of a stroke in the plot stands within a pixel and a
+    // half of a value the function takes within a pixel and a half of its
+    // place, or between values there on either side of it (a steep
+    // stretch); where the function has no value anywhere there, or its
+    // values there are unsure, nothing is said.
+    void checkStrokeCorners()
+    {
+        const Judge &j = *judge;
+        if (out.k.asPoints)
+            return;
+        int findings = 0;
+        for (const QPolygonF &stroke : page.strokes())
+            for (const QPointF &q : stroke) {
+                if (findings >= 3)
+                    return;
+                if (q.x() < out.plot.left() + 1 || q.x() > out.plot.right() - 1 || q.y() < out.plot.top() + 1
+                    || q.y() > out.plot.bottom() - 1)
+                    continue;
+                const UvoPoint w = world(UvoPoint(q));
+                const real X = w.x, Y = w.y, reachY = 1.5L * j.pixelY;
+                const Val own = j.at(X);
+                if (own.exists && own.has == Has::Value && std::fabs(own.v - Y) <= reachY + 4 * own.e)
+                    continue;
+                bool unsure = false, near = false, above = false, below = false, any = false;
+                real lowest = std::numeric_limits<real>::infinity(), highest = -lowest;
+                for (int i = -32; i <= 32 && !unsure && !near; ++i) {
+                    const Val y = j.at(X + 1.5L * j.pixelX * i / 32);
+                    if (y.has == Has::Unsure || y.beyondDouble || y.underflow)
+                        unsure = true;
+                    if (!y.exists)
+                        continue;
+                    any = true;
+                    near = std::fabs(y.v - Y) <= reachY + 4 * y.e;
+                    above = above || y.v > Y;
+                    below = below || y.v < Y;
+                    lowest = std::min(lowest, y.v);
+                    highest = std::max(highest, y.v);
+                }
+                // Toward the corner's own place from either side, down to
+                // the doubles: the end of a side that rises steeply to it
+                // (sqrt(x-0.5) at 0.5, ln x toward 0).
+                for (int side : {-1, 1})
+                    for (real d = 1.5L * j.pixelX / 32; d >= doubleUlp(X) / 2 && !unsure && !near; d /= 2) {
+                        const Val y = j.at(X + side * d);
+                        if (y.has == Has::Unsure || y.beyondDouble || y.underflow)
+                            unsure = true;
+                        if (!y.exists)
+                            continue;
+                        any = true;
+                        near = std::fabs(y.v - Y) <= reachY + 4 * y.e;
+                        above = above || y.v > Y;
+                        below = below || y.v < Y;
+                        lowest = std::min(lowest, y.v);
+                        highest = std::max(highest, y.v);
+                    }
+                // Beside an end of the values the corner may stand on the
+                // end's last digits, past what the place read back from the
+                // screen lets the check look at (ln(x-0.001) at 0.001 is -43
+                // one double from the end): a corner past the values in the
+                // direction they run toward the end is not judged.
+                bool endNear = false;
+                for (int i = -32; i <= 32 && !endNear; ++i)
+                    endNear = !j.at(X + 1.5L * j.pixelX * i / 32).exists;
+                for (const Judge::Place &p : places) // so beside a pole (ln|x-1| at 1)
+                    endNear = endNear || (p.pole() && std::fabs(p.x - X) <= 1.5L * j.pixelX);
+                if (unsure || near || (above && below) || (endNear && any && (Y < lowest || Y > highest)))
+                    continue;
+                ++findings;
+                add(QStringLiteral("a stroke through (%1, %2)").arg(w.x, 0, 'g', 10).arg(w.y, 0, 'g', 10),
+                    any ? QStringLiteral("within a pixel and a half of it the values lie between %1 and %2")
+                              .arg(detail::num(lowest), detail::num(highest))
+                        : QStringLiteral("the function has no value within a pixel and a half of it"));
+            }
+    }
+
+    // Where the curve leaves the view across its top or bottom edge, by a
+    // stretch of values in view for two pixels and beyond it for two more,
+    // a stroke comes within three pixels of the last value in view: an arm
+    // is drawn to the edge. Not beside a place the case knows (a pole's
+    // sides are held in checkPoleDrawn), nor where values are unsure.
+    void checkArmsReachEdges()
+    {
+        const Judge &j = *judge;
+        if (out.k.asPoints)
+            return;
+        const QList<QPolygonF> strokes = page.strokes();
+        const int n = 2 * std::max(1, out.plot.width());
+        auto inView = [&](const Val &y) { return y.v > j.yMin && y.v < j.yMax; };
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        auto nearStroke = [&](const UvoPoint &s) {
+            for (const QPolygonF &stroke : strokes)
+                for (int i = 0; i < stroke.size(); ++i) {
+                    const QPointF a = stroke[i], b = i + 1 < stroke.size() ? stroke[i + 1] : stroke[i];
+                    const QPointF d = b - a;
+                    const double len = QPointF::dotProduct(d, d);
+                    const double t = len > 0 ? std::clamp(QPointF::dotProduct(QPointF(s.x, s.y) - a, d) / len, 0.0, 1.0) : 0;
+                    const QPointF c = a + t * d - QPointF(s.x, s.y);
+                    if (QPointF::dotProduct(c, c) <= 9)
+                        return true;
+                }
+            return false;
+        };
+        std::vector<std::pair<real, real>> exits; // (x in view, x beyond)
+        Val previous = j.at(j.xMin);
+        for (int i = 1; i <= n && exits.size() <= 50; ++i) {
+            const real x = j.xMin + j.width * i / n;
+            const Val y = j.at(x);
+            if (sure(previous) && sure(y) && inView(previous) != inView(y)) {
+                const real xPrev = j.xMin + j.width * (i - 1) / n;
+                exits.push_back(inView(previous) ? std::make_pair(xPrev, x) : std::make_pair(x, xPrev));
+            }
+            previous = y;
+        }
+        if (exits.size() > 50)
+            return;
+        int findings = 0;
+        for (auto [in, beyond] : exits) {
+            const int s = beyond > in ? 1 : -1;
+            // Beside a pole the sides are held in checkPoleDrawn; steps and
+            // other places may lie anywhere (gint(x)*x on +-1000 has one
+            // every third of a pixel), as the stretch below asks values on
+            // both sides all the same.
+            bool clear = true;
+            for (const Judge::Place &q : places)
+                clear = clear && !(q.pole() && std::fabs(q.x - in) <= 4 * j.pixelX);
+            if (!clear || in < j.xMin + 3 * j.pixelX || in > j.xMax - 3 * j.pixelX)
+                continue;
+            // Two pixels in view on the one side, two beyond on the other,
+            // all of it sure.
+            bool stretch = true;
+            const real edge = j.at(beyond).v > j.yMax ? j.yMax : j.yMin;
+            // The arm in view changes by less than eight pixels' height a
+            // quarter pixel: steps far taller than that (gint(x+0.5)*x in
+            // a view 11 high) make no arm, nor does a jump across the view.
+            Val before = j.at(in);
+            for (int i = 1; i <= 8 && stretch; ++i) {
+                const Val a = j.at(in - s * j.pixelX * i / 4), b = j.at(beyond + s * j.pixelX * i / 4);
+                stretch = sure(a) && sure(b) && inView(a) && !inView(b) && (edge > j.yMin ? b.v >= j.yMax : b.v <= j.yMin)
+                          && std::fabs(a.v - before.v) <= 8 * j.pixelY;
+                before = a;
+            }
+            if (!stretch)
+                continue;
+            real lo = in, hi = beyond;
+            for (int k = 0; k < 80; ++k) {
+                const real m = (lo + hi) / 2;
+                const Val y = j.at(m);
+                if (!sure(y)) {
+                    stretch = false;
+                    break;
+                }
+                (inView(y) ? lo : hi) = m;
+            }
+            if (!stretch)
+                continue;
+            const Val last = j.at(lo);
+            const UvoPoint screen = page.page.plane.worldToScreen(UvoPoint(double(lo), double(last.v)));
+            if (!nearStroke(screen) && findings++ < 3)
+                add(QStringLiteral("no stroke to the %1 edge near x = %2")
+                        .arg(edge > j.yMin ? QStringLiteral("top") : QStringLiteral("bottom"), detail::num(lo)),
+                    QStringLiteral("the function leaves the view there, at %1, and goes on beyond it")
+                        .arg(detail::num(last.v)));
+        }
+    }
+
     void checkStrokes()
     {
+        checkStrokeCorners();
+        checkArmsReachEdges();
         const Judge &j = *judge;
         const real margin = 1e-9L * j.width;
         for (const QPolygonF &stroke : page.strokes())
@@ -1230,9 +1604,21 @@ private:
             const QString cell = t.secondColumn.at(i);
             const QString statement = QStringLiteral("the table's cell \"%1\" at x = %2 (row %3)")
                                           .arg(cell, t.firstColumn.value(i)).arg(i + 1);
-            if (y.has == Has::Unsure || y.beyondDouble)
+            const bool undefined = cell == QCoreApplication::translate("UvoTableOfValues", "Undefined");
+            if (y.has == Has::Unsure || y.beyondDouble) {
+                // Within the rounding of a pole the check cannot tell the
+                // value; but where the page itself draws a vertical
+                // asymptote at the input, a number in the cell says two
+                // things at once (1/(sqrt(2)cos(x)-1) at 45 degrees).
+                bool asymptote = false;
+                for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
+                    asymptote = asymptote || (p.type == UvoPoiType::VerticalAsymptote
+                                              && std::fabs(p.px - x) <= 1e-9L * std::max<real>(1, std::fabs(x)));
+                if (asymptote && !undefined && x >= judge->xMin && x <= judge->xMax)
+                    add(statement, QStringLiteral("the page draws a vertical asymptote at x = %1").arg(detail::num(x)));
                 continue;
-            if (cell == QCoreApplication::translate("UvoTableOfValues", "Undefined")) {
+            }
+            if (undefined) {
                 if (y.has == Has::Value)
                     add(statement, QStringLiteral("the value there is %1").arg(detail::num(y.v)));
                 continue;
@@ -1345,6 +1731,23 @@ private:
                     add(QStringLiteral("no circles and dotted riser at x = %1").arg(detail::num(p.x)),
                         QStringLiteral("the function jumps there from %1 to %2")
                             .arg(detail::num(p.left.limit), detail::num(p.right.limit)));
+                // A value at the jump that neither side settles on has a
+                // dot of its own (sgn(x) is 0 at 0, between -1 and 1).
+                const Val &v = p.value;
+                if (v.exists && v.has == Has::Value && insideY(v.v) && std::fabs(v.v - p.left.limit) > 3 * j.pixelY
+                    && std::fabs(v.v - p.right.limit) > 3 * j.pixelY && !markNear(UvoCurveMark::FilledCircle, p.x, v.v))
+                    add(QStringLiteral("no dot at (%1, %2)").arg(detail::num(p.x), detail::num(v.v)),
+                        QStringLiteral("the function's value at the jump is %1, which neither side settles on (%2, %3)")
+                            .arg(detail::num(v.v), detail::num(p.left.limit), detail::num(p.right.limit)));
+            } else if (p.hole(j) && p.value.exists && p.value.has == Has::Value && apart(p.x, 4) && insideY(p.value.v)
+                       && std::fabs(p.value.v - p.left.limit) > 3 * j.pixelY
+                       && !markNear(UvoCurveMark::FilledCircle, p.x, p.value.v)
+                       && !listed(UvoPoiType::PointDiscontinuity, p.x, t, p.value.v, 2 * j.pixelY)) {
+                // A value of its own where both sides settle on another
+                // (gint(2sin(x)) is 2 at 90 degrees, 1 on both sides).
+                add(QStringLiteral("no dot at (%1, %2)").arg(detail::num(p.x), detail::num(p.value.v)),
+                    QStringLiteral("the function's value there is %1, and both sides settle on %2")
+                        .arg(detail::num(p.value.v), detail::num(p.left.limit)));
             } else if (p.hole(j) && declaredHole(p.x) && apart(p.x, 4) && insideY(p.left.limit)
                        && std::fabs(p.left.limit - p.right.limit) <= 10 * j.limitTolerance(p.left.limit)
                        && !listed(UvoPoiType::PointDiscontinuity, p.x, t, p.left.limit, 2 * j.pixelY)
@@ -1371,6 +1774,244 @@ private:
             if (!listed(UvoPoiType::XIntercept, r, t, 0, -1) && !otherCrossingNear(r, 3 * j.pixelX))
                 add(QStringLiteral("no x intercept at x = %1").arg(detail::num(r)),
                     QStringLiteral("the function crosses 0 there"));
+        }
+    }
+
+    // The turning points and the y intercept a teacher sees: each must be
+    // listed. A turning point is asked for where the values on a grid of
+    // two looks a pixel rise to it and fall from it (or the other way) by
+    // two pixels' height at least on both sides, in the view by three
+    // pixels, four pixels from any place the case knows and from any
+    // other turn; a y intercept where 0 is in the view by three pixels,
+    // four from any known place, and the value there is sure and in view.
+    // Over thirty turns in view (a fast wave), none is asked for.
+    void checkClearPoints()
+    {
+        const Judge &j = *judge;
+        const UvoFunction5 &f = page.function();
+        auto listed = [&](std::initializer_list<int> types, real x, real y) {
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                if (std::find(types.begin(), types.end(), p.type) != types.end() && std::fabs(p.px - x) <= 3 * j.pixelX
+                    && std::fabs(p.py - y) <= 3 * j.pixelY)
+                    return true;
+            return false;
+        };
+        // Clear of the places the case knows, but for those looked at
+        // closely where the function goes on through its value on both
+        // sides (the corners of arccos(cos(x)) at its turns).
+        auto clearOfKnown = [&](real x) {
+            for (const real q : knownPlaces) {
+                if (std::fabs(q - x) >= 4 * j.pixelX)
+                    continue;
+                const Judge::Place *p = knownNear(q, 0);
+                const bool through = p && p->value.exists && p->value.has == Has::Value
+                                     && p->left.kind == Judge::Side::Finite && p->right.kind == Judge::Side::Finite
+                                     && std::fabs(p->left.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v)
+                                     && std::fabs(p->right.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v);
+                if (!through)
+                    return false;
+            }
+            return true;
+        };
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        auto insideY = [&](real y) { return y > j.yMin + 3 * j.pixelY && y < j.yMax - 3 * j.pixelY; };
+        if (0 > j.xMin + 3 * j.pixelX && 0 < j.xMax - 3 * j.pixelX && clearOfKnown(0)) {
+            const Val y0 = j.at(0);
+            bool steady = sure(y0) && insideY(y0.v);
+            for (int i = -4; i <= 4 && steady; ++i)
+                steady = sure(j.at(i * j.pixelX / 4));
+            if (steady && !listed({UvoPoiType::YIntercept}, 0, y0.v))
+                add(QStringLiteral("no y intercept at (0, %1)").arg(detail::num(y0.v)),
+                    QStringLiteral("the function has that value at 0, in the view"));
+        }
+        const int n = 2 * std::max(1, out.plot.width());
+        std::vector<Val> v(size_t(n) + 1);
+        for (int i = 0; i <= n; ++i)
+            v[size_t(i)] = j.at(j.xMin + j.width * i / n);
+        auto xAt = [&](int i) { return j.xMin + j.width * i / n; };
+        struct Turn
+        {
+            real x, y;
+            bool largest;
+        };
+        std::vector<Turn> turns;
+        for (int i = 1; i < n && turns.size() <= 30; ++i) {
+            const Val &a = v[size_t(i - 1)], &b = v[size_t(i)], &c = v[size_t(i + 1)];
+            if (!sure(a) || !sure(b) || !sure(c))
+                continue;
+            const bool top = b.v >= a.v && b.v >= c.v && (b.v > a.v || b.v > c.v);
+            const bool bottom = b.v <= a.v && b.v <= c.v && (b.v < a.v || b.v < c.v);
+            if (!top && !bottom)
+                continue;
+            // Closed in on by thirds between the neighbours.
+            real lo = xAt(i - 1), hi = xAt(i + 1);
+            bool fine = true;
+            for (int k = 0; k < 120 && hi - lo > 4 * longUlp(lo) && fine; ++k) {
+                const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                const Val y1 = j.at(m1), y2 = j.at(m2);
+                fine = sure(y1) && sure(y2);
+                if ((y1.v < y2.v) == top)
+                    lo = m1;
+                else
+                    hi = m2;
+            }
+            const real x = (lo + hi) / 2;
+            const Val y = j.at(x);
+            if (!fine || !sure(y))
+                continue;
+            // Two pixels deep on both sides before the values turn back or
+            // end, within the view, and no narrower than a pixel on either
+            // side (a spike between two samples of the page, as e^(-x^2)
+            // in a view 20 000 wide, is no turn a teacher reads).
+            auto deep = [&](int step) {
+                for (int k = i + step; k >= 0 && k <= n; k += step) {
+                    const Val &w = v[size_t(k)];
+                    if (!sure(w))
+                        return false;
+                    if (top ? w.v > y.v + 4 * (w.e + y.e) : w.v < y.v - 4 * (w.e + y.e))
+                        return false;
+                    if (std::fabs(w.v - y.v) >= 2 * j.pixelY)
+                        return std::abs(k - i) >= 3;
+                }
+                return false;
+            };
+            // Nor on a level stretch (x gint(x) is 0 over [0, 1)), whose
+            // least value is had all along it: a pixel out on both sides
+            // the values lie beyond the turn's.
+            auto off = [&](int side) {
+                const Val w = j.at(x + side * j.pixelX);
+                return sure(w) && (top ? w.v < y.v - 4 * (w.e + y.e) : w.v > y.v + 4 * (w.e + y.e));
+            };
+            // Nor at a jump (a step's filled end).
+            if (deep(-1) && deep(1) && off(-1) && off(1) && !j.jumpsBetween(x - 2 * j.pixelX, x + 2 * j.pixelX))
+                turns.push_back({x, y.v, top});
+        }
+        if (turns.size() > 30)
+            return;
+        checkClearInflections(n, turns.size());
+        for (size_t i = 0; i < turns.size(); ++i) {
+            const Turn &t = turns[i];
+            const bool alone = (i == 0 || t.x - turns[i - 1].x >= 4 * j.pixelX)
+                               && (i + 1 == turns.size() || turns[i + 1].x - t.x >= 4 * j.pixelX);
+            if (!alone || !clearOfKnown(t.x) || !insideY(t.y) || t.x < j.xMin + 3 * j.pixelX || t.x > j.xMax - 3 * j.pixelX)
+                continue;
+            // A turn on the axis is stated as the root it touches.
+            const bool onAxis = std::fabs(t.y) <= j.pixelY;
+            if (!listed({t.largest ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum}, t.x, t.y)
+                && !(onAxis && listed({UvoPoiType::XIntercept}, t.x, 0)))
+                add(QStringLiteral("no %1 at (%2, %3)")
+                        .arg(t.largest ? QStringLiteral("local maximum") : QStringLiteral("local minimum"),
+                             detail::num(t.x), detail::num(t.y)),
+                    QStringLiteral("the curve turns there, two pixels clear of anything else"));
+        }
+    }
+
+    // The inflections a teacher sees: where the bend of the curve (the
+    // second difference over a pixel) changes sign, beyond the values'
+    // rounding, and the curve leaves its tangent there by a pixel and a
+    // half within eight pixels on both sides, in the view by three
+    // pixels, eight from any place the case knows, any turn and any other
+    // change of bend, with sure values and no jump ten pixels around.
+    // Over twenty such changes in view, none is asked for.
+    void checkClearInflections(int n, size_t turnCount)
+    {
+        const Judge &j = *judge;
+        if (turnCount > 30)
+            return;
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        auto bend = [&](real x, real h, real *noise) {
+            const Val a = j.at(x - h), b = j.at(x), c = j.at(x + h);
+            if (!sure(a) || !sure(b) || !sure(c))
+                return std::numeric_limits<real>::quiet_NaN();
+            *noise = 4 * (a.e + 2 * b.e + c.e) + 8 * longUlp(std::max({std::fabs(a.v), std::fabs(b.v), std::fabs(c.v)}));
+            return a.v - 2 * b.v + c.v;
+        };
+        const real h = j.pixelX;
+        std::vector<real> changes;
+        int previousSign = 0;
+        real previousX = 0;
+        for (int i = 0; i <= n && changes.size() <= 20; i += 2) {
+            const real x = j.xMin + j.width * i / n;
+            real noise = 0;
+            const real d = bend(x, h, &noise);
+            if (std::isnan(d) || std::fabs(d) <= noise) {
+                previousSign = 0;
+                continue;
+            }
+            const int sign = d > 0 ? 1 : -1;
+            if (previousSign != 0 && sign != previousSign) {
+                real lo = previousX, hi = x;
+                for (int k = 0; k < 40; ++k) {
+                    const real m = (lo + hi) / 2;
+                    real nm = 0;
+                    const real dm = bend(m, h, &nm);
+                    if (std::isnan(dm))
+                        break;
+                    ((dm > 0 ? 1 : -1) == previousSign ? lo : hi) = m;
+                }
+                changes.push_back((lo + hi) / 2);
+            }
+            previousSign = sign;
+            previousX = x;
+        }
+        if (changes.size() > 20)
+            return;
+        const UvoFunction5 &f = page.function();
+        for (size_t i = 0; i < changes.size(); ++i) {
+            const real x = changes[i];
+            if (x < j.xMin + 10 * j.pixelX || x > j.xMax - 10 * j.pixelX)
+                continue;
+            if ((i > 0 && x - changes[i - 1] < 8 * j.pixelX) || (i + 1 < changes.size() && changes[i + 1] - x < 8 * j.pixelX))
+                continue;
+            bool clear = true;
+            for (const real q : knownPlaces)
+                clear = clear && std::fabs(q - x) >= 8 * j.pixelX;
+            if (!clear)
+                continue;
+            const Val y = j.at(x);
+            if (!sure(y) || !(y.v > j.yMin + 3 * j.pixelY && y.v < j.yMax - 3 * j.pixelY))
+                continue;
+            // Sure values, no jump and no turn ten pixels around.
+            bool steady = !j.jumpsBetween(x - 10 * j.pixelX, x + 10 * j.pixelX);
+            int rises = 0, falls = 0;
+            Val before = j.at(x - 10 * j.pixelX);
+            for (int k = -39; k <= 40 && steady; ++k) {
+                const Val w = j.at(x + k * j.pixelX / 4);
+                steady = sure(w) && sure(before);
+                if (steady) {
+                    rises += w.v > before.v;
+                    falls += w.v < before.v;
+                }
+                before = w;
+            }
+            // The bend shows only where the curve stays in the view four
+            // pixels to either side (not where it passes the view's height
+            // within a pixel, as x^5 does in a view 200 000 wide).
+            for (const int side : {-4, 4}) {
+                const Val w = j.at(x + side * j.pixelX);
+                steady = steady && w.v > j.yMin && w.v < j.yMax;
+            }
+            if (!steady || (rises > 0 && falls > 0))
+                continue;
+            const real d = j.pixelX / 8;
+            const real slope = (j.at(x + d).v - j.at(x - d).v) / (2 * d);
+            auto leaves = [&](int side) {
+                for (int k = 1; k <= 8; ++k) {
+                    const real t = side * k * j.pixelX;
+                    if (std::fabs(j.at(x + t).v - (y.v + slope * t)) >= 1.5L * j.pixelY)
+                        return true;
+                }
+                return false;
+            };
+            if (!leaves(-1) || !leaves(1))
+                continue;
+            bool listed = false;
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                listed = listed || ((p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection)
+                                    && std::fabs(p.px - x) <= 3 * j.pixelX && std::fabs(p.py - y.v) <= 3 * j.pixelY);
+            if (!listed)
+                add(QStringLiteral("no point of inflection at (%1, %2)").arg(detail::num(x), detail::num(y.v)),
+                    QStringLiteral("the curve's bend changes sign there, clear of anything else"));
         }
     }
 

@@ -489,6 +489,81 @@ inline Val trigOf(Trig kind, const Val &a, int unit)
     return s;
 }
 
+// arcsin and arccos, in the unit of the angle: a value where the argument
+// lies in [-1, 1]; where its rounding straddles an end the program may
+// have one or not (x^2-1 a few last digits below -1), unless the argument
+// is a sine or cosine, which the doubles keep within [-1, 1].
+inline Val inverseTrigOf(bool sine, const Val &a, int unit, bool bounded)
+{
+    if (a.none())
+        return a;
+    const real toUnit = 1 / radiansPerUnit(unit);
+    auto f = [sine, toUnit](real t) {
+        t = std::clamp<real>(t, -1, 1);
+        return (sine ? std::asin(t) : std::acos(t)) * toUnit;
+    };
+    Val r = a;
+    if (std::fabs(a.v) > 1) {
+        r.exists = false;
+        r.v = 0;
+        r.has = std::fabs(a.v) - a.e > 1 || bounded ? Has::None : Has::Unsure;
+        return r;
+    }
+    r = unary(a, f);
+    if (!bounded && std::fabs(a.v) + a.e > 1 && r.has == Has::Value)
+        r.has = Has::Unsure;
+    // The conversion to degrees or gradians is one more rounding.
+    r.e += unit == Radians ? 0 : 2 * doubleEpsilon * std::fabs(r.v);
+    return r;
+}
+
+inline Val sgnOf(const Val &a)
+{
+    Val r = a;
+    r.v = a.v > 0 ? 1 : a.v < 0 ? -1 : 0;
+    r.e = 0;
+    if (a.v != 0 && std::fabs(a.v) <= a.e && !r.none())
+        r.has = Has::Unsure;
+    return r;
+}
+
+// a^b with both of x: a value for a > 0, and 0^b for b >= 0 (0^0 is 1);
+// a negative base is left unsure (the program takes odd roots of it where
+// the exponent is near a fraction with an odd denominator).
+inline Val generalPowerOf(const Val &a, const Val &b)
+{
+    Val r = joined(a, b, 0, 0);
+    if (r.none())
+        return r;
+    if (a.v < 0 || (a.v == 0 && b.v < 0)) {
+        r.exists = false;
+        r.has = a.v < 0 && !(a.v + a.e < 0 && a.e == 0) ? Has::Unsure : Has::None;
+        if (a.v < 0)
+            r.has = Has::Unsure;
+        return r;
+    }
+    if (a.v == 0) {
+        r.v = b.v == 0 ? 1 : 0;
+        r.e = a.e > 0 ? std::numeric_limits<real>::infinity() : 0;
+        if (a.e > 0)
+            r.has = Has::Unsure;
+        return r;
+    }
+    const real la = std::log(a.v);
+    r.v = std::exp(b.v * la);
+    if (!(a.e < 0.01L * a.v)) {
+        r.e = std::numeric_limits<real>::infinity();
+        r.has = Has::Unsure;
+        return r;
+    }
+    r.e = std::fabs(r.v) * 1.25L * (std::fabs(b.v) * a.e / a.v + std::fabs(la) * b.e) + 4 * doubleEpsilon * std::fabs(r.v)
+          + doubleTiny;
+    r.beyondDouble = r.beyondDouble || std::fabs(r.v) > largestDouble;
+    if (!std::isfinite(r.v))
+        r.has = Has::Unsure;
+    return r;
+}
+
 // ---------------------------------------------------------------------------
 // Expressions
 
@@ -505,6 +580,9 @@ struct Node
         Exponential,   // value^a for value e, 10 or 2
         Ln, Sqrt, Abs, Gint,
         Sin, Cos, Tan, Sec, Csc, Cot,
+        ArcSin, ArcCos, // in the page's angle unit
+        Sgn, Cosh,
+        Power, // a^b, both of x (x^(x^0.2))
     };
     Kind kind = Number;
     real value = 0;
@@ -671,6 +749,16 @@ inline Val evaluate(const Node &n, const Val &x, int unit)
     case Node::Sec: return trigOf(Trig::Sec, evaluate(*n.a, x, unit), unit);
     case Node::Csc: return trigOf(Trig::Csc, evaluate(*n.a, x, unit), unit);
     case Node::Cot: return trigOf(Trig::Cot, evaluate(*n.a, x, unit), unit);
+    case Node::ArcSin:
+    case Node::ArcCos:
+        return inverseTrigOf(n.kind == Node::ArcSin, evaluate(*n.a, x, unit), unit,
+                             n.a->kind == Node::Sin || n.a->kind == Node::Cos);
+    case Node::Sgn: return sgnOf(evaluate(*n.a, x, unit));
+    case Node::Cosh: {
+        const Val a = evaluate(*n.a, x, unit);
+        return smooth(a, [](real t) { return std::cosh(t); }, std::sinh(a.v));
+    }
+    case Node::Power: return generalPowerOf(evaluate(*n.a, x, unit), evaluate(*n.b, x, unit));
     }
     return Val::noValue();
 }
@@ -702,14 +790,16 @@ inline int precedenceOf(const Node &n)
     case Node::WholePower:
     case Node::RationalPower:
     case Node::RealPower:
-    case Node::Exponential: return PowerLevel;
+    case Node::Exponential:
+    case Node::Power: return PowerLevel;
     default: return AtomLevel;
     }
 }
 
 inline bool isCall(const Node &n)
 {
-    return n.kind >= Node::Ln && n.kind <= Node::Cot;
+    return (n.kind >= Node::Ln && n.kind <= Node::Cot) || n.kind == Node::ArcSin || n.kind == Node::ArcCos
+           || n.kind == Node::Sgn || n.kind == Node::Cosh;
 }
 } // namespace detail
 
@@ -804,6 +894,11 @@ inline QString text(const Node &n)
     case Node::Sec: return QStringLiteral("sec(") + text(*n.a) + QLatin1Char(')');
     case Node::Csc: return QStringLiteral("cosec(") + text(*n.a) + QLatin1Char(')');
     case Node::Cot: return QStringLiteral("cot(") + text(*n.a) + QLatin1Char(')');
+    case Node::ArcSin: return QStringLiteral("arcsin(") + text(*n.a) + QLatin1Char(')');
+    case Node::ArcCos: return QStringLiteral("arccos(") + text(*n.a) + QLatin1Char(')');
+    case Node::Sgn: return QStringLiteral("sgn(") + text(*n.a) + QLatin1Char(')');
+    case Node::Cosh: return QStringLiteral("cosh(") + text(*n.a) + QLatin1Char(')');
+    case Node::Power: return base(*n.a) + QStringLiteral("^(") + text(*n.b) + QLatin1Char(')');
     }
     return QString();
 }
