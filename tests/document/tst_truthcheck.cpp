@@ -71,35 +71,8 @@ const Known knownFindings[] = {
      "excluded value rather than the limit; turning points lost; exact forms that are other numbers"},
     {"pointsMode *", "but: the exact form is",
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=sin(100x)+ln(abs(x-7.3))
-    {"namedCases 22", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=sin(100x)+1/(sqrt(abs(x-7.3)))
-    {"namedCases 23", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     // y=cos(100x)+abs(x-7.3)^(-0.3)
     {"namedCases 24", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=(ln(x))/(1-cos(x))
-    {"namedCases 77", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=sin(50x)+1/(sqrt(abs(x-1)))
-    {"namedCases 110", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=sin(100x)+1/(x+3.5)
-    {"namedCases 127", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=(e^(1/x))/(sin(x))
-    {"namedCases 129", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=sin(50x)+abs(x-1)^(-0.3)
-    {"namedCases 135", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=3tan(x/2)-1
-    {"namedCases 153", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=(sqrt(x))/(sin(x))
-    {"namedCases 166", "but: the exact form is",
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     // y=x^3-7x^2+12x
     {"namedCases 181", "no local minimum at",
@@ -116,18 +89,6 @@ const Known knownFindings[] = {
     // y=arcsin(sin(x))
     {"namedCases 187", "no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=x^2+5x+3
-    {"namedCases 190", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=x^2-3x-3
-    {"namedCases 191", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=3cos(2x)+1
-    {"namedCases 192", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=cosh(x)-5
-    {"namedCases 193", "but: the exact form is",
-     "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     // y=x+1;x>2
     {"namedCases 194", "y Intercept",
      "a restriction does not exclude its places from the points listed"},
@@ -143,30 +104,6 @@ const Known knownFindings[] = {
     // y=sin(x);0<x<180
     {"namedCases 198", "y Intercept",
      "a restriction does not exclude its places from the points listed"},
-    // y=sgn(x)
-    {"namedCases 199", "no dot at",
-     "a value at a jump that neither side takes has no dot"},
-    // y=gint(x)-gint(-x)
-    {"namedCases 200", "Point of Inflection | a filled circle at | no dot at",
-     "a filled circle at a value the function never takes; a value at a jump that neither side takes has no dot; an inflection is listed at a jump"},
-    // y=sgn(x-2)+x
-    {"namedCases 201", "Point of Inflection | no dot at",
-     "a value at a jump that neither side takes has no dot; an inflection is listed at a jump"},
-    // y=gint(x)*x
-    {"namedCases 203", "no stroke to the top edge near x =",
-     "arms of step products stop short of the edge in wide views"},
-    // y=gint(10x)*x
-    {"namedCases 204", "no stroke to the top edge near x =",
-     "arms of step products stop short of the edge in wide views"},
-    // y=x^(x^0.2)
-    {"namedCases 205", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
-    // y=x^(x^0.3)
-    {"namedCases 206", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
-    // y=x^(x^0.1)
-    {"namedCases 207", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
     // y=1/(sqrt(2)*cos(x)-1)
     {"namedCases 208", "the table's cell",
      "a table reads the unrestricted function, or a number at a pole the page draws"},
