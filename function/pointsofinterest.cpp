@@ -9,6 +9,7 @@
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/inflectionlean.h"
+#include "function/overflowsides.h"
 #include "function/planemapping.h"
 #include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
@@ -745,7 +746,13 @@ void UvoFunction5::findPointsOfInterest()
             const double v = evaluate(x, UvoNoValue).y;
             return defined(v) ? std::fabs(v) : 0.0;
         };
-        const double beside = valueSize(p.px - step) + valueSize(p.px + step);
+        // Both sides rise above it, each by itself: one side alone grown
+        // past every ordinary size (e^(x-7.3)+abs(x+2.5) is 1e213 a step
+        // right of its least, 5.5e-5 at -2.5, in a view 200000 wide) says
+        // nothing of the rounding at the place. A side without value
+        // leaves the other.
+        auto least = [](double l, double r) { return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r); };
+        const double beside = least(valueSize(p.px - step), valueSize(p.px + step));
         double root = p.px;
         double value = p.py;
         if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
@@ -816,6 +823,14 @@ void UvoFunction5::findPointsOfInterest()
             // smallest numbers on the way (e^(1/x)/x^2 left of 0 only tends
             // to 0).
             if (zeroByUnderflow(f, end, side, step))
+                continue;
+            // Nor where the value is 0 only because a part of it left the
+            // doubles there ((e^(x+1))/(e^(x+2)), 1/e everywhere, is 0
+            // from 707.78 to 708.78, where e^(x+2) is past the largest
+            // number, and from -747.13 to -746.13, where e^(x+1) is below
+            // the smallest).
+            if (currentCode
+                && overflowsides::zeroByLeavingDoubles(*currentCode, end, options.constants, angleUnitsPerRadian()))
                 continue;
             bool known = false;
             for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
@@ -1856,6 +1871,16 @@ void UvoFunction5::classifyDiscontinuities()
             const double allowed = tolerance * std::pow(10.0, 9 - k);
             if (std::fabs(l - nearest) > allowed || std::fabs(r - nearest) > allowed)
                 return false;
+            // And between them, at a distance that is no tenth of a power
+            // of ten of the others: a value that swings without end can
+            // take one value at every tenth of the distance (cos(1/x) in
+            // degrees is cos(280 a) at a billionth, a hundred millionth and
+            // a ten millionth of a width a, as 10^n is 280 more than a
+            // whole number of turns from n = 3 on), and another between.
+            const double between = d * 1.4142135623730951;
+            const double lb = f(place - between), rb = f(place + between);
+            if (!defined(lb) || !defined(rb) || std::fabs(lb - nearest) > allowed || std::fabs(rb - nearest) > allowed)
+                return false;
         }
         if (lineGiven && std::fabs(middles[0] - middles[1]) > std::max(std::fabs(middles[1] - middles[2]), 0.1 * tolerance))
             return true;
@@ -1910,6 +1935,28 @@ void UvoFunction5::classifyDiscontinuities()
         if (std::fabs(drawn[0] - drawn[1]) > 1e-6 * std::max({1.0, std::fabs(drawn[0]), std::fabs(drawn[1])}))
             return false;
         *value = (drawn[0] + drawn[1]) / 2.0;
+        return true;
+    };
+    // Whether the values between the halving looks settle too: each a
+    // square root of 2 times as far as one look lies within the values of
+    // that look and the next farther out, give or take their difference
+    // and a millionth of the value. A value that swings without end can
+    // take one value at every halving of the distance (cos(1/x) in
+    // gradians is 1 at 2^-k of a width of 400/2^n) and others between;
+    // a curve that settles keeps between its looks.
+    auto settlesBetween = [&](double place, double width, double value) {
+        const double rounding = 1e-6 * std::max(1.0, std::fabs(value));
+        for (const double side : {-1.0, 1.0})
+            for (int k = 4; k <= 20; k += 4) {
+                const double d = std::ldexp(width, -k);
+                const double nearer = f(place + side * d), farther = f(place + side * 2.0 * d);
+                const double between = f(place + side * d * 1.4142135623730951);
+                if (!defined(nearer) || !defined(farther) || !defined(between))
+                    return false;
+                const double margin = std::fabs(farther - nearer) + rounding;
+                if (between < std::min(nearer, farther) - margin || between > std::max(nearer, farther) + margin)
+                    return false;
+            }
         return true;
     };
     QVector<UvoPoint> ends;
@@ -1980,7 +2027,8 @@ void UvoFunction5::classifyDiscontinuities()
                     ends.append(UvoPoint(p.px, right));
             }
         } else if (!std::isnan(left) && !std::isnan(right)
-                   && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
+                   && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})
+                   && settlesBetween(p.px, width, (left + right) / 2.0)) {
             p.type = UvoPoiType::PointDiscontinuity;
             p.py = (left + right) / 2.0;
             squeezedValue(p.px, width, &p.py, true);
