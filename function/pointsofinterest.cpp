@@ -501,6 +501,57 @@ double settlesAcrossRounding(F f, double place, double side, double width)
     return curvebreaks::settlesOn(f, from, side, width);
 }
 
+// Where the values just beside the place on both sides pass the
+// largest number, and a value of an ordinary size lies between them,
+// the function does not run off toward the place: it comes down from
+// past the largest number to that value and goes back up, as a part of
+// it left the doubles ((sin(100x))/(e^x) in degrees is 0 at -738 and
+// past the largest number a few last digits either side, where e^x is
+// below 1e-320). The ordinary value is looked for at the place and,
+// where the two sides pass it with opposite signs, by halving on the
+// sign down to neighbouring numbers.
+bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
+{
+    if (!fn.currentCode)
+        return false;
+    constexpr int ordinary = 2;
+    // The sign of a value past the largest number, ordinary for a value
+    // of an ordinary size, 0 where there is none.
+    auto sizeSign = [&](double x) {
+        const double v = fn.evaluate(x, UvoNoValue).y;
+        if (defined(v))
+            return curvebreaks::pastLargest(v) ? (v > 0.0 ? 1 : -1) : ordinary;
+        return overflowsides::signAt(*fn.currentCode, x, fn.options.constants, fn.angleUnitsPerRadian());
+    };
+    const double near = 4.0 * curvebreaks::closestLook(place);
+    double low = place - near, high = place + near;
+    const int lowSign = sizeSign(low);
+    if (lowSign == 0 || lowSign == ordinary)
+        return false;
+    const int highSign = sizeSign(high);
+    if (highSign == 0 || highSign == ordinary)
+        return false;
+    if (sizeSign(place) == ordinary)
+        return true;
+    if (lowSign == highSign)
+        return false;
+    for (int k = 0; k < 200; ++k) {
+        const double m = low + (high - low) / 2.0;
+        if (m == low || m == high)
+            break;
+        const int sign = sizeSign(m);
+        if (sign == ordinary)
+            return true;
+        if (sign == lowSign)
+            low = m;
+        else if (sign == highSign)
+            high = m;
+        else
+            break;
+    }
+    return false;
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -598,6 +649,11 @@ void UvoFunction5::findPointsOfInterest()
             // end of sqrt(x^3-x)) or swings fast but stays bounded
             // (x*sin(1/x)) is no asymptote.
             if (!pointsOfInterest[i].fixed && !isPoleAt(pointsOfInterest[i]))
+                pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            // Nor is a place where the value comes down from past the
+            // largest number to an ordinary one.
+            if (!pointsOfInterest[i].fixed && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote
+                && fallsFromPastLargest(*this, pointsOfInterest[i].px))
                 pointsOfInterest[i].type = UvoPoiType::NoneFound;
             // A steep gap around a pole placed already is that pole
             // (e^(-1/(x-c)) has no value just left of c as well).
@@ -1030,6 +1086,10 @@ void UvoFunction5::findCurvePointsOfInterest()
     UvoPoint rightSample;
     UvoPoint leftSample;
     auto addVertical = [&](double x, bool fixed, bool spare = false) {
+        // A place where the value comes down from past the largest number
+        // to an ordinary one is none.
+        if (fixed && fallsFromPastLargest(*this, x))
+            return;
         int k = addPointOfInterest(x, 0.0, UvoPoiType::VerticalAsymptote, fixed);
         auto takePlaceOf = [&](QVector<UvoPointOfInterest>::iterator spent) {
             k = int(spent - pointsOfInterest.begin());
