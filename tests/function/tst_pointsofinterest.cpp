@@ -2223,6 +2223,9 @@ void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles_data()
         {"y=cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
         {"y=sin(1/(x))", 10, {UvoPoiType::PointDiscontinuity}},
         {"y=x^2+cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=(x*cos(1/(x)))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=cos(1/(x))*(sin(x))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=cos(1/(x-1))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
         // A quotient whose parts leave the doubles toward either end of a
         // wide view, where the quotient itself stays small or tends to 0.
         {"y=(sin(100x))/(e^x)", 1000, {UvoPoiType::VerticalAsymptote}},
