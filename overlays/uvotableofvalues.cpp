@@ -307,6 +307,15 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constan
         UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
         if (kind != UvoFunctionKind::Parametric && runsOffAt(f, t, p.y))
             p.y = UvoNoValue;
+        // Each of a parametric function's two coordinates by its own code.
+        if (kind == UvoFunctionKind::Parametric && !std::isnan(t)) {
+            if (runsOffAt(f, t, p.x))
+                p.x = UvoNoValue;
+            f->selectSection(1, false);
+            if (runsOffAt(f, t, p.y))
+                p.y = UvoNoValue;
+            f->selectSection(0, false);
+        }
         const QString input = stepped ? v.displayText() : undefinedWord();
         switch (kind) {
         case UvoFunctionKind::Explicit:

@@ -486,6 +486,19 @@ void TestTableOfValues::polesWhereRootsOfTwoAndThreeCancel()
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn, expected);
+    if (QTest::currentTestFailed() || locale != QLatin1String("C"))
+        return;
+
+    // The same as either coordinate of a parametric function.
+    const QString x = QStringLiteral("x=") + function.mid(2).replace(QLatin1Char('x'), QLatin1Char('t'));
+    const int parametric = page.addFunction(x + QStringLiteral(";y=") + function.mid(2).replace(QLatin1Char('x'), QLatin1Char('t')));
+    t = addTable(page, parametric);
+    t->start = start;
+    t->increment = step;
+    t->count = int(expected.size());
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn, expected);
+    QCOMPARE(t->thirdColumn, expected);
 }
 
 // A quotient by a large ordinary number has its value: the cells of x^3/x^2
