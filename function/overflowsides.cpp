@@ -79,6 +79,80 @@ int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constant
     return stack.back() > 0.0 ? 1 : -1;
 }
 
+bool zeroByLeavingDoubles(const UvoExecArray &code, double x, const UvoConstantValues *constants,
+                          double angleUnitsPerRadian)
+{
+    // The code run once more, as signAt runs it, with a mark on each value
+    // that is 0 only because a part left the doubles.
+    struct Part
+    {
+        double v;
+        bool lost;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto step = [&](const UvoExec &e, const double *in, int n) {
+        UvoExecArray one;
+        for (int k = 0; k < n; ++k)
+            one.append(UvoOp::Number, in[k]);
+        one.append(e);
+        const double v = UvoEvaluator::evaluate(&one, x, UvoNoValue, constants, angleUnitsPerRadian);
+        return isUndefinedValue(v) ? nan : v;
+    };
+    std::vector<Part> stack;
+    for (const UvoExec &e : code) {
+        if (e.opcode == UvoOp::End)
+            break;
+        const int n = breakplaces::operandsOf(e.opcode);
+        if (n < 0)
+            continue;
+        if (e.opcode == UvoOp::Y || int(stack.size()) < n)
+            return false;
+        Part in[2] = {{0.0, false}, {0.0, false}};
+        for (int k = n - 1; k >= 0; --k) {
+            in[k] = stack.back();
+            stack.pop_back();
+        }
+        const double a = in[0].v, b = in[1].v;
+        const double values[2] = {a, b};
+        const bool finite = (n < 1 || std::isfinite(a)) && (n < 2 || std::isfinite(b));
+        const bool anyLost = (n >= 1 && in[0].lost) || (n >= 2 && in[1].lost);
+        double v = nan;
+        bool left = false; // a part left the doubles at this step
+        switch (e.opcode) {
+        case UvoOp::Multiply:
+            v = a * b;
+            left = a != 0.0 && b != 0.0;
+            break;
+        case UvoOp::Divide:
+            v = b != 0.0 ? a / b : nan;
+            left = a != 0.0;
+            break;
+        case UvoOp::Add:
+        case UvoOp::Subtract:
+            v = e.opcode == UvoOp::Add ? a + b : a - b;
+            break;
+        case UvoOp::Exp:
+            v = std::exp(a);
+            left = std::isfinite(a);
+            break;
+        case UvoOp::Power:
+            v = a > 0.0 && !std::isnan(b) ? std::pow(a, b) : finite ? step(e, values, n) : nan;
+            left = a != 0.0;
+            break;
+        default:
+            v = finite ? step(e, values, n) : nan;
+            break;
+        }
+        if (finite && std::isfinite(v))
+            v = step(e, values, n);
+        // A sum is 0 by a lost part only where both of its parts are.
+        const bool sum = e.opcode == UvoOp::Add || e.opcode == UvoOp::Subtract;
+        const bool lost = v == 0.0 && (sum ? in[0].lost && in[1].lost : anyLost || left);
+        stack.push_back({v, lost});
+    }
+    return stack.size() == 1 && stack.back().v == 0.0 && stack.back().lost;
+}
+
 bool crossAtSignChange(QVector<UvoCurveSample> &samples, double pole, double side, double reach,
                        const std::function<double(double)> &valueAt, const std::function<int(double)> &signAt,
                        const UvoAxisView &values, UvoCurveSample (*make)(double, double, bool))

@@ -20,6 +20,16 @@ namespace overflowsides {
 // has none for another reason, or the sign cannot be told.
 int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constants, double angleUnitsPerRadian);
 
+// Whether the code's value at x is 0 only because a part of it left the
+// doubles: a factor or a dividend that ran below the smallest number
+// (e^(x+1) left of -746.13), a divisor that ran past the largest
+// (e^(x+2) right of 707.78), carried through products, quotients and the
+// functions of such a 0. (e^(x+1))/(e^(x+2)) is 1/e everywhere, and 0 in
+// double there. A sum with another part keeps that part's value, so that
+// x-1+e^(-1000x) is 0 at 1 as it is to every digit.
+bool zeroByLeavingDoubles(const UvoExecArray &code, double x, const UvoConstantValues *constants,
+                          double angleUnitsPerRadian);
+
 // The side `side` (-1 left, +1 right) of the pole at `pole`, within
 // `reach` of it: where the values nearest the pole pass the largest number
 // with one sign and the first value out from there has the other, the

@@ -9,6 +9,7 @@
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/inflectionlean.h"
+#include "function/overflowsides.h"
 #include "function/planemapping.h"
 #include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
@@ -500,6 +501,57 @@ double settlesAcrossRounding(F f, double place, double side, double width)
     return curvebreaks::settlesOn(f, from, side, width);
 }
 
+// Where the values just beside the place on both sides pass the
+// largest number, and a value of an ordinary size lies between them,
+// the function does not run off toward the place: it comes down from
+// past the largest number to that value and goes back up, as a part of
+// it left the doubles ((sin(100x))/(e^x) in degrees is 0 at -738 and
+// past the largest number a few last digits either side, where e^x is
+// below 1e-320). The ordinary value is looked for at the place and,
+// where the two sides pass it with opposite signs, by halving on the
+// sign down to neighbouring numbers.
+bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
+{
+    if (!fn.currentCode)
+        return false;
+    constexpr int ordinary = 2;
+    // The sign of a value past the largest number, ordinary for a value
+    // of an ordinary size, 0 where there is none.
+    auto sizeSign = [&](double x) {
+        const double v = fn.evaluate(x, UvoNoValue).y;
+        if (defined(v))
+            return curvebreaks::pastLargest(v) ? (v > 0.0 ? 1 : -1) : ordinary;
+        return overflowsides::signAt(*fn.currentCode, x, fn.options.constants, fn.angleUnitsPerRadian());
+    };
+    const double near = 4.0 * curvebreaks::closestLook(place);
+    double low = place - near, high = place + near;
+    const int lowSign = sizeSign(low);
+    if (lowSign == 0 || lowSign == ordinary)
+        return false;
+    const int highSign = sizeSign(high);
+    if (highSign == 0 || highSign == ordinary)
+        return false;
+    if (sizeSign(place) == ordinary)
+        return true;
+    if (lowSign == highSign)
+        return false;
+    for (int k = 0; k < 200; ++k) {
+        const double m = low + (high - low) / 2.0;
+        if (m == low || m == high)
+            break;
+        const int sign = sizeSign(m);
+        if (sign == ordinary)
+            return true;
+        if (sign == lowSign)
+            low = m;
+        else if (sign == highSign)
+            high = m;
+        else
+            break;
+    }
+    return false;
+}
+
 // The sample before a candidate, which the producer keeps as the second
 // point beside the candidate's own sample as the third; the candidate
 // itself when there is none.
@@ -597,6 +649,11 @@ void UvoFunction5::findPointsOfInterest()
             // end of sqrt(x^3-x)) or swings fast but stays bounded
             // (x*sin(1/x)) is no asymptote.
             if (!pointsOfInterest[i].fixed && !isPoleAt(pointsOfInterest[i]))
+                pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            // Nor is a place where the value comes down from past the
+            // largest number to an ordinary one.
+            if (!pointsOfInterest[i].fixed && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote
+                && fallsFromPastLargest(*this, pointsOfInterest[i].px))
                 pointsOfInterest[i].type = UvoPoiType::NoneFound;
             // A steep gap around a pole placed already is that pole
             // (e^(-1/(x-c)) has no value just left of c as well).
@@ -745,7 +802,13 @@ void UvoFunction5::findPointsOfInterest()
             const double v = evaluate(x, UvoNoValue).y;
             return defined(v) ? std::fabs(v) : 0.0;
         };
-        const double beside = valueSize(p.px - step) + valueSize(p.px + step);
+        // Both sides rise above it, each by itself: one side alone grown
+        // past every ordinary size (e^(x-7.3)+abs(x+2.5) is 1e213 a step
+        // right of its least, 5.5e-5 at -2.5, in a view 200000 wide) says
+        // nothing of the rounding at the place. A side without value
+        // leaves the other.
+        auto least = [](double l, double r) { return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r); };
+        const double beside = least(valueSize(p.px - step), valueSize(p.px + step));
         double root = p.px;
         double value = p.py;
         if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
@@ -816,6 +879,14 @@ void UvoFunction5::findPointsOfInterest()
             // smallest numbers on the way (e^(1/x)/x^2 left of 0 only tends
             // to 0).
             if (zeroByUnderflow(f, end, side, step))
+                continue;
+            // Nor where the value is 0 only because a part of it left the
+            // doubles there ((e^(x+1))/(e^(x+2)), 1/e everywhere, is 0
+            // from 707.78 to 708.78, where e^(x+2) is past the largest
+            // number, and from -747.13 to -746.13, where e^(x+1) is below
+            // the smallest).
+            if (currentCode
+                && overflowsides::zeroByLeavingDoubles(*currentCode, end, options.constants, angleUnitsPerRadian()))
                 continue;
             bool known = false;
             for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
@@ -1015,6 +1086,10 @@ void UvoFunction5::findCurvePointsOfInterest()
     UvoPoint rightSample;
     UvoPoint leftSample;
     auto addVertical = [&](double x, bool fixed, bool spare = false) {
+        // A place where the value comes down from past the largest number
+        // to an ordinary one is none.
+        if (fixed && fallsFromPastLargest(*this, x))
+            return;
         int k = addPointOfInterest(x, 0.0, UvoPoiType::VerticalAsymptote, fixed);
         auto takePlaceOf = [&](QVector<UvoPointOfInterest>::iterator spent) {
             k = int(spent - pointsOfInterest.begin());
@@ -1856,6 +1931,16 @@ void UvoFunction5::classifyDiscontinuities()
             const double allowed = tolerance * std::pow(10.0, 9 - k);
             if (std::fabs(l - nearest) > allowed || std::fabs(r - nearest) > allowed)
                 return false;
+            // And between them, at a distance that is no tenth of a power
+            // of ten of the others: a value that swings without end can
+            // take one value at every tenth of the distance (cos(1/x) in
+            // degrees is cos(280 a) at a billionth, a hundred millionth and
+            // a ten millionth of a width a, as 10^n is 280 more than a
+            // whole number of turns from n = 3 on), and another between.
+            const double between = d * 1.4142135623730951;
+            const double lb = f(place - between), rb = f(place + between);
+            if (!defined(lb) || !defined(rb) || std::fabs(lb - nearest) > allowed || std::fabs(rb - nearest) > allowed)
+                return false;
         }
         if (lineGiven && std::fabs(middles[0] - middles[1]) > std::max(std::fabs(middles[1] - middles[2]), 0.1 * tolerance))
             return true;
@@ -1910,6 +1995,28 @@ void UvoFunction5::classifyDiscontinuities()
         if (std::fabs(drawn[0] - drawn[1]) > 1e-6 * std::max({1.0, std::fabs(drawn[0]), std::fabs(drawn[1])}))
             return false;
         *value = (drawn[0] + drawn[1]) / 2.0;
+        return true;
+    };
+    // Whether the values between the halving looks settle too: each a
+    // square root of 2 times as far as one look lies within the values of
+    // that look and the next farther out, give or take their difference
+    // and a millionth of the value. A value that swings without end can
+    // take one value at every halving of the distance (cos(1/x) in
+    // gradians is 1 at 2^-k of a width of 400/2^n) and others between;
+    // a curve that settles keeps between its looks.
+    auto settlesBetween = [&](double place, double width, double value) {
+        const double rounding = 1e-6 * std::max(1.0, std::fabs(value));
+        for (const double side : {-1.0, 1.0})
+            for (int k = 4; k <= 20; k += 4) {
+                const double d = std::ldexp(width, -k);
+                const double nearer = f(place + side * d), farther = f(place + side * 2.0 * d);
+                const double between = f(place + side * d * 1.4142135623730951);
+                if (!defined(nearer) || !defined(farther) || !defined(between))
+                    return false;
+                const double margin = std::fabs(farther - nearer) + rounding;
+                if (between < std::min(nearer, farther) - margin || between > std::max(nearer, farther) + margin)
+                    return false;
+            }
         return true;
     };
     QVector<UvoPoint> ends;
@@ -1980,7 +2087,8 @@ void UvoFunction5::classifyDiscontinuities()
                     ends.append(UvoPoint(p.px, right));
             }
         } else if (!std::isnan(left) && !std::isnan(right)
-                   && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})) {
+                   && std::fabs(left - right) <= 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)})
+                   && settlesBetween(p.px, width, (left + right) / 2.0)) {
             p.type = UvoPoiType::PointDiscontinuity;
             p.py = (left + right) / 2.0;
             squeezedValue(p.px, width, &p.py, true);

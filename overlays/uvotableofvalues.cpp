@@ -8,6 +8,7 @@
 #include "foundation/recordstream.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
+#include "function/curvebreaks.h"
 #include "function/uvoconstantset.h"
 #include "function/planemapping.h"
 #include "function/uvofunction5.h"
@@ -33,6 +34,39 @@ const QString Tag = QStringLiteral("UvoTableOfValues");
 QString undefinedWord()
 {
     return QCoreApplication::translate("UvoTableOfValues", "Undefined");
+}
+
+// Whether the function, at the place t where it was worked out to v, runs
+// off without bound toward t: v is then only what the rounding of a zero
+// left (sqrt(2)cos(45)-1 in degrees is 2.2e-16, so 1/(sqrt(2)cos(x)-1) is
+// 4503599627370496 there, and ln of its size -36), where the page draws an
+// asymptote. The page's own question is asked: the value grows without
+// bound toward t, looked at from 2^-16 of t's size away down to its last
+// digits, on a side where it grows from there to beside t at all (a
+// smooth curve costs four values), and v goes on from that run rather
+// than stand apart from it (a value the function takes at t itself, as
+// 0 at 1 of abs(sgn(x-1))/(x-sgn(abs(x-1))), does not). A pole that lies
+// further from t than its last digits leaves the value that t has. So does
+// a whole number of radians in an angle, as the evaluator keeps it: it has
+// no rounding, however near a multiple of pi it comes (1/sin(165707065) is
+// -1.155e8).
+bool runsOffAt(UvoFunction5 *f, double t, double v)
+{
+    if (!curvebreaks::hasValue(v) || !std::isfinite(t)
+        || (f->usesTrig && f->angleUnitsPerRadian() == 1.0 && t == std::trunc(t)))
+        return false;
+    const double nearest = 4.0 * curvebreaks::closestLook(t);
+    const double width = std::ldexp(std::max(1.0, std::fabs(t)), -16);
+    for (const double side : {-1.0, 1.0}) {
+        const double near = f->evaluate(t + side * nearest, UvoNoValue).y;
+        const double far = f->evaluate(t + side * width, UvoNoValue).y;
+        if (!curvebreaks::hasValue(near) || !curvebreaks::hasValue(far) || !(std::fabs(near) > 2.0 * std::fabs(far))
+            || !(std::fabs(v) >= 0.5 * std::fabs(near)))
+            continue;
+        if (f->growsWithoutBoundToward(t, side, width))
+            return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -274,7 +308,18 @@ void UvoTableOfValues::recalculate(UvoOverlayPage *page, UvoConstantSet *constan
     bool stepped = counted;
     for (int i = 0; i < rows; ++i) {
         const double t = stepped ? valueTextToDouble(v.text, constants, angles) : std::nan("");
-        const UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
+        UvoPoint p = std::isnan(t) ? none : f->pointAt(t);
+        if (kind != UvoFunctionKind::Parametric && runsOffAt(f, t, p.y))
+            p.y = UvoNoValue;
+        // Each of a parametric function's two coordinates by its own code.
+        if (kind == UvoFunctionKind::Parametric && !std::isnan(t)) {
+            if (runsOffAt(f, t, p.x))
+                p.x = UvoNoValue;
+            f->selectSection(1, false);
+            if (runsOffAt(f, t, p.y))
+                p.y = UvoNoValue;
+            f->selectSection(0, false);
+        }
         // The input as it is read ("3 / 4" is 3/4, not 3 ÷ 4).
         const QString input = stepped ? shownValueText(v.displayText()) : undefinedWord();
         switch (kind) {

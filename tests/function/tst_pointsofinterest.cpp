@@ -248,6 +248,8 @@ private slots:
     void noCrossingInTheMiddleOfTwoCurves();
     void asymptotesAtEveryZeroOfAWaveDivisor_data();
     void asymptotesOnlyWhereValuesGrowWithoutBound();
+    void nothingStatedWherePartsLeaveTheDoubles_data();
+    void nothingStatedWherePartsLeaveTheDoubles();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -2201,6 +2203,74 @@ void TestPointsOfInterest::asymptotesAtEveryZeroOfAWaveDivisor()
                      qPrintable(QStringLiteral("joined across %1").arg(zero, 0, 'g', 12)));
         }
     QVERIFY(zeros > 10);
+}
+
+void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    // The kinds of point the function has none of in the view.
+    QTest::addColumn<QVector<int>>("none");
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    const struct
+    {
+        const char *text;
+        double extent;
+        QVector<int> none;
+    } rows[] = {
+        // No limit at 0 from either side: the values swing between -1 and 1.
+        {"y=cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=sin(1/(x))", 10, {UvoPoiType::PointDiscontinuity}},
+        {"y=x^2+cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=(x*cos(1/(x)))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=cos(1/(x))*(sin(x))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=cos(1/(x-1))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        // A quotient whose parts leave the doubles toward either end of a
+        // wide view, where the quotient itself stays small or tends to 0.
+        {"y=(sin(100x))/(e^x)", 1000, {UvoPoiType::VerticalAsymptote}},
+        // 1/e everywhere; its parts pass the largest number right of 708
+        // and the smallest left of -745.
+        {"y=(e^(x+1))/(e^(x+2))", 1000,
+         {UvoPoiType::XIntercept, UvoPoiType::VerticalAsymptote, UvoPoiType::PointDiscontinuity}},
+        // Never below 5.5e-5: e^(x-7.3) only underflows far left of -2.5.
+        {"y=e^(x-7.3)+abs(x+2.5)", 100000, {UvoPoiType::XIntercept}},
+    };
+    for (const auto &r : rows)
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            QTest::addRow("%s, +-%g, %s", r.text, r.extent, units[angles])
+                << angles << QString::fromLatin1(r.text) << QVector<double>{-r.extent, r.extent, -r.extent, r.extent}
+                << r.none;
+}
+
+void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles()
+{
+    // A hole is stated only where both sides settle on one value, an
+    // asymptote only where the value runs off, and a root only where the
+    // value reaches 0: not where a part of a quotient or sum passes the
+    // largest or smallest number, nor where the value swings without end.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QVector<int>, none);
+    // In a page's plot and in a smaller one, with y over the view's extent
+    // and over -10 .. 10.
+    for (const QRect &rect : {QRect(QPoint(0, 0), QPoint(900, 640)), QRect(QPoint(0, 0), QPoint(400, 200))})
+        for (const double y : {view[3], 10.0}) {
+            ViewPlane plane(angles);
+            plane.rect = rect;
+            plane.setView(view[0], view[1], -y, y);
+            const UvoFunction5 f = plotted(&plane, text);
+            QVERIFY(f.compiled);
+            for (const UvoPointOfInterest &p : f.pointsOfInterest)
+                QVERIFY2(!none.contains(p.type) || p.px < view[0] || p.px > view[1],
+                         qPrintable(QStringLiteral("%1 at (%2, %3) in a plot %4 wide, y to %5")
+                                        .arg(p.type)
+                                        .arg(p.px, 0, 'g', 12)
+                                        .arg(p.py, 0, 'g', 12)
+                                        .arg(rect.width())
+                                        .arg(y)));
+        }
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)

@@ -70,6 +70,8 @@ private slots:
     void typedStartsAndSteps();
     void anglesTableExactly_data();
     void anglesTableExactly();
+    void polesWhereRootsOfTwoAndThreeCancel_data();
+    void polesWhereRootsOfTwoAndThreeCancel();
     void quotientsByLargeValues_data();
     void quotientsByLargeValues();
     void negativeNumbersInEveryLocale_data();
@@ -412,6 +414,100 @@ void TestTableOfValues::anglesTableExactly()
     t->count = int(expected.size());
     t->recalculate(&page, page.constants());
     QCOMPARE(t->secondColumn, expected);
+}
+
+// Where a root of 2 or 3 takes a sine, cosine or tangent's value away, the
+// divisor as worked out keeps a last digit or two (sqrt(2)cos(45) - 1 in
+// degrees is 2.2e-16), so that the quotient is 4503599627370496 where the
+// page draws an asymptote: those cells read "Undefined", as the cells of
+// 1/(2sin(x)-1) at 30 degrees do, in every unit and in Swedish; so do the
+// cells of a logarithm of such a divisor. Every other cell reads its value.
+void TestTableOfValues::polesWhereRootsOfTwoAndThreeCancel_data()
+{
+    using namespace TrigClosedForms;
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("expected");
+    const struct
+    {
+        const char *typed;
+        double (*value)(int j); // at j twenty-fourths of a turn; NaN at a pole
+    } functions[] = {
+        {"y=1/(sqrt(2)cos(x)-1)",
+         [](int j) { return (j % 24 + 24) % 24 == 3 || (j % 24 + 24) % 24 == 21 ? none : 1 / (std::sqrt(2.0) * cosine(j) - 1); }},
+        {"y=1/(2sin(x)-sqrt(3))",
+         [](int j) { return (j % 24 + 24) % 24 == 4 || (j % 24 + 24) % 24 == 8 ? none : 1 / (2 * sine(j) - std::sqrt(3.0)); }},
+        {"y=1/(sqrt(3)tan(x)-1)",
+         [](int j) {
+             const int k = (j % 24 + 24) % 24;
+             return k % 12 == 2 || k % 12 == 6 ? none : 1 / (std::sqrt(3.0) * sine(j) / cosine(j) - 1);
+         }},
+        {"y=ln(abs(sqrt(2)sin(x)-1))",
+         [](int j) { return (j % 24 + 24) % 24 == 3 || (j % 24 + 24) % 24 == 9 ? none : std::log(std::fabs(std::sqrt(2.0) * sine(j) - 1)); }},
+    };
+    const struct
+    {
+        int system;
+        const char *name, *start, *step;
+    } units[] = {{UvoDegrees, "degrees", "-360", "15"}, {UvoRadians, "radians", "-2pi", "pi/12"},
+                 {UvoGradians, "gradians", "-400", "50/3"}};
+    auto cells = [](const QString &locale, const QList<double> &values) {
+        const DefaultLocale inLocale(locale);
+        QStringList t;
+        for (const double v : values)
+            t << (std::isnan(v) ? QStringLiteral("Undefined") : formatNumber(v, 6));
+        return t;
+    };
+    for (const auto &f : functions)
+        for (const auto &u : units) {
+            QList<double> values;
+            for (int j = -24; j <= 24; ++j)
+                values << f.value(j);
+            const QStringList locales = QString::fromLatin1(f.typed).contains("cos") && u.system == UvoDegrees
+                                            ? QStringList{"C", "sv_SE"}
+                                            : QStringList{"C"};
+            for (const QString &locale : locales)
+                QTest::addRow("%s, %s, %s", f.typed, u.name, qPrintable(locale))
+                    << locale << u.system << QString::fromLatin1(f.typed) << QString::fromLatin1(u.start)
+                    << QString::fromLatin1(u.step) << cells(locale, values);
+        }
+}
+
+void TestTableOfValues::polesWhereRootsOfTwoAndThreeCancel()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, system);
+    QFETCH(QString, function);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QStringList, expected);
+    const DefaultLocale inLocale(locale);
+    UvoOptionPlane5 options = viewOptions("-10", "400", "-2", "2");
+    options.AngleSystem = system;
+    TestPage page(options, QSize(1000, 700));
+    const int f = page.addFunction(function);
+    UvoTableOfValues *t = addTable(page, f);
+    t->start = start;
+    t->increment = step;
+    t->count = int(expected.size());
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn, expected);
+    if (QTest::currentTestFailed() || locale != QLatin1String("C"))
+        return;
+
+    // The same as either coordinate of a parametric function.
+    const QString x = QStringLiteral("x=") + function.mid(2).replace(QLatin1Char('x'), QLatin1Char('t'));
+    const int parametric = page.addFunction(x + QStringLiteral(";y=") + function.mid(2).replace(QLatin1Char('x'), QLatin1Char('t')));
+    t = addTable(page, parametric);
+    t->start = start;
+    t->increment = step;
+    t->count = int(expected.size());
+    t->recalculate(&page, page.constants());
+    QCOMPARE(t->secondColumn, expected);
+    QCOMPARE(t->thirdColumn, expected);
 }
 
 // A quotient by a large ordinary number has its value: the cells of x^3/x^2

@@ -76,6 +76,8 @@ private slots:
     void poleIsNoCrossing();
     void interiorCurveFollowedBothWays();
     void branchReachesLastRowAndColumn();
+    void nothingStatedWherePartsLeaveTheDoubles_data();
+    void nothingStatedWherePartsLeaveTheDoubles();
 };
 
 void TestFunctionSampling::explicitGridAvoidsZero()
@@ -584,6 +586,55 @@ void TestFunctionSampling::branchReachesLastRowAndColumn()
         top = std::max(top, p.y);
     QVERIFY2(top > 9.98, qPrintable(QString::number(top)));
     QVERIFY(line.first().y < -9.9);
+}
+
+// On the page's own plane, in every angle unit: no asymptote, hole or root
+// where a part of the value passes the largest or smallest number, or where
+// the value swings without a limit.
+void TestFunctionSampling::nothingStatedWherePartsLeaveTheDoubles_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("extent");
+    // The kinds of point the function has none of in the view.
+    QTest::addColumn<QVector<int>>("none");
+    static const char *units[] = {"degrees", "radians", "gradians"};
+    const struct
+    {
+        const char *text, *extent;
+        QVector<int> none;
+    } rows[] = {
+        // 0 at each multiple of 1.8 in degrees, and past the largest number
+        // a few last digits either side left of about -709, where e^x is
+        // below 1e-308: no pole anywhere.
+        {"y=(sin(100x))/(e^x)", "1000", {UvoPoiType::VerticalAsymptote, UvoPoiType::PointDiscontinuity}},
+        {"y=(e^(x+1))/(e^(x+2))", "1000",
+         {UvoPoiType::XIntercept, UvoPoiType::VerticalAsymptote, UvoPoiType::PointDiscontinuity}},
+        {"y=e^(x-7.3)+abs(x+2.5)", "100000", {UvoPoiType::XIntercept}},
+        {"y=cos(1/(x))", "10", {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+    };
+    for (const auto &r : rows)
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+            QTest::addRow("%s, +-%s, %s", r.text, r.extent, units[angles])
+                << angles << QString::fromLatin1(r.text) << QString::fromLatin1(r.extent) << r.none;
+}
+
+void TestFunctionSampling::nothingStatedWherePartsLeaveTheDoubles()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QString, extent);
+    QFETCH(QVector<int>, none);
+    for (const QString &y : {extent, QStringLiteral("10")}) {
+        UvoOptionPlane5 options = viewOptions("-" + extent, extent, "-" + y, y);
+        options.AngleSystem = angles;
+        FunctionPlane plane(options);
+        const UvoFunction5 f = plane.function(text);
+        QVERIFY(f.compiled);
+        for (const UvoPointOfInterest &p : f.pointsOfInterest)
+            QVERIFY2(!none.contains(p.type),
+                     qPrintable(QStringLiteral("%1 at (%2, %3), y to %4").arg(p.type).arg(p.px, 0, 'g', 12).arg(p.py, 0, 'g', 12).arg(y)));
+    }
 }
 
 UVO_TEST_MAIN(TestFunctionSampling)
