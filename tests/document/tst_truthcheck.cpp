@@ -104,30 +104,9 @@ const Known knownFindings[] = {
     // y=sin(x);0<x<180
     {"namedCases 198", "y Intercept",
      "a restriction does not exclude its places from the points listed"},
-    // y=1/(sqrt(2)*cos(x)-1)
-    {"namedCases 208", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"},
-    // y=1/(2sin(x)-sqrt(3))
-    {"namedCases 209", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"},
-    // y=1/(2sin(x)-sqrt(3))
-    {"namedCases 210", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"},
-    // y=1/(sqrt(3)*tan(x)-1)
-    {"namedCases 211", "the table's cell",
-     "a table reads the unrestricted function, or a number at a pole the page draws"},
-    // y=cos(1/(x))
-    {"namedCases 212", "Point Discontinuity",
-     "an excluded value is listed as a hole with a value of 1e12, or a hole is stated where there is no limit"},
-    // y=(sin(100x))/(e^x)
-    {"namedCases 213", "Vertical Asymptote x =",
-     "an asymptote at a steep fall to a finite value, or where a quotient overflows"},
     // y=(e^(x+1))/(e^(x+2))
-    {"namedCases 214", "a jump's riser from | x Intercept",
-     "a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root; a riser where the parts of a quotient overflow"},
-    // y=e^(x-7.3)+abs(x+2.5)
-    {"namedCases 215", "x Intercept",
-     "a restriction does not exclude its places from the points listed, or a quotient or touching root overflows into a root"},
+    {"namedCases 214", "a jump's riser from",
+     "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
     // y=arccos(cos(x))
     {"namedCases 216", "no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
