@@ -2532,6 +2532,16 @@ void UvoFunction5::breakAtListedPoles()
         if (p.type == UvoPoiType::VerticalAsymptote)
             listed.append(p.px);
     std::sort(listed.begin(), listed.end());
+    // Poles far denser than the pixels (1/sin(100x) in a view 20000 wide,
+    // 636 in each pixel column) are broken at per pixel column: its first
+    // and its last. The curve between them is joined within the column,
+    // where the sides of the poles run from edge to edge anyway.
+    const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
+                                     - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
+    if (columns > 0.0)
+        breakplaces::thinPerColumn(&listed, along.minimum, (along.maximum - along.minimum) / columns,
+                                   breakplaces::densePerColumn,
+                                   [](double x) { return x; });
     for (const double place : std::as_const(listed)) {
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
@@ -2701,9 +2711,29 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                                 [](double p, const UvoCurveSample &t) { return p < t.point.x; });
     };
     auto putInOrder = [&](const UvoCurveSample &s) { samples.insert(slotFor(s.point.x), s); };
+    // A pixel column holding more poles than a few is broken per column
+    // (breakAtListedPoles), and the sides of its poles run from edge to
+    // edge within it: looks three pixels out would cross other poles.
+    const double columnWidth = (along.maximum - along.minimum) / pixel;
+    std::vector<double> poles(unlistedPoles.cbegin(), unlistedPoles.cend());
+    for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
+        if (poi.type == UvoPoiType::VerticalAsymptote)
+            poles.push_back(poi.px);
+    std::sort(poles.begin(), poles.end());
+    // Where the poles found outnumber the columns twice over, found poles
+    // are a few of those there (a pair of samples within a column that holds
+    // two is not looked into), and a column holding more than two is one.
+    const qsizetype most = double(poles.size()) > 2.0 * pixel ? 2 : breakplaces::densePerColumn;
+    auto crowded = [&](double x) {
+        const double from = along.minimum + std::floor((x - along.minimum) / columnWidth) * columnWidth;
+        return std::lower_bound(poles.cbegin(), poles.cend(), from + columnWidth)
+                   - std::lower_bound(poles.cbegin(), poles.cend(), from)
+               > most;
+    };
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
-        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
+        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)
+            || (poles.size() > size_t(breakplaces::densePerColumn) && crowded(pole)))
             continue;
         for (const double side : {-1.0, 1.0}) {
             // The sample beside the pole on this side: drawn there already
