@@ -1191,8 +1191,9 @@ void UvoFunction5::findCurvePointsOfInterest()
         };
         // Where the list is full, a pole found only breaks the curve, and
         // poles denser than the pixels break it per pixel column (its first
-        // and last, sampling.cpp): a pair of samples within one column that
-        // holds two poles found already is not looked into (1/sin(100x) in
+        // and last, sampling.cpp): there, and in a view dense with poles
+        // (below), a pair of samples within one column that holds two poles
+        // found already is not looked into (1/sin(100x) in
         // a view 20000 wide has 636 poles in each column, 43 between each
         // two samples).
         const UvoAxisView across = plane ? plane->xAxisView() : UvoAxisView();
@@ -1207,6 +1208,21 @@ void UvoFunction5::findCurvePointsOfInterest()
         auto full = [&]() { return pointsOfInterest.size() >= UvoPointOfInterest::maximumPerFunction; };
         double denseColumn = std::numeric_limits<double>::quiet_NaN();
         int denseFound = 0;
+        // The places where the code itself can break (looked at after the
+        // pairs, below), read first: where they outnumber the pixel columns
+        // a few times over (the sum of 1/sin(kx) up to k = 259 has 59 in
+        // each column of a view 20 wide), the view is dense with poles, and
+        // a pair within a column is searched for one pole alone.
+        std::vector<breakplaces::Place> writtenPlaces;
+        if (vertical && currentCode && count >= 2)
+            writtenPlaces = breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false,
+                                                  options.constants, angleUnitsPerRadian(), count);
+        bool dense = columns > 0.0 && double(writtenPlaces.size()) > breakplaces::densePerColumn * columns;
+        // So is one where the poles the pairs show outnumber the columns
+        // passed a few times over (tan(x)+tan(2x)+...+tan(30x), whose poles
+        // no divisor names).
+        long long polesSeen = 0;
+        const double firstColumn = columnOf(read[0].point.x);
         auto countIn = [&](double column, int found) {
             if (column == denseColumn) {
                 denseFound += found;
@@ -1277,7 +1293,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
             const double pairColumn = columnOf(a) == columnOf(c) ? columnOf(a) : std::numeric_limits<double>::quiet_NaN();
-            if (!lone && pairColumn == denseColumn && denseFound >= 2 && full())
+            if (!lone && pairColumn == denseColumn && denseFound >= 2 && (full() || dense))
                 continue;
             const long long spentBefore = spent;
             double places[3] = {0.0, 0.0, 0.0};
@@ -1295,15 +1311,17 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             }
             // Two poles closer than the samples both count. Where the list
-            // is full and the pair lies within a pixel column, the one found
-            // breaks the curve there, and more are not looked for.
-            const bool withinColumn = full() && c - a <= columnWidth;
+            // is full or the view dense with poles and the pair lies within
+            // a pixel column, the one found breaks the curve there, and more
+            // are not looked for; in a view dense with poles a wider pair is
+            // looked at for a second alone.
+            const bool withinColumn = (full() || dense) && c - a <= columnWidth;
             int found = !withinColumn && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
             // So does one a step beyond the samples closed in on the first:
             // those of 1/(x-1.5)+1/(x-1.501) close in on 1.5 from both sides
             // and step over 1.501, with values of one sign on both sides of
             // it. It is looked for up to the next sample on each side.
-            if (found == 1 && !withinColumn) {
+            if (found == 1 && !withinColumn && !dense) {
                 const double wa = l > 0 && defined(y(l - 1)) ? read[l - 1].point.x : a;
                 const double wc = r + 1 < count && defined(y(r + 1)) ? read[r + 1].point.x : c;
                 if ((wa < a || wc > c) && curvebreaks::otherPoleBeside(wa, wc, places[0], f, &places[1]))
@@ -1312,7 +1330,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             // And a third beyond the second, up to the pair's end past it:
             // e^(1/x)/(x^2-1) has poles at -1, 0 and 1 within a step of a
             // view 2250 wide.
-            if (found == 2) {
+            if (found == 2 && !dense) {
                 const double end = places[1] > places[0] ? c : a;
                 if (curvebreaks::otherPoleBeside(std::min(places[1], end), std::max(places[1], end), places[1], f,
                                                  &places[2]))
@@ -1328,6 +1346,10 @@ void UvoFunction5::findCurvePointsOfInterest()
                     found = 3;
             }
             countIn(pairColumn, found);
+            polesSeen += found;
+            dense = dense
+                    || double(polesSeen)
+                           > 2.0 * std::max(64.0, columnOf(c) - firstColumn + 1.0);
             const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = read[j].point;
             leftSample = read[i].point;
@@ -1346,8 +1368,9 @@ void UvoFunction5::findCurvePointsOfInterest()
                 addVertical(place, true);
                 // A side that settles on a value where the function has
                 // none ends in a hole there (e^(1/(x-1)) at (1, 0)), where
-                // the list has room for it.
-                if (!full() && !valueAtPole(place, c - a))
+                // the list has room for it and the view is not dense with
+                // poles.
+                if (!full() && !(dense && withinColumn) && !valueAtPole(place, c - a))
                     for (const double side : {-1.0, 1.0}) {
                         const double v = settlesAcrossRounding(f, place, side, c - a);
                         if (!std::isnan(v))
@@ -1370,16 +1393,13 @@ void UvoFunction5::findCurvePointsOfInterest()
         // Where they are denser than the pixels and more than the list has
         // room for, the first and the last in each pixel column are asked;
         // where the list is full, none in a column that holds two poles
-        // found already.
-        std::vector<breakplaces::Place> writtenPlaces =
-            breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false, options.constants,
-                                  angleUnitsPerRadian(), count);
+        // found already, nor one in a view dense with poles.
         if (qsizetype(writtenPlaces.size()) > UvoPointOfInterest::maximumPerFunction - pointsOfInterest.size())
             breakplaces::thinPerColumn(&writtenPlaces, across.minimum, columnWidth, breakplaces::densePerColumn,
                                        [](const breakplaces::Place &p) { return p.x; });
         denseColumn = std::numeric_limits<double>::quiet_NaN();
         std::vector<double> foundPoles;
-        if (full() && writtenPlaces.size() > size_t(breakplaces::densePerColumn)) {
+        if ((full() || dense) && writtenPlaces.size() > size_t(breakplaces::densePerColumn)) {
             foundPoles.assign(unlistedPoles.cbegin(), unlistedPoles.cend());
             for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
                 if (p.type == UvoPoiType::VerticalAsymptote)
@@ -1393,8 +1413,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         };
         for (const breakplaces::Place &written : writtenPlaces) {
             const double writtenColumn = columnOf(written.x);
-            if (!foundPoles.empty() && !std::isnan(writtenColumn) && full()
-                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
+            if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
+                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= (full() ? 2 : 1))
                 continue;
             double place = written.x;
             const double near = 4.0 * curvebreaks::closestLook(place);
