@@ -1191,9 +1191,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         };
         // Where the list is full, a pole found only breaks the curve, and
         // poles denser than the pixels break it per pixel column (its first
-        // and last, sampling.cpp): there, and in a view dense with poles
-        // (below), a pair of samples within one column that holds two poles
-        // found already is not looked into (1/sin(100x) in
+        // and last, sampling.cpp): a pair of samples within one column that
+        // holds two poles found already is not looked into (1/sin(100x) in
         // a view 20000 wide has 636 poles in each column, 43 between each
         // two samples).
         const UvoAxisView across = plane ? plane->xAxisView() : UvoAxisView();
@@ -1206,6 +1205,31 @@ void UvoFunction5::findCurvePointsOfInterest()
                                      : std::numeric_limits<double>::quiet_NaN();
         };
         auto full = [&]() { return pointsOfInterest.size() >= UvoPointOfInterest::maximumPerFunction; };
+        // The stretches of the candidates a pole found would take the place
+        // of (addVertical), in order, gathered once the list is full: a pair
+        // one of them reaches into is looked into still.
+        std::vector<std::pair<double, double>> spans;
+        double longest = 0.0;
+        bool spansRead = false;
+        auto candidateAcross = [&](double a, double c) {
+            if (!spansRead) {
+                spansRead = true;
+                for (qsizetype k = firstHere; k < pointsOfInterest.size(); ++k) {
+                    const UvoPointOfInterest &p = pointsOfInterest[k];
+                    if (p.type == UvoPoiType::XIntercept || p.type == UvoPoiType::HorizontalPoint
+                        || p.type == UvoPoiType::Inflection) {
+                        spans.emplace_back(std::min(p.aux1.x, p.aux2.x), std::max(p.aux1.x, p.aux2.x));
+                        longest = std::max(longest, spans.back().second - spans.back().first);
+                    }
+                }
+                std::sort(spans.begin(), spans.end());
+            }
+            for (auto it = std::lower_bound(spans.cbegin(), spans.cend(), std::make_pair(a - longest, -HUGE_VAL));
+                 it != spans.cend() && it->first < c; ++it)
+                if (it->second > a)
+                    return true;
+            return false;
+        };
         double denseColumn = std::numeric_limits<double>::quiet_NaN();
         int denseFound = 0;
         // The places where the code itself can break (looked at after the
@@ -1293,7 +1317,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
             const double pairColumn = columnOf(a) == columnOf(c) ? columnOf(a) : std::numeric_limits<double>::quiet_NaN();
-            if (!lone && pairColumn == denseColumn && denseFound >= 2 && (full() || dense))
+            if (!lone && pairColumn == denseColumn && denseFound >= 2 && full() && !candidateAcross(a, c))
                 continue;
             const long long spentBefore = spent;
             double places[3] = {0.0, 0.0, 0.0};
@@ -1311,11 +1335,10 @@ void UvoFunction5::findCurvePointsOfInterest()
                 continue;
             }
             // Two poles closer than the samples both count. Where the list
-            // is full or the view dense with poles and the pair lies within
-            // a pixel column, the one found breaks the curve there, and more
-            // are not looked for; in a view dense with poles a wider pair is
-            // looked at for a second alone.
-            const bool withinColumn = (full() || dense) && c - a <= columnWidth;
+            // is full and the pair lies within a pixel column, the one found
+            // breaks the curve there, and more are not looked for; in a view
+            // dense with poles a pair is looked at for a second alone.
+            const bool withinColumn = full() && c - a <= columnWidth;
             int found = !withinColumn && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
             // So does one a step beyond the samples closed in on the first:
             // those of 1/(x-1.5)+1/(x-1.501) close in on 1.5 from both sides
@@ -1370,7 +1393,7 @@ void UvoFunction5::findCurvePointsOfInterest()
                 // none ends in a hole there (e^(1/(x-1)) at (1, 0)), where
                 // the list has room for it and the view is not dense with
                 // poles.
-                if (!full() && !(dense && withinColumn) && !valueAtPole(place, c - a))
+                if (!full() && !dense && !valueAtPole(place, c - a))
                     for (const double side : {-1.0, 1.0}) {
                         const double v = settlesAcrossRounding(f, place, side, c - a);
                         if (!std::isnan(v))
@@ -1393,7 +1416,7 @@ void UvoFunction5::findCurvePointsOfInterest()
         // Where they are denser than the pixels and more than the list has
         // room for, the first and the last in each pixel column are asked;
         // where the list is full, none in a column that holds two poles
-        // found already, nor one in a view dense with poles.
+        // found already, in a view dense with poles too.
         if (qsizetype(writtenPlaces.size()) > UvoPointOfInterest::maximumPerFunction - pointsOfInterest.size())
             breakplaces::thinPerColumn(&writtenPlaces, across.minimum, columnWidth, breakplaces::densePerColumn,
                                        [](const breakplaces::Place &p) { return p.x; });
@@ -1414,7 +1437,7 @@ void UvoFunction5::findCurvePointsOfInterest()
         for (const breakplaces::Place &written : writtenPlaces) {
             const double writtenColumn = columnOf(written.x);
             if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
-                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= (full() ? 2 : 1))
+                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
                 continue;
             double place = written.x;
             const double near = 4.0 * curvebreaks::closestLook(place);
