@@ -1339,7 +1339,10 @@ void UvoFunction5::findCurvePointsOfInterest()
             // breaks the curve there, and more are not looked for; in a view
             // dense with poles a pair is looked at for a second alone.
             const bool withinColumn = full() && c - a <= columnWidth;
-            int found = !withinColumn && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
+            int found = !withinColumn && !(dense && c - a <= columnWidth)
+                                && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1])
+                            ? 2
+                            : 1;
             // So does one a step beyond the samples closed in on the first:
             // those of 1/(x-1.5)+1/(x-1.501) close in on 1.5 from both sides
             // and step over 1.501, with values of one sign on both sides of
