@@ -1316,6 +1316,11 @@ void UvoFunction5::findCurvePointsOfInterest()
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
+            // In a view dense with poles, the pairs whose values change sign
+            // or turn: a weak pole hidden beside a turn within a step is one
+            // among many there.
+            if (dense && !lone && !signChange && !turns(i) && !turns(j))
+                continue;
             const double pairColumn = columnOf(a) == columnOf(c) ? columnOf(a) : std::numeric_limits<double>::quiet_NaN();
             if (!lone && pairColumn == denseColumn && denseFound >= 2 && full() && !candidateAcross(a, c))
                 continue;
