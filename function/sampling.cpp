@@ -2421,9 +2421,8 @@ namespace {
 // of a place holds more than a few of them: there the curve is broken per
 // column (breakAtListedPoles), and the sides of its poles run from edge to
 // edge within it, so looks a few pixels out from one would cross others.
-// Where the poles found outnumber the columns twice over, they are a few
-// of those there (a pair of samples within a column that holds two is not
-// searched), and a column holding more than two is crowded.
+// Where the poles found outnumber the columns, the looks a few pixels out
+// from one cross others, and every column holding one is crowded.
 struct PoleColumns
 {
     PoleColumns(const QVector<double> &unlisted, const QVector<UvoPointOfInterest> &points, const UvoAxisView &along,
@@ -2435,7 +2434,7 @@ struct PoleColumns
             if (p.type == UvoPoiType::VerticalAsymptote)
                 poles.push_back(p.px);
         std::sort(poles.begin(), poles.end());
-        most = double(poles.size()) > 2.0 * pixels ? 2 : breakplaces::densePerColumn;
+        most = double(poles.size()) > pixels ? 0 : breakplaces::densePerColumn;
     }
     bool crowded(double x) const
     {
