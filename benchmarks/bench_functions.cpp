@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 #include "benchcommon.h"
 #include "function/uvoconstantset.h"
 #include "function/uvocurvemark.h"
@@ -310,6 +312,65 @@ void replotDenseSum(benchmark::State &state)
     replotOne(state, denseSumOfSines());
 }
 BENCHMARK(replotDenseSum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Lines whose written break places far outnumber the view's pixel columns:
+// fast trig poles in wide views, and sums of them. Each row is the line,
+// the page's angle unit (0 degrees, 1 radians) and the half width of the
+// view about 0 (y from -10 to 10).
+struct DensePoles
+{
+    QString text;
+    int angles;
+    double halfWidth;
+};
+
+QString sumOfTerms(const QString &term, int last, int most = 3000)
+{
+    QString text = QStringLiteral("y=") + term.arg(QStringLiteral(""));
+    for (int k = 2; k <= last; ++k) {
+        const QString next = QStringLiteral("+") + term.arg(k);
+        if (text.size() + next.size() >= most)
+            break;
+        text += next;
+    }
+    return text;
+}
+
+const std::vector<DensePoles> &densePoles()
+{
+    static const std::vector<DensePoles> rows = {
+        {QStringLiteral("y=1/sin(100x)"), 1, 10000},
+        {QStringLiteral("y=1/cos(50x)"), 1, 10000},
+        {QStringLiteral("y=tan(100x)"), 1, 1000},
+        {QStringLiteral("y=1/sin(10x)"), 1, 10000},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 50), 1, 10},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 50), 0, 100000},
+        {sumOfTerms(QStringLiteral("tan(%1x)"), 30), 1, 100000},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 10},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 100000},
+    };
+    return rows;
+}
+
+void replotDensePoles(benchmark::State &state)
+{
+    const DensePoles &row = densePoles()[size_t(state.range(0))];
+    Page page;
+    page.options.AngleSystem = row.angles;
+    page.options.ScaleRestriction = 0;
+    page.options.x.Min = QString::number(-row.halfWidth);
+    page.options.x.Max = QString::number(row.halfWidth);
+    QPainter painter(&page.image);
+    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+    UvoFunction5 f = page.function(row.text);
+    for (auto _ : state) {
+        f.replot(0);
+        benchmark::DoNotOptimize(f.sampledSections.data());
+    }
+    state.counters["characters"] = double(row.text.size());
+    state.counters["points"] = double(f.pointsOfInterest.size());
+}
+BENCHMARK(replotDensePoles)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
 #include <vector>
+
+#include <QtGlobal>
 
 class UvoExecArray;
 class UvoConstantValues;
@@ -40,5 +43,35 @@ struct Place
 // 1e-43 of each).
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
                             const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost = 0);
+
+// More places than this in one pixel column are looked at per column.
+constexpr int densePerColumn = 4;
+
+// Where a pixel column (`width` wide, counted from `from`) holds more than
+// `most` of the places, in order, only the first and the last in it stay:
+// a view shows no more of them than that (1/sin(100x) has 636 poles in
+// each column of a view 20000 wide), and whatever the curve does between
+// them lies within the column. `xOf` reads a place's x. The work grows
+// with the places once, never with them times the view's pixels.
+template<typename Places, typename X>
+void thinPerColumn(Places *places, double from, double width, int most, X xOf)
+{
+    if (!(width > 0.0) || !std::isfinite(width) || qsizetype(places->size()) <= most)
+        return;
+    auto column = [&](qsizetype k) { return std::floor((xOf((*places)[k]) - from) / width); };
+    qsizetype kept = 0;
+    for (qsizetype k = 0, n = qsizetype(places->size()); k < n;) {
+        qsizetype end = k + 1;
+        const double c = column(k);
+        while (end < n && column(end) == c)
+            ++end;
+        const bool thinned = end - k > most;
+        for (qsizetype j = k; j < end; ++j)
+            if (!thinned || j == k || j == end - 1)
+                (*places)[kept++] = (*places)[j];
+        k = end;
+    }
+    places->resize(kept);
+}
 
 } // namespace breakplaces

@@ -1264,6 +1264,72 @@ void UvoFunction5::findCurvePointsOfInterest()
             const double secant = (y(i + 1) - y(i)) / (read[i + 1].point.x - read[i].point.x);
             return std::copysign(1.0, s0) * secant < 0.5 * std::min(std::fabs(s0), std::fabs(s1));
         };
+        // Where the list is full, a pole found only breaks the curve, and
+        // poles denser than the pixels break it per pixel column (its first
+        // and last, sampling.cpp): a pair of samples within one column that
+        // holds two poles found already is not looked into (1/sin(100x) in
+        // a view 20000 wide has 636 poles in each column, 43 between each
+        // two samples).
+        const UvoAxisView across = plane ? plane->xAxisView() : UvoAxisView();
+        const double columns = plane ? std::fabs(plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                                                 - plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x)
+                                     : 0.0;
+        const double columnWidth = columns > 0.0 ? (across.maximum - across.minimum) / columns : 0.0;
+        auto columnOf = [&](double x) {
+            return columnWidth > 0.0 ? std::floor((x - across.minimum) / columnWidth)
+                                     : std::numeric_limits<double>::quiet_NaN();
+        };
+        auto full = [&]() { return pointsOfInterest.size() >= UvoPointOfInterest::maximumPerFunction; };
+        // The stretches of the candidates a pole found would take the place
+        // of (addVertical), in order, gathered once the list is full: a pair
+        // one of them reaches into is looked into still.
+        std::vector<std::pair<double, double>> spans;
+        double longest = 0.0;
+        bool spansRead = false;
+        auto candidateAcross = [&](double a, double c) {
+            if (!spansRead) {
+                spansRead = true;
+                for (qsizetype k = firstHere; k < pointsOfInterest.size(); ++k) {
+                    const UvoPointOfInterest &p = pointsOfInterest[k];
+                    if (p.type == UvoPoiType::XIntercept || p.type == UvoPoiType::HorizontalPoint
+                        || p.type == UvoPoiType::Inflection) {
+                        spans.emplace_back(std::min(p.aux1.x, p.aux2.x), std::max(p.aux1.x, p.aux2.x));
+                        longest = std::max(longest, spans.back().second - spans.back().first);
+                    }
+                }
+                std::sort(spans.begin(), spans.end());
+            }
+            for (auto it = std::lower_bound(spans.cbegin(), spans.cend(), std::make_pair(a - longest, -HUGE_VAL));
+                 it != spans.cend() && it->first < c; ++it)
+                if (it->second > a)
+                    return true;
+            return false;
+        };
+        double denseColumn = std::numeric_limits<double>::quiet_NaN();
+        int denseFound = 0;
+        // The places where the code itself can break (looked at after the
+        // pairs, below), read first: where they outnumber the pixel columns
+        // a few times over (the sum of 1/sin(kx) up to k = 259 has 59 in
+        // each column of a view 20 wide), the view is dense with poles, and
+        // a pair within a column is searched for one pole alone.
+        std::vector<breakplaces::Place> writtenPlaces;
+        if (vertical && currentCode && count >= 2)
+            writtenPlaces = breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false,
+                                                  options.constants, angleUnitsPerRadian(), count);
+        bool dense = columns > 0.0 && double(writtenPlaces.size()) > breakplaces::densePerColumn * columns;
+        // So is one where the poles the pairs show outnumber the columns
+        // passed a few times over (tan(x)+tan(2x)+...+tan(30x), whose poles
+        // no divisor names).
+        long long polesSeen = 0;
+        const double firstColumn = columnOf(read[0].point.x);
+        auto countIn = [&](double column, int found) {
+            if (column == denseColumn) {
+                denseFound += found;
+            } else if (!std::isnan(column)) {
+                denseColumn = column;
+                denseFound = found;
+            }
+        };
         for (int j = 1; vertical && j < count; ++j) {
             if (!defined(y(j)))
                 continue;
@@ -1325,6 +1391,14 @@ void UvoFunction5::findCurvePointsOfInterest()
                 && !curvebreaks::pairStandsOut(i >= 1 ? y(i - 1) : UvoNoValue, y(i), y(j),
                                                j + 1 < count ? y(j + 1) : UvoNoValue))
                 continue;
+            // In a view dense with poles, the pairs whose values change sign
+            // or turn: a weak pole hidden beside a turn within a step is one
+            // among many there.
+            if (dense && !lone && !signChange && !turns(i) && !turns(j))
+                continue;
+            const double pairColumn = columnOf(a) == columnOf(c) ? columnOf(a) : std::numeric_limits<double>::quiet_NaN();
+            if (!lone && pairColumn == denseColumn && denseFound >= 2 && full() && !candidateAcross(a, c))
+                continue;
             const long long spentBefore = spent;
             double places[3] = {0.0, 0.0, 0.0};
             // A sample without value on the pole itself, with values just
@@ -1340,13 +1414,20 @@ void UvoFunction5::findCurvePointsOfInterest()
                 fruitless += spent - spentBefore;
                 continue;
             }
-            // Two poles closer than the samples both count.
-            int found = curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1]) ? 2 : 1;
+            // Two poles closer than the samples both count. Where the list
+            // is full and the pair lies within a pixel column, the one found
+            // breaks the curve there, and more are not looked for; in a view
+            // dense with poles a pair is looked at for a second alone.
+            const bool withinColumn = full() && c - a <= columnWidth;
+            int found = !withinColumn && !(dense && c - a <= columnWidth)
+                                && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1])
+                            ? 2
+                            : 1;
             // So does one a step beyond the samples closed in on the first:
             // those of 1/(x-1.5)+1/(x-1.501) close in on 1.5 from both sides
             // and step over 1.501, with values of one sign on both sides of
             // it. It is looked for up to the next sample on each side.
-            if (found == 1) {
+            if (found == 1 && !withinColumn && !dense) {
                 const double wa = l > 0 && defined(y(l - 1)) ? read[l - 1].point.x : a;
                 const double wc = r + 1 < count && defined(y(r + 1)) ? read[r + 1].point.x : c;
                 if ((wa < a || wc > c) && curvebreaks::otherPoleBeside(wa, wc, places[0], f, &places[1]))
@@ -1355,7 +1436,7 @@ void UvoFunction5::findCurvePointsOfInterest()
             // And a third beyond the second, up to the pair's end past it:
             // e^(1/x)/(x^2-1) has poles at -1, 0 and 1 within a step of a
             // view 2250 wide.
-            if (found == 2) {
+            if (found == 2 && !dense) {
                 const double end = places[1] > places[0] ? c : a;
                 if (curvebreaks::otherPoleBeside(std::min(places[1], end), std::max(places[1], end), places[1], f,
                                                  &places[2]))
@@ -1370,6 +1451,11 @@ void UvoFunction5::findCurvePointsOfInterest()
                                                     f, &places[2]))
                     found = 3;
             }
+            countIn(pairColumn, found);
+            polesSeen += found;
+            dense = dense
+                    || double(polesSeen)
+                           > 2.0 * std::max(64.0, columnOf(c) - firstColumn + 1.0);
             const double apart = std::min(0.1, (c - a) / 4.0);
             rightSample = read[j].point;
             leftSample = read[i].point;
@@ -1387,8 +1473,10 @@ void UvoFunction5::findCurvePointsOfInterest()
                 const double place = placeWithoutValue(f, places[n]);
                 addVertical(place, true);
                 // A side that settles on a value where the function has
-                // none ends in a hole there (e^(1/(x-1)) at (1, 0)).
-                if (!valueAtPole(place, c - a))
+                // none ends in a hole there (e^(1/(x-1)) at (1, 0)), where
+                // the list has room for it and the view is not dense with
+                // poles.
+                if (!full() && !dense && !valueAtPole(place, c - a))
                     for (const double side : {-1.0, 1.0}) {
                         const double v = settlesAcrossRounding(f, place, side, c - a);
                         if (!std::isnan(v))
@@ -1408,9 +1496,32 @@ void UvoFunction5::findCurvePointsOfInterest()
         // pole the search at the ends of stretches without value tells.
         if (!vertical || !currentCode || count < 2)
             return;
-        for (const breakplaces::Place &written :
-             breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false, options.constants,
-                                   angleUnitsPerRadian(), count)) {
+        // Where they are denser than the pixels and more than the list has
+        // room for, the first and the last in each pixel column are asked;
+        // where the list is full, none in a column that holds two poles
+        // found already, in a view dense with poles too.
+        if (qsizetype(writtenPlaces.size()) > UvoPointOfInterest::maximumPerFunction - pointsOfInterest.size())
+            breakplaces::thinPerColumn(&writtenPlaces, across.minimum, columnWidth, breakplaces::densePerColumn,
+                                       [](const breakplaces::Place &p) { return p.x; });
+        denseColumn = std::numeric_limits<double>::quiet_NaN();
+        std::vector<double> foundPoles;
+        if ((full() || dense) && writtenPlaces.size() > size_t(breakplaces::densePerColumn)) {
+            foundPoles.assign(unlistedPoles.cbegin(), unlistedPoles.cend());
+            for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
+                if (p.type == UvoPoiType::VerticalAsymptote)
+                    foundPoles.push_back(p.px);
+            std::sort(foundPoles.begin(), foundPoles.end());
+        }
+        auto foundInColumn = [&](double column) {
+            const double from = across.minimum + column * columnWidth;
+            return std::lower_bound(foundPoles.cbegin(), foundPoles.cend(), from + columnWidth)
+                   - std::lower_bound(foundPoles.cbegin(), foundPoles.cend(), from);
+        };
+        for (const breakplaces::Place &written : writtenPlaces) {
+            const double writtenColumn = columnOf(written.x);
+            if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
+                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
+                continue;
             double place = written.x;
             const double near = 4.0 * curvebreaks::closestLook(place);
             const int j = int(std::upper_bound(read.cbegin(), read.cend(), place,
@@ -1450,7 +1561,8 @@ void UvoFunction5::findCurvePointsOfInterest()
             rightSample = read[k].point;
             leftSample = read[i].point;
             addVertical(place, true);
-            if (!valueAtPole(place, width))
+            countIn(writtenColumn, 1);
+            if (!full() && !valueAtPole(place, width))
                 for (const double side : {-1.0, 1.0}) {
                     const double v = settlesAcrossRounding(f, place, side, width);
                     if (!std::isnan(v))

@@ -2424,6 +2424,43 @@ void UvoFunction5::closeInOnPoles(const QVector<UvoPoleStretch> &poles, const st
     samples = std::move(out);
 }
 
+namespace {
+
+// The poles found, listed or not, in order, and whether the pixel column
+// of a place holds more than a few of them: there the curve is broken per
+// column (breakAtListedPoles), and the sides of its poles run from edge to
+// edge within it, so looks a few pixels out from one would cross others.
+// Where the poles found outnumber the columns, the looks a few pixels out
+// from one cross others, and every column holding one is crowded.
+struct PoleColumns
+{
+    PoleColumns(const QVector<double> &unlisted, const QVector<UvoPointOfInterest> &points, const UvoAxisView &along,
+                double pixels)
+        : poles(unlisted.cbegin(), unlisted.cend()), from(along.minimum),
+          width(pixels > 0.0 ? (along.maximum - along.minimum) / pixels : 0.0)
+    {
+        for (const UvoPointOfInterest &p : points)
+            if (p.type == UvoPoiType::VerticalAsymptote)
+                poles.push_back(p.px);
+        std::sort(poles.begin(), poles.end());
+        most = double(poles.size()) > pixels ? 0 : breakplaces::densePerColumn;
+    }
+    bool crowded(double x) const
+    {
+        if (!(width > 0.0) || poles.size() <= size_t(breakplaces::densePerColumn))
+            return false;
+        const double start = from + std::floor((x - from) / width) * width;
+        return std::lower_bound(poles.cbegin(), poles.cend(), start + width)
+                   - std::lower_bound(poles.cbegin(), poles.cend(), start)
+               > most;
+    }
+    std::vector<double> poles;
+    double from = 0.0, width = 0.0;
+    qsizetype most = 0;
+};
+
+} // namespace
+
 void UvoFunction5::breakAtListedPoles()
 {
     if (!currentSamples || !currentCode || !plane || options.plotAsPoints || kind() != UvoFunctionKind::Explicit)
@@ -2438,7 +2475,10 @@ void UvoFunction5::breakAtListedPoles()
     // side that runs off is drawn to the plot's edge.
     const UvoAxisView along = plane->xAxisView();
     const UvoAxisView values = plane->yAxisView();
+    const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
+                                     - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
     {
+        const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, columns);
         QVector<UvoCurveSample> &samples = currentSamples->samples;
         auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
         auto noValue = [&](int i) { return !hasValue(samples[i].point.y); };
@@ -2466,7 +2506,7 @@ void UvoFunction5::breakAtListedPoles()
             return pole;
         };
         for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
-            if (poi.type != UvoPoiType::VerticalAsymptote)
+            if (poi.type != UvoPoiType::VerticalAsymptote || crowd.crowded(poi.px))
                 continue;
             const double pole = poi.px;
             const int n = int(samples.size());
@@ -2541,6 +2581,14 @@ void UvoFunction5::breakAtListedPoles()
         if (p.type == UvoPoiType::VerticalAsymptote)
             listed.append(p.px);
     std::sort(listed.begin(), listed.end());
+    // Poles far denser than the pixels (1/sin(100x) in a view 20000 wide,
+    // 636 in each pixel column) are broken at per pixel column: its first
+    // and its last. The curve between them is joined within the column,
+    // where the sides of the poles run from edge to edge anyway.
+    if (columns > 0.0)
+        breakplaces::thinPerColumn(&listed, along.minimum, (along.maximum - along.minimum) / columns,
+                                   breakplaces::densePerColumn,
+                                   [](double x) { return x; });
     for (const double place : std::as_const(listed)) {
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
@@ -2710,9 +2758,12 @@ void UvoFunction5::reachEdgesBesideListedPoles()
                                 [](double p, const UvoCurveSample &t) { return p < t.point.x; });
     };
     auto putInOrder = [&](const UvoCurveSample &s) { samples.insert(slotFor(s.point.x), s); };
+    // Not beside the poles of a crowded pixel column.
+    const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, pixel);
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
-        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum))
+        if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)
+            || crowd.crowded(pole))
             continue;
         for (const double side : {-1.0, 1.0}) {
             // The sample beside the pole on this side: drawn there already

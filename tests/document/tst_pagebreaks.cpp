@@ -354,6 +354,8 @@ private slots:
     void stepProductArmsReachTheEdge();
     void steepFallToAnEndValueIsDrawn_data();
     void steepFallToAnEndValueIsDrawn();
+    void densePolesBrokenPerColumn_data();
+    void densePolesBrokenPerColumn();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -1966,6 +1968,113 @@ void TestPageBreaks::polesBrokenWhereTheListIsFull()
     }
     const qsizetype listed = f.listed(UvoPoiType::VerticalAsymptote).size();
     QVERIFY2(listed >= 0.9 * poles, qPrintable(QStringLiteral("%1 of %2 poles listed").arg(listed).arg(poles)));
+}
+
+void TestPageBreaks::densePolesBrokenPerColumn_data()
+{
+    // Sums of 1/sin(k x) (zeros at k x = n half turns) or of 1/cos(k x) and
+    // tan(k x) (at a quarter turn past them), in views holding from a pole
+    // in every other pixel column to hundreds in each.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QList<int>>("ks");
+    QTest::addColumn<bool>("quarter");
+    auto sum = [](const QString &term, const QList<int> &ks) {
+        QStringList terms;
+        for (const int k : ks)
+            terms << term.arg(k == 1 ? QString() : QString::number(k));
+        return "y=" + terms.join('+');
+    };
+    QList<int> fifty;
+    for (int k = 1; k <= 50; ++k)
+        fifty << k;
+    const QStringList wide{"-10000", "10000", "-10", "10"}, widest{"-100000", "100000", "-10", "10"};
+    QTest::newRow("1/sin(100x), radians, 20 000 wide") << "y=1/sin(100x)" << int(UvoRadians) << wide << QList<int>{100} << false;
+    QTest::newRow("1/cos(50x), radians, 20 000 wide") << "y=1/cos(50x)" << int(UvoRadians) << wide << QList<int>{50} << true;
+    QTest::newRow("tan(100x), radians, 2000 wide")
+        << "y=tan(100x)" << int(UvoRadians) << QStringList{"-1000", "1000", "-10", "10"} << QList<int>{100} << true;
+    QTest::newRow("1/sin(100x), degrees, 200 000 wide") << "y=1/sin(100x)" << int(UvoDegrees) << widest << QList<int>{100} << false;
+    QTest::newRow("1/sin(kx) for k to 50, radians, 20 wide")
+        << sum("1/sin(%1x)", fifty) << int(UvoRadians) << QStringList{"-10", "10", "-10", "10"} << fifty << false;
+    QTest::newRow("tan(kx) for k to 5, degrees, 20 000 wide")
+        << sum("tan(%1x)", {1, 2, 3, 4, 5}) << int(UvoDegrees) << QStringList{"-10000", "10000", "-10", "10"}
+        << QList<int>{1, 2, 3, 4, 5} << true;
+    // A pole in every other column: all listed, each broken on its own.
+    QTest::newRow("1/sin(10x), radians, 200 wide")
+        << "y=1/sin(10x)" << int(UvoRadians) << QStringList{"-100", "100", "-10", "10"} << QList<int>{10} << false;
+}
+
+void TestPageBreaks::densePolesBrokenPerColumn()
+{
+    // Most pixel columns that hold poles break the curve at one of them at
+    // least, and the curve is joined across a pole only within a pixel or
+    // two (where the pole's sides run from edge to edge). Asymptotes are
+    // listed while the list has room, each on a pole: for half the columns
+    // with poles at least.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QList<int>, ks);
+    QFETCH(bool, quarter);
+    BreaksPage f(view, angles, text, QSize(800, 500));
+    const double half = angles == UvoDegrees ? 180.0 : angles == UvoGradians ? 200.0 : M_PI;
+    auto offPole = [&](double x) {
+        double off = HUGE_VAL;
+        for (const int k : ks) {
+            const double period = half / k, offset = quarter ? period / 2.0 : 0.0;
+            off = std::min(off, std::fabs(std::remainder(x - offset, period)) / period);
+        }
+        return off;
+    };
+    const UvoAxisView xv = f.page.plane.xAxisView();
+    const double columns = f.page.plane.worldToScreen(UvoPoint(xv.maximum, 0)).x
+                           - f.page.plane.worldToScreen(UvoPoint(xv.minimum, 0)).x;
+    const double width = (xv.maximum - xv.minimum) / columns;
+    const QVector<UvoCurveSample> &s = f.page.functions.first().sampledSections.front().samples;
+    QVERIFY(s.size() > 2);
+    // The sample pair joined across x, or -1.
+    auto joinedAt = [&](double x) {
+        const int i = int(std::upper_bound(s.cbegin(), s.cend(), x,
+                                           [](double p, const UvoCurveSample &q) { return p < q.point.x; })
+                          - s.cbegin());
+        return i >= 1 && i < s.size() && s[i - 1].point.x < x && !s[i - 1].broken && !s[i].broken ? i : -1;
+    };
+    int holding = 0, joinedColumns = 0;
+    // The columns on the view's ends hold its edge.
+    for (int c = 1; c + 1 < int(columns); ++c) {
+        const double from = xv.minimum + c * width, to = from + width;
+        bool any = false, brokenAtOne = false;
+        for (const int k : ks) {
+            const double period = half / k, offset = quarter ? period / 2.0 : 0.0;
+            for (double p = offset + std::ceil((from - offset) / period) * period; p < to; p += period) {
+                // A place that rounds onto a sample is left to the others.
+                if (offPole(p) > 1e-9)
+                    continue;
+                any = true;
+                const int i = joinedAt(p);
+                brokenAtOne = brokenAtOne || i < 0;
+                if (i >= 0)
+                    QVERIFY2(s[i].point.x - s[i - 1].point.x < 2.0 * width,
+                             qPrintable(QStringLiteral("joined from %1 to %2 across the pole at %3")
+                                            .arg(s[i - 1].point.x, 0, 'g', 12)
+                                            .arg(s[i].point.x, 0, 'g', 12)
+                                            .arg(p, 0, 'g', 12)));
+            }
+        }
+        holding += any;
+        joinedColumns += any && !brokenAtOne;
+    }
+    QVERIFY(holding > 0);
+    QVERIFY2(2 * joinedColumns < holding, qPrintable(QStringLiteral("joined across every pole of %1 of the %2 columns")
+                                                         .arg(joinedColumns)
+                                                         .arg(holding)));
+    // Asymptotes while the list has room, each on a pole.
+    const QList<double> listed = f.listed(UvoPoiType::VerticalAsymptote);
+    for (const double place : listed)
+        QVERIFY2(offPole(place) < 1e-6, qPrintable(QStringLiteral("asymptote off the poles at %1").arg(place, 0, 'g', 12)));
+    QVERIFY2(2 * listed.size() >= holding,
+             qPrintable(QStringLiteral("%1 listed for %2 columns with poles").arg(listed.size()).arg(holding)));
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
