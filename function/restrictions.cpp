@@ -72,11 +72,24 @@ void UvoFunction5::settleRestriction()
 {
     restrictionUse = RestrictionUse::Range;
     valueRestriction = UvoDomain();
+    rangeTyped = false;
+    typedRange = UvoDomain();
     if (!hasRestriction())
         return;
     restrictionUse = restrictionUseOf(kind(), domain.variable);
-    if (restrictionUse == RestrictionUse::Range)
+    if (restrictionUse == RestrictionUse::Range) {
+        rangeTyped = true;
+        typedRange = domain;
+        // An end the restriction does not name (the end of x > 2) is the
+        // default range's, which bounds the sampling, not the function.
+        if (kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) {
+            if (typedRange.startKind == UvoEndKind::Plain)
+                typedRange.start = -std::numeric_limits<double>::infinity();
+            if (typedRange.endKind == UvoEndKind::Plain)
+                typedRange.end = std::numeric_limits<double>::infinity();
+        }
         return;
+    }
     // The restriction is read again over no bounds: a bound that is not
     // typed is none (y<4 holds for every y below 4), not the range's.
     const QString text = components.find(UvoComponentKind::Domain, 1).text;
@@ -132,4 +145,42 @@ bool UvoFunction5::valueWithinRestriction(double parameter, double value) const
     default:
         return true;
     }
+}
+
+bool UvoFunction5::parameterWithinRestriction(double parameter) const
+{
+    if (restrictionUse == RestrictionUse::Refused)
+        return false;
+    if (!rangeTyped)
+        return true;
+    switch (kind()) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+    case UvoFunctionKind::Parametric:
+        // A restriction that does not read holds nowhere.
+        return typedRange.valid && inRange(typedRange, parameter);
+    default:
+        return true;
+    }
+}
+
+double UvoFunction5::statedValue(double parameter) const
+{
+    if (!parameterWithinRestriction(parameter))
+        return UvoNoValue;
+    return evaluate(parameter, UvoNoValue).y;
+}
+
+bool UvoFunction5::parameterLeftOut(double parameter, double within) const
+{
+    if (!parameterWithinRestriction(parameter))
+        return true;
+    if (!rangeTyped)
+        return false;
+    const UvoDomain &d = typedRange;
+    auto near = [&](double place) { return std::fabs(parameter - place) <= within; };
+    return (d.startKind == UvoEndKind::Open && near(d.start)) || (d.endKind == UvoEndKind::Open && near(d.end))
+           || (d.excludesValue && near(d.excludedValue));
 }

@@ -205,6 +205,23 @@ public:
     // on values holds: within its range, its open ends left out, and not
     // the value it leaves out.
     static bool valueWithinRestriction(const UvoDomain &restriction, double value);
+    // Whether the typed restriction leaves the parameter of a section in
+    // (x of y = f(x), y of x = g(y), the angle of r = f(angle), r of
+    // angle = f(r), t of a parametric curve): within its range, its open
+    // ends left out, and not the value it leaves out. True without a
+    // restriction on the parameter; false for one that cannot be taken.
+    bool parameterWithinRestriction(double parameter) const;
+    // The value of the current section at the parameter as the page states
+    // it (points of interest, tables, values at an x, tangents, integrals,
+    // crossings): none where the typed restriction leaves the parameter
+    // out. evaluate gives the formula's value there, as the drawing reads
+    // it up to an open end.
+    double statedValue(double parameter) const;
+    // Whether the typed restriction leaves the parameter out, or it lies
+    // within `within` of a place left out at the edge of the range (an open
+    // end, the value left out): a search that closes in on such a place to
+    // its last digits has found no point of the function.
+    bool parameterLeftOut(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
@@ -448,6 +465,11 @@ private:
     QString compiledRightText;
     RestrictionUse compiledRestrictionUse = RestrictionUse::Range;
     UvoDomain compiledValueRestriction;
+    // The range as the typed restriction reads it, with its own end kinds
+    // (the drawn range marks an end off the view as plain), and whether a
+    // restriction on the parameter was typed at all.
+    UvoDomain typedRange;
+    bool rangeTyped = false;
     int compiledSection = -1;
     bool compiledWithoutProgram = false;
     QString compiledProblem;

@@ -555,6 +555,7 @@ bool UvoFunction5::compileText()
     clearUseFlags();
     restrictionUse = RestrictionUse::Range;
     valueRestriction = UvoDomain();
+    rangeTyped = false;
     // A text far longer than any function (a document can hold megabytes)
     // would take minutes to compile and sample: like an overlong equation
     // it is kept as it is, not compiled, and the function is not drawn.
