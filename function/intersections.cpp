@@ -373,9 +373,19 @@ void UvoFunction5::snapToCurve(UvoPoint *point, double c, int bufferIndex)
     if (!point || bufferIndex < 0 || bufferIndex >= int(sampledSections.size()))
         return;
     selectSection(sampledSections[size_t(bufferIndex)].sectionIndex, true);
-    // x = f(y) is evaluated along y: the point keeps its y.
+    // x = f(y) is evaluated along y: the point keeps its y. A point is
+    // placed only where the line has a value as the page states it: none
+    // where a typed restriction leaves the place out.
     if (compiled && kind() == UvoFunctionKind::XOfY) {
-        *point = UvoPoint(formulaValueOf(*this, point->y), point->y);
+        *point = UvoPoint(valueOf(*this, point->y), point->y);
+        return;
+    }
+    if (compiled && kind() == UvoFunctionKind::Explicit) {
+        *point = UvoPoint(point->x, valueOf(*this, point->x));
+        return;
+    }
+    if (compiled && !parameterWithinRestriction(c)) {
+        *point = UvoPoint(UvoNoValue, UvoNoValue);
         return;
     }
     *point = curvePoint(point->x, point->y, c);

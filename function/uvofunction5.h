@@ -399,7 +399,8 @@ public:
     // Moves the point onto the curve of the sample buffer's section: along
     // x on y = f(x), along y on x = f(y), to the parameter c on polar and
     // parametric curves; relations keep it as it is. Nothing for a buffer
-    // that does not exist.
+    // that does not exist. Where a typed restriction leaves the place out
+    // the point gets no value (UvoNoValue).
     void snapToCurve(UvoPoint *point, double c, int bufferIndex);
     // The coordinates of the point that snapToCurve reads on a function
     // whose buffer exists: x on y = f(x), y on x = f(y), both on relations

@@ -11,6 +11,7 @@
 #include "function/planemapping.h"
 #include "overlays/tangentslope.h"
 #include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
 #include "overlays/uvotableofvalues.h"
 #include "overlays/uvotableofvalueslist.h"
 
@@ -189,6 +190,20 @@ void TestRestrictedStatements::statementsHonourTheRestriction()
     fault(!std::isnan(tangentSlope(function, out).value) || !std::isnan(tangentValueAt(function, out)),
           QStringLiteral("tangent at the place left out"));
     fault(!std::isfinite(tangentSlope(function, in).value), QStringLiteral("no tangent at the place kept"));
+
+    // A point marked on the function: none at the place left out.
+    for (const double x : {out, in}) {
+        auto *marked = new UvoMarkedPoint(f.page.options.markedPointOptions);
+        marked->functionIndex = 0;
+        marked->xText = formatNumber(x, 10);
+        marked->yText = QStringLiteral("0");
+        const int index = f.page.addMarkedPoint(marked);
+        marked->recalculate(&f.page, f.page.constants);
+        const UvoMarkedPoint *kept = f.page.markedPoints->point(index);
+        fault(x == out && kept->valid, QStringLiteral("marked point at (%1, %2)").arg(kept->point.x).arg(kept->point.y));
+        fault(x == in && !(kept->valid && std::fabs(kept->point.y - inY) <= 1e-9),
+              QStringLiteral("no marked point at the place kept"));
+    }
 
     // The integral counts the stretch left out as any stretch without value.
     const UvoIntegralFunction *area = f.page.integrals->integral(0);
