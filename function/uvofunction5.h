@@ -389,7 +389,8 @@ public:
     UvoPoint intersectWith(const UvoFunction5 &other, double startX, double startY);
     // x near start with f(x) = target, or UvoNoValue.
     double solveForValue(double start, double target) const;
-    // The point of a table of values for the parameter t.
+    // The point of a table of values for the parameter t; no value where a
+    // typed restriction leaves t out.
     UvoPoint pointAt(double t);
     UvoPoint curvePoint(double a, double b, double c);
     UvoPoint explicitPoint(double x) const;
@@ -417,7 +418,8 @@ public:
     // returns the number of samples of the buffer (0 for a bad index).
     int snapToSamples(UvoPoint *point, int bufferIndex, int mode);
     double traceStep() const;
-    // The value at x of an explicit function, or UvoNotAvailable.
+    // The value at x of an explicit function, or UvoNotAvailable; no value
+    // where a typed restriction leaves the place out.
     double yAt(double x) const;
     // Whether the relation holds at (x, y) (asWritten), or fails there. A
     // typed restriction takes part: outside it the relation does not hold.

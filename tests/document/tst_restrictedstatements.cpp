@@ -60,6 +60,8 @@ private slots:
     void statementsHonourTheRestriction_data();
     void statementsHonourTheRestriction();
     void sliderInABound();
+    void tablesOfOtherKinds_data();
+    void tablesOfOtherKinds();
 };
 
 void TestRestrictedStatements::statementsHonourTheRestriction_data()
@@ -234,6 +236,49 @@ void TestRestrictedStatements::sliderInABound()
     f.drawImage();
     QCOMPARE(yIntercepts(), 1);
     QCOMPARE(f.page.functions[0].yAt(0.0), 1.0);
+}
+
+// x = g(y) and polar curves take a restriction on their own variable: the
+// table reads "Undefined" where it leaves the input out, an open end too,
+// though a polar curve draws no end marks.
+void TestRestrictedStatements::tablesOfOtherKinds_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("kept"); // the value at start + step
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        QTest::newRow(qPrintable("x of y, " + u)) << unit << "x=y^2;y>1" << "0" << "2" << "4";
+        QTest::newRow(qPrintable("polar, open end, " + u)) << unit << "r=2+q;0<q<90" << "0" << "1" << "3";
+        QTest::newRow(qPrintable("polar, beyond, " + u)) << unit << "r=2+q;[0,1]" << "2" << "-1" << "3";
+    }
+}
+
+void TestRestrictedStatements::tablesOfOtherKinds()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QString, kept);
+    PageWidgetFixture f;
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    QVERIFY(f.page.functions[0].compiled);
+    auto *table = new UvoTableOfValues;
+    table->functionIndex = 0;
+    table->automatic = false;
+    table->start = start;
+    table->increment = step;
+    table->count = 2;
+    f.page.tables->append(table);
+    table->recalculate(&f.page, f.page.constants);
+    // Both kinds list their value first and the input second.
+    QCOMPARE(table->firstColumn, QStringList({QStringLiteral("Undefined"), kept}));
 }
 
 UVO_TEST_MAIN(TestRestrictedStatements)
