@@ -842,8 +842,9 @@ void UvoFunction5::findPointsOfInterest()
     }
     // Nor is a point of the curve stated where a typed restriction leaves
     // its place out: a search can end on an open end, or within its last
-    // digits (the root of sin(x) for 0 < x < 180), or beyond the range.
-    const double leftOutReach = 1e-9 * featureStep();
+    // digits (the root of sin(x) for 0 < x < 180, the maximum of x^3 - 3x
+    // for x > -1), or beyond the range.
+    const double leftOutReach = 1e-6 * featureStep();
     for (int i = first; i < int(pointsOfInterest.size()) && rangeTyped; ++i) {
         UvoPointOfInterest &p = pointsOfInterest[i];
         switch (p.type) {

@@ -147,23 +147,29 @@ bool UvoFunction5::valueWithinRestriction(double parameter, double value) const
     }
 }
 
-bool UvoFunction5::parameterWithinRestriction(double parameter) const
+namespace {
+
+// Whether a typed range restricts the parameter of a curve of the kind:
+// the variable it is drawn along.
+bool rangeOnParameter(int kind)
 {
-    if (restrictionUse == RestrictionUse::Refused)
-        return false;
-    if (!rangeTyped)
-        return true;
-    switch (kind()) {
+    switch (kind) {
     case UvoFunctionKind::Explicit:
     case UvoFunctionKind::XOfY:
     case UvoFunctionKind::Polar:
     case UvoFunctionKind::PolarAngle:
     case UvoFunctionKind::Parametric:
-        // A restriction that does not read holds nowhere.
-        return typedRange.valid && inRange(typedRange, parameter);
-    default:
         return true;
+    default:
+        return false;
     }
+}
+
+} // namespace
+
+bool UvoFunction5::parameterWithinRestriction(double parameter) const
+{
+    return !parameterLeftOut(parameter, 0.0);
 }
 
 double UvoFunction5::statedValue(double parameter) const
@@ -175,12 +181,20 @@ double UvoFunction5::statedValue(double parameter) const
 
 bool UvoFunction5::parameterLeftOut(double parameter, double within) const
 {
-    if (!parameterWithinRestriction(parameter))
+    if (restrictionUse == RestrictionUse::Refused)
         return true;
-    if (!rangeTyped)
+    if (!rangeTyped || !rangeOnParameter(kind()))
         return false;
     const UvoDomain &d = typedRange;
-    auto near = [&](double place) { return std::fabs(parameter - place) <= within; };
-    return (d.startKind == UvoEndKind::Open && near(d.start)) || (d.endKind == UvoEndKind::Open && near(d.end))
-           || (d.excludesValue && near(d.excludedValue));
+    // A restriction that does not read holds nowhere.
+    if (!d.valid)
+        return true;
+    if (d.excludesValue && std::fabs(parameter - d.excludedValue) <= within)
+        return true;
+    // An open end leaves out the places within reach of it; a closed one
+    // keeps those just beyond it, where a search ends on its rounding.
+    const bool beforeStart = d.startKind == UvoEndKind::Open ? parameter <= d.start + within
+                                                               : parameter < d.start - within;
+    const bool afterEnd = d.endKind == UvoEndKind::Open ? parameter >= d.end - within : parameter > d.end + within;
+    return beforeStart || afterEnd || std::isnan(parameter);
 }

@@ -220,7 +220,8 @@ public:
     // Whether the typed restriction leaves the parameter out, or it lies
     // within `within` of a place left out at the edge of the range (an open
     // end, the value left out): a search that closes in on such a place to
-    // its last digits has found no point of the function.
+    // its last digits has found no point of the function. A parameter
+    // within `within` beyond a closed end is kept.
     bool parameterLeftOut(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============

@@ -99,6 +99,9 @@ void TestRestrictedStatements::statementsHonourTheRestriction_data()
         // A restriction on the values: x^2 < 4 holds for -2 < x < 2.
         *row("y<c") << "en" << unit << "y=x^2;y<4" << "10" << 3.0 << 9.0 << 1.0 << 1.0 << "0" << "3"
                     << 8.0 / 3.0;
+        // The maximum of x^3 - 3x at -1 is the open end of x > -1.
+        *row("turning point at x>c") << "en" << unit << "y=x^3-3x;x>-1" << "10" << -1.0 << 2.0 << 0.0 << 0.0
+                                     << "-2" << "0" << 1.25;
         // 0 < x < 180 leaves out its open end 0, where sin is 0.
         const double k = unitsPerRadian(unit);
         *row("0<x<180") << "en" << unit << "y=sin(x);0<x<180" << "360" << 0.0 << 0.0 << 30.0
