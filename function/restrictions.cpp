@@ -174,7 +174,9 @@ bool UvoFunction5::parameterWithinRestriction(double parameter) const
 
 double UvoFunction5::statedValue(double parameter) const
 {
-    if (!parameterWithinRestriction(parameter))
+    // Most lines have no restriction on their parameter: one test, then
+    // the formula.
+    if ((rangeTyped || restrictionUse == RestrictionUse::Refused) && parameterLeftOut(parameter, 0.0))
         return UvoNoValue;
     return evaluate(parameter, UvoNoValue).y;
 }
