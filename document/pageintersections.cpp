@@ -91,7 +91,8 @@ bool finitePoint(const UvoPoint &p)
 // y for x = f(y), the angle of r = f(angle), the radius of angle = f(r).
 bool curvePointAt(const UvoFunction5 &f, int kind, double s, UvoPoint *point)
 {
-    const double v = f.evaluate(s, UvoNoValue).y;
+    // No crossing where a typed restriction leaves the place out.
+    const double v = f.statedValue(s);
     if (!std::isfinite(v) || isUndefinedValue(v))
         return false;
     const double k = 1.0 / f.angleUnitsPerRadian();
@@ -547,6 +548,13 @@ void UvoIntersectionSearch::intersectPair(int a, int b)
                 continue;
             r = w;
         }
+        // No crossing where a typed restriction leaves either curve's place
+        // out: the steps close in on an open end or a value left out to its
+        // last digits.
+        const bool settled = refined == Refined::Found;
+        if (fa.parameterLeftOut(settled ? s : startS, 1e-6 * curveA.step)
+            || fb.parameterLeftOut(settled ? t : startT, 1e-6 * curveB.step))
+            continue;
         const UvoPoint rScreen = page.plane ? page.plane->worldToScreen(r) : r;
         const bool known = std::any_of(crossings->cbegin(), crossings->cend(), [&](const UvoPointOfInterest &c) {
             return pointsNearlyEqual(c.position(), r)

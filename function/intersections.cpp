@@ -22,7 +22,15 @@ constexpr double intersectionReach = 100.0;
 // Samples of a slope-field solution trace.
 constexpr int solutionTraceLimit = 1600;
 
+// The value the page states: none where a typed restriction leaves x out.
 double valueOf(const UvoFunction5 &f, double x)
+{
+    return f.statedValue(x);
+}
+
+// The formula's value, as the curve is drawn up to an open end and
+// around a hole.
+double formulaValueOf(const UvoFunction5 &f, double x)
 {
     return f.evaluate(x, UvoNoValue).y;
 }
@@ -102,7 +110,7 @@ UvoPoint UvoFunction5::intersectWith(const UvoFunction5 &other, double a, double
                 j = next;
             }
             const double fj = valueOf(F, j);
-            if (std::fabs(fj - valueOf(G, j)) < closeEnough)
+            if (!isUndefinedValue(fj) && std::fabs(fj - valueOf(G, j)) < closeEnough)
                 result = fOfY ? UvoPoint(fj, j) : UvoPoint(j, fj);
         }
     } else {
@@ -116,11 +124,13 @@ UvoPoint UvoFunction5::intersectWith(const UvoFunction5 &other, double a, double
                 result = UvoPoint(j, valueOf(e, j));
         } else {
             const double x = valueOf(w, b);
-            result = UvoPoint(x, valueOf(e, x));
+            if (!isUndefinedValue(x))
+                result = UvoPoint(x, valueOf(e, x));
         }
     }
 
-    if (!(std::fabs(result.y - b) <= intersectionReach)
+    if (isUndefinedValue(result.x) || isUndefinedValue(result.y)
+        || !(std::fabs(result.y - b) <= intersectionReach)
         || !(std::fabs(result.x - a) <= intersectionReach))
         result.y = UvoFailedStep;
     selectSection(0, false);
@@ -293,8 +303,10 @@ UvoPoint UvoFunction5::pointAt(double t)
     case UvoFunctionKind::XOfY:
     case UvoFunctionKind::Polar:
     case UvoFunctionKind::PolarAngle:
-        return evaluate(t, 0.0);
+        return UvoPoint(t, statedValue(t));
     case UvoFunctionKind::Parametric:
+        if (!parameterWithinRestriction(t))
+            return UvoPoint(UvoNoValue, UvoNoValue);
         return parametricPointAt(t);
     default:
         return UvoPoint(0.0, 0.0);
@@ -328,13 +340,13 @@ UvoPoint UvoFunction5::curvePoint(double a, double b, double c)
 
 UvoPoint UvoFunction5::explicitPoint(double x) const
 {
-    return UvoPoint(x, valueOf(*this, x));
+    return UvoPoint(x, formulaValueOf(*this, x));
 }
 
 UvoPoint UvoFunction5::polarPoint(double p) const
 {
     const double k = 1.0 / angleUnitsPerRadian();
-    const double v = valueOf(*this, p);
+    const double v = formulaValueOf(*this, p);
     if (kind() == UvoFunctionKind::PolarAngle)
         return UvoPoint(p * std::cos(k * v), p * std::sin(k * v));
     return UvoPoint(v * std::cos(k * p), v * std::sin(k * p));
@@ -343,9 +355,9 @@ UvoPoint UvoFunction5::polarPoint(double p) const
 UvoPoint UvoFunction5::parametricPointAt(double t)
 {
     selectSection(0, false);
-    const double x = valueOf(*this, t);
+    const double x = formulaValueOf(*this, t);
     selectSection(1, false);
-    const double y = valueOf(*this, t);
+    const double y = formulaValueOf(*this, t);
     selectSection(0, false);
     return UvoPoint(x, y);
 }
@@ -361,9 +373,19 @@ void UvoFunction5::snapToCurve(UvoPoint *point, double c, int bufferIndex)
     if (!point || bufferIndex < 0 || bufferIndex >= int(sampledSections.size()))
         return;
     selectSection(sampledSections[size_t(bufferIndex)].sectionIndex, true);
-    // x = f(y) is evaluated along y: the point keeps its y.
+    // x = f(y) is evaluated along y: the point keeps its y. A point is
+    // placed only where the line has a value as the page states it: none
+    // where a typed restriction leaves the place out.
     if (compiled && kind() == UvoFunctionKind::XOfY) {
         *point = UvoPoint(valueOf(*this, point->y), point->y);
+        return;
+    }
+    if (compiled && kind() == UvoFunctionKind::Explicit) {
+        *point = UvoPoint(point->x, valueOf(*this, point->x));
+        return;
+    }
+    if (compiled && !parameterWithinRestriction(c)) {
+        *point = UvoPoint(UvoNoValue, UvoNoValue);
         return;
     }
     *point = curvePoint(point->x, point->y, c);

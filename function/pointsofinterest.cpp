@@ -911,6 +911,27 @@ void UvoFunction5::findPointsOfInterest()
             }
         }
     }
+    // Nor is a point of the curve stated where a typed restriction leaves
+    // its place out: a search can end on an open end, or within its last
+    // digits (the root of sin(x) for 0 < x < 180, the maximum of x^3 - 3x
+    // for x > -1), or beyond the range.
+    const double leftOutReach = 1e-6 * featureStep();
+    for (int i = first; i < int(pointsOfInterest.size()) && rangeTyped; ++i) {
+        UvoPointOfInterest &p = pointsOfInterest[i];
+        switch (p.type) {
+        case UvoPoiType::XIntercept:
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+        case UvoPoiType::HorizontalPoint:
+            if (parameterLeftOut(p.px, leftOutReach))
+                p.type = UvoPoiType::NoneFound;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -931,9 +952,9 @@ void UvoFunction5::findCurvePointsOfInterest()
 
     const bool pointsMode = options.plotAsPoints;
 
-    // 2. The y-intercept.
+    // 2. The y-intercept, where a restriction leaves 0 in.
     if (!pointsMode) {
-        const double y0 = f(0.0);
+        const double y0 = statedValue(0.0);
         addPointOfInterest(0.0, y0,
                            (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound
                                                                      : UvoPoiType::YIntercept);

@@ -72,11 +72,24 @@ void UvoFunction5::settleRestriction()
 {
     restrictionUse = RestrictionUse::Range;
     valueRestriction = UvoDomain();
+    rangeTyped = false;
+    typedRange = UvoDomain();
     if (!hasRestriction())
         return;
     restrictionUse = restrictionUseOf(kind(), domain.variable);
-    if (restrictionUse == RestrictionUse::Range)
+    if (restrictionUse == RestrictionUse::Range) {
+        rangeTyped = true;
+        typedRange = domain;
+        // An end the restriction does not name (the end of x > 2) is the
+        // default range's, which bounds the sampling, not the function.
+        if (kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) {
+            if (typedRange.startKind == UvoEndKind::Plain)
+                typedRange.start = -std::numeric_limits<double>::infinity();
+            if (typedRange.endKind == UvoEndKind::Plain)
+                typedRange.end = std::numeric_limits<double>::infinity();
+        }
         return;
+    }
     // The restriction is read again over no bounds: a bound that is not
     // typed is none (y<4 holds for every y below 4), not the range's.
     const QString text = components.find(UvoComponentKind::Domain, 1).text;
@@ -132,4 +145,58 @@ bool UvoFunction5::valueWithinRestriction(double parameter, double value) const
     default:
         return true;
     }
+}
+
+namespace {
+
+// Whether a typed range restricts the parameter of a curve of the kind:
+// the variable it is drawn along.
+bool rangeOnParameter(int kind)
+{
+    switch (kind) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+    case UvoFunctionKind::Parametric:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool UvoFunction5::parameterWithinRestriction(double parameter) const
+{
+    return !parameterLeftOut(parameter, 0.0);
+}
+
+double UvoFunction5::statedValue(double parameter) const
+{
+    // Most lines have no restriction on their parameter: one test, then
+    // the formula.
+    if ((rangeTyped || restrictionUse == RestrictionUse::Refused) && parameterLeftOut(parameter, 0.0))
+        return UvoNoValue;
+    return evaluate(parameter, UvoNoValue).y;
+}
+
+bool UvoFunction5::parameterLeftOut(double parameter, double within) const
+{
+    if (restrictionUse == RestrictionUse::Refused)
+        return true;
+    if (!rangeTyped || !rangeOnParameter(kind()))
+        return false;
+    const UvoDomain &d = typedRange;
+    // A restriction that does not read holds nowhere.
+    if (!d.valid)
+        return true;
+    if (d.excludesValue && std::fabs(parameter - d.excludedValue) <= within)
+        return true;
+    // An open end leaves out the places within reach of it; a closed one
+    // keeps those just beyond it, where a search ends on its rounding.
+    const bool beforeStart = d.startKind == UvoEndKind::Open ? parameter <= d.start + within
+                                                               : parameter < d.start - within;
+    const bool afterEnd = d.endKind == UvoEndKind::Open ? parameter >= d.end - within : parameter > d.end + within;
+    return beforeStart || afterEnd || std::isnan(parameter);
 }

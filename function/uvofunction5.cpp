@@ -90,6 +90,8 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     compiledDomain = other.compiledDomain;
     compiledRestrictionUse = other.compiledRestrictionUse;
     compiledValueRestriction = other.compiledValueRestriction;
+    typedRange = other.typedRange;
+    rangeTyped = other.rangeTyped;
     compiledRightText = other.compiledRightText;
     compiledSection = other.compiledSection;
     compiledWithoutProgram = other.compiledWithoutProgram;

@@ -205,6 +205,24 @@ public:
     // on values holds: within its range, its open ends left out, and not
     // the value it leaves out.
     static bool valueWithinRestriction(const UvoDomain &restriction, double value);
+    // Whether the typed restriction leaves the parameter of a section in
+    // (x of y = f(x), y of x = g(y), the angle of r = f(angle), r of
+    // angle = f(r), t of a parametric curve): within its range, its open
+    // ends left out, and not the value it leaves out. True without a
+    // restriction on the parameter; false for one that cannot be taken.
+    bool parameterWithinRestriction(double parameter) const;
+    // The value of the current section at the parameter as the page states
+    // it (points of interest, tables, values at an x, tangents, integrals,
+    // crossings): none where the typed restriction leaves the parameter
+    // out. evaluate gives the formula's value there, as the drawing reads
+    // it up to an open end.
+    double statedValue(double parameter) const;
+    // Whether the typed restriction leaves the parameter out, or it lies
+    // within `within` of a place left out at the edge of the range (an open
+    // end, the value left out): a search that closes in on such a place to
+    // its last digits has found no point of the function. A parameter
+    // within `within` beyond a closed end is kept.
+    bool parameterLeftOut(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
@@ -372,7 +390,8 @@ public:
     UvoPoint intersectWith(const UvoFunction5 &other, double startX, double startY);
     // x near start with f(x) = target, or UvoNoValue.
     double solveForValue(double start, double target) const;
-    // The point of a table of values for the parameter t.
+    // The point of a table of values for the parameter t; no value where a
+    // typed restriction leaves t out.
     UvoPoint pointAt(double t);
     UvoPoint curvePoint(double a, double b, double c);
     UvoPoint explicitPoint(double x) const;
@@ -382,7 +401,8 @@ public:
     // Moves the point onto the curve of the sample buffer's section: along
     // x on y = f(x), along y on x = f(y), to the parameter c on polar and
     // parametric curves; relations keep it as it is. Nothing for a buffer
-    // that does not exist.
+    // that does not exist. Where a typed restriction leaves the place out
+    // the point gets no value (UvoNoValue).
     void snapToCurve(UvoPoint *point, double c, int bufferIndex);
     // The coordinates of the point that snapToCurve reads on a function
     // whose buffer exists: x on y = f(x), y on x = f(y), both on relations
@@ -399,7 +419,8 @@ public:
     // returns the number of samples of the buffer (0 for a bad index).
     int snapToSamples(UvoPoint *point, int bufferIndex, int mode);
     double traceStep() const;
-    // The value at x of an explicit function, or UvoNotAvailable.
+    // The value at x of an explicit function, or UvoNotAvailable; no value
+    // where a typed restriction leaves the place out.
     double yAt(double x) const;
     // Whether the relation holds at (x, y) (asWritten), or fails there. A
     // typed restriction takes part: outside it the relation does not hold.
@@ -448,6 +469,11 @@ private:
     QString compiledRightText;
     RestrictionUse compiledRestrictionUse = RestrictionUse::Range;
     UvoDomain compiledValueRestriction;
+    // The range as the typed restriction reads it, with its own end kinds
+    // (the drawn range marks an end off the view as plain), and whether a
+    // restriction on the parameter was typed at all.
+    UvoDomain typedRange;
+    bool rangeTyped = false;
     int compiledSection = -1;
     bool compiledWithoutProgram = false;
     QString compiledProblem;

@@ -555,6 +555,7 @@ bool UvoFunction5::compileText()
     clearUseFlags();
     restrictionUse = RestrictionUse::Range;
     valueRestriction = UvoDomain();
+    rangeTyped = false;
     // A text far longer than any function (a document can hold megabytes)
     // would take minutes to compile and sample: like an overlong equation
     // it is kept as it is, not compiled, and the function is not drawn.
@@ -770,8 +771,15 @@ bool UvoFunction5::compileText()
     for (const UvoFunctionComponent &pair : std::as_const(components.components))
         if (pair.kind == Pair)
             applyDomain(pair.text);
-    const bool holdsSomewhere = !applyDomain(components.find(Domain, 1).text).empty;
+    const UvoDomain typed = applyDomain(components.find(Domain, 1).text);
+    const bool holdsSomewhere = !typed.empty;
     settleRestriction();
+    // A polar or parametric curve draws no end marks, but an open end is
+    // left out of its domain all the same.
+    if (rangeTyped) {
+        typedRange.startKind = typed.startKind;
+        typedRange.endKind = typed.endKind;
+    }
 
     // 13. A section that failed to compile is empty; an empty section or
     // relation side would be drawn as 0, and so would an operator without

@@ -207,34 +207,20 @@ double roundedValue(double value, int places)
 
 namespace {
 
-// The function's values as the tangent sees them. A restriction on x is
-// the line's range: outside it, at an open end and at a value it leaves
-// out, the line has no value (the evaluator holds a restriction on y
-// itself). Whether one applies is settled once, not at every value.
+// The function's values as the tangent sees them: as the page states
+// them, none where a typed restriction leaves the place out.
 class TangentValues
 {
 public:
-    explicit TangentValues(const UvoFunction5 &function) : m_function(function)
-    {
-        if (function.hasRestriction()) {
-            using Use = UvoFunction5::RestrictionUse;
-            m_nowhere = function.restrictionUse == Use::Refused
-                     || (function.restrictionUse == Use::Range && !function.domain.valid);
-            m_range = function.restrictionUse == Use::Range && function.domain.valid;
-        }
-    }
+    explicit TangentValues(const UvoFunction5 &function) : m_function(function) {}
     double operator()(double x) const
     {
-        if (m_nowhere || (m_range && !UvoFunction5::valueWithinRestriction(m_function.domain, x)))
-            return NaN;
-        const double y = m_function.evaluate(x, UvoNoValue).y;
+        const double y = m_function.statedValue(x);
         return (isUndefinedValue(y) || !std::isfinite(y)) ? NaN : y;
     }
 
 private:
     const UvoFunction5 &m_function;
-    bool m_nowhere = false;
-    bool m_range = false;
 };
 
 } // namespace

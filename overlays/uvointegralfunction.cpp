@@ -59,8 +59,10 @@ public:
             && low.x != UvoFailedStep && high.x != UvoFailedStep)
             m_plot = QRectF(QPointF(low.x, low.y), QPointF(high.x, high.y)).normalized();
     }
-    double f(double x) const override { return m_f->evaluate(x, UvoNoValue).y; }
-    double g(double x) const override { return m_g ? m_g->evaluate(x, UvoNoValue).y : 0.0; }
+    // The values the page states: a stretch a typed restriction leaves
+    // out has none, and counts as any stretch without value.
+    double f(double x) const override { return m_f->statedValue(x); }
+    double g(double x) const override { return m_g ? m_g->statedValue(x) : 0.0; }
     bool hasSecondFunction() const override { return m_g != nullptr; }
     QRectF plot() const override { return m_plot; }
     double evaluationCost() const override

@@ -1,0 +1,288 @@
+// A typed restriction is the function's domain for everything the page
+// states: where it leaves a place out, the page names no point there, the
+// pointer finds none, a table reads "Undefined", a tangent has no slope,
+// no line crosses it and an integral counts the stretch as one without
+// value; where it leaves the place in, all of them hold as before.
+#include "common/locales.h"
+#include "common/uvotest.h"
+#include "document/pagewidgetfixture.h"
+#include "foundation/numbertext.h"
+#include "foundation/undefinedvalues.h"
+#include "function/planemapping.h"
+#include "overlays/tangentslope.h"
+#include "overlays/uvointegrallist.h"
+#include "overlays/uvomarkedpoint.h"
+#include "overlays/uvotableofvalues.h"
+#include "overlays/uvotableofvalueslist.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Kinds that name a point of the function itself, or its crossing.
+bool pointOfTheCurve(int type)
+{
+    switch (type) {
+    case UvoPoiType::YIntercept:
+    case UvoPoiType::XIntercept:
+    case UvoPoiType::LocalMaximum:
+    case UvoPoiType::LocalMinimum:
+    case UvoPoiType::Inflection:
+    case UvoPoiType::HorizontalInflection:
+    case UvoPoiType::Intersection:
+    case UvoPoiType::PointOnFunction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString unitName(int unit)
+{
+    return unit == UvoDegrees ? QStringLiteral("degrees") : unit == UvoRadians ? QStringLiteral("radians")
+                                                                              : QStringLiteral("gradians");
+}
+
+double unitsPerRadian(int unit)
+{
+    return unit == UvoDegrees ? 180.0 / M_PI : unit == UvoGradians ? 200.0 / M_PI : 1.0;
+}
+
+} // namespace
+
+class TestRestrictedStatements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void statementsHonourTheRestriction_data();
+    void statementsHonourTheRestriction();
+    void sliderInABound();
+    void tablesOfOtherKinds_data();
+    void tablesOfOtherKinds();
+};
+
+void TestRestrictedStatements::statementsHonourTheRestriction_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("xMax");  // the view runs from -xMax to xMax
+    QTest::addColumn<double>("out");    // a place the restriction leaves out
+    QTest::addColumn<double>("outY");   // the formula's value there
+    QTest::addColumn<double>("in");     // a place it leaves in
+    QTest::addColumn<double>("inY");
+    QTest::addColumn<QString>("from");  // an integral's bounds
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("integral");
+
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(name), u)));
+        };
+        // x > 2: no y intercept (0, 1), nothing at the open end (2, 3).
+        *row("x>c at 0") << "en" << unit << "y=x+1;x>2" << "10" << 0.0 << 1.0 << 3.0 << 4.0 << "0" << "4" << 8.0;
+        *row("x>c at its open end")
+            << "en" << unit << "y=x+1;x>2" << "10" << 2.0 << 3.0 << 3.0 << 4.0 << "-1" << "3" << 3.5;
+        // x >= 1 keeps its closed end.
+        *row("x>=c") << "en" << unit << "y=2-x;x>=1" << "10" << 0.0 << 2.0 << 1.5 << 0.5 << "0" << "2" << 0.5;
+        // x < -1: the integral from -3 to 1 is the one from -3 to -1.
+        *row("x<c") << "en" << unit << "y=x+1;x<-1" << "10" << 0.0 << 1.0 << -2.0 << -1.0 << "-3" << "1" << -2.0;
+        *row("[a,b]") << "en" << unit << "y=x^2;[1,3]" << "10" << 0.0 << 0.0 << 2.0 << 4.0 << "0" << "4"
+                      << 26.0 / 3.0;
+        // One value left out: a crossing there is none, a single point
+        // does not change an integral.
+        *row("x=/c") << "en" << unit << "y=x;x=/2" << "10" << 2.0 << 2.0 << 3.0 << 3.0 << "0" << "4" << 8.0;
+        // A restriction on the values: x^2 < 4 holds for -2 < x < 2.
+        *row("y<c") << "en" << unit << "y=x^2;y<4" << "10" << 3.0 << 9.0 << 1.0 << 1.0 << "0" << "3"
+                    << 8.0 / 3.0;
+        // The maximum of x^3 - 3x at -1 is the open end of x > -1.
+        *row("turning point at x>c") << "en" << unit << "y=x^3-3x;x>-1" << "10" << -1.0 << 2.0 << 0.0 << 0.0
+                                     << "-2" << "0" << 1.25;
+        // 0 < x < 180 leaves out its open end 0, where sin is 0.
+        const double k = unitsPerRadian(unit);
+        *row("0<x<180") << "en" << unit << "y=sin(x);0<x<180" << "360" << 0.0 << 0.0 << 30.0
+                        << std::sin(30.0 / k) << "-90" << "360" << k * (1.0 - std::cos(180.0 / k));
+    }
+    // In Swedish a restriction follows a colon.
+    QTest::newRow("x>c at 0, Swedish, degrees")
+        << "sv_SE" << int(UvoDegrees) << "y=x+1:x>2" << "10" << 0.0 << 1.0 << 2.5 << 3.5 << "0" << "4" << 8.0;
+}
+
+void TestRestrictedStatements::statementsHonourTheRestriction()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, xMax);
+    QFETCH(double, out);
+    QFETCH(double, outY);
+    QFETCH(double, in);
+    QFETCH(double, inY);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, integral);
+    DefaultLocale language(locale == "en" ? QStringLiteral("C") : locale);
+
+    const QString negated = formatNumber(-xMax.toDouble());
+    PageWidgetFixture f(negated, formatNumber(xMax.toDouble()), "-10", "10");
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    // The function, and two horizontal lines: one through its formula's
+    // value at the place left out, one through its value at a place kept.
+    f.setTexts({text, "y=" + formatNumber(outY, 10), "y=" + formatNumber(inY, 10)});
+    QCOMPARE(f.addIntegral(0, from, to), 0);
+    f.drawImage();
+    UvoFunction5 &function = f.page.functions[0];
+    QVERIFY(function.compiled);
+    const double near = 1e-6 * std::max(1.0, std::fabs(out));
+    // Every statement is looked at; the faults are named together.
+    QStringList faults;
+    auto fault = [&](bool wrong, const QString &what) {
+        if (wrong)
+            faults << what;
+    };
+
+    // The function's own points: none at the place left out.
+    for (const UvoPointOfInterest &p : std::as_const(function.pointsOfInterest))
+        fault(pointOfTheCurve(p.type) && std::fabs(p.px - out) <= near,
+              QStringLiteral("point of kind %1 at (%2, %3)").arg(p.type).arg(p.px).arg(p.py));
+    // Crossings: none with the line through the place left out, and one
+    // with the line through the place kept.
+    bool crossesKept = false;
+    for (const UvoPointOfInterest &p : std::as_const(f.page.pointsOfInterest)) {
+        if (p.type != UvoPoiType::Intersection || (p.fn != 0 && p.fn2 != 0))
+            continue;
+        fault(std::fabs(p.px - out) <= 1e-4 * std::max(1.0, std::fabs(out)) && std::fabs(p.py - outY) <= 1e-4,
+              QStringLiteral("crossing at (%1, %2)").arg(p.px).arg(p.py));
+        crossesKept = crossesKept || (std::fabs(p.px - in) <= 1e-4 * std::max(1.0, std::fabs(in)) && std::fabs(p.py - inY) <= 1e-4);
+    }
+    fault(!crossesKept, QStringLiteral("no crossing at the place kept"));
+    // The pointer resting on the place finds no point of the curve there.
+    UvoPointerPosition pointer;
+    pointer.pagePos = f.screen(out, outY);
+    pointer.world = f.page.plane.screenToWorld(QPointF(pointer.pagePos), false, false);
+    const UvoPointOfInterest hovered = f.page.pointOfInterestAt(pointer);
+    fault(hovered.fn == 0 && pointOfTheCurve(hovered.type) && std::fabs(hovered.px - out) <= near,
+          QStringLiteral("the pointer finds kind %1").arg(hovered.type));
+    // Nor among the function's own points under the pointer (the lines
+    // through the place have points of their own there).
+    QVector<UvoPointOfInterest> under;
+    function.pointsOfInterestNear(pointer.pagePos.x(), pointer.pagePos.y(), &under, 0);
+    for (const UvoPointOfInterest &p : std::as_const(under))
+        fault(pointOfTheCurve(p.type) && std::fabs(p.px - out) <= near,
+              QStringLiteral("under the pointer kind %1").arg(p.type));
+    // The value at an x the page lists for each function.
+    fault(!isUndefinedValue(function.yAt(out)), QStringLiteral("value %1 at the place left out").arg(function.yAt(out)));
+    fault(!(std::fabs(function.yAt(in) - inY) <= 1e-9), QStringLiteral("value %1 at the place kept").arg(function.yAt(in)));
+
+    // A table: "Undefined" at the place left out, the value at the one kept.
+    auto *table = new UvoTableOfValues;
+    table->functionIndex = 0;
+    table->automatic = false;
+    table->start = formatNumber(out, 10);
+    table->increment = formatNumber(in - out, 10);
+    table->count = 2;
+    f.page.tables->append(table);
+    table->recalculate(&f.page, f.page.constants);
+    const QStringList expected{QStringLiteral("Undefined"), formatNumber(inY, 6)};
+    fault(table->secondColumn != expected, QStringLiteral("table reads %1").arg(table->secondColumn.join(" | ")));
+
+    // A tangent: none at the place left out, the slope at the one kept.
+    fault(!std::isnan(tangentSlope(function, out).value) || !std::isnan(tangentValueAt(function, out)),
+          QStringLiteral("tangent at the place left out"));
+    fault(!std::isfinite(tangentSlope(function, in).value), QStringLiteral("no tangent at the place kept"));
+
+    // A point marked on the function: none at the place left out.
+    for (const double x : {out, in}) {
+        auto *marked = new UvoMarkedPoint(f.page.options.markedPointOptions);
+        marked->functionIndex = 0;
+        marked->xText = formatNumber(x, 10);
+        marked->yText = QStringLiteral("0");
+        const int index = f.page.addMarkedPoint(marked);
+        marked->recalculate(&f.page, f.page.constants);
+        const UvoMarkedPoint *kept = f.page.markedPoints->point(index);
+        fault(x == out && kept->valid, QStringLiteral("marked point at (%1, %2)").arg(kept->point.x).arg(kept->point.y));
+        fault(x == in && !(kept->valid && std::fabs(kept->point.y - inY) <= 1e-9),
+              QStringLiteral("no marked point at the place kept"));
+    }
+
+    // The integral counts the stretch left out as any stretch without value.
+    const UvoIntegralFunction *area = f.page.integrals->integral(0);
+    fault(!(std::fabs(area->integralValue - integral) <= 1e-6 * std::max(1.0, std::fabs(integral))),
+          QStringLiteral("integral %1, not %2").arg(area->integralValue, 0, 'g', 12).arg(integral));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// A slider in a bound moves the domain with it: with a = 2 the line has no
+// value at 0, with a = -1 it has.
+void TestRestrictedStatements::sliderInABound()
+{
+    PageWidgetFixture f;
+    f.setTexts({"y=x+1;x>a"});
+    f.page.constants->constant(0)->value = 2.0;
+    f.page.SetAllChange(true);
+    f.drawImage();
+    auto yIntercepts = [&] {
+        int n = 0;
+        for (const UvoPointOfInterest &p : std::as_const(f.page.functions[0].pointsOfInterest))
+            n += p.type == UvoPoiType::YIntercept;
+        return n;
+    };
+    QCOMPARE(yIntercepts(), 0);
+    QVERIFY(isUndefinedValue(f.page.functions[0].yAt(0.0)));
+    f.page.constants->constant(0)->value = -1.0;
+    f.page.SetAllChange(true);
+    f.drawImage();
+    QCOMPARE(yIntercepts(), 1);
+    QCOMPARE(f.page.functions[0].yAt(0.0), 1.0);
+}
+
+// x = g(y) and polar curves take a restriction on their own variable: the
+// table reads "Undefined" where it leaves the input out, an open end too,
+// though a polar curve draws no end marks.
+void TestRestrictedStatements::tablesOfOtherKinds_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("kept"); // the value at start + step
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        QTest::newRow(qPrintable("x of y, " + u)) << unit << "x=y^2;y>1" << "0" << "2" << "4";
+        QTest::newRow(qPrintable("polar, open end, " + u)) << unit << "r=2+q;0<q<90" << "0" << "1" << "3";
+        QTest::newRow(qPrintable("polar, beyond, " + u)) << unit << "r=2+q;[0,1]" << "2" << "-1" << "3";
+    }
+}
+
+void TestRestrictedStatements::tablesOfOtherKinds()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QString, kept);
+    PageWidgetFixture f;
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    QVERIFY(f.page.functions[0].compiled);
+    auto *table = new UvoTableOfValues;
+    table->functionIndex = 0;
+    table->automatic = false;
+    table->start = start;
+    table->increment = step;
+    table->count = 2;
+    f.page.tables->append(table);
+    table->recalculate(&f.page, f.page.constants);
+    // Both kinds list their value first and the input second.
+    QCOMPARE(table->firstColumn, QStringList({QStringLiteral("Undefined"), kept}));
+}
+
+UVO_TEST_MAIN(TestRestrictedStatements)
+#include "tst_restrictedstatements.moc"
