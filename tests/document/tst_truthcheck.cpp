@@ -89,21 +89,6 @@ const Known knownFindings[] = {
     // y=arcsin(sin(x))
     {"namedCases 187", "no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=x+1;x>2
-    {"namedCases 194", "y Intercept",
-     "a restriction does not exclude its places from the points listed"},
-    // y=x+1;x>2
-    {"namedCases 195", "the table's cell | y Intercept",
-     "a restriction does not exclude its places from the points listed; a table reads the unrestricted function, or a number at a pole the page draws"},
-    // y=2-x;x>=1
-    {"namedCases 196", "y Intercept",
-     "a restriction does not exclude its places from the points listed"},
-    // y=x^2;[1,3]
-    {"namedCases 197", "y Intercept",
-     "a restriction does not exclude its places from the points listed"},
-    // y=sin(x);0<x<180
-    {"namedCases 198", "y Intercept",
-     "a restriction does not exclude its places from the points listed"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
