@@ -373,11 +373,21 @@ double placeWithoutValue(F f, double place)
 // pole (ln|x| at 0) it falls too slowly, by the same step each time; and
 // where the rounding of terms that cancel swings the values ((1-cos x)/x^2
 // near 0) it swings.
+// The rounding of the values can be far above their own last digits: the
+// terms of x^3+7x^2+12x at its minimum -3.5352 are near 44 and their sum
+// 0.88, whose values there lie 64 of their last digits apart; arccos of
+// cos(x) at pi takes values 1.5e-8 apart, the arccos of neighbouring
+// numbers next to -1. A fall that stops there, after it came down by 64
+// times from the first look, is lost in that rounding where no nearer look
+// moves back off the value to where the fall was two looks before: beside
+// a jump the distance stays from the first look, beside ln|x| it stops
+// while still near the first, and a swing of the rounding goes back out.
 template<typename F>
 bool comesToValue(F f, double x, double value, double side, double far, double near)
 {
     constexpr int looks = 12;
     double previous = std::numeric_limits<double>::infinity();
+    double first = previous, earlier = previous;
     double d = far;
     for (int k = 0; k < looks && d >= near; ++k, d /= 16.0) {
         const double v = f(x + side * d);
@@ -386,8 +396,19 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
         const double apart = std::fabs(v - value);
         if (apart <= 16.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(v), std::fabs(value)))
             return true;
-        if (!(apart <= 0.875 * previous))
-            return false;
+        if (k == 0)
+            first = apart;
+        if (!(apart <= 0.875 * previous)) {
+            if (!(apart <= first / 64.0))
+                return false;
+            for (d /= 16.0, ++k; k < looks && d >= near; ++k, d /= 16.0) {
+                const double w = f(x + side * d);
+                if (!defined(w) || !(std::fabs(w - value) <= std::min(earlier, first / 64.0)))
+                    return false;
+            }
+            return true;
+        }
+        earlier = previous;
         previous = apart;
     }
     return true;
@@ -2324,13 +2345,30 @@ void UvoFunction5::refineTurningPoint(int index, double target)
             if (!found)
                 near = far;
         }
-        if (!found) {
+        // The finer slopes are lost in the rounding of terms that cancel
+        // where the values there are next to nothing against the terms (the
+        // double root 5 of x^3-13x^2+55x-75, whose terms near 125 leave its
+        // values there a few 1e-14 apart): the place stays where the values
+        // themselves turn, lower (or higher) than every look from h in by
+        // halves on both sides.
+        auto valuesTurn = [&]() {
+            for (double d = h; d >= h / 32.0; d /= 2.0)
+                for (const double side : {-1.0, 1.0}) {
+                    const double v = f(x + side * d);
+                    if (!defined(v) || !(risingFirst ? v < atPlace : v > atPlace))
+                        return false;
+                }
+            return true;
+        };
+        if (!found && !valuesTurn()) {
             p.type = UvoPoiType::NoneFound;
             return;
         }
-        double lo = std::min(near, far), hi = std::max(near, far);
-        halve(lo, hi, [&](double t) { return risesOn(t, finer); });
-        x = (lo + hi) / 2.0;
+        if (found) {
+            double lo = std::min(near, far), hi = std::max(near, far);
+            halve(lo, hi, [&](double t) { return risesOn(t, finer); });
+            x = (lo + hi) / 2.0;
+        }
     }
     const double y = x == placed ? atPlace : f(x);
     p.px = x;
