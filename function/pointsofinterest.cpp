@@ -269,6 +269,15 @@ double numberOf(std::int64_t k)
     return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
 }
 
+// Whether two places in that order lie further apart than neighbours. Their
+// distance is taken without a sign: places on both sides of 0 far out lie
+// beyond the largest integer apart (-8000 and 12000 are 9.3e18 numbers
+// apart), where their difference as integers would overflow.
+bool beyondNeighbours(std::int64_t i, std::int64_t o)
+{
+    return (i < o ? std::uint64_t(o) - std::uint64_t(i) : std::uint64_t(i) - std::uint64_t(o)) > 1;
+}
+
 // Halves [a, b] as halve() does, and where its halvings run out before
 // the ends are neighbouring numbers (a crossing at 0, which halving the
 // numbers themselves comes to within 1e-63 of), on in the order of the
@@ -279,7 +288,7 @@ void halveToNeighbours(double &a, double &b, Side side)
     halve(a, b, side);
     const bool sideOfA = side(a);
     std::int64_t i = orderOf(a), o = orderOf(b);
-    while (i - o > 1 || o - i > 1) {
+    while (beyondNeighbours(i, o)) {
         const std::int64_t m = std::midpoint(i, o);
         (side(numberOf(m)) == sideOfA ? i : o) = m;
     }
@@ -293,7 +302,7 @@ template<typename F>
 void closeInOnEnd(F f, double &inside, double &outside)
 {
     std::int64_t in = orderOf(inside), out = orderOf(outside);
-    while (in - out > 1 || out - in > 1) {
+    while (beyondNeighbours(in, out)) {
         const std::int64_t m = std::midpoint(in, out);
         if (defined(f(numberOf(m))))
             in = m;
@@ -436,7 +445,7 @@ double middleOfZeros(F f, double x, double within)
             in = d;
         }
         std::int64_t i = orderOf(x + toward * in), o = orderOf(x + toward * out);
-        while (i - o > 1 || o - i > 1) {
+        while (beyondNeighbours(i, o)) {
             const std::int64_t m = std::midpoint(i, o);
             (f(numberOf(m)) == 0.0 ? i : o) = m;
         }

@@ -252,6 +252,8 @@ private slots:
     void turningPointsOfCubics();
     void turningPointsOfInverseTrig_data();
     void turningPointsOfInverseTrig();
+    void domainEndsBetweenSamplesOfBothSigns_data();
+    void domainEndsBetweenSamplesOfBothSigns();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -2297,6 +2299,41 @@ void TestPointsOfInterest::turningPointsOfInverseTrig()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns_data()
+{
+    // In a wide view the samples beside an end of the values lie far out on
+    // both sides of 0, more numbers apart than the largest integer holds:
+    // the end is still closed in on to neighbouring numbers.
+    kindColumns();
+    const int pole = UvoPoiType::VerticalAsymptote, root = UvoPoiType::XIntercept, start = UvoPoiType::YIntercept;
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("y=ln(x)+2" + unitName(angles)))
+            << angles << QStringLiteral("y=ln(x)+2") << QVector<double>{-8000, 12000, 7, 13}
+            << Places{{pole, 0, 0}} << QVector<int>{pole};
+        QTest::newRow(qPrintable("y=ln(x-1)" + unitName(angles)))
+            << angles << QStringLiteral("y=ln(x-1)") << QVector<double>{-160000, 40000, -10, 10}
+            << Places{{pole, 1, 0}, {root, 2, 0}} << QVector<int>{pole, root};
+        // Ends that are roots, closed in on from samples far out on both
+        // sides of 0.
+        QTest::newRow(qPrintable("y=sqrt(x)" + unitName(angles)))
+            << angles << QStringLiteral("y=sqrt(x)") << QVector<double>{-8000, 12000, -10, 10}
+            << Places{{root, 0, 0}} << QVector<int>{pole, root};
+        QTest::newRow(qPrintable("y=sqrt(x-1)" + unitName(angles)))
+            << angles << QStringLiteral("y=sqrt(x-1)") << QVector<double>{-160000, 40000, -10, 10}
+            << Places{{root, 1, 0}} << QVector<int>{pole, root};
+        // Its values leave the doubles on both sides: no pole there.
+        QTest::newRow(qPrintable("y=e^(x^2-x)" + unitName(angles)))
+            << angles << QStringLiteral("y=e^(x^2-x)") << QVector<double>{-10000, 10000, -10000, 10000}
+            << Places{{start, 0, 1}} << QVector<int>{pole, root, start};
+    }
+}
+
+void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-9, 1e-6);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
