@@ -386,17 +386,31 @@ double placeWithoutValue(F f, double place)
 // terms of x^3+7x^2+12x at its minimum -3.5352 are near 44 and their sum
 // 0.88, whose values there lie 64 of their last digits apart; arccos of
 // cos(x) at pi takes values 1.5e-8 apart, the arccos of neighbouring
-// numbers next to -1. A fall that stops there, after it came down by 64
-// times from the first look, is lost in that rounding where no nearer look
-// moves back off the value to where the fall was two looks before: beside
-// a jump the distance stays from the first look, beside ln|x| it stops
-// while still near the first, and a swing of the rounding goes back out.
+// numbers next to -1. A fall that stops after it came down by 64 times
+// from the first look is lost in that rounding where the values show it:
+// a look reads a value one of the three before it read (a step of the
+// rounding), or the values at the numbers next to the look lie half as
+// far apart as the look from the value; and no nearer look moves back off
+// the value to where the fall was two looks before. Beside a jump the
+// distance stays from the first look, or, where the first look lies far
+// off a small jump, the values run on toward the jump's end by ever
+// smaller changes, each look another value; beside ln|x| the fall stops
+// while still near the first; and a swing of the rounding goes back out.
 template<typename F>
 bool comesToValue(F f, double x, double value, double side, double far, double near)
 {
     constexpr int looks = 12;
     double previous = std::numeric_limits<double>::infinity();
     double first = previous, earlier = previous;
+    // The values of the last three looks, the last first.
+    double last[3] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::quiet_NaN()};
+    auto push = [&](double w) {
+        last[2] = last[1];
+        last[1] = last[0];
+        last[0] = w;
+    };
+    auto again = [&](double w) { return w == last[0] || w == last[1] || w == last[2]; };
     double d = far;
     for (int k = 0; k < looks && d >= near; ++k, d /= 16.0) {
         const double v = f(x + side * d);
@@ -410,13 +424,30 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
         if (!(apart <= 0.875 * previous)) {
             if (!(apart <= first / 64.0))
                 return false;
+            // A value read again among the last three looks, or a look
+            // within twice the spread of the values at the numbers next to it.
+            const double t = x + side * d;
+            double low = v, high = v;
+            for (int n = 1; n <= 4; ++n)
+                for (const double s : {-1.0, 1.0}) {
+                    const double u = f(t + s * lastDigits(t, n));
+                    if (defined(u)) {
+                        low = std::min(low, u);
+                        high = std::max(high, u);
+                    }
+                }
+            bool rounding = again(v) || apart <= 2.0 * (high - low);
+            push(v);
             for (d /= 16.0, ++k; k < looks && d >= near; ++k, d /= 16.0) {
                 const double w = f(x + side * d);
                 if (!defined(w) || !(std::fabs(w - value) <= std::min(earlier, first / 64.0)))
                     return false;
+                rounding = rounding || again(w);
+                push(w);
             }
-            return true;
+            return rounding;
         }
+        push(v);
         earlier = previous;
         previous = apart;
     }

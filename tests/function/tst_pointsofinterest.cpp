@@ -1311,6 +1311,12 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
         QTest::newRow(qPrintable(QStringLiteral("gint(x)*e^(1/x), unit %1").arg(angles)))
             << angles << QStringLiteral("y=gint(x)*e^(1/x)") << QVector<double>{-10, 90, -50, 130} << Places{};
+    // A jump of 0.004 at 0.001, toward whose open end the values fall, in a
+    // view whose looks start far off it: no minimum beside it.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("y=(x^2-0.000001)/(abs(x-0.001)), view 112500" + unitName(angles)))
+            << angles << QStringLiteral("y=(x^2-0.000001)/(abs(x-0.001))")
+            << QVector<double>{-112500, 112500, -112500, 112500} << Places{};
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
