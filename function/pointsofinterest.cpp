@@ -427,16 +427,7 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
             // A value read again among the last three looks, or a look
             // within twice the spread of the values at the numbers next to it.
             const double t = x + side * d;
-            double low = v, high = v;
-            for (int n = 1; n <= 4; ++n)
-                for (const double s : {-1.0, 1.0}) {
-                    const double u = f(t + s * lastDigits(t, n));
-                    if (defined(u)) {
-                        low = std::min(low, u);
-                        high = std::max(high, u);
-                    }
-                }
-            bool rounding = again(v) || apart <= 2.0 * (high - low);
+            bool rounding = again(v);
             push(v);
             for (d /= 16.0, ++k; k < looks && d >= near; ++k, d /= 16.0) {
                 const double w = f(x + side * d);
@@ -445,7 +436,20 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
                 rounding = rounding || again(w);
                 push(w);
             }
-            return rounding;
+            if (rounding)
+                return true;
+            double low = v, high = v;
+            for (int n = 1; n <= 4; ++n)
+                for (const double s : {-1.0, 1.0}) {
+                    const double u = f(t + s * lastDigits(t, n));
+                    if (defined(u)) {
+                        low = std::min(low, u);
+                        high = std::max(high, u);
+                    }
+                    if (apart <= 2.0 * (high - low))
+                        return true;
+                }
+            return false;
         }
         push(v);
         earlier = previous;
