@@ -270,6 +270,15 @@ double numberOf(std::int64_t k)
     return std::bit_cast<double>(k < 0 ? std::numeric_limits<std::int64_t>::min() - k : k);
 }
 
+// Whether two places in that order lie further apart than neighbours. Their
+// distance is taken without a sign: places on both sides of 0 far out lie
+// beyond the largest integer apart (-8000 and 12000 are 9.3e18 numbers
+// apart), where their difference as integers would overflow.
+bool beyondNeighbours(std::int64_t i, std::int64_t o)
+{
+    return (i < o ? std::uint64_t(o) - std::uint64_t(i) : std::uint64_t(i) - std::uint64_t(o)) > 1;
+}
+
 // Halves [a, b] as halve() does, and where its halvings run out before
 // the ends are neighbouring numbers (a crossing at 0, which halving the
 // numbers themselves comes to within 1e-63 of), on in the order of the
@@ -280,7 +289,7 @@ void halveToNeighbours(double &a, double &b, Side side)
     halve(a, b, side);
     const bool sideOfA = side(a);
     std::int64_t i = orderOf(a), o = orderOf(b);
-    while (i - o > 1 || o - i > 1) {
+    while (beyondNeighbours(i, o)) {
         const std::int64_t m = std::midpoint(i, o);
         (side(numberOf(m)) == sideOfA ? i : o) = m;
     }
@@ -294,7 +303,7 @@ template<typename F>
 void closeInOnEnd(F f, double &inside, double &outside)
 {
     std::int64_t in = orderOf(inside), out = orderOf(outside);
-    while (in - out > 1 || out - in > 1) {
+    while (beyondNeighbours(in, out)) {
         const std::int64_t m = std::midpoint(in, out);
         if (defined(f(numberOf(m))))
             in = m;
@@ -374,11 +383,35 @@ double placeWithoutValue(F f, double place)
 // pole (ln|x| at 0) it falls too slowly, by the same step each time; and
 // where the rounding of terms that cancel swings the values ((1-cos x)/x^2
 // near 0) it swings.
+// The rounding of the values can be far above their own last digits: the
+// terms of x^3+7x^2+12x at its minimum -3.5352 are near 44 and their sum
+// 0.88, whose values there lie 64 of their last digits apart; arccos of
+// cos(x) at pi takes values 1.5e-8 apart, the arccos of neighbouring
+// numbers next to -1. A fall that stops after it came down by 64 times
+// from the first look is lost in that rounding where the values show it:
+// a look reads a value one of the three before it read (a step of the
+// rounding), or the values at the numbers next to the look lie half as
+// far apart as the look from the value; and no nearer look moves back off
+// the value to where the fall was two looks before. Beside a jump the
+// distance stays from the first look, or, where the first look lies far
+// off a small jump, the values run on toward the jump's end by ever
+// smaller changes, each look another value; beside ln|x| the fall stops
+// while still near the first; and a swing of the rounding goes back out.
 template<typename F>
 bool comesToValue(F f, double x, double value, double side, double far, double near)
 {
     constexpr int looks = 12;
     double previous = std::numeric_limits<double>::infinity();
+    double first = previous, earlier = previous;
+    // The values of the last three looks, the last first.
+    double last[3] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::quiet_NaN()};
+    auto push = [&](double w) {
+        last[2] = last[1];
+        last[1] = last[0];
+        last[0] = w;
+    };
+    auto again = [&](double w) { return w == last[0] || w == last[1] || w == last[2]; };
     double d = far;
     for (int k = 0; k < looks && d >= near; ++k, d /= 16.0) {
         const double v = f(x + side * d);
@@ -387,8 +420,40 @@ bool comesToValue(F f, double x, double value, double side, double far, double n
         const double apart = std::fabs(v - value);
         if (apart <= 16.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(v), std::fabs(value)))
             return true;
-        if (!(apart <= 0.875 * previous))
+        if (k == 0)
+            first = apart;
+        if (!(apart <= 0.875 * previous)) {
+            if (!(apart <= first / 64.0))
+                return false;
+            // A value read again among the last three looks, or a look
+            // within twice the spread of the values at the numbers next to it.
+            const double t = x + side * d;
+            bool rounding = again(v);
+            push(v);
+            for (d /= 16.0, ++k; k < looks && d >= near; ++k, d /= 16.0) {
+                const double w = f(x + side * d);
+                if (!defined(w) || !(std::fabs(w - value) <= std::min(earlier, first / 64.0)))
+                    return false;
+                rounding = rounding || again(w);
+                push(w);
+            }
+            if (rounding)
+                return true;
+            double low = v, high = v;
+            for (int n = 1; n <= 4; ++n)
+                for (const double s : {-1.0, 1.0}) {
+                    const double u = f(t + s * lastDigits(t, n));
+                    if (defined(u)) {
+                        low = std::min(low, u);
+                        high = std::max(high, u);
+                    }
+                    if (apart <= 2.0 * (high - low))
+                        return true;
+                }
             return false;
+        }
+        push(v);
+        earlier = previous;
         previous = apart;
     }
     return true;
@@ -416,7 +481,7 @@ double middleOfZeros(F f, double x, double within)
             in = d;
         }
         std::int64_t i = orderOf(x + toward * in), o = orderOf(x + toward * out);
-        while (i - o > 1 || o - i > 1) {
+        while (beyondNeighbours(i, o)) {
             const std::int64_t m = std::midpoint(i, o);
             (f(numberOf(m)) == 0.0 ? i : o) = m;
         }
@@ -2565,13 +2630,30 @@ void UvoFunction5::refineTurningPoint(int index, double target)
             if (!found)
                 near = far;
         }
-        if (!found) {
+        // The finer slopes are lost in the rounding of terms that cancel
+        // where the values there are next to nothing against the terms (the
+        // double root 5 of x^3-13x^2+55x-75, whose terms near 125 leave its
+        // values there a few 1e-14 apart): the place stays where the values
+        // themselves turn, lower (or higher) than every look from h in by
+        // halves on both sides.
+        auto valuesTurn = [&]() {
+            for (double d = h; d >= h / 32.0; d /= 2.0)
+                for (const double side : {-1.0, 1.0}) {
+                    const double v = f(x + side * d);
+                    if (!defined(v) || !(risingFirst ? v < atPlace : v > atPlace))
+                        return false;
+                }
+            return true;
+        };
+        if (!found && !valuesTurn()) {
             p.type = UvoPoiType::NoneFound;
             return;
         }
-        double lo = std::min(near, far), hi = std::max(near, far);
-        halve(lo, hi, [&](double t) { return risesOn(t, finer); });
-        x = (lo + hi) / 2.0;
+        if (found) {
+            double lo = std::min(near, far), hi = std::max(near, far);
+            halve(lo, hi, [&](double t) { return risesOn(t, finer); });
+            x = (lo + hi) / 2.0;
+        }
     }
     const double y = x == placed ? atPlace : f(x);
     p.px = x;

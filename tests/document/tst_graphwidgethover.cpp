@@ -1,6 +1,7 @@
 // Automatic annotations over what the pointer rests on, live placeholders
 // after the graph changed, and the page's overlay hits as points of
 // interest.
+#include "common/locales.h"
 #include "common/uvotest.h"
 #include "document/documentfixture.h"
 #include "document/pagewidgetfixture.h"
@@ -136,6 +137,8 @@ private slots:
     void liveLabelSaysOnlyWhatHolds();
     void labelNamesOnlyPointsThatExist_data();
     void labelNamesOnlyPointsThatExist();
+    void labelNamesTurnsInRounding_data();
+    void labelNamesTurnsInRounding();
 };
 
 // The figures a label of an integral reads: "value / area".
@@ -959,6 +962,57 @@ void TestGraphWidgetHover::labelNamesOnlyPointsThatExist()
     QTextDocument words;
     words.setHtml(shown);
     QCOMPARE(words.toPlainText(), reading);
+}
+
+void TestGraphWidgetHover::labelNamesTurnsInRounding_data()
+{
+    // Turning points whose values lie in a rounding far above their last
+    // digits, pointed at in the default view: the turns of expanded cubics
+    // and the top of arccos(cos(x)), in every unit and locale. The label
+    // names the turn, not only the function.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("kind");
+    for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("sv_SE")}) {
+        for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+            const QString name = locale + (angles == UvoDegrees ? ", degrees" : angles == UvoGradians ? ", gradians" : ", radians");
+            QTest::newRow(qPrintable("maximum of x^3+5x^2+6x, " + name))
+                << locale << angles << QStringLiteral("y=x^3+5x^2+6x") << QPointF(-2.5486, 0.6311)
+                << int(UvoPoiType::LocalMaximum);
+            QTest::newRow(qPrintable("minimum of x^3-9x^2+23x-15, " + name))
+                << locale << angles << QStringLiteral("y=x^3-9x^2+23x-15") << QPointF(4.1547, -3.0792)
+                << int(UvoPoiType::LocalMinimum);
+        }
+        QTest::newRow(qPrintable("top of arccos(cos(x)), " + locale + ", radians"))
+            << locale << int(UvoRadians) << QStringLiteral("y=arccos(cos(x))") << QPointF(M_PI, M_PI)
+            << int(UvoPoiType::LocalMaximum);
+    }
+}
+
+void TestGraphWidgetHover::labelNamesTurnsInRounding()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(int, kind);
+    DefaultLocale scope(locale);
+    PageWidgetFixture f("-10", "10", "-10", "10", true);
+    f.page.options.planeOptions.AngleSystem = angles;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    UvoAnnotation *label = keepLabelAt(f.page, at.x(), at.y());
+    QVERIFY(label);
+    QString shown = label->text;
+    label->applySubstitutions(shown);
+    QTextDocument words;
+    words.setHtml(shown);
+    const QStringList lines = words.toPlainText().split('\n');
+    QCOMPARE(label->objectKind, kind);
+    QCOMPARE(lines.first(), kind == UvoPoiType::LocalMaximum ? QStringLiteral("Local Maximum") : QStringLiteral("Local Minimum"));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetHover)

@@ -74,27 +74,9 @@ const Known knownFindings[] = {
     // y=cos(100x)+abs(x-7.3)^(-0.3)
     {"namedCases 24", "but: the exact form is",
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    // y=x^3-7x^2+12x
-    {"namedCases 181", "no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=x^3+5x^2+6x
-    {"namedCases 182", "no local maximum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=x^3-9x^2+23x-15
-    {"namedCases 183", "no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=arccos(cos(x))
-    {"namedCases 184", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    // y=arcsin(sin(x))
-    {"namedCases 187", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-    // y=arccos(cos(x))
-    {"namedCases 216", "no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     // y=arccos(cos(x))
     {"namedCases 217", "no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},

@@ -250,6 +250,12 @@ private slots:
     void asymptotesOnlyWhereValuesGrowWithoutBound();
     void nothingStatedWherePartsLeaveTheDoubles_data();
     void nothingStatedWherePartsLeaveTheDoubles();
+    void turningPointsOfCubics_data();
+    void turningPointsOfCubics();
+    void turningPointsOfInverseTrig_data();
+    void turningPointsOfInverseTrig();
+    void domainEndsBetweenSamplesOfBothSigns_data();
+    void domainEndsBetweenSamplesOfBothSigns();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -1307,6 +1313,12 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
         QTest::newRow(qPrintable(QStringLiteral("gint(x)*e^(1/x), unit %1").arg(angles)))
             << angles << QStringLiteral("y=gint(x)*e^(1/x)") << QVector<double>{-10, 90, -50, 130} << Places{};
+    // A jump of 0.004 at 0.001, toward whose open end the values fall, in a
+    // view whose looks start far off it: no minimum beside it.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("y=(x^2-0.000001)/(abs(x-0.001)), view 112500" + unitName(angles)))
+            << angles << QStringLiteral("y=(x^2-0.000001)/(abs(x-0.001))")
+            << QVector<double>{-112500, 112500, -112500, 112500} << Places{};
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
@@ -2271,6 +2283,133 @@ void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles()
                                         .arg(rect.width())
                                         .arg(y)));
         }
+}
+
+void TestPointsOfInterest::turningPointsOfCubics_data()
+{
+    // Every monic cubic whose roots are whole numbers from -5 to 5, typed
+    // expanded, in the default view: each turning point in the view is
+    // stated. Its terms, near 100, cancel to values near 1 or 0 there, whose
+    // rounding lies far above their own last digits (x^3+7x^2+12x at its
+    // minimum, a double root of x^3-13x^2+55x-75 at 5).
+    kindColumns();
+    const QVector<int> kinds = {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum};
+    auto cubic = [](int b, int c, int d) {
+        QString t = QStringLiteral("y=x^3");
+        auto term = [&](int k, const QString &power) {
+            if (k != 0)
+                t += (k < 0 ? "-" : "+") + (std::abs(k) == 1 && !power.isEmpty() ? QString() : QString::number(std::abs(k)))
+                     + power;
+        };
+        term(b, QStringLiteral("x^2"));
+        term(c, QStringLiteral("x"));
+        term(d, QString());
+        return t;
+    };
+    // The turning points of x^3 + b x^2 + c x + d, where 3x^2 + 2bx + c = 0.
+    auto turns = [](int b, int c, int d) {
+        Places out;
+        const double disc = double(b) * b - 3.0 * c;
+        if (disc > 0)
+            for (const double s : {-1.0, 1.0}) {
+                const double x = (-b + s * std::sqrt(disc)) / 3.0;
+                out << Place{s < 0 ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum, x,
+                             ((x + b) * x + c) * x + d};
+            }
+        return out;
+    };
+    for (int r1 = -5; r1 <= 5; ++r1)
+        for (int r2 = r1; r2 <= 5; ++r2)
+            for (int r3 = r2; r3 <= 5; ++r3) {
+                const int b = -(r1 + r2 + r3), c = r1 * r2 + r1 * r3 + r2 * r3, d = -r1 * r2 * r3;
+                if (b * b > 3 * c)
+                    kindRow(UvoRadians, "", cubic(b, c, d), 10, kinds, turns(b, c, d));
+            }
+    // Those the page had lost, in the other units, and one typed factored.
+    for (const int angles : {int(UvoDegrees), int(UvoGradians)})
+        for (const QVector<int> &k : QVector<QVector<int>>{{-7, 12, 0}, {5, 6, 0}, {-9, 23, -15}, {-13, 55, -75}})
+            kindRow(angles, "", cubic(k[0], k[1], k[2]), 10, kinds, turns(k[0], k[1], k[2]));
+    kindRow(UvoRadians, "factored: ", "y=x(x-3)(x-4)", 10, kinds, turns(-7, 12, 0));
+}
+
+void TestPointsOfInterest::turningPointsOfCubics()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::turningPointsOfInverseTrig_data()
+{
+    // arcsin and arccos at the ends of their domain inside a composition
+    // turn at a corner, where their values next to -1 and 1 lie 1.5e-8
+    // radians apart: arccos(cos(x)) has its tops at the odd multiples of a
+    // half turn and touches 0 at the whole turns, arcsin(sin(x)) turns at
+    // the quarter turns; arcsin(x^2-1) and arccos(1-x^2) turn at 0.
+    kindColumns();
+    const int maximum = UvoPoiType::LocalMaximum, minimum = UvoPoiType::LocalMinimum, root = UvoPoiType::XIntercept;
+    const QVector<int> kinds = {maximum, minimum, root};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double half = M_PI * perRadian(angles);
+        const double w = angles == UvoRadians ? 10 : angles == UvoDegrees ? 600 : 700;
+        Places cosine, sine;
+        for (int k = -4; k <= 4; ++k) {
+            if (k % 2 != 0)
+                cosine << Place{maximum, k * half, half};
+            else
+                cosine << Place{minimum, k * half, 0} << Place{root, k * half, 0};
+            sine << Place{root, k * half, 0}
+                 << Place{k % 2 == 0 ? maximum : minimum, (k + 0.5) * half, k % 2 == 0 ? half / 2 : -half / 2};
+        }
+        kindRow(angles, "", "y=arccos(cos(x))", w, kinds, cosine);
+        kindRow(angles, "", "y=arcsin(sin(x))", w, kinds, sine);
+        const QVector<double> view{-3, 3, -0.6 * half, 1.2 * half};
+        QTest::newRow(qPrintable("y=arcsin(x^2-1)" + unitName(angles)))
+            << angles << QStringLiteral("y=arcsin(x^2-1)") << view
+            << Places{{minimum, 0, -half / 2}, {root, -1, 0}, {root, 1, 0}} << kinds;
+        QTest::newRow(qPrintable("y=arccos(1-x^2)" + unitName(angles)))
+            << angles << QStringLiteral("y=arccos(1-x^2)") << view << Places{{minimum, 0, 0}, {root, 0, 0}} << kinds;
+    }
+}
+
+void TestPointsOfInterest::turningPointsOfInverseTrig()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns_data()
+{
+    // In a wide view the samples beside an end of the values lie far out on
+    // both sides of 0, more numbers apart than the largest integer holds:
+    // the end is still closed in on to neighbouring numbers.
+    kindColumns();
+    const int pole = UvoPoiType::VerticalAsymptote, root = UvoPoiType::XIntercept, start = UvoPoiType::YIntercept;
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("y=ln(x)+2" + unitName(angles)))
+            << angles << QStringLiteral("y=ln(x)+2") << QVector<double>{-8000, 12000, 7, 13}
+            << Places{{pole, 0, 0}} << QVector<int>{pole};
+        QTest::newRow(qPrintable("y=ln(x-1)" + unitName(angles)))
+            << angles << QStringLiteral("y=ln(x-1)") << QVector<double>{-160000, 40000, -10, 10}
+            << Places{{pole, 1, 0}, {root, 2, 0}} << QVector<int>{pole, root};
+        // Ends that are roots, closed in on from samples far out on both
+        // sides of 0.
+        QTest::newRow(qPrintable("y=sqrt(x)" + unitName(angles)))
+            << angles << QStringLiteral("y=sqrt(x)") << QVector<double>{-8000, 12000, -10, 10}
+            << Places{{root, 0, 0}} << QVector<int>{pole, root};
+        QTest::newRow(qPrintable("y=sqrt(x-1)" + unitName(angles)))
+            << angles << QStringLiteral("y=sqrt(x-1)") << QVector<double>{-160000, 40000, -10, 10}
+            << Places{{root, 1, 0}} << QVector<int>{pole, root};
+        // Its values leave the doubles on both sides: no pole there.
+        QTest::newRow(qPrintable("y=e^(x^2-x)" + unitName(angles)))
+            << angles << QStringLiteral("y=e^(x^2-x)") << QVector<double>{-10000, 10000, -10000, 10000}
+            << Places{{start, 0, 1}} << QVector<int>{pole, root, start};
+    }
+}
+
+void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-9, 1e-6);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
