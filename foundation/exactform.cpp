@@ -18,6 +18,7 @@ constexpr double kTolerance = 1e-5;
 constexpr long double kDoubleDigits = 4e-15L;
 constexpr double kRootFit = 1e-10;
 constexpr double kSearchedFit = 2e-6;
+constexpr double kTurnFit = 1e-9;
 constexpr int kLargestRadicand = 32767;
 
 const int kDenominators[] = {
@@ -127,7 +128,18 @@ long double formValue(const ExactForm &f)
 // 53e/19 for the root of x^2-6x-12, 9e-9 away. A root the curve touches
 // lies in a stretch of zeros (1 + cos x, 7e-13 off pi), and a form within
 // 1e-10 / d^2 comes by chance to one root in some hundred million.
-bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValuePrecision known)
+// A turning point's search tells how far off the turn it may have ended
+// (some eleven digits of the place: the top of sin 5e-13 off pi/2, of
+// sin(x)+cos(x) in degrees 1.6e-10 off 45; the lean of a cubic's, 6e-10
+// off -sr(6)/3 for x^3-2x), where the places of fast waves come within
+// 2e-6 of a form without being it (cos(100x)+|x-7.3|^-0.3 turns 7.7e-7
+// off -3pi, (1-cos x)(x-0.25) 3e-7 off pi/4): a form is taken there only
+// within that reach, and still only a form simple enough for a searched
+// place. Where the search tells no reach (a point read back from a text,
+// a corner found on the values), the form n/d must lie within 1e-9 / d^2
+// of the value's own size.
+bool isTheValue(const ExactForm &form, double a, double q, double residual, int d, UvoValuePrecision known,
+                double reach)
 {
     if (form.numerator == 0 || form.denominator == 0)
         return false;
@@ -137,6 +149,10 @@ bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValu
     switch (known) {
     case UvoValuePrecision::Root: return residual * d <= kRootFit;
     case UvoValuePrecision::Searched: return residual * d <= kSearchedFit;
+    case UvoValuePrecision::Turn:
+        if (reach > 0.0)
+            return std::fabs(v - (long double)(a)) <= (long double)(reach) && residual * d <= kSearchedFit;
+        return residual * d <= kTurnFit * q;
     default: return false;
     }
 }
@@ -144,7 +160,8 @@ bool isTheValue(const ExactForm &form, double a, double residual, int d, UvoValu
 // The first denominator, in the order of preference, whose form fits the
 // quantity q (a, a^2, a/pi ... of the value a) and is the value; squared
 // forms are written as roots.
-bool findForm(double q, bool squared, bool pi, bool e, double a, UvoValuePrecision known, ExactForm *found)
+bool findForm(double q, bool squared, bool pi, bool e, double a, UvoValuePrecision known, double reach,
+              ExactForm *found)
 {
     for (int d : kDenominators) {
         const int n = roundToInt(d * q);
@@ -156,7 +173,7 @@ bool findForm(double q, bool squared, bool pi, bool e, double a, UvoValuePrecisi
             continue;
         form.pi = pi;
         form.e = e;
-        if (isTheValue(form, a, residual, d, known)) {
+        if (isTheValue(form, a, q, residual, d, known, reach)) {
             *found = form;
             return true;
         }
@@ -211,7 +228,7 @@ bool findSimpleFraction(double a, double tolerance, int *numerator, int *denomin
     return false;
 }
 
-QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision known)
+QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision known, double reach)
 {
     if (std::fabs(x) <= 0.001)
         return QStringLiteral("0");
@@ -219,12 +236,12 @@ QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision kno
         return formatNumber(x, decimals);
     const double a = std::fabs(x);
     ExactForm form;
-    const bool found = findForm(a, false, false, false, a, known, &form)
-                       || findForm(a * a, true, false, false, a, known, &form)
-                       || findForm(a / kPi, false, true, false, a, known, &form)
-                       || findForm(a * a / kPi / kPi, true, true, false, a, known, &form)
-                       || findForm(a / kE, false, false, true, a, known, &form)
-                       || findForm(a * a / kE / kE, true, false, true, a, known, &form);
+    const bool found = findForm(a, false, false, false, a, known, reach, &form)
+                       || findForm(a * a, true, false, false, a, known, reach, &form)
+                       || findForm(a / kPi, false, true, false, a, known, reach, &form)
+                       || findForm(a * a / kPi / kPi, true, true, false, a, known, reach, &form)
+                       || findForm(a / kE, false, false, true, a, known, reach, &form)
+                       || findForm(a * a / kE / kE, true, false, true, a, known, reach, &form);
     if (!found || form.numerator == 0)
         return formatNumber(x, decimals);
     if (x < 0)

@@ -2576,6 +2576,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double x0 = p.px;
     const double from = bracketStart(p);
     p.aux1 = p.aux2 = UvoPoint();
+    p.reach = 0.0;
 
     // The slope's sign from a central difference on a step far below the
     // view's detail and far above the rounding of the values: the search
@@ -2708,6 +2709,15 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     } else if (!turnsAt(x)) {
         p.type = UvoPoiType::NoneFound;
         return;
+    } else {
+        // The difference on the step h leans off a smooth turn by
+        // h^2 f'''/(6 f''), which the values two steps h to each side tell,
+        // and the rounding of the values moves its sign by their last
+        // digits against the curvature: the search ended within twice that.
+        const double l2 = f(x - 2.0 * h), r2 = f(x + 2.0 * h), bend = std::fabs(r2 + l2 - 2.0 * atX);
+        const double rounding = 0x1p-50 * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
+        if (bend > rounding)
+            p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
     }
     // The function has its extreme value at the place: the values on both
     // sides come to it (a smooth top, a corner, a cusp), and do not keep
@@ -2762,6 +2772,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         if (defined(v) && (largest ? v > p.py : v < p.py) && comes(closer, v)) {
             p.px = closer;
             p.py = v;
+            p.reach = 0.0;
             return;
         }
     }

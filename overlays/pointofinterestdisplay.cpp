@@ -118,18 +118,27 @@ QString coordinateTemplate()
 
 namespace {
 
-// Kinds whose places (and the values there) a search on slopes, curvature
-// or a crossing of two curves settles, or a limit: known to fewer digits
-// than a double holds.
-bool searchedPlace(int kind)
+// Kinds whose places (and the values there) the search on slopes settles,
+// telling how far off the turn it may have ended: turning points.
+bool turningPlace(int kind)
 {
     switch (kind) {
     case UvoPoiType::HorizontalPoint:
-    case UvoPoiType::HorizontalInflection:
     case UvoPoiType::LocalMaximum:
     case UvoPoiType::LocalMinimum:
+    case UvoPoiType::TurningPoint: return true;
+    default: return false;
+    }
+}
+
+// Kinds whose places (and the values there) a search on curvature or a
+// crossing of two curves settles, or a limit: known to fewer digits than a
+// double holds, some eight.
+bool searchedPlace(int kind)
+{
+    switch (kind) {
+    case UvoPoiType::HorizontalInflection:
     case UvoPoiType::Intersection:
-    case UvoPoiType::TurningPoint:
     case UvoPoiType::VerticalInflection:
     case UvoPoiType::Inflection:
     case UvoPoiType::PointDiscontinuity:
@@ -207,16 +216,22 @@ QString cisText(const UvoPoint &complex, int angleSystem, int decimals)
 QString poiLabelText(const UvoPointOfInterest &point, const UvoOptionPOI &options, int angleSystem,
                      bool findExactValues)
 {
-    // The places of turning points, inflections, crossings, holes and the
-    // limits of asymptotes come from searches known to some eight digits;
-    // a root to a double's digits, or some twelve where the curve touches
-    // the axis; poles and values of the function to a double's.
+    // The places of turning points come from a search on slopes that tells
+    // its reach (some eleven digits where the turn is smooth); of inflections, crossings, holes and the limits
+    // of asymptotes from searches known to some eight; a root to a double's
+    // digits, or some twelve where the curve touches the axis; poles and
+    // values of the function to a double's.
     const bool root = point.type == UvoPoiType::XIntercept || point.type == UvoPoiType::XInterceptSecondForm;
-    const UvoValuePrecision known = searchedPlace(point.type) ? UvoValuePrecision::Searched
+    const UvoValuePrecision known = turningPlace(point.type)    ? UvoValuePrecision::Turn
+                                    : searchedPlace(point.type) ? UvoValuePrecision::Searched
                                     : root                    ? UvoValuePrecision::Root
                                                               : UvoValuePrecision::Double;
-    auto number = [findExactValues, known](double v, int decimals) {
-        QString t = exactValueText(v, decimals, findExactValues, known);
+    // The value at a turning point is the function's own at the place,
+    // and off the value at the turn by the curvature times the square of
+    // the search's reach: known to some twelve digits, as a touching root.
+    auto number = [&point, findExactValues, known](double v, int decimals, bool place = true) {
+        const UvoValuePrecision of = known == UvoValuePrecision::Turn && !place ? UvoValuePrecision::Root : known;
+        QString t = exactValueText(v, decimals, findExactValues, of, of == UvoValuePrecision::Turn ? point.reach : 0.0);
         // A label reads "-pi", not "-1pi": the unit factor before a root,
         // pi or e is dropped, as it is for positive values, after the minus
         // of any locale ("−1sr(2)" in Swedish is "−sr(2)").
@@ -226,8 +241,11 @@ QString poiLabelText(const UvoPointOfInterest &point, const UvoOptionPOI &option
     };
     const int kind = point.type;
     const int pair = pairDecimals(kind, options);
-    if (pair >= 0)
-        return coordinateTemplate().arg(number(point.px, pair), number(point.py, pair));
+    if (pair >= 0) {
+        // An x = f(y) curve turns at a place on y.
+        const bool onY = kind == UvoPoiType::TurningPoint;
+        return coordinateTemplate().arg(number(point.px, pair, !onY), number(point.py, pair, onY));
+    }
     switch (kind) {
     case UvoPoiType::VerticalAsymptote:
         return QStringLiteral("x = %1").arg(number(point.px, options.DPVAsym));

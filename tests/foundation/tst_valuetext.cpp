@@ -746,6 +746,36 @@ private slots:
             QVERIFY2(std::fabs(double(form - x)) <= 1e-14 * std::fabs(x), qPrintable(written));
     }
 
+    // A turning point's place takes a form within the reach its search
+    // tells, still simple enough for a searched place; where it tells none,
+    // within 1e-9 / d^2 of the value's own size.
+    void turningPlaceForms_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("reach");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("top of sin at pi/2") << 1.5707963267941674 << 3.2e-11 << "(pi)/2";
+        QTest::newRow("top of x^3-2x, 6e-10 off, within its reach") << -0.81649658028169481 << 1.3e-9
+                                                                     << "(-1sr(2)sr(3))/3";
+        QTest::newRow("top of x^3-2x, reach not told") << -0.81649658028169481 << 0.0 << "-0.816497";
+        QTest::newRow("top of x^3-3x in a wide view, 1.9e-7 off 1") << 0.9999998118489517 << 3.8e-7 << "1";
+        QTest::newRow("minimum of x^3-x/12 at 1/6") << 0.16666666663509333 << 6.6e-11 << "(1)/6";
+        QTest::newRow("minimum 4e-8 off 1/6") << 0.16666662521360842 << 4.6e-9 << "0.166667";
+        QTest::newRow("top 7.7e-7 off -3pi") << -9.424777190300496 << 8.1e-12 << "-9.424777";
+        QTest::newRow("top 7.7e-7 off -3pi, reach not told") << -9.424777190300496 << 0.0 << "-9.424777";
+        // A reach wider than a searched place's forms does not let an
+        // involved form in.
+        QTest::newRow("53e/38 off by 1e-8, wide reach") << 53 * 2.718281828459045 / 38 * (1 + 1e-8) << 1e-6
+                                                        << "3.791288";
+    }
+    void turningPlaceForms()
+    {
+        QFETCH(double, x);
+        QFETCH(double, reach);
+        QFETCH(QString, text);
+        QCOMPARE(exactValueText(x, 6, true, UvoValuePrecision::Turn, reach), text);
+    }
+
     // The roots of the monic quadratics x^2 + bx + c with whole b and c, as
     // a root search gives them (the closed form rounded, and up to two last
     // digits to each side): every form written is the root to the digits

@@ -79,6 +79,8 @@ private slots:
     void exactValuesInLocales();
     void exactLabelsOfComputedPoints_data();
     void exactLabelsOfComputedPoints();
+    void exactLabelsOfCloseTurns_data();
+    void exactLabelsOfCloseTurns();
     void quadraticLabelsAreTheirNumbers_data();
     void quadraticLabelsAreTheirNumbers();
     void cubicLabelsAreTheirNumbers();
@@ -264,6 +266,20 @@ void TestPointOfInterestDisplay::exactLabelsOfComputedPoints_data()
     // a ninth that far off is as likely another number (one in some ten
     // thousand lies so near a form), so the value reads as its decimal.
     row("inflection of x^4-2x^2", "en_GB", 1, "y=x^4-2x^2", 12, 0.58, "( (sr(3))/3 , -0.556 )");
+    // A turning point's search tells how far off the turn it may have
+    // ended (some eleven digits here, the lean of a cubic's more): a form
+    // within that reach is taken, and one merely near the place is not.
+    row("maximum of sin, degrees", "en_GB", 0, "y=sin(x)", 6, 90, "( 90 , 1 )");
+    row("maximum of sin, gradians", "en_GB", 2, "y=sin(x)", 6, 100, "( 100 , 1 )");
+    row("maximum of sin, gradians, Swedish", "sv_SE", 2, "y=sin(x)", 6, 100, "( 100 ; 1 )");
+    row("maximum of x^3-3x", "en_GB", 1, "y=x^3-3x", 6, -1, "( -1 , 2 )");
+    row("minimum of x^3-3x, Swedish", "sv_SE", 1, "y=x^3-3x", 7, 1, "( 1 ; " + minus + "2 )");
+    row("vertex of x^2+5x+3", "en_GB", 1, "y=x^2+5x+3", 7, -2.5, "( (-5)/2 , (-13)/4 )");
+    row("maximum of x^3-3x, gradians", "en_GB", 2, "y=x^3-3x", 7, 1, "( 1 , -2 )");
+    // cos(100x) + |x - 7.3|^-0.3 turns 7.7e-7 off -3pi, a place its
+    // search settles to some eleven digits.
+    row("maximum of cos(100x)+abs(x-7.3)^(-0.3) near -3pi", "en_GB", 1, "y=cos(100x)+abs(x-7.3)^(-0.3)", 6,
+        -9.4247771903, "( -9.4248 , 1.4295 )");
 }
 
 void TestPointOfInterestDisplay::exactLabelsOfComputedPoints()
@@ -284,6 +300,58 @@ void TestPointOfInterestDisplay::exactLabelsOfComputedPoints()
         if (p.type == kind && (!found || std::fabs(p.px - near) < std::fabs(found->px - near)))
             found = &p;
     QVERIFY(found);
+    NamedLocale in(locale);
+    QCOMPARE(poiLabelText(*found, UvoOptionPOI(), angleSystem, true), label);
+}
+
+// Turning points near a simple form, in views where they show: the form is
+// written only where the search's reach takes it in.
+void TestPointOfInterestDisplay::exactLabelsOfCloseTurns_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("near");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<QString>("label");
+    const QString minus = QString(QChar(0x2212));
+    auto row = [](const char *name, const char *locale, int system, const char *text, int kind, double near,
+                  double xMax, const QString &label) {
+        QTest::newRow(name) << locale << system << text << kind << near << xMax << label;
+    };
+    // (1 - cos x)(x - 0.25) turns 4e-8 off 1/6 in degrees and gradians.
+    row("(1-cos(x))*(x-0.25) near 1/6, degrees", "en_GB", 0, "y=(1-cos(x))*(x-0.25)", 7, 0.1667, 6, "( 0.1667 , 0 )");
+    row("(1-cos(x))*(x-0.25) near 1/6, degrees, Swedish", "sv_SE", 0, "y=(1-cos(x))*(x-0.25)", 7, 0.1667, 6,
+        "( 0,1667 ; 0 )");
+    row("(1-cos(x))*(x-0.25) near 1/6, gradians", "en_GB", 2, "y=(1-cos(x))*(x-0.25)", 7, 0.1667, 6,
+        "( 0.1667 , 0 )");
+    // The same search at true forms: x^3 - x/12 turns at 1/6, in every unit
+    // (its value -1/108 has no denominator of the list).
+    row("x^3-x/12 at 1/6, degrees", "en_GB", 0, "y=x^3-x/12", 7, 0.1667, 1, "( (1)/6 , -0.0093 )");
+    row("x^3-x/12 at 1/6, radians", "en_GB", 1, "y=x^3-x/12", 7, 0.1667, 1, "( (1)/6 , -0.0093 )");
+    row("x^3-x/12 at -1/6, gradians, Swedish", "sv_SE", 2, "y=x^3-x/12", 6, -0.1667, 1,
+        "( (" + minus + "1)/6 ; 0,0093 )");
+}
+
+void TestPointOfInterestDisplay::exactLabelsOfCloseTurns()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, angleSystem);
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(double, near);
+    QFETCH(double, xMax);
+    QFETCH(QString, label);
+    const QString x = QString::number(xMax);
+    TestPage page(pageOptions(angleSystem, "-" + x, x, "-" + x, x), QSize(1000, 700));
+    page.addFunction(text);
+    const UvoPointOfInterest *found = nullptr;
+    for (const UvoPointOfInterest &p : page.functions[0].pointsOfInterest)
+        if (p.type == kind && (!found || std::fabs(p.px - near) < std::fabs(found->px - near)))
+            found = &p;
+    QVERIFY(found);
+    QVERIFY(std::fabs(found->px - near) < 1e-3);
     NamedLocale in(locale);
     QCOMPARE(poiLabelText(*found, UvoOptionPOI(), angleSystem, true), label);
 }
