@@ -104,11 +104,6 @@ const Known knownFindings[] = {
     // y=sin(x);0<x<180
     {"namedCases 198", "y Intercept",
      "a restriction does not exclude its places from the points listed"},
-    // y=gint(2sin(x)) in degrees
-    {"namedCases 202", "a open circle at",
-     "the check reads the sides' limits at -270 degrees down to within 1e-8 of it, where its own long double "
-     "2sin(x) rounds to 2: it takes the lone value 2 for both sides' limit, where the page's open circle at 1 is the "
-     "sides' value"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
