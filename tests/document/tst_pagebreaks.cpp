@@ -2166,6 +2166,9 @@ void TestPageBreaks::loneValueIsDotted_data()
         if (angles != UvoRadians)
             tops << q - 4 * q << 1 << 2;
         QTest::newRow(qPrintable("gint(2sin(x))" + unit)) << "y=gint(2sin(x))" << angles << turnView[u] << tops;
+        // A view whose samples may fall on the place itself.
+        QTest::newRow(qPrintable("gint(2sin(x)), view from 0" + unit))
+            << "y=gint(2sin(x))" << angles << QStringList{"0", written(2 * q), "-3", "3"} << QList<double>{q, 1, 2};
         QTest::newRow(qPrintable("gint(2cos(x))" + unit))
             << "y=gint(2cos(x))" << angles << turnView[u] << QList<double>{0, 1, 2};
         QTest::newRow(qPrintable("gint(0.5sin(x)+1.5)" + unit))
@@ -2210,6 +2213,11 @@ void TestPageBreaks::loneValueIsDotted()
         QVERIFY2(f.red(int(std::round(dot.x)), int(std::round(dot.y))), qPrintable("no dot drawn at " + where(place, value)));
         QVERIFY2(open == 1, qPrintable(QStringLiteral("%1 open circles at ").arg(open) + where(place, side)));
         QVERIFY2(f.openAt(circle.toPointF().toPoint()), qPrintable("no open circle drawn at " + where(place, side)));
+        // Nothing joins them: the function takes no value between.
+        const int x = int(std::round(dot.x)), y0 = int(std::round(std::min(dot.y, circle.y))) + 8,
+                  y1 = int(std::round(std::max(dot.y, circle.y))) - 8;
+        QVERIFY2(f.inkRows(x, y0, y1) == 0, qPrintable(QStringLiteral("%1 rows inked between ").arg(f.inkRows(x, y0, y1))
+                                                      + where(place, side) + " and " + where(place, value)));
     }
 }
 
