@@ -74,10 +74,9 @@ std::vector<Node> treeOf(const UvoExecArray &code)
     return t;
 }
 
-} // namespace
-
-std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
-                            const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
+std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
+                                   const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost,
+                                   bool touches)
 {
     std::vector<Place> places;
     if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty())
@@ -86,8 +85,9 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
     bool any = false;
     for (const UvoExec &e : code) {
         const int op = e.opcode;
-        any = any || op == UvoOp::Divide || op == UvoOp::Ln || op == UvoOp::Log || op == UvoOp::Sgn
-              || op == UvoOp::Power || (wholeToo && op == UvoOp::Gint);
+        any = any || (!touches && (op == UvoOp::Divide || op == UvoOp::Ln || op == UvoOp::Log || op == UvoOp::Sgn
+                                   || op == UvoOp::Power))
+              || ((wholeToo || touches) && op == UvoOp::Gint);
     }
     if (!any)
         return places;
@@ -267,9 +267,25 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
         *value = valueOf(part(root), at[0]);
         return !isUndefinedValue(*value) && std::isfinite(*value);
     };
+    // A place where the gint argument c has its extreme, the whole number
+    // `top`, brought to a number within four last digits at which c is
+    // that number: none where c stays short of it there.
+    auto addTouch = [&](const UvoExecArray &c, double p, double top) {
+        for (int k = 0; k <= 8; ++k) {
+            double q = p;
+            for (int j = 0; j < (k + 1) / 2; ++j)
+                q = std::nextafter(q, k % 2 ? HUGE_VAL : -HUGE_VAL);
+            if (q >= low && q <= high && valueOf(c, q) == top) {
+                places.push_back({q, true, false, true});
+                return;
+            }
+        }
+    };
     // The zeros of a divisor k T(u) + m, T the sine, cosine or tangent of a
-    // line u: where T(u) = -m/k, at most `waveMost` of them.
-    auto addWaveZeros = [&](int root) {
+    // line u: where T(u) = -m/k, at most `waveMost` of them. With `touch`,
+    // the extremes of such a gint argument (sine and cosine) where they are
+    // whole numbers instead.
+    auto addWaveZeros = [&](int root, bool touch = false) {
         double k = 1.0, m = 0.0, c = 0.0;
         int t = root;
         int op = code.at(t).opcode;
@@ -314,7 +330,14 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
         double a = 0.0, b = 0.0;
         if (!trig(t) || !(k != 0.0) || !lineAt(tree[size_t(t)].right, &line_, &a, &b))
             return;
-        const double level = -m / k;
+        for (const double extreme : {0.0, 1.0, -1.0}) {
+        // The zeros, or the tops and bottoms that are whole numbers.
+        if ((extreme == 0.0) == touch)
+            continue;
+        const double top = m + k * extreme;
+        if (touch && (op == UvoOp::Tan || top != std::round(top)))
+            continue;
+        const double level = touch ? extreme : -m / k;
         if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
             return;
         // The angles in the turn (half turn for tan) where T is the level,
@@ -348,10 +371,30 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
             const double base = bases[j];
             for (double n = std::ceil((u0 - base) / turn); n <= std::floor((u1 - base) / turn); ++n) {
                 const double p = reaching(line_, a, b, base + n * turn);
-                if (p >= low && p <= high)
+                if (touch)
+                    addTouch(part(root), p, top);
+                else if (p >= low && p <= high)
                     places.push_back({p, false, true});
             }
         }
+        }
+    };
+    // Where a gint argument that is a wave or a parabola reaches a whole
+    // number at its extreme.
+    auto addTouches = [&](int root) {
+        if (readsY(root))
+            return;
+        const size_t before = places.size();
+        addWaveZeros(root, true);
+        if (places.size() > before)
+            return;
+        const UvoExecArray c = part(root);
+        double A = 0.0, B = 0.0, C = 0.0;
+        if (!parabola(c, &A, &B, &C))
+            return;
+        const double u = -B / (2.0 * A), top = C + B * u / 2.0, x = middle + u;
+        if (std::fabs(top - std::round(top)) <= 1e-9 * std::max(1.0, std::fabs(top)) && x >= low && x <= high)
+            addTouch(c, x, std::round(top));
     };
     for (int i = 0; i < code.size(); ++i) {
         const int op = code.at(i).opcode;
@@ -359,6 +402,11 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
             break;
         if (tree[size_t(i)].first < 0)
             continue;
+        if (touches) {
+            if (op == UvoOp::Gint)
+                addTouches(tree[size_t(i)].right);
+            continue;
+        }
         switch (op) {
         case UvoOp::Divide:
             addZero(tree[size_t(i)].right);
@@ -387,6 +435,24 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
     std::sort(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x < q.x; });
     places.erase(std::unique(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x == q.x; }),
                  places.end());
+    return places;
+}
+
+} // namespace
+
+std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
+                            const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
+{
+    return placesOrTouches(code, low, high, most, wholeToo, constants, angleUnitsPerRadian, waveMost, false);
+}
+
+std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
+                             const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
+    std::vector<Place> places =
+        placesOrTouches(code, low, high, most, false, constants, angleUnitsPerRadian, most, true);
+    if (qsizetype(places.size()) > qsizetype(most))
+        places.clear();
     return places;
 }
 

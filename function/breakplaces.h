@@ -30,6 +30,7 @@ struct Place
     double x = 0.0;
     bool whole = false; // a whole-number crossing of a gint argument, not a zero
     bool wave = false;  // a zero of a divisor k sin(u) + m (cos, tan), one of many
+    bool touch = false; // where a gint argument reaches a whole number at its extreme
 };
 
 // The places between low and high, in order: the zeros, and where
@@ -43,6 +44,15 @@ struct Place
 // 1e-43 of each).
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
                             const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost = 0);
+
+// The places between low and high, at most `most` of them, where the
+// argument of gint reaches a whole number at a maximum or minimum without
+// crossing it, for arguments k sin(u) + m, k cos(u) + m (u a line) and
+// parabolas: gint(2sin(x)) is 2 at 90 degrees and 1 on both sides. Each
+// place is one at which the argument is that whole number in doubles; a
+// top that the evaluator leaves a last digit short of it is none.
+std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
+                             const UvoConstantValues *constants, double angleUnitsPerRadian);
 
 // More places than this in one pixel column are looked at per column.
 constexpr int densePerColumn = 4;

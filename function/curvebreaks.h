@@ -182,6 +182,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
     // Steps of the run in a row whose rise did not fade.
     int run = 0, held = 0, direction = 0;
     bool first = true, runsOff = false;
+    double lastLook = 0.0;
     // Looks in a row that moved by no more than 1e-5 of the value, and
     // whether there ever were three: the curve had settled on a value at
     // that distance, as beside a hole, where a pole's values never do (ln x
@@ -318,6 +319,22 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
         before[1] = before[0];
         before[0] = previous;
         previous = v;
+        lastLook = d;
+    }
+    // A pole's values run one way at every distance, not only at the
+    // halvings: looks half way between the last three fall between their
+    // neighbours. A bounded swing seen at halving distances can grow as a
+    // run does (sin(1/x) in gradians from 160 out doubles at each halving
+    // from 1e-11 to 0.005, its angle near a whole turn doubling too), and
+    // between them it is anywhere in its swing.
+    if (runsOff && lastLook > 0.0) {
+        auto between = [&](double v, double a, double b) {
+            const double slack = 0.25 * std::fabs(a - b);
+            return hasValue(v) && v >= std::min(a, b) - slack && v <= std::max(a, b) + slack;
+        };
+        if (!between(valueAt(place + side * 1.5 * lastLook), previous, before[0])
+            || !between(valueAt(place + side * 3.0 * lastLook), before[0], before[1]))
+            return false;
     }
     return runsOff && !(endOfValues && endsAtOwnValue(valueAt, place, side, width));
 }

@@ -7,9 +7,11 @@
 #include "foundation/numbertext.h"
 #include "foundation/pointmark.h"
 #include "foundation/undefinedvalues.h"
+#include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
 #include "function/polylinesimplify.h"
+#include "function/uvoconstantset.h"
 #include "function/uvocurvemark.h"
 
 #include <QPainter>
@@ -235,6 +237,48 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         if (ownValue && plane->contains(own))
             addMark(UvoCurveMark::FilledCircle, plane->worldToScreen(own), UvoPoint(), circlePen());
     };
+    // A lone value: where a gint argument touches a whole number at its
+    // extreme, the function can take there a value that both sides leave
+    // (gint(2sin(x)) is 2 at 90 degrees, 1 on both sides). A dot stands at
+    // that value and an open circle at the sides', as at a hole; a sample
+    // that falls on it is left out of the stroke, which runs on at the
+    // sides' value.
+    struct Lone
+    {
+        double x, value, side, reach;
+    };
+    QVector<Lone> lones;
+    if (k0 == UvoFunctionKind::Explicit && !components.isXOfY() && !options.plotAsPoints && currentCode
+        && currentSamples->primary) {
+        const UvoAxisView along = plane->xAxisView();
+        const double low = std::max(along.minimum, drawnStart), high = std::min(along.maximum, drawnEnd);
+        const std::vector<breakplaces::Place> touches =
+            low < high ? breakplaces::touchesIn(*currentCode, low, high, int(samples.size()), options.constants,
+                                                angleUnitsPerRadian())
+                       : std::vector<breakplaces::Place>();
+        for (const breakplaces::Place &t : touches) {
+            const double v = evaluate(t.x, UvoNoValue).y;
+            // The sides a ten-millionth of the view away, past the last
+            // digits where the argument still rounds to the whole number
+            // (1.5e-8 to each side of pi/2 for 2sin(x)), and twice that.
+            const double away = 1e-7 * (high - low);
+            const double l = evaluate(t.x - away, UvoNoValue).y, r = evaluate(t.x + away, UvoNoValue).y;
+            const double l2 = evaluate(t.x - 2.0 * away, UvoNoValue).y, r2 = evaluate(t.x + 2.0 * away, UvoNoValue).y;
+            if (!curvebreaks::hasValue(v) || !curvebreaks::hasValue(l) || !curvebreaks::hasValue(r)
+                || !curvebreaks::hasValue(l2) || !curvebreaks::hasValue(r2))
+                continue;
+            const double side = 0.5 * (l + r), apart = std::fabs(v - side);
+            if (!(apart > 0.0) || !(std::fabs(r - l) <= 1e-3 * apart) || !(std::fabs(l2 - l) <= 1e-3 * apart)
+                || !(std::fabs(r2 - r) <= 1e-3 * apart))
+                continue;
+            lones.append({t.x, v, side, away});
+        }
+    }
+    auto onLone = [&](const UvoCurveSample &s) {
+        return std::any_of(lones.cbegin(), lones.cend(), [&](const Lone &t) {
+            return std::fabs(s.point.x - t.x) <= t.reach && s.point.y == t.value;
+        });
+    };
     bool inGap = samples.first().broken;
     int n = 0;
     // A full buffer is drawn and continued from its last point.
@@ -280,12 +324,19 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             }
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
-        } else if (s.visible) {
+        } else if (s.visible && !(lones.size() && onLone(s))) {
             append(plane->worldToScreen(s.point));
         }
     }
     if (n >= 1)
         drawPolylineBuffer(painter, pen, n, scale);
+    for (const Lone &t : std::as_const(lones)) {
+        const UvoPoint own(t.x, t.value), limit(t.x, t.side);
+        if (plane->contains(limit))
+            addMark(UvoCurveMark::OpenCircle, plane->worldToScreen(limit), UvoPoint(), circlePen());
+        if (plane->contains(own))
+            addMark(UvoCurveMark::FilledCircle, plane->worldToScreen(own), UvoPoint(), circlePen());
+    }
 
     const int k = kind();
     if (k == UvoFunctionKind::Implicit || k == UvoFunctionKind::SlopeField)

@@ -303,7 +303,11 @@ public:
         bool cancels = true, skipped = false;
         for (const real r : distances(c, start)) {
             const Val y = at(c + s * r);
-            if (!y.exists || !std::isfinite(y.v))
+            // A whole part whose argument lies within its rounding of a
+            // whole number is either side's: no look at a limit
+            // (2sin(x) is 2 in long double within 1e-8 of 90 degrees,
+            // where the sides' limit is 1).
+            if (!y.exists || !std::isfinite(y.v) || (y.has == Has::Unsure && y.e == 0))
                 continue;
             // A value whose bound is too wide is read still where it is the
             // value read before to its last digits: the bound is the worst

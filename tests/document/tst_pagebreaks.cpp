@@ -350,6 +350,8 @@ private slots:
     void polesBrokenWhereTheListIsFull();
     void valueBetweenTheSidesIsDotted_data();
     void valueBetweenTheSidesIsDotted();
+    void loneValueIsDotted_data();
+    void loneValueIsDotted();
     void stepProductArmsReachTheEdge_data();
     void stepProductArmsReachTheEdge();
     void steepFallToAnEndValueIsDrawn_data();
@@ -2144,6 +2146,79 @@ void TestPageBreaks::valueBetweenTheSidesIsDotted()
     for (const int type : {int(UvoPoiType::Inflection), int(UvoPoiType::HorizontalInflection)})
         for (const double x : f.listed(type))
             QFAIL(qPrintable(QStringLiteral("a point of inflection at x = %1").arg(x)));
+}
+
+void TestPageBreaks::loneValueIsDotted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QList<double>>("lone"); // place, the sides' value, the value at the place
+    const double quarter[3] = {90.0, M_PI / 2, 100.0};
+    const QStringList turnView[3] = {{"-360", "360", "-3", "3"}, {"-7", "7", "-3", "3"}, {"-400", "400", "-3", "3"}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        const int u = angles == UvoDegrees ? 0 : angles == UvoRadians ? 1 : 2;
+        const double q = quarter[u];
+        // The program's sine is exactly 1 at a quarter turn; a whole turn
+        // before it only where the unit is whole.
+        QList<double> tops{q, 1, 2};
+        if (angles != UvoRadians)
+            tops << q - 4 * q << 1 << 2;
+        QTest::newRow(qPrintable("gint(2sin(x))" + unit)) << "y=gint(2sin(x))" << angles << turnView[u] << tops;
+        // A view whose samples may fall on the place itself.
+        QTest::newRow(qPrintable("gint(2sin(x)), view from 0" + unit))
+            << "y=gint(2sin(x))" << angles << QStringList{"0", written(2 * q), "-3", "3"} << QList<double>{q, 1, 2};
+        QTest::newRow(qPrintable("gint(2cos(x))" + unit))
+            << "y=gint(2cos(x))" << angles << turnView[u] << QList<double>{0, 1, 2};
+        QTest::newRow(qPrintable("gint(0.5sin(x)+1.5)" + unit))
+            << "y=gint(0.5sin(x)+1.5)" << angles << turnView[u] << QList<double>{q, 1, 2};
+        QTest::newRow(qPrintable("gint(1-x^2)" + unit))
+            << "y=gint(1-x^2)" << angles << QStringList{"-3", "3", "-3", "3"} << QList<double>{0, 0, 1};
+        QTest::newRow(qPrintable("gint(3-(x-1)^2)-x, view 4" + unit))
+            << "y=gint(3-(x-1)^2)-x" << angles << QStringList{"-4", "4", "-4", "4"} << QList<double>{1, 1, 2};
+    }
+}
+
+void TestPageBreaks::loneValueIsDotted()
+{
+    // Where both sides settle on one value and the function takes another
+    // there, a filled dot stands at its value and an open circle at the
+    // sides', as at a hole: gint(2sin(x)) is 1 on both sides of 90
+    // degrees and 2 at 90.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(QList<double>, lone);
+    BreaksPage f(view, angles, text);
+    auto at = [&](double x, double y) { return f.page.plane.worldToScreen(UvoPoint(x, y)); };
+    auto where = [](double x, double y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); };
+    for (int j = 0; j + 2 < lone.size(); j += 3) {
+        const double place = lone[j], side = lone[j + 1], value = lone[j + 2];
+        const UvoPoint dot = at(place, value), circle = at(place, side);
+        int filled = 0, open = 0;
+        for (const UvoCurveMark &m : std::as_const(f.page.curveMarks)) {
+            if (m.kind == UvoCurveMark::Segment || std::fabs(m.from.x - dot.x) > 3)
+                continue;
+            if (m.kind == UvoCurveMark::FilledCircle) {
+                QVERIFY2(std::hypot(m.from.x - dot.x, m.from.y - dot.y) <= 1.5,
+                         qPrintable("a filled circle at " + where(place, f.page.plane.screenToWorld(m.from.toPointF(), false, false).y)
+                                    + ", where the function is " + QString::number(value)));
+                ++filled;
+            } else {
+                open += std::hypot(m.from.x - circle.x, m.from.y - circle.y) <= 1.5;
+            }
+        }
+        QVERIFY2(filled == 1, qPrintable(QStringLiteral("%1 filled circles at ").arg(filled) + where(place, value)));
+        QVERIFY2(f.red(int(std::round(dot.x)), int(std::round(dot.y))), qPrintable("no dot drawn at " + where(place, value)));
+        QVERIFY2(open == 1, qPrintable(QStringLiteral("%1 open circles at ").arg(open) + where(place, side)));
+        QVERIFY2(f.openAt(circle.toPointF().toPoint()), qPrintable("no open circle drawn at " + where(place, side)));
+        // Nothing joins them: the function takes no value between.
+        const int x = int(std::round(dot.x)), y0 = int(std::round(std::min(dot.y, circle.y))) + 8,
+                  y1 = int(std::round(std::max(dot.y, circle.y))) - 8;
+        QVERIFY2(f.inkRows(x, y0, y1) == 0, qPrintable(QStringLiteral("%1 rows inked between ").arg(f.inkRows(x, y0, y1))
+                                                      + where(place, side) + " and " + where(place, value)));
+    }
 }
 
 void TestPageBreaks::stepProductArmsReachTheEdge_data()

@@ -37,6 +37,8 @@ class TestBreakPlaces : public QObject
 private slots:
     void places_data();
     void places();
+    void touches_data();
+    void touches();
     void overflowSigns_data();
     void overflowSigns();
 };
@@ -112,6 +114,49 @@ void TestBreakPlaces::places()
     // Zeros alone where whole numbers are not asked for.
     QVERIFY(same(found(false).first, zeros));
     QVERIFY(found(false).second.isEmpty());
+}
+
+void TestBreakPlaces::touches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("unitsPerRadian");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QList<double>>("touches");
+    using L = QList<double>;
+    const double degrees = 180.0 / M_PI, gradians = 200.0 / M_PI;
+    // Tops and bottoms of waves and parabolas at whole numbers, where the
+    // argument is that number in doubles.
+    QTest::newRow("2sin(x), degrees") << "y=gint(2sin(x))" << degrees << -360.0 << 360.0 << L{-270, -90, 90, 270};
+    QTest::newRow("2sin(x), gradians") << "y=gint(2sin(x))" << gradians << -400.0 << 400.0 << L{-300, -100, 100, 300};
+    QTest::newRow("2sin(x), radians") << "y=gint(2sin(x))" << 1.0 << 0.0 << 3.0 << L{M_PI / 2};
+    QTest::newRow("2cos(x)+1, degrees") << "y=gint(2cos(x)+1)" << degrees << -200.0 << 200.0 << L{-180, 0, 180};
+    QTest::newRow("parabola") << "y=gint(3-(x-1)^2)" << 1.0 << -4.0 << 4.0 << L{1};
+    // Extremes off the whole numbers, and a line, touch none.
+    QTest::newRow("wave between whole numbers") << "y=gint(0.4sin(x)+0.5)" << degrees << -360.0 << 360.0 << L{};
+    QTest::newRow("parabola off the whole numbers") << "y=gint(3.5-x^2)" << 1.0 << -4.0 << 4.0 << L{};
+    QTest::newRow("line") << "y=gint(2x)" << 1.0 << -4.0 << 4.0 << L{};
+    QTest::newRow("no gint") << "y=1/(x^2-1)" << 1.0 << -4.0 << 4.0 << L{};
+}
+
+void TestBreakPlaces::touches()
+{
+    QFETCH(QString, text);
+    QFETCH(double, unitsPerRadian);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QList<double>, touches);
+    const Compiled c(text);
+    QVERIFY(c.ok());
+    QList<double> got;
+    for (const breakplaces::Place &p : breakplaces::touchesIn(c.f.sections[0], low, high, 100, &c.constants, unitsPerRadian)) {
+        QVERIFY(p.touch && p.whole);
+        got.append(p.x);
+    }
+    QCOMPARE(got.size(), touches.size());
+    for (qsizetype k = 0; k < got.size(); ++k)
+        QVERIFY2(std::fabs(got[k] - touches[k]) <= 1e-12 * std::max(1.0, std::fabs(touches[k])),
+                 qPrintable(QStringLiteral("%1, not %2").arg(got[k], 0, 'g', 17).arg(touches[k], 0, 'g', 17)));
 }
 
 void TestBreakPlaces::overflowSigns_data()

@@ -2233,7 +2233,10 @@ void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles_data()
     } rows[] = {
         // No limit at 0 from either side: the values swing between -1 and 1.
         {"y=cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
-        {"y=sin(1/(x))", 10, {UvoPoiType::PointDiscontinuity}},
+        {"y=sin(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=sin(1/(x-1))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
+        {"y=x*sin(1/(x))", 10, {UvoPoiType::VerticalAsymptote}},
+        {"y=2sin(1/(x))+1", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
         {"y=x^2+cos(1/(x))", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
         {"y=(x*cos(1/(x)))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
         {"y=cos(1/(x))*(sin(x))/(x)", 10, {UvoPoiType::PointDiscontinuity, UvoPoiType::VerticalAsymptote}},
