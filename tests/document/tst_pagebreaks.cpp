@@ -2007,6 +2007,10 @@ void TestPageBreaks::densePolesBrokenPerColumn_data()
     QTest::newRow("tan(100x), gradians, 2000 wide")
         << "y=tan(100x)" << int(UvoGradians) << QStringList{"-1000", "1000", "-10", "10"} << QList<int>{100} << true;
     QTest::newRow("1/cos(50x), gradians, 20 000 wide") << "y=1/cos(50x)" << int(UvoGradians) << wide << QList<int>{50} << true;
+    // So are the whole half turns in degrees, where the step of a view
+    // 18 000 wide, 36, is ten turns of 100x.
+    QTest::newRow("1/sin(100x), degrees, 18 000 wide")
+        << "y=1/sin(100x)" << int(UvoDegrees) << QStringList{"-9000", "9000", "-10", "10"} << QList<int>{100} << false;
     // A pole in every other column: all listed, each broken on its own.
     QTest::newRow("1/sin(10x), radians, 200 wide")
         << "y=1/sin(10x)" << int(UvoRadians) << QStringList{"-100", "100", "-10", "10"} << QList<int>{10} << false;
