@@ -2011,6 +2011,10 @@ void TestPageBreaks::densePolesBrokenPerColumn_data()
     // 18 000 wide, 36, is ten turns of 100x.
     QTest::newRow("1/sin(100x), degrees, 18 000 wide")
         << "y=1/sin(100x)" << int(UvoDegrees) << QStringList{"-9000", "9000", "-10", "10"} << QList<int>{100} << false;
+    // The sum in degrees on +-100 000, whose step of 400 is ten
+    // turns of 9x, 18x, ...: every sample on a pole of one of its terms.
+    QTest::newRow("1/sin(kx) for k to 50, degrees, 200 000 wide")
+        << sum("1/sin(%1x)", fifty) << int(UvoDegrees) << widest << fifty << false;
     // A pole in every other column: all listed, each broken on its own.
     QTest::newRow("1/sin(10x), radians, 200 wide")
         << "y=1/sin(10x)" << int(UvoRadians) << QStringList{"-100", "100", "-10", "10"} << QList<int>{10} << false;
