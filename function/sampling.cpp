@@ -379,10 +379,56 @@ void UvoFunction5::sampleExplicit(bool alongX)
     const UvoAxisView along = alongX ? plane->xAxisView() : plane->yAxisView();
     const UvoAxisView values = alongX ? plane->yAxisView() : plane->xAxisView();
     const int n = b.samples.size();
+    // The grid's steps a whole number of the function's periods: every
+    // sample on the same place of its wave, so that all read one value (in
+    // gradians 1/sin(100x) has no value at any step of 40, tan(100x) is 0
+    // at every step of 4), while between them the function takes others.
+    // The inner samples then move off the grid, each by its own part of
+    // a step, and are read again.
+    auto onePhase = [&]() {
+        if (n < 8 || !alongX)
+            return false;
+        // Each the same as the one before (to the rounding of an angle
+        // whole turns out), but where the grid steps over 0 by a tenth of
+        // a step, which moves the samples after it onto another place of
+        // the wave.
+        auto same = [&](double u, double v) {
+            const bool valued = curvebreaks::hasValue(u);
+            return valued == curvebreaks::hasValue(v)
+                   && (!valued || std::fabs(u - v) <= 1e-9 * std::max(1.0, std::fabs(u)));
+        };
+        int apart = 0;
+        for (int i = 2; i + 1 < n; ++i)
+            if (!same(b.samples[i].point.y, b.samples[i - 1].point.y) && ++apart > 2)
+                return false;
+        for (int j = 1; j <= 7; ++j) {
+            const int i = j * (n - 2) / 8;
+            // Not the middle, which a half step may put on the same place.
+            const double v = evaluate(b.samples[i].point.x
+                                          + 0.3819660112501051 * (b.samples[i + 1].point.x - b.samples[i].point.x),
+                                      UvoNoValue)
+                                 .y;
+            if (!same(v, b.samples[i].point.y))
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < n; ++i)
+        b.samples[i].point.y = evaluate(b.samples[i].point.x, UvoNoValue).y;
+    if (onePhase()) {
+        // Parts of a step spread as the multiples of the golden ratio are,
+        // within a fifth of a step either way.
+        for (int i = 1; i + 1 < n; ++i) {
+            UvoCurveSample &s = b.samples[i];
+            const double part = i * 0.6180339887498949;
+            s.point.x += 0.4 * (part - std::floor(part) - 0.5) * (b.samples[i + 1].point.x - s.point.x);
+            s.parameter = s.point.x;
+            s.point.y = evaluate(s.point.x, UvoNoValue).y;
+        }
+    }
     for (int i = 0; i < n; ++i) {
         UvoCurveSample &s = b.samples[i];
         const double p = s.point.x;
-        s.point.y = evaluate(p, UvoNoValue).y;
         if (i > 0) {
             // The slope on the plane, dy/dx.
             const UvoCurveSample &q = b.samples[i - 1];

@@ -2002,6 +2002,21 @@ void TestPageBreaks::densePolesBrokenPerColumn_data()
     QTest::newRow("tan(kx) for k to 5, degrees, 20 000 wide")
         << sum("tan(%1x)", {1, 2, 3, 4, 5}) << int(UvoDegrees) << QStringList{"-10000", "10000", "-10", "10"}
         << QList<int>{1, 2, 3, 4, 5} << true;
+    // In gradians the multiples of 100 gradians are the places where the
+    // sine and cosine are worked out exactly, as 0 and the whole quarter turns.
+    QTest::newRow("1/sin(100x), gradians, 20 000 wide") << "y=1/sin(100x)" << int(UvoGradians) << wide << QList<int>{100} << false;
+    QTest::newRow("1/sin(100x), gradians, 200 000 wide") << "y=1/sin(100x)" << int(UvoGradians) << widest << QList<int>{100} << false;
+    QTest::newRow("tan(100x), gradians, 2000 wide")
+        << "y=tan(100x)" << int(UvoGradians) << QStringList{"-1000", "1000", "-10", "10"} << QList<int>{100} << true;
+    QTest::newRow("1/cos(50x), gradians, 20 000 wide") << "y=1/cos(50x)" << int(UvoGradians) << wide << QList<int>{50} << true;
+    // So are the whole half turns in degrees, where the step of a view
+    // 18 000 wide, 36, is ten turns of 100x.
+    QTest::newRow("1/sin(100x), degrees, 18 000 wide")
+        << "y=1/sin(100x)" << int(UvoDegrees) << QStringList{"-9000", "9000", "-10", "10"} << QList<int>{100} << false;
+    // The sum in degrees on +-100 000, whose step of 400 is ten
+    // turns of 9x, 18x, ...: every sample on a pole of one of its terms.
+    QTest::newRow("1/sin(kx) for k to 50, degrees, 200 000 wide")
+        << sum("1/sin(%1x)", fifty) << int(UvoDegrees) << widest << fifty << false;
     // A pole in every other column: all listed, each broken on its own.
     QTest::newRow("1/sin(10x), radians, 200 wide")
         << "y=1/sin(10x)" << int(UvoRadians) << QStringList{"-100", "100", "-10", "10"} << QList<int>{10} << false;
