@@ -292,6 +292,7 @@ void TestRestrictedStatements::tablesOfOtherKinds()
 // An end of the domain, open or closed, has one side only: no inflection.
 void TestRestrictedStatements::holesAndEnds_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("view"); // x Min, x Max, y Min, y Max
@@ -307,26 +308,33 @@ void TestRestrictedStatements::holesAndEnds_data()
             return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(name), u)));
         };
         const QStringList wide{"-10", "10", "-10", "10"};
-        *row("no value right of it") << unit << "y=sqrt(0.001-x);x<>0.5" << QStringList{"-0.499", "0.501", "-10", "100"}
+        *row("no value right of it") << "en" << unit << "y=sqrt(0.001-x);x<>0.5" << QStringList{"-0.499", "0.501", "-10", "100"}
                                      << hole << 0.5 << false << 0.0;
-        *row("no value on either side") << unit << "y=sqrt(x^2-9);x<>-1.5" << wide << hole << -1.5 << false << 0.0;
+        *row("no value on either side") << "en" << unit << "y=sqrt(x^2-9);x<>-1.5" << wide << hole << -1.5 << false << 0.0;
         *row("no value on either side, small view")
-            << unit << "y=sqrt(x^2-1);x<>0.5" << QStringList{"0.5", "1.5", "-0.2", "1.6"} << hole << 0.5 << false << 0.0;
-        *row("a jump") << unit << "y=(abs(x))/(x)*3;x<>0" << wide << hole << 0.0 << false << 0.0;
-        *row("both sides settle") << unit << "y=x^2;x<>1" << wide << hole << 1.0 << true << 1.0;
+            << "en" << unit << "y=sqrt(x^2-1);x<>0.5" << QStringList{"0.5", "1.5", "-0.2", "1.6"} << hole << 0.5 << false << 0.0;
+        *row("a jump") << "en" << unit << "y=(abs(x))/(x)*3;x<>0" << wide << hole << 0.0 << false << 0.0;
+        *row("both sides settle") << "en" << unit << "y=x^2;x<>1" << wide << hole << 1.0 << true << 1.0;
         *row("both sides settle, no value of its own")
-            << unit << "y=(x^2-4)/(x-2);x<>2" << wide << hole << 2.0 << true << 4.0;
-        *row("inflection at a closed end") << unit << "y=x^3;[0,2]" << wide << flat << 0.0 << false << 0.0;
+            << "en" << unit << "y=(x^2-4)/(x-2);x<>2" << wide << hole << 2.0 << true << 4.0;
+        *row("inflection at a closed end") << "en" << unit << "y=x^3;[0,2]" << wide << flat << 0.0 << false << 0.0;
         *row("inflection at a closed end, higher powers")
-            << unit << "y=0.5*((x-2.5)^2*(x-1.5)^3*x^3);[0,2]" << QStringList{"-26.125", "36.375", "-10", "100"}
+            << "en" << unit << "y=0.5*((x-2.5)^2*(x-1.5)^3*x^3);[0,2]" << QStringList{"-26.125", "36.375", "-10", "100"}
             << flat << 0.0 << false << 0.0;
-        *row("inflection at an open end") << unit << "y=x^3;0<x<2" << wide << flat << 0.0 << false << 0.0;
-        *row("inflection inside") << unit << "y=x^3;[-1,2]" << wide << flat << 0.0 << true << 0.0;
+        *row("inflection at an open end") << "en" << unit << "y=x^3;0<x<2" << wide << flat << 0.0 << false << 0.0;
+        *row("inflection inside") << "en" << unit << "y=x^3;[-1,2]" << wide << flat << 0.0 << true << 0.0;
+        // In Swedish a restriction follows a colon, and -1.5 reads -1,5.
+        *row("no value on either side, Swedish")
+            << "sv_SE" << unit << "y=sqrt(x^2-9):x<>-1,5" << wide << hole << -1.5 << false << 0.0;
+        *row("both sides settle, Swedish") << "sv_SE" << unit << "y=(x^2-2,25)/(x-1,5):x<>1,5" << wide << hole << 1.5
+                                           << true << 3.0;
     }
 }
 
 void TestRestrictedStatements::holesAndEnds()
 {
+    QFETCH(QString, locale);
+    DefaultLocale language(locale == "en" ? QStringLiteral("C") : locale);
     QFETCH(int, unit);
     QFETCH(QString, text);
     QFETCH(QStringList, view);
