@@ -319,7 +319,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             if (k0 == UvoFunctionKind::Explicit && !components.isXOfY() && s.point.x > drawnEnd
                 && i > 0 && samples[i - 1].point.x < drawnEnd && currentCode) {
                 const UvoPoint end(drawnEnd, evaluate(drawnEnd, UvoNoValue).y);
-                if (plane->contains(end))
+                // (Not where the function has no value there: the mark of
+                // no value is a number a view can hold, y < 0 beyond 1e12.)
+                if (!isUndefinedValue(end.y) && std::isfinite(end.y) && plane->contains(end))
                     append(plane->worldToScreen(end));
             }
             drawPolylineBuffer(painter, pen, n, scale);
@@ -348,13 +350,28 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         const double x0 = atStart ? drawnStart : drawnEnd;
         const bool show = atStart ? options.showLow : options.showHigh;
         if (endKind == UvoEndKind::Plain) {
-            if (options.showFunctionArrows && !options.plotAsPoints && currentCode) {
-                const double v = evaluate(x0, UvoNoValue).y;
+            const double v = currentCode ? evaluate(x0, UvoNoValue).y : UvoNoValue;
+            // No arrow where the function has no value at the edge.
+            if (options.showFunctionArrows && !options.plotAsPoints && currentCode && !isUndefinedValue(v)) {
                 const UvoPoint p = ofY ? UvoPoint(v, x0) : UvoPoint(x0, v);
                 drawContinuationArrow(painter, p, UvoPoint(0, 0), atStart, alpha, widthPoints, scale);
             }
         } else if ((endKind == UvoEndKind::Closed || endKind == UvoEndKind::Open) && show && currentCode) {
-            const UvoPoint p(x0, evaluate(x0, UvoNoValue).y);
+            double y0 = evaluate(x0, UvoNoValue).y;
+            // An open end's circle stands where the curve runs to from
+            // inside the domain, not at the formula's value at the end
+            // (gint(2x) for x < 5 ends at 9, not at 10).
+            if (endKind == UvoEndKind::Open && !ofY && k == UvoFunctionKind::Explicit) {
+                auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+                const double width = 4.0 * (sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3);
+                const double inside = curvebreaks::settlesOn(f, x0, atStart ? 1.0 : -1.0, width);
+                if (std::isfinite(inside))
+                    y0 = inside;
+            }
+            // No circle stands for a value the function does not have.
+            if (isUndefinedValue(y0) || !std::isfinite(y0))
+                continue;
+            const UvoPoint p(x0, y0);
             const UvoPoint screen = plane->worldToScreenPolar(p, components.hasSecondFormFlag(), ofY);
             addMark(endKind == UvoEndKind::Closed ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle,
                     screen, UvoPoint(), circlePen());

@@ -984,11 +984,19 @@ void UvoFunction5::findPointsOfInterest()
     for (int i = first; i < int(pointsOfInterest.size()) && rangeTyped; ++i) {
         UvoPointOfInterest &p = pointsOfInterest[i];
         switch (p.type) {
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+            // Nor an inflection at an end of the domain, open or closed:
+            // only one side of it is there to bend the other way
+            // (x^3 on [0, 2] at 0).
+            if (parameterLeftOut(p.px - leftOutReach, 0.0) != parameterLeftOut(p.px + leftOutReach, 0.0)) {
+                p.type = UvoPoiType::NoneFound;
+                break;
+            }
+            [[fallthrough]];
         case UvoPoiType::XIntercept:
         case UvoPoiType::LocalMaximum:
         case UvoPoiType::LocalMinimum:
-        case UvoPoiType::Inflection:
-        case UvoPoiType::HorizontalInflection:
         case UvoPoiType::HorizontalPoint:
             if (parameterLeftOut(p.px, leftOutReach))
                 p.type = UvoPoiType::NoneFound;
@@ -2076,8 +2084,21 @@ void UvoFunction5::findPointDiscontinuities()
     if (compiled && hasHole() && k == UvoFunctionKind::Explicit) {
         currentSamples = nullptr;
         selectSection(0, false);
-        const UvoPoint p = curvePoint(holeValue(), 0.0, holeValue());
-        addPointOfInterest(p.x, p.y, UvoPoiType::PointDiscontinuity);
+        // A hole stands there only where both sides settle on one value,
+        // and at that value: where the function has no value beside the
+        // place (sqrt(0.001-x);x<>0.5) or jumps there ((abs(x))/(x);x<>0),
+        // the place is only left out.
+        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
+        const double place = holeValue();
+        const double width = 4.0 * (sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3);
+        const double left = curvebreaks::settlesOn(f, place, -1.0, width);
+        const double right = curvebreaks::settlesOn(f, place, 1.0, width);
+        const double tolerance = 1e-6 * std::max({1.0, std::fabs(left), std::fabs(right)});
+        if (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) <= tolerance) {
+            const double own = curvePoint(place, 0.0, place).y;
+            const double value = defined(own) && std::fabs(own - (left + right) / 2.0) <= tolerance ? own : (left + right) / 2.0;
+            addPointOfInterest(place, value, UvoPoiType::PointDiscontinuity);
+        }
     }
 
     // 4. Nothing sampled stays.

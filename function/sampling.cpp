@@ -39,7 +39,9 @@ constexpr int slopeFieldLineLimit = 1000;
 
 bool insideRange(double v, double low, double high)
 {
-    return v >= low && v <= high; // false for NaN
+    // False for NaN, and for the marks of no value where a view runs past
+    // 1e12 (y=x^3;y<0 with y up to 1.4e12).
+    return v >= low && v <= high && !(v >= UvoNotAvailable && v <= UvoNoValue && isUndefinedValue(v));
 }
 
 // Halvings that put a sample on the view's edge: more than a double's

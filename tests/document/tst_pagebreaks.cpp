@@ -356,6 +356,10 @@ private slots:
     void stepProductArmsReachTheEdge();
     void steepFallToAnEndValueIsDrawn_data();
     void steepFallToAnEndValueIsDrawn();
+    void noStrokeWhereTheValuesAreLeftOut_data();
+    void noStrokeWhereTheValuesAreLeftOut();
+    void openEndAtTheLimitFromInside_data();
+    void openEndAtTheLimitFromInside();
     void densePolesBrokenPerColumn_data();
     void densePolesBrokenPerColumn();
 };
@@ -2234,6 +2238,69 @@ void TestPageBreaks::loneValueIsDotted()
         QVERIFY2(f.inkRows(x, y0, y1) == 0, qPrintable(QStringLiteral("%1 rows inked between ").arg(f.inkRows(x, y0, y1))
                                                       + where(place, side) + " and " + where(place, value)));
     }
+}
+
+void TestPageBreaks::noStrokeWhereTheValuesAreLeftOut_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<bool>("margins");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const bool margins : {false, true})
+            QTest::newRow(qPrintable(unitName(angles) + (margins ? ", arrow margins" : ""))) << angles << margins;
+}
+
+void TestPageBreaks::noStrokeWhereTheValuesAreLeftOut()
+{
+    // y < 0 keeps x(x-4)^2 left of 0 only. The view holds y = 1e12, which
+    // is also the mark of no value: nothing is drawn right of the y axis,
+    // nor at the view's right end.
+    QFETCH(int, angles);
+    QFETCH(bool, margins);
+    BreaksPage f(QStringList{"-100000", "100000", "-1000000000000", "1400000000000"}, angles,
+                 "y=x^3-8x^2+16x;y<0", QSize(600, 600), margins);
+    const int from = f.screen(0, 0).x() + 3;
+    int inked = 0;
+    for (int x = from; x < f.image.width(); ++x)
+        inked += f.inkRows(x, 0, f.image.height() - 1);
+    QCOMPARE(inked, 0);
+    // The part kept is drawn.
+    QVERIFY(f.inkRows(f.screen(-5000, 0).x(), 0, f.image.height() - 1) > 0);
+}
+
+void TestPageBreaks::openEndAtTheLimitFromInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QList<double>>("end"); // the open end, the limit from inside, the formula's value there
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = ", " + unitName(angles);
+        QTest::newRow(qPrintable("gint(2x), end" + unit)) << "y=gint(2x);x<5" << angles << QList<double>{5, 9, 10};
+        QTest::newRow(qPrintable("gint(-2x), start" + unit)) << "y=gint(-2x);x>1" << angles << QList<double>{1, -3, -2};
+        QTest::newRow(qPrintable("x+1, no jump" + unit)) << "y=x+1;-2<x<3" << angles << QList<double>{3, 4, 4};
+    }
+}
+
+void TestPageBreaks::openEndAtTheLimitFromInside()
+{
+    // The open circle of an open end stands where the curve runs to from
+    // inside the domain, not at the formula's value at the end.
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QList<double>, end);
+    BreaksPage f(QStringList{"-12.5", "17.5", "-12.5", "17.5"}, angles, text);
+    const UvoPoint limit = f.page.plane.worldToScreen(UvoPoint(end[0], end[1]));
+    const UvoPoint formula = f.page.plane.worldToScreen(UvoPoint(end[0], end[2]));
+    int atLimit = 0, atFormula = 0;
+    for (const UvoCurveMark &m : std::as_const(f.page.curveMarks)) {
+        if (m.kind != UvoCurveMark::OpenCircle)
+            continue;
+        atLimit += std::hypot(m.from.x - limit.x, m.from.y - limit.y) <= 1.5;
+        atFormula += end[1] != end[2] && std::hypot(m.from.x - formula.x, m.from.y - formula.y) <= 1.5;
+    }
+    // (The step's own mark at an end on a jump stands there too.)
+    QCOMPARE(atFormula, 0);
+    QVERIFY(atLimit >= 1);
+    QVERIFY(f.openAt(limit.toPointF().toPoint()));
 }
 
 void TestPageBreaks::stepProductArmsReachTheEdge_data()

@@ -62,6 +62,8 @@ private slots:
     void sliderInABound();
     void tablesOfOtherKinds_data();
     void tablesOfOtherKinds();
+    void holesAndEnds_data();
+    void holesAndEnds();
 };
 
 void TestRestrictedStatements::statementsHonourTheRestriction_data()
@@ -282,6 +284,87 @@ void TestRestrictedStatements::tablesOfOtherKinds()
     table->recalculate(&f.page, f.page.constants);
     // Both kinds list their value first and the input second.
     QCOMPARE(table->firstColumn, QStringList({QStringLiteral("Undefined"), kept}));
+}
+
+// An excluded value is a hole only where both sides settle on one value,
+// at that value; where the function has no value beside it or jumps there,
+// the place is only left out, and no failure value reads as a coordinate.
+// An end of the domain, open or closed, has one side only: no inflection.
+void TestRestrictedStatements::holesAndEnds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view"); // x Min, x Max, y Min, y Max
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("px");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<double>("py");
+    const int hole = UvoPoiType::PointDiscontinuity;
+    const int flat = UvoPoiType::HorizontalInflection;
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(name), u)));
+        };
+        const QStringList wide{"-10", "10", "-10", "10"};
+        *row("no value right of it") << "en" << unit << "y=sqrt(0.001-x);x<>0.5" << QStringList{"-0.499", "0.501", "-10", "100"}
+                                     << hole << 0.5 << false << 0.0;
+        *row("no value on either side") << "en" << unit << "y=sqrt(x^2-9);x<>-1.5" << wide << hole << -1.5 << false << 0.0;
+        *row("no value on either side, small view")
+            << "en" << unit << "y=sqrt(x^2-1);x<>0.5" << QStringList{"0.5", "1.5", "-0.2", "1.6"} << hole << 0.5 << false << 0.0;
+        *row("a jump") << "en" << unit << "y=(abs(x))/(x)*3;x<>0" << wide << hole << 0.0 << false << 0.0;
+        *row("both sides settle") << "en" << unit << "y=x^2;x<>1" << wide << hole << 1.0 << true << 1.0;
+        *row("both sides settle, no value of its own")
+            << "en" << unit << "y=(x^2-4)/(x-2);x<>2" << wide << hole << 2.0 << true << 4.0;
+        *row("inflection at a closed end") << "en" << unit << "y=x^3;[0,2]" << wide << flat << 0.0 << false << 0.0;
+        *row("inflection at a closed end, higher powers")
+            << "en" << unit << "y=0.5*((x-2.5)^2*(x-1.5)^3*x^3);[0,2]" << QStringList{"-26.125", "36.375", "-10", "100"}
+            << flat << 0.0 << false << 0.0;
+        *row("inflection at an open end") << "en" << unit << "y=x^3;0<x<2" << wide << flat << 0.0 << false << 0.0;
+        *row("inflection inside") << "en" << unit << "y=x^3;[-1,2]" << wide << flat << 0.0 << true << 0.0;
+        // In Swedish a restriction follows a colon, and -1.5 reads -1,5.
+        *row("no value on either side, Swedish")
+            << "sv_SE" << unit << "y=sqrt(x^2-9):x<>-1,5" << wide << hole << -1.5 << false << 0.0;
+        *row("both sides settle, Swedish") << "sv_SE" << unit << "y=(x^2-2,25)/(x-1,5):x<>1,5" << wide << hole << 1.5
+                                           << true << 3.0;
+    }
+}
+
+void TestRestrictedStatements::holesAndEnds()
+{
+    QFETCH(QString, locale);
+    DefaultLocale language(locale == "en" ? QStringLiteral("C") : locale);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(int, type);
+    QFETCH(double, px);
+    QFETCH(bool, stated);
+    QFETCH(double, py);
+    PageWidgetFixture f(view[0], view[1], view[2], view[3]);
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    const UvoFunction5 &function = f.page.functions[0];
+    QVERIFY(function.compiled);
+    QStringList found;
+    bool there = false;
+    for (const UvoPointOfInterest &p : std::as_const(function.pointsOfInterest)) {
+        if (p.type == UvoPoiType::NoneFound)
+            continue;
+        // No failure value stands as a coordinate.
+        if (!std::isfinite(p.py) || std::fabs(p.py) >= 1e11)
+            found << QStringLiteral("kind %1 at (%2, %3)").arg(p.type).arg(p.px).arg(p.py);
+        if (p.type == type && std::fabs(p.px - px) <= 1e-6) {
+            there = true;
+            if (stated && !(std::fabs(p.py - py) <= 1e-6 * std::max(1.0, std::fabs(py))))
+                found << QStringLiteral("at (%1, %2)").arg(p.px).arg(p.py, 0, 'g', 15);
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
+    QCOMPARE(there, stated);
 }
 
 UVO_TEST_MAIN(TestRestrictedStatements)

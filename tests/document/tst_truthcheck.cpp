@@ -47,14 +47,6 @@ const Known knownFindings[] = {
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     {"inverseTrig *", "no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"restricted *",
-     "but: the function has no value | Point of Inflection | Point Discontinuity | "
-     "Point of Horizontal Inflection | a open circle at | a stroke through | no local minimum at | the table's cell | "
-     "x Intercept | y Intercept",
-     "a restriction is not the function's domain everywhere: points (y and x intercepts, inflections) are listed where "
-     "it excludes the place, tables read the unrestricted function, an excluded value x<>c is listed as a hole at "
-     "y = 1000000000001.2, a restriction on the values y<c draws a stroke to y = 1e12, an open end is circled at the "
-     "excluded value rather than the limit; turning points lost"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
