@@ -59,7 +59,7 @@ const Known knownFindings[] = {
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"textbookPolynomials *", "but: the exact form is | no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    {"inverseTrig *", "but: the exact form is | no local maximum at | no local minimum at",
+    {"inverseTrig *", "but: the exact form is",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     {"restricted *",
      "but: the exact form is | but: the function has no value | Point of Inflection | Point Discontinuity | "
@@ -77,9 +77,6 @@ const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-    // y=arccos(cos(x))
-    {"namedCases 217", "no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
