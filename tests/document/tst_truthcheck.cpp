@@ -59,8 +59,6 @@ const Known knownFindings[] = {
      "exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
     {"textbookPolynomials *", "but: the exact form is | no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves); exact forms that are other numbers: a form within 1e-5 of the value is taken where it is not the value"},
-    {"inverseTrig *", "but: the exact form is",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     {"restricted *",
      "but: the exact form is | but: the function has no value | Point of Inflection | Point Discontinuity | "
      "Point of Horizontal Inflection | a open circle at | a stroke through | no local minimum at | the table's cell | "
