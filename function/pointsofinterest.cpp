@@ -2797,8 +2797,45 @@ void UvoFunction5::refineTurningPoint(int index, double target)
             return;
         }
     }
-    if (!comes(p.px, p.py))
+    // Near the ends of arcsin's and arccos's domain inside a composition
+    // (arccos(cos x) at a whole turn, arcsin(cos x) at 360 degrees) the
+    // inner cosine or sine is exactly 1 or -1 in double over a stretch of
+    // rounding (within 6.7e-7 of 1600 in gradians), where the values are
+    // flat at the extreme; the search ends at an edge of that stretch,
+    // where the values beyond it do not come down to it by halves. The
+    // corner lies in the middle of the stretch (a stretch narrower than 16
+    // steps h, twice as wide as in arcsin(cos(x/2))): the number there that
+    // can be typed most plainly, where the values come to it from both
+    // sides.
+    if (!comes(p.px, p.py)) {
+        const double flatAt = p.py;
+        auto flat = [&](double t) { return f(t) == flatAt; };
+        double low = p.px, high = p.px;
+        bool edges = flat(std::nextafter(p.px, -HUGE_VAL)) || flat(std::nextafter(p.px, HUGE_VAL));
+        for (const double side : {-1.0, 1.0}) {
+            if (!edges)
+                break;
+            double in = p.px, out = p.px + side * h;
+            while (flat(out) && std::fabs(out - p.px) < 16.0 * h) {
+                in = out;
+                out = p.px + side * 2.0 * std::fabs(out - p.px);
+            }
+            edges = !flat(out);
+            if (edges) {
+                halveToNeighbours(in, out, flat);
+                (side < 0.0 ? low : high) = in;
+            }
+        }
+        const double corner =
+            edges && high > low ? curvebreaks::placeInGap(low, high) : std::numeric_limits<double>::quiet_NaN();
+        const double v = std::isnan(corner) ? corner : f(corner);
+        if (!std::isnan(corner) && defined(v) && comes(corner, v)) {
+            p.px = corner;
+            p.py = v;
+            return;
+        }
         p.type = UvoPoiType::NoneFound;
+    }
 }
 
 void UvoFunction5::refineInflection(int index, double target)

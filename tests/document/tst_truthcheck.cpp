@@ -45,14 +45,9 @@ const Known knownFindings[] = {
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     {"textbookPolynomials *", "no local maximum at | no local minimum at",
      "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"inverseTrig *", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-    // y=arccos(cos(x))
-    {"namedCases 217", "no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages

@@ -2371,6 +2371,36 @@ void TestPointsOfInterest::turningPointsOfInverseTrig_data()
             << Places{{minimum, 0, -half / 2}, {root, -1, 0}, {root, 1, 0}} << kinds;
         QTest::newRow(qPrintable("y=arccos(1-x^2)" + unitName(angles)))
             << angles << QStringLiteral("y=arccos(1-x^2)") << view << Places{{minimum, 0, 0}, {root, 0, 0}} << kinds;
+        // Next to a whole turn the inner cosine (or sine at a quarter turn)
+        // is exactly 1 or -1 in double over a stretch of rounding (6.7e-7
+        // wide each side of 1600 in gradians, twice that for cos(x/2)),
+        // where the values are flat at the extreme: the corner is stated in
+        // its middle, in the default view and in views one wide about it.
+        if (angles != UvoRadians)
+            kindRow(angles, "flat about 0: ", "y=arccos(cos(x))", 10, kinds, {{minimum, 0, 0}, {root, 0, 0}});
+        auto zoomed = [&](const QString &text, double x, double y, const Places &at) {
+            QTest::newRow(qPrintable(text + QStringLiteral(", one wide about %1").arg(x) + unitName(angles)))
+                << angles << text << QVector<double>{x - 0.5, x + 0.5, y - 1.0, y + 0.5} << at << kinds;
+        };
+        zoomed("y=arccos(cos(x))", 8 * half, 0, {{minimum, 8 * half, 0}, {root, 8 * half, 0}});
+        zoomed("y=arccos(cos(x))", 3 * half, half, {{maximum, 3 * half, half}});
+        zoomed("y=arcsin(cos(x))", 2 * half, half / 2, {{maximum, 2 * half, half / 2}});
+        zoomed("y=arcsin(cos(x))", -7 * half, -half / 2, {{minimum, -7 * half, -half / 2}});
+        zoomed("y=arccos(sin(2x))", -half / 4, half, {{maximum, -half / 4, half}});
+        zoomed("y=arcsin(cos(x/2))", -12 * half, half / 2, {{maximum, -12 * half, half / 2}});
+        zoomed("y=arccos(cos(x/2))", 2 * half, half, {{maximum, 2 * half, half}});
+        // Narrower views in radians, where the stretch is wider against the
+        // step: 0.02 about pi/2 for cos(2x), 0.2 about 14 pi.
+        if (angles == UvoRadians) {
+            QTest::newRow("y=arccos(cos(2x)), 0.02 wide about pi/2, radians")
+                << angles << QStringLiteral("y=arccos(cos(2x))")
+                << QVector<double>{half / 2 - 0.01, half / 2 + 0.01, 2.6, 3.7} << Places{{maximum, half / 2, half}}
+                << kinds;
+            QTest::newRow("y=arccos(cos(x)), 0.2 wide about 14 pi, radians")
+                << angles << QStringLiteral("y=arccos(cos(x))")
+                << QVector<double>{14 * half - 0.03, 14 * half + 0.17, -0.5, 0.7}
+                << Places{{minimum, 14 * half, 0}, {root, 14 * half, 0}} << kinds;
+        }
     }
 }
 
