@@ -39,12 +39,6 @@ struct Known
 };
 
 const Known knownFindings[] = {
-    {"polynomials *", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"fastWaves *", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
-    {"textbookPolynomials *", "no local maximum at | no local minimum at",
-     "clear turning points are not listed (expanded cubics and quadratics, inverse trig at the ends of arcsin and arccos inside a composition, waves)"},
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
