@@ -13,6 +13,23 @@
 
 namespace overflowsides {
 
+namespace {
+
+// One step of the code on the given operands, as the evaluator takes it
+// (its angles, its failures); NaN where it has no value.
+double evaluateStep(const UvoExec &e, const double *in, int n, double x, const UvoConstantValues *constants,
+                    double angleUnitsPerRadian)
+{
+    UvoExecArray one;
+    for (int k = 0; k < n; ++k)
+        one.append(UvoOp::Number, in[k]);
+    one.append(e);
+    const double v = UvoEvaluator::evaluate(&one, x, UvoNoValue, constants, angleUnitsPerRadian);
+    return isUndefinedValue(v) ? std::numeric_limits<double>::quiet_NaN() : v;
+}
+
+} // namespace
+
 int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constants, double angleUnitsPerRadian)
 {
     // The code run once more over doubles that may be infinite: a step on
@@ -21,12 +38,7 @@ int signAt(const UvoExecArray &code, double x, const UvoConstantValues *constant
     // is a value that is none or cannot be told.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     auto step = [&](const UvoExec &e, const double *in, int n) {
-        UvoExecArray one;
-        for (int k = 0; k < n; ++k)
-            one.append(UvoOp::Number, in[k]);
-        one.append(e);
-        const double v = UvoEvaluator::evaluate(&one, x, UvoNoValue, constants, angleUnitsPerRadian);
-        return isUndefinedValue(v) ? nan : v;
+        return evaluateStep(e, in, n, x, constants, angleUnitsPerRadian);
     };
     std::vector<double> stack;
     for (const UvoExec &e : code) {
@@ -91,12 +103,7 @@ bool zeroByLeavingDoubles(const UvoExecArray &code, double x, const UvoConstantV
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     auto step = [&](const UvoExec &e, const double *in, int n) {
-        UvoExecArray one;
-        for (int k = 0; k < n; ++k)
-            one.append(UvoOp::Number, in[k]);
-        one.append(e);
-        const double v = UvoEvaluator::evaluate(&one, x, UvoNoValue, constants, angleUnitsPerRadian);
-        return isUndefinedValue(v) ? nan : v;
+        return evaluateStep(e, in, n, x, constants, angleUnitsPerRadian);
     };
     std::vector<Part> stack;
     for (const UvoExec &e : code) {
