@@ -5,7 +5,9 @@
 // the first UVO_DUMP_COUNT cases (20000 unless set) of each family, each in
 // degrees, radians and gradians, to the file and prints its size and
 // SHA-256: run it on the build before a rewrite and on the build after, and
-// compare the two files (cmp). UVO_DUMP_TEXT="y=..." prints the dump of one
+// compare the two files (cmp). UVO_DUMP_SHARD="k/n" writes only the k-th
+// of n runs of the cases (tests/document/dump-statements.sh runs them side
+// by side and joins them into the one dump). UVO_DUMP_TEXT="y=..." prints the dump of one
 // page instead, in UVO_DUMP_UNIT (degrees, radians or gradians; radians
 // unless set), on the view UVO_DUMP_VIEW ("xMin xMax yMin yMax", ±10 unless
 // set), in Swedish where UVO_DUMP_SWEDISH is set.
@@ -43,18 +45,33 @@ truth::Case typedCase()
 }
 
 // Every case of the dump: the named cases, then each family's first
-// cases, each in the three units.
+// cases, each in the three units. Shard `shard` of `shards` writes its own
+// run of the cases, in order, so that the shards written one after another
+// are the whole dump byte for byte, and several processes can share it.
 template<typename Write>
-void dumpAll(int count, Write write)
+void dumpAll(int count, int shard, int shards, Write write)
 {
     const std::vector<truth::Case> named = truth::namedCases();
-    for (truth::Case k : named)
+    const QStringList &families = truth::families();
+    const long long total = static_cast<long long>(named.size()) + static_cast<long long>(families.size()) * count;
+    const long long first = total * shard / shards, last = total * (shard + 1) / shards;
+    long long ordinal = 0;
+    auto inShard = [&]() {
+        const long long o = ordinal++;
+        return o >= first && o < last;
+    };
+    for (truth::Case k : named) {
+        if (!inShard())
+            continue;
         for (int u : units) {
             k.unit = u;
             write(truth::dumpStatements(k));
         }
-    for (const QString &family : truth::families())
+    }
+    for (const QString &family : families)
         for (int i = 0; i < count; ++i) {
+            if (!inShard())
+                continue;
             truth::Case k = truth::makeCase(family, quint64(i));
             for (int u : units) {
                 k.unit = u;
@@ -83,10 +100,20 @@ private slots:
         int count = qEnvironmentVariableIntValue("UVO_DUMP_COUNT", &ok);
         if (!ok || count < 0)
             count = 20000;
+        // "k/n": the k-th of n shards, counted from 0.
+        int shard = 0, shards = 1;
+        const QStringList split = qEnvironmentVariable("UVO_DUMP_SHARD").split(QLatin1Char('/'));
+        if (split.size() == 2) {
+            bool shardOk = false, shardsOk = false;
+            shard = split[0].toInt(&shardOk);
+            shards = split[1].toInt(&shardsOk);
+            QVERIFY2(shardOk && shardsOk && shards > 0 && shard >= 0 && shard < shards,
+                     "UVO_DUMP_SHARD is k/n with 0 <= k < n");
+        }
         QFile file(to);
         QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(file.errorString()));
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        dumpAll(count, [&](const QString &text) {
+        dumpAll(count, shard, shards, [&](const QString &text) {
             const QByteArray bytes = text.toUtf8();
             file.write(bytes);
             hash.addData(bytes);
