@@ -1,3 +1,5 @@
+// The function record: construction, options and its compiled sections.
+// The stages it runs on each replot are outlined in function/README.md.
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"

@@ -1,4 +1,8 @@
 #pragma once
+// A graphed function: its text, compiled sections, samples, points of
+// interest and drawing. The replot runs the stages outlined in
+// function/README.md: sample; close in on breaks; list the points; break the
+// curve at listed poles; finish.
 #include "foundation/uvopoint.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
