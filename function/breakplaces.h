@@ -1,4 +1,6 @@
 #pragma once
+#include "function/breaktuning.h"
+
 #include <cmath>
 #include <vector>
 
@@ -54,8 +56,9 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
 std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
                              const UvoConstantValues *constants, double angleUnitsPerRadian);
 
-// More places than this in one pixel column are looked at per column.
-constexpr int densePerColumn = 4;
+// More places than this in one pixel column are looked at per column
+// (named with the other numbers that tune the search).
+using breaktuning::densePerColumn;
 
 // Where a pixel column (`width` wide, counted from `from`) holds more than
 // `most` of the places, in order, only the first and the last in it stay:
