@@ -20,7 +20,9 @@ class UvoConstantValues;
 // a steep curve over one sample's step). An argument that is no line is
 // left to the searches on the values. The places are candidates only: the
 // searches tell at each whether the curve has a pole, a jump, a hole or
-// nothing there.
+// nothing there. They serve the first two stages of the outline: the
+// sampling samples at them, and closing in on breaks looks at each; the
+// drawing asks for the touches of gint, and both thin them per column.
 namespace breakplaces {
 
 // How many values an instruction takes from the stack: 0 for a value, 1
