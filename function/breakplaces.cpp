@@ -8,6 +8,7 @@
 // a line or a parabola or a wave k sin(u) + m from its values at four
 // places (breaktuning::writtenTryAt), never by algebra on its text.
 #include "function/breakplaces.h"
+#include "function/breakplacesrules.h"
 #include "foundation/undefinedvalues.h"
 #include "function/evaluator.h"
 #include "function/uvoexec.h"
@@ -40,15 +41,7 @@ int operandsOf(int op)
     }
 }
 
-namespace {
-
-// The instructions of the code as a tree: for each step the last
-// instruction (the root) of each operand, and for every instruction the
-// first of the part it ends. Empty where the code does not read as one.
-struct Node
-{
-    int first = -1, left = -1, right = -1, below = -1; // below: the root under it on the stack
-};
+namespace rules {
 
 std::vector<Node> treeOf(const UvoExecArray &code)
 {
@@ -82,21 +75,6 @@ std::vector<Node> treeOf(const UvoExecArray &code)
     }
     return t;
 }
-
-// What every rule below reads: the code as a tree, the stretch looked at
-// with the four places a part is tried at, and the places found so far.
-struct Written
-{
-    const UvoExecArray &code;
-    const std::vector<Node> &tree;
-    const UvoConstantValues *constants;
-    double angleUnitsPerRadian;
-    double low, high;
-    double at[4];
-    double middle, far;
-    int most, waveMost;
-    std::vector<Place> &places;
-};
 
 // Whether the code has any of the steps looked at: most code has none,
 // and nothing more is done for it.
@@ -333,15 +311,6 @@ void addTouch(Written &w, const UvoExecArray &c, double p, double top)
     }
 }
 
-// A divisor or gint argument k T(u) + m, T the sine, cosine or tangent
-// (`op`) of the line u at `t`.
-struct Wave
-{
-    int t = -1;
-    int op = 0;
-    double k = 1.0, m = 0.0;
-};
-
 bool isTrig(const Written &w, int j)
 {
     const int o = w.code.at(j).opcode;
@@ -463,7 +432,7 @@ bool addWaveLevel(Written &w, int root, const Wave &wave, const UvoExecArray &li
 // line u: where T(u) = -m/k, at most `waveMost` of them. With `touch`,
 // the extremes of such a gint argument (sine and cosine) where they are
 // whole numbers instead.
-void addWaveZeros(Written &w, int root, bool touch = false)
+void addWaveZeros(Written &w, int root, bool touch)
 {
     Wave wave;
     if (!waveOf(w, root, &wave))
@@ -579,19 +548,19 @@ std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double 
     return places;
 }
 
-} // namespace
+} // namespace rules
 
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
                             const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
 {
-    return placesOrTouches(code, low, high, most, wholeToo, constants, angleUnitsPerRadian, waveMost, false);
+    return rules::placesOrTouches(code, low, high, most, wholeToo, constants, angleUnitsPerRadian, waveMost, false);
 }
 
 std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
                              const UvoConstantValues *constants, double angleUnitsPerRadian)
 {
     std::vector<Place> places =
-        placesOrTouches(code, low, high, most, false, constants, angleUnitsPerRadian, most, true);
+        rules::placesOrTouches(code, low, high, most, false, constants, angleUnitsPerRadian, most, true);
     if (qsizetype(places.size()) > qsizetype(most))
         places.clear();
     return places;
