@@ -240,9 +240,10 @@ void addZero(Written &w, int root)
                 w.places.push_back({p, false});
             return;
         }
-        // A parabola that crosses 0 (a divisor x^2 - 1 under a wave or
-        // e^x, whose poles at -1 and 1 one sample can hold). Not abs or
-        // sqrt of one, which looks like it where it stays off 0.
+        // A parabola that crosses 0: a quadratic divisor whose two poles
+        // one sample can hold, beside a factor that hides them from the
+        // values (x^2 - 1 under a wave or e^x). Not abs or sqrt of one,
+        // which looks like it where it stays off 0.
         const int op = w.code.at(root).opcode;
         double A = 0.0, B = 0.0, C = 0.0;
         if (op != UvoOp::Abs && op != UvoOp::Sqrt && isParabola(w, c, &A, &B, &C)) {

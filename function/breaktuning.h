@@ -45,12 +45,13 @@ inline constexpr int writtenTangentSteps = 2;
 // reached its level.
 inline constexpr int writtenLastDigits = 4;
 // Last digits looked at each way about where a gint argument tops out, for
-// the number at which it is the whole number (held by named case 202,
-// gint(2sin(x)) in degrees).
+// the number at which it is the whole number (the shape: a wave or a
+// parabola under gint whose top is a whole number, gint(2sin(x))).
 inline constexpr int touchLastDigits = 4;
 // How near a whole number an angle in the unit's own measure counts as it
 // (360 degrees, 400 gradians), relative to its size, for the zeros of a
-// divisor k sin(u) + m (held by named case 90, e^x/(1-cos x)).
+// divisor k sin(u) + m in degrees or gradians, which lie on whole angles
+// (e^(x/60)/(1-cos x)).
 inline constexpr double wholeAngleWithin = 1e-9;
 // Two angles of one level closer than this fraction of a turn are one
 // (cos x = 1, sin x = -1), so that their zeros come once.
