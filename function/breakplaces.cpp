@@ -1,4 +1,14 @@
+// The places where the written code can break, read from its instructions
+// (see breakplaces.h): the zeros of divisors, of the arguments of
+// logarithms and sgn and of the bases of powers to negative exponents,
+// and where gint arguments cross or touch whole numbers. They serve the
+// first stage of the outline, the sampling, which samples at them, and
+// the second, closing in on breaks, which tells what each place is; the
+// drawing asks for the touches of gint. A part of the code is read here as
+// a line or a parabola or a wave k sin(u) + m from its values at four
+// places (breaktuning::writtenTryAt), never by algebra on its text.
 #include "function/breakplaces.h"
+#include "function/breakplacesrules.h"
 #include "foundation/undefinedvalues.h"
 #include "function/evaluator.h"
 #include "function/uvoexec.h"
@@ -31,15 +41,7 @@ int operandsOf(int op)
     }
 }
 
-namespace {
-
-// The instructions of the code as a tree: for each step the last
-// instruction (the root) of each operand, and for every instruction the
-// first of the part it ends. Empty where the code does not read as one.
-struct Node
-{
-    int first = -1, left = -1, right = -1, below = -1; // below: the root under it on the stack
-};
+namespace rules {
 
 std::vector<Node> treeOf(const UvoExecArray &code)
 {
@@ -74,14 +76,10 @@ std::vector<Node> treeOf(const UvoExecArray &code)
     return t;
 }
 
-std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
-                                   const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost,
-                                   bool touches)
+// Whether the code has any of the steps looked at: most code has none,
+// and nothing more is done for it.
+bool hasStepsLookedAt(const UvoExecArray &code, bool wholeToo, bool touches)
 {
-    std::vector<Place> places;
-    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty())
-        return places;
-    // Most code has none of the steps looked at: nothing more to do.
     bool any = false;
     for (const UvoExec &e : code) {
         const int op = e.opcode;
@@ -89,313 +87,451 @@ std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double 
                                    || op == UvoOp::Power))
               || ((wholeToo || touches) && op == UvoOp::Gint);
     }
-    if (!any)
+    return any;
+}
+
+UvoExecArray part(const Written &w, int root)
+{
+    return w.code.slice(w.tree[size_t(root)].first, root);
+}
+
+double valueOf(const Written &w, const UvoExecArray &c, double x)
+{
+    return UvoEvaluator::evaluate(&c, x, UvoNoValue, w.constants, w.angleUnitsPerRadian);
+}
+
+bool readsY(const Written &w, int root)
+{
+    for (int j = w.tree[size_t(root)].first; j <= root; ++j)
+        if (w.code.at(j).opcode == UvoOp::Y)
+            return true;
+    return false;
+}
+
+// Whether the part is a line a x + b over the stretch: its values at
+// four places off any simple fraction of it agree with the line through
+// two of them to within their rounding.
+bool isLine(const Written &w, const UvoExecArray &c, double *a, double *b)
+{
+    const double *at = w.at;
+    double v[4];
+    double size = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        v[k] = valueOf(w, c, at[k]);
+        if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
+            return false;
+        size = std::max(size, std::fabs(v[k]));
+    }
+    *a = (v[3] - v[0]) / (at[3] - at[0]);
+    *b = v[0] - *a * at[0];
+    if (!(*a != 0.0) || !std::isfinite(*a))
+        return false;
+    const double within =
+        breaktuning::writtenLineWithin * (size + std::fabs(*a) * std::max(std::fabs(w.low), std::fabs(w.high)));
+    for (int k = 1; k < 3; ++k)
+        if (!(std::fabs(v[k] - (*a * at[k] + *b)) <= within))
+            return false;
+    return true;
+}
+
+// The first number, going the way the line's part rises, at which it
+// has reached `level`.
+double reaching(const Written &w, const UvoExecArray &c, double a, double b, double level)
+{
+    auto below = [&](double x) { return valueOf(w, c, x) < level; };
+    const double up = a > 0.0 ? HUGE_VAL : -HUGE_VAL;
+    // The line through values far from the place leaves it off by the
+    // rounding of those values: steps along the line from the part's own
+    // value there bring it to the last digits.
+    double p = (level - b) / a;
+    for (int k = 0; k < breaktuning::writtenTangentSteps; ++k) {
+        const double v = valueOf(w, c, p);
+        if (isUndefinedValue(v) || v == level)
+            break;
+        p -= (v - level) / a;
+    }
+    for (int k = 0; k < breaktuning::writtenLastDigits && below(p); ++k)
+        p = std::nextafter(p, up);
+    for (int k = 0; k < breaktuning::writtenLastDigits; ++k) {
+        const double q = std::nextafter(p, -up);
+        if (below(q))
+            break;
+        p = q;
+    }
+    return p;
+}
+
+// Whether the part is a parabola A u^2 + B u + C in u = x - middle:
+// through three of the four places, and through the fourth to within
+// the rounding of its terms. Looked at only where it is no line.
+bool isParabola(const Written &w, const UvoExecArray &c, double *A, double *B, double *C)
+{
+    const double middle = w.middle, far = w.far;
+    double u[4], v[4];
+    double size = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        u[k] = w.at[k] - middle;
+        v[k] = valueOf(w, c, w.at[k]);
+        if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
+            return false;
+        size = std::max(size, std::fabs(v[k]));
+    }
+    const double d1 = (v[1] - v[0]) / (u[1] - u[0]), d2 = (v[3] - v[1]) / (u[3] - u[1]);
+    *A = (d2 - d1) / (u[3] - u[0]);
+    *B = d1 - *A * (u[0] + u[1]);
+    *C = v[0] - (*A * u[0] + *B) * u[0];
+    if (!(*A != 0.0) || !std::isfinite(*A) || !std::isfinite(*B) || !std::isfinite(*C))
+        return false;
+    const double slope = std::fabs(2.0 * *A * middle) + std::fabs(*B);
+    const double within = breaktuning::writtenParabolaWithin * (size + slope * far + std::fabs(*A) * far * far);
+    return std::fabs(v[2] - ((*A * u[2] + *B) * u[2] + *C)) <= within;
+}
+
+// The exponent of the power at `root` where it is a fixed number, NaN
+// elsewhere.
+double fixedExponent(const Written &w, int root)
+{
+    const int e = w.tree[size_t(root)].right;
+    if (!readsY(w, e)) {
+        const UvoExecArray c = part(w, e);
+        const double e0 = valueOf(w, c, w.at[0]), e1 = valueOf(w, c, w.at[3]);
+        if (!isUndefinedValue(e0) && e0 == e1)
+            return e0;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// A parabola's zeros where it crosses 0, each brought to its last digits
+// along the tangent there.
+void addParabolaZeros(Written &w, const UvoExecArray &c, double A, double B, double C)
+{
+    const double disc = B * B - 4.0 * A * C;
+    if (disc > 0.0) {
+        const double q = -0.5 * (B + std::copysign(std::sqrt(disc), B));
+        for (const double r : {q / A, q != 0.0 ? C / q : 0.0}) {
+            const double x = w.middle + r, slope = 2.0 * A * r + B;
+            if (!(slope != 0.0) || !(x >= w.low && x <= w.high))
+                continue;
+            const double p = reaching(w, c, slope, -slope * x, 0.0);
+            if (p >= w.low && p <= w.high)
+                w.places.push_back({p, false});
+        }
+    }
+}
+
+// The zeros of the part at `root`, a line or a parabola, looked through
+// abs and sqrt, whose argument is 0 where they are, and through a power
+// to a fixed positive exponent: x^2 touches 0 without crossing it, so the
+// zero of its base is its own.
+void addZero(Written &w, int root)
+{
+    for (;;) {
+        if (readsY(w, root))
+            return;
+        if (w.code.at(root).opcode == UvoOp::Power && fixedExponent(w, root) > 0.0) {
+            root = w.tree[size_t(root)].left;
+            continue;
+        }
+        const UvoExecArray c = part(w, root);
+        double a = 0.0, b = 0.0;
+        if (isLine(w, c, &a, &b)) {
+            const double p = reaching(w, c, a, b, 0.0);
+            if (p >= w.low && p <= w.high)
+                w.places.push_back({p, false});
+            return;
+        }
+        // A parabola that crosses 0: a quadratic divisor whose two poles
+        // one sample can hold, beside a factor that hides them from the
+        // values (x^2 - 1 under a wave or e^x). Not abs or sqrt of one,
+        // which looks like it where it stays off 0.
+        const int op = w.code.at(root).opcode;
+        double A = 0.0, B = 0.0, C = 0.0;
+        if (op != UvoOp::Abs && op != UvoOp::Sqrt && isParabola(w, c, &A, &B, &C)) {
+            addParabolaZeros(w, c, A, B, C);
+            return;
+        }
+        if (op != UvoOp::Abs && op != UvoOp::Sqrt)
+            return;
+        root = w.tree[size_t(root)].right;
+    }
+}
+
+// The part at `root` as a line a x + b, where it is one.
+bool lineAt(const Written &w, int root, UvoExecArray *c, double *a, double *b)
+{
+    if (readsY(w, root))
+        return false;
+    *c = part(w, root);
+    return isLine(w, *c, a, b);
+}
+
+// Where a gint argument that is a line crosses whole numbers, where it
+// crosses at most `most` of them.
+void addWhole(Written &w, int root)
+{
+    UvoExecArray c;
+    double a = 0.0, b = 0.0;
+    if (!lineAt(w, root, &c, &a, &b))
+        return;
+    const double v0 = a * w.low + b, v1 = a * w.high + b;
+    const double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
+    if (!(to - from + 1.0 <= double(w.most)))
+        return;
+    for (double k = from; k <= to; ++k) {
+        const double p = reaching(w, c, a, b, k);
+        if (p >= w.low && p <= w.high)
+            w.places.push_back({p, true});
+    }
+}
+
+// A part without x: a number, its value read anywhere.
+bool constantOf(const Written &w, int root, double *value)
+{
+    for (int j = w.tree[size_t(root)].first; j <= root; ++j) {
+        const int op = w.code.at(j).opcode;
+        if (op == UvoOp::X || op == UvoOp::Y || op == UvoOp::T)
+            return false;
+    }
+    *value = valueOf(w, part(w, root), w.at[0]);
+    return !isUndefinedValue(*value) && std::isfinite(*value);
+}
+
+// A place where the gint argument c has its extreme, the whole number
+// `top`, brought to a number within a few last digits at which c is
+// that number: none where c stays short of it there.
+void addTouch(Written &w, const UvoExecArray &c, double p, double top)
+{
+    for (int k = 0; k <= 2 * breaktuning::touchLastDigits; ++k) {
+        double q = p;
+        for (int j = 0; j < (k + 1) / 2; ++j)
+            q = std::nextafter(q, k % 2 ? HUGE_VAL : -HUGE_VAL);
+        if (q >= w.low && q <= w.high && valueOf(w, c, q) == top) {
+            w.places.push_back({q, true, false, true});
+            return;
+        }
+    }
+}
+
+bool isTrig(const Written &w, int j)
+{
+    const int o = w.code.at(j).opcode;
+    return o == UvoOp::Sin || o == UvoOp::Cos || o == UvoOp::Tan;
+}
+
+bool looksLikeWave(const Written &w, int j)
+{
+    return isTrig(w, j)
+           || (w.code.at(j).opcode == UvoOp::Multiply
+               && (isTrig(w, w.tree[size_t(j)].left) || isTrig(w, w.tree[size_t(j)].right)));
+}
+
+// The part at `root` read as a wave k T(u) + m, where it is one. The shape
+// first, by the instructions alone: most divisors are no wave, and their
+// constants are never worked out.
+bool waveOf(const Written &w, int root, Wave *wave)
+{
+    double k = 1.0, m = 0.0, c = 0.0;
+    int t = root;
+    int op = w.code.at(t).opcode;
+    if (op == UvoOp::Add || op == UvoOp::Subtract) {
+        const int l = w.tree[size_t(t)].left, r = w.tree[size_t(t)].right;
+        if (looksLikeWave(w, r) && constantOf(w, l, &c)) {
+            m = c;
+            k = op == UvoOp::Subtract ? -1.0 : 1.0;
+            t = r;
+        } else if (looksLikeWave(w, l) && constantOf(w, r, &c)) {
+            m = op == UvoOp::Subtract ? -c : c;
+            t = l;
+        } else {
+            return false;
+        }
+        op = w.code.at(t).opcode;
+    } else if (!looksLikeWave(w, t)) {
+        return false;
+    }
+    if (op == UvoOp::Multiply) {
+        const int l = w.tree[size_t(t)].left, r = w.tree[size_t(t)].right;
+        if (constantOf(w, l, &c))
+            t = r;
+        else if (constantOf(w, r, &c))
+            t = l;
+        else
+            return false;
+        k *= c;
+        op = w.code.at(t).opcode;
+    }
+    *wave = {t, op, k, m};
+    return true;
+}
+
+// An angle in the angle's own units: whole where the unit is (360
+// degrees, 400 gradians), as the multiples of a half or a quarter of it
+// are.
+double inUnits(const Written &w, double radians)
+{
+    const double v = radians * w.angleUnitsPerRadian;
+    return std::fabs(v - std::round(v)) <= breaktuning::wholeAngleWithin * std::max(1.0, std::fabs(v)) ? std::round(v)
+                                                                                                      : v;
+}
+
+// The angles in the turn (half turn for tan) where T is `level`, in the
+// angle's own units; how many of them are distinct, one where the two are
+// one angle (cos x = 1, sin x = -1).
+int basesOf(const Written &w, int op, double level, double turn, double bases[2])
+{
+    if (op == UvoOp::Sin) {
+        bases[0] = inUnits(w, std::asin(level));
+        bases[1] = inUnits(w, M_PI - std::asin(level));
+    } else if (op == UvoOp::Cos) {
+        bases[0] = inUnits(w, std::acos(level));
+        bases[1] = -bases[0];
+    } else {
+        bases[0] = bases[1] = inUnits(w, std::atan(level));
+    }
+    return std::fabs(std::remainder(bases[1] - bases[0], turn)) > breaktuning::sameAngleWithin * turn ? 2 : 1;
+}
+
+// For one extreme of T (0 for the zeros, 1 and -1 for the tops and
+// bottoms that are whole numbers under gint), the places where the wave
+// is there. False where no other extreme is to be looked at either.
+bool addWaveLevel(Written &w, int root, const Wave &wave, const UvoExecArray &line, double a, double b,
+                  double extreme, bool touch)
+{
+    const int op = wave.op;
+    const double k = wave.k, m = wave.m;
+    if ((extreme == 0.0) == touch)
+        return true;
+    const double top = m + k * extreme;
+    if (touch && (op == UvoOp::Tan || top != std::round(top)))
+        return true;
+    const double level = touch ? extreme : -m / k;
+    if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
+        return false;
+    const double turn = inUnits(w, (op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
+    double bases[2];
+    const int distinct = basesOf(w, op, level, turn, bases);
+    const double u0 = std::min(a * w.low + b, a * w.high + b), u1 = std::max(a * w.low + b, a * w.high + b);
+    double count = 0.0;
+    for (int j = 0; j < distinct; ++j)
+        count += std::floor((u1 - bases[j]) / turn) - std::ceil((u0 - bases[j]) / turn) + 1.0;
+    if (!(count <= double(w.waveMost)))
+        return false;
+    for (int j = 0; j < distinct; ++j) {
+        const double base = bases[j];
+        for (double n = std::ceil((u0 - base) / turn); n <= std::floor((u1 - base) / turn); ++n) {
+            const double p = reaching(w, line, a, b, base + n * turn);
+            if (touch)
+                addTouch(w, part(w, root), p, top);
+            else if (p >= w.low && p <= w.high)
+                w.places.push_back({p, false, true});
+        }
+    }
+    return true;
+}
+
+// The zeros of a divisor k T(u) + m, T the sine, cosine or tangent of a
+// line u: where T(u) = -m/k, at most `waveMost` of them. With `touch`,
+// the extremes of such a gint argument (sine and cosine) where they are
+// whole numbers instead.
+void addWaveZeros(Written &w, int root, bool touch)
+{
+    Wave wave;
+    if (!waveOf(w, root, &wave))
+        return;
+    UvoExecArray line;
+    double a = 0.0, b = 0.0;
+    if (!isTrig(w, wave.t) || !(wave.k != 0.0) || !lineAt(w, w.tree[size_t(wave.t)].right, &line, &a, &b))
+        return;
+    for (const double extreme : {0.0, 1.0, -1.0})
+        if (!addWaveLevel(w, root, wave, line, a, b, extreme, touch))
+            return;
+}
+
+// Where a gint argument that is a wave or a parabola reaches a whole
+// number at its extreme.
+void addTouches(Written &w, int root)
+{
+    if (readsY(w, root))
+        return;
+    const size_t before = w.places.size();
+    addWaveZeros(w, root, true);
+    if (w.places.size() > before)
+        return;
+    const UvoExecArray c = part(w, root);
+    double A = 0.0, B = 0.0, C = 0.0;
+    if (!isParabola(w, c, &A, &B, &C))
+        return;
+    const double u = -B / (2.0 * A), top = C + B * u / 2.0, x = w.middle + u;
+    if (std::fabs(top - std::round(top)) <= breaktuning::wholeTopWithin * std::max(1.0, std::fabs(top)) && x >= w.low
+        && x <= w.high)
+        addTouch(w, c, x, std::round(top));
+}
+
+// The places the step at `i` can break at: the zeros of a divisor, of the
+// argument of a logarithm or sgn, of the base of a power to a fixed
+// negative exponent, and (with `wholeToo`) where a gint argument crosses
+// whole numbers.
+void addPlacesOfStep(Written &w, int i, bool wholeToo)
+{
+    const std::vector<Node> &tree = w.tree;
+    switch (w.code.at(i).opcode) {
+    case UvoOp::Divide:
+        addZero(w, tree[size_t(i)].right);
+        if (w.waveMost > 0)
+            addWaveZeros(w, tree[size_t(i)].right);
+        break;
+    case UvoOp::Ln:
+    case UvoOp::Log:
+    case UvoOp::Sgn:
+        addZero(w, tree[size_t(i)].right);
+        break;
+    case UvoOp::Power: {
+        if (fixedExponent(w, i) < 0.0)
+            addZero(w, tree[size_t(i)].left);
+        break;
+    }
+    case UvoOp::Gint:
+        if (wholeToo)
+            addWhole(w, tree[size_t(i)].right);
+        break;
+    default:
+        break;
+    }
+}
+
+void putInOrder(std::vector<Place> &places)
+{
+    std::sort(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x < q.x; });
+    places.erase(std::unique(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x == q.x; }),
+                 places.end());
+}
+
+std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
+                                   const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost,
+                                   bool touches)
+{
+    std::vector<Place> places;
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty())
+        return places;
+    if (!hasStepsLookedAt(code, wholeToo, touches))
         return places;
     const std::vector<Node> tree = treeOf(code);
     if (tree.empty())
         return places;
-    auto part = [&](int root) { return code.slice(tree[size_t(root)].first, root); };
-    auto valueOf = [&](const UvoExecArray &c, double x) {
-        return UvoEvaluator::evaluate(&c, x, UvoNoValue, constants, angleUnitsPerRadian);
-    };
-    auto readsY = [&](int root) {
-        for (int j = tree[size_t(root)].first; j <= root; ++j)
-            if (code.at(j).opcode == UvoOp::Y)
-                return true;
-        return false;
-    };
-    // Whether the part is a line a x + b over the stretch: its values at
-    // four places off any simple fraction of it agree with the line
-    // through two of them to within their rounding.
-    const double at[4] = {low + (high - low) * 0.0917, low + (high - low) * 0.3141, low + (high - low) * 0.6733,
-                          low + (high - low) * 0.9277};
-    auto line = [&](const UvoExecArray &c, double *a, double *b) {
-        double v[4];
-        double size = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            v[k] = valueOf(c, at[k]);
-            if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
-                return false;
-            size = std::max(size, std::fabs(v[k]));
-        }
-        *a = (v[3] - v[0]) / (at[3] - at[0]);
-        *b = v[0] - *a * at[0];
-        if (!(*a != 0.0) || !std::isfinite(*a))
-            return false;
-        const double within = 1e-10 * (size + std::fabs(*a) * std::max(std::fabs(low), std::fabs(high)));
-        for (int k = 1; k < 3; ++k)
-            if (!(std::fabs(v[k] - (*a * at[k] + *b)) <= within))
-                return false;
-        return true;
-    };
-    // The first number, going the way the line's part rises, at which it
-    // has reached `level`.
-    auto reaching = [&](const UvoExecArray &c, double a, double b, double level) {
-        auto below = [&](double x) { return valueOf(c, x) < level; };
-        const double up = a > 0.0 ? HUGE_VAL : -HUGE_VAL;
-        // The line through values far from the place leaves it off by the
-        // rounding of those values (1e-11 in a view of 200000): two steps
-        // along the line from the part's own value there bring it to the
-        // last digits.
-        double p = (level - b) / a;
-        for (int k = 0; k < 2; ++k) {
-            const double v = valueOf(c, p);
-            if (isUndefinedValue(v) || v == level)
-                break;
-            p -= (v - level) / a;
-        }
-        for (int k = 0; k < 4 && below(p); ++k)
-            p = std::nextafter(p, up);
-        for (int k = 0; k < 4; ++k) {
-            const double q = std::nextafter(p, -up);
-            if (below(q))
-                break;
-            p = q;
-        }
-        return p;
-    };
-    // Whether the part is a parabola A u^2 + B u + C in u = x - middle:
-    // through three of the four places, and through the fourth to within
-    // the rounding of its terms. Looked at only where it is no line.
-    const double middle = 0.5 * (low + high), far = std::max(std::fabs(low), std::fabs(high));
-    auto parabola = [&](const UvoExecArray &c, double *A, double *B, double *C) {
-        double u[4], v[4];
-        double size = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            u[k] = at[k] - middle;
-            v[k] = valueOf(c, at[k]);
-            if (isUndefinedValue(v[k]) || !std::isfinite(v[k]))
-                return false;
-            size = std::max(size, std::fabs(v[k]));
-        }
-        const double d1 = (v[1] - v[0]) / (u[1] - u[0]), d2 = (v[3] - v[1]) / (u[3] - u[1]);
-        *A = (d2 - d1) / (u[3] - u[0]);
-        *B = d1 - *A * (u[0] + u[1]);
-        *C = v[0] - (*A * u[0] + *B) * u[0];
-        if (!(*A != 0.0) || !std::isfinite(*A) || !std::isfinite(*B) || !std::isfinite(*C))
-            return false;
-        const double slope = std::fabs(2.0 * *A * middle) + std::fabs(*B);
-        const double within = 1e-10 * (size + slope * far + std::fabs(*A) * far * far);
-        return std::fabs(v[2] - ((*A * u[2] + *B) * u[2] + *C)) <= within;
-    };
-    // The exponent of the power at `root` where it is a fixed number, NaN
-    // elsewhere.
-    auto fixedExponent = [&](int root) {
-        const int e = tree[size_t(root)].right;
-        if (!readsY(e)) {
-            const UvoExecArray c = part(e);
-            const double e0 = valueOf(c, at[0]), e1 = valueOf(c, at[3]);
-            if (!isUndefinedValue(e0) && e0 == e1)
-                return e0;
-        }
-        return std::numeric_limits<double>::quiet_NaN();
-    };
-    auto addZero = [&](int root) {
-        // Through abs and sqrt, whose argument is 0 where they are, and
-        // through a power to a fixed positive exponent: x^2 touches 0
-        // without crossing it, so the zero of its base is its own.
-        for (;;) {
-            if (readsY(root))
-                return;
-            if (code.at(root).opcode == UvoOp::Power && fixedExponent(root) > 0.0) {
-                root = tree[size_t(root)].left;
-                continue;
-            }
-            const UvoExecArray c = part(root);
-            double a = 0.0, b = 0.0;
-            if (line(c, &a, &b)) {
-                const double p = reaching(c, a, b, 0.0);
-                if (p >= low && p <= high)
-                    places.push_back({p, false});
-                return;
-            }
-            // A parabola's zeros where it crosses 0 (x^2 - 1 under a
-            // wave or e^x, whose poles at -1 and 1 one sample can hold),
-            // each brought to its last digits along the tangent there. Not
-            // abs or sqrt of one, which looks like it where it stays off 0.
-            const int op = code.at(root).opcode;
-            double A = 0.0, B = 0.0, C = 0.0;
-            if (op != UvoOp::Abs && op != UvoOp::Sqrt && parabola(c, &A, &B, &C)) {
-                const double disc = B * B - 4.0 * A * C;
-                if (disc > 0.0) {
-                    const double q = -0.5 * (B + std::copysign(std::sqrt(disc), B));
-                    for (const double r : {q / A, q != 0.0 ? C / q : 0.0}) {
-                        const double x = middle + r, slope = 2.0 * A * r + B;
-                        if (!(slope != 0.0) || !(x >= low && x <= high))
-                            continue;
-                        const double p = reaching(c, slope, -slope * x, 0.0);
-                        if (p >= low && p <= high)
-                            places.push_back({p, false});
-                    }
-                }
-                return;
-            }
-            if (op != UvoOp::Abs && op != UvoOp::Sqrt)
-                return;
-            root = tree[size_t(root)].right;
-        }
-    };
-    // The part at `root` as a line a x + b, where it is one.
-    auto lineAt = [&](int root, UvoExecArray *c, double *a, double *b) {
-        if (readsY(root))
-            return false;
-        *c = part(root);
-        return line(*c, a, b);
-    };
-    auto addWhole = [&](int root) {
-        UvoExecArray c;
-        double a = 0.0, b = 0.0;
-        if (!lineAt(root, &c, &a, &b))
-            return;
-        const double v0 = a * low + b, v1 = a * high + b;
-        const double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
-        if (!(to - from + 1.0 <= double(most)))
-            return;
-        for (double k = from; k <= to; ++k) {
-            const double p = reaching(c, a, b, k);
-            if (p >= low && p <= high)
-                places.push_back({p, true});
-        }
-    };
-    // A part without x: a number, its value read anywhere.
-    auto constantOf = [&](int root, double *value) {
-        for (int j = tree[size_t(root)].first; j <= root; ++j) {
-            const int op = code.at(j).opcode;
-            if (op == UvoOp::X || op == UvoOp::Y || op == UvoOp::T)
-                return false;
-        }
-        *value = valueOf(part(root), at[0]);
-        return !isUndefinedValue(*value) && std::isfinite(*value);
-    };
-    // A place where the gint argument c has its extreme, the whole number
-    // `top`, brought to a number within four last digits at which c is
-    // that number: none where c stays short of it there.
-    auto addTouch = [&](const UvoExecArray &c, double p, double top) {
-        for (int k = 0; k <= 8; ++k) {
-            double q = p;
-            for (int j = 0; j < (k + 1) / 2; ++j)
-                q = std::nextafter(q, k % 2 ? HUGE_VAL : -HUGE_VAL);
-            if (q >= low && q <= high && valueOf(c, q) == top) {
-                places.push_back({q, true, false, true});
-                return;
-            }
-        }
-    };
-    // The zeros of a divisor k T(u) + m, T the sine, cosine or tangent of a
-    // line u: where T(u) = -m/k, at most `waveMost` of them. With `touch`,
-    // the extremes of such a gint argument (sine and cosine) where they are
-    // whole numbers instead.
-    auto addWaveZeros = [&](int root, bool touch = false) {
-        double k = 1.0, m = 0.0, c = 0.0;
-        int t = root;
-        int op = code.at(t).opcode;
-        // The shape first, by the instructions alone: most divisors are no
-        // wave, and their constants are never worked out.
-        auto trig = [&](int j) {
-            const int o = code.at(j).opcode;
-            return o == UvoOp::Sin || o == UvoOp::Cos || o == UvoOp::Tan;
-        };
-        auto wave = [&](int j) {
-            return trig(j)
-                   || (code.at(j).opcode == UvoOp::Multiply && (trig(tree[size_t(j)].left) || trig(tree[size_t(j)].right)));
-        };
-        if (op == UvoOp::Add || op == UvoOp::Subtract) {
-            const int l = tree[size_t(t)].left, r = tree[size_t(t)].right;
-            if (wave(r) && constantOf(l, &c)) {
-                m = c;
-                k = op == UvoOp::Subtract ? -1.0 : 1.0;
-                t = r;
-            } else if (wave(l) && constantOf(r, &c)) {
-                m = op == UvoOp::Subtract ? -c : c;
-                t = l;
-            } else {
-                return;
-            }
-            op = code.at(t).opcode;
-        } else if (!wave(t)) {
-            return;
-        }
-        if (op == UvoOp::Multiply) {
-            const int l = tree[size_t(t)].left, r = tree[size_t(t)].right;
-            if (constantOf(l, &c))
-                t = r;
-            else if (constantOf(r, &c))
-                t = l;
-            else
-                return;
-            k *= c;
-            op = code.at(t).opcode;
-        }
-        UvoExecArray line_;
-        double a = 0.0, b = 0.0;
-        if (!trig(t) || !(k != 0.0) || !lineAt(tree[size_t(t)].right, &line_, &a, &b))
-            return;
-        for (const double extreme : {0.0, 1.0, -1.0}) {
-        // The zeros, or the tops and bottoms that are whole numbers.
-        if ((extreme == 0.0) == touch)
-            continue;
-        const double top = m + k * extreme;
-        if (touch && (op == UvoOp::Tan || top != std::round(top)))
-            continue;
-        const double level = touch ? extreme : -m / k;
-        if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
-            return;
-        // The angles in the turn (half turn for tan) where T is the level,
-        // and the turn, in the angle's own units: whole where the unit is
-        // (360 degrees, 400 gradians), as the multiples of a half or a
-        // quarter of it are.
-        auto inUnits = [&](double radians) {
-            const double v = radians * angleUnitsPerRadian;
-            return std::fabs(v - std::round(v)) <= 1e-9 * std::max(1.0, std::fabs(v)) ? std::round(v) : v;
-        };
-        const double turn = inUnits((op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
-        double bases[2];
-        if (op == UvoOp::Sin) {
-            bases[0] = inUnits(std::asin(level));
-            bases[1] = inUnits(M_PI - std::asin(level));
-        } else if (op == UvoOp::Cos) {
-            bases[0] = inUnits(std::acos(level));
-            bases[1] = -bases[0];
-        } else {
-            bases[0] = bases[1] = inUnits(std::atan(level));
-        }
-        // One base where the two are one angle (cos x = 1, sin x = -1).
-        const int distinct = std::fabs(std::remainder(bases[1] - bases[0], turn)) > 1e-12 * turn ? 2 : 1;
-        const double u0 = std::min(a * low + b, a * high + b), u1 = std::max(a * low + b, a * high + b);
-        double count = 0.0;
-        for (int j = 0; j < distinct; ++j)
-            count += std::floor((u1 - bases[j]) / turn) - std::ceil((u0 - bases[j]) / turn) + 1.0;
-        if (!(count <= double(waveMost)))
-            return;
-        for (int j = 0; j < distinct; ++j) {
-            const double base = bases[j];
-            for (double n = std::ceil((u0 - base) / turn); n <= std::floor((u1 - base) / turn); ++n) {
-                const double p = reaching(line_, a, b, base + n * turn);
-                if (touch)
-                    addTouch(part(root), p, top);
-                else if (p >= low && p <= high)
-                    places.push_back({p, false, true});
-            }
-        }
-        }
-    };
-    // Where a gint argument that is a wave or a parabola reaches a whole
-    // number at its extreme.
-    auto addTouches = [&](int root) {
-        if (readsY(root))
-            return;
-        const size_t before = places.size();
-        addWaveZeros(root, true);
-        if (places.size() > before)
-            return;
-        const UvoExecArray c = part(root);
-        double A = 0.0, B = 0.0, C = 0.0;
-        if (!parabola(c, &A, &B, &C))
-            return;
-        const double u = -B / (2.0 * A), top = C + B * u / 2.0, x = middle + u;
-        if (std::fabs(top - std::round(top)) <= 1e-9 * std::max(1.0, std::fabs(top)) && x >= low && x <= high)
-            addTouch(c, x, std::round(top));
-    };
+    const double *tryAt = breaktuning::writtenTryAt;
+    Written w{code,
+              tree,
+              constants,
+              angleUnitsPerRadian,
+              low,
+              high,
+              {low + (high - low) * tryAt[0], low + (high - low) * tryAt[1], low + (high - low) * tryAt[2],
+               low + (high - low) * tryAt[3]},
+              0.5 * (low + high),
+              std::max(std::fabs(low), std::fabs(high)),
+              most,
+              waveMost,
+              places};
     for (int i = 0; i < code.size(); ++i) {
         const int op = code.at(i).opcode;
         if (op == UvoOp::End)
@@ -404,53 +540,28 @@ std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double 
             continue;
         if (touches) {
             if (op == UvoOp::Gint)
-                addTouches(tree[size_t(i)].right);
+                addTouches(w, tree[size_t(i)].right);
             continue;
         }
-        switch (op) {
-        case UvoOp::Divide:
-            addZero(tree[size_t(i)].right);
-            if (waveMost > 0)
-                addWaveZeros(tree[size_t(i)].right);
-            break;
-        case UvoOp::Ln:
-        case UvoOp::Log:
-        case UvoOp::Sgn:
-            addZero(tree[size_t(i)].right);
-            break;
-        case UvoOp::Power: {
-            // The base, where the exponent is a fixed negative number.
-            if (fixedExponent(i) < 0.0)
-                addZero(tree[size_t(i)].left);
-            break;
-        }
-        case UvoOp::Gint:
-            if (wholeToo)
-                addWhole(tree[size_t(i)].right);
-            break;
-        default:
-            break;
-        }
+        addPlacesOfStep(w, i, wholeToo);
     }
-    std::sort(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x < q.x; });
-    places.erase(std::unique(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x == q.x; }),
-                 places.end());
+    putInOrder(places);
     return places;
 }
 
-} // namespace
+} // namespace rules
 
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
                             const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
 {
-    return placesOrTouches(code, low, high, most, wholeToo, constants, angleUnitsPerRadian, waveMost, false);
+    return rules::placesOrTouches(code, low, high, most, wholeToo, constants, angleUnitsPerRadian, waveMost, false);
 }
 
 std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
                              const UvoConstantValues *constants, double angleUnitsPerRadian)
 {
     std::vector<Place> places =
-        placesOrTouches(code, low, high, most, false, constants, angleUnitsPerRadian, most, true);
+        rules::placesOrTouches(code, low, high, most, false, constants, angleUnitsPerRadian, most, true);
     if (qsizetype(places.size()) > qsizetype(most))
         places.clear();
     return places;

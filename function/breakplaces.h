@@ -1,4 +1,6 @@
 #pragma once
+#include "function/breaktuning.h"
+
 #include <cmath>
 #include <vector>
 
@@ -18,7 +20,9 @@ class UvoConstantValues;
 // a steep curve over one sample's step). An argument that is no line is
 // left to the searches on the values. The places are candidates only: the
 // searches tell at each whether the curve has a pole, a jump, a hole or
-// nothing there.
+// nothing there. They serve the first two stages of the outline: the
+// sampling samples at them, and closing in on breaks looks at each; the
+// drawing asks for the touches of gint, and both thin them per column.
 namespace breakplaces {
 
 // How many values an instruction takes from the stack: 0 for a value, 1
@@ -54,8 +58,9 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
 std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
                              const UvoConstantValues *constants, double angleUnitsPerRadian);
 
-// More places than this in one pixel column are looked at per column.
-constexpr int densePerColumn = 4;
+// More places than this in one pixel column are looked at per column
+// (named with the other numbers that tune the search).
+using breaktuning::densePerColumn;
 
 // Where a pixel column (`width` wide, counted from `from`) holds more than
 // `most` of the places, in order, only the first and the last in it stay:

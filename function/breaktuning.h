@@ -21,6 +21,85 @@ namespace breaktuning {
 // Places where the written code can break (breakplaces.cpp) and the
 // rounding at a crossing (roundingcrossing.h, inflectionlean.h)
 
+// More places than this in one pixel column are looked at per column: the
+// first and the last in it stay (a divisor with many zeros to a column,
+// 1/sin(100x) in a view 20000 wide).
+inline constexpr int densePerColumn = 4;
+
+// Where a part of the written code is tried as a line or a parabola, as
+// fractions of the stretch from its low end: off any simple fraction of
+// it, so that no period of a wave or step in the part lines up with them.
+inline constexpr double writtenTryAt[4] = {0.0917, 0.3141, 0.6733, 0.9277};
+// How far a part's values at the middle tries may lie off the line through
+// the outer two, relative to their size and the line's rise over the
+// stretch, and the part still be a line a x + b.
+inline constexpr double writtenLineWithin = 1e-10;
+// The same for a parabola through three tries, off at the fourth, relative
+// to the values and the sizes of its terms.
+inline constexpr double writtenParabolaWithin = 1e-10;
+// Steps along the line from the part's own value that bring a reckoned
+// place to the last digits (the line through far values leaves it off by
+// their rounding, 1e-11 in a view 200000 wide).
+inline constexpr int writtenTangentSteps = 2;
+// Last digits a place is moved at most each way to where the part has just
+// reached its level.
+inline constexpr int writtenLastDigits = 4;
+// Last digits looked at each way about where a gint argument tops out, for
+// the number at which it is the whole number (the shape: a wave or a
+// parabola under gint whose top is a whole number, gint(2sin(x))).
+inline constexpr int touchLastDigits = 4;
+// How near a whole number an angle in the unit's own measure counts as it
+// (360 degrees, 400 gradians), relative to its size, for the zeros of a
+// divisor k sin(u) + m in degrees or gradians, which lie on whole angles
+// (e^(x/60)/(1-cos x)).
+inline constexpr double wholeAngleWithin = 1e-9;
+// Two angles of one level closer than this fraction of a turn are one
+// (cos x = 1, sin x = -1), so that their zeros come once.
+inline constexpr double sameAngleWithin = 1e-12;
+// How near a whole number the top of a parabola under gint counts as it,
+// relative to its size.
+inline constexpr double wholeTopWithin = 1e-9;
+
+// The most decimals a short decimal standing for a place may have.
+inline constexpr int shortDecimalMost = 17;
+// A flat root of odd order across the rounding (its terms cancel, as in
+// (x+1)^3 (x-1) written out, near -1): the values on the stretch of
+// rounding, and at its middle, are at most this fraction of those at the
+// reach (beside a jump across the target one of them is not).
+inline constexpr double roundingStretchSmall = 1e-3;
+// A side has settled where its values have come down to at most this
+// fraction of those at the reach.
+inline constexpr double roundingSettledDown = 0.5;
+// A stretch of rounding is at most the shorter reach over this (the values
+// settle far out where the curve only comes down toward some other place).
+inline constexpr double roundingStretchInReach = 4.0;
+// How far out from the stretch's middle, in widths of the stretch, the
+// level v is read at which the root is the middle of the two sides.
+inline constexpr double roundingLevelOut = 8.0;
+// Halvings of the distance to that level on each side, at most.
+inline constexpr int roundingLevelHalvings = 60;
+// A short decimal stands for the root where it lies within the stretch's
+// width over this of it.
+inline constexpr double roundingDecimalInStretch = 64.0;
+
+// An inflection found on a step h is told again on a step this many times
+// finer (the second difference on h leans off the curve's own bend by its
+// fourth derivative times h^2: a polynomial whose turns all lie within one
+// pixel).
+inline constexpr double leanFiner = 1024.0;
+// And once more on a step this many times finer still (finer yet, the
+// rounding of terms that cancel moves the place more than the lean).
+inline constexpr double leanFinest = 32.0;
+// The bend on the finer step counts at the place where it is above this
+// fraction of the sizes of the three values.
+inline constexpr double leanBendHere = 1e-6;
+// And out from the place where it is above this fraction of them (beside
+// a root of tan in degrees the values' own rounding swings the finer
+// differences).
+inline constexpr double leanBendOut = 1e-11;
+// The change of the finer bend is looked for out to this many steps h.
+inline constexpr double leanReachSteps = 4.0;
+
 // (end of the written places section)
 
 

@@ -4,9 +4,14 @@
 // and sqrt), and the whole-number crossings of gint's argument, exact to
 // the last digit, and nothing for an argument that is no line. And the
 // sign of a value too large for a number, read from the same code where
-// the evaluator gives it no value.
+// the evaluator gives it no value. And the rules of that search, and of
+// the crossing across rounding and an inflection's finer step, each tried
+// alone.
 #include "common/uvotest.h"
 #include "function/breakplaces.h"
+#include "function/breakplacesrules.h"
+#include "function/inflectionlean.h"
+#include "function/roundingcrossing.h"
 #include "function/overflowsides.h"
 #include "function/uvoconstantset.h"
 #include "testfunctions.h"
@@ -41,6 +46,9 @@ private slots:
     void touches();
     void overflowSigns_data();
     void overflowSigns();
+    void lineAndParabolaRules();
+    void waveRules();
+    void roundingAndLeanRules();
 };
 
 void TestBreakPlaces::places_data()
@@ -189,6 +197,158 @@ void TestBreakPlaces::overflowSigns()
     QVERIFY(c.ok());
     for (const double units : {1.0, 180.0 / M_PI, 200.0 / M_PI})
         QCOMPARE(overflowsides::signAt(c.f.sections[0], x, &c.constants, units), sign);
+}
+
+namespace {
+
+// The code of a compiled text read as a tree over [low, high], and the
+// root of the first operand of the step `op` (its divisor for a division).
+struct Read
+{
+    const Compiled &c;
+    std::vector<breakplaces::rules::Node> tree;
+    std::vector<breakplaces::Place> places;
+    breakplaces::rules::Written w;
+    Read(const Compiled &compiled, double low, double high, double unitsPerRadian)
+        : c(compiled),
+          tree(breakplaces::rules::treeOf(c.f.sections[0])),
+          w{c.f.sections[0],
+            tree,
+            &c.constants,
+            unitsPerRadian,
+            low,
+            high,
+            {low + (high - low) * breaktuning::writtenTryAt[0], low + (high - low) * breaktuning::writtenTryAt[1],
+             low + (high - low) * breaktuning::writtenTryAt[2], low + (high - low) * breaktuning::writtenTryAt[3]},
+            0.5 * (low + high),
+            std::max(std::fabs(low), std::fabs(high)),
+            100,
+            100,
+            places}
+    {
+    }
+    int divisor() const
+    {
+        for (int i = 0; i < c.f.sections[0].size(); ++i)
+            if (c.f.sections[0].at(i).opcode == UvoOp::Divide)
+                return tree[size_t(i)].right;
+        return -1;
+    }
+};
+
+} // namespace
+
+void TestBreakPlaces::lineAndParabolaRules()
+{
+    using namespace breakplaces::rules;
+    // A divisor 2x - 3 is a line, no parabola first: its zero and where it
+    // reaches 1 are the numbers themselves.
+    {
+        const Compiled c("y=1/(2x-3)");
+        QVERIFY(c.ok());
+        Read r(c, -10.0, 10.0, 1.0);
+        QVERIFY(!r.tree.empty() && r.divisor() >= 0);
+        const UvoExecArray d = part(r.w, r.divisor());
+        double a = 0.0, b = 0.0;
+        QVERIFY(isLine(r.w, d, &a, &b));
+        QVERIFY(std::fabs(a - 2.0) <= 1e-14 && std::fabs(b + 3.0) <= 1e-13);
+        QCOMPARE(reaching(r.w, d, a, b, 0.0), 1.5);
+        QCOMPARE(reaching(r.w, d, a, b, 1.0), 2.0);
+        // A line falling: the first number past the level going down.
+        QCOMPARE(reaching(r.w, d, -a, -b, 0.0), 1.5);
+    }
+    // x^2 - 1 is no line but a parabola in x - middle, whose zeros are
+    // its own places; x^3 - x is neither.
+    {
+        const Compiled c("y=1/(x^2-1)");
+        QVERIFY(c.ok());
+        Read r(c, -3.0, 5.0, 1.0);
+        const UvoExecArray d = part(r.w, r.divisor());
+        double a = 0.0, b = 0.0, A = 0.0, B = 0.0, C = 0.0;
+        QVERIFY(!isLine(r.w, d, &a, &b));
+        QVERIFY(isParabola(r.w, d, &A, &B, &C));
+        // u = x - 1: u^2 + 2u.
+        QVERIFY(std::fabs(A - 1.0) <= 1e-12 && std::fabs(B - 2.0) <= 1e-12 && std::fabs(C) <= 1e-12);
+        addParabolaZeros(r.w, d, A, B, C);
+        putInOrder(r.places);
+        QCOMPARE(int(r.places.size()), 2);
+        QCOMPARE(r.places[0].x, -1.0);
+        QCOMPARE(r.places[1].x, 1.0);
+    }
+    {
+        const Compiled c("y=1/(x^3-x)");
+        QVERIFY(c.ok());
+        Read r(c, -10.0, 10.0, 1.0);
+        const UvoExecArray d = part(r.w, r.divisor());
+        double a = 0.0, b = 0.0, A = 0.0, B = 0.0, C = 0.0;
+        QVERIFY(!isLine(r.w, d, &a, &b));
+        QVERIFY(!isParabola(r.w, d, &A, &B, &C));
+    }
+}
+
+void TestBreakPlaces::waveRules()
+{
+    using namespace breakplaces::rules;
+    // 2 sin(x) - 1 in degrees: a wave with k 2 and m -1, whose level 1/2
+    // the sine has at 30 and 150 degrees of each whole turn.
+    const double degrees = 180.0 / M_PI;
+    const Compiled c("y=1/(2sin(x)-1)");
+    QVERIFY(c.ok());
+    Read r(c, -10.0, 400.0, degrees);
+    Wave wave;
+    QVERIFY(waveOf(r.w, r.divisor(), &wave));
+    QCOMPARE(wave.op, int(UvoOp::Sin));
+    QCOMPARE(wave.k, 2.0);
+    QCOMPARE(wave.m, -1.0);
+    const double turn = inUnits(r.w, 2.0 * M_PI);
+    QCOMPARE(turn, 360.0);
+    double bases[2];
+    QCOMPARE(basesOf(r.w, UvoOp::Sin, 0.5, turn, bases), 2);
+    QCOMPARE(bases[0], 30.0);
+    QCOMPARE(bases[1], 150.0);
+    // cos x = 1 and sin x = -1 have one angle a turn.
+    QCOMPARE(basesOf(r.w, UvoOp::Cos, 1.0, turn, bases), 1);
+    QCOMPARE(basesOf(r.w, UvoOp::Sin, -1.0, turn, bases), 1);
+    QCOMPARE(bases[0], -90.0);
+    addWaveZeros(r.w, r.divisor());
+    putInOrder(r.places);
+    QList<double> got;
+    for (const breakplaces::Place &p : r.places) {
+        QVERIFY(p.wave && !p.whole);
+        got.append(p.x);
+    }
+    QCOMPARE(got, (QList<double>{30.0, 150.0, 390.0}));
+    // A divisor that is no wave is told by its instructions alone.
+    const Compiled line("y=1/(2x-1)");
+    Read l(line, -10.0, 10.0, degrees);
+    QVERIFY(!waveOf(l.w, l.divisor(), &wave));
+}
+
+void TestBreakPlaces::roundingAndLeanRules()
+{
+    using namespace roundingcrossing::detail;
+    // The side of a flat root of odd order settles all the way in, where
+    // its values come down; that of a jump across the target keeps its
+    // size and settles nowhere.
+    auto cubic = [](double x) { return x * x * x; };
+    int settled = 0;
+    const double end = settledEnd(cubic, 0.0, 1e-6, 1.0, 1.0, &settled);
+    QCOMPARE(settled, 1);
+    QVERIFY2(end > 1e-6 && end < 2e-6, qPrintable(QString::number(end, 'g', 17)));
+    QCOMPARE(side(cubic, 0.0, -1.0), -1);
+    auto jump = [](double x) { return x < 0.0 ? -1.0 : 1.0; };
+    QVERIFY(std::isnan(settledEnd(jump, 0.0, 0.0, 1.0, 1.0, &settled)));
+    // The place a value off the target on each side, halved down.
+    auto line = [](double x) { return 3.0 * x; };
+    QVERIFY(std::fabs(levelAt(line, 0.0, 0.0, 1.0, 0.75, 1.0) - 0.25) <= 1e-15);
+    QVERIFY(std::fabs(levelAt(line, 0.0, 0.0, 1.0, 0.75, -1.0) + 0.25) <= 1e-15);
+    // The bend's sign: up right of an inflection at 0, down left of it,
+    // none where a value is missing or the bend is lost in the values.
+    auto defined = [](double v) { return std::isfinite(v); };
+    QCOMPARE(inflectionlean::detail::bendAt(cubic, defined, 1.0, 1e-3, 0.0), 1);
+    QCOMPARE(inflectionlean::detail::bendAt(cubic, defined, -1.0, 1e-3, 0.0), -1);
+    QCOMPARE(inflectionlean::detail::bendSign(defined, 1.0, HUGE_VAL, 1.0, 1e-3, 1e-11, 0.0), 0);
+    QCOMPARE(inflectionlean::detail::bendAt(cubic, defined, 1e5, 1e-3, 0.0), 0);
 }
 
 UVO_TEST_MAIN(TestBreakPlaces)
