@@ -39,11 +39,10 @@ auto valueFunction(const EndProbe &probe)
     return [&probe](double p) { return valueAt(probe, p); };
 }
 
-// Where a sample without value lies on a lone place without value (a hole
-// on a sample, ln(x)/(x^2-1) at 1), with a sample without value beyond it:
-// the place a millionth of their step beyond the hole, with a value there;
-// NaN where there is none. The values from the hole up to that sample are
-// missed by the samples.
+// Where a sample without value lies on a hole (ln(x)/(x^2-1) at 1), with a
+// sample without value beyond it: the place a millionth of their step
+// beyond the hole, with a value there; NaN where there is none. The values
+// from the hole up to that sample are missed by the samples.
 template<typename Value>
 double besideHole(const UvoCurveSample &hole, const UvoCurveSample &beyond, Value valueAt)
 {
@@ -149,8 +148,8 @@ bool runsOffAtEnd(const EndProbe &probe, const EndPair &pair)
 }
 
 // The halving can meet a lone place without value on its way to the sample
-// without value (a pole halfway to a hole on a sample,
-// ((x+3)(x-1))/((x+3)(x+4)) at -4): the values go on beyond it up to the
+// without value, a pole halfway to a hole on a sample
+// (((x+3)(x-1))/((x+3)(x+4)) at -4): the values go on beyond it up to the
 // sample, and a place among them is brought in as a sample, as beside a
 // hole on a sample. That place, or NaN.
 double beyondLonePlace(const EndProbe &probe, double u, double sample)
@@ -162,8 +161,8 @@ double beyondLonePlace(const EndProbe &probe, double u, double sample)
 }
 
 // Halvings that end inside the view short of an end where the value runs
-// off toward it stop far from the edge (a logarithm at 0 is -70 after them
-// and reaches -100 only e^-100 from 0): the halving goes on until the value
+// off toward it stop far from the edge (ln(x) at 0 is -70 after them and
+// reaches -100 only e^-100 from 0): the halving goes on until the value
 // leaves the view, and the curve ends on the edge there. So do those short
 // of an end where the curve falls or climbs steeply to a value of its own
 // (x^(x^0.1) is 0.47 at 5.6e-18 and 1 at 0), and the fall is drawn up to
@@ -194,10 +193,11 @@ void runOnToEdge(const EndProbe &probe, EndPair &pair)
     pair.end = pointAt(probe, a);
 }
 
-// Beyond opposite edges of the view at the sample and at a pole: the side
-// crosses the whole view between them, within a sample's step (1/cos(x/2)
-// left of 180 degrees in a view of 36 to 2916). A place inside the view is
-// found by halving, and the curve runs through it from edge to edge.
+// A side of a pole that lies beyond opposite edges of the view at the
+// sample and at the pole crosses the whole view between them, within a
+// sample's step (1/cos(x/2) left of 180 degrees in a view of 36 to 2916). A
+// place inside the view is found by halving, and the curve runs through it
+// from edge to edge.
 void crossWholeView(const EndProbe &probe, const EndPair &pair, int fromSide, EndPass &pass)
 {
     double lo = pair.start, hi = pair.a;
@@ -220,10 +220,10 @@ void crossWholeView(const EndProbe &probe, const EndPair &pair, int fromSide, En
     }
 }
 
-// An end outside the view where the curve runs off toward a pole (a pole
-// that falls on a sample whose neighbours lie far inside the view): the
-// curve is sampled toward it at halving distances until it leaves the
-// view, where it gets a sample on the edge.
+// An end outside the view where the curve runs off toward a pole that
+// falls on a sample whose neighbours lie far inside the view (1/(x-3000)^2
+// at 3000 in a view of +-10000): the curve is sampled toward it at halving
+// distances until it leaves the view, where it gets a sample on the edge.
 void sampleTowardPole(const EndProbe &probe, const EndPair &pair, EndPass &pass)
 {
     pass.toward.clear();
@@ -257,9 +257,9 @@ void closeInOutside(const EndProbe &probe, EndPair &pair, EndPass &pass)
 {
     const int fromSide = probe.planar ? 0 : sideBeyond(probe.values, pair.from.point.y);
     // The run is looked at from the end itself: where the halvings stopped
-    // short of it (a logarithm's pole between wide samples, ln(x-1)
-    // between 0.5 and 400.5 stops 4e-13 from 1), the values flatten toward
-    // that place as toward no end.
+    // short of a pole between wide samples (ln(x-1) between 0.5 and 400.5
+    // stops 4e-13 from 1), the values flatten toward that place as toward
+    // no end.
     if (fromSide != 0 && sideBeyond(probe.values, pair.end.y) == -fromSide && !pair.settled)
         pair.a = curvebreaks::lastValued(pair.a, pair.u, valueFunction(probe));
     if (fromSide != 0 && sideBeyond(probe.values, pair.end.y) == -fromSide && runsOffAtEnd(probe, pair)) {
@@ -270,10 +270,10 @@ void closeInOutside(const EndProbe &probe, EndPair &pair, EndPass &pass)
         sampleTowardPole(probe, pair, pass);
 }
 
-// A lone place without value between samples with values (a jump on a
-// sample, (x^2-9)/abs(x+3) at -3) is a break of the curve, not an end of its
-// values: its neighbouring numbers hold the rounding of a zero over zero.
-// The end stays a millionth of the step from it, as a jump's ends do.
+// A lone place without value between samples with values, a jump on a
+// sample ((x^2-9)/abs(x+3) at -3), is a break of the curve, not an end of
+// its values: its neighbouring numbers hold the rounding of a zero over
+// zero. The end stays a millionth of the step from it, as a jump's ends do.
 void keepOffLonePlace(const EndProbe &probe, EndPair &pair, const UvoCurveSample *beyond)
 {
     if (probe.planar || !pair.settled || !beyond || !defined(probe, beyond->point))
