@@ -28,6 +28,10 @@ namespace breaktuning {
 // Intercepts, turning points, inflections and the kinds of breaks
 // (the point search's refinements)
 
+// How far from its candidate, in steps of the view, a point is looked for
+// when the candidate's own samples do not hold it.
+inline constexpr double reachSteps = 32.0;
+
 // (end of the refinements section)
 
 
