@@ -32,6 +32,109 @@ namespace breaktuning {
 // when the candidate's own samples do not hold it.
 inline constexpr double reachSteps = 32.0;
 
+// The stretch below a view's step within which two places count as one
+// root, as a count of halvings of the step (2^-20 of it); any shape of
+// function whose root lies between samples.
+inline constexpr int sameRootHalvings = 20;
+// How many of a place's own last digits away the side of a crossing is
+// read, nearer than which an exact sine or cosine can turn it; held by
+// named case 110.
+inline constexpr int crossingLastDigits = 4096;
+// The factor between the looks at the side of a crossing, from that many
+// last digits in toward the place; held by named case 110.
+inline constexpr int crossingDigitsFactor = 16;
+// The looks out from a place where the value may only touch the target,
+// and the factor between them; held by named case 131 (a double root).
+inline constexpr int touchLooks = 4;
+inline constexpr double touchLookFactor = 16.0;
+// The least share of the bracket's values a jump at a step's end has, far
+// above the rounding about a flat root; held by named case 176.
+inline constexpr double stepEndShare = 1e-3;
+// A stretch of the target value is looked along up to this part of a step
+// (a thousandth); held by named case 180 (a step beside a stretch of 0).
+inline constexpr double targetStretchSteps = 1000.0;
+// The part of the bracket's values within which two values at a crossing
+// lie in each other's rounding, and a side settles on the target; held by
+// named case 180.
+inline constexpr double crossingRounding = 1e-6;
+// The part of a step from which the values are looked at coming to a root
+// as a power of the distance (a sixteenth); held by named case 18 (an odd
+// root of odd order).
+inline constexpr double comesFromStepPart = 16.0;
+// The step of the slope's differences at a turn, as a part of the view's
+// step (a thousandth: far below the view's detail, far above the rounding
+// of the values); any curve that turns smoothly.
+inline constexpr double turnStepParts = 1000.0;
+// The finer step on which a turn beside a pole is told again, as a part of
+// that step; a pole beside the turn of a difference (tan in a wide view).
+inline constexpr double turnFineParts = 8.0;
+// The step a thousand times finer on which the slope must turn the same
+// way, and how far out (in steps of the difference) the turn is looked for
+// on it; a curve that swings within a few steps of the difference.
+inline constexpr double turnFinerParts = 1024.0;
+inline constexpr double turnFinerReach = 4.0;
+// The innermost look at which the values themselves must still turn, as a
+// part of the step of the difference; a double root of an expanded cubic.
+inline constexpr double valuesTurnParts = 32.0;
+// A corner: its slopes beside the place differ by at least this share of
+// their difference a view's step out, and grow by at most this factor from
+// two to four steps out; a corner whose slopes differ in size.
+inline constexpr double cornerSlopesShare = 0.25;
+inline constexpr double cornerSlopesGrowth = 1.75;
+// A value this many times the values at the bracket's ends is a pole
+// between two samples, no turn; a pole beside a turn.
+inline constexpr double poleAboveSides = 1e6;
+// How far out (in steps of the difference) a jump beside a turn is looked
+// for, the factor by which one side changes more than the other, the share
+// of the change a jump spans and the last digits it lies off the place;
+// held by named case 134 (values that run on toward a jump's end).
+inline constexpr double turnJumpReach = 16.0;
+inline constexpr double lopsidedChange = 1e3;
+inline constexpr double jumpShare = 0.25;
+inline constexpr int jumpOffDigits = 16;
+// An extreme at most this share of the bracket's values is looked for on
+// the values themselves; held by named case 11 (a curve that touches 0).
+inline constexpr double touchesZeroShare = 1e-6;
+// How far out (in steps of the difference) a flat stretch of rounding at an
+// extreme is followed; held by named cases 184 to 186 (arccos of a cosine
+// at a whole turn).
+inline constexpr double turnFlatReach = 16.0;
+// The rounding of the values against which a smooth turn's reach is told,
+// as a factor of their sizes; any curve that turns smoothly.
+inline constexpr double turnRounding = 0x1p-50;
+// The nearest look at values that come to a point's value, in last digits
+// of its place; any root, turn or tangent whose values come to it as a
+// power of the distance.
+inline constexpr int nearestLookDigits = 4096;
+// The step of the second differences at an inflection, as a part of the
+// view's step (a hundredth); any curve that bends smoothly.
+inline constexpr double inflectionStepParts = 100.0;
+// A place within this share of the step of the differences from 0 is 0,
+// where a hole can stand; a hole beside an inflection.
+inline constexpr double zeroPlaceShare = 1e-12;
+// The part of the bracket's values within which the values at its two ends
+// lie in each other's rounding; a pole, a corner or a step beside an
+// inflection.
+inline constexpr double inflectionRounding = 1e-6;
+// The last digits a little to each side of a vertical tangent between two
+// numbers, where their distance no longer counts; an odd root of a curve
+// through a place between two numbers.
+inline constexpr int tangentMiddleDigits = 1 << 20;
+// The finer step on which an inflection whose curve's features lie within
+// a step was found, as a part of the step of the differences; a curve that
+// swings within a step.
+inline constexpr double inflectionFinerParts = 1024.0;
+// The step of the slope at a level place, as a part of the distance the
+// slope's change is read over; a slope small against its rounding.
+inline constexpr double levelSlopeParts = 1000.0;
+// A slope at most this share of its change a step away, or of itself on a
+// wider step, is level; a horizontal inflection (x^3 at 0).
+inline constexpr double levelSlopeShare = 1e-2;
+// The factor between the looks at a slope that levels off, and how many
+// halvings of the first step they go down to; a horizontal inflection.
+inline constexpr double levelLookFactor = 16.0;
+inline constexpr int levelHalvings = 24;
+
 // (end of the refinements section)
 
 

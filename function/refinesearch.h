@@ -6,6 +6,7 @@
 // the distance, and the middle of a stretch of zeros.
 #include "function/breaktuning.h"
 #include "function/pointsearch.h"
+#include "function/uvofunction5.h"
 #include "function/uvopointofinterest.h"
 
 #include <algorithm>
@@ -14,6 +15,13 @@
 #include <vector>
 
 namespace pointsearch {
+
+// The value of the function's current code at a place: what every
+// refinement reads (each look evaluates again; nothing is kept).
+struct ValueAt {
+    const UvoFunction5 *fn;
+    double operator()(double x) const { return fn->evaluate(x, UvoNoValue).y; }
+};
 
 // Two places near x0 of opposite signs (a sign of 0 counts as none), as
 // close to x0 as can be found: the candidate, the sample before it (from,
