@@ -134,6 +134,77 @@ inline constexpr double levelSlopeShare = 1e-2;
 // halvings of the first step they go down to; a horizontal inflection.
 inline constexpr double levelLookFactor = 16.0;
 inline constexpr int levelHalvings = 24;
+// Two candidates within this share of a view's step are one (a divisor
+// whose values begin beside its zero: 1/(ln(x))).
+inline constexpr double sameCandidateShare = 1e-3;
+// A divisor touches 0 at a sample whose size is at most this share of a
+// neighbour's; else its neighbours are looked for up to this many samples
+// out, while their sizes stay below this factor of its own; a sample on
+// the view's edge beside a touch.
+inline constexpr double touchSizeShare = 0.5;
+inline constexpr int touchNeighbourReach = 3;
+inline constexpr double touchNeighbourGrowth = 2.0;
+// The least size between the neighbours of a touch is 0 to within this
+// share of theirs; a square in the divisor.
+inline constexpr double touchZeroShare = 1e-20;
+// The stretch of zeros of a touching divisor is looked along up to 2^-4 of
+// a step; a divisor that is 0 in double over a stretch (1 - cos(x) in
+// gradians).
+inline constexpr int zerosStretchHalvings = 4;
+// The step of the samples where there is none to go by.
+inline constexpr double fallbackStep = 1e-3;
+// The looks beside a value the domain excludes start this many sample
+// steps out; a place left out of a curve.
+inline constexpr double holeLookSteps = 4.0;
+// Two sides of a hole agree, and a value lies within their rounding, to
+// this share of the value; any hole of a zero over zero.
+inline constexpr double holeTolerance = 1e-6;
+// A squeezed value's looks lie within this share of the value; and where a
+// line gave the value, the middles of the looks come together by at least
+// this share of that; a value squeezed to its limit (x sin(1/x) at 0).
+inline constexpr double squeezeTolerance = 1e-6;
+inline constexpr double squeezeMiddlesShare = 0.1;
+// A side of a touching zero settles where the changes between its looks
+// fall by this factor at each halving or lie below this share of the
+// value; closer looks go on while the changes fall by this factor, above
+// this many last digits of the value; a zero over zero whose terms cancel
+// ((1-cos(x))/(x^2) at 0).
+inline constexpr double settleFall = 0.75;
+inline constexpr double settledChange = 1e-7;
+inline constexpr double closerFall = 0.55;
+inline constexpr double drawnRounding = 16.0;
+// The looks at a touching zero start again this many times nearer where
+// they start past the curve's own bends; a zero over zero in a wide view.
+inline constexpr double touchNearerLooks = 16.0;
+// The looks at a zero of a divisor start this many sample steps out (a
+// value that passes the largest number right beside a pole).
+inline constexpr double zeroLookSteps = 4.0;
+// The factor by which those looks start again nearer or farther, and the
+// farthest factor they go to; poles beside a pole a few steps apart, and a
+// zero over zero in a small view.
+inline constexpr double zeroLookFactor = 64.0;
+inline constexpr double zeroLookReach = 4096.0;
+// A pole is looked at from this many sample steps out, and again from this
+// many of its closest looks where that is farther; a weak pole sampled
+// within its last digits (held by named case 159).
+inline constexpr double poleLookSteps = 4.0;
+inline constexpr double gapRestartLooks = 0x1p12;
+// The halvings that close in on an asymptote's place; any pole between two
+// samples.
+inline constexpr int asymptoteHalvings = 80;
+// Values come to a value as a power of the distance: looked at this many
+// times, this factor nearer each time, until they lie within this many
+// last digits of it; each look falls to this factor of the one before, or
+// stops after coming down by this factor from the first, lost in the
+// rounding where a look lies within the spread of the values at this many
+// numbers next to it; a root, turn or tangent in the rounding of terms
+// that cancel (x^3+7x^2+12x at its minimum).
+inline constexpr int comesLooks = 12;
+inline constexpr double comesLookFactor = 16.0;
+inline constexpr double comesRounding = 16.0;
+inline constexpr double comesFall = 0.875;
+inline constexpr double comesFirstFall = 64.0;
+inline constexpr int spreadDigits = 4;
 
 // (end of the refinements section)
 
