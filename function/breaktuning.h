@@ -173,6 +173,9 @@ inline constexpr double settleFall = 0.75;
 inline constexpr double settledChange = 1e-7;
 inline constexpr double closerFall = 0.55;
 inline constexpr double drawnRounding = 16.0;
+// The closer looks at a side of a touching zero go down to 2^-16 of the
+// width; a zero over zero whose terms cancel.
+inline constexpr int closerLooks = 16;
 // The looks at a touching zero start again this many times nearer where
 // they start past the curve's own bends; a zero over zero in a wide view.
 inline constexpr double touchNearerLooks = 16.0;
@@ -184,9 +187,9 @@ inline constexpr double zeroLookSteps = 4.0;
 // zero over zero in a small view.
 inline constexpr double zeroLookFactor = 64.0;
 inline constexpr double zeroLookReach = 4096.0;
-// A pole is looked at from this many sample steps out, and again from this
-// many of its closest looks where that is farther; a weak pole sampled
-// within its last digits (held by named case 159).
+// A pole is looked at from this many sample steps out (any pole), and
+// again from this many of its closest looks where that is farther (a weak
+// pole sampled within its last digits; held by named case 159).
 inline constexpr double poleLookSteps = 4.0;
 inline constexpr double gapRestartLooks = 0x1p12;
 // The halvings that close in on an asymptote's place; any pole between two
@@ -205,6 +208,69 @@ inline constexpr double comesRounding = 16.0;
 inline constexpr double comesFall = 0.875;
 inline constexpr double comesFirstFall = 64.0;
 inline constexpr int spreadDigits = 4;
+// The step on which points of interest are told apart, as a part of the
+// sampled stretch or the view's width; any curve.
+inline constexpr double featureSteps = 400.0;
+// The most halvings of a bracket in the numbers themselves, or of a
+// ternary search; any bracket halved down to neighbouring numbers.
+inline constexpr int halvingLimit = 200;
+// A difference of values at most this share of their size is lost in
+// their rounding; any slope or bend told by differences.
+inline constexpr double differenceRounding = 1e-11;
+// The places of the grid across which a curve is found smooth, the stride
+// of its coarse second differences, the factor by which the fine ones must
+// shrink against them, and the last digits of the values let through; a
+// corner, a step or a pole beside an inflection.
+inline constexpr int smoothGridSteps = 64;
+inline constexpr int smoothCoarseStride = 8;
+inline constexpr double smoothShrink = 25.0;
+inline constexpr double smoothRounding = 64.0;
+// A curve that runs on through a place looked at from each side: its slopes
+// are read this part of the span away, agree to this share, and it is
+// smooth over stretches down to this part of the span; a vertical tangent.
+inline constexpr double eachSideNearParts = 100.0;
+inline constexpr double eachSideSlopesShare = 0.1;
+inline constexpr double eachSideInnermost = 50.0;
+// The span a bend's sign was told over is looked across this factor
+// wider; a step function's straight pieces.
+inline constexpr double bendSpanFactor = 1.5;
+// A value comes down to 0 at an end: looked at this many tenfold steps in,
+// falling to this factor each time; an end of a curve's values (sqrt).
+inline constexpr int zeroLooks = 7;
+inline constexpr double zeroFall = 0.9;
+// A place with this many binary digits after the point is held exactly;
+// an end of a curve's values at a typed place.
+inline constexpr int exactDigits = 24;
+// The farthest look at an end or a limit, as halvings above its closest
+// look; an end of a curve's values, a value that comes down to a limit.
+inline constexpr int endLookHalvings = 20;
+// A root keeps more than this share of its value as the distance halves;
+// an end of a curve's values left without value by the rounding.
+inline constexpr double rootKeeps = 0.6;
+// The last digits beside a pole's place where a place without value is
+// looked for; a pole whose place has a value in double.
+inline constexpr int withoutValueDigits = 16;
+// The last digits out to which a stretch of zeros is followed; a
+// denominator 0 over a few numbers (cos in degrees at 90).
+inline constexpr int zerosDigitsReach = 4096;
+// A value that comes down to a limit is looked at again from this part of
+// the width, and its steps fall below this share; held by named case 122
+// (a root of another factor a width away).
+inline constexpr double limitNearerLook = 64.0;
+inline constexpr double limitStepFall = 0.5;
+// A zero by underflow: looked for over this many doublings from 2^-40 of a
+// step, the first value beyond is below this, and the stretch of zeros is
+// wider than this share of the place; a value that runs below the
+// smallest numbers toward a place (e^(1/x) left of 0).
+inline constexpr int underflowLooks = 80;
+inline constexpr int underflowFirstHalvings = 40;
+inline constexpr double underflowSmall = 1e-250;
+inline constexpr double underflowStretch = 1e-6;
+// A stretch without value made by the rounding beside a pole starts this
+// many closest looks out and is looked across up to this part of the
+// width; a pole inside a gap of rounding.
+inline constexpr double roundingGapLooks = 4.0;
+inline constexpr double roundingGapParts = 256.0;
 
 // (end of the refinements section)
 

@@ -3,6 +3,7 @@
 // that run the finder over every section and add one point per sample.
 #include "function/uvofunction5.h"
 
+#include "function/breaktuning.h"
 #include "function/planemapping.h"
 #include "function/pointsearch.h"
 
@@ -18,15 +19,15 @@ double UvoFunction5::featureStep() const
         const QVector<UvoCurveSample> &s = currentSamples->samples;
         const double w = std::fabs(s.last().point.x - s.first().point.x);
         if (w > 0.0 && std::isfinite(w))
-            return w / 400.0;
+            return w / breaktuning::featureSteps;
     }
     if (plane) {
         const UvoAxisView xv = plane->xAxisView();
         const double w = std::fabs(xv.maximum - xv.minimum);
         if (w > 0.0 && std::isfinite(w))
-            return w / 400.0;
+            return w / breaktuning::featureSteps;
     }
-    return sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3;
+    return sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : breaktuning::fallbackStep;
 }
 
 // ---------------------------------------------------------------------------

@@ -21,7 +21,7 @@ bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
             return curvebreaks::pastLargest(v) ? (v > 0.0 ? 1 : -1) : ordinary;
         return overflowsides::signAt(*fn.currentCode, x, fn.options.constants, fn.angleUnitsPerRadian());
     };
-    const double near = 4.0 * curvebreaks::closestLook(place);
+    const double near = breaktuning::roundingGapLooks * curvebreaks::closestLook(place);
     double low = place - near, high = place + near;
     const int lowSign = sizeSign(low);
     if (lowSign == 0 || lowSign == ordinary)
@@ -33,7 +33,7 @@ bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
         return true;
     if (lowSign == highSign)
         return false;
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < breaktuning::halvingLimit; ++k) {
         const double m = low + (high - low) / 2.0;
         if (m == low || m == high)
             break;

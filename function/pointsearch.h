@@ -8,6 +8,7 @@
 // rounding). Each takes the value at a place as a callable, so that a rule
 // can be tried alone on a plain function.
 #include "foundation/undefinedvalues.h"
+#include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 
 #include <bit>
@@ -32,7 +33,7 @@ template<typename Side>
 void halve(double &a, double &b, Side side)
 {
     const bool sideOfA = side(a);
-    for (int n = 0; n < 200; ++n) {
+    for (int n = 0; n < breaktuning::halvingLimit; ++n) {
         const double m = a + (b - a) / 2.0;
         if (m == a || m == b || !std::isfinite(m))
             break;
@@ -47,7 +48,7 @@ void halve(double &a, double &b, Side side)
 // of values of the given size or a value is missing.
 inline int signOf(double difference, double size)
 {
-    if (!std::isfinite(difference) || std::fabs(difference) <= 1e-11 * size)
+    if (!std::isfinite(difference) || std::fabs(difference) <= breaktuning::differenceRounding * size)
         return 0;
     return difference > 0.0 ? 1 : -1;
 }
@@ -65,9 +66,9 @@ bool reachesZeroAt(F f, double end, double side, double width)
     if (!defined(atEnd) || !(width > 0.0) || !std::isfinite(width))
         return false;
     double previous = std::numeric_limits<double>::infinity();
-    for (int k = 1; k <= 7; ++k) {
+    for (int k = 1; k <= breaktuning::zeroLooks; ++k) {
         const double v = std::fabs(f(end + side * width * std::pow(10.0, -k)));
-        if (!defined(v) || !(v <= 0.9 * previous))
+        if (!defined(v) || !(v <= breaktuning::zeroFall * previous))
             return false;
         previous = v;
     }
@@ -153,12 +154,12 @@ double valuedEnd(F f, double inside, double outside)
     // A place held exactly (0, 2.5: few binary digits after the point) has
     // no rounding to leave it without value: the function has none there
     // (sqrt(x) ln(x) and sqrt(x)/ln(x) at 0, which they only tend to).
-    if (plain == std::ldexp(std::nearbyint(std::ldexp(plain, 24)), -24))
+    if (plain == std::ldexp(std::nearbyint(std::ldexp(plain, breaktuning::exactDigits)), -breaktuning::exactDigits))
         return nan;
     const double side = inside < outside ? -1.0 : 1.0;
-    const double d = std::ldexp(curvebreaks::closestLook(plain), 20);
+    const double d = std::ldexp(curvebreaks::closestLook(plain), breaktuning::endLookHalvings);
     const double far = std::fabs(f(plain + side * d)), near = std::fabs(f(plain + side * d / 2.0));
-    if (!defined(far) || !defined(near) || !(far > 0.0) || !(near > 0.6 * far))
+    if (!defined(far) || !defined(near) || !(far > 0.0) || !(near > breaktuning::rootKeeps * far))
         return nan;
     return inside;
 }
@@ -183,7 +184,7 @@ double placeWithoutValue(F f, double place)
 {
     if (!defined(f(place)))
         return place;
-    for (int k = 1; k <= 16; ++k)
+    for (int k = 1; k <= breaktuning::withoutValueDigits; ++k)
         for (const double side : {-1.0, 1.0}) {
             const double t = place + side * lastDigits(place, k);
             if (!defined(f(t)))
@@ -208,13 +209,13 @@ bool comesDownToALimit(F f, double place, double side, double width)
     auto shrinksFrom = [&](double d) {
         const double far = f(place + side * d), farHalf = f(place + side * d / 2.0);
         return defined(far) && defined(farHalf)
-               && std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < 0.5 * std::fabs(farHalf - far);
+               && std::fabs(near) < std::fabs(far) && std::fabs(near - nearDouble) < breaktuning::limitStepFall * std::fabs(farHalf - far);
     };
     if (!defined(near) || !defined(nearDouble))
         return false;
     // From a 64th of the width too, past a root of another factor a width
     // away ((0.25-x)/ln(x), typed abs(x-0.25)/ln(x), looked at from 0.25).
-    return (shrinksFrom(width) || shrinksFrom(width / 64.0)) && shrinksFrom(std::min(width, std::ldexp(closest, 20)));
+    return (shrinksFrom(width) || shrinksFrom(width / breaktuning::limitNearerLook)) && shrinksFrom(std::min(width, std::ldexp(closest, breaktuning::endLookHalvings)));
 }
 
 // Whether the value at the place is 0 only because the values ran below the
@@ -229,14 +230,14 @@ bool zeroByUnderflow(F f, double place, double side, double step)
     if (f(place) != 0.0)
         return false;
     double zero = place, nonzero = place;
-    for (int k = 0; k < 80 && f(nonzero) == 0.0; ++k) {
+    for (int k = 0; k < breaktuning::underflowLooks && f(nonzero) == 0.0; ++k) {
         zero = nonzero;
-        nonzero = place + side * std::ldexp(step, k - 40);
+        nonzero = place + side * std::ldexp(step, k - breaktuning::underflowFirstHalvings);
     }
     halve(zero, nonzero, [&](double x) { return f(x) == 0.0; });
     const double beyond = f(nonzero);
-    return defined(beyond) && std::fabs(beyond) < 1e-250
-           && std::fabs(zero - place) > 1e-6 * std::max(1.0, std::fabs(place));
+    return defined(beyond) && std::fabs(beyond) < breaktuning::underflowSmall
+           && std::fabs(zero - place) > breaktuning::underflowStretch * std::max(1.0, std::fabs(place));
 }
 
 // The value the curve settles on toward a pole from one side, as
@@ -250,9 +251,9 @@ template<typename F>
 double settlesAcrossRounding(F f, double place, double side, double width)
 {
     double from = place;
-    const double near = 4.0 * curvebreaks::closestLook(place);
+    const double near = breaktuning::roundingGapLooks * curvebreaks::closestLook(place);
     if (!defined(f(place + side * near)))
-        for (double d = 2.0 * near; d <= width / 256.0; d *= 2.0)
+        for (double d = 2.0 * near; d <= width / breaktuning::roundingGapParts; d *= 2.0)
             if (defined(f(place + side * d))) {
                 const double end = curvebreaks::lastValued(place + side * d, place + side * d / 2.0, f);
                 if (curvebreaks::pastLargest(f(end)))

@@ -1,6 +1,6 @@
 // The points of interest converted for the function's kind (stage:
 // finish): swapped for x-of-y curves, turned for polar ones, with their
-// screen positions.
+// screen positions, as the page shows them.
 #include "function/uvofunction5.h"
 
 #include "function/planemapping.h"
@@ -8,58 +8,77 @@
 #include <cmath>
 #include <utility>
 
-// ---------------------------------------------------------------------------
-// Conversion for the kind
+namespace {
 
-void UvoFunction5::finishPointsOfInterest()
+// The point's position on the screen, where the function has a plane.
+void screenOf(const UvoFunction5 &fn, const UvoPoint &w, UvoPointOfInterest &p)
 {
-    const double k = 1.0 / angleUnitsPerRadian();
-    auto screenOf = [this](const UvoPoint &w, UvoPointOfInterest &p) {
-        if (!plane)
-            return;
-        const UvoPoint s = plane->worldToScreenPolar(w, false, false);
-        p.sx = s.x;
-        p.sy = s.y;
-    };
+    if (!fn.plane)
+        return;
+    const UvoPoint s = fn.plane->worldToScreenPolar(w, false, false);
+    p.sx = s.x;
+    p.sy = s.y;
+}
+
+// An x-of-y curve's points were found with x and y swapped: they swap
+// back, and their kinds turn with them.
+void finishXOfY(UvoFunction5 &fn)
+{
+    for (UvoPointOfInterest &p : fn.pointsOfInterest) {
+        std::swap(p.px, p.py);
+        switch (p.type) {
+        case UvoPoiType::YIntercept: p.type = UvoPoiType::XInterceptSecondForm; break;
+        case UvoPoiType::XIntercept:
+        case UvoPoiType::XInterceptSecondForm: p.type = UvoPoiType::YIntercept; break;
+        case UvoPoiType::HorizontalInflection: p.type = UvoPoiType::VerticalInflection; break;
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum: p.type = UvoPoiType::TurningPoint; break;
+        default: break;
+        }
+        screenOf(fn, p.position(), p);
+    }
+}
+
+// A polar curve's points were found on r against the angle: its turns
+// are turns of the distance from the pole, placed in the plane; its
+// intercepts and inflections are none of the curve's.
+void finishPolar(UvoFunction5 &fn)
+{
+    const double k = 1.0 / fn.angleUnitsPerRadian();
     auto cartesian = [k](double angle, double r) {
         return UvoPoint(r * std::cos(k * angle), r * std::sin(k * angle));
     };
+    for (UvoPointOfInterest &p : fn.pointsOfInterest) {
+        if (fn.kind() == UvoFunctionKind::PolarAngle)
+            std::swap(p.px, p.py);
+        switch (p.type) {
+        case UvoPoiType::YIntercept:
+        case UvoPoiType::XIntercept:
+        case UvoPoiType::HorizontalInflection:
+        // Where r bends the other way against the angle, the curve in
+        // the plane need not (r = 2 + sin q is convex).
+        case UvoPoiType::Inflection: p.type = UvoPoiType::NoneFound; break;
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+            p.type = UvoPoiType::PolarTurningPoint;
+            screenOf(fn, cartesian(p.px, p.py), p);
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+void UvoFunction5::finishPointsOfInterest()
+{
     switch (kind()) {
     case UvoFunctionKind::XOfY:
-        for (UvoPointOfInterest &p : pointsOfInterest) {
-            std::swap(p.px, p.py);
-            switch (p.type) {
-            case UvoPoiType::YIntercept: p.type = UvoPoiType::XInterceptSecondForm; break;
-            case UvoPoiType::XIntercept:
-            case UvoPoiType::XInterceptSecondForm: p.type = UvoPoiType::YIntercept; break;
-            case UvoPoiType::HorizontalInflection: p.type = UvoPoiType::VerticalInflection; break;
-            case UvoPoiType::LocalMaximum:
-            case UvoPoiType::LocalMinimum: p.type = UvoPoiType::TurningPoint; break;
-            default: break;
-            }
-            screenOf(p.position(), p);
-        }
+        finishXOfY(*this);
         break;
     case UvoFunctionKind::Polar:
     case UvoFunctionKind::PolarAngle:
-        for (UvoPointOfInterest &p : pointsOfInterest) {
-            if (kind() == UvoFunctionKind::PolarAngle)
-                std::swap(p.px, p.py);
-            switch (p.type) {
-            case UvoPoiType::YIntercept:
-            case UvoPoiType::XIntercept:
-            case UvoPoiType::HorizontalInflection:
-            // Where r bends the other way against the angle, the curve in
-            // the plane need not (r = 2 + sin q is convex).
-            case UvoPoiType::Inflection: p.type = UvoPoiType::NoneFound; break;
-            case UvoPoiType::LocalMaximum:
-            case UvoPoiType::LocalMinimum:
-                p.type = UvoPoiType::PolarTurningPoint;
-                screenOf(cartesian(p.px, p.py), p);
-                break;
-            default: break;
-            }
-        }
+        finishPolar(*this);
         break;
     case UvoFunctionKind::Parametric:
         // The search above runs on the samples of x against the
@@ -71,7 +90,7 @@ void UvoFunction5::finishPointsOfInterest()
         break;
     default:
         for (UvoPointOfInterest &p : pointsOfInterest)
-            screenOf(p.position(), p);
+            screenOf(*this, p.position(), p);
         break;
     }
 }

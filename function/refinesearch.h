@@ -78,14 +78,13 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // across a jump or a step not at all, and beside a pole it grows; an
 // inflection is none of these. The values on the grid, from x - span to
 // x + span, are left in `values` where one is given.
-constexpr int smoothGridSteps = 64;
-using SmoothGrid = std::array<double, smoothGridSteps + 1>;
+using SmoothGrid = std::array<double, breaktuning::smoothGridSteps + 1>;
 
 template<typename F>
 bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
 {
-    constexpr int finest = smoothGridSteps;
-    constexpr int coarse = 8;
+    constexpr int finest = breaktuning::smoothGridSteps;
+    constexpr int coarse = breaktuning::smoothCoarseStride;
     SmoothGrid own;
     SmoothGrid &v = values ? *values : own;
     double size = 0.0;
@@ -104,8 +103,8 @@ bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
             m = std::max(m, std::fabs(v[i - stride] - 2.0 * v[i] + v[i + stride]));
         return m;
     };
-    const double rounding = 64.0 * std::numeric_limits<double>::epsilon() * size;
-    return largestSecondDifference(1) <= largestSecondDifference(coarse) / 25.0 + rounding;
+    const double rounding = breaktuning::smoothRounding * std::numeric_limits<double>::epsilon() * size;
+    return largestSecondDifference(1) <= largestSecondDifference(coarse) / breaktuning::smoothShrink + rounding;
 }
 
 // Whether a curve runs on through x when looked at from each side apart,
@@ -123,7 +122,7 @@ bool smoothOnEachSide(F f, double x, double span)
     const double y = f(x);
     if (!defined(y))
         return false;
-    const double near = span / 100.0;
+    const double near = span / breaktuning::eachSideNearParts;
     const double left = f(x - near), right = f(x + near);
     const double farLeft = f(x - span), farRight = f(x + span);
     if (!defined(left) || !defined(right) || !defined(farLeft) || !defined(farRight))
@@ -137,10 +136,11 @@ bool smoothOnEachSide(F f, double x, double span)
     const double change = std::max(std::fabs(spanLeft - slopeLeft), std::fabs(spanRight - slopeRight));
     const double apart = std::fabs(slopeRight - slopeLeft);
     if (!std::isfinite(apart)
-        || !(apart <= 0.1 * std::max(std::fabs(slopeLeft), std::fabs(slopeRight)) || apart <= 0.1 * change))
+        || !(apart <= breaktuning::eachSideSlopesShare * std::max(std::fabs(slopeLeft), std::fabs(slopeRight))
+              || apart <= breaktuning::eachSideSlopesShare * change))
         return false;
     for (const double side : {-1.0, 1.0})
-        for (double r = span / 1.5; r >= span / 50.0; r /= 2.0)
+        for (double r = span / 1.5; r >= span / breaktuning::eachSideInnermost; r /= 2.0)
             if (!smoothAcross(f, x + side * 1.5 * r, 0.75 * r))
                 return false;
     return true;
@@ -168,7 +168,7 @@ bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known)
             return false;
         // The stencils reach h beyond the distance; a break at their outer
         // ends must lie well inside the stretch looked across.
-        const double span = 1.5 * (d + h);
+        const double span = breaktuning::bendSpanFactor * (d + h);
         return d + h <= known || smoothAcross(f, x, span) || smoothOnEachSide(f, x, span);
     }
     return false;
@@ -180,7 +180,7 @@ bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known)
 template<typename F>
 double extremeWithin(F f, double a, double b, bool largest)
 {
-    for (int n = 0; n < 200; ++n) {
+    for (int n = 0; n < breaktuning::halvingLimit; ++n) {
         const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
         if (!(m1 > a && m2 < b && m1 < m2))
             break;
@@ -193,6 +193,63 @@ double extremeWithin(F f, double a, double b, bool largest)
             b = m2;
     }
     return a + (b - a) / 2.0;
+}
+
+// The values of the last three looks, the last first.
+struct LastThree {
+    double v[3] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
+                   std::numeric_limits<double>::quiet_NaN()};
+    void push(double w)
+    {
+        v[2] = v[1];
+        v[1] = v[0];
+        v[0] = w;
+    }
+    bool again(double w) const { return w == v[0] || w == v[1] || w == v[2]; }
+};
+
+// Whether the look t, whose value v lies `apart` from the value, lies
+// within twice the spread of the values at the numbers next to it.
+template<typename F>
+bool withinSpread(F f, double t, double v, double apart)
+{
+    double low = v, high = v;
+    for (int n = 1; n <= breaktuning::spreadDigits; ++n)
+        for (const double s : {-1.0, 1.0}) {
+            const double u = f(t + s * lastDigits(t, n));
+            if (defined(u)) {
+                low = std::min(low, u);
+                high = std::max(high, u);
+            }
+            if (apart <= 2.0 * (high - low))
+                return true;
+        }
+    return false;
+}
+
+// Whether a fall that stopped at the look d (the k-th, value v) is lost in
+// the rounding (see comesToValue): no nearer look moves back off the
+// value to where the fall was two looks before, and a look reads a value
+// one of the three before it read, or lies within the spread of the values
+// next to it.
+template<typename F>
+bool stopsInRounding(F f, double x, double value, double side, double d, int k, double near, double v, double apart,
+                     double first, double earlier, LastThree &last)
+{
+    const double t = x + side * d;
+    bool rounding = last.again(v);
+    last.push(v);
+    for (d /= breaktuning::comesLookFactor, ++k; k < breaktuning::comesLooks && d >= near;
+         ++k, d /= breaktuning::comesLookFactor) {
+        const double w = f(x + side * d);
+        if (!defined(w) || !(std::fabs(w - value) <= std::min(earlier, first / breaktuning::comesFirstFall)))
+            return false;
+        rounding = rounding || last.again(w);
+        last.push(w);
+    }
+    if (rounding)
+        return true;
+    return withinSpread(f, t, v, apart);
 }
 
 // Whether the values on one side of x come to `value` as a power of the
@@ -221,59 +278,26 @@ double extremeWithin(F f, double a, double b, bool largest)
 template<typename F>
 bool comesToValue(F f, double x, double value, double side, double far, double near)
 {
-    constexpr int looks = 12;
     double previous = std::numeric_limits<double>::infinity();
     double first = previous, earlier = previous;
-    // The values of the last three looks, the last first.
-    double last[3] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
-                      std::numeric_limits<double>::quiet_NaN()};
-    auto push = [&](double w) {
-        last[2] = last[1];
-        last[1] = last[0];
-        last[0] = w;
-    };
-    auto again = [&](double w) { return w == last[0] || w == last[1] || w == last[2]; };
+    LastThree last;
     double d = far;
-    for (int k = 0; k < looks && d >= near; ++k, d /= 16.0) {
+    for (int k = 0; k < breaktuning::comesLooks && d >= near; ++k, d /= breaktuning::comesLookFactor) {
         const double v = f(x + side * d);
         if (!defined(v))
             return false;
         const double apart = std::fabs(v - value);
-        if (apart <= 16.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(v), std::fabs(value)))
+        if (apart <= breaktuning::comesRounding * std::numeric_limits<double>::epsilon()
+                         * std::max(std::fabs(v), std::fabs(value)))
             return true;
         if (k == 0)
             first = apart;
-        if (!(apart <= 0.875 * previous)) {
-            if (!(apart <= first / 64.0))
+        if (!(apart <= breaktuning::comesFall * previous)) {
+            if (!(apart <= first / breaktuning::comesFirstFall))
                 return false;
-            // A value read again among the last three looks, or a look
-            // within twice the spread of the values at the numbers next to it.
-            const double t = x + side * d;
-            bool rounding = again(v);
-            push(v);
-            for (d /= 16.0, ++k; k < looks && d >= near; ++k, d /= 16.0) {
-                const double w = f(x + side * d);
-                if (!defined(w) || !(std::fabs(w - value) <= std::min(earlier, first / 64.0)))
-                    return false;
-                rounding = rounding || again(w);
-                push(w);
-            }
-            if (rounding)
-                return true;
-            double low = v, high = v;
-            for (int n = 1; n <= 4; ++n)
-                for (const double s : {-1.0, 1.0}) {
-                    const double u = f(t + s * lastDigits(t, n));
-                    if (defined(u)) {
-                        low = std::min(low, u);
-                        high = std::max(high, u);
-                    }
-                    if (apart <= 2.0 * (high - low))
-                        return true;
-                }
-            return false;
+            return stopsInRounding(f, x, value, side, d, k, near, v, apart, first, earlier, last);
         }
-        push(v);
+        last.push(v);
         earlier = previous;
         previous = apart;
     }
@@ -291,7 +315,7 @@ double middleOfZeros(F f, double x, double within)
         return x;
     auto end = [&](double toward) {
         double in = 0.0, out = within;
-        for (int n = 1; n <= 4096; n *= 2) {
+        for (int n = 1; n <= breaktuning::zerosDigitsReach; n *= 2) {
             const double d = lastDigits(x, n);
             if (d >= within)
                 break;
