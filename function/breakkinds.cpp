@@ -185,19 +185,20 @@ void addExcludedValue(UvoFunction5 &fn)
 // ten times as far at each tenth of the distance.
 bool squeezedValue(ValueAt f, double place, double width, double *value, bool lineGiven = false)
 {
+    constexpr int nearestLook = breaktuning::squeezeNearestLook, farthestLook = breaktuning::squeezeFarthestLook;
     double nearest = 0.0, tolerance = 0.0;
-    double middles[3];
-    for (int k = 9; k >= 7; --k) {
+    double middles[nearestLook - farthestLook + 1];
+    for (int k = nearestLook; k >= farthestLook; --k) {
         const double d = width * std::pow(10.0, -k);
         const double l = f(place - d), r = f(place + d);
         if (!defined(l) || !defined(r))
             return false;
-        if (k == 9) {
+        if (k == nearestLook) {
             nearest = (l + r) / 2.0;
             tolerance = breaktuning::squeezeTolerance * std::max(1.0, std::fabs(nearest));
         }
-        middles[9 - k] = (l + r) / 2.0;
-        const double allowed = tolerance * std::pow(10.0, 9 - k);
+        middles[nearestLook - k] = (l + r) / 2.0;
+        const double allowed = tolerance * std::pow(10.0, nearestLook - k);
         if (std::fabs(l - nearest) > allowed || std::fabs(r - nearest) > allowed)
             return false;
         // And between them, at a distance that is no tenth of a power of
@@ -237,7 +238,7 @@ bool drawnSide(ValueAt f, double place, double width, double side, double *drawn
         if (!defined(v[k]))
             return false;
         const double settled = breaktuning::settledChange * std::fabs(v[k]);
-        if (k >= 3 && std::fabs(v[k] - v[k - 1]) > std::max(breaktuning::settleFall * std::fabs(v[k - 1] - v[k - 2]), settled))
+        if (k >= 3 && std::fabs(v[k] - v[k - 1]) > std::max(breaktuning::touchSettleFall * std::fabs(v[k - 1] - v[k - 2]), settled))
             return false;
     }
     double last[3] = {v[4], v[5], v[6]};
@@ -289,7 +290,7 @@ bool settlesBetween(ValueAt f, double place, double width, double value)
 {
     const double rounding = breaktuning::holeTolerance * std::max(1.0, std::fabs(value));
     for (const double side : {-1.0, 1.0})
-        for (int k = 4; k <= 20; k += 4) {
+        for (int k = breaktuning::betweenHalvings; k <= breaktuning::betweenLastHalvings; k += breaktuning::betweenHalvings) {
             const double d = std::ldexp(width, -k);
             const double nearer = f(place + side * d), farther = f(place + side * 2.0 * d);
             const double between = f(place + side * d * 1.4142135623730951);

@@ -164,12 +164,19 @@ inline constexpr double holeTolerance = 1e-6;
 // this share of that; a value squeezed to its limit (x sin(1/x) at 0).
 inline constexpr double squeezeTolerance = 1e-6;
 inline constexpr double squeezeMiddlesShare = 0.1;
+// The looks at a squeezed value lie 10^-9 to 10^-7 of the width away.
+inline constexpr int squeezeNearestLook = 9;
+inline constexpr int squeezeFarthestLook = 7;
+// The values between the looks at a hole are told every 4 halvings of the
+// width, down to 2^-20 of it; a value that swings without end (cos(1/x)).
+inline constexpr int betweenHalvings = 4;
+inline constexpr int betweenLastHalvings = 20;
 // A side of a touching zero settles where the changes between its looks
 // fall by this factor at each halving or lie below this share of the
 // value; closer looks go on while the changes fall by this factor, above
 // this many last digits of the value; a zero over zero whose terms cancel
 // ((1-cos(x))/(x^2) at 0).
-inline constexpr double settleFall = 0.75;
+inline constexpr double touchSettleFall = 0.75;
 inline constexpr double settledChange = 1e-7;
 inline constexpr double closerFall = 0.55;
 inline constexpr double drawnRounding = 16.0;
