@@ -142,6 +142,257 @@ inline constexpr double leanReachSteps = 4.0;
 // Intercepts, turning points, inflections and the kinds of breaks
 // (the point search's refinements)
 
+// How far from its candidate, in steps of the view, a point is looked for
+// when the candidate's own samples do not hold it.
+inline constexpr double reachSteps = 32.0;
+
+// The stretch below a view's step within which two places count as one
+// root, as a count of halvings of the step (2^-20 of it); any shape of
+// function whose root lies between samples.
+inline constexpr int sameRootHalvings = 20;
+// How many of a place's own last digits away the side of a crossing is
+// read, nearer than which an exact sine or cosine can turn it; held by
+// named case 110.
+inline constexpr int crossingLastDigits = 4096;
+// The factor between the looks at the side of a crossing, from that many
+// last digits in toward the place; held by named case 110.
+inline constexpr int crossingDigitsFactor = 16;
+// The looks out from a place where the value may only touch the target,
+// and the factor between them; held by named case 131 (a double root).
+inline constexpr int touchLooks = 4;
+inline constexpr double touchLookFactor = 16.0;
+// The least share of the bracket's values a jump at a step's end has, far
+// above the rounding about a flat root; held by named case 176.
+inline constexpr double stepEndShare = 1e-3;
+// A stretch of the target value is looked along up to this part of a step
+// (a thousandth); held by named case 180 (a step beside a stretch of 0).
+inline constexpr double targetStretchSteps = 1000.0;
+// The part of the bracket's values within which two values at a crossing
+// lie in each other's rounding, and a side settles on the target; held by
+// named case 180.
+inline constexpr double crossingRounding = 1e-6;
+// The part of a step from which the values are looked at coming to a root
+// as a power of the distance (a sixteenth); held by named case 18 (an odd
+// root of odd order).
+inline constexpr double comesFromStepPart = 16.0;
+// The step of the slope's differences at a turn, as a part of the view's
+// step (a thousandth: far below the view's detail, far above the rounding
+// of the values); any curve that turns smoothly.
+inline constexpr double turnStepParts = 1000.0;
+// The finer step on which a turn beside a pole is told again, as a part of
+// that step; a pole beside the turn of a difference (tan in a wide view).
+inline constexpr double turnFineParts = 8.0;
+// The step a thousand times finer on which the slope must turn the same
+// way, and how far out (in steps of the difference) the turn is looked for
+// on it; a curve that swings within a few steps of the difference.
+inline constexpr double turnFinerParts = 1024.0;
+inline constexpr double turnFinerReach = 4.0;
+// The innermost look at which the values themselves must still turn, as a
+// part of the step of the difference; a double root of an expanded cubic.
+inline constexpr double valuesTurnParts = 32.0;
+// A corner: its slopes beside the place differ by at least this share of
+// their difference a view's step out, and grow by at most this factor from
+// two to four steps out; a corner whose slopes differ in size.
+inline constexpr double cornerSlopesShare = 0.25;
+inline constexpr double cornerSlopesGrowth = 1.75;
+// A value this many times the values at the bracket's ends is a pole
+// between two samples, no turn; a pole beside a turn.
+inline constexpr double poleAboveSides = 1e6;
+// How far out (in steps of the difference) a jump beside a turn is looked
+// for, the factor by which one side changes more than the other, the share
+// of the change a jump spans and the last digits it lies off the place;
+// held by named case 134 (values that run on toward a jump's end).
+inline constexpr double turnJumpReach = 16.0;
+inline constexpr double lopsidedChange = 1e3;
+inline constexpr double jumpShare = 0.25;
+inline constexpr int jumpOffDigits = 16;
+// An extreme at most this share of the bracket's values is looked for on
+// the values themselves; held by named case 11 (a curve that touches 0).
+inline constexpr double touchesZeroShare = 1e-6;
+// How far out (in steps of the difference) a flat stretch of rounding at an
+// extreme is followed; held by named cases 184 to 186 (arccos of a cosine
+// at a whole turn).
+inline constexpr double turnFlatReach = 16.0;
+// The rounding of the values against which a smooth turn's reach is told,
+// as a factor of their sizes; any curve that turns smoothly.
+inline constexpr double turnRounding = 0x1p-50;
+// The nearest look at values that come to a point's value, in last digits
+// of its place; any root, turn or tangent whose values come to it as a
+// power of the distance.
+inline constexpr int nearestLookDigits = 4096;
+// The step of the second differences at an inflection, as a part of the
+// view's step (a hundredth); any curve that bends smoothly.
+inline constexpr double inflectionStepParts = 100.0;
+// A place within this share of the step of the differences from 0 is 0,
+// where a hole can stand; a hole beside an inflection.
+inline constexpr double zeroPlaceShare = 1e-12;
+// The part of the bracket's values within which the values at its two ends
+// lie in each other's rounding; a pole, a corner or a step beside an
+// inflection.
+inline constexpr double inflectionRounding = 1e-6;
+// The last digits a little to each side of a vertical tangent between two
+// numbers, where their distance no longer counts; an odd root of a curve
+// through a place between two numbers.
+inline constexpr int tangentMiddleDigits = 1 << 20;
+// The finer step on which an inflection whose curve's features lie within
+// a step was found, as a part of the step of the differences; a curve that
+// swings within a step.
+inline constexpr double inflectionFinerParts = 1024.0;
+// The step of the slope at a level place, as a part of the distance the
+// slope's change is read over; a slope small against its rounding.
+inline constexpr double levelSlopeParts = 1000.0;
+// A slope at most this share of its change a step away, or of itself on a
+// wider step, is level; a horizontal inflection (x^3 at 0).
+inline constexpr double levelSlopeShare = 1e-2;
+// The factor between the looks at a slope that levels off, and how many
+// halvings of the first step they go down to; a horizontal inflection.
+inline constexpr double levelLookFactor = 16.0;
+inline constexpr int levelHalvings = 24;
+// Two candidates within this share of a view's step are one (a divisor
+// whose values begin beside its zero: 1/(ln(x))).
+inline constexpr double sameCandidateShare = 1e-3;
+// A divisor touches 0 at a sample whose size is at most this share of a
+// neighbour's; else its neighbours are looked for up to this many samples
+// out, while their sizes stay below this factor of its own; a sample on
+// the view's edge beside a touch.
+inline constexpr double touchSizeShare = 0.5;
+inline constexpr int touchNeighbourReach = 3;
+inline constexpr double touchNeighbourGrowth = 2.0;
+// The least size between the neighbours of a touch is 0 to within this
+// share of theirs; a square in the divisor.
+inline constexpr double touchZeroShare = 1e-20;
+// The stretch of zeros of a touching divisor is looked along up to 2^-4 of
+// a step; a divisor that is 0 in double over a stretch (1 - cos(x) in
+// gradians).
+inline constexpr int zerosStretchHalvings = 4;
+// The step of the samples where there is none to go by.
+inline constexpr double fallbackStep = 1e-3;
+// The looks beside a value the domain excludes start this many sample
+// steps out; a place left out of a curve.
+inline constexpr double holeLookSteps = 4.0;
+// Two sides of a hole agree, and a value lies within their rounding, to
+// this share of the value; any hole of a zero over zero.
+inline constexpr double holeTolerance = 1e-6;
+// A squeezed value's looks lie within this share of the value; and where a
+// line gave the value, the middles of the looks come together by at least
+// this share of that; a value squeezed to its limit (x sin(1/x) at 0).
+inline constexpr double squeezeTolerance = 1e-6;
+inline constexpr double squeezeMiddlesShare = 0.1;
+// The looks at a squeezed value lie 10^-9 to 10^-7 of the width away.
+inline constexpr int squeezeNearestLook = 9;
+inline constexpr int squeezeFarthestLook = 7;
+// The values between the looks at a hole are told every 4 halvings of the
+// width, down to 2^-20 of it; a value that swings without end (cos(1/x)).
+inline constexpr int betweenHalvings = 4;
+inline constexpr int betweenLastHalvings = 20;
+// A side of a touching zero settles where the changes between its looks
+// fall by this factor at each halving or lie below this share of the
+// value; closer looks go on while the changes fall by this factor, above
+// this many last digits of the value; a zero over zero whose terms cancel
+// ((1-cos(x))/(x^2) at 0).
+inline constexpr double touchSettleFall = 0.75;
+inline constexpr double settledChange = 1e-7;
+inline constexpr double closerFall = 0.55;
+inline constexpr double drawnRounding = 16.0;
+// The closer looks at a side of a touching zero go down to 2^-16 of the
+// width; a zero over zero whose terms cancel.
+inline constexpr int closerLooks = 16;
+// The looks at a touching zero start again this many times nearer where
+// they start past the curve's own bends; a zero over zero in a wide view.
+inline constexpr double touchNearerLooks = 16.0;
+// The looks at a zero of a divisor start this many sample steps out (a
+// value that passes the largest number right beside a pole).
+inline constexpr double zeroLookSteps = 4.0;
+// The factor by which those looks start again nearer or farther, and the
+// farthest factor they go to; poles beside a pole a few steps apart, and a
+// zero over zero in a small view.
+inline constexpr double zeroLookFactor = 64.0;
+inline constexpr double zeroLookReach = 4096.0;
+// A pole is looked at from this many sample steps out (any pole), and
+// again from this many of its closest looks where that is farther (a weak
+// pole sampled within its last digits; held by named case 159).
+inline constexpr double poleLookSteps = 4.0;
+inline constexpr double gapRestartLooks = 0x1p12;
+// The halvings that close in on an asymptote's place; any pole between two
+// samples.
+inline constexpr int asymptoteHalvings = 80;
+// Values come to a value as a power of the distance: looked at this many
+// times, this factor nearer each time, until they lie within this many
+// last digits of it; each look falls to this factor of the one before, or
+// stops after coming down by this factor from the first, lost in the
+// rounding where a look lies within the spread of the values at this many
+// numbers next to it; a root, turn or tangent in the rounding of terms
+// that cancel (x^3+7x^2+12x at its minimum).
+inline constexpr int comesLooks = 12;
+inline constexpr double comesLookFactor = 16.0;
+inline constexpr double comesRounding = 16.0;
+inline constexpr double comesFall = 0.875;
+inline constexpr double comesFirstFall = 64.0;
+inline constexpr int spreadDigits = 4;
+// The step on which points of interest are told apart, as a part of the
+// sampled stretch or the view's width; any curve.
+inline constexpr double featureSteps = 400.0;
+// The most halvings of a bracket in the numbers themselves, or of a
+// ternary search; any bracket halved down to neighbouring numbers.
+inline constexpr int halvingLimit = 200;
+// A difference of values at most this share of their size is lost in
+// their rounding; any slope or bend told by differences.
+inline constexpr double differenceRounding = 1e-11;
+// The places of the grid across which a curve is found smooth, the stride
+// of its coarse second differences, the factor by which the fine ones must
+// shrink against them, and the last digits of the values let through; a
+// corner, a step or a pole beside an inflection.
+inline constexpr int smoothGridSteps = 64;
+inline constexpr int smoothCoarseStride = 8;
+inline constexpr double smoothShrink = 25.0;
+inline constexpr double smoothRounding = 64.0;
+// A curve that runs on through a place looked at from each side: its slopes
+// are read this part of the span away, agree to this share, and it is
+// smooth over stretches down to this part of the span; a vertical tangent.
+inline constexpr double eachSideNearParts = 100.0;
+inline constexpr double eachSideSlopesShare = 0.1;
+inline constexpr double eachSideInnermost = 50.0;
+// The span a bend's sign was told over is looked across this factor
+// wider; a step function's straight pieces.
+inline constexpr double bendSpanFactor = 1.5;
+// A value comes down to 0 at an end: looked at this many tenfold steps in,
+// falling to this factor each time; an end of a curve's values (sqrt).
+inline constexpr int zeroLooks = 7;
+inline constexpr double zeroFall = 0.9;
+// A place with this many binary digits after the point is held exactly;
+// an end of a curve's values at a typed place.
+inline constexpr int exactDigits = 24;
+// The farthest look at an end or a limit, as halvings above its closest
+// look; an end of a curve's values, a value that comes down to a limit.
+inline constexpr int endLookHalvings = 20;
+// A root keeps more than this share of its value as the distance halves;
+// an end of a curve's values left without value by the rounding.
+inline constexpr double rootKeeps = 0.6;
+// The last digits beside a pole's place where a place without value is
+// looked for; a pole whose place has a value in double.
+inline constexpr int withoutValueDigits = 16;
+// The last digits out to which a stretch of zeros is followed; a
+// denominator 0 over a few numbers (cos in degrees at 90).
+inline constexpr int zerosDigitsReach = 4096;
+// A value that comes down to a limit is looked at again from this part of
+// the width, and its steps fall below this share; held by named case 122
+// (a root of another factor a width away).
+inline constexpr double limitNearerLook = 64.0;
+inline constexpr double limitStepFall = 0.5;
+// A zero by underflow: looked for over this many doublings from 2^-40 of a
+// step, the first value beyond is below this, and the stretch of zeros is
+// wider than this share of the place; a value that runs below the
+// smallest numbers toward a place (e^(1/x) left of 0).
+inline constexpr int underflowLooks = 80;
+inline constexpr int underflowFirstHalvings = 40;
+inline constexpr double underflowSmall = 1e-250;
+inline constexpr double underflowStretch = 1e-6;
+// A stretch without value made by the rounding beside a pole starts this
+// many closest looks out and is looked across up to this part of the
+// width; a pole inside a gap of rounding.
+inline constexpr double roundingGapLooks = 4.0;
+inline constexpr double roundingGapParts = 256.0;
+
 // (end of the refinements section)
 
 

@@ -1,0 +1,236 @@
+// The refinement of an inflection candidate (stage: list the points): the
+// sign change of the bend closed in on, told from a pole, a jump or a
+// vertical tangent, and whether the curve levels off there. In order: the
+// bracket of the bend's change of sign halved down (on a finer step where
+// the curve's features lie within a step), a hole or a flat stretch
+// beside the place, a pole or a jump, a vertical tangent, the bend turning
+// beyond the rounding, and a level slope.
+#include "function/uvofunction5.h"
+
+#include "function/breaktuning.h"
+#include "function/curvebreaks.h"
+#include "function/inflectionlean.h"
+#include "function/pointsearch.h"
+#include "function/refinesearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace pointsearch;
+
+namespace {
+
+// The look at a change of the bend: the value at a place, the bend taken
+// for straight (the target), the view's step and the step h of the second
+// differences.
+struct Bend {
+    ValueAt f;
+    double target;
+    double step;
+    double h;
+
+    // The curvature's sign from a central second difference on the step d:
+    // it must change, and clearly (beyond the rounding of the values) on
+    // both sides, so a curvature that only comes near 0 (e^x) or is 0 (a
+    // line) gives no point.
+    int bendOf(double l, double m, double r, double d) const
+    {
+        if (!defined(l) || !defined(m) || !defined(r))
+            return 0;
+        return signOf(l - 2.0 * m + r - target * d * d, std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
+    }
+    int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), d); }
+};
+
+// The bend h to each side of x from the values the look across x took
+// (its grid has x - 2h, x - h, x, x + h and x + 2h) where it took them
+// (smoothSpan above 0), else looked at anew.
+struct BendBeside {
+    const Bend &b;
+    double x;
+    double smoothSpan;
+    const SmoothGrid &grid;
+
+    int operator()(double t) const
+    {
+        constexpr int quarter = breaktuning::smoothGridSteps / 4;
+        if (smoothSpan > 0.0 && (t == x - b.h || t == x + b.h)) {
+            const int i = t < x ? quarter : 3 * quarter;
+            return b.bendOf(grid[i - quarter], grid[i], grid[i + quarter], b.h);
+        }
+        return b.bend(t, b.h);
+    }
+};
+
+// Whether the place is none: a hole at 0 beside it, where the curve has no
+// point to bend at (a hole beside an inflection: (abs(x))/(x)*x^2, where
+// the rounding of the differences ends the halving at 1e-20, not on 0; a
+// hole elsewhere is an end of the halving, without value, which the look
+// for a pole tells); or the values run below the smallest numbers on one
+// side (a curve flat at 0 beside the place: x e^(-1/x^2) near 0), where the
+// curve is exactly 0 and the halving ends at the edge of the flat stretch,
+// where the bend does not change sign.
+bool holeOrFlatBeside(const Bend &b, double x, double y)
+{
+    if (std::fabs(x) <= breaktuning::zeroPlaceShare * b.h && !defined(b.f(0.0)))
+        return true;
+    auto flat = [&](double side) { return b.f(x + side * b.h) == 0.0 && b.f(x + side * 2.0 * b.h) == 0.0; };
+    return !(std::fabs(y) >= std::numeric_limits<double>::min()) && (flat(-1.0) || flat(1.0));
+}
+
+// A vertical tangent is neither a pole, a corner nor a step: the values at
+// neighbouring numbers differ by the root of their last digits (x^(1/5) at
+// 5 by a thousandth) and the curvature grows without bound toward the
+// place, yet the curve runs on through it, looked at from each side apart.
+// Its place is the number a teacher means there, where the value is the
+// curve's own. Between two numbers the value at the nearer is off by the
+// root of the distance ((sin(3x))^(1/5) at pi/3 by a thousandth): the curve
+// passes half way between its values a little to each side, where that
+// distance no longer counts. Beside a jump whose value lies half way
+// between its sides (the sign of x - 2, plus x, at 2) the slopes to each
+// side agree too, but the values there keep apart from the value at the
+// place, where at a vertical tangent they come to it. False where the
+// place is none.
+bool verticalTangent(const Bend &b, UvoPointOfInterest &p, double &x, double a, double c)
+{
+    if (!smoothOnEachSide(b.f, x, 2.0 * b.h))
+        return false;
+    const double plain = curvebreaks::plainPlaceNear(std::min(a, c), std::max(a, c));
+    const double atPlain = std::isnan(plain) ? plain : b.f(plain);
+    if (defined(atPlain)) {
+        x = p.px = plain;
+        p.py = atPlain;
+    } else {
+        const double d = lastDigits(x, breaktuning::tangentMiddleDigits);
+        const double l = b.f(x - d), r = b.f(x + d);
+        if (defined(l) && defined(r))
+            p.py = l + (r - l) / 2.0;
+    }
+    const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
+    return comesToValue(b.f, p.px, p.py, -1.0, 2.0 * b.h, near) && comesToValue(b.f, p.px, p.py, 1.0, 2.0 * b.h, near);
+}
+
+// The ends of the bracket the place was halved down in, and the values at
+// its first ends.
+struct Bracketed {
+    double a, c, fa0, fb0;
+};
+
+// A pole or a jump turns the bend too: there the curve does not run on
+// through the place. The bend of a difference whose step reaches over a
+// pole, a corner or a step changes sign a step away from it, where the
+// curve itself is smooth: the curve must also be smooth over the steps
+// that told the sign, on both sides (its values left in `grid`), or run on
+// through a vertical tangent (`smoothSpan` 0). False where it does not.
+bool runsOnThrough(const Bend &b, UvoPointOfInterest &p, double &x, double y, const Bracketed &k, double &smoothSpan,
+                   SmoothGrid &grid)
+{
+    const double va = b.f(k.a), vb = b.f(k.c);
+    const double size = std::fabs(k.fa0) + std::fabs(k.fb0) + std::fabs(k.fa0 - k.fb0);
+    if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
+        || std::fabs(y) > breaktuning::poleAboveSides * size + 1e-300)
+        return false;
+    if (std::fabs(va - vb) > breaktuning::inflectionRounding * size || !smoothAcross(b.f, x, smoothSpan, &grid)) {
+        smoothSpan = 0.0;
+        return verticalTangent(b, p, x, k.a, k.c);
+    }
+    return true;
+}
+
+// Horizontal where the slope is 0 against how fast it changes a step away
+// (x^3 at 0; not a curve whose slope is small everywhere: sin in degrees).
+// Where the place was found on the finer step, the curve's features lie
+// within a step: a finer step away tells.
+bool levelAcross(const Bend &b, double x, bool moved, double *hs)
+{
+    const double away = moved ? b.h / breaktuning::inflectionFinerParts : b.step;
+    *hs = away / breaktuning::levelSlopeParts;
+    auto slope = [&](double t) { return (b.f(t + *hs) - b.f(t - *hs)) / (2.0 * *hs); };
+    const double s0 = slope(x);
+    const double change = std::max(std::fabs(slope(x + away) - s0), std::fabs(slope(x - away) - s0));
+    return std::isfinite(s0) && std::fabs(s0) <= breaktuning::levelSlopeShare * change;
+}
+
+} // namespace
+
+// The change of the bend nearest the candidate at `index`, where the bend
+// crosses `target`, or none. The place is halved down on a finer step,
+// where the difference's own error leaves the place where it is.
+void UvoFunction5::refineInflection(int index, double target)
+{
+    if (index < 0 || index >= int(pointsOfInterest.size()))
+        return;
+    UvoPointOfInterest &p = pointsOfInterest[index];
+    const double x0 = p.px;
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
+    const double step = featureStep();
+    const double h = step / breaktuning::inflectionStepParts;
+    const Bend b{ValueAt{this}, target, step, h};
+    const ValueAt f = b.f;
+    double a = x0, c = x0;
+    if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return b.bend(x, h); }, &a, &c)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    const double fa0 = f(a), fb0 = f(c);
+    halve(a, c, [&](double x) {
+        const double l = f(x - h), m = f(x), r = f(x + h);
+        return l - 2.0 * m + r - target * h * h > 0.0;
+    });
+    double x = (a + c) / 2.0;
+    double y = f(x);
+    // On a curve whose features lie within a step, the place is told on
+    // a finer one.
+    bool none = false;
+    const bool moved = inflectionlean::onFinerStep(
+        f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
+    if (none) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    if (moved)
+        y = f(x);
+    p.px = x;
+    p.py = y;
+    p.type = UvoPoiType::Inflection;
+    if (holeOrFlatBeside(b, x, y)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    double smoothSpan = 2.0 * h;
+    SmoothGrid grid;
+    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    if (!bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    double hs = 0.0;
+    if (levelAcross(b, x, moved, &hs) && levelsOffAt(x, hs))
+        p.type = UvoPoiType::HorizontalInflection;
+}
+
+// Whether the curve levels off toward x, as at a horizontal inflection:
+// on some step from h/16 down to 2^-24 of h its slope is a hundredth of
+// its slope on h or less, as the slope of x^3 or (x-c)^(5/3) falls toward
+// their places however the view is drawn. A slope small against its change
+// a step away does not always (a curve whose slope changes slowly: x e^x
+// at -2 falls 0.135 a unit on every step, in a view 2000 wide where the
+// slope a step on is 80; one that keeps its slope at its inflections:
+// 3tan(x/2)-1).
+bool UvoFunction5::levelsOffAt(double x, double h)
+{
+    auto slope = [&](double d) { return (evaluate(x + d, UvoNoValue).y - evaluate(x - d, UvoNoValue).y) / (2.0 * d); };
+    const double far = std::fabs(slope(h));
+    if (!(far > 0.0))
+        return true;
+    for (double d = h / breaktuning::levelLookFactor; d >= std::ldexp(h, -breaktuning::levelHalvings) && x + d != x;
+         d /= breaktuning::levelLookFactor)
+        if (std::fabs(slope(d)) <= breaktuning::levelSlopeShare * far)
+            return true;
+    return false;
+}

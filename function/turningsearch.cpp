@@ -1,0 +1,340 @@
+// The refinement of a turning-point candidate (stage: list the points): the
+// sign change of the slope closed in on, and told from a corner, a pole, a
+// jump's open end or a flat stretch of rounding. In order: the bracket of
+// the slope's change of sign halved down, the place checked on a finer
+// step, a pole between samples, a corner or a smooth turn, a jump beside
+// the place, an extreme next to nothing against its sides, and a flat
+// stretch of rounding whose middle is the corner.
+#include "function/uvofunction5.h"
+
+#include "function/breaktuning.h"
+#include "function/curvebreaks.h"
+#include "function/pointsearch.h"
+#include "function/refinesearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace pointsearch;
+
+namespace {
+
+// The look at a turn of the slope: the value at a place, the slope taken
+// for level (the target), the view's step, the step h of the differences
+// (far below the view's detail and far above the rounding of the values)
+// and the finer step on which a turn beside a pole is told.
+struct Turn {
+    ValueAt f;
+    double target;
+    double step;
+    double h;
+    double fine;
+
+    // The slope's sign from a central difference on the step d, 0 where it
+    // is lost in the rounding of the values or a value is missing: the
+    // search ends where the slope changes sign, on the function's own
+    // scale (the slope of sin in degrees is at most pi/180).
+    int riseFrom(double l, double r, double d) const
+    {
+        if (!defined(l) || !defined(r))
+            return 0;
+        return signOf(r - l - 2.0 * d * target, std::fabs(l) + std::fabs(r));
+    }
+    int riseOn(double x, double d) const { return riseFrom(f(x - d), f(x + d), d); }
+    int rise(double x) const { return riseOn(x, h); }
+    bool risesOn(double x, double d) const { return f(x + d) - f(x - d) - 2.0 * d * target > 0.0; }
+    int fineRise(double t) const;
+    bool turnsAt(double t) const;
+};
+
+// The slope's sign on the fine step, 2 where a value is missing.
+int Turn::fineRise(double t) const
+{
+    const double l = f(t - fine), r = f(t + fine);
+    if (!defined(l) || !defined(r))
+        return 2;
+    return signOf(r - l - 2.0 * fine * target, std::fabs(l) + std::fabs(r));
+}
+
+// The difference also turns where its step reaches over a pole, a step
+// away from it, though the curve rises (or falls) on both sides there (a
+// pole beside the turn of a difference: tan in a wide view): the slope must
+// turn on the fine step too, told a quarter of the step to each side,
+// where the curve has values.
+bool Turn::turnsAt(double t) const
+{
+    const int before = fineRise(t - h / 4.0), after = fineRise(t + h / 4.0);
+    return before != 2 && after != 2 && (before == 0 || before != after);
+}
+
+// What the search found: the place and its value, the values at the
+// bracket's first ends, the values a view's step to each side and which
+// way the slope ran first.
+struct Found {
+    double x, atX, fa0, fb0, stepLeft, stepRight;
+    bool risingFirst;
+};
+
+// The finer slopes are lost in the rounding of terms that cancel where
+// the values there are next to nothing against the terms (a double root of
+// an expanded cubic: x^3-13x^2+55x-75 at 5, whose terms near 125 leave its
+// values there a few 1e-14 apart): the place stays where the values
+// themselves turn, lower (or higher) than every look from h in by halves
+// on both sides.
+bool valuesTurn(const Turn &t, double x, double atPlace, bool risingFirst)
+{
+    for (double d = t.h; d >= t.h / breaktuning::valuesTurnParts; d /= 2.0)
+        for (const double side : {-1.0, 1.0}) {
+            const double v = t.f(x + side * d);
+            if (!defined(v) || !(risingFirst ? v < atPlace : v > atPlace))
+                return false;
+        }
+    return true;
+}
+
+// The difference on the step h leans off the turn by the curve's third
+// derivative times h^2 (a steep quartic in a wide view: -x^4-x^2-5x-1 in
+// a view of +-100000 by 0.07), and it turns anywhere on a curve that swings
+// within a few steps h (a fast wave in a wide view: cos(100x)): on a step a
+// thousand times finer the slope must turn the same way within that step
+// of the place, or the turn is looked for out from it, on the side the
+// finer slope points to, within a few steps h. False where there is none.
+bool turnOnFinerStep(const Turn &t, bool risingFirst, double atPlace, double &x)
+{
+    const double finer = t.h / breaktuning::turnFinerParts;
+    const int before = risingFirst ? 1 : -1;
+    const int atLeft = t.riseFrom(t.f(x - 2.0 * finer), atPlace, finer);
+    const int atRight = t.riseFrom(atPlace, t.f(x + 2.0 * finer), finer);
+    if (!(atLeft != 0 && atRight != 0 && !(atLeft == before && atRight == -before)))
+        return true;
+    const double toward = atLeft == atRight && atLeft == before ? 1.0 : -1.0;
+    const int sought = toward > 0.0 ? -before : before;
+    double near = x + toward * finer, far = near;
+    bool found = false;
+    for (double d = 2.0 * finer; atLeft == atRight && d <= breaktuning::turnFinerReach * t.h && !found; d *= 2.0) {
+        far = x + toward * d;
+        found = t.riseOn(far, finer) == sought;
+        if (!found)
+            near = far;
+    }
+    if (!found && !valuesTurn(t, x, atPlace, risingFirst))
+        return false;
+    if (found) {
+        double lo = std::min(near, far), hi = std::max(near, far);
+        halve(lo, hi, [&](double u) { return t.risesOn(u, finer); });
+        x = (lo + hi) / 2.0;
+    }
+    return true;
+}
+
+// A corner whose slopes differ in size (|x - 3| + x/2) turns the
+// difference on the step up to a step away from it: the corner is the
+// extreme of the values themselves within that step. A corner shows in the
+// slopes beside the place: two steps to each side they differ by at least
+// half as much as a view's step to each side, where on a smooth curve they
+// differ five hundred times less, and beside a pole far less. And the
+// difference of the slopes stays as they are looked at from farther: four
+// steps to each side it is at most half as large again (the corner lies
+// within a step), where a smooth curve, one that swings faster than a
+// view's step included (a long sum of sines), doubles it. A smooth turn
+// gets its reach: the difference on the step h leans off it by
+// h^2 f'''/(6 f''), which the values two steps h to each side tell, and the
+// rounding of the values moves its sign by their last digits against the
+// curvature: the search ended within twice that. False where the turn is
+// none.
+bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
+{
+    const double x = s.x, atX = s.atX, h = t.h;
+    auto slopesApart = [&](double d) { return std::fabs((t.f(x + d) - atX) - (atX - t.f(x - d))) / d; };
+    const double besideApart = slopesApart(2.0 * h);
+    s.stepLeft = t.f(x - t.step);
+    s.stepRight = t.f(x + t.step);
+    const double stepApart = std::fabs((s.stepRight - atX) - (atX - s.stepLeft)) / t.step;
+    if (besideApart >= breaktuning::cornerSlopesShare * stepApart
+        && slopesApart(4.0 * h) <= breaktuning::cornerSlopesGrowth * besideApart) {
+        const double corner = extremeWithin(t.f, x - h, x + h, s.risingFirst);
+        const double v = std::isnan(corner) ? corner : t.f(corner);
+        if (!defined(v) || std::fabs(v) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300
+            || !t.turnsAt(corner))
+            return false;
+        p.px = corner;
+        p.py = v;
+    } else if (!t.turnsAt(x)) {
+        return false;
+    } else {
+        const double l2 = t.f(x - 2.0 * h), r2 = t.f(x + 2.0 * h), bend = std::fabs(r2 + l2 - 2.0 * atX);
+        const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
+        if (bend > rounding)
+            p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
+    }
+    return true;
+}
+
+// A jump within 16 steps h on one side, off the place by more than its
+// last digits: the search ended among the rounding of values that run on
+// toward the jump's end, which they only tend to (the open end of a jump
+// in a small view: (x^2-9)/|x-3| 2.4e-8 left of 3 in a view 0.12 wide,
+// where its values are -6 and -5.99999993 by turns). Looked for where the
+// change over that reach on that side is a thousand times the other
+// side's, and a step out on one side a thousand times the other's too.
+bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
+{
+    const double jumpReach = breaktuning::turnJumpReach * t.h;
+    const double leftChange = std::fabs(s.stepLeft - s.atX), rightChange = std::fabs(s.stepRight - s.atX);
+    const bool lopsided = !defined(s.stepLeft) || !defined(s.stepRight)
+                          || !(std::max(leftChange, rightChange) <= breaktuning::lopsidedChange * std::min(leftChange, rightChange));
+    if (lopsided)
+        for (const double side : {-1.0, 1.0}) {
+            const double out = t.f(p.px + side * jumpReach), other = t.f(p.px - side * jumpReach);
+            if (!defined(out) || !defined(other) || !(std::fabs(out - p.py) > breaktuning::lopsidedChange * std::fabs(other - p.py)))
+                continue;
+            double in = p.px, beyond = p.px + side * jumpReach;
+            halve(in, beyond, [&](double u) {
+                const double v = t.f(u);
+                return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
+            });
+            const double atIn = t.f(in), atBeyond = t.f(beyond);
+            const bool jump = !defined(atBeyond) || std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(out - p.py);
+            if (jump && std::fabs(in - p.px) > lastDigits(p.px, breaktuning::jumpOffDigits))
+                return true;
+        }
+    return false;
+}
+
+// The function has its extreme value at the place: the values on both
+// sides come to it (a smooth top, a corner, a cusp), and do not keep apart
+// from it (the open end of a jump, (x^2-1)/|x-1| at 1) or run off beside it
+// (a pole beside the place: ln|x| next to 0), where the search ends beside
+// a place without value the curve only tends to.
+bool comesFromBothSides(const Turn &t, double x, double v, double near)
+{
+    return comesToValue(t.f, x, v, -1.0, t.h, near) && comesToValue(t.f, x, v, 1.0, t.h, near);
+}
+
+// The difference on the step h leans off a smooth turn by h^2 times the
+// curve's third derivative against its second. That counts where the
+// extreme value is next to nothing against the values a step away, as
+// where the curve touches 0 ((1-cos x)/x^2 at -2 pi, where the search ends
+// 4e-10 beside the place): there the extreme is looked for on the values
+// themselves, within the step h. True where it was found there.
+bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
+{
+    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    if (std::fabs(p.py) <= breaktuning::touchesZeroShare * (std::fabs(s.fa0) + std::fabs(s.fb0))) {
+        const double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest);
+        const double v = std::isnan(closer) ? closer : t.f(closer);
+        if (defined(v) && (largest ? v > p.py : v < p.py) && comesFromBothSides(t, closer, v, near)) {
+            p.px = closer;
+            p.py = v;
+            p.reach = 0.0;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The edges of a flat stretch about the place where the values are
+// exactly `flatAt`, out to 16 steps h; NaN where there is none.
+double cornerInFlat(const Turn &t, double place, double flatAt)
+{
+    auto flat = [&](double u) { return t.f(u) == flatAt; };
+    double low = place, high = place;
+    bool edges = flat(std::nextafter(place, -HUGE_VAL)) || flat(std::nextafter(place, HUGE_VAL));
+    for (const double side : {-1.0, 1.0}) {
+        if (!edges)
+            break;
+        double in = place, out = place + side * t.h;
+        while (flat(out) && std::fabs(out - place) < breaktuning::turnFlatReach * t.h) {
+            in = out;
+            out = place + side * 2.0 * std::fabs(out - place);
+        }
+        edges = !flat(out);
+        if (edges) {
+            halveToNeighbours(in, out, flat);
+            (side < 0.0 ? low : high) = in;
+        }
+    }
+    return edges && high > low ? curvebreaks::placeInGap(low, high) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A flat extreme of rounding, where an inner sine or cosine is exactly 1 or
+// -1 in double over a stretch (arccos or arcsin of a cosine at a whole
+// turn: arccos(cos x), within 6.7e-7 of 1600 in gradians): the search ends
+// at an edge of that stretch, where the values beyond it do not come down
+// to it by halves. The corner lies in the middle of the stretch (a stretch
+// narrower than 16 steps h): the number there that can be typed most
+// plainly, where the values come to it from both sides.
+void cornerOfFlatStretch(const Turn &t, UvoPointOfInterest &p, double near)
+{
+    if (comesFromBothSides(t, p.px, p.py, near))
+        return;
+    const double corner = cornerInFlat(t, p.px, p.py);
+    const double v = std::isnan(corner) ? corner : t.f(corner);
+    if (!std::isnan(corner) && defined(v) && comesFromBothSides(t, corner, v, near)) {
+        p.px = corner;
+        p.py = v;
+        return;
+    }
+    p.type = UvoPoiType::NoneFound;
+}
+
+} // namespace
+
+// The turn of the slope nearest the candidate at `index`, where the slope
+// crosses `target`; an inflection where the slope does not change sign.
+void UvoFunction5::refineTurningPoint(int index, double target)
+{
+    if (index < 0 || index >= int(pointsOfInterest.size()))
+        return;
+    UvoPointOfInterest &p = pointsOfInterest[index];
+    const double x0 = p.px;
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
+    p.reach = 0.0;
+    const double step = featureStep();
+    const double h = step / breaktuning::turnStepParts;
+    const Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+    double a = x0, b = x0;
+    if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b)) {
+        // No sign change of the slope: an inflection, horizontal where the
+        // curve is level there.
+        p.aux2 = UvoPoint();
+        refineInflection(index, 0.0);
+        return;
+    }
+    Found s;
+    s.risingFirst = (t.rise(std::min(a, b)) > 0);
+    s.fa0 = t.f(a);
+    s.fb0 = t.f(b);
+    halve(a, b, [&](double x) { return t.risesOn(x, h); });
+    double x = (a + b) / 2.0;
+    // The two finer steps beside the place share its value, read once and
+    // kept for the point.
+    const double atPlace = t.f(x);
+    const double placed = x;
+    if (!turnOnFinerStep(t, s.risingFirst, atPlace, x)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    const double y = x == placed ? atPlace : t.f(x);
+    p.px = x;
+    p.py = y;
+    p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+    // A pole between two samples turns the slope too, far above its sides.
+    if (!defined(y) || !std::isfinite(x)
+        || std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    s.x = x;
+    s.atX = y;
+    if (!cornerOrSmoothTurn(t, p, s) || besideJump(t, p, s)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
+    const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
+    if (closerOnValues(t, p, s, near))
+        return;
+    cornerOfFlatStretch(t, p, near);
+}
