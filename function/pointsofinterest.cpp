@@ -1411,6 +1411,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             writtenPlaces = breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false,
                                                   options.constants, angleUnitsPerRadian(), count);
         bool dense = columns > 0.0 && double(writtenPlaces.size()) > breakplaces::densePerColumn * columns;
+        // So is one where the sampling found it so: it placed poles to hand on.
+        dense = dense || !placedPoles.isEmpty();
+        std::sort(placedPoles.begin(), placedPoles.end());
         // So is one where the poles the pairs show outnumber the columns
         // passed a few times over (tan(x)+tan(2x)+...+tan(30x), whose poles
         // no divisor names).
@@ -1499,6 +1502,15 @@ void UvoFunction5::findCurvePointsOfInterest()
             // beside it (ln(abs(x-1)) sampled at 1): the search between the
             // samples beside it can miss a weak pole under a fast wave.
             bool onSample = false;
+            // In a view dense with poles, one the sampling placed within the
+            // pair is taken as the pair's pole.
+            if (dense && !placedPoles.isEmpty()) {
+                const auto at = std::lower_bound(placedPoles.cbegin(), placedPoles.cend(), a);
+                if (at != placedPoles.cend() && *at <= c) {
+                    places[0] = *at;
+                    onSample = true;
+                }
+            }
             for (int k = i + 1; k < j && !onSample; ++k) {
                 const double x = read[k].point.x, near = 4.0 * curvebreaks::closestLook(x);
                 onSample = defined(g(x - near)) && defined(g(x + near)) && curvebreaks::isPole(g, x, 4.0 * (c - a));
@@ -1510,10 +1522,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             }
             // Two poles closer than the samples both count. Where the list
             // is full and the pair lies within a pixel column, the one found
-            // breaks the curve there, and more are not looked for; in a view
-            // dense with poles a pair is looked at for a second alone.
+            // breaks the curve there, and more are not looked for; nor in a
+            // view dense with poles where the pair spans a few columns at
+            // most (the samples of such a view lie two columns apart): every
+            // column there holds poles, and the sampling broke the curve at
+            // one a pair.
             const bool withinColumn = full() && c - a <= columnWidth;
-            int found = !withinColumn && !(dense && c - a <= columnWidth)
+            int found = !withinColumn && !(dense && c - a <= 4.0 * columnWidth)
                                 && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1])
                             ? 2
                             : 1;
