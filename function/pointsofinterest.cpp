@@ -703,7 +703,35 @@ void UvoFunction5::findPointsOfInterest()
     default:
         break;
     }
+    // In a view dense with poles (the sampling placed them, one a pair of
+    // samples), a turning point or an inflection within two pixel columns
+    // of a pole is none a page can show apart from the poles around it:
+    // its candidate is not refined (the sum of 1/sin(kx) up to k = 50 on
+    // +-10 has 9 poles in each column and hundreds of such candidates).
+    double columnWidth = 0.0;
+    if (!placedPoles.isEmpty() && plane && kind() == UvoFunctionKind::Explicit) {
+        const UvoAxisView across = plane->xAxisView();
+        const double columns = std::fabs(plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                                         - plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
+        if (columns > 0.0)
+            columnWidth = (across.maximum - across.minimum) / columns;
+        if (!std::is_sorted(placedPoles.cbegin(), placedPoles.cend()))
+            std::sort(placedPoles.begin(), placedPoles.end());
+    }
+    auto amongPoles = [&](const UvoPointOfInterest &p) {
+        if (!(columnWidth > 0.0))
+            return false;
+        const double lo = std::min(p.aux1.x, p.aux2.x) - 2.0 * columnWidth;
+        const double hi = std::max(p.aux1.x, p.aux2.x) + 2.0 * columnWidth;
+        const auto at = std::lower_bound(placedPoles.cbegin(), placedPoles.cend(), lo);
+        return at != placedPoles.cend() && *at <= hi;
+    };
     for (int i = first; i < int(pointsOfInterest.size()); ++i) {
+        if ((pointsOfInterest[i].type == UvoPoiType::HorizontalPoint || pointsOfInterest[i].type == UvoPoiType::Inflection)
+            && amongPoles(pointsOfInterest[i])) {
+            pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            continue;
+        }
         switch (pointsOfInterest[i].type) {
         case UvoPoiType::XIntercept: refineIntercept(i, 0.0); break;
         case UvoPoiType::HorizontalPoint: refineTurningPoint(i, 0.0); break;
@@ -1616,6 +1644,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         std::vector<double> foundPoles;
         if ((full() || dense) && writtenPlaces.size() > size_t(breakplaces::densePerColumn)) {
             foundPoles.assign(unlistedPoles.cbegin(), unlistedPoles.cend());
+            // So does a pole the sampling placed, the curve broken there.
+            foundPoles.insert(foundPoles.end(), placedPoles.cbegin(), placedPoles.cend());
             for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
                 if (p.type == UvoPoiType::VerticalAsymptote)
                     foundPoles.push_back(p.px);
@@ -1629,7 +1659,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         for (const breakplaces::Place &written : writtenPlaces) {
             const double writtenColumn = columnOf(written.x);
             if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
-                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
+                && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
+                    || (!placedPoles.isEmpty() && full() && foundInColumn(writtenColumn) >= 1)))
                 continue;
             double place = written.x;
             const double near = 4.0 * curvebreaks::closestLook(place);
