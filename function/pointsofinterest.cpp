@@ -704,10 +704,11 @@ void UvoFunction5::findPointsOfInterest()
         break;
     }
     // In a view dense with poles (the sampling placed them, one a pair of
-    // samples), a turning point or an inflection within two pixel columns
-    // of a pole is none a page can show apart from the poles around it:
-    // its candidate is not refined (the sum of 1/sin(kx) up to k = 50 on
-    // +-10 has 9 poles in each column and hundreds of such candidates).
+    // samples), a root, a turning point or an inflection within two pixel
+    // columns of a pole is none a page can show apart from the poles
+    // around it: its candidate is not refined (the sum of 1/sin(kx) up to
+    // k = 50 on +-10 has 9 poles in each column and hundreds of such
+    // candidates).
     double columnWidth = 0.0;
     if (!placedPoles.isEmpty() && plane && kind() == UvoFunctionKind::Explicit) {
         const UvoAxisView across = plane->xAxisView();
@@ -727,7 +728,8 @@ void UvoFunction5::findPointsOfInterest()
         return at != placedPoles.cend() && *at <= hi;
     };
     for (int i = first; i < int(pointsOfInterest.size()); ++i) {
-        if ((pointsOfInterest[i].type == UvoPoiType::HorizontalPoint || pointsOfInterest[i].type == UvoPoiType::Inflection)
+        if ((pointsOfInterest[i].type == UvoPoiType::HorizontalPoint || pointsOfInterest[i].type == UvoPoiType::Inflection
+             || pointsOfInterest[i].type == UvoPoiType::XIntercept)
             && amongPoles(pointsOfInterest[i])) {
             pointsOfInterest[i].type = UvoPoiType::NoneFound;
             continue;
