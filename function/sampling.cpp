@@ -1824,8 +1824,10 @@ void UvoFunction5::refineJumps()
     // A view dense with poles: the places where the code can break
     // outnumber the pixel columns a few times over (the sum of 1/sin(kx) up
     // to k = 50 has 9 in each column of a view 20 wide), or most pairs that
-    // hold a pole hold a second beside it (tan(x)+tan(2x)+...+tan(30x) on
-    // +-100000, whose poles no divisor names). There a pair's first pole
+    // hold a pole hold a second beside it and change sign often within the
+    // pole's own column, as a few poles a column make it
+    // (tan(x)+tan(2x)+...+tan(30x) on +-100000, whose poles no divisor
+    // names; not 1/tan(2x) on +-800, a pole a column). There a pair's first pole
     // breaks the curve, its arms drawn to the edges, and the others in the
     // pair, within a column or two of it, are not looked for: a column
     // shows no more of them. Each pole placed is handed to the point
@@ -1847,7 +1849,20 @@ void UvoFunction5::refineJumps()
             return false;
         ++pairsWithPole;
         const bool two = curvebreaks::otherPoleBeside(x0, x1, place, valueAt, other);
-        pairsWithTwo += two;
+        // The signs at 16 places across the pole's column: six changes
+        // or more.
+        auto crowded = [&]() {
+            const double width = (along.maximum - along.minimum) / columns;
+            int changes = 0;
+            double before = valueAt(place - width / 2.0);
+            for (int k = 1; k < 16; ++k) {
+                const double v = valueAt(place - width / 2.0 + k * width / 15.0);
+                changes += hasValue(v) && hasValue(before) && (v < 0.0) != (before < 0.0);
+                before = v;
+            }
+            return changes >= 6;
+        };
+        pairsWithTwo += two && crowded();
         dense = pairsWithTwo >= 32 && 2 * pairsWithTwo > pairsWithPole;
         return two;
     };
