@@ -1834,18 +1834,27 @@ void UvoFunction5::refineJumps()
     // search, which need not place it again.
     const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
                                      - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
-    bool dense = false;
-    if (alongX && currentCode && columns > 0.0)
-        dense = double(breakplaces::placesIn(*currentCode, std::max(at[0].point.x, along.minimum),
-                                             std::min(at[n - 1].point.x, along.maximum), 0, false, options.constants,
-                                             angleUnitsPerRadian(), n)
-                           .size())
-                > breakplaces::densePerColumn * columns;
+    // The places are read at the first pole met: a curve without poles
+    // (a long sum of sines) does not pay for them.
+    bool dense = false, placesRead = false;
+    auto denseView = [&]() {
+        if (!placesRead) {
+            placesRead = true;
+            if (alongX && currentCode && columns > 0.0)
+                dense = dense
+                        || double(breakplaces::placesIn(*currentCode, std::max(at[0].point.x, along.minimum),
+                                                        std::min(at[n - 1].point.x, along.maximum), 0, false,
+                                                        options.constants, angleUnitsPerRadian(), n)
+                                      .size())
+                               > breakplaces::densePerColumn * columns;
+        }
+        return dense;
+    };
     int pairsWithPole = 0, pairsWithTwo = 0;
     // The second pole beside one a pair holds, looked for where the view
     // is not dense with poles.
     auto secondPole = [&](double x0, double x1, double place, double *other) {
-        if (dense)
+        if (denseView())
             return false;
         ++pairsWithPole;
         const bool two = curvebreaks::otherPoleBeside(x0, x1, place, valueAt, other);
@@ -1867,7 +1876,7 @@ void UvoFunction5::refineJumps()
         return two;
     };
     auto handOn = [&](double low, double high) {
-        if (!dense)
+        if (!denseView())
             return;
         placedPoles.append(low);
         if (high != low)
