@@ -2,14 +2,16 @@
 # Writes the statement dump of a build in shards run side by side, joined
 # into one file, and prints its size and SHA-256.
 #   tests/document/dump-statements.sh <build dir> <output file> [cases per family] [jobs]
-# Compare two dumps with cmp. A shard that fails is named, with its output.
+# Compare two dumps with cmp. A shard that fails is named, with its output;
+# a shard runs far longer than Qt Test lets one test function run, so its
+# watchdog is set off.
 set -uo pipefail
 build=$1 out=$2 count=${3:-20000} jobs=${4:-$(nproc)}
 shards=$((jobs * 6))
 parts=$(mktemp -d)
 trap 'rm -rf "$parts"' EXIT
 shard() {
-    QT_QPA_PLATFORM=offscreen UVO_DUMP_COUNT="$count" UVO_DUMP_SHARD="$1/$shards" UVO_DUMP_TO="$parts/$1" \
+    QTEST_FUNCTION_TIMEOUT=864000000 QT_QPA_PLATFORM=offscreen UVO_DUMP_COUNT="$count" UVO_DUMP_SHARD="$1/$shards" UVO_DUMP_TO="$parts/$1" \
         "$build/tests/document/tst_statementdump" dumpOnRequest > "$parts/$1.log" 2>&1 \
         || { echo "shard $1/$shards failed:"; tail -20 "$parts/$1.log"; return 1; }
 }
