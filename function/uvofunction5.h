@@ -141,6 +141,10 @@ public:
     // Poles the point search placed where the list was full already: the
     // curve is broken there all the same.
     QVector<double> unlistedPoles;
+    // Poles the sampling placed between samples in a view dense with
+    // poles, in order: the point search takes them where its pairs hold
+    // one, rather than placing the same pole again.
+    QVector<double> placedPoles;
     QVector<UvoPointOfInterest> markedPoints;
     bool signBranches = false;
     bool hitFirstDerivative = false;
