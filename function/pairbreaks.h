@@ -25,7 +25,6 @@
 
 namespace pairbreaks {
 
-using curvesamples::curveSampleAt;
 using curvesamples::edgeHalvings;
 using curvesamples::edgeWalkSteps;
 using curvesamples::halveToEdge;
@@ -412,6 +411,28 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     return r;
 }
 
+// The value at x of the line through a and b.
+inline double lineAt(const UvoPoint &a, const UvoPoint &b, double x)
+{
+    return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+}
+
+// How far the value at x lies off the side through a and b, bent by
+// `bend` (infinitely far where it has none).
+template<typename Value>
+double offSide(Value &valueAt, const UvoPoint &a, const UvoPoint &b, double bend, double x)
+{
+    const double v = valueAt(x);
+    return hasValue(v) ? std::fabs(v - lineAt(a, b, x) - bend * (x - a.x) * (x - b.x))
+                       : std::numeric_limits<double>::infinity();
+}
+
+// Whether what is left off a side (off) is small beside the jump.
+inline bool jumpFits(double off, double jump)
+{
+    return breaktuning::stepFitShare * off <= std::fabs(jump);
+}
+
 // A jump between the samples at i - 1 and i, where steps lie too close
 // for three samples on either side (gint(x)+x^2 at -4 in a view of +-100,
 // a step every two samples), told by the lines through the pairs beside
@@ -427,9 +448,6 @@ template<typename Value>
     if (i < 2 || i + 1 >= n)
         return false;
     const UvoPoint &p0 = at[i - 2].point, &p1 = at[i - 1].point, &p2 = at[i].point, &p3 = at[i + 1].point;
-    auto lineAt = [](const UvoPoint &a, const UvoPoint &b, double x) {
-        return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    };
     // Most pairs of a smooth curve end here, at the first line; beside a
     // jump just found the pair before is no line of the curve.
     const double fromLeft = p2.y - lineAt(p0, p1, p2.x);
@@ -445,23 +463,24 @@ template<typename Value>
     const double bend = (fromLeft + fromRight) / (a + b), jump = fromLeft - bend * a;
     if (!(std::fabs(jump) > least))
         return false;
-    // How far the value at x lies off the side through a and b, bent as
-    // found.
-    auto offSide = [&](const UvoPoint &a, const UvoPoint &b, double x) {
-        const double v = valueAt(x);
-        return hasValue(v) ? std::fabs(v - lineAt(a, b, x) - bend * (x - a.x) * (x - b.x))
-                           : std::numeric_limits<double>::infinity();
-    };
-    auto fits = [&](double off) { return breaktuning::stepFitShare * off <= std::fabs(jump); };
     const double m = p1.x + (p2.x - p1.x) / 2.0;
-    if (!fits(std::min(offSide(p0, p1, m), offSide(p2, p3, m))))
+    if (!jumpFits(std::min(offSide(valueAt, p0, p1, bend, m), offSide(valueAt, p2, p3, bend, m)), jump))
         return false;
     // The pairs beside are pieces of the two sides: a lone sample off the
     // curve, where the rounding of a zero over zero leaves a value beside
     // a hole ((x^2-9)/(x-3) is 5.87 at the number after 3), is off the
     // lines through it by as much, and half as much half way to its
     // neighbour.
-    return fits(offSide(p0, p1, p0.x + (p1.x - p0.x) / 2.0)) && fits(offSide(p2, p3, p2.x + (p3.x - p2.x) / 2.0));
+    return jumpFits(offSide(valueAt, p0, p1, bend, p0.x + (p1.x - p0.x) / 2.0), jump)
+           && jumpFits(offSide(valueAt, p2, p3, bend, p2.x + (p3.x - p2.x) / 2.0), jump);
+}
+
+// The product of the distances from sample j to the three before it,
+// by which a third difference there is measured.
+inline double thirdSpread(const UvoCurveSample *at, int j)
+{
+    auto x = [&](int k) { return at[k].point.x; };
+    return (x(j) - x(j - 3)) * (x(j) - x(j - 2)) * (x(j) - x(j - 1));
 }
 
 // A step between the samples at i - 1 and i on a curve whose own bend
@@ -480,7 +499,7 @@ template<typename Trend>
                                               double after, Trend offTrend)
 {
     auto x = [&](int j) { return at[j].point.x; };
-    auto spread = [&](int j) { return (x(j) - x(j - 3)) * (x(j) - x(j - 2)) * (x(j) - x(j - 1)); };
+    auto spread = [&](int j) { return thirdSpread(at, j); };
     const double c0 = before / spread(i - 1), c4 = offTrend(i, i + 3) / spread(i + 3);
     const double w[3] = {1.0,
                          1.0 - (x(i + 1) - x(i - 2)) * (x(i + 1) - x(i - 1)) / ((x(i) - x(i - 2)) * (x(i) - x(i - 1))),
@@ -497,6 +516,16 @@ template<typename Trend>
     for (int k = 0; k < 3 && fits; ++k)
         fits = std::fabs(r[k] - step * w[k]) <= std::fabs(step) / breaktuning::stepFitShare;
     return fits;
+}
+
+// The value at x of the parabola through the three samples from `first`
+// on.
+inline double trendAt(const UvoCurveSample *at, int first, double x)
+{
+    const UvoPoint &p0 = at[first].point, &p1 = at[first + 1].point, &p2 = at[first + 2].point;
+    return p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
+           + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
+           + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
 }
 
 // A step between the samples at i - 1 and i that the samples show as a
@@ -523,12 +552,6 @@ template<typename Value, typename Trend>
         || breaktuning::stepFitShare * std::fabs(offTrend(i - 4, i - 1)) >= std::fabs(fromLeft)
         || breaktuning::stepFitShare * std::fabs(offTrend(i + 1, i)) >= std::fabs(fromLeft))
         return false;
-    auto trend = [&](int first, double x) {
-        const UvoPoint &p0 = at[first].point, &p1 = at[first + 1].point, &p2 = at[first + 2].point;
-        return p0.y * (x - p1.x) * (x - p2.x) / ((p0.x - p1.x) * (p0.x - p2.x))
-               + p1.y * (x - p0.x) * (x - p2.x) / ((p1.x - p0.x) * (p1.x - p2.x))
-               + p2.y * (x - p0.x) * (x - p1.x) / ((p2.x - p0.x) * (p2.x - p1.x));
-    };
     const double x0 = at[i - 1].point.x, x1 = at[i].point.x, width = x1 - x0;
     const double apart = (std::fabs(fromLeft) + std::fabs(fromRight)) / width;
     const double corner = x0 + width * std::fabs(fromRight) / (std::fabs(fromLeft) + std::fabs(fromRight));
@@ -537,7 +560,7 @@ template<typename Value, typename Trend>
         if (!(x > x0 && x < x1))
             continue;
         const double v = valueAt(x);
-        const double outer = up * std::max(up * trend(i - 3, x), up * trend(i, x));
+        const double outer = up * std::max(up * trendAt(at, i - 3, x), up * trendAt(at, i, x));
         if (!hasValue(v) || std::fabs(v - outer) > breaktuning::cornerOff * least)
             return true;
     }
@@ -568,6 +591,36 @@ void walkForBreaks(double a, double ya, double c, double yc, Value valueAt, doub
         xPrev = x;
         yPrev = y;
     }
+}
+
+// Whether the value lies within the view's values.
+inline bool inView(const UvoAxisView &values, double v)
+{
+    return insideRange(v, values.minimum, values.maximum);
+}
+
+// Adds a sample at p (value v) before the sample at `before`: broken where
+// it lies out of the view, and where it is a jump's far end.
+inline void addSample(QVector<QPair<int, UvoCurveSample>> *added, const UvoAxisView &values, int before, double p,
+                      double v, bool jump)
+{
+    UvoCurveSample s;
+    s.point = UvoPoint(p, v);
+    s.parameter = p;
+    s.visible = inView(values, v);
+    s.broken = !s.visible || jump;
+    s.jump = jump;
+    added->append({before, s});
+}
+
+// Adds the sample on the view's edge between a place inside the view and
+// one outside it, before the sample at `before`.
+template<typename Value>
+void addEdge(QVector<QPair<int, UvoCurveSample>> *added, const UvoAxisView &values, int before, double inside,
+             double outside, Value &valueAt)
+{
+    const double e = halveToEdge(inside, outside, valueAt, values.minimum, values.maximum);
+    addSample(added, values, before, e, valueAt(e), false);
 }
 
 // A step between two samples (p0, p1) whose five values on the pair lie
@@ -606,26 +659,12 @@ template<typename Value>
     });
     if (found.kind != BreakKind::Jump)
         return false;
-    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
-    auto add = [&](double p, double v, bool jump) {
-        UvoCurveSample s;
-        s.point = UvoPoint(p, v);
-        s.parameter = p;
-        s.visible = within(v);
-        s.broken = !s.visible || jump;
-        s.jump = jump;
-        added->append({i, s});
-    };
-    auto edge = [&](double inside, double outside) {
-        const double e = halveToEdge(inside, outside, valueAt, values.minimum, values.maximum);
-        add(e, valueAt(e), false);
-    };
-    if (within(p0.y) && !within(found.ya))
-        edge(x0, found.a);
-    add(found.a, found.ya, false);
-    add(found.c, found.yc, true);
-    if (within(p1.y) && !within(found.yc))
-        edge(x1, found.c);
+    if (inView(values, p0.y) && !inView(values, found.ya))
+        addEdge(added, values, i, x0, found.a, valueAt);
+    addSample(added, values, i, found.a, found.ya, false);
+    addSample(added, values, i, found.c, found.yc, true);
+    if (inView(values, p1.y) && !inView(values, found.yc))
+        addEdge(added, values, i, x1, found.c, valueAt);
     return true;
 }
 
@@ -641,6 +680,20 @@ FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, d
                               breaktuning::writtenStretchLooks * curvebreaks::closestLook(place));
     return findBreak(std::max(a, place - d), std::min(c, place + d), valueAt, least,
                      0.5 * (values.minimum + values.maximum), 0.5 * (values.maximum - values.minimum));
+}
+
+// Adds the sample on the view's edge between from and to (values
+// fromValue and toValue), where one lies in the view and the other not.
+template<typename Value>
+void addEdgeBetween(QVector<QPair<int, UvoCurveSample>> *added, const UvoAxisView &values, int before, double from,
+                    double fromValue, double to, double toValue, Value &valueAt)
+{
+    if (inView(values, fromValue) == inView(values, toValue))
+        return;
+    if (inView(values, fromValue))
+        addEdge(added, values, before, from, to, valueAt);
+    else
+        addEdge(added, values, before, to, from, valueAt);
 }
 
 // A jump at such a place between the samples at i - 1 and i, or on the
@@ -665,43 +718,52 @@ template<typename Value>
     if (zero) {
         const double step = std::fabs(found.yc - found.ya);
         const double slope = std::fabs(p1.y - p0.y) / (p1.x - p0.x);
-        const double d = std::min(slope > 0.0 ? step / (breaktuning::writtenSlopeShare * slope) : 0.5 * (p1.x - p0.x), 0.5 * (p1.x - p0.x));
+        const double d = std::min(slope > 0.0 ? step / (breaktuning::writtenSlopeShare * slope) : 0.5 * (p1.x - p0.x),
+                                  0.5 * (p1.x - p0.x));
         const double l = valueAt(place - d), r = valueAt(place + d);
         if (hasValue(l) && hasValue(r) && std::fabs(r - l) < breaktuning::writtenStepKept * step)
             return false;
     }
-    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
-    if (!within(found.ya) && !within(found.yc) && !within(p0.y) && !within(p1.y))
+    if (!inView(values, found.ya) && !inView(values, found.yc) && !inView(values, p0.y) && !inView(values, p1.y))
         return false;
     // On the place: the sample is the end whose value it has.
     const int side = !on ? 0 : std::fabs(at[i - 1].point.y - found.yc) <= std::fabs(at[i - 1].point.y - found.ya) ? 1 : -1;
-    auto add = [&](int before, double p, double v, bool jump) {
-        added->append({before, curveSampleAt(p, v, within(v))});
-        added->last().second.broken = !within(v) || jump;
-        added->last().second.jump = jump;
-    };
-    auto edge = [&](int before, double from, double fromValue, double to, double toValue) {
-        if (within(fromValue) == within(toValue))
-            return;
-        const double e = within(fromValue) ? halveToEdge(from, to, valueAt, values.minimum, values.maximum)
-                                           : halveToEdge(to, from, valueAt, values.minimum, values.maximum);
-        add(before, e, valueAt(e), false);
-    };
     const int left = side == 1 ? i - 1 : i, right = i;
     if (side != -1) {
-        edge(left, p0.x, p0.y, found.a, found.ya);
-        add(left, found.a, found.ya, false);
+        addEdgeBetween(added, values, left, p0.x, p0.y, found.a, found.ya, valueAt);
+        addSample(added, values, left, found.a, found.ya, false);
     }
     if (side == 1) {
         UvoCurveSample &s = at[i - 1];
         s.jump = true;
         s.broken = true;
     } else {
-        add(right, found.c, found.yc, true);
+        addSample(added, values, right, found.c, found.yc, true);
     }
     if (side != 1)
-        edge(right, found.c, found.yc, p1.x, p1.y);
+        addEdgeBetween(added, values, right, found.c, found.yc, p1.x, p1.y, valueAt);
     return true;
+}
+
+// Whether sample j may be an end of a step at a written place: shown and
+// unbroken, or out of the view by its value alone. The end after a step
+// found is one too (the next step of gint(2x) half a unit on, in a pair
+// starting there).
+inline bool besideStep(const UvoCurveSample *at, int j)
+{
+    return (at[j].visible && (!at[j].broken || at[j].jump)) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
+}
+
+// Whether samples were added before the sample at j.
+inline bool addedBefore(const QVector<QPair<int, UvoCurveSample>> &added, int j)
+{
+    return std::any_of(added.cbegin(), added.cend(), [&](const auto &a) { return a.first == j; });
+}
+
+// Whether a pole found lies before the sample at j.
+inline bool poleBefore(const QVector<UvoFunction5::UvoPoleStretch> &poles, int j)
+{
+    return std::any_of(poles.cbegin(), poles.cend(), [&](const UvoFunction5::UvoPoleStretch &p) { return p.after == j; });
 }
 
 // Looks for a step at each place in the view where the code itself can
@@ -719,18 +781,6 @@ template<typename Value>
                                             double least, const UvoAxisView &values,
                                             QVector<QPair<int, UvoCurveSample>> *added)
 {
-    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
-    auto beside = [&](int j) {
-        // The end after a step found is one too (the next step of
-        // gint(2x) half a unit on, in a pair starting there).
-        return (at[j].visible && (!at[j].broken || at[j].jump)) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
-    };
-    auto addedAt = [&](int j) {
-        return std::any_of(added->cbegin(), added->cend(), [&](const auto &a) { return a.first == j; });
-    };
-    auto poleAt = [&](int j) {
-        return std::any_of(poles.cbegin(), poles.cend(), [&](const UvoFunction5::UvoPoleStretch &p) { return p.after == j; });
-    };
     bool stepped = false;
     for (const breakplaces::Place &written : places) {
         const int i = int(std::upper_bound(at, at + n, written.x,
@@ -739,20 +789,21 @@ template<typename Value>
         if (i < 1 || i >= n)
             continue;
         const bool on = i >= 2 && at[i - 1].point.x == written.x;
-        if (!on && at[i].jump && !at[i - 1].jump && !addedAt(i)) {
+        if (!on && at[i].jump && !at[i - 1].jump && !addedBefore(*added, i)) {
             const FoundBreak found = jumpAtWrittenPlace(written.x, at[i - 1].point.x, at[i].point.x, valueAt, least, values);
             if (found.kind == BreakKind::Jump
                 && (std::fabs(found.ya - at[i - 1].point.y) > least || std::fabs(found.yc - at[i].point.y) > least)) {
                 at[i - 1].point = UvoPoint(found.a, found.ya);
-                at[i - 1].visible = within(found.ya);
+                at[i - 1].visible = inView(values, found.ya);
                 at[i - 1].broken = !at[i - 1].visible;
                 at[i].point = UvoPoint(found.c, found.yc);
-                at[i].visible = within(found.yc);
+                at[i].visible = inView(values, found.yc);
             }
             continue;
         }
-        if (!beside(i - 1) || !beside(i) || (on && (!beside(i - 2) || !hasValue(at[i - 1].point.y))) || at[i].jump
-            || (on && at[i - 1].jump) || poleAt(i) || poleAt(i - on) || addedAt(i) || addedAt(i - on))
+        if (!besideStep(at, i - 1) || !besideStep(at, i) || (on && (!besideStep(at, i - 2) || !hasValue(at[i - 1].point.y)))
+            || at[i].jump || (on && at[i - 1].jump) || poleBefore(poles, i) || poleBefore(poles, i - on)
+            || addedBefore(*added, i) || addedBefore(*added, i - on))
             continue;
         stepped = stepAtWrittenPlace(at, i, on, written.x, !written.whole, valueAt, least, values, added) || stepped;
     }
@@ -807,9 +858,8 @@ template<typename Breaks>
 [[gnu::noinline]] void poleAfterStep(FoundBreak *found, double end, double step, const UvoAxisView &values,
                                      Breaks breakBetween)
 {
-    auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     const bool up = found->yc > values.maximum;
-    if (!(found->c < end) || within(found->yc) || (found->ya > 0.5 * (values.minimum + values.maximum)) != up
+    if (!(found->c < end) || inView(values, found->yc) || (found->ya > 0.5 * (values.minimum + values.maximum)) != up
         || !(std::fabs(found->yc) > std::fabs(found->ya)))
         return;
     const FoundBreak next = breakBetween(found->c, std::min(found->c + step, end));
