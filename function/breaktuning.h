@@ -266,6 +266,9 @@ inline constexpr double writtenSlopeShare = 200.0;
 inline constexpr double writtenStepKept = 0.5;
 // The last pair's change stands out by this many times the change before.
 inline constexpr double lastPairStandsOut = 3.0;
+// The least jump on a logarithmic axis, or where the view has no pixel
+// size: a hundredth.
+inline constexpr double logAxisLeastJump = 0.01;
 
 // (end of the pair search section)
 

@@ -5,6 +5,16 @@
 // values beside a place where the curve jumps or has a hole. The sampling
 // asks these questions to draw a curve, the point search to state its
 // asymptotes and holes, so that the picture and the list agree.
+//
+// Its stages serve the outline's "sample" and "close in on breaks" (and the
+// listing of points, which asks the same questions): runsOffToward (a pole
+// toward a place from one side, over the RunLooks it keeps), settlesOn (a
+// one-sided value beside a hole or jump), poleAtStretch (the pole of a
+// stretch without value), poleBetween (a pole between two samples: halves
+// ranked by size, PoleSearch its probe) and otherPoleBeside, with the
+// halvings they share (signChangePlace, largestPlace, jumpNeighbours) and
+// the plain place a teacher means (plainPlaceNear). The numbers that tune
+// them are breaktuning.h's "pair search" section.
 #include "foundation/undefinedvalues.h"
 #include "function/breaktuning.h"
 
@@ -293,7 +303,8 @@ GapLook lookWithoutValue(Value &valueAt, const RunLooks &r, double d)
         // (ln(x)/(1-cos(x)) beside 16 pi, where 1 - cos x is 0 in
         // double within 1e-8).
         const double back = firstValueNearer(valueAt, r, d);
-        if (hasValue(back) && (r.run == 0 || (back - r.previous) * r.direction < -breaktuning::runTurnsBack * std::fabs(r.previous)))
+        if (hasValue(back)
+            && (r.run == 0 || (back - r.previous) * r.direction < -breaktuning::runTurnsBack * std::fabs(r.previous)))
             return GapLook::NoRun;
     } else if (r.first && hasValue(valueAt(r.place + r.side * d / 2.0))) {
         // The first look fell on a neighbouring pole, with values
@@ -425,7 +436,8 @@ inline bool parabolaFits(double ya, double y1, double ym, double y3, double yc)
     const double p1 = (3.0 * ya + 6.0 * ym - yc) / 8.0;
     const double p3 = (-ya + 6.0 * ym + 3.0 * yc) / 8.0;
     const double spread = std::max({ya, yc, ym, y1, y3}) - std::min({ya, yc, ym, y1, y3});
-    const double slack = breaktuning::parabolaSlack * spread + breaktuning::parabolaRounding * (std::fabs(ya) + std::fabs(yc));
+    const double slack =
+        breaktuning::parabolaSlack * spread + breaktuning::parabolaRounding * (std::fabs(ya) + std::fabs(yc));
     return std::fabs(y1 - p1) <= slack && std::fabs(y3 - p3) <= slack;
 }
 
@@ -664,7 +676,8 @@ inline double plainPlaceNear(double a, double b)
     double place = a;
     for (int k = 0; k < breaktuning::plainDigitsBelow; ++k)
         place = std::nextafter(place, -std::numeric_limits<double>::infinity());
-    for (int k = 0; k < breaktuning::plainNumbersLooked; ++k, place = std::nextafter(place, std::numeric_limits<double>::infinity())) {
+    for (int k = 0; k < breaktuning::plainNumbersLooked;
+         ++k, place = std::nextafter(place, std::numeric_limits<double>::infinity())) {
         const int p = plainness(place);
         if (p >= 0 && (bestPlainness < 0 || p < bestPlainness)) {
             best = place;
@@ -779,10 +792,12 @@ inline double settledValue(const SettleLooks &s)
     // right of 0, after a first change of 22 that dwarfs it).
     const int count = s.count;
     if (count >= 3 && !(s.last <= rounding) && s.rises[count - 1] == s.rises[count - 2]
-        && s.rises[count - 2] == s.rises[count - 3] && s.changes[count - 1] >= breaktuning::logStepKept * s.changes[count - 2]
+        && s.rises[count - 2] == s.rises[count - 3]
+        && s.changes[count - 1] >= breaktuning::logStepKept * s.changes[count - 2]
         && s.changes[count - 2] >= breaktuning::logStepKept * s.changes[count - 3])
         return nan;
-    if (std::isnan(s.last) || std::isnan(s.farther) || !(s.last <= breaktuning::settleFall * s.first || s.last <= rounding))
+    if (std::isnan(s.last) || std::isnan(s.farther)
+        || !(s.last <= breaktuning::settleFall * s.first || s.last <= rounding))
         return nan;
     // The changes still fall over the nearer half of the looks: a first
     // change far out can dwarf the rest where another factor grows there
@@ -885,7 +900,8 @@ double poleBesideRun(double low, double high, Value &valueAt, double width, bool
     // at 0 or the plainest number there, else the gap's middle, not
     // at the end the run stops at.
     const double other = valueAt(fromLeft ? high : low);
-    if (!both && high - low <= breaktuning::roundingGapWidth * std::max(1.0, std::fabs(low)) && hasValue(other) && !pastLargest(other))
+    if (!both && high - low <= breaktuning::roundingGapWidth * std::max(1.0, std::fabs(low)) && hasValue(other)
+        && !pastLargest(other))
         place = placeInGap(low, high);
     return place;
 }
@@ -1077,7 +1093,8 @@ template<typename Value>
 PoleHalf makeHalf(const PoleSearch<Value> &ps, double lo, double hi, double ylo, double ymid, double yhi, int depth)
 {
     const double m = lo + (hi - lo) / 2.0;
-    PoleHalf h{lo, hi, {ylo, ps.valueAt(lo + (m - lo) / 2.0), ymid, ps.valueAt(m + (hi - m) / 2.0), yhi}, depth, false, false, 0.0};
+    PoleHalf h{lo, hi, {ylo, ps.valueAt(lo + (m - lo) / 2.0), ymid, ps.valueAt(m + (hi - m) / 2.0), yhi},
+               depth, false, false, 0.0};
     for (const double v : h.y)
         h.size = std::max(h.size, !hasValue(v)       ? std::numeric_limits<double>::infinity()
                                   : ps.toward != 0.0 ? ps.toward * v
@@ -1138,7 +1155,8 @@ bool turnsBesideEnd(const PoleSearch<Value> &ps, const PoleHalf &h)
     const double spread = std::max({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]})
                            - std::min({h.y[0], h.y[1], h.y[2], h.y[3], h.y[4]});
     return std::fabs(v - (l0 * h.y[0] + l2 * h.y[2] + l4 * h.y[4]))
-           > breaktuning::parabolaSlack * spread + breaktuning::parabolaRounding * (std::fabs(h.y[0]) + std::fabs(h.y[4]));
+           > breaktuning::parabolaSlack * spread
+                 + breaktuning::parabolaRounding * (std::fabs(h.y[0]) + std::fabs(h.y[4]));
 }
 
 // Where the first search runs out of halves, the values at the eighths
@@ -1226,7 +1244,8 @@ bool searchHalves(PoleSearch<Value> &ps)
             // at least, as beside a pole, where a wave this finely split is
             // all but straight.
             const double first = std::fabs(h.y[1] - h.y[0]), last = std::fabs(h.y[4] - h.y[3]);
-            if (searchWithin(ps, h.a, h.c, h.y, fits, fits && std::max(first, last) >= breaktuning::steepStep * std::min(first, last)))
+            const bool through = fits && std::max(first, last) >= breaktuning::steepStep * std::min(first, last);
+            if (searchWithin(ps, h.a, h.c, h.y, fits, through))
                 return true;
             continue;
         }

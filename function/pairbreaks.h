@@ -100,14 +100,16 @@ template<typename Value>
 double besideBefore(const PairProbe<Value> &s, double place)
 {
     const double near = breaktuning::besideLooks * curvebreaks::closestLook(place);
-    return s.a < place ? std::min(place - near, std::max(place - s.width * breaktuning::jumpEndsBeside, s.a)) : place - near;
+    return s.a < place ? std::min(place - near, std::max(place - s.width * breaktuning::jumpEndsBeside, s.a))
+                       : place - near;
 }
 
 template<typename Value>
 double besideAfter(const PairProbe<Value> &s, double place)
 {
     const double near = breaktuning::besideLooks * curvebreaks::closestLook(place);
-    return s.c > place ? std::max(place + near, std::min(place + s.width * breaktuning::jumpEndsBeside, s.c)) : place + near;
+    return s.c > place ? std::max(place + near, std::min(place + s.width * breaktuning::jumpEndsBeside, s.c))
+                       : place + near;
 }
 
 // Whether the value runs off toward the place. A stretch within a
@@ -117,7 +119,8 @@ double besideAfter(const PairProbe<Value> &s, double place)
 template<typename Value>
 bool poleAt(const PairProbe<Value> &s, double place)
 {
-    return curvebreaks::isPole(s.valueAt, place, std::max(s.width, breaktuning::poleLooksFloor * curvebreaks::closestLook(place)));
+    return curvebreaks::isPole(s.valueAt, place,
+                               std::max(s.width, breaktuning::poleLooksFloor * curvebreaks::closestLook(place)));
 }
 
 // The break at a place without value, told by the values beside it;
@@ -185,7 +188,8 @@ int poleSideOfMiddle(const PairProbe<Value> &s, const FoundBreak &r, double m, d
     // beside the middle, on its side alone.
     int grows = 0;
     if (leftTurns == rightTurns && s.away(l) < s.away(ym) && s.away(rr) < s.away(ym)) {
-        const double ln = s.valueAt(m - h / breaktuning::nearerMiddle), rn = s.valueAt(m + h / breaktuning::nearerMiddle);
+        const double ln = s.valueAt(m - h / breaktuning::nearerMiddle);
+        const double rn = s.valueAt(m + h / breaktuning::nearerMiddle);
         if (hasValue(ln) && hasValue(rn) && (s.away(ln) > s.away(ym)) != (s.away(rn) > s.away(ym)))
             grows = s.away(ln) > s.away(ym) ? -1 : 1;
     }
@@ -282,7 +286,8 @@ template<typename Value>
 bool peakBetween(const PairProbe<Value> &s, double end, double endValue, double beside, double besideValue)
 {
     const double v = s.valueAt(end + (beside - end) / 2.0);
-    return hasValue(besideValue) && hasValue(v) && s.away(v) - std::max(s.away(endValue), s.away(besideValue)) > s.least;
+    return hasValue(besideValue) && hasValue(v)
+           && s.away(v) - std::max(s.away(endValue), s.away(besideValue)) > s.least;
 }
 
 // Whether a jump the halving left between neighbouring numbers is the
@@ -292,7 +297,8 @@ template<typename Value>
 bool jumpBesidePole(const PairProbe<Value> &s, const FoundBreak &r, double before, double after, double left,
                     double right)
 {
-    if ((r.c == s.c && peakBetween(s, r.c, r.yc, after, right)) || (r.a == s.a && peakBetween(s, r.a, r.ya, before, left)))
+    if ((r.c == s.c && peakBetween(s, r.c, r.yc, after, right))
+        || (r.a == s.a && peakBetween(s, r.a, r.ya, before, left)))
         return true;
     // Or among the last digits of a pole's steep side, the places
     // beside lying across the pole: they differ in sign where the
