@@ -505,15 +505,14 @@ template<typename Trend>
                                               double after, Trend offTrend)
 {
     auto x = [&](int j) { return at[j].point.x; };
-    auto spread = [&](int j) { return thirdSpread(at, j); };
-    const double c0 = before / spread(i - 1), c4 = offTrend(i, i + 3) / spread(i + 3);
+    const double c0 = before / thirdSpread(at, i - 1), c4 = offTrend(i, i + 3) / thirdSpread(at, i + 3);
     const double w[3] = {1.0,
                          1.0 - (x(i + 1) - x(i - 2)) * (x(i + 1) - x(i - 1)) / ((x(i) - x(i - 2)) * (x(i) - x(i - 1))),
                          (x(i + 2) - x(i)) * (x(i + 2) - x(i + 1)) / ((x(i - 1) - x(i)) * (x(i - 1) - x(i + 1)))};
     double r[3] = {after, offTrend(i - 2, i + 1), offTrend(i - 1, i + 2)};
     double rw = 0.0, ww = 0.0;
     for (int k = 0; k < 3; ++k) {
-        r[k] -= (c0 + (c4 - c0) * (k + 1) / 4.0) * spread(i + k);
+        r[k] -= (c0 + (c4 - c0) * (k + 1) / 4.0) * thirdSpread(at, i + k);
         rw += r[k] * w[k];
         ww += w[k] * w[k];
     }
@@ -817,6 +816,12 @@ template<typename Value>
         std::stable_sort(added->begin(), added->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 }
 
+// Whether a sample is shown and does not break the curve.
+inline bool shownSample(const UvoCurveSample &s)
+{
+    return s.visible && !s.broken;
+}
+
 // A jump between the last two samples, which the loop over the pairs
 // leaves (it reads the sample after each pair): told by the pair's change
 // alone, a pixel (least) at least and far more than the pair before's (the
@@ -828,8 +833,7 @@ template<typename Search, typename Within>
                                     QVector<QPair<int, UvoCurveSample>> *added)
 {
     const int i = n - 1;
-    auto shown = [&](int j) { return at[j].visible && !at[j].broken; };
-    if (n < 3 || !shown(i) || !shown(i - 1) || !hasValue(at[i - 2].point.y))
+    if (n < 3 || !shownSample(at[i]) || !shownSample(at[i - 1]) || !hasValue(at[i - 2].point.y))
         return;
     const double change = std::fabs(at[i].point.y - at[i - 1].point.y);
     if (!(change > least && change > breaktuning::lastPairStandsOut * std::fabs(at[i - 1].point.y - at[i - 2].point.y)))
