@@ -1,0 +1,93 @@
+// The searches between two samples, each tried alone on a value given as a
+// plain function of the place: the run off toward a pole, the value a
+// curve settles on beside a hole, the pole search between two samples, and
+// the halving that tells a jump, a pole or nothing between two places.
+#include "common/uvotest.h"
+#include "foundation/undefinedvalues.h"
+#include "function/curvebreaks.h"
+#include "function/pairbreaks.h"
+
+#include <cmath>
+
+namespace {
+
+double reciprocal(double x)
+{
+    return x == 0.0 ? UvoNoValue : 1.0 / x;
+}
+
+// (x^2 - 1)/(x - 1): x + 1 with a hole at 1.
+double holed(double x)
+{
+    return x == 1.0 ? UvoNoValue : (x * x - 1.0) / (x - 1.0);
+}
+
+double step(double x)
+{
+    return x < 0.3 ? 0.0 : 1.0;
+}
+
+} // namespace
+
+class TestPairBreaks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runOffTowardPole();
+    void settlesBesideHole();
+    void poleBetweenSamples();
+    void breakBetweenPlaces();
+};
+
+void TestPairBreaks::runOffTowardPole()
+{
+    auto valueAt = [](double x) { return reciprocal(x); };
+    QVERIFY(curvebreaks::runsOffToward(valueAt, 0.0, -1.0, 1.0));
+    QVERIFY(curvebreaks::runsOffToward(valueAt, 0.0, 1.0, 1.0));
+    auto ln = [](double x) { return x > 0.0 ? std::log(x) : UvoNoValue; };
+    QVERIFY(curvebreaks::runsOffToward(ln, 0.0, 1.0, 1.0));
+    // A jump and a hole settle; the value does not run off.
+    QVERIFY(!curvebreaks::runsOffToward([](double x) { return step(x); }, 0.3, -1.0, 1.0));
+    QVERIFY(!curvebreaks::isPole([](double x) { return holed(x); }, 1.0, 1.0));
+}
+
+void TestPairBreaks::settlesBesideHole()
+{
+    auto valueAt = [](double x) { return holed(x); };
+    QCOMPARE(curvebreaks::settlesOn(valueAt, 1.0, -1.0, 0.5), 2.0);
+    QCOMPARE(curvebreaks::settlesOn(valueAt, 1.0, 1.0, 0.5), 2.0);
+    QVERIFY(std::isnan(curvebreaks::settlesOn([](double x) { return reciprocal(x); }, 0.0, 1.0, 1.0)));
+}
+
+void TestPairBreaks::poleBetweenSamples()
+{
+    double place = 0.0;
+    QVERIFY(curvebreaks::poleBetween(-0.7, 1.3, [](double x) { return reciprocal(x - 0.25); }, &place));
+    QVERIFY(std::fabs(place - 0.25) < 1e-12);
+    // A smooth stretch and a jump hold no pole.
+    QVERIFY(!curvebreaks::poleBetween(1.0, 2.0, [](double x) { return std::sin(x); }, &place));
+    QVERIFY(!curvebreaks::poleBetween(0.0, 1.0, [](double x) { return step(x); }, &place));
+}
+
+void TestPairBreaks::breakBetweenPlaces()
+{
+    using pairbreaks::BreakKind;
+    auto jump = [](double x) { return step(x) + x; };
+    const pairbreaks::FoundBreak j = pairbreaks::findBreak(0.0, 1.0, jump, 0.01, 0.0, 10.0);
+    QCOMPARE(int(j.kind), int(BreakKind::Jump));
+    QVERIFY(j.a < 0.3 && j.c >= 0.3 && j.c - j.a < 1e-5);
+    QVERIFY(std::fabs(j.ya - 0.3) < 1e-5 && std::fabs(j.yc - 1.3) < 1e-5);
+    auto pole = [](double x) { return reciprocal(x - 0.3); };
+    const pairbreaks::FoundBreak p = pairbreaks::findBreak(0.0, 1.0, pole, 0.01, 0.0, 10.0);
+    QCOMPARE(int(p.kind), int(BreakKind::Pole));
+    const pairbreaks::FoundBreak none = pairbreaks::findBreak(0.0, 1.0, [](double x) { return x * x; }, 0.01, 0.0, 10.0);
+    QCOMPARE(int(none.kind), int(BreakKind::None));
+    // An odd root crosses the view within a few last digits of its place:
+    // its sides meet there, where a jump's do not.
+    QVERIFY(pairbreaks::sidesMeet([](double x) { return std::cbrt(x); }, 0.0, 1e-6));
+    QVERIFY(!pairbreaks::sidesMeet(jump, 0.3, 1e-6));
+}
+
+UVO_TEST_MAIN(TestPairBreaks)
+#include "tst_pairbreaks.moc"
