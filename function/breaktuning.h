@@ -39,7 +39,7 @@ inline constexpr double besideLoneStep = 0x1p-20;
 // Closest looks kept off a lone place without value, and off a pole whose
 // values pass the largest number (a jump on a sample; a pole beside an
 // overflow).
-inline constexpr double besideLooks = 4.0;
+inline constexpr double loneBesideLooks = 4.0;
 // Closest looks to the first place out from a pole whose values pass the
 // largest number (a pole beside an overflow: the values before the sign
 // changes).

@@ -279,7 +279,7 @@ void keepOffLonePlace(const EndProbe &probe, EndPair &pair, const UvoCurveSample
     if (probe.planar || !pair.settled || !beyond || !defined(probe, beyond->point))
         return;
     const double a = pair.a, u = pair.u, start = pair.start;
-    const double away = std::max(besideLooks * curvebreaks::closestLook(u), std::fabs(start - u) * besideLoneStep);
+    const double away = std::max(loneBesideLooks * curvebreaks::closestLook(u), std::fabs(start - u) * besideLoneStep);
     const double kept = a > u ? std::max(a, u + away) : std::min(a, u - away);
     const UvoPoint q = pointAt(probe, kept);
     if ((kept - u) * (start - u) > 0.0 && defined(probe, q) && inView(probe, q)) {

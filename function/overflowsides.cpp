@@ -270,7 +270,7 @@ bool crossAtSignChange(QVector<UvoCurveSample> &samples, double pole, double sid
                        const UvoAxisView &values, UvoCurveSample (*make)(double, double, bool))
 {
     const OverflowProbe probe{valueAt, signAt};
-    const double close = pole + side * besideLooks * curvebreaks::closestLook(pole);
+    const double close = pole + side * loneBesideLooks * curvebreaks::closestLook(pole);
     if (curvebreaks::hasValue(valueAt(close)))
         return false;
     const int nearSign = signAt(close);
