@@ -46,6 +46,32 @@ namespace breaktuning {
 // ---------------------------------------------------------------------------
 // Breaking the curve at listed poles and reaching the view's edges
 
+// Halvings that put a sample on the view's edge: more than a double's
+// digits, so the halving always ends where the two sides meet (the shape
+// of any curve that leaves the view between two samples).
+inline constexpr int edgeHalvings = 64;
+// Steps of the walk from a sample inside the view toward one outside it,
+// and from a sample to its neighbour across the view's edge: a curve that
+// leaves the view and comes back within one step is found by them.
+inline constexpr int edgeWalkSteps = 100;
+// How close to a limit, as a share of the view's height, a halving onto
+// the edge may stop: far less than a pixel.
+inline constexpr double edgeClose = 1e-4;
+// Looks a few last digits off a place: the factor of the closest look at
+// a place (curvebreaks::closestLook) that the edge searches step away by.
+inline constexpr double edgeDigitLooks = 4.0;
+// Where a sample on the view's edge stays off a jump or a place without
+// value, as a share of the stretch halved: about a millionth, as a jump's
+// ends do (a jump that falls on a sample, (x^2-9)/(abs(x+3)) at -3).
+inline constexpr double edgeJumpEndShare = 0x1p-20;
+// The look nearer the end of a halving that stopped short of the edge, as
+// a share of the step back to the flat look (held by named case 125).
+inline constexpr double edgeFlatLookShare = 1024.0;
+// How much a side may change over those looks, in edgeClose shares of the
+// view's height, and still be flat as a jump's side is (held by named case
+// 125).
+inline constexpr double edgeFlatTolerance = 10.0;
+
 // (end of the breaking section)
 
 
