@@ -134,6 +134,17 @@ inline constexpr int reachDipLooks = 4;
 // numbers must be to be a step (a step beside a pole), not the steep side.
 inline constexpr double reachStepFactor = 16.0;
 
+// Drawing a dip through a listed turning point (edgereach.cpp): where
+// the turning points in the view number one in this many samples or more,
+// the samples are scanned for a pair beyond one edge before the list is
+// looked through (a fast wave).
+inline constexpr int extremeScanSamples = 16;
+
+// Steep crossings of the view (steepcrossings.cpp): halvings in a row that
+// land farther out of the view end the search for a place in it between
+// samples beyond opposite edges: the values run away, as toward a pole.
+inline constexpr int crossingFartherOut = 4;
+
 // (end of the breaking section)
 
 
