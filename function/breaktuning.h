@@ -49,14 +49,14 @@ namespace breaktuning {
 // Halvings that put a sample on the view's edge: more than a double's
 // digits, so the halving always ends where the two sides meet (the shape
 // of any curve that leaves the view between two samples).
-inline constexpr int edgeHalvings = 64;
+inline constexpr int viewEdgeHalvings = 64;
 // Steps of the walk from a sample inside the view toward one outside it,
 // and from a sample to its neighbour across the view's edge: a curve that
 // leaves the view and comes back within one step is found by them.
-inline constexpr int edgeWalkSteps = 100;
+inline constexpr int viewEdgeWalkSteps = 100;
 // How close to a limit, as a share of the view's height, a halving onto
 // the edge may stop: far less than a pixel.
-inline constexpr double edgeClose = 1e-4;
+inline constexpr double viewEdgeClose = 1e-4;
 // Looks a few last digits off a place: the factor of the closest look at
 // a place (curvebreaks::closestLook) that the edge searches step away by.
 inline constexpr double edgeDigitLooks = 4.0;
@@ -67,7 +67,7 @@ inline constexpr double edgeJumpEndShare = 0x1p-20;
 // The look nearer the end of a halving that stopped short of the edge, as
 // a share of the step back to the flat look (held by named case 125).
 inline constexpr double edgeFlatLookShare = 1024.0;
-// How much a side may change over those looks, in edgeClose shares of the
+// How much a side may change over those looks, in viewEdgeClose shares of the
 // view's height, and still be flat as a jump's side is (held by named case
 // 125).
 inline constexpr double edgeFlatTolerance = 10.0;

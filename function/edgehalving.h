@@ -1,10 +1,12 @@
 #pragma once
 // Reaching the view's edge: the halvings and walks that put a sample where
 // an explicit curve crosses the top or bottom of the view, and the small
-// sample helpers the stages share. Used by the stages that sample and close
-// in on breaks (sampling.cpp, viewedges.cpp, steepcrossings.cpp), that close
-// in on poles (poleapproach.cpp) and that break the curve at listed poles
-// (polebreaking.cpp, edgereach.cpp).
+// sample helpers the stages share. Used by the clean-ups after sampling
+// (viewedges.cpp, steepcrossings.cpp), by closing in on poles
+// (poleapproach.cpp) and by breaking the curve at listed poles
+// (polebreaking.cpp, edgereach.cpp). The pair and jump searches of
+// sampling.cpp keep copies of their own of the halving onto the edge, the
+// sample at a place and putting samples in, until one header serves all.
 #include "foundation/undefinedvalues.h"
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
@@ -15,8 +17,8 @@
 
 namespace edgehalving {
 
-using breaktuning::edgeHalvings;
-using breaktuning::edgeWalkSteps;
+using breaktuning::viewEdgeHalvings;
+using breaktuning::viewEdgeWalkSteps;
 
 inline bool insideRange(double v, double low, double high)
 {
@@ -58,13 +60,13 @@ inline void putIn(QVector<UvoCurveSample> *samples, const QVector<QPair<int, Uvo
 
 // Halves the stretch between a parameter whose value lies inside the
 // limits and one whose value does not; gives the last parameter found
-// inside. It stops early once that value is within edgeClose of the
+// inside. It stops early once that value is within viewEdgeClose of the
 // view's height from a limit, far less than a pixel.
 template<typename Value>
 double halveToEdge(double inside, double outside, Value valueAt, double low, double high)
 {
-    const double close = (high - low) * breaktuning::edgeClose;
-    for (int k = 0; k < edgeHalvings; ++k) {
+    const double close = (high - low) * breaktuning::viewEdgeClose;
+    for (int k = 0; k < viewEdgeHalvings; ++k) {
         const double m = 0.5 * (inside + outside);
         if (m == inside || m == outside)
             break;
@@ -86,10 +88,10 @@ double halveToEdge(double inside, double outside, Value valueAt, double low, dou
 template<typename Value>
 [[gnu::noinline]] double edgeFromOutside(double from, double to, Value valueAt, double low, double high)
 {
-    const double h = (to - from) / edgeWalkSteps;
+    const double h = (to - from) / viewEdgeWalkSteps;
     double last = from;
-    for (int j = 1; j <= edgeWalkSteps; ++j) {
-        const double a = j == edgeWalkSteps ? to : from + j * h;
+    for (int j = 1; j <= viewEdgeWalkSteps; ++j) {
+        const double a = j == viewEdgeWalkSteps ? to : from + j * h;
         if (insideRange(valueAt(a), low, high))
             return halveToEdge(a, last, valueAt, low, high);
         last = a;

@@ -28,7 +28,7 @@ namespace {
 
 using curvebreaks::hasValue;
 using edgehalving::curveSampleAt;
-using edgehalving::edgeHalvings;
+using edgehalving::viewEdgeHalvings;
 using edgehalving::halveToEdge;
 using edgehalving::insideRange;
 using namespace breaktuning;
@@ -190,7 +190,7 @@ void crossesBetweenLooks(EdgeReachProbe &e, const PoleSide &s)
         if (!beyond(s.looks[k].y, s.edge) || !beyond(s.looks[k - 1].y, farEdge))
             continue;
         double nearer = s.looks[k].x, farther = s.looks[k - 1].x;
-        for (int h = 0; h < edgeHalvings; ++h) {
+        for (int h = 0; h < viewEdgeHalvings; ++h) {
             const double m = nearer + (farther - nearer) / 2.0;
             const double v = m == nearer || m == farther ? UvoFailedStep : e.valueAt(m);
             if (e.within(v)) {
@@ -430,10 +430,10 @@ bool extremesToReach(const ExtremeProbe &e)
 // beyond the view, then halved onto the edge; NaN at a place without value.
 double edgeOutFrom(const ExtremeProbe &e, double from, double to)
 {
-    const double h = (to - from) / edgehalving::edgeWalkSteps;
+    const double h = (to - from) / edgehalving::viewEdgeWalkSteps;
     double last = from;
-    for (int j = 1; j <= edgehalving::edgeWalkSteps; ++j) {
-        const double a = j == edgehalving::edgeWalkSteps ? to : from + j * h;
+    for (int j = 1; j <= edgehalving::viewEdgeWalkSteps; ++j) {
+        const double a = j == edgehalving::viewEdgeWalkSteps ? to : from + j * h;
         const double v = e.valueAt(a);
         if (!hasValue(v))
             return std::numeric_limits<double>::quiet_NaN();

@@ -21,7 +21,7 @@ namespace {
 
 using curvebreaks::hasValue;
 using edgehalving::curveSampleAt;
-using edgehalving::edgeHalvings;
+using edgehalving::viewEdgeHalvings;
 using edgehalving::halveToEdge;
 using edgehalving::insideRange;
 using namespace breaktuning;
@@ -131,7 +131,7 @@ bool pastPlacedPole(const PoleProbe &e, SideWalk &w, double from, double fromVal
 // e^x/sin(x) near -9 pi): a side that runs off there is carried to the edge.
 bool halveTowardPole(const PoleProbe &e, SideWalk &w, double from, double fromValue, double pole, double limit)
 {
-    for (int k = 1; k <= edgeHalvings && !w.reached; ++k) {
+    for (int k = 1; k <= viewEdgeHalvings && !w.reached; ++k) {
         const double p = pole - (pole - from) / std::ldexp(1.0, k);
         const double v = p == w.last || p == pole ? UvoFailedStep : e.valueAt(p);
         w.reached = !hasValue(v);
@@ -171,13 +171,13 @@ bool halveTowardPole(const PoleProbe &e, SideWalk &w, double from, double fromVa
 void reachBelowHalvings(const PoleProbe &e, SideWalk &w, double from, double pole)
 {
     const double span = pole - from;
-    int inside = edgeHalvings;
+    int inside = viewEdgeHalvings;
     double insideValue = w.lastValue, beforeValue = w.lastValue;
-    for (int k = edgeHalvings + poleReachExponent; !w.reached; k += poleReachExponent) {
+    for (int k = viewEdgeHalvings + poleReachExponent; !w.reached; k += poleReachExponent) {
         const double p = pole - std::ldexp(span, -k);
         const double v = p == pole ? UvoFailedStep : e.valueAt(p);
         if (!hasValue(v)) {
-            if (inside > edgeHalvings && insideValue != beforeValue) {
+            if (inside > viewEdgeHalvings && insideValue != beforeValue) {
                 const double edge = insideValue < beforeValue ? e.values.minimum : e.values.maximum;
                 w.run.append(curveSampleAt(pole - std::ldexp(span, -inside), edge, true));
             }
@@ -227,7 +227,7 @@ QVector<UvoCurveSample> sideTowardPole(const PoleProbe &e, double from, double f
 // runs across it there (1/tan(x) in degrees in a view far below 0).
 void lookNearerPole(const PoleProbe &e, double pole, double from, double &p, double &v, int other)
 {
-    for (int k = poleFirstLook; k <= edgeHalvings && other != 0 && hasValue(v) && e.beyond(v) != -other; ++k) {
+    for (int k = poleFirstLook; k <= viewEdgeHalvings && other != 0 && hasValue(v) && e.beyond(v) != -other; ++k) {
         const double q = pole - std::ldexp(pole - from, -k);
         if (q == pole)
             break;
@@ -240,7 +240,7 @@ void lookNearerPole(const PoleProbe &e, double pole, double from, double &p, dou
 // beyond the view.
 void lookOutOfView(const PoleProbe &e, double pole, double from, double &p, double &v)
 {
-    for (int k = poleFirstLook; k <= edgeHalvings && hasValue(v) && e.beyond(v) == 0; ++k) {
+    for (int k = poleFirstLook; k <= viewEdgeHalvings && hasValue(v) && e.beyond(v) == 0; ++k) {
         const double q = pole - std::ldexp(pole - from, -k);
         if (q == pole)
             break;
@@ -300,7 +300,7 @@ QVector<UvoCurveSample> acrossView(const PoleProbe &e, double first, double seco
     }
     if (!(lo < hi) || !hasValue(vlo) || !hasValue(vhi) || e.beyond(vlo) == 0 || e.beyond(vhi) != -e.beyond(vlo))
         return run;
-    for (int h = 0; h < edgeHalvings; ++h) {
+    for (int h = 0; h < viewEdgeHalvings; ++h) {
         const double m = 0.5 * (lo + hi);
         const double v = e.valueAt(m);
         if (m == lo || m == hi || !hasValue(v))

@@ -18,8 +18,8 @@
 namespace {
 
 using curvebreaks::hasValue;
-using edgehalving::edgeHalvings;
-using edgehalving::edgeWalkSteps;
+using edgehalving::viewEdgeHalvings;
+using edgehalving::viewEdgeWalkSteps;
 using edgehalving::insideRange;
 
 // What the search for steep crossings reads and makes: the function, its
@@ -67,10 +67,10 @@ struct CrossingProbe
 // found is the nearest one.
 double edgeToward(const CrossingProbe &e, double from, double to)
 {
-    const double h = (to - from) / edgeWalkSteps;
+    const double h = (to - from) / viewEdgeWalkSteps;
     double last = from;
-    for (int j = 1; j <= edgeWalkSteps; ++j) {
-        const double a = j == edgeWalkSteps ? to : from + j * h;
+    for (int j = 1; j <= viewEdgeWalkSteps; ++j) {
+        const double a = j == viewEdgeWalkSteps ? to : from + j * h;
         if (!e.inside(a))
             return e.halve(last, a);
         last = a;
@@ -154,7 +154,7 @@ bool middleInView(const CrossingProbe &e, const UvoCurveSample &a, const UvoCurv
     double above = ya < yb ? b.point.x : a.point.x;
     double vBelow = std::min(ya, yb), vAbove = std::max(ya, yb);
     int fartherOut = 0;
-    for (int h = 0; h < edgeHalvings && fartherOut < breaktuning::crossingFartherOut; ++h) {
+    for (int h = 0; h < viewEdgeHalvings && fartherOut < breaktuning::crossingFartherOut; ++h) {
         const double m = 0.5 * (below + above);
         if (m == below || m == above)
             break;

@@ -17,7 +17,7 @@
 namespace {
 
 using curvebreaks::hasValue;
-using edgehalving::edgeWalkSteps;
+using edgehalving::viewEdgeWalkSteps;
 using edgehalving::insideRange;
 
 // The search of one explicit section's samples for the view's edges: the
@@ -57,7 +57,7 @@ double halveOntoEdge(ViewEdgeProbe &e, double inside, double outside)
     const double p = edgehalving::halveToEdge(inside, outside, [&e](double q) { return e.valueAt(q); },
                                               e.values.minimum, e.values.maximum);
     e.steepAt = std::numeric_limits<double>::quiet_NaN();
-    const double v = e.valueAt(p), close = (e.values.maximum - e.values.minimum) * edgeClose;
+    const double v = e.valueAt(p), close = (e.values.maximum - e.values.minimum) * viewEdgeClose;
     if (p == inside || !e.within(v) || v - e.values.minimum <= close || e.values.maximum - v <= close)
         return p;
     const double away = std::max(edgeDigitLooks * curvebreaks::closestLook(p), std::fabs(outside - inside) * edgeJumpEndShare);
@@ -151,7 +151,7 @@ void edgeWhereLeaving(ViewEdgeProbe &e, int i, double h)
     double inside = x0;
     bool left = false;
     const bool beyondEnd = cur.point.x > e.along.maximum;
-    for (int j = 0; j <= edgeWalkSteps; ++j) {
+    for (int j = 0; j <= viewEdgeWalkSteps; ++j) {
         const double a = x0 + j * h;
         if (!(a < x1) || (beyondEnd && a > e.along.maximum))
             break;
@@ -182,7 +182,7 @@ void edgeWhereEntering(ViewEdgeProbe &e, int i, double h)
     const double x0 = prev.point.x, x1 = cur.point.x;
     bool entered = false;
     double outside = x0;
-    for (int j = 0; j <= edgeWalkSteps; ++j) {
+    for (int j = 0; j <= viewEdgeWalkSteps; ++j) {
         const double a = x0 + j * h;
         if (!(a < x1))
             break;
@@ -228,7 +228,7 @@ void UvoFunction5::refineViewEdges()
                 continue;
             // The step where the edge lies is walked and halved until the
             // sample stands on the edge: a steep curve climbs far in one step.
-            const double h = (cur.point.x - prev.point.x) / edgeWalkSteps;
+            const double h = (cur.point.x - prev.point.x) / viewEdgeWalkSteps;
             sampleStep = h;
             if (!(h > 0.0))
                 continue;

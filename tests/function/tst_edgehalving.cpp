@@ -59,11 +59,11 @@ void TestEdgeHalving::halvingStopsOnTheEdge()
     const bool pole = outside == 0.0;
     auto valueAt = [pole](double x) { return pole ? 1.0 / x : x * x * x; };
     const double p = edgehalving::halveToEdge(inside, outside, valueAt, -1.0, 1.0);
-    // Never outside the view, and on the edge to within edgeClose of its
+    // Never outside the view, and on the edge to within viewEdgeClose of its
     // height (2), which a cube or a reciprocal passes within a like share
     // of the place.
     QVERIFY(edgehalving::insideRange(valueAt(p), -1.0, 1.0));
-    QVERIFY(std::fabs(std::fabs(valueAt(p)) - 1.0) <= 2.0 * breaktuning::edgeClose);
+    QVERIFY(std::fabs(std::fabs(valueAt(p)) - 1.0) <= 2.0 * breaktuning::viewEdgeClose);
     QVERIFY(std::fabs(p - edgeAt) <= 1e-3);
 }
 
