@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -205,16 +206,42 @@ bool runsOffBeside(const UvoFunction5 &f, const QVector<UvoCurveSample> &samples
            || curvebreaks::runsOffToward(valueAt, place, 1.0, reach, !inGap);
 }
 
+// In a view dense with poles the sampling broke the curve at one pole a
+// pair, its arms drawn to the edges: a pixel column that holds one of those
+// is broken, and the listed poles in it are not looked at.
+struct PlacedColumns
+{
+    PlacedColumns(const QVector<double> &placedPoles, const UvoAxisView &along, double columns)
+        : placed(placedPoles.cbegin(), placedPoles.cend()), from(along.minimum),
+          width(columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0)
+    {
+        std::sort(placed.begin(), placed.end());
+    }
+    bool broken(double x) const
+    {
+        if (placed.empty() || !(width > 0.0))
+            return false;
+        const double start = from + std::floor((x - from) / width) * width;
+        const auto at = std::lower_bound(placed.cbegin(), placed.cend(), start);
+        return at != placed.cend() && *at < start + width;
+    }
+    std::vector<double> placed;
+    double from = 0.0, width = 0.0;
+};
+
 // The stretches to close in on: each listed pole between two samples the
-// curve joins (or two listed poles between samples it does not), one
-// stretch per pair of samples spanning its poles.
+// curve joins (or two listed poles between samples it does not), outside
+// the columns the sampling broke already, one stretch per pair of samples
+// spanning its poles.
 QVector<UvoFunction5::UvoPoleStretch> stretchesAtPoles(const UvoFunction5 &f, const QVector<double> &listed,
-                                                       const UvoAxisView &along)
+                                                       const PlacedColumns &placed, const UvoAxisView &along)
 {
     const QVector<UvoCurveSample> &samples = f.currentSamples->samples;
     auto joined = [](const UvoCurveSample &s) { return s.visible && !s.broken && !s.jump; };
     QVector<UvoFunction5::UvoPoleStretch> poles;
     for (const double place : listed) {
+        if (placed.broken(place))
+            continue;
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
         const int i = int(after - samples.cbegin());
@@ -257,7 +284,9 @@ void UvoFunction5::breakAtListedPoles()
             valuesBesidePole(e, poi.px);
         }
     }
-    const QVector<UvoPoleStretch> poles = stretchesAtPoles(*this, listedPoles(*this, along, columns), along);
+    const QVector<double> listed = listedPoles(*this, along, columns);
+    const PlacedColumns placed(placedPoles, along, columns);
+    const QVector<UvoPoleStretch> poles = stretchesAtPoles(*this, listed, placed, along);
     if (!poles.isEmpty())
         closeInOnPoles(poles);
     reachEdgesBesideListedPoles();
