@@ -40,6 +40,27 @@ namespace breaktuning {
 // ---------------------------------------------------------------------------
 // Listing the points of a curve (its poles, holes and steps)
 
+// -- The candidates along the samples and far out (curvepoints.cpp)
+
+// The second derivative's step is the sampling step over this; without a
+// sampling step, the fixed one below.
+inline constexpr double secondStepsPerSample = 1000.0;
+inline constexpr double secondStepWithoutSamples = 1e-6;
+// The slope's sign along the samples is told on a feature step over this.
+inline constexpr double slopeStepsPerFeature = 100.0;
+// The places far out where the values are asked to keep a level: at
+// 100 000 on each side, and 95 000 for the one open side; the level's
+// tolerance and the largest slope there.
+inline constexpr double farOut = 100000.0;
+inline constexpr double nearerFarOut = 95000.0;
+inline constexpr double farLevelTolerance = 0.005;
+inline constexpr double farLevelSlope = 1e-8;
+// The places (at 500 on each side, a span of 1000) where the slopes are
+// asked to keep to an oblique line, and the tolerance of the slopes.
+inline constexpr double obliqueLook = 500.0;
+inline constexpr double obliqueLookSpan = 1000.0;
+inline constexpr double obliqueTolerance = 0.01;
+
 // -- The vertical asymptote search (asymptotesearch.cpp, poleshapes.h)
 
 // The slope of the sample before a short broken stretch past which the

@@ -9,6 +9,7 @@
 #include "function/asymptotesearch.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
+#include "function/curvepoints.h"
 #include "function/inflectionlean.h"
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
@@ -1104,208 +1105,27 @@ void UvoFunction5::findPointsOfInterest()
 // ---------------------------------------------------------------------------
 // Producers
 
+// The producer of a curve's candidates, in the order of its stages: each
+// candidate is refined after (findPointsOfInterest).
 void UvoFunction5::findCurvePointsOfInterest()
 {
-    auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
     const qsizetype firstHere = pointsOfInterest.size();
-
-    // 1. The step of the second derivative follows the sampling.
-    double h = sampleStep / 1000.0;
-    if (h == 0.0 || !std::isfinite(h))
-        h = 1e-6;
-    secondStep1 = h;
-    secondStep2 = 2.0 * h;
-    secondDenominator = h * h;
-
+    curvepoints::setSecondDerivativeStep(*this);
     const bool pointsMode = options.plotAsPoints;
-
-    // 2. The y-intercept, where a restriction leaves 0 in.
-    if (!pointsMode) {
-        const double y0 = statedValue(0.0);
-        addPointOfInterest(0.0, y0,
-                           (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound
-                                                                     : UvoPoiType::YIntercept);
-    }
-
-    // 3. Closed or open ends of the range.
-    if (startKind() == UvoEndKind::Closed || startKind() == UvoEndKind::Open) {
-        const double v = f(rangeStart());
-        addPointOfInterest(rangeStart(), v,
-                           v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeStart);
-    }
-    if (endKind() == UvoEndKind::Closed || endKind() == UvoEndKind::Open) {
-        const double v = f(rangeEnd());
-        addPointOfInterest(rangeEnd(), v,
-                           v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeEnd);
-    }
-
+    curvepoints::listInterceptAndEnds(*this, pointsMode);
     if (!currentSamples)
         return;
-    QVector<UvoCurveSample> &samples = currentSamples->samples;
-
-    // 4. Points mode: the visible samples themselves.
     if (pointsMode) {
-        for (const UvoCurveSample &s : samples)
-            if (s.visible)
-                addPointOfInterest(s.point.x, s.point.y, UvoPoiType::PointOnPlane);
+        curvepoints::listVisibleSamples(*this);
         return;
     }
-
-    // 5. Sign changes of the value, of the slope and of the curvature.
-    // The slope and the curvature are told by central differences on steps
-    // tied to the view, not to the unit or the size of the values, so that
-    // a turning point or an inflection is found in degrees as in radians;
-    // a curvature lost in the rounding of the values has no sign, so that
-    // one that only comes near 0 (e^x far left) is no inflection. Each
-    // candidate keeps its own sample as its third point and the sample
-    // where the sign was still the old one as its second, the stretch in
-    // which its refinement looks first.
-    const int count = int(samples.size());
-    if (count == 0)
+    if (currentSamples->samples.isEmpty())
         return;
-    const double feature = featureStep();
-    const double slopeStep = feature / 100.0;
-    // Looks on both sides of a pole tell neither: where the value between
-    // them is the largest in size and a look has the other sign (a sample
-    // the sampling closed in on a pole with, within a step of it), the
-    // sign is none, and no candidate that would come to nothing is taken
-    // up. With a pole every 1.6 samples (e^(1/x)/sin(x) in radians, a view
-    // 1000 wide) such candidates fill the list before the poles are
-    // looked for, and the poles left out of it are drawn across.
-    auto acrossPole = [](double l, double y, double r) {
-        return std::fabs(y) > std::fabs(l) && std::fabs(y) > std::fabs(r)
-               && ((l < 0.0) != (y < 0.0) || (r < 0.0) != (y < 0.0));
-    };
-    auto slopeSign = [&](double x, double y) {
-        const double l = f(x - slopeStep), r = f(x + slopeStep);
-        if (!defined(l) || !defined(r) || (defined(y) && acrossPole(l, y, r)))
-            return 0;
-        return signOf(r - l, std::fabs(l) + std::fabs(r));
-    };
-    auto bendSign = [&](double x, double y) {
-        const double l = f(x - feature), r = f(x + feature);
-        if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
-            return 0;
-        return signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
-    };
-    auto candidate = [&](const UvoCurveSample &s, double from, int type) {
-        const int k = addPointOfInterest(s.point.x, s.point.y, type);
-        if (k >= 0) {
-            pointsOfInterest[k].aux1 = s.point;
-            pointsOfInterest[k].aux2 = UvoPoint(from, 0.0);
-        }
-    };
-    bool valueSign = samples[0].point.y >= 0.0;
-    int runningSlope = 0, runningBend = 0;
-    double slopeFrom = 0.0, bendFrom = 0.0;
-    double previousX = samples[0].point.x;
-    auto visit = [&](UvoCurveSample &s) {
-        const bool ySign = s.point.y >= 0.0;
-        if (ySign != valueSign) {
-            valueSign = ySign;
-            candidate(s, previousX, UvoPoiType::XIntercept);
-        }
-        previousX = s.point.x;
-        if (!defined(s.point.y)) {
-            // No turning point or inflection across a gap of the curve.
-            runningSlope = runningBend = 0;
-            return;
-        }
-        const int slope = slopeSign(s.point.x, s.point.y);
-        if (slope != 0) {
-            if (runningSlope != 0 && slope != runningSlope)
-                candidate(s, slopeFrom, UvoPoiType::HorizontalPoint);
-            runningSlope = slope;
-            slopeFrom = s.point.x;
-        }
-        const int bend = bendSign(s.point.x, s.point.y);
-        if (bend != 0) {
-            if (runningBend != 0 && bend != runningBend)
-                candidate(s, bendFrom, UvoPoiType::Inflection);
-            runningBend = bend;
-            bendFrom = s.point.x;
-        }
-    };
-    // A curve along an axis runs on past the view's edges, where its
-    // samples stop: the walk looks a sample's step beyond each edge too, so
-    // that a point on the edge (sin's root at 0 on a view from 0) has a
-    // sign change on either side of it, on the left as on the right.
-    const bool alongAxis = kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY;
-    auto beyondEdge = [&](double x) {
-        UvoCurveSample s;
-        s.point = UvoPoint(x, f(x));
-        s.parameter = x;
-        return s;
-    };
-    if (alongAxis && count >= 2 && defined(samples[0].point.y)) {
-        UvoCurveSample before = beyondEdge(2.0 * samples[0].point.x - samples[1].point.x);
-        if (before.point.x >= rangeStart() && before.point.x < samples[0].point.x && defined(before.point.y)) {
-            // Only the running signs start here: no sign runs before it.
-            valueSign = before.point.y >= 0.0;
-            visit(before);
-        }
-    }
-    const bool second = options.showSecondDerivative;
-    for (int i = 0; i < count; ++i) {
-        UvoCurveSample &s = samples[i];
-        s.slope = derivativeAt(s.point.x);
-        if (second)
-            s.secondDerivative = secondDerivativeAt(s.point.x);
-        visit(s);
-    }
-    if (alongAxis && count >= 2 && plane && defined(samples[count - 1].point.y)) {
-        const UvoAxisView along = kind() == UvoFunctionKind::Explicit ? plane->xAxisView() : plane->yAxisView();
-        const double last = samples[count - 1].point.x;
-        const double spacing = last - samples[count - 2].point.x;
-        UvoCurveSample after = beyondEdge(last + spacing);
-        if (spacing > 0.0 && last < along.maximum + spacing / 2.0 && after.point.x <= rangeEnd())
-            visit(after);
-    }
-
+    curvepoints::walkSigns(*this);
     if (kind() != UvoFunctionKind::Explicit)
         return;
-
-    // 6. Vertical asymptotes (asymptotesearch.cpp).
     asymptotesearch::listVerticalAsymptotes(*this, firstHere);
-
-    // 7. Horizontal and oblique asymptotes from the values far out.
-    if (!options.hAsym || !plane)
-        return;
-    const UvoAxisView yView = plane->yAxisView();
-    auto insideY = [&](double v) { return v > yView.minimum && v < yView.maximum; };
-    auto d = [this](double x) { return derivativeAt(x); };
-    const bool startOpen = startKind() == UvoEndKind::Plain;
-    const bool endOpen = endKind() == UvoEndKind::Plain;
-    const double farLeft = f(-100000.0);
-    const double farRight = f(100000.0);
-    if (startOpen && endOpen) {
-        if (std::fabs(farLeft - farRight) < 0.005 && std::fabs(d(-100000.0)) <= 1e-8
-            && std::fabs(d(100000.0)) <= 1e-8 && insideY(farLeft))
-            addPointOfInterest(0.0, (farLeft + farRight) / 2.0, UvoPoiType::HorizontalAsymptote);
-    } else if (startOpen) {
-        if (std::fabs(farLeft - f(-95000.0)) < 0.005 && std::fabs(d(-100000.0)) <= 1e-8
-            && insideY(farLeft))
-            addPointOfInterest(0.0, farLeft, UvoPoiType::HorizontalAsymptote);
-    } else if (endOpen) {
-        if (std::fabs(farRight - f(95000.0)) < 0.005 && std::fabs(d(100000.0)) <= 1e-8
-            && insideY(farRight))
-            addPointOfInterest(0.0, farRight, UvoPoiType::HorizontalAsymptote);
-    }
-    if (startOpen && endOpen) {
-        const double s1 = d(500.0);
-        const double s2 = d(-500.0);
-        const double f1 = f(500.0);
-        const double f2 = f(-500.0);
-        if (std::fabs(s1 - s2) <= 0.01 && std::fabs(s2 - (f1 - f2) / 1000.0) <= 0.01
-            && std::fabs(s2) > 0.01 && std::fabs(s2 - d(0.0)) > 0.01) {
-            const double c = (f1 + f2) / 2.0;
-            if (insideY(c)) {
-                const int k = addPointOfInterest(0.0, c, UvoPoiType::ObliqueAsymptote);
-                if (k >= 0)
-                    pointsOfInterest[k].parameter = s2;
-            }
-        }
-    }
+    curvepoints::listFarAsymptotes(*this);
 }
 
 void UvoFunction5::addSamplePoints()
