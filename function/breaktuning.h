@@ -40,6 +40,53 @@ namespace breaktuning {
 // ---------------------------------------------------------------------------
 // Listing the points of a curve (its poles, holes and steps)
 
+// -- The sieve of the refined points (pointsieve.cpp)
+
+// Two refined poles closer than this part of the sampling step (at least
+// the least step below) are one, unless each runs off toward the other
+// over a stretch wider than this many of their last digits (held by named
+// case 152, e^(1/x)/(x^2-1)).
+inline constexpr double samePoleSteps = 1e-3;
+inline constexpr double samePoleLeastStep = 1e-9;
+inline constexpr int twoPolesLastDigits = 4096;
+// Two points of one kind, or a root at an end of the values and a listed
+// root, closer than this part of a feature step are one.
+inline constexpr double samePointSteps = 1e-3;
+// A turning point whose value is below this part of the values a step
+// beside it touches the axis (a root of even order, or a corner on the
+// axis); one below the next part is looked at by the least of |f|
+// within a step over the share after, by this many thirdings; and the
+// value must be below the last part of the values that close beside it.
+inline constexpr double touchRounding = 1e-10;
+inline constexpr double touchNear = 1e-6;
+inline constexpr double touchCloseShare = 1000.0;
+inline constexpr int touchThirdings = 200;
+inline constexpr double touchCloseRounding = 1e-4;
+// A touching root within this part of a feature step of a listed root is
+// that root.
+inline constexpr double sameRootSteps = 1e-6;
+// The last digits of an end of the values over which its value must change
+// by more than the value itself, for the end to be a root.
+inline constexpr int endRoundingLastDigits = 16;
+// The last digits beside a turning point at 0 where a value below the
+// normal numbers (the size below) shows the 0 is made by underflow.
+inline constexpr int underflowEdgeLastDigits = 16;
+inline constexpr double belowNormal = 1e-250;
+// A feature step halved this many times is the reach within which a point
+// beside 0, where the function has no value, is the search's rounding of
+// 0 (held by named case 158, (1-cos x)/|x|).
+inline constexpr int nearZeroHalvings = 20;
+// A turning point or inflection whose value is within this part of the
+// hole's (relative to 1 at least) is the hole.
+inline constexpr double holeValueTolerance = 1e-6;
+// A root at a hole whose value is below this part of the values a feature
+// step over the share after beside it is the hole's.
+inline constexpr double holeRootShare = 1e-6;
+inline constexpr double holeBesideShare = 1000.0;
+// How far about a point, in feature steps, a typed restriction is asked
+// whether it leaves the point out.
+inline constexpr double leftOutSteps = 1e-6;
+
 // -- The candidates along the samples and far out (curvepoints.cpp)
 
 // The second derivative's step is the sampling step over this; without a

@@ -14,6 +14,7 @@
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
+#include "function/pointsieve.h"
 #include "function/roundingcrossing.h"
 #include "function/uvoconstantset.h"
 
@@ -773,6 +774,8 @@ void halveToNeighboursWhileTooLarge(const UvoFunction5 &fn, double &a, double &b
 
 } // namespace listingtools
 
+// The finder of the current section: its producer, then the refinement of
+// each candidate and the sieve of the refined points (pointsieve.cpp).
 void UvoFunction5::findPointsOfInterest()
 {
     if (!compiled)
@@ -798,308 +801,17 @@ void UvoFunction5::findPointsOfInterest()
     default:
         break;
     }
-    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
-        switch (pointsOfInterest[i].type) {
-        case UvoPoiType::XIntercept: refineIntercept(i, 0.0); break;
-        case UvoPoiType::HorizontalPoint: refineTurningPoint(i, 0.0); break;
-        case UvoPoiType::Inflection: refineInflection(i, 0.0); break;
-        case UvoPoiType::VerticalAsymptote: {
-            refineAsymptote(i);
-            // A steep gap where the curve stops at a finite value (the
-            // end of sqrt(x^3-x)) or swings fast but stays bounded
-            // (x*sin(1/x)) is no asymptote.
-            if (!pointsOfInterest[i].fixed && !isPoleAt(pointsOfInterest[i]))
-                pointsOfInterest[i].type = UvoPoiType::NoneFound;
-            // Nor is a place where the value comes down from past the
-            // largest number to an ordinary one.
-            if (!pointsOfInterest[i].fixed && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote
-                && fallsFromPastLargest(*this, pointsOfInterest[i].px))
-                pointsOfInterest[i].type = UvoPoiType::NoneFound;
-            // A steep gap around a pole placed already is that pole
-            // (e^(-1/(x-c)) has no value just left of c as well).
-            if (!pointsOfInterest[i].fixed)
-                for (const UvoPointOfInterest &other : std::as_const(pointsOfInterest))
-                    if (other.type == UvoPoiType::VerticalAsymptote && other.fixed
-                        && other.px >= std::min(pointsOfInterest[i].aux1.x, pointsOfInterest[i].aux2.x)
-                        && other.px <= std::max(pointsOfInterest[i].aux1.x, pointsOfInterest[i].aux2.x))
-                        pointsOfInterest[i].type = UvoPoiType::NoneFound;
-            // Two candidates of one stretch can refine to the same pole.
-            // Two poles placed each on its own are two where the values run
-            // off toward each from the stretch between them
-            // (1/(x-0.5)+1/(x-0.501) in a view 560 wide, a thousandth of a
-            // sample step apart).
-            auto twoPoles = [this](const UvoPointOfInterest &p, const UvoPointOfInterest &q) {
-                const double lo = std::min(p.px, q.px), hi = std::max(p.px, q.px), half = (hi - lo) / 2.0;
-                if (!p.fixed || !q.fixed || !(half > lastDigits(hi, 4096)))
-                    return false;
-                auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-                return curvebreaks::runsOffToward(f, lo, 1.0, half) && curvebreaks::runsOffToward(f, hi, -1.0, half);
-            };
-            for (int j = first; j < i && pointsOfInterest[i].type == UvoPoiType::VerticalAsymptote; ++j) {
-                const UvoPointOfInterest &other = pointsOfInterest[j];
-                if (other.type == UvoPoiType::VerticalAsymptote
-                    && std::fabs(other.px - pointsOfInterest[i].px) <= 1e-3 * std::max(sampleStep, 1e-9)
-                    && !twoPoles(other, pointsOfInterest[i]))
-                    pointsOfInterest[i].type = UvoPoiType::NoneFound;
-            }
-            break;
-        }
-        default: break;
-        }
-    }
-    // An inflection found from the search for turning points and from the
-    // search for inflections stands in the list once, horizontal where
-    // either found it so (3tan(x/2)-1 in degrees, 128 000 wide, has a
-    // candidate of each kind at each inflection).
-    {
-        QVector<int> bends;
-        for (int i = first; i < int(pointsOfInterest.size()); ++i)
-            if (pointsOfInterest[i].type == UvoPoiType::Inflection
-                || pointsOfInterest[i].type == UvoPoiType::HorizontalInflection)
-                bends.append(i);
-        // Mostly in order already: the candidates were taken along the
-        // samples.
-        auto before = [this](int a, int b) { return pointsOfInterest[a].px < pointsOfInterest[b].px; };
-        if (!std::is_sorted(bends.cbegin(), bends.cend(), before))
-            std::sort(bends.begin(), bends.end(), before);
-        const double close = 1e-3 * featureStep();
-        int kept = -1;
-        for (const int i : std::as_const(bends)) {
-            UvoPointOfInterest &p = pointsOfInterest[i];
-            if (kept >= 0 && p.px - pointsOfInterest[kept].px <= close) {
-                if (p.type == UvoPoiType::HorizontalInflection)
-                    pointsOfInterest[kept].type = UvoPoiType::HorizontalInflection;
-                p.type = UvoPoiType::NoneFound;
-                continue;
-            }
-            kept = i;
-        }
-    }
-    // Nor is a value of 0 that the values reach only by running below the
-    // smallest numbers (gint(x) e^(1/x) rises toward 0 left of 0 without
-    // reaching it, and is 0 in double from about -0.00134 on).
-    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
-        UvoPointOfInterest &p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
-            continue;
-        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-        // Or on the edge where they do: beside it on one side they are
-        // still below the smallest normal numbers, not yet 0
-        // (e^(1/x)*gint(x) is 0 from -0.0013420419 on, and -5e-324 a few
-        // last digits before).
-        auto tinyBeside = [&](double side) {
-            const double v = f(p.px + side * lastDigits(p.px, 16));
-            return defined(v) && v != 0.0 && std::fabs(v) < 1e-250;
-        };
-        if (zeroByUnderflow(f, p.px, -1.0, featureStep()) || zeroByUnderflow(f, p.px, 1.0, featureStep())
-            || (p.py == 0.0 && (tinyBeside(-1.0) || tinyBeside(1.0))))
-            p.type = UvoPoiType::NoneFound;
-    }
-    // A hole is no turning point: the function has no value at the place
-    // it turns (sin(x)/x at 0), though the search ends a few last digits
-    // beside it, on a value equal to the hole's to the digits a label
-    // shows. Nor is it an inflection, where the curve bends the other way
-    // beyond it (x^2/sin(x) at 0, where the halving ends at 1e-12).
-    // So too within the search's last digits of 0 where the function has
-    // no value at 0, whatever value the hole's is drawn out to from afar
-    // ((1-cos x)/|x| at 6e-40), and where the list lacks the hole
-    // (x^2/(1-cos x) in radians sampled 4 apart, where the samples do not
-    // show the divisor touch 0).
-    QVector<UvoPoint> holes;
-    const double reach = featureStep();
-    for (const UvoPointOfInterest &q : std::as_const(pointsOfInterest))
-        if (q.type == UvoPoiType::PointDiscontinuity)
-            holes.append(q.position());
-    const double nearZero = std::ldexp(reach, -20);
-    bool noValueAtZero = false, zeroLooked = false;
-    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
-        UvoPointOfInterest &p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum
-            && p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection)
-            continue;
-        for (const UvoPoint &hole : std::as_const(holes))
-            if (std::fabs(hole.x - p.px) <= reach
-                && std::fabs(hole.y - p.py) <= 1e-6 * std::max(1.0, std::fabs(p.py)))
-                p.type = UvoPoiType::NoneFound;
-        if (p.type != UvoPoiType::NoneFound && p.px != 0.0 && std::fabs(p.px) <= nearZero) {
-            if (!zeroLooked)
-                noValueAtZero = !defined(evaluate(0.0, UvoNoValue).y);
-            zeroLooked = true;
-            if (noValueAtZero)
-                p.type = UvoPoiType::NoneFound;
-        }
-    }
-    // Nor is a hole on the axis a root, though the values cross 0 through
-    // it ((x^2)/x at 0, where they are 0 down to 1.6e-162 from it, as x^2
-    // runs below the smallest numbers): a root found that close to a hole
-    // whose value is 0 against the values beside it is the hole's.
-    for (int i = first; i < int(pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
-        UvoPointOfInterest &p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::XIntercept)
-            continue;
-        auto size = [this](double x) {
-            const double v = evaluate(x, UvoNoValue).y;
-            return defined(v) ? std::fabs(v) : 0.0;
-        };
-        for (const UvoPoint &hole : std::as_const(holes))
-            if (std::fabs(hole.x - p.px) <= std::ldexp(reach, -20) && !defined(evaluate(hole.x, UvoNoValue).y)
-                && std::fabs(hole.y) <= 1e-6 * (size(hole.x - reach / 1000.0) + size(hole.x + reach / 1000.0)))
-                p.type = UvoPoiType::NoneFound;
-    }
-    // A turning point on the axis is a root where the curve touches the
-    // axis without crossing it: the least of |f| is 0 to within the
-    // rounding of the values beside it.
-    const int refined = int(pointsOfInterest.size());
+    pointsieve::refineCandidates(*this, first);
+    pointsieve::mergeBends(*this, first);
+    pointsieve::dropUnderflowTurns(*this, first);
+    const QVector<UvoPoint> holes = pointsieve::holesOf(*this);
+    pointsieve::dropTurnsAtHoles(*this, first, holes, featureStep());
+    pointsieve::dropRootsAtHoles(*this, first, holes, featureStep());
     const double step = featureStep();
-    for (int i = first; i < refined; ++i) {
-        const UvoPointOfInterest p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
-            continue;
-        auto size = [this](double x) { return std::fabs(evaluate(x, UvoNoValue).y); };
-        // Only values count beside it: a place without value (sqrt(9 - x^2)
-        // a step from its top in a wide view) tells nothing of the size.
-        auto valueSize = [this](double x) {
-            const double v = evaluate(x, UvoNoValue).y;
-            return defined(v) ? std::fabs(v) : 0.0;
-        };
-        // Both sides rise above it, each by itself: one side alone grown
-        // past every ordinary size (e^(x-7.3)+abs(x+2.5) is 1e213 a step
-        // right of its least, 5.5e-5 at -2.5, in a view 200000 wide) says
-        // nothing of the rounding at the place. A side without value
-        // leaves the other.
-        auto least = [](double l, double r) { return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r); };
-        const double beside = least(valueSize(p.px - step), valueSize(p.px + step));
-        double root = p.px;
-        double value = p.py;
-        if (!(std::fabs(value) <= 1e-10 * beside) && std::fabs(value) <= 1e-6 * beside) {
-            // At a corner on the axis (|x^2 - 4| at 2) |f| falls linearly to
-            // its least, which the search on the slope's sign ends near but
-            // not on: a search for the least of |f| beside it ends there.
-            double a = p.px - step / 1000.0, b = p.px + step / 1000.0;
-            for (int n = 0; n < 200; ++n) {
-                const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
-                if (!(m1 > a && m2 < b && m1 < m2))
-                    break;
-                if (size(m1) < size(m2))
-                    b = m2;
-                else
-                    a = m1;
-            }
-            root = size(a) <= size(b) ? a : b;
-            value = evaluate(root, UvoNoValue).y;
-        }
-        if (!(std::fabs(value) <= 1e-10 * beside))
-            continue;
-        // And it is so close by too, a thousandth of a step to each side:
-        // a step away a curve that grows fast (e^(x^2), x e^x in a wide
-        // view) is many times its least value however far that is from 0,
-        // but near the place it keeps that value, where the values beside
-        // a root it touches have come down toward 0.
-        const double close = step / 1000.0;
-        if (!(std::fabs(value) <= 1e-4 * (valueSize(root - close) + valueSize(root + close))))
-            continue;
-        bool known = false;
-        for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
-            known = pointsOfInterest[j].type == UvoPoiType::XIntercept
-                    && std::fabs(pointsOfInterest[j].px - root) <= 1e-6 * step;
-        if (!known)
-            addPointOfInterest(root, value, UvoPoiType::XIntercept);
-    }
-    // A root where the function reaches 0 and stops (the ends of
-    // sqrt(4 - x^2)): no sign change tells it. The end must have a value,
-    // and that value must be 0 within the rounding of the place: no larger
-    // than the change of the value over a few of the place's own last
-    // digits (sqrt(x) + 0.001 ends at 0.001, x ln x only tends to 0 at 0;
-    // 0 is exact, so sqrt(x) + 10^(-9) ends at 10^(-9) too, and 1/ln(x),
-    // which has no value at 0, is -0.0013 at the smallest number).
-    if ((kind() == UvoFunctionKind::Explicit || kind() == UvoFunctionKind::XOfY) && currentSamples
-        && !options.plotAsPoints) {
-        auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
-        const QVector<UvoCurveSample> samples = currentSamples->samples;
-        for (int u = 1; u < samples.size(); ++u) {
-            const UvoPoint &p0 = samples[u - 1].point;
-            const UvoPoint &p1 = samples[u].point;
-            if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
-                continue;
-            // The last place with a value, to neighbouring numbers.
-            const bool valuesLeft = defined(p0.y);
-            const double side = valuesLeft ? -1.0 : 1.0;
-            double last = valuesLeft ? p0.x : p1.x;
-            double beyond = valuesLeft ? p1.x : p0.x;
-            closeInOnEnd(f, last, beyond);
-            const double end = valuedEnd(f, last, beyond);
-            // Looked at from a step of the view away at least: the samples
-            // close in on an end, the last two can be neighbouring numbers.
-            if (std::isnan(end) || !reachesZeroAt(f, end, side, std::max(p1.x - p0.x, step)))
-                continue;
-            const double atEnd = f(end), beside = f(end + side * lastDigits(end, 16));
-            if (!defined(atEnd) || !defined(beside) || !(std::fabs(atEnd) <= std::fabs(beside - atEnd)))
-                continue;
-            // Nor where the values are 0 only because they ran below the
-            // smallest numbers on the way (e^(1/x)/x^2 left of 0 only tends
-            // to 0).
-            if (zeroByUnderflow(f, end, side, step))
-                continue;
-            // Nor where the value is 0 only because a part of it left the
-            // doubles there ((e^(x+1))/(e^(x+2)), 1/e everywhere, is 0
-            // from 707.78 to 708.78, where e^(x+2) is past the largest
-            // number, and from -747.13 to -746.13, where e^(x+1) is below
-            // the smallest).
-            if (currentCode
-                && overflowsides::zeroByLeavingDoubles(*currentCode, end, options.constants, angleUnitsPerRadian()))
-                continue;
-            bool known = false;
-            for (int j = first; j < int(pointsOfInterest.size()) && !known; ++j)
-                known = pointsOfInterest[j].type == UvoPoiType::XIntercept
-                        && std::fabs(pointsOfInterest[j].px - end) <= 1e-3 * step;
-            if (!known)
-                addPointOfInterest(end, f(end), UvoPoiType::XIntercept);
-        }
-    }
-    // Candidates on either side of one place refine to the same point.
-    for (int i = first; i < int(pointsOfInterest.size()); ++i) {
-        UvoPointOfInterest &p = pointsOfInterest[i];
-        if (p.type != UvoPoiType::XIntercept && p.type != UvoPoiType::LocalMaximum
-            && p.type != UvoPoiType::LocalMinimum && p.type != UvoPoiType::Inflection
-            && p.type != UvoPoiType::HorizontalInflection)
-            continue;
-        for (int j = first; j < i; ++j) {
-            const UvoPointOfInterest &q = pointsOfInterest[j];
-            if (q.type == p.type && std::fabs(q.px - p.px) <= 1e-3 * step) {
-                p.type = UvoPoiType::NoneFound;
-                break;
-            }
-        }
-    }
-    // Nor is a point of the curve stated where a typed restriction leaves
-    // its place out: a search can end on an open end, or within its last
-    // digits (the root of sin(x) for 0 < x < 180, the maximum of x^3 - 3x
-    // for x > -1), or beyond the range.
-    const double leftOutReach = 1e-6 * featureStep();
-    for (int i = first; i < int(pointsOfInterest.size()) && rangeTyped; ++i) {
-        UvoPointOfInterest &p = pointsOfInterest[i];
-        switch (p.type) {
-        case UvoPoiType::Inflection:
-        case UvoPoiType::HorizontalInflection:
-            // Nor an inflection at an end of the domain, open or closed:
-            // only one side of it is there to bend the other way
-            // (x^3 on [0, 2] at 0).
-            if (parameterLeftOut(p.px - leftOutReach, 0.0) != parameterLeftOut(p.px + leftOutReach, 0.0)) {
-                p.type = UvoPoiType::NoneFound;
-                break;
-            }
-            [[fallthrough]];
-        case UvoPoiType::XIntercept:
-        case UvoPoiType::LocalMaximum:
-        case UvoPoiType::LocalMinimum:
-        case UvoPoiType::HorizontalPoint:
-            if (parameterLeftOut(p.px, leftOutReach))
-                p.type = UvoPoiType::NoneFound;
-            break;
-        default:
-            break;
-        }
-    }
+    pointsieve::addTouchingRoots(*this, first, step);
+    pointsieve::addRootsAtEnds(*this, first, step);
+    pointsieve::dropRepeats(*this, first, step);
+    pointsieve::dropLeftOut(*this, first, rangeTyped);
 }
 
 // ---------------------------------------------------------------------------
