@@ -658,14 +658,14 @@ void poleBetweenEndAndSample(const Listing &list, const DomainEnd &e)
         addPole(list, between, true, e.p1, e.p0);
 }
 
-// Past the largest number up to where the function has no value at all
-// (e^(1/x)/sqrt(x) from about 0.0014 down to 0, where sqrt has none): the
-// evaluation gives no value where the value is too large and a failed step
-// where a part has none, and the two meet at the pole. It is one where the
-// size's logarithm rises toward that place as toward a pole, by no less at
-// each halving of the distance (1/x), not by less and less as where a
-// finite value only passes the largest number (e^(1000x) sqrt(1-x) toward
-// 1). The meeting place; NaN where it is none.
+// Past the largest number up to where the function has no value at all (a
+// value too large for a number beside a part without value, e^(1/x)/sqrt(x)
+// at 0): the evaluation gives no value where the value is too large and a
+// failed step where a part has none, and the two meet at the pole. It is
+// one where the size's logarithm rises toward that place as toward a pole,
+// by no less at each halving of the distance, not by less and less as
+// where a finite value only passes the largest number. The meeting place;
+// NaN where it is none.
 double tooLargeMeetsNone(const UvoFunction5 &fn, const DomainEnd &e, int step)
 {
     const Values f{&fn};
@@ -735,13 +735,13 @@ bool poleInDivisorGap(const UvoFunction5 &fn, double end, double side, double *p
 }
 
 // An end that does not run off itself. A value that runs past the largest
-// number has none before its pole (e^(1/x) from 0 to about 0.0014): where
-// one end of the stretch without value is too large for a number and the
-// other has a value of an ordinary size that does not run off itself, the
-// pole is at the ordinary end, and the side that settles ends in a hole
-// there. Passing the largest number is no pole by itself: e^x, e^(x^2) or
-// e^(1000 sin(x)) grow from finite values all the way, and their stretches
-// without value never end, or end in values as large. Whether the end has
+// number has none before its pole (e^(1/x) right of 0): where one end of
+// the stretch without value is too large for a number and the other has a
+// value of an ordinary size that does not run off itself, the pole is at
+// the ordinary end, and the side that settles ends in a hole there.
+// Passing the largest number is no pole by itself: a value that grows from
+// finite values all the way has stretches without value that never end,
+// or end in values as large. Whether the end has
 // a pole at *place, where the side of its values settles on *settled.
 bool poleOffEnd(const Listing &list, const DomainEnd &e, double *place, double *settled)
 {
@@ -775,9 +775,9 @@ bool poleOffEnd(const Listing &list, const DomainEnd &e, double *place, double *
 
 // States the pole at the end of the values. A pole beside a lone sample
 // without value is the pole scan's; one it found among the values beside
-// the end, past the end's last digits, is another (ln(x)/(x-0.001) at 0 and
-// at 0.001), also where this pole is at the stretch's other end (two poles
-// a step apart in a wide view). A second pole between this one and the
+// the end, past the end's last digits, is another, also where this pole is
+// at the stretch's other end (poles at the end of a logarithm's values and
+// a step beside it, ln(x)/(x-0.001)). A second pole between this one and the
 // sample beside the end, which the pole scan, looking between samples with
 // values, does not see, is stated too.
 void listEndPole(const Listing &list, const DomainEnd &e, double place, double settled)
@@ -804,8 +804,8 @@ void listEndPole(const Listing &list, const DomainEnd &e, double place, double s
 
 // Where the function stops having values between two samples (in view or
 // not): an asymptote at the end of its values, fixed there, only where the
-// value grows without bound toward it (ln x, 1/sqrt(x)), not where the
-// curve ends at a value (sqrt(x - 2) + 5, arcsin x). The looks reach a step
+// value grows without bound toward it (ln x), not where the curve ends at
+// a value (arcsin x). The looks reach a step
 // of the view at least: a sample moved onto the end of the values lies a
 // last digit from the next.
 void listPolesAtDomainEnds(const Listing &list)

@@ -99,7 +99,7 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
     if (!(std::fabs(*value) <= touchRounding * beside))
         return false;
     // And it is so close by too, a thousandth of a step to each side: a
-    // step away a curve that grows fast (e^(x^2), x e^x in a wide view) is
+    // step away a curve that grows fast (e^(x^2) in a wide view) is
     // many times its least value however far that is from 0, but near the
     // place it keeps that value, where the values beside a root it touches
     // have come down toward 0.
@@ -114,12 +114,11 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
 // neighbouring numbers); NaN where there is none. The end must have a
 // value, and that value must be 0 within the rounding of the place: no
 // larger than the change of the value over a few of the place's own last
-// digits (sqrt(x) + 0.001 ends at 0.001, x ln x only tends to 0 at 0; 0 is
-// exact, so sqrt(x) + 10^(-9) ends at 10^(-9) too). Nor where the values
-// are 0 only because they ran below the smallest numbers on the way
-// (e^(1/x)/x^2 left of 0), or because a part of the value left the doubles
-// there ((e^(x+1))/(e^(x+2)), 1/e everywhere, is 0 where e^(x+2) is past
-// the largest number).
+// digits (sqrt(x) + 0.001 ends at 0.001; 0 is exact, so an end as near it
+// as 10^(-9) is no root either). Nor where the values are 0 only because
+// they ran below the smallest numbers on the way (e^(1/x)/x^2 left of 0),
+// or because a part of the value left the doubles there (a quotient whose
+// divisor is past the largest number, (e^(x+1))/(e^(x+2))).
 double rootAtEnd(const UvoFunction5 &fn, const UvoPoint &p0, const UvoPoint &p1, double step)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -345,8 +344,7 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
 
 // Nor is a point of the curve stated where a typed restriction leaves its
 // place out: a search can end on an open end, or within its last digits
-// (the root of sin(x) for 0 < x < 180, the maximum of x^3 - 3x for
-// x > -1), or beyond the range. Nor an inflection at an end of the domain,
+// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an inflection at an end of the domain,
 // open or closed: only one side of it is there to bend the other way
 // (x^3 on [0, 2] at 0).
 void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
