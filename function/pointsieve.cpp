@@ -26,6 +26,29 @@ struct Values
     double operator()(double x) const { return fn->evaluate(x, UvoNoValue).y; }
 };
 
+// The size of the value at x; 0 where it has none: a place without value
+// tells nothing of the size.
+double valueSizeAt(const UvoFunction5 &fn, double x)
+{
+    const double v = fn.evaluate(x, UvoNoValue).y;
+    return defined(v) ? std::fabs(v) : 0.0;
+}
+
+// The lesser of two sizes, where a side without value (0) leaves the other.
+double lesserSize(double l, double r)
+{
+    return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r);
+}
+
+// Whether the value a few last digits to the side of the place is below the
+// smallest normal numbers, not yet 0.
+bool tinyBeside(const UvoFunction5 &fn, double place, double side)
+{
+    const Values f{&fn};
+    const double v = f(place + side * listingtools::lastDigits(place, breaktuning::underflowEdgeLastDigits));
+    return defined(v) && v != 0.0 && std::fabs(v) < breaktuning::belowNormal;
+}
+
 // Two poles placed each on its own are two where the values run off
 // toward each from the stretch between them (1/(x-0.5)+1/(x-0.501) in a
 // view 560 wide, a thousandth of a sample step apart).
@@ -78,18 +101,11 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
 {
     using namespace breaktuning;
     auto size = [&fn](double x) { return std::fabs(fn.evaluate(x, UvoNoValue).y); };
-    // Only values count beside it: a place without value (sqrt(9 - x^2) a
-    // step from its top in a wide view) tells nothing of the size.
-    auto valueSize = [&fn](double x) {
-        const double v = fn.evaluate(x, UvoNoValue).y;
-        return defined(v) ? std::fabs(v) : 0.0;
-    };
     // Both sides rise above it, each by itself: one side alone grown past
     // every ordinary size (e^(x-7.3)+abs(x+2.5) in a very wide view) says
-    // nothing of the rounding at the place. A side without value leaves
-    // the other.
-    auto least = [](double l, double r) { return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r); };
-    const double beside = least(valueSize(p.px - step), valueSize(p.px + step));
+    // nothing of the rounding at the place. Only values count beside it (a
+    // place without value a step from a top in a wide view).
+    const double beside = lesserSize(valueSizeAt(fn, p.px - step), valueSizeAt(fn, p.px + step));
     *root = p.px;
     *value = p.py;
     if (!(std::fabs(*value) <= touchRounding * beside) && std::fabs(*value) <= touchNear * beside) {
@@ -104,7 +120,7 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
     // place it keeps that value, where the values beside a root it touches
     // have come down toward 0.
     const double close = step / touchCloseShare;
-    return std::fabs(*value) <= touchCloseRounding * (valueSize(*root - close) + valueSize(*root + close));
+    return std::fabs(*value) <= touchCloseRounding * (valueSizeAt(fn, *root - close) + valueSizeAt(fn, *root + close));
 }
 
 // The root at the end of the values between the samples p0 and p1, one of
@@ -204,18 +220,13 @@ void mergeBends(UvoFunction5 &fn, int first)
 // smallest normal numbers, not yet 0 (-5e-324 a few last digits before).
 void dropUnderflowTurns(UvoFunction5 &fn, int first)
 {
-    const Values f{&fn};
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
-        auto tinyBeside = [&](double side) {
-            const double v = f(p.px + side * listingtools::lastDigits(p.px, breaktuning::underflowEdgeLastDigits));
-            return defined(v) && v != 0.0 && std::fabs(v) < breaktuning::belowNormal;
-        };
         if (listingtools::zeroByUnderflow(fn, p.px, -1.0, fn.featureStep())
             || listingtools::zeroByUnderflow(fn, p.px, 1.0, fn.featureStep())
-            || (p.py == 0.0 && (tinyBeside(-1.0) || tinyBeside(1.0))))
+            || (p.py == 0.0 && (tinyBeside(fn, p.px, -1.0) || tinyBeside(fn, p.px, 1.0))))
             p.type = UvoPoiType::NoneFound;
     }
 }
@@ -266,10 +277,6 @@ void dropTurnsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &hole
 // value is 0 against the values beside it is the hole's.
 void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &holes, double reach)
 {
-    auto size = [&fn](double x) {
-        const double v = fn.evaluate(x, UvoNoValue).y;
-        return defined(v) ? std::fabs(v) : 0.0;
-    };
     for (int i = first; i < int(fn.pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         if (p.type != UvoPoiType::XIntercept)
@@ -278,8 +285,8 @@ void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &hole
             if (std::fabs(hole.x - p.px) <= std::ldexp(reach, -breaktuning::nearZeroHalvings)
                 && !defined(fn.evaluate(hole.x, UvoNoValue).y)
                 && std::fabs(hole.y) <= breaktuning::holeRootShare
-                                            * (size(hole.x - reach / breaktuning::holeBesideShare)
-                                               + size(hole.x + reach / breaktuning::holeBesideShare)))
+                                            * (valueSizeAt(fn, hole.x - reach / breaktuning::holeBesideShare)
+                                               + valueSizeAt(fn, hole.x + reach / breaktuning::holeBesideShare)))
                 p.type = UvoPoiType::NoneFound;
     }
 }

@@ -6,8 +6,8 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
-#include "function/asymptotesearch.h"
 #include "function/breakplaces.h"
+#include "function/asymptotesearch.h"
 #include "function/curvebreaks.h"
 #include "function/curvepoints.h"
 #include "function/inflectionlean.h"
@@ -682,10 +682,49 @@ void UvoFunction5::findAllPointsOfInterest()
     forEachSection(&UvoFunction5::findPointsOfInterest);
 }
 
-// ---------------------------------------------------------------------------
-// The point search's rules, as the stages of listing the points of a curve
-// ask them (listingtools.h)
+void UvoFunction5::findPointsOfInterest()
+{
+    if (!compiled)
+        return;
+    const int first = int(pointsOfInterest.size());
+    switch (kind()) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+    case UvoFunctionKind::Parametric:
+        findCurvePointsOfInterest();
+        break;
+    case UvoFunctionKind::Points:
+    case UvoFunctionKind::PolarPoints:
+    case UvoFunctionKind::Complex:
+    case UvoFunctionKind::ComplexPolar:
+        addSamplePoints();
+        break;
+    case UvoFunctionKind::SlopeField:
+        addSlopePoints();
+        break;
+    default:
+        break;
+    }
+    pointsieve::refineCandidates(*this, first);
+    pointsieve::mergeBends(*this, first);
+    pointsieve::dropUnderflowTurns(*this, first);
+    const QVector<UvoPoint> holes = pointsieve::holesOf(*this);
+    pointsieve::dropTurnsAtHoles(*this, first, holes, featureStep());
+    pointsieve::dropRootsAtHoles(*this, first, holes, featureStep());
+    const double step = featureStep();
+    pointsieve::addTouchingRoots(*this, first, step);
+    pointsieve::addRootsAtEnds(*this, first, step);
+    pointsieve::dropRepeats(*this, first, step);
+    pointsieve::dropLeftOut(*this, first, rangeTyped);
+}
 
+// ---------------------------------------------------------------------------
+// Producers
+
+// The point search's rules, as the stages of listing the points of a curve
+// ask them (listingtools.h).
 namespace listingtools {
 
 namespace {
@@ -773,49 +812,6 @@ void halveToNeighboursWhileTooLarge(const UvoFunction5 &fn, double &a, double &b
 }
 
 } // namespace listingtools
-
-// The finder of the current section: its producer, then the refinement of
-// each candidate and the sieve of the refined points (pointsieve.cpp).
-void UvoFunction5::findPointsOfInterest()
-{
-    if (!compiled)
-        return;
-    const int first = int(pointsOfInterest.size());
-    switch (kind()) {
-    case UvoFunctionKind::Explicit:
-    case UvoFunctionKind::XOfY:
-    case UvoFunctionKind::Polar:
-    case UvoFunctionKind::PolarAngle:
-    case UvoFunctionKind::Parametric:
-        findCurvePointsOfInterest();
-        break;
-    case UvoFunctionKind::Points:
-    case UvoFunctionKind::PolarPoints:
-    case UvoFunctionKind::Complex:
-    case UvoFunctionKind::ComplexPolar:
-        addSamplePoints();
-        break;
-    case UvoFunctionKind::SlopeField:
-        addSlopePoints();
-        break;
-    default:
-        break;
-    }
-    pointsieve::refineCandidates(*this, first);
-    pointsieve::mergeBends(*this, first);
-    pointsieve::dropUnderflowTurns(*this, first);
-    const QVector<UvoPoint> holes = pointsieve::holesOf(*this);
-    pointsieve::dropTurnsAtHoles(*this, first, holes, featureStep());
-    pointsieve::dropRootsAtHoles(*this, first, holes, featureStep());
-    const double step = featureStep();
-    pointsieve::addTouchingRoots(*this, first, step);
-    pointsieve::addRootsAtEnds(*this, first, step);
-    pointsieve::dropRepeats(*this, first, step);
-    pointsieve::dropLeftOut(*this, first, rangeTyped);
-}
-
-// ---------------------------------------------------------------------------
-// Producers
 
 // The producer of a curve's candidates, in the order of its stages: each
 // candidate is refined after (findPointsOfInterest).
