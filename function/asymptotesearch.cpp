@@ -245,6 +245,9 @@ PoleScan::PoleScan(const Listing &list)
         written = breakplaces::placesIn(*fn.currentCode, read[0].point.x, read[count - 1].point.x, 0, false,
                                         fn.options.constants, fn.angleUnitsPerRadian(), count);
     dense = columns > 0.0 && double(written.size()) > breakplaces::densePerColumn * columns;
+    // So is one where the sampling found it so: it placed poles to hand on.
+    dense = dense || !fn.placedPoles.isEmpty();
+    std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
     firstColumn = columnOf(read[0].point.x);
 }
 
@@ -381,6 +384,15 @@ int PoleScan::polesIn(const Pair &p, double places[3])
     const Counted g{&looks};
     const long long spentBefore = looks.spent;
     bool onSample = false;
+    // In a view dense with poles, one the sampling placed within the pair
+    // is taken as the pair's pole.
+    if (dense && !fn.placedPoles.isEmpty()) {
+        const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), p.a);
+        if (at != fn.placedPoles.cend() && *at <= p.c) {
+            places[0] = *at;
+            onSample = true;
+        }
+    }
     for (int k = p.i + 1; k < p.j && !onSample; ++k) {
         const double x = read[k].point.x, near = breaktuning::besidePoleLooks * curvebreaks::closestLook(x);
         onSample = defined(g(x - near)) && defined(g(x + near))
@@ -396,8 +408,10 @@ int PoleScan::polesIn(const Pair &p, double places[3])
 
 // Two poles closer than the samples both count. Where the list is full and
 // the pair lies within a pixel column, the one found breaks the curve
-// there, and more are not looked for; in a view dense with poles a pair is
-// looked at for a second alone. So does one a step beyond the samples
+// there, and more are not looked for; nor in a view dense with poles where
+// the pair spans a few columns at most (the samples of such a view lie two
+// columns apart): every column there holds poles, and the sampling broke
+// the curve at one a pair. So does one a step beyond the samples
 // closed in on the first (two poles a thousandth apart, whose samples close
 // in on one from both sides and step over the other), looked for up to the
 // next sample on each side; and a third beyond the second, up to the pair's
@@ -407,7 +421,7 @@ int PoleScan::polesBeside(const Pair &p, double places[3]) const
 {
     const double a = p.a, c = p.c;
     const bool withinColumn = full() && c - a <= columnWidth;
-    int found = !withinColumn && !(dense && c - a <= columnWidth)
+    int found = !withinColumn && !(dense && c - a <= breaktuning::densePairColumns * columnWidth)
                         && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1])
                     ? 2
                     : 1;
@@ -482,6 +496,8 @@ void PoleScan::writtenPlaces()
     std::vector<double> foundPoles;
     if ((full() || dense) && written.size() > size_t(breakplaces::densePerColumn)) {
         foundPoles.assign(fn.unlistedPoles.cbegin(), fn.unlistedPoles.cend());
+        // So does a pole the sampling placed, the curve broken there.
+        foundPoles.insert(foundPoles.end(), fn.placedPoles.cbegin(), fn.placedPoles.cend());
         for (const UvoPointOfInterest &p : std::as_const(fn.pointsOfInterest))
             if (p.type == UvoPoiType::VerticalAsymptote)
                 foundPoles.push_back(p.px);
@@ -495,7 +511,8 @@ void PoleScan::writtenPlaces()
     for (const breakplaces::Place &place : written) {
         const double writtenColumn = columnOf(place.x);
         if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
-            && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
+            && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
+                || (!fn.placedPoles.isEmpty() && full() && foundInColumn(writtenColumn) >= 1)))
             continue;
         askWritten(place, writtenColumn);
     }

@@ -155,6 +155,13 @@ inline constexpr double poleLookPairs = 4.0;
 // (tan(x)+tan(2x)+...+tan(30x), whose poles no divisor names).
 inline constexpr double densePolesPerColumn = 2.0;
 inline constexpr double densePolesColumnsAtLeast = 64.0;
+// In a view dense with poles the sampling placed, a pair of samples that
+// spans this many pixel columns at most is looked at for one pole alone
+// (the samples of such a view lie two columns apart), and a candidate
+// root, turn or inflection within the columns below of a placed pole is
+// not refined (a sum of many 1/sin(kx)).
+inline constexpr double densePairColumns = 4.0;
+inline constexpr double placedPoleColumns = 2.0;
 // A pole found within this distance, and within the pair's width over the
 // share below, of a listed one that is one pole with it is that pole;
 // the same share of a width tells a pole near an end of the values, or the

@@ -8,6 +8,7 @@
 #include "function/curvebreaks.h"
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
+#include "function/planemapping.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
@@ -47,6 +48,36 @@ bool tinyBeside(const UvoFunction5 &fn, double place, double side)
     const Values f{&fn};
     const double v = f(place + side * listingtools::lastDigits(place, breaktuning::underflowEdgeLastDigits));
     return defined(v) && v != 0.0 && std::fabs(v) < breaktuning::belowNormal;
+}
+
+// The width of a pixel column of the view where the sampling placed poles
+// in an explicit curve (a view dense with poles), those poles put in
+// order; 0 elsewhere.
+double placedPolesColumnWidth(UvoFunction5 &fn)
+{
+    double columnWidth = 0.0;
+    if (!fn.placedPoles.isEmpty() && fn.plane && fn.kind() == UvoFunctionKind::Explicit) {
+        const UvoAxisView across = fn.plane->xAxisView();
+        const double columns = std::fabs(fn.plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                                         - fn.plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
+        if (columns > 0.0)
+            columnWidth = (across.maximum - across.minimum) / columns;
+        if (!std::is_sorted(fn.placedPoles.cbegin(), fn.placedPoles.cend()))
+            std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
+    }
+    return columnWidth;
+}
+
+// Whether a pole the sampling placed lies within a few pixel columns of the
+// candidate's stretch.
+bool amongPlacedPoles(const UvoFunction5 &fn, const UvoPointOfInterest &p, double columnWidth)
+{
+    if (!(columnWidth > 0.0))
+        return false;
+    const double lo = std::min(p.aux1.x, p.aux2.x) - breaktuning::placedPoleColumns * columnWidth;
+    const double hi = std::max(p.aux1.x, p.aux2.x) + breaktuning::placedPoleColumns * columnWidth;
+    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), lo);
+    return at != fn.placedPoles.cend() && *at <= hi;
 }
 
 // Two poles placed each on its own are two where the values run off
@@ -171,9 +202,22 @@ bool rootListed(const UvoFunction5 &fn, int first, double x, double within)
 
 } // namespace
 
+// In a view dense with poles (the sampling placed them, one a pair of
+// samples), a root, a turning point or an inflection within two pixel
+// columns of a pole is none a page can show apart from the poles around
+// it: its candidate is not refined (a sum of many 1/sin(kx), with several
+// poles in each column and hundreds of such candidates).
 void refineCandidates(UvoFunction5 &fn, int first)
 {
+    const double columnWidth = placedPolesColumnWidth(fn);
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        if ((fn.pointsOfInterest[i].type == UvoPoiType::HorizontalPoint
+             || fn.pointsOfInterest[i].type == UvoPoiType::Inflection
+             || fn.pointsOfInterest[i].type == UvoPoiType::XIntercept)
+            && amongPlacedPoles(fn, fn.pointsOfInterest[i], columnWidth)) {
+            fn.pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            continue;
+        }
         switch (fn.pointsOfInterest[i].type) {
         case UvoPoiType::XIntercept: fn.refineIntercept(i, 0.0); break;
         case UvoPoiType::HorizontalPoint: fn.refineTurningPoint(i, 0.0); break;

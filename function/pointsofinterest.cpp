@@ -6,8 +6,8 @@
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
-#include "function/breakplaces.h"
 #include "function/asymptotesearch.h"
+#include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/curvepoints.h"
 #include "function/inflectionlean.h"

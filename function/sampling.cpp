@@ -163,6 +163,7 @@ void UvoFunction5::resample()
     clearUpperVectorState();
     pointsOfInterest.clear();
     unlistedPoles.clear();
+    placedPoles.clear();
     sampledSections.clear();
     currentSamples = nullptr;
     // Buffer indexes of the previous pass would name the new buffers.
@@ -1820,6 +1821,67 @@ void UvoFunction5::refineJumps()
     // samples beyond it: the index of the sample after each, and the
     // stretch around it.
     QVector<UvoPoleStretch> poles;
+    // A view dense with poles: the places where the code can break
+    // outnumber the pixel columns a few times over (the sum of 1/sin(kx) up
+    // to k = 50 has 9 in each column of a view 20 wide), or most pairs that
+    // hold a pole hold a second beside it and change sign often within the
+    // pole's own column, as a few poles a column make it
+    // (tan(x)+tan(2x)+...+tan(30x) on +-100000, whose poles no divisor
+    // names; not 1/tan(2x) on +-800, a pole a column). There a pair's first pole
+    // breaks the curve, its arms drawn to the edges, and the others in the
+    // pair, within a column or two of it, are not looked for: a column
+    // shows no more of them. Each pole placed is handed to the point
+    // search, which need not place it again.
+    const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
+                                     - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
+    // The places are read at the first pole met: a curve without poles
+    // (a long sum of sines) does not pay for them.
+    bool dense = false, placesRead = false;
+    auto denseView = [&]() {
+        if (!placesRead) {
+            placesRead = true;
+            if (alongX && currentCode && columns > 0.0)
+                dense = dense
+                        || double(breakplaces::placesIn(*currentCode, std::max(at[0].point.x, along.minimum),
+                                                        std::min(at[n - 1].point.x, along.maximum), 0, false,
+                                                        options.constants, angleUnitsPerRadian(), n)
+                                      .size())
+                               > breakplaces::densePerColumn * columns;
+        }
+        return dense;
+    };
+    int pairsWithPole = 0, pairsWithTwo = 0;
+    // The second pole beside one a pair holds, looked for where the view
+    // is not dense with poles.
+    auto secondPole = [&](double x0, double x1, double place, double *other) {
+        if (denseView())
+            return false;
+        ++pairsWithPole;
+        const bool two = curvebreaks::otherPoleBeside(x0, x1, place, valueAt, other);
+        // The signs at 16 places across the pole's column: six changes
+        // or more.
+        auto crowded = [&]() {
+            const double width = (along.maximum - along.minimum) / columns;
+            int changes = 0;
+            double before = valueAt(place - width / 2.0);
+            for (int k = 1; k < 16; ++k) {
+                const double v = valueAt(place - width / 2.0 + k * width / 15.0);
+                changes += hasValue(v) && hasValue(before) && (v < 0.0) != (before < 0.0);
+                before = v;
+            }
+            return changes >= 6;
+        };
+        pairsWithTwo += two && crowded();
+        dense = pairsWithTwo >= 32 && 2 * pairsWithTwo > pairsWithPole;
+        return two;
+    };
+    auto handOn = [&](double low, double high) {
+        if (!denseView())
+            return;
+        placedPoles.append(low);
+        if (high != low)
+            placedPoles.append(high);
+    };
     // Samples added before the sample at an index, in order: the ends of
     // a step in a pair the searches keep whole.
     QVector<QPair<int, UvoCurveSample>> added;
@@ -1843,15 +1905,16 @@ void UvoFunction5::refineJumps()
             // 90) and no other pole does; elsewhere the search looks as before.
             const double near = 4.0 * curvebreaks::closestLook(placed.place);
             if (placed.a == x0 && placed.c == x1 && !std::isnan(placed.place) && hasValue(valueAt(placed.place - near))
-                && hasValue(valueAt(placed.place + near))
-                && !curvebreaks::otherPoleBeside(x0, x1, placed.place, valueAt, &other)) {
+                && hasValue(valueAt(placed.place + near)) && !secondPole(x0, x1, placed.place, &other)) {
                 poles.append({i, placed.place, placed.place});
+                handOn(placed.place, placed.place);
                 continue;
             }
             if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, cur.point.y, valueAt, &place)) {
-                if (!curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other))
+                if (!secondPole(x0, x1, place, &other))
                     other = place;
                 poles.append({i, std::min(place, other), std::max(place, other)});
+                handOn(std::min(place, other), std::max(place, other));
                 continue;
             }
             // No pole: a jump between two samples beyond one edge may have
@@ -1937,6 +2000,7 @@ void UvoFunction5::refineJumps()
                                          || (prev.point.y < 0.0) != (cur.point.y < 0.0));
         const bool spike = both && (standsOut(i - 1) || standsOut(i));
         FoundBreak found;
+        bool poleJudged = false;
         if (fruitless >= budget && !standsOutOfTrend)
             continue;
         const long long spentBefore = spent;
@@ -2019,11 +2083,12 @@ void UvoFunction5::refineJumps()
         } else if ((found.kind == BreakKind::None && (signChange || spike)) || walkedOntoPole) {
             double place = 0.0, other = 0.0;
             if (curvebreaks::poleBetween(x0, x1, prev.point.y, cur.point.y, valueAt, &place)) {
+                poleJudged = true;
                 found.kind = BreakKind::Pole;
                 found.a = found.c = place;
                 // Two poles within one step: the curve is drawn up to
                 // the first and on from the second, spikes on both.
-                if (curvebreaks::otherPoleBeside(x0, x1, place, valueAt, &other)) {
+                if (secondPole(x0, x1, place, &other)) {
                     found.a = std::min(place, other);
                     found.c = std::max(place, other);
                 }
@@ -2143,6 +2208,8 @@ void UvoFunction5::refineJumps()
             }
         } else if (found.kind == BreakKind::Pole && both) {
             poles.append({i, found.a, found.c});
+            if (poleJudged)
+                handOn(found.a, found.c);
         }
     }
     // The places where the code itself can break that the searches above
@@ -2637,7 +2704,22 @@ void UvoFunction5::breakAtListedPoles()
         breakplaces::thinPerColumn(&listed, along.minimum, (along.maximum - along.minimum) / columns,
                                    breakplaces::densePerColumn,
                                    [](double x) { return x; });
+    // In a view dense with poles the sampling broke the curve at one pole
+    // a pair, its arms drawn to the edges: a column that holds one of
+    // those is broken, and the listed poles in it are not looked at.
+    std::vector<double> placed(placedPoles.cbegin(), placedPoles.cend());
+    std::sort(placed.begin(), placed.end());
+    const double columnWidth = columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0;
+    auto columnBroken = [&](double x) {
+        if (placed.empty() || !(columnWidth > 0.0))
+            return false;
+        const double start = along.minimum + std::floor((x - along.minimum) / columnWidth) * columnWidth;
+        const auto at = std::lower_bound(placed.cbegin(), placed.cend(), start);
+        return at != placed.cend() && *at < start + columnWidth;
+    };
     for (const double place : std::as_const(listed)) {
+        if (columnBroken(place))
+            continue;
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
         const int i = int(after - samples.cbegin());
