@@ -1,0 +1,19 @@
+#pragma once
+// The vertical asymptotes of an explicit curve: the step of listing the
+// points of a curve that states where it has poles (stage: list the
+// points). It looks between the samples where the values run off, at the
+// places where the written code can break, at steep gaps and at the ends
+// of stretches without value, and lists each pole found with the samples
+// beside it, or keeps it in UvoFunction5::unlistedPoles where the list is
+// full, so that the curve is broken there all the same.
+#include <QtGlobal>
+
+class UvoFunction5;
+
+namespace asymptotesearch {
+
+// Lists the vertical asymptotes of the current section's explicit curve
+// from its samples; the candidates this curve listed start at firstHere.
+void listVerticalAsymptotes(UvoFunction5 &fn, qsizetype firstHere);
+
+} // namespace asymptotesearch

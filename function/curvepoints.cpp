@@ -1,0 +1,276 @@
+// The stages of listing the points of a curve but its vertical asymptotes
+// (stage: list the points): the candidates of roots, turning points and
+// inflections from the changes of sign along the samples, the intercepts
+// and ends that are stated as they are, and the asymptotes far out.
+#include "function/curvepoints.h"
+
+#include "function/breaktuning.h"
+#include "function/listingtools.h"
+#include "function/planemapping.h"
+#include "function/uvofunction5.h"
+
+#include <cmath>
+
+namespace curvepoints {
+namespace {
+
+using listingtools::defined;
+
+// The curve's values at places of its variable.
+struct Values
+{
+    const UvoFunction5 *fn;
+    double operator()(double x) const { return fn->evaluate(x, UvoNoValue).y; }
+};
+
+// The walk along the samples for changes of sign of the value, of the slope
+// and of the curvature. The slope and the curvature are told by central
+// differences on steps tied to the view, not to the unit or the size of the
+// values, so that a turning point or an inflection is found in degrees as
+// in radians; a curvature lost in the rounding of the values has no sign,
+// so that one that only comes near 0 (e^x far left) is no inflection. Each
+// candidate keeps its own sample as its third point and the sample where
+// the sign was still the old one as its second, the stretch in which its
+// refinement looks first.
+struct SignWalk
+{
+    UvoFunction5 &fn;
+    const Values f;
+    const double feature, slopeStep;
+    bool valueSign = false;
+    int runningSlope = 0, runningBend = 0;
+    double slopeFrom = 0.0, bendFrom = 0.0;
+    double previousX = 0.0;
+
+    int slopeSign(double x, double y) const;
+    int bendSign(double x, double y) const;
+    void candidate(const UvoCurveSample &s, double from, int type);
+    void visit(const UvoCurveSample &s);
+};
+
+int SignWalk::slopeSign(double x, double y) const
+{
+    const double l = f(x - slopeStep), r = f(x + slopeStep);
+    if (!defined(l) || !defined(r) || (defined(y) && acrossPole(l, y, r)))
+        return 0;
+    return listingtools::signOf(r - l, std::fabs(l) + std::fabs(r));
+}
+
+int SignWalk::bendSign(double x, double y) const
+{
+    const double l = f(x - feature), r = f(x + feature);
+    if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
+        return 0;
+    return listingtools::signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
+}
+
+void SignWalk::candidate(const UvoCurveSample &s, double from, int type)
+{
+    const int k = fn.addPointOfInterest(s.point.x, s.point.y, type);
+    if (k >= 0) {
+        fn.pointsOfInterest[k].aux1 = s.point;
+        fn.pointsOfInterest[k].aux2 = UvoPoint(from, 0.0);
+    }
+}
+
+// No turning point or inflection across a gap of the curve.
+void SignWalk::visit(const UvoCurveSample &s)
+{
+    const bool ySign = s.point.y >= 0.0;
+    if (ySign != valueSign) {
+        valueSign = ySign;
+        candidate(s, previousX, UvoPoiType::XIntercept);
+    }
+    previousX = s.point.x;
+    if (!defined(s.point.y)) {
+        runningSlope = runningBend = 0;
+        return;
+    }
+    const int slope = slopeSign(s.point.x, s.point.y);
+    if (slope != 0) {
+        if (runningSlope != 0 && slope != runningSlope)
+            candidate(s, slopeFrom, UvoPoiType::HorizontalPoint);
+        runningSlope = slope;
+        slopeFrom = s.point.x;
+    }
+    const int bend = bendSign(s.point.x, s.point.y);
+    if (bend != 0) {
+        if (runningBend != 0 && bend != runningBend)
+            candidate(s, bendFrom, UvoPoiType::Inflection);
+        runningBend = bend;
+        bendFrom = s.point.x;
+    }
+}
+
+UvoCurveSample beyondEdge(Values f, double x)
+{
+    UvoCurveSample s;
+    s.point = UvoPoint(x, f(x));
+    s.parameter = x;
+    return s;
+}
+
+// A curve along an axis runs on past the view's edges, where its samples
+// stop: the walk looks a sample's step beyond each edge too, so that a
+// point on the edge (a root at the view's first x) has a sign change on
+// either side of it, on the left as on the right. Only the running signs
+// start before the first sample: no sign runs before it.
+void walkBeforeStart(SignWalk &walk, const QVector<UvoCurveSample> &samples)
+{
+    UvoCurveSample before = beyondEdge(walk.f, 2.0 * samples[0].point.x - samples[1].point.x);
+    if (before.point.x >= walk.fn.rangeStart() && before.point.x < samples[0].point.x && defined(before.point.y)) {
+        walk.valueSign = before.point.y >= 0.0;
+        walk.visit(before);
+    }
+}
+
+void walkPastEnd(SignWalk &walk, const QVector<UvoCurveSample> &samples)
+{
+    UvoFunction5 &fn = walk.fn;
+    const int count = int(samples.size());
+    const UvoAxisView along = fn.kind() == UvoFunctionKind::Explicit ? fn.plane->xAxisView() : fn.plane->yAxisView();
+    const double last = samples[count - 1].point.x;
+    const double spacing = last - samples[count - 2].point.x;
+    UvoCurveSample after = beyondEdge(walk.f, last + spacing);
+    if (spacing > 0.0 && last < along.maximum + spacing / 2.0 && after.point.x <= fn.rangeEnd())
+        walk.visit(after);
+}
+
+bool insideView(const UvoAxisView &view, double v)
+{
+    return v > view.minimum && v < view.maximum;
+}
+
+// A level the values keep far out on both sides, or on the one side the
+// range leaves open.
+void listHorizontalAsymptote(UvoFunction5 &fn, const UvoAxisView &yView, bool startOpen, bool endOpen)
+{
+    const Values f{&fn};
+    auto d = [&fn](double x) { return fn.derivativeAt(x); };
+    using namespace breaktuning;
+    const double farLeft = f(-farOut);
+    const double farRight = f(farOut);
+    if (startOpen && endOpen) {
+        if (std::fabs(farLeft - farRight) < farLevelTolerance && std::fabs(d(-farOut)) <= farLevelSlope
+            && std::fabs(d(farOut)) <= farLevelSlope && insideView(yView, farLeft))
+            fn.addPointOfInterest(0.0, (farLeft + farRight) / 2.0, UvoPoiType::HorizontalAsymptote);
+    } else if (startOpen) {
+        if (std::fabs(farLeft - f(-nearerFarOut)) < farLevelTolerance && std::fabs(d(-farOut)) <= farLevelSlope
+            && insideView(yView, farLeft))
+            fn.addPointOfInterest(0.0, farLeft, UvoPoiType::HorizontalAsymptote);
+    } else if (endOpen) {
+        if (std::fabs(farRight - f(nearerFarOut)) < farLevelTolerance && std::fabs(d(farOut)) <= farLevelSlope
+            && insideView(yView, farRight))
+            fn.addPointOfInterest(0.0, farRight, UvoPoiType::HorizontalAsymptote);
+    }
+}
+
+// A line the curve keeps to on both sides: the slopes far out alike, and
+// the secant between them of that slope, unlike the slope at 0.
+void listObliqueAsymptote(UvoFunction5 &fn, const UvoAxisView &yView)
+{
+    const Values f{&fn};
+    auto d = [&fn](double x) { return fn.derivativeAt(x); };
+    using namespace breaktuning;
+    const double s1 = d(obliqueLook);
+    const double s2 = d(-obliqueLook);
+    const double f1 = f(obliqueLook);
+    const double f2 = f(-obliqueLook);
+    if (std::fabs(s1 - s2) <= obliqueTolerance && std::fabs(s2 - (f1 - f2) / obliqueLookSpan) <= obliqueTolerance
+        && std::fabs(s2) > obliqueTolerance && std::fabs(s2 - d(0.0)) > obliqueTolerance) {
+        const double c = (f1 + f2) / 2.0;
+        if (insideView(yView, c)) {
+            const int k = fn.addPointOfInterest(0.0, c, UvoPoiType::ObliqueAsymptote);
+            if (k >= 0)
+                fn.pointsOfInterest[k].parameter = s2;
+        }
+    }
+}
+
+} // namespace
+
+// Looks on both sides of a pole tell neither: where the value between them
+// is the largest in size and a look has the other sign (a sample the
+// sampling closed in on a pole with, within a step of it), the sign is
+// none, and no candidate that would come to nothing is taken up. With a
+// pole every few samples such candidates fill the list before the poles
+// are looked for, and the poles left out of it are drawn across.
+bool acrossPole(double l, double y, double r)
+{
+    return std::fabs(y) > std::fabs(l) && std::fabs(y) > std::fabs(r)
+           && ((l < 0.0) != (y < 0.0) || (r < 0.0) != (y < 0.0));
+}
+
+void setSecondDerivativeStep(UvoFunction5 &fn)
+{
+    double h = fn.sampleStep / breaktuning::secondStepsPerSample;
+    if (h == 0.0 || !std::isfinite(h))
+        h = breaktuning::secondStepWithoutSamples;
+    fn.secondStep1 = h;
+    fn.secondStep2 = 2.0 * h;
+    fn.secondDenominator = h * h;
+}
+
+void listInterceptAndEnds(UvoFunction5 &fn, bool pointsMode)
+{
+    const Values f{&fn};
+    if (!pointsMode) {
+        const double y0 = fn.statedValue(0.0);
+        fn.addPointOfInterest(0.0, y0,
+                              (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound
+                                                                        : UvoPoiType::YIntercept);
+    }
+    if (fn.startKind() == UvoEndKind::Closed || fn.startKind() == UvoEndKind::Open) {
+        const double v = f(fn.rangeStart());
+        fn.addPointOfInterest(fn.rangeStart(), v, v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeStart);
+    }
+    if (fn.endKind() == UvoEndKind::Closed || fn.endKind() == UvoEndKind::Open) {
+        const double v = f(fn.rangeEnd());
+        fn.addPointOfInterest(fn.rangeEnd(), v, v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeEnd);
+    }
+}
+
+void listVisibleSamples(UvoFunction5 &fn)
+{
+    QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
+    for (const UvoCurveSample &s : samples)
+        if (s.visible)
+            fn.addPointOfInterest(s.point.x, s.point.y, UvoPoiType::PointOnPlane);
+}
+
+void walkSigns(UvoFunction5 &fn)
+{
+    QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
+    const int count = int(samples.size());
+    const double feature = fn.featureStep();
+    SignWalk walk{fn, Values{&fn}, feature, feature / breaktuning::slopeStepsPerFeature};
+    walk.valueSign = samples[0].point.y >= 0.0;
+    walk.previousX = samples[0].point.x;
+    const bool alongAxis = fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY;
+    if (alongAxis && count >= 2 && defined(samples[0].point.y))
+        walkBeforeStart(walk, samples);
+    const bool second = fn.options.showSecondDerivative;
+    for (int i = 0; i < count; ++i) {
+        UvoCurveSample &s = samples[i];
+        s.slope = fn.derivativeAt(s.point.x);
+        if (second)
+            s.secondDerivative = fn.secondDerivativeAt(s.point.x);
+        walk.visit(s);
+    }
+    if (alongAxis && count >= 2 && fn.plane && defined(samples[count - 1].point.y))
+        walkPastEnd(walk, samples);
+}
+
+void listFarAsymptotes(UvoFunction5 &fn)
+{
+    if (!fn.options.hAsym || !fn.plane)
+        return;
+    const UvoAxisView yView = fn.plane->yAxisView();
+    const bool startOpen = fn.startKind() == UvoEndKind::Plain;
+    const bool endOpen = fn.endKind() == UvoEndKind::Plain;
+    listHorizontalAsymptote(fn, yView, startOpen, endOpen);
+    if (startOpen && endOpen)
+        listObliqueAsymptote(fn, yView);
+}
+
+} // namespace curvepoints

@@ -1,0 +1,33 @@
+#pragma once
+// The stages of listing the points of a curve (stage: list the points) but
+// its vertical asymptotes (asymptotesearch.h): the step of the second
+// derivative, the y-intercept and the ends of a typed range, the samples
+// themselves in points mode, the candidates from the changes of sign of the
+// value, the slope and the bend along the samples, and the horizontal and
+// oblique asymptotes from the values far out. Each candidate is refined
+// after (UvoFunction5::findPointsOfInterest).
+#include "foundation/uvopoint.h"
+
+class UvoFunction5;
+struct UvoAxisView;
+
+namespace curvepoints {
+
+// The step of the second derivative follows the sampling.
+void setSecondDerivativeStep(UvoFunction5 &fn);
+// The y-intercept, where a restriction leaves 0 in (not in points mode),
+// and the closed or open ends of the range.
+void listInterceptAndEnds(UvoFunction5 &fn, bool pointsMode);
+// Points mode: the visible samples themselves.
+void listVisibleSamples(UvoFunction5 &fn);
+// The candidates from the changes of sign along the samples, which also
+// take their slopes (and second derivatives, where shown) here.
+void walkSigns(UvoFunction5 &fn);
+// Horizontal and oblique asymptotes from the values far out.
+void listFarAsymptotes(UvoFunction5 &fn);
+
+// Whether a look on each side of a sample lies across a pole: the value
+// between them is the largest in size and a look has the other sign.
+bool acrossPole(double l, double y, double r);
+
+} // namespace curvepoints

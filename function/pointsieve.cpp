@@ -1,0 +1,427 @@
+// The sieve of the refined points of a section (stage: list the points):
+// what each refined candidate is not after all, and the roots that no
+// change of sign tells. Each rule keeps its own pass over the list, in the
+// order the list is sifted in.
+#include "function/pointsieve.h"
+
+#include "function/breaktuning.h"
+#include "function/curvebreaks.h"
+#include "function/listingtools.h"
+#include "function/overflowsides.h"
+#include "function/planemapping.h"
+#include "function/uvoconstantset.h"
+#include "function/uvofunction5.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pointsieve {
+namespace {
+
+using listingtools::defined;
+
+// The curve's values at places of its variable.
+struct Values
+{
+    const UvoFunction5 *fn;
+    double operator()(double x) const { return fn->evaluate(x, UvoNoValue).y; }
+};
+
+// The size of the value at x; 0 where it has none: a place without value
+// tells nothing of the size.
+double valueSizeAt(const UvoFunction5 &fn, double x)
+{
+    const double v = fn.evaluate(x, UvoNoValue).y;
+    return defined(v) ? std::fabs(v) : 0.0;
+}
+
+// The lesser of two sizes, where a side without value (0) leaves the other.
+double lesserSize(double l, double r)
+{
+    return l == 0.0 ? r : r == 0.0 ? l : std::min(l, r);
+}
+
+// Whether the value a few last digits to the side of the place is below the
+// smallest normal numbers, not yet 0.
+bool tinyBeside(const UvoFunction5 &fn, double place, double side)
+{
+    const Values f{&fn};
+    const double v = f(place + side * listingtools::lastDigits(place, breaktuning::underflowEdgeLastDigits));
+    return defined(v) && v != 0.0 && std::fabs(v) < breaktuning::belowNormal;
+}
+
+// The width of a pixel column of the view where the sampling placed poles
+// in an explicit curve (a view dense with poles), those poles put in
+// order; 0 elsewhere.
+double placedPolesColumnWidth(UvoFunction5 &fn)
+{
+    double columnWidth = 0.0;
+    if (!fn.placedPoles.isEmpty() && fn.plane && fn.kind() == UvoFunctionKind::Explicit) {
+        const UvoAxisView across = fn.plane->xAxisView();
+        const double columns = std::fabs(fn.plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                                         - fn.plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
+        if (columns > 0.0)
+            columnWidth = (across.maximum - across.minimum) / columns;
+        if (!std::is_sorted(fn.placedPoles.cbegin(), fn.placedPoles.cend()))
+            std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
+    }
+    return columnWidth;
+}
+
+// Whether a pole the sampling placed lies within a few pixel columns of the
+// candidate's stretch.
+bool amongPlacedPoles(const UvoFunction5 &fn, const UvoPointOfInterest &p, double columnWidth)
+{
+    if (!(columnWidth > 0.0))
+        return false;
+    const double lo = std::min(p.aux1.x, p.aux2.x) - breaktuning::placedPoleColumns * columnWidth;
+    const double hi = std::max(p.aux1.x, p.aux2.x) + breaktuning::placedPoleColumns * columnWidth;
+    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), lo);
+    return at != fn.placedPoles.cend() && *at <= hi;
+}
+
+// Two poles placed each on its own are two where the values run off
+// toward each from the stretch between them (1/(x-0.5)+1/(x-0.501) in a
+// view 560 wide, a thousandth of a sample step apart).
+bool twoPoles(const UvoFunction5 &fn, const UvoPointOfInterest &p, const UvoPointOfInterest &q)
+{
+    const double lo = std::min(p.px, q.px), hi = std::max(p.px, q.px), half = (hi - lo) / 2.0;
+    if (!p.fixed || !q.fixed || !(half > listingtools::lastDigits(hi, breaktuning::twoPolesLastDigits)))
+        return false;
+    const Values f{&fn};
+    return curvebreaks::runsOffToward(f, lo, 1.0, half) && curvebreaks::runsOffToward(f, hi, -1.0, half);
+}
+
+// A refined asymptote candidate i. A steep gap where the curve stops at a
+// finite value or swings fast but stays bounded is no asymptote (the end
+// of sqrt(x^3-x)); nor is a place where the value comes down from past the
+// largest number to an ordinary one. A steep gap around a pole placed
+// already is that pole (a pole whose function has no value just beside it
+// as well). Two candidates of one stretch can refine to the same pole.
+void sievePole(UvoFunction5 &fn, int first, int i)
+{
+    QVector<UvoPointOfInterest> &points = fn.pointsOfInterest;
+    fn.refineAsymptote(i);
+    if (!points[i].fixed && !fn.isPoleAt(points[i]))
+        points[i].type = UvoPoiType::NoneFound;
+    if (!points[i].fixed && points[i].type == UvoPoiType::VerticalAsymptote
+        && listingtools::fallsFromPastLargest(fn, points[i].px))
+        points[i].type = UvoPoiType::NoneFound;
+    if (!points[i].fixed)
+        for (const UvoPointOfInterest &other : std::as_const(points))
+            if (other.type == UvoPoiType::VerticalAsymptote && other.fixed
+                && other.px >= std::min(points[i].aux1.x, points[i].aux2.x)
+                && other.px <= std::max(points[i].aux1.x, points[i].aux2.x))
+                points[i].type = UvoPoiType::NoneFound;
+    for (int j = first; j < i && points[i].type == UvoPoiType::VerticalAsymptote; ++j) {
+        const UvoPointOfInterest &other = points[j];
+        if (other.type == UvoPoiType::VerticalAsymptote
+            && std::fabs(other.px - points[i].px)
+                   <= breaktuning::samePoleSteps * std::max(fn.sampleStep, breaktuning::samePoleLeastStep)
+            && !twoPoles(fn, other, points[i]))
+            points[i].type = UvoPoiType::NoneFound;
+    }
+}
+
+// Whether a turning point lies at a root the curve touches: the least of
+// |f| is 0 to within the rounding of the values beside it. At a corner on
+// the axis (|x^2 - 4| at 2) |f| falls linearly to its least, which the
+// search on the slope's sign ends near but not on: a search for the least
+// of |f| beside it ends there. *root and *value are the root's.
+bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double step, double *root, double *value)
+{
+    using namespace breaktuning;
+    auto size = [&fn](double x) { return std::fabs(fn.evaluate(x, UvoNoValue).y); };
+    // Both sides rise above it, each by itself: one side alone grown past
+    // every ordinary size (e^(x-7.3)+abs(x+2.5) in a very wide view) says
+    // nothing of the rounding at the place. Only values count beside it (a
+    // place without value a step from a top in a wide view).
+    const double beside = lesserSize(valueSizeAt(fn, p.px - step), valueSizeAt(fn, p.px + step));
+    *root = p.px;
+    *value = p.py;
+    if (!(std::fabs(*value) <= touchRounding * beside) && std::fabs(*value) <= touchNear * beside) {
+        *root = leastSizeBetween(p.px - step / touchCloseShare, p.px + step / touchCloseShare, size, touchThirdings);
+        *value = fn.evaluate(*root, UvoNoValue).y;
+    }
+    if (!(std::fabs(*value) <= touchRounding * beside))
+        return false;
+    // And it is so close by too, a thousandth of a step to each side: a
+    // step away a curve that grows fast (e^(x^2) in a wide view) is
+    // many times its least value however far that is from 0, but near the
+    // place it keeps that value, where the values beside a root it touches
+    // have come down toward 0.
+    const double close = step / touchCloseShare;
+    return std::fabs(*value) <= touchCloseRounding * (valueSizeAt(fn, *root - close) + valueSizeAt(fn, *root + close));
+}
+
+// The root at the end of the values between the samples p0 and p1, one of
+// them with a value: the last place with a value, to neighbouring numbers,
+// where the values come down to 0 (looked at from a step of the view away
+// at least: the samples close in on an end, the last two can be
+// neighbouring numbers); NaN where there is none. The end must have a
+// value, and that value must be 0 within the rounding of the place: no
+// larger than the change of the value over a few of the place's own last
+// digits (sqrt(x) + 0.001 ends at 0.001; 0 is exact, so an end as near it
+// as 10^(-9) is no root either). Nor where the values are 0 only because
+// they ran below the smallest numbers on the way (e^(1/x)/x^2 left of 0),
+// or because a part of the value left the doubles there (a quotient whose
+// divisor is past the largest number, (e^(x+1))/(e^(x+2))).
+double rootAtEnd(const UvoFunction5 &fn, const UvoPoint &p0, const UvoPoint &p1, double step)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Values f{&fn};
+    const bool valuesLeft = defined(p0.y);
+    const double side = valuesLeft ? -1.0 : 1.0;
+    double last = valuesLeft ? p0.x : p1.x;
+    double beyond = valuesLeft ? p1.x : p0.x;
+    listingtools::closeInOnEnd(fn, last, beyond);
+    const double end = listingtools::valuedEnd(fn, last, beyond);
+    if (std::isnan(end) || !listingtools::reachesZeroAt(fn, end, side, std::max(p1.x - p0.x, step)))
+        return nan;
+    const double atEnd = f(end),
+                 beside = f(end + side * listingtools::lastDigits(end, breaktuning::endRoundingLastDigits));
+    if (!defined(atEnd) || !defined(beside) || !(std::fabs(atEnd) <= std::fabs(beside - atEnd)))
+        return nan;
+    if (listingtools::zeroByUnderflow(fn, end, side, step))
+        return nan;
+    if (fn.currentCode
+        && overflowsides::zeroByLeavingDoubles(*fn.currentCode, end, fn.options.constants, fn.angleUnitsPerRadian()))
+        return nan;
+    return end;
+}
+
+// Whether a root lies within `within` of x in the list from `first` on.
+bool rootListed(const UvoFunction5 &fn, int first, double x, double within)
+{
+    bool known = false;
+    for (int j = first; j < int(fn.pointsOfInterest.size()) && !known; ++j)
+        known = fn.pointsOfInterest[j].type == UvoPoiType::XIntercept
+                && std::fabs(fn.pointsOfInterest[j].px - x) <= within;
+    return known;
+}
+
+} // namespace
+
+// In a view dense with poles (the sampling placed them, one a pair of
+// samples), a root, a turning point or an inflection within two pixel
+// columns of a pole is none a page can show apart from the poles around
+// it: its candidate is not refined (a sum of many 1/sin(kx), with several
+// poles in each column and hundreds of such candidates).
+void refineCandidates(UvoFunction5 &fn, int first)
+{
+    const double columnWidth = placedPolesColumnWidth(fn);
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        if ((fn.pointsOfInterest[i].type == UvoPoiType::HorizontalPoint
+             || fn.pointsOfInterest[i].type == UvoPoiType::Inflection
+             || fn.pointsOfInterest[i].type == UvoPoiType::XIntercept)
+            && amongPlacedPoles(fn, fn.pointsOfInterest[i], columnWidth)) {
+            fn.pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            continue;
+        }
+        switch (fn.pointsOfInterest[i].type) {
+        case UvoPoiType::XIntercept: fn.refineIntercept(i, 0.0); break;
+        case UvoPoiType::HorizontalPoint: fn.refineTurningPoint(i, 0.0); break;
+        case UvoPoiType::Inflection: fn.refineInflection(i, 0.0); break;
+        case UvoPoiType::VerticalAsymptote: sievePole(fn, first, i); break;
+        default: break;
+        }
+    }
+}
+
+// An inflection found from the search for turning points and from the
+// search for inflections stands in the list once, horizontal where either
+// found it so (3tan(x/2)-1 in degrees in a very wide view has a candidate
+// of each kind at each inflection). The bends are mostly in order already:
+// the candidates were taken along the samples.
+void mergeBends(UvoFunction5 &fn, int first)
+{
+    QVector<UvoPointOfInterest> &points = fn.pointsOfInterest;
+    QVector<int> bends;
+    for (int i = first; i < int(points.size()); ++i)
+        if (points[i].type == UvoPoiType::Inflection || points[i].type == UvoPoiType::HorizontalInflection)
+            bends.append(i);
+    auto before = [&points](int a, int b) { return points[a].px < points[b].px; };
+    if (!std::is_sorted(bends.cbegin(), bends.cend(), before))
+        std::sort(bends.begin(), bends.end(), before);
+    const double close = breaktuning::samePointSteps * fn.featureStep();
+    int kept = -1;
+    for (const int i : std::as_const(bends)) {
+        UvoPointOfInterest &p = points[i];
+        if (kept >= 0 && p.px - points[kept].px <= close) {
+            if (p.type == UvoPoiType::HorizontalInflection)
+                points[kept].type = UvoPoiType::HorizontalInflection;
+            p.type = UvoPoiType::NoneFound;
+            continue;
+        }
+        kept = i;
+    }
+}
+
+// Nor is a value of 0 that the values reach only by running below the
+// smallest numbers a turning point (gint(x) e^(1/x) rises toward 0 left of
+// 0 without reaching it, and is 0 in double from about -0.00134 on). Or on
+// the edge where they do: beside it on one side they are still below the
+// smallest normal numbers, not yet 0 (-5e-324 a few last digits before).
+void dropUnderflowTurns(UvoFunction5 &fn, int first)
+{
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        if (listingtools::zeroByUnderflow(fn, p.px, -1.0, fn.featureStep())
+            || listingtools::zeroByUnderflow(fn, p.px, 1.0, fn.featureStep())
+            || (p.py == 0.0 && (tinyBeside(fn, p.px, -1.0) || tinyBeside(fn, p.px, 1.0))))
+            p.type = UvoPoiType::NoneFound;
+    }
+}
+
+QVector<UvoPoint> holesOf(const UvoFunction5 &fn)
+{
+    QVector<UvoPoint> holes;
+    for (const UvoPointOfInterest &q : std::as_const(fn.pointsOfInterest))
+        if (q.type == UvoPoiType::PointDiscontinuity)
+            holes.append(q.position());
+    return holes;
+}
+
+// A hole is no turning point: the function has no value at the place it
+// turns (sin(x)/x at 0), though the search ends a few last digits beside
+// it, on a value equal to the hole's to the digits a label shows. Nor is it
+// an inflection, where the curve bends the other way beyond it (x^2/sin(x)
+// at 0). So too within the search's last digits of 0 where the function
+// has no value at 0, whatever value the hole's is drawn out to from afar
+// ((1-cos x)/|x| at 6e-40), and where the list lacks the hole (a divisor
+// the samples do not show touching 0, held by named case 80).
+void dropTurnsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &holes, double reach)
+{
+    const double nearZero = std::ldexp(reach, -breaktuning::nearZeroHalvings);
+    bool noValueAtZero = false, zeroLooked = false;
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum
+            && p.type != UvoPoiType::Inflection && p.type != UvoPoiType::HorizontalInflection)
+            continue;
+        for (const UvoPoint &hole : holes)
+            if (std::fabs(hole.x - p.px) <= reach
+                && std::fabs(hole.y - p.py) <= breaktuning::holeValueTolerance * std::max(1.0, std::fabs(p.py)))
+                p.type = UvoPoiType::NoneFound;
+        if (p.type != UvoPoiType::NoneFound && p.px != 0.0 && std::fabs(p.px) <= nearZero) {
+            if (!zeroLooked)
+                noValueAtZero = !defined(fn.evaluate(0.0, UvoNoValue).y);
+            zeroLooked = true;
+            if (noValueAtZero)
+                p.type = UvoPoiType::NoneFound;
+        }
+    }
+}
+
+// Nor is a hole on the axis a root, though the values cross 0 through it
+// ((x^2)/x at 0, where they are 0 down to 1.6e-162 from it, as x^2 runs
+// below the smallest numbers): a root found that close to a hole whose
+// value is 0 against the values beside it is the hole's.
+void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &holes, double reach)
+{
+    for (int i = first; i < int(fn.pointsOfInterest.size()) && !holes.isEmpty(); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        if (p.type != UvoPoiType::XIntercept)
+            continue;
+        for (const UvoPoint &hole : holes)
+            if (std::fabs(hole.x - p.px) <= std::ldexp(reach, -breaktuning::nearZeroHalvings)
+                && !defined(fn.evaluate(hole.x, UvoNoValue).y)
+                && std::fabs(hole.y) <= breaktuning::holeRootShare
+                                            * (valueSizeAt(fn, hole.x - reach / breaktuning::holeBesideShare)
+                                               + valueSizeAt(fn, hole.x + reach / breaktuning::holeBesideShare)))
+                p.type = UvoPoiType::NoneFound;
+    }
+}
+
+// A turning point on the axis is a root where the curve touches the axis
+// without crossing it, listed once.
+void addTouchingRoots(UvoFunction5 &fn, int first, double step)
+{
+    const int refined = int(fn.pointsOfInterest.size());
+    for (int i = first; i < refined; ++i) {
+        const UvoPointOfInterest p = fn.pointsOfInterest[i];
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        double root = p.px, value = p.py;
+        if (!touchesAxis(fn, p, step, &root, &value))
+            continue;
+        if (!rootListed(fn, first, root, breaktuning::sameRootSteps * step))
+            fn.addPointOfInterest(root, value, UvoPoiType::XIntercept);
+    }
+}
+
+// A root where the function reaches 0 and stops (the ends of sqrt(4 - x^2)):
+// no sign change tells it.
+void addRootsAtEnds(UvoFunction5 &fn, int first, double step)
+{
+    if ((fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY) || !fn.currentSamples
+        || fn.options.plotAsPoints)
+        return;
+    const Values f{&fn};
+    const QVector<UvoCurveSample> samples = fn.currentSamples->samples;
+    for (int u = 1; u < samples.size(); ++u) {
+        const UvoPoint &p0 = samples[u - 1].point;
+        const UvoPoint &p1 = samples[u].point;
+        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+            continue;
+        const double end = rootAtEnd(fn, p0, p1, step);
+        if (std::isnan(end))
+            continue;
+        if (!rootListed(fn, first, end, breaktuning::samePointSteps * step))
+            fn.addPointOfInterest(end, f(end), UvoPoiType::XIntercept);
+    }
+}
+
+// Candidates on either side of one place refine to the same point.
+void dropRepeats(UvoFunction5 &fn, int first, double step)
+{
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        if (p.type != UvoPoiType::XIntercept && p.type != UvoPoiType::LocalMaximum
+            && p.type != UvoPoiType::LocalMinimum && p.type != UvoPoiType::Inflection
+            && p.type != UvoPoiType::HorizontalInflection)
+            continue;
+        for (int j = first; j < i; ++j) {
+            const UvoPointOfInterest &q = fn.pointsOfInterest[j];
+            if (q.type == p.type && std::fabs(q.px - p.px) <= breaktuning::samePointSteps * step) {
+                p.type = UvoPoiType::NoneFound;
+                break;
+            }
+        }
+    }
+}
+
+// Nor is a point of the curve stated where a typed restriction leaves its
+// place out: a search can end on an open end, or within its last digits
+// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an inflection at an end of the domain,
+// open or closed: only one side of it is there to bend the other way
+// (x^3 on [0, 2] at 0).
+void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
+{
+    const double leftOutReach = breaktuning::leftOutSteps * fn.featureStep();
+    for (int i = first; i < int(fn.pointsOfInterest.size()) && rangeTyped; ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        switch (p.type) {
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+            if (fn.parameterLeftOut(p.px - leftOutReach, 0.0) != fn.parameterLeftOut(p.px + leftOutReach, 0.0)) {
+                p.type = UvoPoiType::NoneFound;
+                break;
+            }
+            [[fallthrough]];
+        case UvoPoiType::XIntercept:
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+        case UvoPoiType::HorizontalPoint:
+            if (fn.parameterLeftOut(p.px, leftOutReach))
+                p.type = UvoPoiType::NoneFound;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace pointsieve
