@@ -724,7 +724,7 @@ double otherEndOfStretch(const UvoFunction5 &fn, const DomainEnd &e)
 bool roundingGapBetween(UvoFunction5 &fn, const DomainEnd &e, double other)
 {
     const Values f{&fn};
-    return !std::isnan(other) && other - e.end <= breaktuning::roundingGapWidth * std::max(1.0, std::fabs(e.end))
+    return !std::isnan(other) && other - e.end <= breaktuning::endRoundingGapWidth * std::max(1.0, std::fabs(e.end))
            && !curvebreaks::pastLargest(e.endValue) && !curvebreaks::pastLargest(f(other))
            && curvebreaks::runsOffToward(f, e.end, -1.0, breaktuning::roundingGapLookFrom * (other - e.end))
            && curvebreaks::runsOffToward(f, other, 1.0, breaktuning::roundingGapLookFrom * (other - e.end))

@@ -787,7 +787,7 @@ inline constexpr double endPoleApart = 1e-6;
 // The widest gap of rounding between two ordinary values, relative to the
 // place (at least 1), whose middle is a pole, and the widths of the gap
 // from which both sides are seen to run off (tan within 1e-8 of a pole).
-inline constexpr double roundingGapWidth = 8e-6;
+inline constexpr double endRoundingGapWidth = 8e-6;
 inline constexpr double roundingGapLookFrom = 1024.0;
 // How far past an end of the values, relative to the place (at least 1),
 // values too large for a number are asked for beyond a gap of failed steps

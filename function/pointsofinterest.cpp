@@ -86,79 +86,79 @@ auto valuesOf(const UvoFunction5 &fn)
 
 int signOf(double difference, double size)
 {
-    return ::signOf(difference, size);
+    return pointsearch::signOf(difference, size);
 }
 
 double lastDigits(double place, int n)
 {
-    return ::lastDigits(place, n);
+    return pointsearch::lastDigits(place, n);
 }
 
 bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
 {
-    return ::fallsFromPastLargest(fn, place);
+    return pointsearch::fallsFromPastLargest(fn, place);
 }
 
 bool comesDownToALimit(const UvoFunction5 &fn, double place, double side, double width)
 {
-    return ::comesDownToALimit(valuesOf(fn), place, side, width);
+    return pointsearch::comesDownToALimit(valuesOf(fn), place, side, width);
 }
 
 double placeWithoutValue(const UvoFunction5 &fn, double place)
 {
-    return ::placeWithoutValue(valuesOf(fn), place);
+    return pointsearch::placeWithoutValue(valuesOf(fn), place);
 }
 
 double settlesAcrossRounding(const UvoFunction5 &fn, double place, double side, double width)
 {
-    return ::settlesAcrossRounding(valuesOf(fn), place, side, width);
+    return pointsearch::settlesAcrossRounding(valuesOf(fn), place, side, width);
 }
 
 bool zeroByUnderflow(const UvoFunction5 &fn, double place, double side, double step)
 {
-    return ::zeroByUnderflow(valuesOf(fn), place, side, step);
+    return pointsearch::zeroByUnderflow(valuesOf(fn), place, side, step);
 }
 
 bool reachesZeroAt(const UvoFunction5 &fn, double end, double side, double width)
 {
-    return ::reachesZeroAt(valuesOf(fn), end, side, width);
+    return pointsearch::reachesZeroAt(valuesOf(fn), end, side, width);
 }
 
 void closeInOnEnd(const UvoFunction5 &fn, double &inside, double &outside)
 {
-    ::closeInOnEnd(valuesOf(fn), inside, outside);
+    pointsearch::closeInOnEnd(valuesOf(fn), inside, outside);
 }
 
 double valuedEnd(const UvoFunction5 &fn, double inside, double outside)
 {
-    return ::valuedEnd(valuesOf(fn), inside, outside);
+    return pointsearch::valuedEnd(valuesOf(fn), inside, outside);
 }
 
 void halveWhileValued(const UvoFunction5 &fn, double &a, double &b)
 {
     const auto f = valuesOf(fn);
-    ::halve(a, b, [&](double x) { return ::defined(f(x)); });
+    pointsearch::halve(a, b, [&](double x) { return pointsearch::defined(f(x)); });
 }
 
 void halveWhileFailed(const UvoFunction5 &fn, double &a, double &b)
 {
     const auto f = valuesOf(fn);
-    ::halve(a, b, [&](double x) { return f(x) == UvoFailedStep; });
+    pointsearch::halve(a, b, [&](double x) { return f(x) == UvoFailedStep; });
 }
 
 void halveToNeighboursWhileValuedOrTooLarge(const UvoFunction5 &fn, double &a, double &b)
 {
     const auto f = valuesOf(fn);
-    ::halveToNeighbours(a, b, [&](double x) {
+    pointsearch::halveToNeighbours(a, b, [&](double x) {
         const double v = f(x);
-        return ::defined(v) || v == UvoNoValue;
+        return pointsearch::defined(v) || v == UvoNoValue;
     });
 }
 
 void halveToNeighboursWhileTooLarge(const UvoFunction5 &fn, double &a, double &b)
 {
     const auto f = valuesOf(fn);
-    ::halveToNeighbours(a, b, [&](double x) { return f(x) == UvoNoValue; });
+    pointsearch::halveToNeighbours(a, b, [&](double x) { return f(x) == UvoNoValue; });
 }
 
 } // namespace listingtools
