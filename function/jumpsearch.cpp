@@ -162,18 +162,19 @@ bool standsOut(Scan &s, int j)
     if (!(j >= 1 && j + 1 < s.n && defined(s, j - 1) && defined(s, j + 1)))
         return s.kept = false;
     const double y = s.at[j].point.y, l = s.at[j - 1].point.y, r = s.at[j + 1].point.y;
-    return s.kept = (away(s, j) > away(s, j - 1) && away(s, j) > away(s, j + 1)) || (y > l && y > r) || (y < l && y < r);
+    return s.kept =
+               (away(s, j) > away(s, j - 1) && away(s, j) > away(s, j + 1)) || (y > l && y > r) || (y < l && y < r);
 }
 
-// A jump between the samples at i - 1 and i, where steps lie too close
-// for three samples on either side (gint(x)+x^2 at -4 in a view of +-100,
-// a step every two samples), told by the lines through the pairs beside
-// it. Each of the pair's ends lies off the line from the other side by the
-// curve's bend there and by the jump, which turns one of the two the other
-// way; taken as such, they give both, and the value half way between the
-// samples then lies on one of the two sides, bent as they are (beside a
-// wave faster than the samples it seldom does). Kept out of the loop over
-// the pairs, which it seldom gets past its first line.
+// A jump between the samples at i - 1 and i on a bent curve whose steps
+// lie too close for three samples on either side (gint(x)+x^2 in a wide
+// view, a step every two samples), told by the lines through the pairs
+// beside it. Each of the pair's ends lies off the line from the other side
+// by the curve's bend there and by the jump, which turns one of the two
+// the other way; taken as such, they give both, and the value half way
+// between the samples then lies on one of the two sides, bent as they are
+// (beside a wave faster than the samples it seldom does). Kept out of the
+// loop over the pairs, which it seldom gets past its first line.
 template<typename Value>
 [[gnu::noinline]] bool linesDisagree(const UvoCurveSample *at, int n, int i, double least, Value valueAt)
 {
@@ -210,23 +211,23 @@ template<typename Value>
     if (!fits(std::min(offSide(p0, p1, m), offSide(p2, p3, m))))
         return false;
     // The pairs beside are pieces of the two sides: a lone sample off the
-    // curve, where the rounding of a zero over zero leaves a value beside
-    // a hole ((x^2-9)/(x-3) is 5.87 at the number after 3), is off the
-    // lines through it by as much, and half as much half way to its
-    // neighbour.
+    // curve beside a hole of a zero over zero, on the rounding's value
+    // ((x^2-9)/(x-3) at the number after 3), is off the lines through it
+    // by as much, and half as much half way to its neighbour.
     return fits(offSide(p0, p1, p0.x + (p1.x - p0.x) / 2.0)) && fits(offSide(p2, p3, p2.x + (p3.x - p2.x) / 2.0));
 }
 
 // A step between the samples at i - 1 and i on a curve whose own bend
-// changes by a pixel a sample (x^3 beside the step of (abs(x-3))/(x-3)+x^3
-// in a view of +-250, e^x times gint(x)): the samples lie off the trends
+// changes by a pixel a sample, a step on a cubic or an exponential in a
+// wide view ((abs(x-3))/(x-3)+x^3 in a view of +-250): the samples lie off the trends
 // through the three before them by the curve's third differences, which
 // change slowly from sample to sample, while a step adds to the three
 // after it its own size, about -2 times it and once more. Taken over the
 // places the samples lie at, the three stand out of the differences
 // before and after them in just that pattern, by a pixel at least.
 // `before` and `after` are how far samples i - 1 and i lie off the
-// trends of the three before them. Kept out of the loop over the pairs, which seldom comes here.
+// trends of the three before them. Kept out of the loop over the pairs,
+// which seldom comes here.
 [[gnu::noinline]] bool stepInThirdDifferences(const Scan &s, int i, double before, double after)
 {
     const UvoCurveSample *const at = s.at;
@@ -251,17 +252,17 @@ template<typename Value>
 }
 
 // A step between the samples at i - 1 and i that the samples show as a
-// corner: both lie off the trend through the three on the far side of
-// each, the same way ((abs(x))/(x)*(x+1) in degrees in a view of +-280,
-// whose sides, falling and rising, meet a sample's step left of the jump
-// at 0). The two trends cross at the corner, and off it they part by
+// corner, a step between a falling and a rising side that meet a sample's
+// step beside it: both lie off the trend through the three on the far
+// side of each, the same way ((abs(x))/(x)*(x+1) in degrees in a view of
+// +-280). The two trends cross at the corner, and off it they part by
 // `apart` per unit; a pixel (least) beside the corner on either side the
 // curve lies on the one farther out, unless it steps between the
 // corner and the other sample, by more than a pixel. fromLeft and
 // fromRight are how far sample i lies off the left trend and sample i - 1
-// off the right one. Only where both sides hold
-// their trends, the samples before them lying on them to a quarter of
-// fromLeft: beside a jump just found, or a wave faster than the samples,
+// off the right one. Only where both sides hold their trends, the samples
+// before them lying on them to a quarter of fromLeft (jumpTrendHolds):
+// beside a jump just found, or a wave faster than the samples,
 // no corner is told; nor where the curve leaves the view or enters it
 // beside the pair, whose step the pair keeps whole (stepWithinPair).
 // Kept out of the loop over the pairs, which seldom comes here.
@@ -297,7 +298,7 @@ template<typename Value>
 
 // A step between two samples (p0, p1) whose five values on the pair lie
 // on no parabola and do not steepen into an end, as toward a pole:
-// walked in a hundred steps, of which one whose change leaves the change
+// walked in edgeWalkSteps steps, of which one whose change leaves the change
 // of the step before by a pixel (least) is halved for it (the fall of a
 // steep side and the step across it can cancel within one). The step's
 // ends are added before the sample at i, on the search's own places a
@@ -318,7 +319,8 @@ template<typename Value>
     const double trend = on.y * (m - x0) * (m - x1) / ((on.x - x0) * (on.x - x1))
                          + p0.y * (m - on.x) * (m - x1) / ((x0 - on.x) * (x0 - x1))
                          + p1.y * (m - on.x) * (m - x0) / ((x1 - on.x) * (x1 - x0));
-    if (std::fabs(ym - trend) <= jumpPairParabolaFit * (std::max({on.y, p0.y, p1.y, ym}) - std::min({on.y, p0.y, p1.y, ym})))
+    if (std::fabs(ym - trend)
+        <= jumpPairParabolaFit * (std::max({on.y, p0.y, p1.y, ym}) - std::min({on.y, p0.y, p1.y, ym})))
         return false;
     const double ys[5] = {p0.y, valueAt(x0 + (m - x0) / 2.0), ym, valueAt(m + (x1 - m) / 2.0), p1.y};
     if (curvebreaks::parabolaFits(ys[0], ys[1], ys[2], ys[3], ys[4])
@@ -356,9 +358,10 @@ template<typename Value>
 
 // The break at a place where the code itself can break (breakplaces.h),
 // between a and c: looked for by halving a stretch of a 65536th of theirs
-// around the place, where the curve's own change is small beside a step
-// however steep the curve is between them (x^3 beside the step of
-// (abs(x+1))/(x+1) in a view of +-100000).
+// around the place (jumpWrittenStretch), where the curve's own change is
+// small beside a step however steep the curve is between them: a step on
+// a steep polynomial in a wide view ((abs(x+1))/(x+1)+x^3 in a view of
+// +-100000).
 template<typename Value>
 FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, double least, const UvoAxisView &values)
 {
@@ -382,14 +385,15 @@ template<typename Value>
     if (found.kind != BreakKind::Jump)
         return false;
     // At a divisor's zero the halving can end in the rounding of a zero
-    // over zero, whose last digits jump anywhere ((x^2-53.29)/(x-7.3) from
-    // 16 to 13.5 across 7.3, a hole): a step is one where the sides still
+    // over zero, whose last digits jump anywhere, beside a hole
+    // ((x^2-53.29)/(x-7.3) at 7.3): a step is one where the sides still
     // lie the step apart where the curve's own change over the pair is a
     // hundredth of the step.
     if (zero) {
         const double step = std::fabs(found.yc - found.ya);
         const double slope = std::fabs(p1.y - p0.y) / (p1.x - p0.x);
-        const double d = std::min(slope > 0.0 ? step / (jumpWrittenZeroSpread * slope) : 0.5 * (p1.x - p0.x), 0.5 * (p1.x - p0.x));
+        const double d = std::min(slope > 0.0 ? step / (jumpWrittenZeroSpread * slope) : 0.5 * (p1.x - p0.x),
+                                  0.5 * (p1.x - p0.x));
         const double l = valueAt(place - d), r = valueAt(place + d);
         if (hasValue(l) && hasValue(r) && std::fabs(r - l) < jumpWrittenZeroStays * step)
             return false;
@@ -429,14 +433,15 @@ template<typename Value>
 }
 
 // Looks for a step at each place in the view where the code itself can
-// break, in the pair of samples holding it, or on the sample there, that the searches
-// on the values left joined: shown samples, or ones out of the view by
-// their value, where the step may bring the curve in. A pair whose step
-// the walk found, its ends left on the walk's steps, which on a steep
-// side lie a pixel or more off the values at the place ((gint(x))/(1-cos(x))
-// at 319 in a view of 100), has its ends moved onto the place. Pairs
-// holding a pole found, or given added samples already, are left alone.
-// Kept out of refineJumps, which seldom comes here.
+// break, in the pair of samples holding it, or on the sample there, that
+// the searches on the values left joined: shown samples, or ones out of
+// the view by their value, where the step may bring the curve in. A pair
+// whose step the walk found, its ends left on the walk's steps, which on a
+// steep side lie a pixel or more off the values at the place (a step of
+// gint on a steep side, (gint(x))/(1-cos(x)) at 319 in a view of 100), has
+// its ends moved onto the place. Pairs holding a pole found, or given
+// added samples already, are left alone. Kept out of the pass over the
+// pairs, which seldom comes here.
 template<typename Value>
 [[gnu::noinline]] void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
                                             const QVector<UvoFunction5::UvoPoleStretch> &poles, Value valueAt,
@@ -445,8 +450,8 @@ template<typename Value>
 {
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     auto beside = [&](int j) {
-        // The end after a step found is one too (the next step of
-        // gint(2x) half a unit on, in a pair starting there).
+        // The end after a step found is one too: steps a sample apart,
+        // the next in a pair starting there (gint(2x)).
         return (at[j].visible && (!at[j].broken || at[j].jump)) || (!at[j].visible && !at[j].jump && hasValue(at[j].point.y));
     };
     auto addedAt = [&](int j) {
@@ -486,10 +491,11 @@ template<typename Value>
 
 // A jump between the last two samples, which the loop over the pairs
 // leaves (it reads the sample after each pair): told by the pair's change
-// alone, a pixel (least) at least and far more than the pair before's (the
-// step of (abs(sin(3x)))/(sin(3x)) a fifth of a sample before the view's
-// end). Its ends are added before the last sample, which stays on the
-// view's end; an end on a sample is that sample.
+// alone, a pixel (least) at least and far more than the pair before's
+// (jumpSteepPair; a step within a sample of the view's end,
+// (abs(sin(3x)))/(sin(3x)) a fifth of a sample before it). Its ends are
+// added before the last sample, which stays on the view's end; an end on a
+// sample is that sample.
 [[gnu::noinline]] void lastPairJump(Scan &s)
 {
     UvoCurveSample *const at = s.at;
@@ -522,10 +528,9 @@ template<typename Value>
 // A jump the walk found whose far end lies beyond an edge at the walk's
 // step's end, its near end on the same side of the view's middle: the
 // steep side of a pole a hair past the step, where the rounding of the
-// steps put it (onto -2.7e-12 beside the pole of 1/tan(x) at 0 in degrees,
-// 2.5e-11 short of the pole of 1/(tan(2x)-1) at 22.5, whose near end lies
-// just inside the bottom edge). The pole the next step holds is the break.
-// Kept out of the loop over the pairs, which seldom comes here.
+// steps put it, a pole of a trigonometric quotient in degrees (1/tan(x) at
+// 0, the step's end 2.7e-12 off it). The pole the next step holds is the
+// break. Kept out of the loop over the pairs, which seldom comes here.
 [[gnu::noinline]] void poleAfterStep(Scan &s, FoundBreak *found, double end, double step)
 {
     const UvoAxisView &values = s.values;
@@ -560,10 +565,10 @@ bool pairLeavesView(const Scan &s, int i, int j, bool lone)
 }
 
 // A jump beside which the curve is not on view from both samples: one
-// end, or both, lies outside the view (the step of gint(x) at 1 in a
-// view of 0.99 to 1.01), or it lies at a lone sample without value
-// (|sin x|/sin x at 180 in degrees, on a sample). False where the pair
-// is none of these or no jump is found.
+// end, or both, lies outside the view, a step taller than the view (gint(x)
+// at 1 in a view of 0.99 to 1.01), or it lies at a lone sample without
+// value, a step whose place has none, on a sample. False where the pair is
+// none of these or no jump is found.
 bool jumpAcrossView(Scan &s, int i)
 {
     const UvoCurveSample *const at = s.at;
@@ -585,9 +590,9 @@ bool jumpAcrossView(Scan &s, int i)
     FoundBreak found = findBreak(at[i - 1].point.x, at[j].point.x, s.probe.value(), s.least, s.centre,
                                  std::numeric_limits<double>::infinity());
     // The lone sample off the pair's middle, where the curve beyond it
-    // changes by more than the jump (the step of (abs(x-1.5))/(x-1.5)+x^2
-    // at 1.5, a sample on it, the sample before it closed in on it from
-    // the view's edge): the break at the sample itself.
+    // changes by more than the jump, a step on a steep side with a sample
+    // on it that the sample before closed in on from the view's edge
+    // ((abs(x-1.5))/(x-1.5)+x^2 at 1.5): the break at the sample itself.
     if (lone && found.kind == BreakKind::None)
         found = findBreak(at[i - 1].point.x, at[i].point.x, s.probe.value(), s.least, s.centre,
                           std::numeric_limits<double>::infinity());
@@ -596,8 +601,8 @@ bool jumpAcrossView(Scan &s, int i)
     if (found.kind != BreakKind::Jump)
         return false;
     // Both ends beyond one edge: the steep side of a pole a few last
-    // digits past the pair's end (a sample just right of the pole of
-    // 1/(x+0.5)+1/(x-0.001) at -0.5), which the halving leaves between
+    // digits past the pair's end, a sample just beside a pole
+    // (1/(x+0.5)+1/(x-0.001) at -0.5), which the halving leaves between
     // neighbouring numbers; no jump across the view, and the pairs
     // after it are the pole search's.
     if (!lone && !within(s, found.ya) && !within(s, found.yc)
@@ -609,10 +614,10 @@ bool jumpAcrossView(Scan &s, int i)
 
 // No pole between two samples beyond the view: a jump between two
 // samples beyond one edge may have an end in the view, which the curve
-// passes within less than a step (x-gint(x) at each integer in a view of
-// +-0.001 falls from 1 to 0, where it stands in the view, and climbs out
-// of it again before the next sample): the pair changes by far more than
-// the pairs beside it, or against their slope. Whether it is marked.
+// passes within less than a step, a step onto the view in a view far
+// shorter than the step (x-gint(x) in a view of +-0.001): the pair
+// changes by far more than the pairs beside it, or against their slope.
+// Whether it is marked.
 bool jumpIntoViewBetween(Scan &s, int i, bool turns)
 {
     const UvoCurveSample *const at = s.at;
@@ -632,8 +637,8 @@ bool jumpIntoViewBetween(Scan &s, int i, bool turns)
 }
 
 // Poles between two samples beyond the view, beside which the curve may
-// run across it (1/(x-0.001)+1/x in a view of +-1), where the value
-// changes sign or turns.
+// run across it, two poles closer than a step (1/(x-0.001)+1/x in a view
+// of +-1), where the value changes sign or turns.
 void polesBeyondView(Scan &s, int i)
 {
     const UvoCurveSample *const at = s.at;
@@ -645,7 +650,7 @@ void polesBeyondView(Scan &s, int i)
     const double x0 = at[i - 1].point.x, x1 = at[i].point.x;
     double place = 0.0, other = 0.0;
     // The pole the jump search placed, where values lie beside it (not
-    // the end of a stretch without value: tan in degrees beside 90) and
+    // the end of a stretch without value, tan in degrees beside 90) and
     // no other pole does; elsewhere the search looks as before.
     const double near = jumpPlacedPoleLooks * curvebreaks::closestLook(s.placed.place);
     if (s.placed.a == x0 && s.placed.c == x1 && !std::isnan(s.placed.place)
@@ -685,12 +690,11 @@ bool runsAway(const Scan &s, int j, int step)
 }
 
 // A jump between sides of different slopes and bends (gint(x)+x^2 at
-// -3, (abs(x-2))/(x-2)*e^x at 2): the pair's ends lie off the trends
-// of the samples on the far side of each, one above and one below, by
-// a pixel at least and by far more than the samples next to the pair
-// lie off the same trends; or so on one side, where on the other the
-// curve runs away ever faster (right of the step of gint(x)/e^(1/x) at
-// -1 it falls toward the pole at 0, so no trend there holds). The walk
+// -3): the pair's ends lie off the trends of the samples on the far side
+// of each, one above and one below, by a pixel at least and by far more
+// than the samples next to the pair lie off the same trends; or so on one
+// side, where on the other the curve runs away ever faster, a step beside
+// a pole (gint(x)/e^(1/x) at -1, falling toward the pole at 0). The walk
 // and the halving decide whether a jump is there.
 bool breaksTrend(Scan &s, int i, bool *oneSided)
 {
@@ -709,12 +713,11 @@ bool breaksTrend(Scan &s, int i, bool *oneSided)
     const bool rightHolds = !(jumpTrendHolds * std::fabs(rightAfter) >= std::fabs(fromRight));
     if (leftHolds && rightHolds)
         return true;
-    // A curve whose own bend changes by a pixel a sample (x^3 beside
-    // the step of (abs(x-3))/(x-3)+x^3 in a view of +-250, e^x times
-    // gint(x)). The differences beside the pair tell such a step
-    // first, at no cost: it moves the one after the pair off the one
-    // before, and the one backward from the right off the next, each
-    // by the step.
+    // A curve whose own bend changes by a pixel a sample, a step on a
+    // cubic or an exponential in a wide view (stepInThirdDifferences). The
+    // differences beside the pair tell such a step first, at no cost: it
+    // moves the one after the pair off the one before, and the one
+    // backward from the right off the next, each by the step.
     const double stepFromLeft = fromLeft - leftBefore, stepFromRight = rightAfter - fromRight;
     if (i >= 4 && i + 3 < s.n && stepFromLeft * stepFromRight > 0.0
         && std::min(std::fabs(stepFromLeft), std::fabs(stepFromRight)) > least
@@ -727,15 +730,15 @@ bool breaksTrend(Scan &s, int i, bool *oneSided)
 }
 
 // A step between the samples at i - 1 and i whose sides each keep
-// their own trend up to it, to a 256th of the step (the steps of
-// gint(x)/x far from 0, smaller than a pixel): the samples beside it
-// stand out, yet it holds no pole, toward which the values would leave
-// their trends (the sample beside the weak pole of sin(x)/abs(x-0.001)
-// in degrees, or of (x^2-1)/e^(1/x) seen from afar, leaves them by a
-// fiftieth). Searched for one, such steps would spend the budget
-// before the steps of several pixels nearer 0. A step of a pixel or
-// more is still searched: the jump of sin(x)/abs(x-0.001) at 0 in
-// degrees keeps its trends as well as these, yet holds a pole.
+// their own trend up to it, to a 256th of the step (jumpStepOnTrends),
+// the steps of a quotient of gint far from its pole, smaller than a
+// pixel (gint(x)/x): the samples beside it stand out, yet it holds
+// no pole, toward which the values would leave their trends (beside a
+// weak pole they leave them by a fiftieth). Searched for one, such steps
+// would spend the budget before the steps of several pixels nearer the
+// pole. A step of a pixel or more is still searched: the jump beside a
+// weak pole (sin(x)/abs(x-0.001) at 0 in degrees) keeps its trends as
+// well as these, yet holds a pole.
 bool stepOnTrends(const Scan &s, int i)
 {
     const double fromLeft = offTrend(s, i - 3, i), fromRight = offTrend(s, i, i - 1);
@@ -778,18 +781,18 @@ bool pairLooksLikeJump(Scan &s, Pair &p)
     // well as rising ones.
     const double tolerance = std::fabs(h) / jumpSlopesAgree;
     // Beside a jump just found the slope before is the one across it,
-    // and the pair before is no line of the curve: between two steps
-    // (x-gint(x) every two samples) the slopes across both agree and
-    // would take up every pair between them. The pair must change by
-    // half a pixel more than the pairs beside it: a smaller step is no
-    // jump the walk can find, and the steps of gint(x)/x^2 far from 0,
-    // a fraction of a pixel each, would spend the search's budget
-    // before the steps of several pixels nearer 0.
+    // and the pair before is no line of the curve: between two steps a
+    // few samples apart (x-gint(x)) the slopes across both agree and would
+    // take up every pair between them. The pair must change by half a
+    // pixel more than the pairs beside it: a smaller step is no jump the
+    // walk can find, and the steps of a quotient of gint far from its pole,
+    // a fraction of a pixel each, would spend the search's budget before
+    // the steps of several pixels nearer it.
     const bool slopesBreak = !p.prev.jump && std::fabs(f - g) <= tolerance && std::fabs(g - h) > tolerance
                              && std::fabs(g - h) * (p.x1 - p.x0) > jumpLeastSlopeChange * least;
     // A jump between sides of different slopes ((x^2-1)/abs(x-1)):
     // the pair changes by a pixel at least and by far more than the
-    // pairs beside it.
+    // pairs beside it (jumpSteepPair).
     const double before = i >= 2 ? at[i - 2].point.y : UvoNoValue;
     const double after = at[i + 1].point.y;
     const double change = std::fabs(p.cur.point.y - p.prev.point.y);
@@ -818,16 +821,16 @@ bool takeUpPair(Scan &s, Pair &p)
     const UvoCurveSample *const at = s.at;
     const int i = p.i;
     // Slopes next to an undefined stretch are no jump of the curve;
-    // a pole there still is one (1/(ln(x-3)) at 4, beside where its
-    // values begin).
+    // a pole there still is one, a pole near where the values begin
+    // (1/(ln(x-3)) at 4).
     const bool besideUndefined = !defined(s, i + 1) || (i >= 2 && !defined(s, i - 2));
     const double before = i >= 2 ? at[i - 2].point.y : UvoNoValue;
     const bool standsOutOfTrend =
         curvebreaks::pairStandsOut(before, p.prev.point.y, p.cur.point.y, at[i + 1].point.y);
     // A jump with its left end beyond the view was looked for across
-    // the view above; from such a sample the walk would take the steep
-    // side of a pole just past it ((x+0.5)^(-1/3) a hair right of
-    // -0.5) for a jump.
+    // the view before (jumpAcrossView); from such a sample the walk would
+    // take the steep side of a pole of an odd root just past it for a
+    // jump ((x+0.5)^(-1/3) a hair right of -0.5).
     p.jumpLike = !besideUndefined && !outByValue(s, i - 1) && pairLooksLikeJump(s, p);
     p.both = shown(s, i - 1);
     p.signChange = p.both && ((p.prev.point.y < s.centre) != (p.cur.point.y < s.centre)
@@ -839,9 +842,9 @@ bool takeUpPair(Scan &s, Pair &p)
 // Whether the value v at a walk's step's end, nearer the jump than the
 // search looks at its ends (nearer), is a pixel off the search's end
 // value, by less than the step changes: there the rounding of a zero over
-// zero outweighs the value (a sample on the number after -3 in
-// (x^2-9)/(abs(x+3)) is -4, not -6). Beside a pole the search's end can
-// be far larger.
+// zero outweighs the value, a step's end on the number beside a jump of a
+// zero over zero ((x^2-9)/(abs(x+3)) at the number after -3). Beside a
+// pole the search's end can be far larger.
 bool roundedEnd(bool nearer, double v, double endValue, double change, double least)
 {
     return nearer && std::fabs(v - endValue) > least && std::fabs(v - endValue) <= change;
@@ -851,7 +854,8 @@ bool roundedEnd(bool nearer, double v, double endValue, double change, double le
 // walk whose value changes more than least holds the jump, when halving
 // it keeps the change. A steep curve climbs that much in every step yet
 // is unbroken: the walk goes on, and only a step that changes more than
-// twice as much as the curve's own steps is looked at again.
+// twice as much as the curve's own steps (jumpWalkSteadyFactor) is
+// looked at again.
 // The step is looked into between the places whose values were read:
 // x - step can round onto the jump's place itself (1 from 1.0025 -
 // 0.0025), where the change is already behind.
@@ -866,11 +870,10 @@ void walkPair(Scan &s, Pair &p)
         const double change = std::fabs(y - yPrev);
         if (!(change <= steady)) {
             found = breakBetween(s, xPrev, x);
-            // A jump just past the step's end, whose value there is
-            // the rounding of a zero over zero short of it, a small
-            // part of the jump ((x^2-53.29)/abs(x-7.3) is -16 at the
-            // number before 7.3, between -14.6 and 14.6): the next
-            // step holds the jump.
+            // A jump of a zero over zero just past the step's end, whose
+            // value there is the rounding short of it, a small part of
+            // the jump ((x^2-53.29)/abs(x-7.3) at the number before 7.3):
+            // the next step holds the jump.
             if (found.kind == BreakKind::Jump && hasValue(y) && found.c > x && std::fabs(found.yc - y) > s.least
                 && std::fabs(y - yPrev) < jumpPastStepPart * std::fabs(found.yc - found.ya)) {
                 found = FoundBreak();
@@ -910,12 +913,12 @@ void poleInPair(Scan &s, Pair &p)
     // the pole search's.
     if ((p.oneSidedTrend || p.linesOnly) && found.kind != BreakKind::Jump)
         found = FoundBreak();
-    // A pole is told by the values alone, never by the view's scale:
-    // in a view of +-10000 the values beside the pole of 1/(x-3000)^2
-    // are a small part of a pixel.
+    // A pole is told by the values alone, never by the view's scale: a
+    // pole of even order in a wide view has values beside it a small part
+    // of a pixel off (1/(x-3000)^2 in a view of +-10000).
     // A pole the walk met is placed by the same search: the walk's step
-    // holds it somewhere (1/(x-45.8)+1/(x-47.26) has none at the step's
-    // end 45.8), and the step after holds another.
+    // holds it somewhere, two poles within a pair, one on a step's end
+    // (1/(x-45.8)+1/(x-47.26)), and the step after holds another.
     const bool walkedOntoPole = found.kind == BreakKind::Pole;
     if (found.kind == BreakKind::None && (p.signChange || p.spike) && stepOnTrends(s, p.i)) {
         p.cur.noPoleBefore = true;
@@ -940,12 +943,11 @@ void poleInPair(Scan &s, Pair &p)
 // Whether the values at the pair's ends ys[0], ys[4] and the middle ys[2]
 // only climb (or only fall), with the quarter points ys[1], ys[3] looked
 // at where the middle lies between the ends (read with `look`). The
-// middle can fall on the step itself, where the value is none
-// (|sin(x/2)|/sin(x/2) in gradians at -44400, halfway between samples 288
-// apart): the quarter points tell alone. So can a quarter point
-// (|sin(2x)|/sin(2x) in degrees at -37440, a quarter of the way between
-// samples 64 apart): the middle and the other quarter tell. onStep: fewer
-// than the three inside have a value.
+// middle can fall on a step whose place has no value, the step half way
+// between samples (|sin(x/2)|/sin(x/2) in gradians at -44400): the
+// quarter points tell alone. So can a quarter point, the step a quarter
+// of the way (|sin(2x)|/sin(2x) in degrees at -37440): the middle and the
+// other quarter tell. onStep: fewer than the three inside have a value.
 template<typename Look>
 bool climbsOnly(double x0, double m, double x1, double ys[5], Look look, bool *onStep)
 {
@@ -975,8 +977,8 @@ bool climbsOnly(double x0, double m, double x1, double ys[5], Look look, bool *o
 // A change of sign with no pole and no smooth curve between, where
 // the values only climb (or only fall) from one sample to the
 // next: a jump across 0 between sides that change as fast as it
-// does ((abs(x-2.5))/(x-2.5)*e^x in a wide view, where the samples
-// beside it climb as much), which the walk finds. A wave faster
+// does, a sign step times an exponential in a wide view
+// ((abs(x-2.5))/(x-2.5)*e^x), which the walk finds. A wave faster
 // than the samples seldom climbs so, and the budget bounds it. The
 // pair may start on the end of a jump just found.
 bool jumpAcrossZero(Scan &s, Pair &p, const UvoFunction5 &function)
@@ -986,9 +988,9 @@ bool jumpAcrossZero(Scan &s, Pair &p, const UvoFunction5 &function)
         return false;
     // The middle first, the quarter points only where it lies
     // between the ends; these few looks leave the budget alone.
-    // A side may stay flat up to the step, at one end's very value
-    // (|sin x|/sin x in gradians, whose steps 200 apart lie two
-    // samples apart in a view 54000 wide).
+    // A side may stay flat up to the step, at one end's very value,
+    // steps a few samples apart in a wide view (|sin x|/sin x in
+    // gradians).
     auto look = [&function](double x) { return function.evaluate(x, UvoNoValue).y; };
     const double m = p.x0 + (p.x1 - p.x0) / 2.0;
     double ys[5] = {p.prev.point.y, 0.0, look(m), 0.0, p.cur.point.y};
@@ -1008,12 +1010,10 @@ bool jumpAcrossZero(Scan &s, Pair &p, const UvoFunction5 &function)
 
 // A step within a pair beside a sample where the curve leaves the
 // view or enters it, whose neighbour beyond the view tells no
-// trend (gint(x-0.001)*x in a view 0.00225 tall falls from the top
-// edge to -0.001 at 0.001 and steps to 0 there; gint(x)+x^2 at -4
-// steps out of the view and is back within the pair). The pair
-// keeps its samples, the one on the edge among them: the step's
-// ends go between them, with the edge where the curve leaves the
-// view before the step or comes back after it.
+// trend, a step out of the view and back within the pair (gint(x)+x^2
+// at -4). The pair keeps its samples, the one on the edge among them:
+// the step's ends go between them, with the edge where the curve leaves
+// the view before the step or comes back after it.
 void stepBesideEdge(Scan &s, Pair &p)
 {
     const UvoCurveSample *const at = s.at;
@@ -1056,17 +1056,16 @@ void keepPairBreak(Scan &s, Pair &p, bool acrossZero)
     if (found.kind == BreakKind::Jump && (p.jumpLike || acrossZero)) {
         s.keptAt = -1;
         // A sample that ends a jump just found keeps its place: the
-        // step's left end goes before the sample at i (steps a sample
-        // apart, as |sin x|/sin x in a wide view). So do the samples on
-        // the view's ends, where the curve starts and stops
-        // (|sin(x/2)|/sin(x/2) in gradians steps half a sample from
-        // either end of a view 144 000 wide).
+        // step's left end goes before the sample at i, steps a sample
+        // apart (|sin x|/sin x in a wide view). So do the samples on the
+        // view's ends, where the curve starts and stops, a step half a
+        // sample from an end of the view.
         // So does the last sample inside where the curve leaves the
         // view past it by its value (or the first where it comes in):
         // it stands on the edge, or on the step the curve leaves by,
         // and moved onto the step found, the stretch from there to the
-        // edge would be lost (the arm of gint(x)*x in a view of +-10000
-        // climbs over three more steps from the one at 97 to the top).
+        // edge would be lost, steps on a steep arm climbing to the edge
+        // (gint(x)*x in a view of +-10000).
         if ((p.prev.jump || p.x0 == s.along.minimum || onValueEdge(s, i - 1, i - 2)) && found.a != p.x0)
             addBefore(s, i, found.a, found.ya, false);
         else
