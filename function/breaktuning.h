@@ -52,54 +52,74 @@ namespace breaktuning {
 // ---------------------------------------------------------------------------
 // Closing in on jumps between samples (refineJumps)
 
-// The values the jump search reads back: 2^8 slots, by their place's bits.
+// Slots of the values the jump search reads back, as bits of their count
+// (2^8 = 256): a pair's halvings toward a pole and the searches beside it
+// read each other's looks. Bounds what is evaluated, never a value.
 inline constexpr int jumpLookSlotBits = 8;
-// Steps of the walk over a pair of samples that looks for a jump in it.
+// Steps of the walk over a pair of samples that looks for a jump in it,
+// each step whose change stands out halved: steps of gint beside a pole
+// in a wide view (held by named cases 170 and 174).
 inline constexpr int jumpWalkSteps = 100;
 // A walk's step is halved again once it changes by more than this many
-// times the steps of a steep side before it.
+// times the steps of a steep side before it: a step on a steep side.
 inline constexpr double jumpWalkSteadyFactor = 2.0;
-// A jump just past a walk's step: the step changes by less than this part
-// of the jump.
+// A jump just past a walk's step's end, the step changing by less than
+// this part of it, is the next step's: the rounding of a zero over zero
+// short of a jump (held by named case 147).
 inline constexpr double jumpPastStepPart = 0.5;
-// A shown sample within this part of the view's height of an edge is on it.
+// A shown sample within this part of the view's height of an edge stands
+// on it; farther off, the curve leaves the view by a step: a step taller
+// than the view.
 inline constexpr double jumpOnEdge = 1e-3;
-// The samples beside a pair lie on their trends to 1/this of the pair's own
-// offset from them.
+// The samples beside a pair lie on their own trends to 1/this of the
+// pair's offset from them where both sides hold (held by named case 174).
 inline constexpr double jumpTrendHolds = 4.0;
-// A side running away grows by this many times its growth before, each step.
+// A side runs away, each growth this many times the one before at least:
+// a step beside a pole, where no trend holds on the pole's side.
 inline constexpr double jumpRunAwayGrowth = 1.5;
-// The steps the third differences tell from either side agree within
-// this factor.
+// The steps the differences beside a pair tell from either side agree
+// within this factor: a step on a cubic or an exponential in a wide view.
 inline constexpr double jumpStepsAgree = 2.0;
 // Sides that keep their trends to 1/this of a step smaller than a pixel
-// hold no pole.
+// hold no pole: steps of a quotient of gint far from its pole (held by
+// named case 175).
 inline constexpr double jumpStepOnTrends = 256.0;
-// Slopes agree to 1/this of the pair's slope.
+// Slopes beside a pair agree to 1/this of the pair's slope: a jump between
+// sides of one slope.
 inline constexpr double jumpSlopesAgree = 100.0;
-// A pair's slopes break, or its lines may disagree, by this part of a pixel.
+// A pair's slopes break, or the lines beside it may disagree, by this
+// part of a pixel over the pair: smaller steps are no jump the walk finds.
 inline constexpr double jumpLeastSlopeChange = 0.5;
-// A steep pair changes by more than this many times the pairs beside it.
+// A steep pair changes by more than this many times the pairs beside it:
+// a jump between sides of different slopes, or in the view's last pair.
 inline constexpr double jumpSteepPair = 3.0;
 // The values beside a pole the jump search placed are read this many
-// times the closest look off it.
+// closest looks off it: a pole beside a stretch without value.
 inline constexpr double jumpPlacedPoleLooks = 4.0;
-// The curve beside a corner lies off the outer trend by this part of a pixel.
+// Beside a corner the curve lies off the outer trend by this part of a
+// pixel where a step hides in it: a step between a falling and a rising
+// side.
 inline constexpr double jumpCornerOff = 0.5;
-// The three differences after a step fit its pattern to 1/this of the step.
+// The differences after a step fit its pattern to 1/this of the step: a
+// step on a cubic or an exponential in a wide view.
 inline constexpr double jumpThirdDifferencesFit = 4.0;
-// The values between the lines beside a pair lie on a side to 1/this of
-// the jump.
+// The values half way between the lines beside a pair lie on a side to
+// 1/this of the jump: steps two samples apart on a bent curve (held by
+// named case 174).
 inline constexpr double jumpLinesFit = 4.0;
-// The middle of a pair holds no step within this part of the spread of its
-// values from the parabola through them.
+// The middle of a pair within this part of the spread of its values off
+// the parabola through them holds no step: a step beside where the curve
+// leaves the view.
 inline constexpr double jumpPairParabolaFit = 0.05;
-// The stretch halved around a place where the code can break: this part of
-// the pair's, and at least this many closest looks.
+// The stretch halved around a place where the code can break: this part
+// of the pair's, and at least jumpWrittenLooks closest looks (held by
+// named case 143).
 inline constexpr double jumpWrittenStretch = 0x1p-16;
 inline constexpr double jumpWrittenLooks = 256.0;
-// A step at a divisor's zero is looked at where the curve changes by
-// 2/this of the step, and stays when its sides lie this part of it apart.
+// A step at a divisor's zero is looked at where the curve's own change
+// is 2/jumpWrittenZeroSpread of the step, and stays a step where its sides
+// lie jumpWrittenZeroStays of it apart there: a hole of a zero over zero
+// that halving takes for a jump.
 inline constexpr double jumpWrittenZeroSpread = 200.0;
 inline constexpr double jumpWrittenZeroStays = 0.5;
 
