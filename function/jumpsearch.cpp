@@ -173,10 +173,10 @@ bool standsOut(Scan &s, int j)
 // by the curve's bend there and by the jump, which turns one of the two
 // the other way; taken as such, they give both, and the value half way
 // between the samples then lies on one of the two sides, bent as they are
-// (beside a wave faster than the samples it seldom does). Kept out of the
-// loop over the pairs, which it seldom gets past its first line.
+// (beside a wave faster than the samples it seldom does). Most pairs end
+// at its first line.
 template<typename Value>
-[[gnu::noinline]] bool linesDisagree(const UvoCurveSample *at, int n, int i, double least, Value valueAt)
+bool linesDisagree(const UvoCurveSample *at, int n, int i, double least, Value valueAt)
 {
     if (i < 2 || i + 1 >= n)
         return false;
@@ -226,9 +226,8 @@ template<typename Value>
 // places the samples lie at, the three stand out of the differences
 // before and after them in just that pattern, by a pixel at least.
 // `before` and `after` are how far samples i - 1 and i lie off the
-// trends of the three before them. Kept out of the loop over the pairs,
-// which seldom comes here.
-[[gnu::noinline]] bool stepInThirdDifferences(const Scan &s, int i, double before, double after)
+// trends of the three before them.
+bool stepInThirdDifferences(const Scan &s, int i, double before, double after)
 {
     const UvoCurveSample *const at = s.at;
     auto x = [&](int j) { return at[j].point.x; };
@@ -265,8 +264,7 @@ template<typename Value>
 // beside a jump just found, or a wave faster than the samples,
 // no corner is told; nor where the curve leaves the view or enters it
 // beside the pair, whose step the pair keeps whole (stepWithinPair).
-// Kept out of the loop over the pairs, which seldom comes here.
-[[gnu::noinline]] bool cornerHidesStep(Scan &s, int i, double fromLeft, double fromRight)
+bool cornerHidesStep(Scan &s, int i, double fromLeft, double fromRight)
 {
     const UvoCurveSample *const at = s.at;
     const double least = s.least;
@@ -305,9 +303,8 @@ template<typename Value>
 // millionth of a walk's step off the step (on a curve this steep the
 // walk's steps end pixels off its values), with the edge of the view
 // where the curve leaves it before the step or comes back after it.
-// Kept out of the loop over the pairs, which seldom comes here.
 template<typename Value>
-[[gnu::noinline]] bool stepWithinPair(int i, UvoPoint p0, UvoPoint p1, UvoPoint on, Value valueAt, double least,
+bool stepWithinPair(int i, UvoPoint p0, UvoPoint p1, UvoPoint on, Value valueAt, double least,
                                       const UvoAxisView &values, QVector<QPair<int, UvoCurveSample>> *added)
 {
     // The middle first: on the parabola through the pair and the sample on
@@ -376,7 +373,7 @@ FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, d
 // as the end whose value it has), with the edge of the view where the
 // curve leaves it or comes back between a sample and the step.
 template<typename Value>
-[[gnu::noinline]] bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool zero, Value valueAt,
+bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool zero, Value valueAt,
                                           double least, const UvoAxisView &values,
                                           QVector<QPair<int, UvoCurveSample>> *added)
 {
@@ -440,10 +437,9 @@ template<typename Value>
 // steep side lie a pixel or more off the values at the place (a step of
 // gint on a steep side, (gint(x))/(1-cos(x)) at 319 in a view of 100), has
 // its ends moved onto the place. Pairs holding a pole found, or given
-// added samples already, are left alone. Kept out of the pass over the
-// pairs, which seldom comes here.
+// added samples already, are left alone.
 template<typename Value>
-[[gnu::noinline]] void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
+void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
                                             const QVector<UvoFunction5::UvoPoleStretch> &poles, Value valueAt,
                                             double least, const UvoAxisView &values,
                                             QVector<QPair<int, UvoCurveSample>> *added)
@@ -496,7 +492,7 @@ template<typename Value>
 // (abs(sin(3x)))/(sin(3x)) a fifth of a sample before it). Its ends are
 // added before the last sample, which stays on the view's end; an end on a
 // sample is that sample.
-[[gnu::noinline]] void lastPairJump(Scan &s)
+void lastPairJump(Scan &s)
 {
     UvoCurveSample *const at = s.at;
     const int n = s.n;
@@ -530,8 +526,8 @@ template<typename Value>
 // steep side of a pole a hair past the step, where the rounding of the
 // steps put it, a pole of a trigonometric quotient in degrees (1/tan(x) at
 // 0, the step's end 2.7e-12 off it). The pole the next step holds is the
-// break. Kept out of the loop over the pairs, which seldom comes here.
-[[gnu::noinline]] void poleAfterStep(Scan &s, FoundBreak *found, double end, double step)
+// break.
+void poleAfterStep(Scan &s, FoundBreak *found, double end, double step)
 {
     const UvoAxisView &values = s.values;
     const bool up = found->yc > values.maximum;
