@@ -255,6 +255,66 @@ void ViewChange(benchmark::State &state)
 }
 BENCHMARK(ViewChange)->Unit(benchmark::kMillisecond);
 
+// A sum of `term` (with %1 the k of each term, none for 1) for k from 1 on,
+// up to `last` or just under 3000 characters.
+QString sumOfTerms(const QString &term, int last)
+{
+    QString text = QStringLiteral("y=") + term.arg(QString());
+    for (int k = 2; k <= last; ++k) {
+        const QString next = QStringLiteral("+") + term.arg(k);
+        if (text.size() + next.size() >= 3000)
+            break;
+        text += next;
+    }
+    return text;
+}
+
+// Views dense with poles, stepped as the keys step the window: arg 0 picks
+// the line (the sum of 1/sin(kx) up to k = 50 on +-100000 degrees, the sum
+// of tan(kx) up to k = 30 on +-100000 radians, a 3000-character sum of
+// 1/sin(kx) on +-10 and on +-100000 radians), arg 1 the step (0: PageDown
+// and PageUp, the view halved and doubled in turn; 1: an arrow key's pan
+// by a tenth of the view, to and fro). Goal: each step well within a second.
+void DensePolesViewChange(benchmark::State &state)
+{
+    struct Line
+    {
+        QString text;
+        int angles;
+        double half;
+    };
+    static const Line lines[] = {
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 50), 0, 100000},
+        {sumOfTerms(QStringLiteral("tan(%1x)"), 30), 1, 100000},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 10},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 100000},
+    };
+    const Line &line = lines[state.range(0)];
+    Page p({line.text});
+    UvoOptionPlane5 &o = p.page.options.planeOptions;
+    o.AngleSystem = line.angles;
+    o.ScaleRestriction = 0;
+    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
+    o.x.Min = QString::number(-line.half);
+    o.x.Max = QString::number(line.half);
+    p.page.setOptions(&p.page.options);
+    p.draw();
+    bool stepped = false;
+    for (auto _ : state) {
+        stepped = !stepped;
+        const double shift = state.range(1) == 1 && stepped ? line.half / 5.0 : 0.0;
+        const double half = state.range(1) == 0 && stepped ? line.half / 2.0 : line.half;
+        o.x.Min = QString::number(shift - half);
+        o.x.Max = QString::number(shift + half);
+        p.page.SetAllChange(true);
+        p.draw();
+    }
+}
+BENCHMARK(DensePolesViewChange)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
 // Prints the usual console output and keeps each benchmark's wall time per
 // iteration in milliseconds for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter

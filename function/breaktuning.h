@@ -122,6 +122,14 @@ inline constexpr double jumpWrittenLooks = 256.0;
 // that halving takes for a jump.
 inline constexpr double jumpWrittenZeroSpread = 200.0;
 inline constexpr double jumpWrittenZeroStays = 0.5;
+// A view is dense with poles once this many pairs hold two poles within a
+// crowded column, more than half of those holding one: sums of many
+// tangents in a wide view.
+inline constexpr int jumpDensePairs = 32;
+// A pole's column is crowded where the signs at this many places across it
+// change jumpCrowdedChanges times or more: a few poles a column, not one.
+inline constexpr int jumpColumnLooks = 16;
+inline constexpr int jumpCrowdedChanges = 6;
 
 // (end of the jumps section)
 

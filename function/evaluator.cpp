@@ -1,3 +1,6 @@
+// The stack evaluator: runs a compiled instruction array at one value of
+// the variable. Not a stage of the break search but what every stage asks
+// its values of (UvoFunction5::evaluate is defined here).
 #include "function/evaluator.h"
 
 #include "foundation/constantvalues.h"

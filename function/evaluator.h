@@ -1,4 +1,6 @@
 #pragma once
+// The stack evaluator's interface: the values every stage of sampling and
+// of the break search asks for, and the marks of a value that is undefined.
 #include "foundation/undefinedvalues.h"
 
 class UvoExecArray;

@@ -1,3 +1,5 @@
+// The evaluator's expression text of a typed function, written by the
+// equation engine. Compiling, before any sampling.
 #include "function/evaluatorexpression.h"
 
 #include "equation/options/uvoeoptions.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The typed text turned into the evaluator's expression text. Compiling,
+// before any sampling.
 #include <QString>
 
 // The evaluator expression text of a text typed in the keystroke syntax:

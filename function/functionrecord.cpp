@@ -1,3 +1,5 @@
+// How a document stores and reads a function: its options record alone.
+// Not part of sampling or drawing.
 #include "function/functionrecord.h"
 
 #include "foundation/documentreading.h"

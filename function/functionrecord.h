@@ -1,4 +1,5 @@
 #pragma once
+// A function in a document's stream. Not part of sampling or drawing.
 
 class QDataStream;
 class UvoFunction5;

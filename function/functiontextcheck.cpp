@@ -1,3 +1,5 @@
+// Whether a typed function text can be read, and the message when not.
+// Compiling, before any sampling.
 #include "function/functiontextcheck.h"
 
 #include "equation/expressiontext.h"

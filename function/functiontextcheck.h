@@ -1,4 +1,6 @@
 #pragma once
+// The reading check of a typed function text. Compiling, before any
+// sampling.
 // Whether a typed function text can be read, and if not why: the one place
 // that decides it. A text whose brackets do not pair up, or whose compiled
 // code holds an operator without its operands, or a word or a minus that

@@ -7,7 +7,9 @@
 // finds them, take the pair's places (or go in among the samples), the
 // one after marked as the jump (UvoCurveSample::jump, broken). A pole is
 // handed on, as the index of the sample after it and a stretch around
-// it, to closeInOnPoles, which samples each side toward it. A pair
+// it, to closeInOnPoles, which samples each side toward it; in a view
+// dense with poles (denseView) each pair holds one at most, and the poles
+// placed go to the point search too (UvoFunction5::placedPoles). A pair
 // searched for a pole in vain is marked noPoleBefore for the point search.
 //
 // The pass, in the order a pair meets its stages:
@@ -60,6 +62,9 @@ using breaktuning::jumpWrittenStretch;
 using breaktuning::jumpWrittenLooks;
 using breaktuning::jumpWrittenZeroSpread;
 using breaktuning::jumpWrittenZeroStays;
+using breaktuning::jumpDensePairs;
+using breaktuning::jumpColumnLooks;
+using breaktuning::jumpCrowdedChanges;
 using jumpsearch::Probe;
 
 // The pass over the pairs: the samples in place (nothing is added to them
@@ -74,6 +79,15 @@ struct Scan
     // The function's range.
     double rangeStart, rangeEnd;
     Probe &probe;
+    UvoFunction5 &function;
+    bool alongX;
+    // Pixel columns of the view.
+    double columns;
+    // Whether the view is dense with poles (denseView), the places where
+    // the code can break read for it, and the pairs holding a pole and
+    // those holding a second within a crowded column.
+    bool dense = false, placesRead = false;
+    int pairsWithPole = 0, pairsWithTwo = 0;
     // Whether the sample keptAt stands out (standsOut): the next pair asks
     // again about the same sample, unless a jump has moved one since.
     int keptAt = -1;
@@ -164,6 +178,74 @@ bool standsOut(Scan &s, int j)
     const double y = s.at[j].point.y, l = s.at[j - 1].point.y, r = s.at[j + 1].point.y;
     return s.kept =
                (away(s, j) > away(s, j - 1) && away(s, j) > away(s, j + 1)) || (y > l && y > r) || (y < l && y < r);
+}
+
+// A view dense with poles: the places where the code can break
+// outnumber the pixel columns a few times over (the sum of 1/sin(kx) up
+// to k = 50 has 9 in each column of a view 20 wide), or most pairs that
+// hold a pole hold a second beside it and change sign often within the
+// pole's own column, as a few poles a column make it (tan(x)+tan(2x)+...
+// +tan(30x) on +-100000, whose poles no divisor names; not a pole a
+// column). There a pair's first pole breaks the curve, its arms drawn to
+// the edges, and the others in the pair, within a column or two of it,
+// are not looked for: a column shows no more of them. Each pole placed is
+// handed to the point search (handOn), which need not place it again.
+// The places are read at the first pole met: a curve without poles (a
+// long sum of sines) does not pay for them.
+bool denseView(Scan &s)
+{
+    if (!s.placesRead) {
+        s.placesRead = true;
+        const UvoFunction5 &f = s.function;
+        if (s.alongX && f.currentCode && s.columns > 0.0)
+            s.dense = s.dense
+                      || double(breakplaces::placesIn(*f.currentCode, std::max(s.at[0].point.x, s.along.minimum),
+                                                      std::min(s.at[s.n - 1].point.x, s.along.maximum), 0, false,
+                                                      f.options.constants, f.angleUnitsPerRadian(), s.n)
+                                    .size())
+                             > breakplaces::densePerColumn * s.columns;
+    }
+    return s.dense;
+}
+
+// Whether the column of the place is crowded with poles: the signs at
+// jumpColumnLooks places across it change jumpCrowdedChanges times or
+// more.
+bool crowdedColumn(Scan &s, double place)
+{
+    const double width = (s.along.maximum - s.along.minimum) / s.columns;
+    int changes = 0;
+    double before = s.probe(place - width / 2.0);
+    for (int k = 1; k < jumpColumnLooks; ++k) {
+        const double v = s.probe(place - width / 2.0 + k * width / (jumpColumnLooks - 1));
+        changes += hasValue(v) && hasValue(before) && (v < 0.0) != (before < 0.0);
+        before = v;
+    }
+    return changes >= jumpCrowdedChanges;
+}
+
+// The second pole beside one a pair holds, looked for where the view is
+// not dense with poles. Past jumpDensePairs pairs holding two in a
+// crowded column, more than half of those holding a pole, it is.
+bool secondPole(Scan &s, double x0, double x1, double place, double *other)
+{
+    if (denseView(s))
+        return false;
+    ++s.pairsWithPole;
+    const bool two = curvebreaks::otherPoleBeside(x0, x1, place, s.probe.value(), other);
+    s.pairsWithTwo += two && crowdedColumn(s, place);
+    s.dense = s.pairsWithTwo >= jumpDensePairs && 2 * s.pairsWithTwo > s.pairsWithPole;
+    return two;
+}
+
+// A pole placed in a view dense with poles, handed to the point search.
+void handOn(Scan &s, double low, double high)
+{
+    if (!denseView(s))
+        return;
+    s.function.placedPoles.append(low);
+    if (high != low)
+        s.function.placedPoles.append(high);
 }
 
 // A jump between the samples at i - 1 and i on a bent curve whose steps
@@ -651,14 +733,16 @@ void polesBeyondView(Scan &s, int i)
     const double near = jumpPlacedPoleLooks * curvebreaks::closestLook(s.placed.place);
     if (s.placed.a == x0 && s.placed.c == x1 && !std::isnan(s.placed.place)
         && hasValue(probe(s.placed.place - near)) && hasValue(probe(s.placed.place + near))
-        && !curvebreaks::otherPoleBeside(x0, x1, s.placed.place, probe.value(), &other)) {
+        && !secondPole(s, x0, x1, s.placed.place, &other)) {
         s.poles.append({i, s.placed.place, s.placed.place});
+        handOn(s, s.placed.place, s.placed.place);
         return;
     }
     if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, at[i].point.y, probe.value(), &place)) {
-        if (!curvebreaks::otherPoleBeside(x0, x1, place, probe.value(), &other))
+        if (!secondPole(s, x0, x1, place, &other))
             other = place;
         s.poles.append({i, std::min(place, other), std::max(place, other)});
+        handOn(s, std::min(place, other), std::max(place, other));
         return;
     }
     if (jumpIntoViewBetween(s, i, turns))
@@ -759,6 +843,8 @@ struct Pair
     // Taken up for one side's trend alone, or for the lines beside it:
     // searched for a jump only.
     bool oneSidedTrend = false, linesOnly = false;
+    // The pole search of the pair placed the pole found.
+    bool poleJudged = false;
     FoundBreak found{};
 };
 
@@ -921,11 +1007,12 @@ void poleInPair(Scan &s, Pair &p)
     } else if ((found.kind == BreakKind::None && (p.signChange || p.spike)) || walkedOntoPole) {
         double place = 0.0, other = 0.0;
         if (curvebreaks::poleBetween(p.x0, p.x1, p.prev.point.y, p.cur.point.y, s.probe.value(), &place)) {
+            p.poleJudged = true;
             found.kind = BreakKind::Pole;
             found.a = found.c = place;
             // Two poles within one step: the curve is drawn up to
             // the first and on from the second, spikes on both.
-            if (curvebreaks::otherPoleBeside(p.x0, p.x1, place, s.probe.value(), &other)) {
+            if (secondPole(s, p.x0, p.x1, place, &other)) {
                 found.a = std::min(place, other);
                 found.c = std::max(place, other);
             }
@@ -977,8 +1064,9 @@ bool climbsOnly(double x0, double m, double x1, double ys[5], Look look, bool *o
 // ((abs(x-2.5))/(x-2.5)*e^x), which the walk finds. A wave faster
 // than the samples seldom climbs so, and the budget bounds it. The
 // pair may start on the end of a jump just found.
-bool jumpAcrossZero(Scan &s, Pair &p, const UvoFunction5 &function)
+bool jumpAcrossZero(Scan &s, Pair &p)
 {
+    const UvoFunction5 &function = s.function;
     if (!(p.found.kind == BreakKind::None && !p.jumpLike && s.probe.withinBudget()
           && (p.prev.point.y < 0.0) != (p.cur.point.y < 0.0) && (p.both || (p.prev.jump && p.prev.visible))))
         return false;
@@ -1075,6 +1163,8 @@ void keepPairBreak(Scan &s, Pair &p, bool acrossZero)
         }
     } else if (found.kind == BreakKind::Pole && p.both) {
         s.poles.append({i, found.a, found.c});
+        if (p.poleJudged)
+            handOn(s, found.a, found.c);
     }
 }
 
@@ -1082,7 +1172,7 @@ void keepPairBreak(Scan &s, Pair &p, bool acrossZero)
 // for a pole, for a jump across 0 and for a step beside the view's edge,
 // and what was found kept. What its searches spend in vain counts against
 // the budget.
-void closeInOnPair(Scan &s, int i, const UvoFunction5 &function)
+void closeInOnPair(Scan &s, int i)
 {
     UvoCurveSample &prev = s.at[i - 1];
     UvoCurveSample &cur = s.at[i];
@@ -1097,7 +1187,7 @@ void closeInOnPair(Scan &s, int i, const UvoFunction5 &function)
     if (p.jumpLike)
         walkPair(s, p);
     poleInPair(s, p);
-    const bool acrossZero = jumpAcrossZero(s, p, function);
+    const bool acrossZero = jumpAcrossZero(s, p);
     if (p.found.kind == BreakKind::None && p.both && !p.jumpLike && !acrossZero && s.probe.withinBudget())
         stepBesideEdge(s, p);
     if (p.found.kind == BreakKind::None)
@@ -1107,7 +1197,7 @@ void closeInOnPair(Scan &s, int i, const UvoFunction5 &function)
 
 // One pair of samples, from i - 1 to i: a pair with a side beyond the view
 // or without value, two samples beyond the view, or a pair inside it.
-void searchPair(Scan &s, int i, const UvoFunction5 &function)
+void searchPair(Scan &s, int i)
 {
     if ((!defined(s, i) || !shown(s, i) || !shown(s, i - 1)) && jumpAcrossView(s, i))
         return;
@@ -1121,15 +1211,16 @@ void searchPair(Scan &s, int i, const UvoFunction5 &function)
         return;
     if (!defined(s, i - 1))
         return;
-    closeInOnPair(s, i, function);
+    closeInOnPair(s, i);
 }
 
 // The places where the code itself can break that the searches over the
 // pairs left joined: a step small beside the change of a steep curve over
 // a sample's step, or among the swings of a wave. Poles are the pole
 // search's (the asymptotes listed there break the curve).
-void stepsAtPlacesInView(Scan &s, const UvoFunction5 &function)
+void stepsAtPlacesInView(Scan &s)
 {
+    const UvoFunction5 &function = s.function;
     // Inside the view: of a step on its edge one side at most is seen.
     const UvoCurveSample *const at = s.at;
     const UvoAxisView &along = s.along;
@@ -1168,11 +1259,16 @@ void UvoFunction5::refineJumps()
            .halfView = 0.5 * (values.maximum - values.minimum),
            .rangeStart = rangeStart(),
            .rangeEnd = rangeEnd(),
-           .probe = probe};
+           .probe = probe,
+           .function = *this,
+           .alongX = alongX,
+           .columns = 0.0};
+    s.columns = std::fabs(plane->worldToScreen(UvoPoint(s.along.maximum, 0.0)).x
+                          - plane->worldToScreen(UvoPoint(s.along.minimum, 0.0)).x);
     for (int i = 1; i <= n - 2; ++i)
-        searchPair(s, i, *this);
+        searchPair(s, i);
     if (alongX && currentCode)
-        stepsAtPlacesInView(s, *this);
+        stepsAtPlacesInView(s);
     // The view's last pair, which the loop leaves (it reads the sample
     // after each pair).
     // A step the places above added there already is not looked for again.

@@ -1,4 +1,6 @@
 #pragma once
+// The plane's mapping between world and screen, and its angle units: what
+// the sampling asks for the view, its pixel size and the angle unit.
 #include <QRect>
 #include <QString>
 

@@ -703,7 +703,37 @@ void UvoFunction5::findPointsOfInterest()
     default:
         break;
     }
+    // In a view dense with poles (the sampling placed them, one a pair of
+    // samples), a root, a turning point or an inflection within two pixel
+    // columns of a pole is none a page can show apart from the poles
+    // around it: its candidate is not refined (the sum of 1/sin(kx) up to
+    // k = 50 on +-10 has 9 poles in each column and hundreds of such
+    // candidates).
+    double columnWidth = 0.0;
+    if (!placedPoles.isEmpty() && plane && kind() == UvoFunctionKind::Explicit) {
+        const UvoAxisView across = plane->xAxisView();
+        const double columns = std::fabs(plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                                         - plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
+        if (columns > 0.0)
+            columnWidth = (across.maximum - across.minimum) / columns;
+        if (!std::is_sorted(placedPoles.cbegin(), placedPoles.cend()))
+            std::sort(placedPoles.begin(), placedPoles.end());
+    }
+    auto amongPoles = [&](const UvoPointOfInterest &p) {
+        if (!(columnWidth > 0.0))
+            return false;
+        const double lo = std::min(p.aux1.x, p.aux2.x) - 2.0 * columnWidth;
+        const double hi = std::max(p.aux1.x, p.aux2.x) + 2.0 * columnWidth;
+        const auto at = std::lower_bound(placedPoles.cbegin(), placedPoles.cend(), lo);
+        return at != placedPoles.cend() && *at <= hi;
+    };
     for (int i = first; i < int(pointsOfInterest.size()); ++i) {
+        if ((pointsOfInterest[i].type == UvoPoiType::HorizontalPoint || pointsOfInterest[i].type == UvoPoiType::Inflection
+             || pointsOfInterest[i].type == UvoPoiType::XIntercept)
+            && amongPoles(pointsOfInterest[i])) {
+            pointsOfInterest[i].type = UvoPoiType::NoneFound;
+            continue;
+        }
         switch (pointsOfInterest[i].type) {
         case UvoPoiType::XIntercept: refineIntercept(i, 0.0); break;
         case UvoPoiType::HorizontalPoint: refineTurningPoint(i, 0.0); break;
@@ -1411,6 +1441,9 @@ void UvoFunction5::findCurvePointsOfInterest()
             writtenPlaces = breakplaces::placesIn(*currentCode, read[0].point.x, read[count - 1].point.x, 0, false,
                                                   options.constants, angleUnitsPerRadian(), count);
         bool dense = columns > 0.0 && double(writtenPlaces.size()) > breakplaces::densePerColumn * columns;
+        // So is one where the sampling found it so: it placed poles to hand on.
+        dense = dense || !placedPoles.isEmpty();
+        std::sort(placedPoles.begin(), placedPoles.end());
         // So is one where the poles the pairs show outnumber the columns
         // passed a few times over (tan(x)+tan(2x)+...+tan(30x), whose poles
         // no divisor names).
@@ -1499,6 +1532,15 @@ void UvoFunction5::findCurvePointsOfInterest()
             // beside it (ln(abs(x-1)) sampled at 1): the search between the
             // samples beside it can miss a weak pole under a fast wave.
             bool onSample = false;
+            // In a view dense with poles, one the sampling placed within the
+            // pair is taken as the pair's pole.
+            if (dense && !placedPoles.isEmpty()) {
+                const auto at = std::lower_bound(placedPoles.cbegin(), placedPoles.cend(), a);
+                if (at != placedPoles.cend() && *at <= c) {
+                    places[0] = *at;
+                    onSample = true;
+                }
+            }
             for (int k = i + 1; k < j && !onSample; ++k) {
                 const double x = read[k].point.x, near = 4.0 * curvebreaks::closestLook(x);
                 onSample = defined(g(x - near)) && defined(g(x + near)) && curvebreaks::isPole(g, x, 4.0 * (c - a));
@@ -1510,10 +1552,13 @@ void UvoFunction5::findCurvePointsOfInterest()
             }
             // Two poles closer than the samples both count. Where the list
             // is full and the pair lies within a pixel column, the one found
-            // breaks the curve there, and more are not looked for; in a view
-            // dense with poles a pair is looked at for a second alone.
+            // breaks the curve there, and more are not looked for; nor in a
+            // view dense with poles where the pair spans a few columns at
+            // most (the samples of such a view lie two columns apart): every
+            // column there holds poles, and the sampling broke the curve at
+            // one a pair.
             const bool withinColumn = full() && c - a <= columnWidth;
-            int found = !withinColumn && !(dense && c - a <= columnWidth)
+            int found = !withinColumn && !(dense && c - a <= 4.0 * columnWidth)
                                 && curvebreaks::otherPoleBeside(a, c, places[0], f, &places[1])
                             ? 2
                             : 1;
@@ -1601,6 +1646,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         std::vector<double> foundPoles;
         if ((full() || dense) && writtenPlaces.size() > size_t(breakplaces::densePerColumn)) {
             foundPoles.assign(unlistedPoles.cbegin(), unlistedPoles.cend());
+            // So does a pole the sampling placed, the curve broken there.
+            foundPoles.insert(foundPoles.end(), placedPoles.cbegin(), placedPoles.cend());
             for (const UvoPointOfInterest &p : std::as_const(pointsOfInterest))
                 if (p.type == UvoPoiType::VerticalAsymptote)
                     foundPoles.push_back(p.px);
@@ -1614,7 +1661,8 @@ void UvoFunction5::findCurvePointsOfInterest()
         for (const breakplaces::Place &written : writtenPlaces) {
             const double writtenColumn = columnOf(written.x);
             if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
-                && foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2)
+                && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
+                    || (!placedPoles.isEmpty() && full() && foundInColumn(writtenColumn) >= 1)))
                 continue;
             double place = written.x;
             const double near = 4.0 * curvebreaks::closestLook(place);

@@ -1,3 +1,5 @@
+// Fewer vertices for a drawn polyline, within a fraction of a pixel. The
+// finish: drawing the sampled curve.
 #include "function/polylinesimplify.h"
 
 #include <cmath>

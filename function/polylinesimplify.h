@@ -1,4 +1,6 @@
 #pragma once
+// Fewer vertices for a drawn polyline. The finish: drawing the sampled
+// curve.
 // Fewer points for a drawn polyline: a stroke costs per vertex (every join
 // is worked out), while a dense run of samples along a gently turning curve
 // adds nothing that a pixel can show.

@@ -1,3 +1,5 @@
+// The postfix compiler: infix token arrays into the order the stack
+// evaluator runs. Compiling, before any sampling.
 #include "function/postfixcompiler.h"
 
 #include "function/evaluator.h"

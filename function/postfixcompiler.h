@@ -1,4 +1,5 @@
 #pragma once
+// The postfix compiler's interface. Compiling, before any sampling.
 #include <QString>
 
 class UvoExecArray;

@@ -102,6 +102,7 @@ void UvoFunction5::resample()
     clearUpperVectorState();
     pointsOfInterest.clear();
     unlistedPoles.clear();
+    placedPoles.clear();
     sampledSections.clear();
     currentSamples = nullptr;
     // Buffer indexes of the previous pass would name the new buffers.
@@ -1273,7 +1274,22 @@ void UvoFunction5::breakAtListedPoles()
         breakplaces::thinPerColumn(&listed, along.minimum, (along.maximum - along.minimum) / columns,
                                    breakplaces::densePerColumn,
                                    [](double x) { return x; });
+    // In a view dense with poles the sampling broke the curve at one pole
+    // a pair, its arms drawn to the edges: a column that holds one of
+    // those is broken, and the listed poles in it are not looked at.
+    std::vector<double> placed(placedPoles.cbegin(), placedPoles.cend());
+    std::sort(placed.begin(), placed.end());
+    const double columnWidth = columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0;
+    auto columnBroken = [&](double x) {
+        if (placed.empty() || !(columnWidth > 0.0))
+            return false;
+        const double start = along.minimum + std::floor((x - along.minimum) / columnWidth) * columnWidth;
+        const auto at = std::lower_bound(placed.cbegin(), placed.cend(), start);
+        return at != placed.cend() && *at < start + columnWidth;
+    };
     for (const double place : std::as_const(listed)) {
+        if (columnBroken(place))
+            continue;
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), place,
                                             [](double x, const UvoCurveSample &s) { return x < s.point.x; });
         const int i = int(after - samples.cbegin());

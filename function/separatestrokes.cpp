@@ -1,3 +1,5 @@
+// Many short strokes drawn with one translucent pen without darkening
+// where they overlap. The finish: drawing.
 #include "function/separatestrokes.h"
 
 #include <QImage>

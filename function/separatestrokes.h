@@ -1,4 +1,5 @@
 #pragma once
+// Short strokes drawn apart. The finish: drawing.
 // Short straight strokes that never cross one another (the marks of a slope
 // field), drawn with the painter's pen.
 #include <QLineF>

@@ -1,3 +1,5 @@
+// The tokenizer: the evaluator's expression text into an infix instruction
+// array. Compiling, before any sampling.
 #include "function/tokenizer.h"
 
 #include "function/uvoexec.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The tokenizer and its table of function names. Compiling, before any
+// sampling.
 #include <QString>
 
 class UvoExecArray;

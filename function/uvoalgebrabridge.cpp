@@ -1,3 +1,5 @@
+// The algebra bridge to Mathomatic, run as a child process. Compiling:
+// solving a relation before any sampling.
 #include "function/uvoalgebrabridge.h"
 
 #include <QDeadlineTimer>

@@ -1,4 +1,5 @@
 #pragma once
+// The algebra bridge's interface. Compiling, before any sampling.
 #include <QByteArray>
 #include <QHash>
 #include <QString>

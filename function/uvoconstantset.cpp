@@ -1,3 +1,5 @@
+// The slider constants a, b, c, d and m, their stored form and their
+// animation. Their values are read by every evaluation.
 #include "function/uvoconstantset.h"
 
 #include "foundation/numbertext.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The slider constants and the set of them a page holds.
 #include "foundation/constantvalues.h"
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// Drawing the circles and connectors a curve leaves for the page. The
+// finish: the marks at jumps, holes and range ends.
 #include "function/uvocurvemark.h"
 
 #include "foundation/arrowmark.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The circles and connectors a curve leaves for the page to draw last.
+// The finish of the outline (function/README.md).
 #include "foundation/uvopen.h"
 #include "foundation/uvopoint.h"
 

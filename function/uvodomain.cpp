@@ -1,3 +1,5 @@
+// Ranges and domain restrictions of a function's text: what the sampling
+// takes as the interval to sample and which ends get marks.
 #include "function/uvodomain.h"
 
 #include "foundation/numbertext.h"

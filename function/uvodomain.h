@@ -1,4 +1,6 @@
 #pragma once
+// Range and domain restrictions of a function's text, read before
+// sampling.
 #include <QString>
 
 class UvoExecArray;

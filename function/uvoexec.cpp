@@ -1,3 +1,4 @@
+// The texts of instructions (for messages and tests).
 #include "function/uvoexec.h"
 
 #include "foundation/numbertext.h"

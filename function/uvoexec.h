@@ -1,4 +1,6 @@
 #pragma once
+// The instructions the tokenizer, the postfix compiler and the evaluator
+// share.
 #include <QString>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// The function record: construction, options and its compiled sections.
+// The stages it runs on each replot are outlined in function/README.md.
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"
@@ -23,6 +25,7 @@ void UvoFunction5::initialise(UvoPlaneMapping *p)
     plane = p;
     pointsOfInterest.clear();
     unlistedPoles.clear();
+    placedPoles.clear();
     sections.clear();
     sampleStep = 0.0001;
     currentSection = -1;
@@ -58,6 +61,7 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     markedPoints = other.markedPoints;
     pointsOfInterest = other.pointsOfInterest;
     unlistedPoles = other.unlistedPoles;
+    placedPoles = other.placedPoles;
     polyline = other.polyline;
     sampleStep = other.sampleStep;
     // Arrays are copied whole: instructions, sample buffer index and

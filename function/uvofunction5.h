@@ -1,4 +1,8 @@
 #pragma once
+// A graphed function: its text, compiled sections, samples, points of
+// interest and drawing. The replot runs the stages outlined in
+// function/README.md: sample; close in on breaks; list the points; break the
+// curve at listed poles; finish.
 #include "foundation/uvopoint.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
@@ -137,6 +141,10 @@ public:
     // Poles the point search placed where the list was full already: the
     // curve is broken there all the same.
     QVector<double> unlistedPoles;
+    // Poles the sampling placed between samples in a view dense with
+    // poles, in order: the point search takes them where its pairs hold
+    // one, rather than placing the same pole again.
+    QVector<double> placedPoles;
     QVector<UvoPointOfInterest> markedPoints;
     bool signBranches = false;
     bool hitFirstDerivative = false;

@@ -1,3 +1,5 @@
+// The components a function's text splits into (parts, operators,
+// restrictions). Compiling, before any sampling.
 #include "function/uvofunctioncomponents.h"
 
 #include <QLocale>

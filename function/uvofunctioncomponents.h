@@ -1,4 +1,5 @@
 #pragma once
+// The components of a function's text. Compiling, before any sampling.
 #include <QChar>
 #include <QString>
 #include <QVector>

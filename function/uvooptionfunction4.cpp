@@ -1,3 +1,5 @@
+// The options record of a function: what the user types or chooses, and
+// its stored form in documents and settings. Not part of sampling.
 #include "function/uvooptionfunction4.h"
 
 #include "foundation/documentreading.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The options record of a function. Not part of sampling.
 #include "foundation/uvopen.h"
 
 #include <QBrush>

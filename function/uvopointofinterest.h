@@ -1,4 +1,6 @@
 #pragma once
+// A point of interest as the listing stage states it (function/README.md):
+// its kind, place and the stretch it was found in.
 #include "foundation/uvopoint.h"
 
 #include <QtGlobal>

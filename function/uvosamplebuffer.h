@@ -1,4 +1,6 @@
 #pragma once
+// The samples of a curve, made by the sampling stage and edited in place
+// by the stages that close in on breaks (function/README.md).
 #include "foundation/uvopoint.h"
 
 #include <QVector>
