@@ -613,24 +613,6 @@ inline constexpr int sidesMeetLooks = 3;
 // (x-gint(x/2), held by named case 148).
 inline constexpr double trendBreak = 3.0;
 inline constexpr double trendsAlike = 2.0;
-// A jump told from the lines or trends beside a pair is this many times
-// what is left off them (gint(x)+x^2, held by named case 49).
-inline constexpr double stepFitShare = 4.0;
-// A value beside a corner more than this share of a pixel off the outer
-// trend is a step hidden by the corner.
-inline constexpr double cornerOff = 0.5;
-// The stretch around a place where the code can break, as a part of the
-// pair's (and at least so many nearest looks): the curve's own change is
-// small there beside a step ((abs(x+1))/(x+1)+x^2, held by named case 86).
-inline constexpr double writtenStretch = 0x1p-16;
-inline constexpr double writtenStretchLooks = 256.0;
-// At a divisor's zero the sides must lie this share of the step apart
-// where the curve's own change over the pair is one over writtenSlopeShare
-// of the step ((x^2-53.29)/(abs(x-7.3)), held by named case 147).
-inline constexpr double writtenSlopeShare = 200.0;
-inline constexpr double writtenStepKept = 0.5;
-// The last pair's change stands out by this many times the change before.
-inline constexpr double lastPairStandsOut = 3.0;
 // The least jump on a logarithmic axis, or where the view has no pixel
 // size: a hundredth.
 inline constexpr double logAxisLeastJump = 0.01;
@@ -904,6 +886,85 @@ inline constexpr int crossingFartherOut = 4;
 
 // ---------------------------------------------------------------------------
 // Closing in on jumps between samples (refineJumps)
+
+// Slots of the values the jump search reads back, as bits of their count
+// (2^8 = 256): a pair's halvings toward a pole and the searches beside it
+// read each other's looks. Bounds what is evaluated, never a value.
+inline constexpr int jumpLookSlotBits = 8;
+// Steps of the walk over a pair of samples that looks for a jump in it,
+// each step whose change stands out halved: steps of gint beside a pole
+// in a wide view (held by named cases 170 and 174).
+inline constexpr int jumpWalkSteps = 100;
+// A walk's step is halved again once it changes by more than this many
+// times the steps of a steep side before it: a step on a steep side.
+inline constexpr double jumpWalkSteadyFactor = 2.0;
+// A jump just past a walk's step's end, the step changing by less than
+// this part of it, is the next step's: the rounding of a zero over zero
+// short of a jump (held by named case 147).
+inline constexpr double jumpPastStepPart = 0.5;
+// A shown sample within this part of the view's height of an edge stands
+// on it; farther off, the curve leaves the view by a step: a step taller
+// than the view.
+inline constexpr double jumpOnEdge = 1e-3;
+// The samples beside a pair lie on their own trends to 1/this of the
+// pair's offset from them where both sides hold (held by named case 174).
+inline constexpr double jumpTrendHolds = 4.0;
+// A side runs away, each growth this many times the one before at least:
+// a step beside a pole, where no trend holds on the pole's side.
+inline constexpr double jumpRunAwayGrowth = 1.5;
+// The steps the differences beside a pair tell from either side agree
+// within this factor: a step on a cubic or an exponential in a wide view.
+inline constexpr double jumpStepsAgree = 2.0;
+// Sides that keep their trends to 1/this of a step smaller than a pixel
+// hold no pole: steps of a quotient of gint far from its pole (held by
+// named case 175).
+inline constexpr double jumpStepOnTrends = 256.0;
+// Slopes beside a pair agree to 1/this of the pair's slope: a jump between
+// sides of one slope.
+inline constexpr double jumpSlopesAgree = 100.0;
+// A pair's slopes break, or the lines beside it may disagree, by this
+// part of a pixel over the pair: smaller steps are no jump the walk finds.
+inline constexpr double jumpLeastSlopeChange = 0.5;
+// A steep pair changes by more than this many times the pairs beside it:
+// a jump between sides of different slopes, or in the view's last pair.
+inline constexpr double jumpSteepPair = 3.0;
+// The values beside a pole the jump search placed are read this many
+// closest looks off it: a pole beside a stretch without value.
+inline constexpr double jumpPlacedPoleLooks = 4.0;
+// Beside a corner the curve lies off the outer trend by this part of a
+// pixel where a step hides in it: a step between a falling and a rising
+// side.
+inline constexpr double jumpCornerOff = 0.5;
+// The differences after a step fit its pattern to 1/this of the step: a
+// step on a cubic or an exponential in a wide view.
+inline constexpr double jumpThirdDifferencesFit = 4.0;
+// The values half way between the lines beside a pair lie on a side to
+// 1/this of the jump: steps two samples apart on a bent curve (held by
+// named case 174).
+inline constexpr double jumpLinesFit = 4.0;
+// The middle of a pair within this part of the spread of its values off
+// the parabola through them holds no step: a step beside where the curve
+// leaves the view.
+inline constexpr double jumpPairParabolaFit = 0.05;
+// The stretch halved around a place where the code can break: this part
+// of the pair's, and at least jumpWrittenLooks closest looks (held by
+// named case 143).
+inline constexpr double jumpWrittenStretch = 0x1p-16;
+inline constexpr double jumpWrittenLooks = 256.0;
+// A step at a divisor's zero is looked at where the curve's own change
+// is 2/jumpWrittenZeroSpread of the step, and stays a step where its sides
+// lie jumpWrittenZeroStays of it apart there: a hole of a zero over zero
+// that halving takes for a jump.
+inline constexpr double jumpWrittenZeroSpread = 200.0;
+inline constexpr double jumpWrittenZeroStays = 0.5;
+// A view is dense with poles once this many pairs hold two poles within a
+// crowded column, more than half of those holding one: sums of many
+// tangents in a wide view.
+inline constexpr int jumpDensePairs = 32;
+// A pole's column is crowded where the signs at this many places across it
+// change jumpCrowdedChanges times or more: a few poles a column, not one.
+inline constexpr int jumpColumnLooks = 16;
+inline constexpr int jumpCrowdedChanges = 6;
 
 // (end of the jumps section)
 

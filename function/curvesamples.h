@@ -2,9 +2,12 @@
 // The small pieces the passes over an explicit curve's samples share
 // (sample; close in on breaks; break the curve at listed poles): whether a
 // value lies within the view's limits, halving a step to the view's edge,
-// and a sample at a place.
+// a sample at a place, and putting samples in.
 #include "foundation/undefinedvalues.h"
 #include "function/uvosamplebuffer.h"
+
+#include <QPair>
+#include <QVector>
 
 namespace curvesamples {
 
@@ -55,6 +58,21 @@ inline UvoCurveSample curveSampleAt(double p, double v, bool shown)
     s.visible = shown;
     s.broken = !shown;
     return s;
+}
+
+// Puts samples in, each before the sample at its index (the indices in
+// order), in place: the samples after the first one added move up once.
+inline void putIn(QVector<UvoCurveSample> *samples, const QVector<QPair<int, UvoCurveSample>> &added)
+{
+    int from = int(samples->size()) - 1;
+    samples->resize(samples->size() + added.size());
+    UvoCurveSample *const s = samples->data();
+    int to = int(samples->size()) - 1;
+    for (int e = int(added.size()) - 1; e >= 0; --e) {
+        for (const int before = added[e].first; from >= before; --from, --to)
+            s[to] = s[from];
+        s[to--] = added[e].second;
+    }
 }
 
 } // namespace curvesamples
