@@ -4,9 +4,8 @@
 // sample helpers the stages share. Used by the clean-ups after sampling
 // (viewedges.cpp, steepcrossings.cpp), by closing in on poles
 // (poleapproach.cpp) and by breaking the curve at listed poles
-// (polebreaking.cpp, edgereach.cpp). The pair and jump searches of
-// sampling.cpp keep copies of their own of the halving onto the edge, the
-// sample at a place and putting samples in, until one header serves all.
+// (polebreaking.cpp, edgereach.cpp), and by the pair and jump searches
+// (pairbreaks.h, jumpsearch.cpp).
 #include "foundation/undefinedvalues.h"
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"

@@ -31,7 +31,7 @@
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 #include "function/planemapping.h"
-#include "function/curvesamples.h"
+#include "function/edgehalving.h"
 #include "function/pairbreaks.h"
 #include "function/uvoconstantset.h"
 
@@ -42,10 +42,10 @@
 namespace {
 
 using curvebreaks::hasValue;
-using curvesamples::curveSampleAt;
-using curvesamples::halveToEdge;
-using curvesamples::insideRange;
-using curvesamples::putIn;
+using edgehalving::curveSampleAt;
+using edgehalving::halveToEdge;
+using edgehalving::insideRange;
+using edgehalving::putIn;
 using pairbreaks::BreakKind;
 using pairbreaks::findBreak;
 using pairbreaks::FoundBreak;
@@ -389,7 +389,7 @@ bool cornerHidesStep(Scan &s, int i, double fromLeft, double fromRight)
 
 // A step between two samples (p0, p1) whose five values on the pair lie
 // on no parabola and do not steepen into an end, as toward a pole:
-// walked in edgeWalkSteps steps, of which one whose change leaves the change
+// walked in viewEdgeWalkSteps steps, of which one whose change leaves the change
 // of the step before by a pixel (least) is halved for it (the fall of a
 // steep side and the step across it can cancel within one). The step's
 // ends are added before the sample at i, on the search's own places a

@@ -10,7 +10,7 @@
 #include "function/breakplaces.h"
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
-#include "function/curvesamples.h"
+#include "function/edgehalving.h"
 #include "function/planemapping.h"
 #include "function/uvofunction5.h"
 #include "function/uvosamplebuffer.h"
@@ -25,10 +25,10 @@
 
 namespace pairbreaks {
 
-using curvesamples::edgeHalvings;
-using curvesamples::edgeWalkSteps;
-using curvesamples::halveToEdge;
-using curvesamples::insideRange;
+using edgehalving::viewEdgeHalvings;
+using edgehalving::viewEdgeWalkSteps;
+using edgehalving::halveToEdge;
+using edgehalving::insideRange;
 
 // What lies between two parameters of an explicit curve, as halving finds
 // it: nothing (the curve runs on), a jump between two finite values, or a
@@ -388,7 +388,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
         return breakAt(s, r, m);
     if (!(std::fabs(ym - r.ya) + std::fabs(r.yc - ym) > least))
         return r; // none
-    for (int h = 0; h < edgeHalvings; ++h) {
+    for (int h = 0; h < viewEdgeHalvings; ++h) {
         double missing = 0.0;
         const Halving halved = halveOnce(s, r, m, ym, &missing);
         if (halved == Halving::Spent)
@@ -417,7 +417,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     return r;
 }
 
-// A walk of edgeWalkSteps even steps from a to c, with the values ya and
+// A walk of viewEdgeWalkSteps even steps from a to c, with the values ya and
 // yc at its ends: each step whose change differs from the one before by
 // more than least is halved, and what the halving finds is handed to
 // `found`, which ends the walk by returning true. The walk also ends at a
@@ -427,11 +427,11 @@ void walkForBreaks(double a, double ya, double c, double yc, Value valueAt, doub
                    Found found)
 {
     const double centre = 0.5 * (values.minimum + values.maximum), halfView = 0.5 * (values.maximum - values.minimum);
-    const double h = (c - a) / edgeWalkSteps;
+    const double h = (c - a) / viewEdgeWalkSteps;
     double xPrev = a, yPrev = ya, changeBefore = 0.0;
-    for (int j = 1; j <= edgeWalkSteps; ++j) {
-        const double x = j == edgeWalkSteps ? c : a + j * h;
-        const double y = j == edgeWalkSteps ? yc : valueAt(x);
+    for (int j = 1; j <= viewEdgeWalkSteps; ++j) {
+        const double x = j == viewEdgeWalkSteps ? c : a + j * h;
+        const double y = j == viewEdgeWalkSteps ? yc : valueAt(x);
         if (!hasValue(y) || !hasValue(yPrev))
             return;
         const double change = y - yPrev;

@@ -11,7 +11,7 @@
 #include "function/breakingjumps.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
-#include "function/curvesamples.h"
+#include "function/edgehalving.h"
 #include "function/overflowsides.h"
 #include "function/pairbreaks.h"
 #include "function/planemapping.h"
@@ -40,46 +40,10 @@ constexpr int complexRootLimit = 1000;
 // Columns and rows of a slope field.
 constexpr int slopeFieldLineLimit = 1000;
 
-using curvesamples::curveSampleAt;
-using curvesamples::edgeHalvings;
-using curvesamples::edgeWalkSteps;
-using curvesamples::halveToEdge;
-using curvesamples::insideRange;
-using curvesamples::putIn;
-
-// Whether sample i is one of two in a row that are all the view holds of
-// a dip or a peak: the samples beside the two lie beyond one limit, both
-// above it or both below it.
-[[gnu::noinline, maybe_unused]] bool oneOfTwoInside(const QVector<UvoCurveSample> &samples, int i, double low,
-                                                    double high)
-{
-    const int n = samples.size();
-    const bool first = i == 0 || !samples[i - 1].visible, last = i + 1 == n || !samples[i + 1].visible;
-    if (!samples[i].visible || first == last)
-        return false;
-    const int l = first ? i - 1 : i - 2, r = first ? i + 2 : i + 1;
-    if (l < 0 || r >= n || samples[l].visible || samples[r].visible)
-        return false;
-    const double a = samples[l].point.y, b = samples[r].point.y;
-    return curvebreaks::hasValue(a) && curvebreaks::hasValue(b) && ((a > high && b > high) || (a < low && b < low));
-}
-
-// From a parameter whose value lies outside the limits toward one inside
-// them, in even steps: the edge before the first step in, where the curve
-// first comes into the limits from there.
-template<typename Value>
-[[gnu::noinline]] double edgeFromOutside(double from, double to, Value valueAt, double low, double high)
-{
-    const double h = (to - from) / edgeWalkSteps;
-    double last = from;
-    for (int j = 1; j <= edgeWalkSteps; ++j) {
-        const double a = j == edgeWalkSteps ? to : from + j * h;
-        if (insideRange(valueAt(a), low, high))
-            return halveToEdge(a, last, valueAt, low, high);
-        last = a;
-    }
-    return to;
-}
+using edgehalving::curveSampleAt;
+using edgehalving::halveToEdge;
+using edgehalving::insideRange;
+using edgehalving::putIn;
 
 // The plane point of a radius and an angle; k turns the angle into radians.
 UvoPoint fromPolar(double radius, double angle, double k)
