@@ -1,8 +1,7 @@
-// Points of interest of a function: candidates from the samples (sign
-// changes of the value, the slope and the slope's change, undefined
-// stretches, the behaviour far out), numeric refinement of each candidate,
-// discontinuities from the denominator, and the final conversion of the
-// points of x-of-y and polar functions with their screen positions.
+// Listing the points of a curve (stage: list the points, function/README.md):
+// the outline of one section's listing (findPointsOfInterest: candidates,
+// refinement, sieve) and of its candidates (findCurvePointsOfInterest), and
+// the point search's rules as the listing stages ask them (listingtools.h).
 #include "function/uvofunction5.h"
 
 #include "foundation/undefinedvalues.h"

@@ -1,7 +1,7 @@
-// Sampling of a function over the view: the recalculation driver, the
-// samplers of every function kind, the clean-up passes at the view's edges
-// and at jumps, the cartesian post-pass, the drawn range and the family of
-// curves over a slider constant.
+// Sampling of a function over the view (stage: sample, function/README.md):
+// the replot driver, the samplers of every function kind, the order of the
+// clean-up passes after sampling (refineSamples), the cartesian post-pass,
+// the drawn range and the family of curves over a slider constant.
 #include "function/uvofunction5.h"
 
 #include "equation/expressiontext.h"
