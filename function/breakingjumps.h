@@ -1,6 +1,6 @@
 #pragma once
 // The jump search between two places (the pair search's halvings, defined
-// in sampling.cpp beside it), as the stages in other files that reach the
+// in pairbreaks.cpp beside it), as the stages in other files that reach the
 // view's edges call it: a dip drawn through a listed turning point
 // (edgereach.cpp) and a steep crossing whose end on the edge is a jump's
 // (steepcrossings.cpp). Stage: break the curve at listed poles; sample.

@@ -8,7 +8,6 @@
 #include "foundation/numbertext.h"
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
-#include "function/breakingjumps.h"
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/edgehalving.h"
@@ -601,45 +600,6 @@ void UvoFunction5::refineSamples()
     refineViewEdges();
     refineJumps();
     closeInOnSteepCrossings();
-}
-
-// The searches between two samples (function/pairbreaks.h).
-using curvebreaks::hasValue;
-using pairbreaks::BreakKind;
-using pairbreaks::findBreak;
-using pairbreaks::FoundBreak;
-using pairbreaks::leastJump;
-using pairbreaks::walkForBreaks;
-
-// The jump search between two places, for the stages that reach the
-// view's edges in other files (breakingjumps.h).
-breakingjumps::Jump breakingjumps::jumpOnWalk(const UvoFunction5 &f, double a, double c, double least,
-                                              const UvoAxisView &values)
-{
-    auto valueAt = [&](double p) { return f.evaluate(p, UvoNoValue).y; };
-    Jump jump;
-    walkForBreaks(a, valueAt(a), c, valueAt(c), valueAt, least, values, [&](const FoundBreak &found) {
-        if (found.kind != BreakKind::Jump || !(a < found.a && found.c < c))
-            return false;
-        jump = {true, found.a, found.c, found.ya, found.yc};
-        return true;
-    });
-    return jump;
-}
-
-breakingjumps::Jump breakingjumps::jumpByHalving(const UvoFunction5 &f, double lo, double hi, double least,
-                                                 double centre)
-{
-    auto valueAt = [&](double p) { return f.evaluate(p, UvoNoValue).y; };
-    const FoundBreak found = findBreak(lo, hi, valueAt, least, centre, std::numeric_limits<double>::infinity());
-    if (found.kind != BreakKind::Jump)
-        return {};
-    return {true, found.a, found.c, found.ya, found.yc};
-}
-
-double breakingjumps::leastJumpOf(const UvoPlaneMapping &plane, const UvoAxisView &values, bool alongX)
-{
-    return leastJump(plane, values, alongX);
 }
 
 void UvoFunction5::toCartesianSamples()
