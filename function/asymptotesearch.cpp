@@ -96,8 +96,11 @@ void addPole(const Listing &list, double x, bool fixed, UvoPoint right, UvoPoint
         if (spent != fn.pointsOfInterest.end())
             k = takePlaceOf(fn, spent, x, fixed);
     }
-    if (k < 0 && fixed)
-        fn.unlistedPoles.append(x);
+    if (k < 0 && fixed) {
+        UvoBreak pole = UvoBreak::pole(x, UvoBreakPass::PoleScan, fn.currentSamples ? fn.currentSamples->sectionIndex : -1);
+        pole.unlisted = true;
+        fn.breaks.add(pole);
+    }
     if (k >= 0) {
         fn.pointsOfInterest[k].aux1 = right;
         fn.pointsOfInterest[k].aux2 = left;
@@ -246,8 +249,7 @@ PoleScan::PoleScan(const Listing &list)
                                         fn.options.constants, fn.angleUnitsPerRadian(), count);
     dense = columns > 0.0 && double(written.size()) > breakplaces::densePerColumn * columns;
     // So is one where the sampling found it so: it placed poles to hand on.
-    dense = dense || !fn.placedPoles.isEmpty();
-    std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
+    dense = dense || fn.breaks.anyHandedOn();
     firstColumn = columnOf(read[0].point.x);
 }
 
@@ -360,7 +362,7 @@ bool PoleScan::asked(Pair &p)
              && !(j == i + 1
                   && (pairTurns(read, count, i) || trendsOvershoot(read, count, i, swings) || slopesTurn(read, i)
                       || secantLags(read, i, swings))))
-            || read[j].noPoleBefore))
+            || fn.breaks.searchedInVain(read[j].point.x, fn.currentSamples->sectionIndex)))
         return false;
     // A sample without value between two with values is looked at past the
     // budget too: the pole on a sample costs one look from there.
@@ -386,10 +388,9 @@ int PoleScan::polesIn(const Pair &p, double places[3])
     bool onSample = false;
     // In a view dense with poles, one the sampling placed within the pair
     // is taken as the pair's pole.
-    if (dense && !fn.placedPoles.isEmpty()) {
-        const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), p.a);
-        if (at != fn.placedPoles.cend() && *at <= p.c) {
-            places[0] = *at;
+    if (dense && fn.breaks.anyHandedOn()) {
+        if (const UvoBreak *at = fn.breaks.handedOnIn(p.a, p.c)) {
+            places[0] = at->place;
             onSample = true;
         }
     }
@@ -495,9 +496,10 @@ void PoleScan::writtenPlaces()
     denseColumn = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> foundPoles;
     if ((full() || dense) && written.size() > size_t(breakplaces::densePerColumn)) {
-        foundPoles.assign(fn.unlistedPoles.cbegin(), fn.unlistedPoles.cend());
+        foundPoles = fn.breaks.unlistedPoles<std::vector<double>>();
         // So does a pole the sampling placed, the curve broken there.
-        foundPoles.insert(foundPoles.end(), fn.placedPoles.cbegin(), fn.placedPoles.cend());
+        const std::vector<double> placed = fn.breaks.handedOnPoles<std::vector<double>>();
+        foundPoles.insert(foundPoles.end(), placed.cbegin(), placed.cend());
         for (const UvoPointOfInterest &p : std::as_const(fn.pointsOfInterest))
             if (p.type == UvoPoiType::VerticalAsymptote)
                 foundPoles.push_back(p.px);
@@ -512,7 +514,7 @@ void PoleScan::writtenPlaces()
         const double writtenColumn = columnOf(place.x);
         if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
             && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
-                || (!fn.placedPoles.isEmpty() && full() && foundInColumn(writtenColumn) >= 1)))
+                || (fn.breaks.anyHandedOn() && full() && foundInColumn(writtenColumn) >= 1)))
             continue;
         askWritten(place, writtenColumn);
     }

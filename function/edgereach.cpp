@@ -526,7 +526,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     const double reach = reachPixels * (along.maximum - along.minimum) / pixel;
     e.reach = reach;
     // Not beside the poles of a crowded pixel column.
-    const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, pixel);
+    const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, pixel);
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)

@@ -161,7 +161,7 @@ void valuesBesidePole(BesidePoleProbe &e, double pole)
 // sides of the poles run from edge to edge anyway.
 QVector<double> listedPoles(const UvoFunction5 &f, const UvoAxisView &along, double columns)
 {
-    QVector<double> listed = f.unlistedPoles;
+    QVector<double> listed = f.breaks.unlistedPoles<QVector<double>>();
     for (const UvoPointOfInterest &p : std::as_const(f.pointsOfInterest))
         if (p.type == UvoPoiType::VerticalAsymptote)
             listed.append(p.px);
@@ -211,11 +211,10 @@ bool runsOffBeside(const UvoFunction5 &f, const QVector<UvoCurveSample> &samples
 // is broken, and the listed poles in it are not looked at.
 struct PlacedColumns
 {
-    PlacedColumns(const QVector<double> &placedPoles, const UvoAxisView &along, double columns)
-        : placed(placedPoles.cbegin(), placedPoles.cend()), from(along.minimum),
+    PlacedColumns(const UvoBreaks &breaks, const UvoAxisView &along, double columns)
+        : placed(breaks.handedOnPoles<std::vector<double>>()), from(along.minimum),
           width(columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0)
     {
-        std::sort(placed.begin(), placed.end());
     }
     bool broken(double x) const
     {
@@ -276,7 +275,7 @@ void UvoFunction5::breakAtListedPoles()
     {
         // A stretch with values hidden beside each listed pole, where its
         // pixel column is not crowded with poles.
-        const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, columns);
+        const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, columns);
         BesidePoleProbe e{*this, currentSamples->samples, along, values};
         for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
             if (poi.type != UvoPoiType::VerticalAsymptote || crowd.crowded(poi.px))
@@ -285,7 +284,7 @@ void UvoFunction5::breakAtListedPoles()
         }
     }
     const QVector<double> listed = listedPoles(*this, along, columns);
-    const PlacedColumns placed(placedPoles, along, columns);
+    const PlacedColumns placed(breaks, along, columns);
     const QVector<UvoPoleStretch> poles = stretchesAtPoles(*this, listed, placed, along);
     if (!poles.isEmpty())
         closeInOnPoles(poles);
