@@ -28,7 +28,12 @@
 #include <limits>
 #include <vector>
 
-// What a break is.
+// What a break is. The passes record poles, jumps and pairs searched in
+// vain; no pass records a hole, a step, an end of the domain or an
+// overflow yet: the holes and steps of the written code are sorted apart
+// by breakkinds.cpp, the ends closed in on by domainends.cpp and the sides
+// that pass the largest number told by overflowsides.h, each for its own
+// stage.
 enum class UvoBreakKind : quint8 {
     Pole,      // the value runs off without bound toward the place
     Jump,      // the curve steps from one value to another between two ends
@@ -45,8 +50,8 @@ enum class UvoBreakPass : quint8 {
     BeyondView,    // the jump search over a pair with a side beyond the view
     WrittenPlaces, // the steps at places where the code can break
     LastPair,      // the view's last pair of samples
-    PoleApproach,  // the samples closing in on a pole
-    DomainEnds,    // the search for the ends of the domain
+    PoleApproach,  // the samples closing in on a pole (records nothing yet)
+    DomainEnds,    // the search for the ends of the domain (records nothing yet)
     PoleScan,      // the listing's search for vertical asymptotes
 };
 
@@ -55,6 +60,7 @@ struct UvoBreak
 {
     static constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
 
+    // Places are the section's parameter: x for y = f(x), y for x = f(y).
     // Where the curve breaks: a pole's place; the end after it for a
     // stretch (a jump, a pair searched in vain), where the sample after the
     // break stands.
@@ -65,6 +71,10 @@ struct UvoBreak
     // What each side runs toward: a jump's end values, +inf or -inf for a
     // side that runs off, NaN where the pass does not know.
     double left = unknown, right = unknown;
+    // The compiled section whose samples the pass searched; -1 for the
+    // samples of the written divisor, which the sampling searches as it
+    // does a section's before it samples the sections (breakkinds.cpp): a
+    // pole it hands on is taken by the listing as well.
     int section = -1;
     UvoBreakKind kind = UvoBreakKind::Pole;
     UvoBreakPass pass = UvoBreakPass::PairSearch;
