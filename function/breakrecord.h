@@ -9,6 +9,9 @@
 // record says what the break is (a pole, a jump, ...), where its two ends
 // lie, what each side runs toward where the pass knows it, which pass
 // found it, and of which section. Who makes and who reads it:
+//   - the search for the ends of the domain (domainends.cpp, stage "close
+//     in on breaks") records each place where the values stop between
+//     two samples;
 //   - the jump search (jumpsearch.cpp, stage "close in on breaks") records
 //     each jump it marks, each pole it finds between samples (those placed
 //     in a view dense with poles marked handed on), and each pair it
@@ -28,18 +31,18 @@
 #include <limits>
 #include <vector>
 
-// What a break is. The passes record poles, jumps and pairs searched in
-// vain; no pass records a hole, a step, an end of the domain or an
-// overflow yet: the holes and steps of the written code are sorted apart
-// by breakkinds.cpp, the ends closed in on by domainends.cpp and the sides
-// that pass the largest number told by overflowsides.h, each for its own
-// stage.
+// What a break is. The passes record poles, jumps, ends of the values and
+// pairs searched in vain; none records a hole, a step or an overflow yet:
+// the holes and steps of the written code are sorted apart by
+// breakkinds.cpp and the sides that pass the largest number told by
+// overflowsides.h, each for its own stage.
 enum class UvoBreakKind : quint8 {
     Pole,      // the value runs off without bound toward the place
     Jump,      // the curve steps from one value to another between two ends
     Hole,      // one place without value between sides that meet there
     Step,      // a jump at a place where the written code steps (gint, sign)
-    DomainEnd, // the curve ends: no value on one side
+    DomainEnd, // the values stop: none on one side (an end of the domain,
+               // or a side of a lone sample without value)
     Overflow,  // the value passes the largest double on one side
     NoPole,    // a pole was looked for between two samples, and none is there
 };
@@ -51,7 +54,7 @@ enum class UvoBreakPass : quint8 {
     WrittenPlaces, // the steps at places where the code can break
     LastPair,      // the view's last pair of samples
     PoleApproach,  // the samples closing in on a pole (records nothing yet)
-    DomainEnds,    // the search for the ends of the domain (records nothing yet)
+    DomainEnds,    // the search for the ends of the domain
     PoleScan,      // the listing's search for vertical asymptotes
 };
 
@@ -62,11 +65,12 @@ struct UvoBreak
 
     // Places are the section's parameter: x for y = f(x), y for x = f(y).
     // Where the curve breaks: a pole's place; the end after it for a
-    // stretch (a jump, a pair searched in vain), where the sample after the
-    // break stands.
+    // stretch (a jump, a domain end, a pair searched in vain), where the
+    // sample after the break stands.
     double place = unknown;
-    // The two ends: a jump's as halving found them, the pair of samples
-    // of a search; both the place for a pole.
+    // The two ends: a jump's as halving found them, a domain end's last
+    // place with a value and first without (in order of place), the pair
+    // of samples of a search; both the place for a pole.
     double a = unknown, c = unknown;
     // What each side runs toward: a jump's end values, +inf or -inf for a
     // side that runs off, NaN where the pass does not know.

@@ -74,8 +74,12 @@ private slots:
     void samplingRecordsPoleAndJumps_data();
     void samplingRecordsPoleAndJumps();
     void denseViewHandsOnPlacedPoles();
+    void samplingRecordsDomainEnds_data();
+    void samplingRecordsDomainEnds();
+    void endsBesideHoleOnSampleRecordedOnce();
     void resamplingClearsTheRecord();
 };
+
 
 void TestBreakRecord::recordsStayInOrderOfPlace()
 {
@@ -264,6 +268,71 @@ void TestBreakRecord::denseViewHandsOnPlacedPoles()
         if (p.type == UvoPoiType::VerticalAsymptote)
             listedOnHanded += std::binary_search(handed.cbegin(), handed.cend(), p.px);
     QVERIFY(listedOnHanded > 0);
+}
+
+void TestBreakRecord::samplingRecordsDomainEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("ends");
+    QTest::addColumn<QVector<int>>("valuesLeft"); // 1: the values lie left of the end
+    QTest::newRow("a circle's edge") << QStringLiteral("y=sqrt(9-x^2)") << QVector<double>{-3.0, 3.0}
+                                     << QVector<int>{0, 1};
+    QTest::newRow("a logarithm's end") << QStringLiteral("y=ln(x-1)") << QVector<double>{1.0} << QVector<int>{0};
+}
+
+// Each place where the values stop between samples in the view is recorded
+// once, tightly, with the value on its side with values and none on the
+// other.
+void TestBreakRecord::samplingRecordsDomainEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, ends);
+    QFETCH(QVector<int>, valuesLeft);
+    ViewPlane plane;
+    const UvoFunction5 f = plotted(&plane, text);
+    QVector<UvoBreak> found;
+    for (const UvoBreak &b : f.breaks.all())
+        if (b.kind == UvoBreakKind::DomainEnd && b.section == 0)
+            found << b;
+    QCOMPARE(found.size(), ends.size());
+    for (int k = 0; k < ends.size(); ++k) {
+        const UvoBreak &b = found[k];
+        QCOMPARE(b.pass, UvoBreakPass::DomainEnds);
+        QVERIFY2(b.a <= ends[k] + 1e-12 && ends[k] - 1e-12 <= b.c && b.c - b.a < 1e-12,
+                 qPrintable(QStringLiteral("%1 %2").arg(b.a, 0, 'g', 17).arg(b.c, 0, 'g', 17)));
+        QCOMPARE(valuesLeft[k] ? b.left : b.right, f.evaluate(valuesLeft[k] ? b.a : b.c, UvoNoValue).y);
+        QVERIFY(std::isnan(valuesLeft[k] ? b.right : b.left));
+    }
+}
+
+// A hole on a sample, the sample beyond it without value too and values
+// just beyond the hole: the pass puts a sample there and runs again over
+// the section. The ends are recorded by the last pass alone, each once:
+// the hole's two sides and where the values stop past it.
+void TestBreakRecord::endsBesideHoleOnSampleRecordedOnce()
+{
+    ViewPlane plane;
+    UvoFunction5 f = plotted(&plane, QStringLiteral("y=sqrt(-2.99-x)*(x+3)/(x+3)"));
+    f.selectSection(0, true);
+    QVector<UvoCurveSample> samples;
+    for (const double x : {-4.0, -3.5, -3.0, -2.5, -2.0}) {
+        UvoCurveSample s;
+        s.point = UvoPoint(x, f.evaluate(x, UvoNoValue).y);
+        s.parameter = x;
+        s.visible = x < -3.25;
+        s.broken = !s.visible;
+        samples << s;
+    }
+    f.currentSamples->samples = samples;
+    f.breaks.clear();
+    f.closeInOnDomainEnds();
+    QVector<double> places;
+    for (const UvoBreak &b : f.breaks.all())
+        if (b.kind == UvoBreakKind::DomainEnd)
+            places << b.place;
+    QCOMPARE(places.size(), 3);
+    QVERIFY(std::fabs(places[0] + 3.0) < 1e-12 && std::fabs(places[1] + 3.0) < 1e-12);
+    QVERIFY(std::fabs(places[2] + 2.99) < 1e-12);
 }
 
 // The record is the last sampling's: sampling the curve again over another
