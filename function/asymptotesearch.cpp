@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -196,6 +197,8 @@ private:
     double columnOf(double x) const;
     bool candidateAcross(double a, double c);
     void countIn(double column, int found);
+    bool besidePlacedPole(double a, double c) const;
+    bool writtenPoleIn(const Pair &p, const Counted &g, double *place);
 
     const Listing &list;
     UvoFunction5 &fn;
@@ -222,6 +225,9 @@ private:
     // break, or the poles the pairs show, outnumber the columns a few times
     // over.
     bool dense = false;
+    // The zeros of the divisors that are waves, read at the first pair of
+    // a view dense with poles that asks for one.
+    std::unique_ptr<breakplaces::WaveZeros> zeros;
     long long polesSeen = 0;
     double firstColumn = 0.0;
 };
@@ -249,6 +255,44 @@ PoleScan::PoleScan(const Listing &list)
     dense = dense || !fn.placedPoles.isEmpty();
     std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
     firstColumn = columnOf(read[0].point.x);
+}
+
+// In a view dense with poles, whether a pole the sampling placed lies
+// within placedPoleColumns pixel columns of both a and c, not between them:
+// a place where the code can break there lies in the pair the sampling
+// placed that pole in, whose columns show that pole alone.
+bool PoleScan::besidePlacedPole(double a, double c) const
+{
+    if (!dense || fn.placedPoles.isEmpty() || !(columnWidth > 0.0))
+        return false;
+    const double reach = breaktuning::placedPoleColumns * columnWidth;
+    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), c - reach);
+    const auto within = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), a);
+    return at != fn.placedPoles.cend() && *at <= a + reach && !(within != fn.placedPoles.cend() && *within <= c);
+}
+
+// The zero of a divisor k sin(u) + m (cos, tan) nearest the pair's middle,
+// where the values beside it run off toward it: a pole of the pair without
+// halving toward one, among the hundreds a pair of a view dense with poles
+// holds.
+bool PoleScan::writtenPoleIn(const Pair &p, const Counted &g, double *place)
+{
+    if (!fn.currentCode)
+        return false;
+    if (!zeros)
+        zeros = std::make_unique<breakplaces::WaveZeros>(*fn.currentCode, read[0].point.x, read[count - 1].point.x,
+                                                         fn.options.constants, fn.angleUnitsPerRadian());
+    const double w = zeros->nearestIn(p.a, p.c);
+    if (std::isnan(w))
+        return false;
+    const double near = breaktuning::besidePoleLooks * curvebreaks::closestLook(w);
+    if (!defined(g(w - near)) || !defined(g(w + near))
+        || !curvebreaks::isPole(g, w,
+                                std::min(breaktuning::poleLookPairs * (p.c - p.a),
+                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(w))))
+        return false;
+    *place = w;
+    return true;
 }
 
 double PoleScan::columnOf(double x) const
@@ -385,7 +429,8 @@ int PoleScan::polesIn(const Pair &p, double places[3])
     const long long spentBefore = looks.spent;
     bool onSample = false;
     // In a view dense with poles, one the sampling placed within the pair
-    // is taken as the pair's pole.
+    // is taken as the pair's pole; else the zero of a divisor nearest the
+    // pair's middle, where the values run off toward it.
     if (dense && !fn.placedPoles.isEmpty()) {
         const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), p.a);
         if (at != fn.placedPoles.cend() && *at <= p.c) {
@@ -393,6 +438,8 @@ int PoleScan::polesIn(const Pair &p, double places[3])
             onSample = true;
         }
     }
+    if (dense && !onSample)
+        onSample = writtenPoleIn(p, g, &places[0]);
     for (int k = p.i + 1; k < p.j && !onSample; ++k) {
         const double x = read[k].point.x, near = breaktuning::besidePoleLooks * curvebreaks::closestLook(x);
         onSample = defined(g(x - near)) && defined(g(x + near))
@@ -509,6 +556,8 @@ void PoleScan::writtenPlaces()
                - std::lower_bound(foundPoles.cbegin(), foundPoles.cend(), from);
     };
     for (const breakplaces::Place &place : written) {
+        if (besidePlacedPole(place.x, place.x))
+            continue;
         const double writtenColumn = columnOf(place.x);
         if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
             && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
@@ -540,8 +589,13 @@ bool PoleScan::writtenPoleAt(const breakplaces::Place &written, double near, dou
             *place = found;
         return true;
     }
+    // In a view dense with poles the run off is looked at within the
+    // zero's own stretch, short of the other terms' poles about it.
+    const double from = dense ? std::min(breaktuning::poleLookPairs * width,
+                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(*place))
+                              : breaktuning::poleLookPairs * width;
     return !(!(defined(f(*place - near)) || defined(y(read, i))) || !(defined(f(*place + near)) || defined(y(read, k)))
-             || !curvebreaks::isPole(f, *place, breaktuning::poleLookPairs * width));
+             || !curvebreaks::isPole(f, *place, from));
 }
 
 void PoleScan::askWritten(const breakplaces::Place &written, double writtenColumn)
@@ -602,6 +656,33 @@ void listSteepGaps(const Listing &list, bool inStretch)
 
 // ---------------------------------------------------------------------------
 // The ends of stretches without value
+
+// Whether the sampling placed a pole between a and c, in a view dense with
+// poles (the pole scan put the places in order): the stretch without value
+// there is the mark it left on the pole, whose arms it drew to the edges.
+bool placedBetween(const UvoFunction5 &fn, double a, double c)
+{
+    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), a);
+    return at != fn.placedPoles.cend() && *at <= c;
+}
+
+// Whether the samples without value that start at sample u (after values,
+// `valuesLeft`) or end at u - 1 (before values) are one or two between
+// samples with values: a place without value on a sample, which the pole
+// scan looked across as a pair. In a view dense with poles that is a pole
+// on a sample (a sum of many 1/sin(kx) in degrees, where a sample lands on
+// a whole multiple of 180/k), and its ends are no domain's.
+bool loneWithoutValue(const QVector<UvoCurveSample> &samples, int u, bool valuesLeft)
+{
+    const int count = int(samples.size()), step = valuesLeft ? 1 : -1;
+    int k = valuesLeft ? u : u - 1;
+    int run = 0;
+    while (k >= 0 && k < count && !defined(samples[k].point.y) && run <= 2) {
+        k += step;
+        ++run;
+    }
+    return run <= 2 && k >= 0 && k < count;
+}
 
 // Where the curve stops between a defined place and an undefined one,
 // halved down to neighbouring numbers; the defined end.
@@ -833,7 +914,8 @@ void listPolesAtDomainEnds(const Listing &list)
     for (int u = 1; fn.options.vAsym && u < count; ++u) {
         const UvoPoint &p0 = samples[u - 1].point;
         const UvoPoint &p1 = samples[u].point;
-        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x) || placedBetween(fn, p0.x, p1.x)
+            || (!fn.placedPoles.isEmpty() && loneWithoutValue(samples, u, defined(p0.y))))
             continue;
         DomainEnd e;
         e.u = u;

@@ -525,12 +525,14 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return;
     const double reach = reachPixels * (along.maximum - along.minimum) / pixel;
     e.reach = reach;
-    // Not beside the poles of a crowded pixel column.
-    const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, pixel);
+    // Not beside the poles of a crowded pixel column, nor of one the
+    // sampling broke, drawing the arms of its pole to the edges.
+    const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, pixel, !placedPoles.isEmpty());
+    const PlacedColumns placed(placedPoles, along, pixel);
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)
-            || crowd.crowded(pole))
+            || crowd.crowded(pole) || placed.broken(pole))
             continue;
         for (const double side : {-1.0, 1.0})
             reachSide(e, pole, side);
@@ -545,7 +547,8 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return overflowsides::signAt(*currentCode, p, options.constants, angleUnitsPerRadian());
     };
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
-        if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum))
+        if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum)
+            && !placed.broken(poi.px))
             for (const double side : {-1.0, 1.0})
                 overflowsides::crossAtSignChange(samples, poi.px, side, reach, valueAt, signAt, values, curveSampleAt);
 }
