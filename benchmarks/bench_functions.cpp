@@ -348,6 +348,10 @@ const std::vector<DensePoles> &densePoles()
         {sumOfTerms(QStringLiteral("tan(%1x)"), 30), 1, 100000},
         {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 10},
         {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 1, 100000},
+        // In degrees and gradians every step of a view 2000 wide lands on a
+        // pole of some term, where the sine is worked out as exactly 0.
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 0, 1000},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 2, 1000},
     };
     return rows;
 }
@@ -370,7 +374,7 @@ void replotDensePoles(benchmark::State &state)
     state.counters["characters"] = double(row.text.size());
     state.counters["points"] = double(f.pointsOfInterest.size());
 }
-BENCHMARK(replotDensePoles)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(replotDensePoles)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

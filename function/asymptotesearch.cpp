@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,8 @@ private:
     double columnOf(double x) const;
     bool candidateAcross(double a, double c);
     void countIn(double column, int found);
+    bool besidePlacedPole(double a, double c) const;
+    bool writtenPoleIn(const Pair &p, const Counted &g, double *place);
 
     const Listing &list;
     UvoFunction5 &fn;
@@ -225,6 +228,9 @@ private:
     // break, or the poles the pairs show, outnumber the columns a few times
     // over.
     bool dense = false;
+    // The zeros of the divisors that are waves, read at the first pair of
+    // a view dense with poles that asks for one.
+    std::unique_ptr<breakplaces::WaveZeros> zeros;
     long long polesSeen = 0;
     double firstColumn = 0.0;
 };
@@ -251,6 +257,42 @@ PoleScan::PoleScan(const Listing &list)
     // So is one where the sampling found it so: it placed poles to hand on.
     dense = dense || fn.breaks.anyHandedOn();
     firstColumn = columnOf(read[0].point.x);
+}
+
+// In a view dense with poles, whether a pole the sampling placed lies
+// within placedPoleColumns pixel columns of both a and c, not between them:
+// a place where the code can break there lies in the pair the sampling
+// placed that pole in, whose columns show that pole alone.
+bool PoleScan::besidePlacedPole(double a, double c) const
+{
+    if (!dense || !fn.breaks.anyHandedOn() || !(columnWidth > 0.0))
+        return false;
+    const double reach = breaktuning::placedPoleColumns * columnWidth;
+    return !std::isnan(fn.breaks.handedOnIn(c - reach, a + reach)) && std::isnan(fn.breaks.handedOnIn(a, c));
+}
+
+// The zero of a divisor k sin(u) + m (cos, tan) nearest the pair's middle,
+// where the values beside it run off toward it: a pole of the pair without
+// halving toward one, among the hundreds a pair of a view dense with poles
+// holds.
+bool PoleScan::writtenPoleIn(const Pair &p, const Counted &g, double *place)
+{
+    if (!fn.currentCode)
+        return false;
+    if (!zeros)
+        zeros = std::make_unique<breakplaces::WaveZeros>(*fn.currentCode, read[0].point.x, read[count - 1].point.x,
+                                                         fn.options.constants, fn.angleUnitsPerRadian());
+    const double w = zeros->nearestIn(p.a, p.c);
+    if (std::isnan(w))
+        return false;
+    const double near = breaktuning::besidePoleLooks * curvebreaks::closestLook(w);
+    if (!defined(g(w - near)) || !defined(g(w + near))
+        || !curvebreaks::isPole(g, w,
+                                std::min(breaktuning::poleLookPairs * (p.c - p.a),
+                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(w))))
+        return false;
+    *place = w;
+    return true;
 }
 
 double PoleScan::columnOf(double x) const
@@ -387,13 +429,17 @@ int PoleScan::polesIn(const Pair &p, double places[3])
     const long long spentBefore = looks.spent;
     bool onSample = false;
     // In a view dense with poles, one the sampling placed within the pair
-    // is taken as the pair's pole.
+    // is taken as the pair's pole; else the zero of a divisor nearest the
+    // pair's middle, where the values run off toward it.
     if (dense && fn.breaks.anyHandedOn()) {
-        if (const UvoBreak *at = fn.breaks.handedOnIn(p.a, p.c)) {
-            places[0] = at->place;
+        const double at = fn.breaks.handedOnIn(p.a, p.c);
+        if (!std::isnan(at)) {
+            places[0] = at;
             onSample = true;
         }
     }
+    if (dense && !onSample)
+        onSample = writtenPoleIn(p, g, &places[0]);
     for (int k = p.i + 1; k < p.j && !onSample; ++k) {
         const double x = read[k].point.x, near = breaktuning::besidePoleLooks * curvebreaks::closestLook(x);
         onSample = defined(g(x - near)) && defined(g(x + near))
@@ -498,7 +544,7 @@ void PoleScan::writtenPlaces()
     if ((full() || dense) && written.size() > size_t(breakplaces::densePerColumn)) {
         foundPoles = fn.breaks.unlistedPoles<std::vector<double>>();
         // So does a pole the sampling placed, the curve broken there.
-        const std::vector<double> placed = fn.breaks.handedOnPoles<std::vector<double>>();
+        const std::vector<double> &placed = fn.breaks.handedOnPoles();
         foundPoles.insert(foundPoles.end(), placed.cbegin(), placed.cend());
         for (const UvoPointOfInterest &p : std::as_const(fn.pointsOfInterest))
             if (p.type == UvoPoiType::VerticalAsymptote)
@@ -511,6 +557,8 @@ void PoleScan::writtenPlaces()
                - std::lower_bound(foundPoles.cbegin(), foundPoles.cend(), from);
     };
     for (const breakplaces::Place &place : written) {
+        if (besidePlacedPole(place.x, place.x))
+            continue;
         const double writtenColumn = columnOf(place.x);
         if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
             && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
@@ -542,8 +590,13 @@ bool PoleScan::writtenPoleAt(const breakplaces::Place &written, double near, dou
             *place = found;
         return true;
     }
+    // In a view dense with poles the run off is looked at within the
+    // zero's own stretch, short of the other terms' poles about it.
+    const double from = dense ? std::min(breaktuning::poleLookPairs * width,
+                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(*place))
+                              : breaktuning::poleLookPairs * width;
     return !(!(defined(f(*place - near)) || defined(y(read, i))) || !(defined(f(*place + near)) || defined(y(read, k)))
-             || !curvebreaks::isPole(f, *place, breaktuning::poleLookPairs * width));
+             || !curvebreaks::isPole(f, *place, from));
 }
 
 void PoleScan::askWritten(const breakplaces::Place &written, double writtenColumn)
@@ -604,6 +657,32 @@ void listSteepGaps(const Listing &list, bool inStretch)
 
 // ---------------------------------------------------------------------------
 // The ends of stretches without value
+
+// Whether the sampling placed a pole between a and c, in a view dense with
+// poles: the stretch without value there is the mark it left on the pole,
+// whose arms it drew to the edges.
+bool placedBetween(const UvoFunction5 &fn, double a, double c)
+{
+    return !std::isnan(fn.breaks.handedOnIn(a, c));
+}
+
+// Whether the samples without value that start at sample u (after values,
+// `valuesLeft`) or end at u - 1 (before values) are one or two between
+// samples with values: a place without value on a sample, which the pole
+// scan looked across as a pair. In a view dense with poles that is a pole
+// on a sample (a sum of many 1/sin(kx) in degrees, where a sample lands on
+// a whole multiple of 180/k), and its ends are no domain's.
+bool loneWithoutValue(const QVector<UvoCurveSample> &samples, int u, bool valuesLeft)
+{
+    const int count = int(samples.size()), step = valuesLeft ? 1 : -1;
+    int k = valuesLeft ? u : u - 1;
+    int run = 0;
+    while (k >= 0 && k < count && !defined(samples[k].point.y) && run <= 2) {
+        k += step;
+        ++run;
+    }
+    return run <= 2 && k >= 0 && k < count;
+}
 
 // Where the curve stops between a defined place and an undefined one,
 // halved down to neighbouring numbers; the defined end.
@@ -835,7 +914,8 @@ void listPolesAtDomainEnds(const Listing &list)
     for (int u = 1; fn.options.vAsym && u < count; ++u) {
         const UvoPoint &p0 = samples[u - 1].point;
         const UvoPoint &p1 = samples[u].point;
-        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x))
+        if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x) || placedBetween(fn, p0.x, p1.x)
+            || (fn.breaks.anyHandedOn() && loneWithoutValue(samples, u, defined(p0.y))))
             continue;
         DomainEnd e;
         e.u = u;

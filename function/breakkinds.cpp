@@ -12,6 +12,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/planemapping.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
 
@@ -147,6 +148,58 @@ void addTouchingZeros(UvoFunction5 &fn, const QVector<UvoCurveSample> &samples)
         fn.pointsOfInterest[i].aux1 = samples[r].point;
         fn.pointsOfInterest[i].aux2 = samples[l].point;
     }
+}
+
+// Whether the zeros of the sampled denominator crowd the pixel columns, as
+// the poles of a long sum of 1/sin(kx) do: more than a quarter of the pairs
+// of samples hold a zero, jumpDensePairs of them at least, and
+// the signs at jumpColumnLooks places across the column of most of the
+// first jumpDensePairs such pairs change jumpCrowdedChanges times or more.
+// Its candidates would be poles among poles the page cannot show apart;
+// the sampling of the function itself breaks the curve at one a pair and
+// the point search lists them. One zero a pair or two (1/sin(x) on
+// +-800) does not crowd a column.
+bool zerosCrowdColumns(const UvoFunction5 &fn)
+{
+    const QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
+    const UvoAxisView along = fn.components.isXOfY() ? fn.plane->yAxisView() : fn.plane->xAxisView();
+    const UvoPoint low = fn.components.isXOfY() ? UvoPoint(0.0, along.minimum) : UvoPoint(along.minimum, 0.0);
+    const UvoPoint high = fn.components.isXOfY() ? UvoPoint(0.0, along.maximum) : UvoPoint(along.maximum, 0.0);
+    const UvoPoint lowOnScreen = fn.plane->worldToScreen(low), highOnScreen = fn.plane->worldToScreen(high);
+    const double columns = std::max(std::fabs(highOnScreen.x - lowOnScreen.x), std::fabs(highOnScreen.y - lowOnScreen.y));
+    if (!(columns > 0.0))
+        return false;
+    const double width = (along.maximum - along.minimum) / columns;
+    // A pair holds a zero where the sign changes across it or a sample is
+    // on one: in degrees and gradians the sine is worked out as exactly 0 at
+    // whole half turns, and every sample of a wide view can fall on a zero
+    // of some factor.
+    auto changes = [](const UvoCurveSample &a, const UvoCurveSample &b) {
+        return defined(a.point.y) && defined(b.point.y)
+               && ((a.point.y < 0.0) != (b.point.y < 0.0) || a.point.y == 0.0 || b.point.y == 0.0);
+    };
+    int changing = 0;
+    for (int j = 1; j < samples.size(); ++j)
+        changing += changes(samples[j - 1], samples[j]);
+    if (changing < breaktuning::jumpDensePairs || 4 * changing <= samples.size() - 1)
+        return false;
+    const ValueAt f{&fn};
+    int asked = 0, crowded = 0;
+    for (int j = 1; j < samples.size() && asked < breaktuning::jumpDensePairs; ++j) {
+        if (!changes(samples[j - 1], samples[j]))
+            continue;
+        ++asked;
+        const double from = samples[j - 1].point.x + (samples[j].point.x - samples[j - 1].point.x) / 2.0 - width / 2.0;
+        int signChanges = 0;
+        double before = f(from);
+        for (int look = 1; look < breaktuning::jumpColumnLooks; ++look) {
+            const double v = f(from + look * width / (breaktuning::jumpColumnLooks - 1));
+            signChanges += defined(v) && defined(before) && (v < 0.0) != (before < 0.0);
+            before = v;
+        }
+        crowded += signChanges >= breaktuning::jumpCrowdedChanges;
+    }
+    return 2 * crowded > asked;
 }
 
 // The one value the domain excludes. A hole stands there only where both
@@ -429,18 +482,29 @@ bool runsOffFrom(ValueAt f, double place, double from, bool inGap)
 
 void UvoFunction5::findPointDiscontinuities()
 {
-    // 1. The denominator is sampled like the function itself.
+    // 1. The denominator is sampled like the function itself; where its
+    // zeros crowd the pixel columns, its samples are not closed in on.
     currentSection = -1;
     currentCode = &denominatorCode;
     currentSamples = nullptr;
-    if (!denominatorCode.isEmpty())
-        sampleSection();
+    const int k = kind();
+    bool crowded = false;
+    if (!denominatorCode.isEmpty()) {
+        if (compiled && plane && (k == UvoFunctionKind::Explicit || k == UvoFunctionKind::XOfY)) {
+            sampleExplicit(k == UvoFunctionKind::Explicit);
+            closeInOnDomainEnds();
+            crowded = zerosCrowdColumns(*this);
+            if (!crowded)
+                refineSamples();
+        } else {
+            sampleSection();
+        }
+    }
 
     // 2. Sign changes of the denominator, and zeros where it touches 0.
-    const int k = kind();
     const bool explicitOrPolar = k == UvoFunctionKind::Explicit || k == UvoFunctionKind::XOfY
                               || k == UvoFunctionKind::Polar || k == UvoFunctionKind::PolarAngle;
-    if (compiled && explicitOrPolar && !denominatorCode.isEmpty() && currentSamples
+    if (compiled && explicitOrPolar && !crowded && !denominatorCode.isEmpty() && currentSamples
         && !currentSamples->samples.isEmpty()) {
         const QVector<UvoCurveSample> samples = currentSamples->samples;
         addSignChanges(*this, samples);

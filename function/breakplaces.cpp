@@ -551,6 +551,103 @@ std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double 
 
 } // namespace rules
 
+// One divisor k T(a x + b) + m as read: its line's code and coefficients,
+// and the angles in each turn where it is 0.
+struct WaveDivisor
+{
+    UvoExecArray line;
+    double a = 0.0, b = 0.0, turn = 0.0;
+    double bases[2] = {0.0, 0.0};
+    int distinct = 0;
+};
+
+struct WaveZeros::Reading
+{
+    const UvoExecArray &code;
+    const UvoConstantValues *constants;
+    double angleUnitsPerRadian;
+    std::vector<WaveDivisor> divisors;
+};
+
+WaveZeros::WaveZeros(const UvoExecArray &code, double low, double high, const UvoConstantValues *constants,
+                     double angleUnitsPerRadian)
+    : reading(new Reading{code, constants, angleUnitsPerRadian, {}})
+{
+    using namespace rules;
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high) || code.isEmpty()
+        || !hasStepsLookedAt(code, false, false))
+        return;
+    const std::vector<Node> tree = treeOf(code);
+    if (tree.empty())
+        return;
+    std::vector<Place> unused;
+    const double *tryAt = breaktuning::writtenTryAt;
+    Written w{code,
+              tree,
+              constants,
+              angleUnitsPerRadian,
+              low,
+              high,
+              {low + (high - low) * tryAt[0], low + (high - low) * tryAt[1], low + (high - low) * tryAt[2],
+               low + (high - low) * tryAt[3]},
+              0.5 * (low + high),
+              std::max(std::fabs(low), std::fabs(high)),
+              0,
+              0,
+              unused};
+    for (int i = 0; i < code.size(); ++i) {
+        const int op = code.at(i).opcode;
+        if (op == UvoOp::End)
+            break;
+        if (op != UvoOp::Divide || tree[size_t(i)].first < 0)
+            continue;
+        Wave wave;
+        WaveDivisor d;
+        if (!waveOf(w, tree[size_t(i)].right, &wave) || !isTrig(w, wave.t) || !(wave.k != 0.0)
+            || !lineAt(w, tree[size_t(wave.t)].right, &d.line, &d.a, &d.b))
+            continue;
+        const double level = -wave.m / wave.k;
+        if (wave.op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
+            continue;
+        d.turn = inUnits(w, (wave.op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
+        d.distinct = basesOf(w, wave.op, level, d.turn, d.bases);
+        reading->divisors.push_back(std::move(d));
+    }
+}
+
+WaveZeros::~WaveZeros()
+{
+    delete reading;
+}
+
+double WaveZeros::nearestIn(double lo, double hi) const
+{
+    const double middle = lo + (hi - lo) / 2.0;
+    const WaveDivisor *best = nullptr;
+    double bestLevel = 0.0, bestOff = HUGE_VAL;
+    // The nearest by the line alone; its place then to the last digit.
+    for (const WaveDivisor &d : reading->divisors) {
+        const double um = d.a * middle + d.b;
+        for (int j = 0; j < d.distinct; ++j) {
+            const double u = d.bases[j] + std::round((um - d.bases[j]) / d.turn) * d.turn;
+            const double off = std::fabs((u - d.b) / d.a - middle);
+            if (std::isfinite(off) && off < bestOff) {
+                best = &d;
+                bestLevel = u;
+                bestOff = off;
+            }
+        }
+    }
+    if (!best || !(bestOff < (hi - lo) / 2.0))
+        return std::numeric_limits<double>::quiet_NaN();
+    const std::vector<rules::Node> noTree;
+    std::vector<Place> unused;
+    const rules::Written w{reading->code, noTree, reading->constants, reading->angleUnitsPerRadian, lo, hi,
+                           {lo, lo, hi, hi}, middle, std::max(std::fabs(lo), std::fabs(hi)), 0, 0, unused};
+    const double p = rules::reaching(w, best->line, best->a, best->b, bestLevel);
+    return p > lo && p < hi ? p : std::numeric_limits<double>::quiet_NaN();
+}
+
 std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, int most, bool wholeToo,
                             const UvoConstantValues *constants, double angleUnitsPerRadian, int waveMost)
 {

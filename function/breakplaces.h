@@ -58,6 +58,29 @@ std::vector<Place> placesIn(const UvoExecArray &code, double low, double high, i
 std::vector<Place> touchesIn(const UvoExecArray &code, double low, double high, int most,
                              const UvoConstantValues *constants, double angleUnitsPerRadian);
 
+// The zeros of the divisors of the code that are waves k T(u) + m (T the
+// sine, cosine or tangent of a line u), read once over a stretch: each
+// divisor's wave and line are kept, so that the zero nearest the middle of
+// any part of the stretch costs a few values of one line, however many
+// zeros the stretch holds (a long sum of 1/sin(kx) in a wide view, where
+// placesIn leaves out a wave with more zeros than the samples).
+class WaveZeros
+{
+public:
+    WaveZeros(const UvoExecArray &code, double low, double high, const UvoConstantValues *constants,
+              double angleUnitsPerRadian);
+    ~WaveZeros();
+    WaveZeros(const WaveZeros &) = delete;
+    WaveZeros &operator=(const WaveZeros &) = delete;
+    // The zero strictly between lo and hi nearest their middle, of any such
+    // divisor; NaN where none lies there.
+    double nearestIn(double lo, double hi) const;
+
+private:
+    struct Reading;
+    Reading *reading;
+};
+
 // More places than this in one pixel column are looked at per column
 // (named with the other numbers that tune the search).
 using breaktuning::densePerColumn;

@@ -132,6 +132,8 @@ public:
         records.clear();
         inOrder = true;
         handedOnCount = unlistedCount = 0;
+        handed.clear();
+        handedFresh = true;
     }
     void add(const UvoBreak &b)
     {
@@ -140,6 +142,7 @@ public:
         records.push_back(b);
         handedOnCount += b.handedOn;
         unlistedCount += b.unlisted;
+        handedFresh = handedFresh && !b.handedOn;
     }
     bool isEmpty() const { return records.empty(); }
     qsizetype size() const { return qsizetype(records.size()); }
@@ -193,17 +196,41 @@ public:
         return false;
     }
 
-    // Poles handed on from a view dense with poles.
+    // Poles handed on from a view dense with poles: the listing asks of
+    // them pair by pair, so their places are kept in order apart.
     bool anyHandedOn() const { return handedOnCount > 0; }
-    // The first handed-on pole in [a, c].
-    const UvoBreak *handedOnIn(double a, double c) const
+    // The places of the handed-on poles, in order (one for each record).
+    const std::vector<double> &handedOnPoles() const
     {
-        return firstIn(a, c, [](const UvoBreak &b) { return b.handedOn; });
+        if (!handedFresh) {
+            handed = placesWhere<std::vector<double>>(handedOnCount, [](const UvoBreak &b) { return b.handedOn; });
+            handedFresh = true;
+        }
+        return handed;
     }
-    template<typename Container>
-    Container handedOnPoles() const
+    // The place of the first handed-on pole in [a, c]; NaN where none is.
+    double handedOnIn(double a, double c) const
     {
-        return placesWhere<Container>(handedOnCount, [](const UvoBreak &b) { return b.handedOn; });
+        const std::vector<double> &places = handedOnPoles();
+        const auto at = std::lower_bound(places.cbegin(), places.cend(), a);
+        return at != places.cend() && *at <= c ? *at : UvoBreak::unknown;
+    }
+
+    // Hands on, one record for each place, poles of the section recorded
+    // before the view was found dense with poles.
+    template<typename Places>
+    void handOn(const Places &places, int section)
+    {
+        for (const double x : places) {
+            for (auto it = from(x); it != records.cend() && it->place == x; ++it) {
+                if (it->kind == UvoBreakKind::Pole && it->section == section && !it->handedOn) {
+                    records[size_t(it - records.cbegin())].handedOn = true;
+                    ++handedOnCount;
+                    handedFresh = false;
+                    break;
+                }
+            }
+        }
     }
 
     // Poles the listing fixed but left out of the list.
@@ -254,4 +281,7 @@ private:
     mutable std::vector<UvoBreak> records;
     mutable bool inOrder = true;
     int handedOnCount = 0, unlistedCount = 0;
+    // The handed-on poles' places in order, made again after a change.
+    mutable std::vector<double> handed;
+    mutable bool handedFresh = true;
 };

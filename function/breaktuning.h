@@ -730,6 +730,12 @@ inline constexpr double pairClosestLooks = 65536.0;
 // How many closest looks beside a place the values just beside a pole are
 // asked at.
 inline constexpr double besidePoleLooks = 4.0;
+// In a view dense with poles, how many closest looks out from a divisor's
+// zero the run off toward it is looked at from: within the zero's own
+// stretch, short of the poles of the other terms about it (a long sum of
+// 1/sin(kx), a pole of some term every few thousandths of a degree), where
+// looks from a pair's width away meet those poles first.
+inline constexpr double writtenPoleLooks = 65536.0;
 // The width, in pair widths, from which a place is asked to be a pole, or
 // a limit the values only come down to.
 inline constexpr double poleLookPairs = 4.0;

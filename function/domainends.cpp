@@ -411,14 +411,19 @@ std::optional<EndProbe> probeOf(UvoFunction5 &fn)
 
 double valueAt(const EndProbe &probe, double p)
 {
-    return probe.fn.evaluate(p, UvoNoValue).y;
+    if (!probe.memo)
+        return probe.fn.evaluate(p, UvoNoValue).y;
+    const auto [at, added] = probe.memo->try_emplace(p, 0.0);
+    if (added)
+        at->second = probe.fn.evaluate(p, UvoNoValue).y;
+    return at->second;
 }
 
 // (parameter, value), or the plane point (x(t), y(t)) of a parametric
 // section, whose y comes from the section after it.
 UvoPoint pointAt(const EndProbe &probe, double p)
 {
-    const double v = probe.fn.evaluate(p, UvoNoValue).y;
+    const double v = valueAt(probe, p);
     if (!probe.parametric)
         return UvoPoint(p, v);
     if (!probe.hasSecond)
@@ -477,36 +482,43 @@ void UvoFunction5::closeInOnDomainEnds()
     using namespace domainends;
     if (!currentSamples || !plane || options.plotAsPoints)
         return;
-    const std::optional<EndProbe> probe = probeOf(*this);
+    std::optional<EndProbe> probe = probeOf(*this);
     if (!probe)
         return;
-    QVector<UvoCurveSample> &samples = currentSamples->samples;
-    const int n = int(samples.size());
-    if (n < 2)
-        return;
-    EndPass pass;
-    for (int i = 0; i < n; ++i) {
-        pass.out.append(samples[i]);
-        if (i + 1 == n)
-            break;
-        closeInOnPair(*probe, samples, i, pass);
-    }
-    // Beside a hole on a sample the pass runs again, and records the ends
-    // then.
-    if (std::isnan(pass.holeSide))
-        for (const UvoBreak &end : pass.ends)
-            breaks.add(end);
-    if (!pass.changed && std::isnan(pass.holeSide))
-        return;
-    setSlopes(*probe, pass.out);
-    samples = pass.out;
-    // The values beyond the hole, up to the sample without value: a sample
-    // among them, and the pass again, which closes in on the end of their
-    // stretch as on any other.
-    if (!std::isnan(pass.holeSide)) {
+    // The values looked at, kept from the second pass on: a pass runs again
+    // after each lone place without value, as many times as there are such
+    // places (a sum of many 1/sin(kx) in degrees, a sample on a pole of
+    // one term at each step), and halves from the same samples again.
+    std::unordered_map<double, double> memo;
+    for (;;) {
+        QVector<UvoCurveSample> &samples = currentSamples->samples;
+        const int n = int(samples.size());
+        if (n < 2)
+            return;
+        EndPass pass;
+        for (int i = 0; i < n; ++i) {
+            pass.out.append(samples[i]);
+            if (i + 1 == n)
+                break;
+            closeInOnPair(*probe, samples, i, pass);
+        }
+        // Beside a hole on a sample the pass runs again, and records the
+        // ends then.
+        if (std::isnan(pass.holeSide))
+            for (const UvoBreak &end : pass.ends)
+                breaks.add(end);
+        if (!pass.changed && std::isnan(pass.holeSide))
+            return;
+        setSlopes(*probe, pass.out);
+        samples = pass.out;
+        if (std::isnan(pass.holeSide))
+            return;
+        // The values beyond the hole, up to the sample without value: a
+        // sample among them, and the pass again, which closes in on the end
+        // of their stretch as on any other.
         const auto at = std::upper_bound(samples.begin(), samples.end(), pass.holeSide,
                                          [](double p, const UvoCurveSample &t) { return p < t.point.x; });
         samples.insert(at, sampleAt(*probe, pass.holeSide, domainends::pointAt(*probe, pass.holeSide)));
-        closeInOnDomainEnds();
+        probe->memo = &memo;
     }
 }

@@ -10,6 +10,7 @@
 #include "function/uvosamplebuffer.h"
 
 #include <optional>
+#include <unordered_map>
 
 class UvoFunction5;
 
@@ -17,8 +18,10 @@ namespace domainends {
 
 // A section of a function on its plane, as the search for its ends reads
 // it: the values at a parameter, whether a point lies in the view, how far
-// apart two points lie in pixels. It keeps no memo and spends no budget;
-// each look evaluates the section again.
+// apart two points lie in pixels. It spends no budget. Where `memo` is set,
+// a value looked at before is read back rather than evaluated again: the
+// pass over the samples runs again after each lone place without value
+// (closeInOnDomainEnds), and halves from the same samples as before.
 struct EndProbe
 {
     explicit EndProbe(UvoFunction5 &f) : fn(f) {}
@@ -34,6 +37,7 @@ struct EndProbe
     int section = -1;
     bool hasSecond = false;
     double toRadians = 1.0;
+    std::unordered_map<double, double> *memo = nullptr;
 };
 
 // The probe of the function's current section, or none where its kind has

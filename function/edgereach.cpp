@@ -525,12 +525,15 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return;
     const double reach = reachPixels * (along.maximum - along.minimum) / pixel;
     e.reach = reach;
-    // Not beside the poles of a crowded pixel column.
-    const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, pixel);
+    // Not beside the poles of a crowded pixel column, nor of one the
+    // sampling broke, drawing the arms of its pole to the edges.
+    const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, pixel,
+                            breaks.anyHandedOn());
+    const PlacedColumns placed(breaks, along, pixel);
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)
-            || crowd.crowded(pole))
+            || crowd.crowded(pole) || placed.broken(pole))
             continue;
         for (const double side : {-1.0, 1.0})
             reachSide(e, pole, side);
@@ -545,7 +548,8 @@ void UvoFunction5::reachEdgesBesideListedPoles()
         return overflowsides::signAt(*currentCode, p, options.constants, angleUnitsPerRadian());
     };
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest))
-        if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum))
+        if (poi.type == UvoPoiType::VerticalAsymptote && insideRange(poi.px, along.minimum, along.maximum)
+            && !placed.broken(poi.px))
             for (const double side : {-1.0, 1.0})
                 overflowsides::crossAtSignChange(samples, poi.px, side, reach, valueAt, signAt, values, curveSampleAt);
 }

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -101,6 +102,11 @@ struct Scan
     // those holding a second within a crowded column.
     bool dense = false, placesRead = false;
     int pairsWithPole = 0, pairsWithTwo = 0;
+    // The poles placed before the view was found dense with poles.
+    QVector<double> placedBefore{};
+    // The zeros of the divisors that are waves, read at the first pole
+    // placed at one (writtenPoleInPair).
+    std::unique_ptr<breakplaces::WaveZeros> zeros{};
     // Whether the sample keptAt stands out (standsOut): the next pair asks
     // again about the same sample, unless a jump has moved one since.
     int keptAt = -1;
@@ -271,10 +277,48 @@ void recordPoles(Scan &s, double low, double high, UvoBreakPass pass, bool hande
     }
 }
 
-// A pole placed, handed to the point search in a view dense with poles.
+// A pole placed, handed to the point search in a view dense with poles;
+// those placed before the view was found dense go with the first.
 void handOn(Scan &s, double low, double high, UvoBreakPass pass)
 {
-    recordPoles(s, low, high, pass, denseView(s));
+    if (!denseView(s)) {
+        s.placedBefore.append(low);
+        if (high != low)
+            s.placedBefore.append(high);
+        recordPoles(s, low, high, pass, false);
+        return;
+    }
+    s.function.breaks.handOn(s.placedBefore, s.section);
+    s.placedBefore.clear();
+    recordPoles(s, low, high, pass, true);
+}
+
+// In a view found dense with poles, a pole of the pair at a place where the
+// written code breaks (a zero of a divisor, breakplaces.h), the one nearest
+// the pair's middle, with values just beside it that run off toward it:
+// placed there at once rather than halved toward (a long sum of
+// 1/sin(kx), every pair of whose samples holds hundreds of such places).
+// False where the pair holds none that is a pole.
+bool writtenPoleInPair(Scan &s, double x0, double x1, double *place)
+{
+    const UvoFunction5 &f = s.function;
+    if (!s.alongX || !f.currentCode || !s.dense)
+        return false;
+    if (!s.zeros)
+        s.zeros = std::make_unique<breakplaces::WaveZeros>(
+            *f.currentCode, std::max(s.at[0].point.x, s.along.minimum), std::min(s.at[s.n - 1].point.x, s.along.maximum),
+            f.options.constants, f.angleUnitsPerRadian());
+    const double w = s.zeros->nearestIn(x0, x1);
+    if (std::isnan(w))
+        return false;
+    const double near = breaktuning::besidePoleLooks * curvebreaks::closestLook(w);
+    if (!hasValue(s.probe(w - near)) || !hasValue(s.probe(w + near))
+        || !curvebreaks::isPole(s.probe.value(), w,
+                                std::min(breaktuning::poleLooksFrom * (x1 - x0),
+                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(w))))
+        return false;
+    *place = w;
+    return true;
 }
 
 // A jump between the samples at i - 1 and i on a bent curve whose steps
@@ -777,7 +821,8 @@ void polesBeyondView(Scan &s, int i)
         handOn(s, s.placed.place, s.placed.place, UvoBreakPass::BeyondView);
         return;
     }
-    if (curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, at[i].point.y, probe.value(), &place)) {
+    if (writtenPoleInPair(s, x0, x1, &place)
+        || curvebreaks::poleBetween(x0, x1, at[i - 1].point.y, at[i].point.y, probe.value(), &place)) {
         if (!secondPole(s, x0, x1, place, &other))
             other = place;
         s.poles.append({i, std::min(place, other), std::max(place, other)});
@@ -1045,7 +1090,8 @@ void poleInPair(Scan &s, Pair &p)
         s.searchedInVain.push_back(p.i);
     } else if ((found.kind == BreakKind::None && (p.signChange || p.spike)) || walkedOntoPole) {
         double place = 0.0, other = 0.0;
-        if (curvebreaks::poleBetween(p.x0, p.x1, p.prev.point.y, p.cur.point.y, s.probe.value(), &place)) {
+        if (writtenPoleInPair(s, p.x0, p.x1, &place)
+            || curvebreaks::poleBetween(p.x0, p.x1, p.prev.point.y, p.cur.point.y, s.probe.value(), &place)) {
             p.poleJudged = true;
             found.kind = BreakKind::Pole;
             found.a = found.c = place;
@@ -1246,6 +1292,13 @@ void closeInOnPair(Scan &s, int i)
 // or without value, two samples beyond the view, or a pair inside it.
 void searchPair(Scan &s, int i)
 {
+    // In a view found dense with poles, a pair beyond the view holds a pole
+    // to place; a jump across the view there would show among them as
+    // nothing of its own.
+    if (s.dense && outByValue(s, i - 1) && outByValue(s, i)) {
+        polesBeyondView(s, i);
+        return;
+    }
     if ((!defined(s, i) || !shown(s, i) || !shown(s, i - 1)) && jumpAcrossView(s, i))
         return;
     // Poles between two samples beyond the view, beside which the

@@ -73,7 +73,7 @@ bool amongPlacedPoles(const UvoFunction5 &fn, const UvoPointOfInterest &p, doubl
         return false;
     const double lo = std::min(p.aux1.x, p.aux2.x) - breaktuning::placedPoleColumns * columnWidth;
     const double hi = std::max(p.aux1.x, p.aux2.x) + breaktuning::placedPoleColumns * columnWidth;
-    return fn.breaks.handedOnIn(lo, hi) != nullptr;
+    return !std::isnan(fn.breaks.handedOnIn(lo, hi));
 }
 
 // Two poles placed each on its own are two where the values run off

@@ -206,28 +206,6 @@ bool runsOffBeside(const UvoFunction5 &f, const QVector<UvoCurveSample> &samples
            || curvebreaks::runsOffToward(valueAt, place, 1.0, reach, !inGap);
 }
 
-// In a view dense with poles the sampling broke the curve at one pole a
-// pair, its arms drawn to the edges: a pixel column that holds one of those
-// is broken, and the listed poles in it are not looked at.
-struct PlacedColumns
-{
-    PlacedColumns(const UvoBreaks &breaks, const UvoAxisView &along, double columns)
-        : placed(breaks.handedOnPoles<std::vector<double>>()), from(along.minimum),
-          width(columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0)
-    {
-    }
-    bool broken(double x) const
-    {
-        if (placed.empty() || !(width > 0.0))
-            return false;
-        const double start = from + std::floor((x - from) / width) * width;
-        const auto at = std::lower_bound(placed.cbegin(), placed.cend(), start);
-        return at != placed.cend() && *at < start + width;
-    }
-    std::vector<double> placed;
-    double from = 0.0, width = 0.0;
-};
-
 // The stretches to close in on: each listed pole between two samples the
 // curve joins (or two listed poles between samples it does not), outside
 // the columns the sampling broke already, one stretch per pair of samples
@@ -272,19 +250,20 @@ void UvoFunction5::breakAtListedPoles()
     const UvoAxisView values = plane->yAxisView();
     const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
                                      - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
+    const PlacedColumns placed(breaks, along, columns);
     {
         // A stretch with values hidden beside each listed pole, where its
-        // pixel column is not crowded with poles.
-        const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, columns);
+        // pixel column is not crowded with poles, nor broken by the sampling.
+        const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, columns,
+                                breaks.anyHandedOn());
         BesidePoleProbe e{*this, currentSamples->samples, along, values};
         for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
-            if (poi.type != UvoPoiType::VerticalAsymptote || crowd.crowded(poi.px))
+            if (poi.type != UvoPoiType::VerticalAsymptote || crowd.crowded(poi.px) || placed.broken(poi.px))
                 continue;
             valuesBesidePole(e, poi.px);
         }
     }
     const QVector<double> listed = listedPoles(*this, along, columns);
-    const PlacedColumns placed(breaks, along, columns);
     const QVector<UvoPoleStretch> poles = stretchesAtPoles(*this, listed, placed, along);
     if (!poles.isEmpty())
         closeInOnPoles(poles);

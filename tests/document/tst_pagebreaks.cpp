@@ -2017,6 +2017,19 @@ void TestPageBreaks::densePolesBrokenPerColumn_data()
     // 18 000 wide, 36, is ten turns of 100x.
     QTest::newRow("1/sin(100x), degrees, 18 000 wide")
         << "y=1/sin(100x)" << int(UvoDegrees) << QStringList{"-9000", "9000", "-10", "10"} << QList<int>{100} << false;
+    // A line as long as a teacher types, nearly 3000 characters of such
+    // terms: the poles the sampling places lie on the divisors' zeros.
+    QList<int> longest;
+    for (int k = 1; sum("1/sin(%1x)", longest + QList<int>{k}).size() < 3000; ++k)
+        longest << k;
+    QTest::newRow("1/sin(kx) to 3000 characters, radians, 20 wide")
+        << sum("1/sin(%1x)", longest) << int(UvoRadians) << QStringList{"-10", "10", "-10", "10"} << longest << false;
+    QTest::newRow("1/sin(kx) to 3000 characters, degrees, 2000 wide")
+        << sum("1/sin(%1x)", longest) << int(UvoDegrees) << QStringList{"-1000", "1000", "-10", "10"} << longest
+        << false;
+    QTest::newRow("1/sin(kx) to 3000 characters, gradians, 2000 wide")
+        << sum("1/sin(%1x)", longest) << int(UvoGradians) << QStringList{"-1000", "1000", "-10", "10"} << longest
+        << false;
     // The sum in degrees on +-100 000, whose step of 400 is ten
     // turns of 9x, 18x, ...: every sample on a pole of one of its terms.
     QTest::newRow("1/sin(kx) for k to 50, degrees, 200 000 wide")

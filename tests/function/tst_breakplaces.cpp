@@ -44,6 +44,8 @@ private slots:
     void places();
     void touches_data();
     void touches();
+    void waveZeros_data();
+    void waveZeros();
     void overflowSigns_data();
     void overflowSigns();
     void lineAndParabolaRules();
@@ -122,6 +124,53 @@ void TestBreakPlaces::places()
     // Zeros alone where whole numbers are not asked for.
     QVERIFY(same(found(false).first, zeros));
     QVERIFY(found(false).second.isEmpty());
+}
+
+void TestBreakPlaces::waveZeros_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("unitsPerRadian");
+    QTest::addColumn<double>("half"); // the view from -half to half
+    QTest::addColumn<double>("lo");
+    QTest::addColumn<double>("hi");
+    QTest::addColumn<double>("zero"); // NaN where the stretch holds none
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double degrees = 180.0 / M_PI, gradians = 200.0 / M_PI;
+    QTest::newRow("sine") << "y=1/sin(3x)" << 1.0 << 10.0 << 0.9 << 1.2 << M_PI / 3.0;
+    QTest::newRow("none in the stretch") << "y=1/sin(3x)" << 1.0 << 10.0 << 1.1 << 1.3 << none;
+    QTest::newRow("the nearer of two divisors") << "y=1/sin(x)+1/sin(2x)" << 1.0 << 10.0 << 1.4 << 1.8 << M_PI / 2.0;
+    QTest::newRow("level off 0") << "y=1/(2sin(x)-1)" << 1.0 << 10.0 << 0.4 << 0.7 << M_PI / 6.0;
+    QTest::newRow("both bases of a level") << "y=1/(2sin(x)-1)" << 1.0 << 10.0 << 2.5 << 2.7 << 5.0 * M_PI / 6.0;
+    QTest::newRow("tangent") << "y=1/tan(x)" << 1.0 << 10.0 << 3.0 << 3.3 << M_PI;
+    QTest::newRow("degrees") << "y=1/sin(3x)" << degrees << 1000.0 << 50.0 << 70.0 << 60.0;
+    QTest::newRow("gradians") << "y=1/cos(2x)" << gradians << 1000.0 << 40.0 << 70.0 << 50.0;
+    // A wave far faster than any sampling of the view: the zero nearest the
+    // stretch's middle, n pi/270.
+    QTest::newRow("fast wave in a wide view")
+        << "y=1/sin(270x)" << 1.0 << 100000.0 << 400.0 << 400.8 << std::round(270.0 * 400.4 / M_PI) * M_PI / 270.0;
+    QTest::newRow("line divisor") << "y=1/(x-0.5)" << 1.0 << 10.0 << 0.0 << 1.0 << none;
+    QTest::newRow("product of waves") << "y=1/(sin(x)cos(x))" << 1.0 << 10.0 << 3.0 << 3.3 << none;
+}
+
+void TestBreakPlaces::waveZeros()
+{
+    QFETCH(QString, text);
+    QFETCH(double, unitsPerRadian);
+    QFETCH(double, half);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    QFETCH(double, zero);
+    const Compiled c(text);
+    QVERIFY(c.ok());
+    const breakplaces::WaveZeros zeros(c.f.sections[0], -half, half, &c.constants, unitsPerRadian);
+    const double found = zeros.nearestIn(lo, hi);
+    if (std::isnan(zero)) {
+        QVERIFY2(std::isnan(found), qPrintable(QString::number(found, 'g', 17)));
+        return;
+    }
+    QVERIFY2(std::fabs(found - zero) <= 1e-12 * std::max(1.0, std::fabs(zero)),
+             qPrintable(QStringLiteral("%1, not %2").arg(found, 0, 'g', 17).arg(zero, 0, 'g', 17)));
+    QVERIFY(found > lo && found < hi);
 }
 
 void TestBreakPlaces::touches_data()

@@ -140,9 +140,22 @@ void TestBreakRecord::polesHandedOnAndUnlisted()
     QVERIFY(!breaks.near(4.0, 0.5, UvoBreakKind::Pole));
     // Handed-on poles alone: the pole at 5 was found beside another view.
     QVERIFY(breaks.anyHandedOn());
-    QCOMPARE(placeOf(breaks.handedOnIn(2.0, 3.0)), 3.0);
-    QVERIFY(!breaks.handedOnIn(3.5, 6.0));
-    QCOMPARE(breaks.handedOnPoles<QVector<double>>(), (QVector<double>{-4.0, 3.0}));
+    QCOMPARE(breaks.handedOnIn(2.0, 3.0), 3.0);
+    QVERIFY(std::isnan(breaks.handedOnIn(3.5, 6.0)));
+    QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0}));
+    // Poles recorded before the view was found dense, handed on after: one
+    // record for each place named, of the section alone, and none twice.
+    breaks.add(UvoBreak::pole(7.0, UvoBreakPass::PairSearch, 0));
+    breaks.add(UvoBreak::pole(7.0, UvoBreakPass::PairSearch, 0));
+    breaks.add(UvoBreak::pole(8.0, UvoBreakPass::PairSearch, 1));
+    breaks.add(UvoBreak::pole(8.0, UvoBreakPass::PairSearch, 0));
+    breaks.handOn(std::vector<double>{7.0, 8.0, 5.0}, 0);
+    QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0, 7.0, 8.0}));
+    QCOMPARE(breaks.handedOnIn(7.5, 8.5), 8.0);
+    QVERIFY(breaks.near(8.0, 0.0, UvoBreakKind::Pole));
+    for (const UvoBreak &b : breaks.all())
+        if (b.place == 8.0)
+            QCOMPARE(b.handedOn, b.section == 0);
     QCOMPARE(breaks.unlistedPoles<std::vector<double>>(), (std::vector<double>{-1.0}));
     // A pair searched in vain is told by the place of its sample after and
     // by its section.
@@ -257,8 +270,8 @@ void TestBreakRecord::denseViewHandsOnPlacedPoles()
     ViewPlane plane;
     plane.setView(-10.0, 10.0, -10.0, 10.0);
     const UvoFunction5 f = plotted(&plane, QStringLiteral("y=1/sin(1000x)"));
-    const QVector<double> handed = f.breaks.handedOnPoles<QVector<double>>();
-    QVERIFY(handed.size() > 400);
+    const std::vector<double> &handed = f.breaks.handedOnPoles();
+    QVERIFY(handed.size() > 400u);
     for (const double x : handed) {
         const double k = std::round(x * 1000.0 / M_PI);
         QVERIFY2(std::fabs(x - k * M_PI / 1000.0) < 1e-9, qPrintable(QString::number(x, 'g', 17)));
