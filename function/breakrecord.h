@@ -28,6 +28,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -44,7 +45,7 @@ enum class UvoBreakKind : quint8 {
     DomainEnd, // the values stop: none on one side (an end of the domain,
                // or a side of a lone sample without value)
     Overflow,  // the value passes the largest double on one side
-    NoPole,    // a pole was looked for between two samples, and none is there
+    NoPole,    // a pole was looked for between two samples, and none found
 };
 
 // The pass that found a break.
