@@ -616,7 +616,8 @@ void PoleScan::askWritten(const breakplaces::Place &written, double writtenColum
         return;
     addPole(list, place, true, read[k].point, read[i].point);
     countIn(writtenColumn, 1);
-    if (!full() && !curvebreaks::valueAtPole(f, place, width))
+    // Where the list has room for it and the view is not dense with poles.
+    if (!full() && !dense && !curvebreaks::valueAtPole(f, place, width))
         addHolesBeside(fn, place, width);
 }
 

@@ -499,6 +499,26 @@ void addPlacesOfStep(Written &w, int i, bool wholeToo)
     }
 }
 
+Written writtenOver(const UvoExecArray &code, const std::vector<Node> &tree, const UvoConstantValues *constants,
+                    double angleUnitsPerRadian, double low, double high, int most, int waveMost,
+                    std::vector<Place> &places)
+{
+    const double *tryAt = breaktuning::writtenTryAt;
+    return {code,
+            tree,
+            constants,
+            angleUnitsPerRadian,
+            low,
+            high,
+            {low + (high - low) * tryAt[0], low + (high - low) * tryAt[1], low + (high - low) * tryAt[2],
+             low + (high - low) * tryAt[3]},
+            0.5 * (low + high),
+            std::max(std::fabs(low), std::fabs(high)),
+            most,
+            waveMost,
+            places};
+}
+
 void putInOrder(std::vector<Place> &places)
 {
     std::sort(places.begin(), places.end(), [](const Place &p, const Place &q) { return p.x < q.x; });
@@ -518,20 +538,7 @@ std::vector<Place> placesOrTouches(const UvoExecArray &code, double low, double 
     const std::vector<Node> tree = treeOf(code);
     if (tree.empty())
         return places;
-    const double *tryAt = breaktuning::writtenTryAt;
-    Written w{code,
-              tree,
-              constants,
-              angleUnitsPerRadian,
-              low,
-              high,
-              {low + (high - low) * tryAt[0], low + (high - low) * tryAt[1], low + (high - low) * tryAt[2],
-               low + (high - low) * tryAt[3]},
-              0.5 * (low + high),
-              std::max(std::fabs(low), std::fabs(high)),
-              most,
-              waveMost,
-              places};
+    Written w = writtenOver(code, tree, constants, angleUnitsPerRadian, low, high, most, waveMost, places);
     for (int i = 0; i < code.size(); ++i) {
         const int op = code.at(i).opcode;
         if (op == UvoOp::End)
@@ -581,20 +588,7 @@ WaveZeros::WaveZeros(const UvoExecArray &code, double low, double high, const Uv
     if (tree.empty())
         return;
     std::vector<Place> unused;
-    const double *tryAt = breaktuning::writtenTryAt;
-    Written w{code,
-              tree,
-              constants,
-              angleUnitsPerRadian,
-              low,
-              high,
-              {low + (high - low) * tryAt[0], low + (high - low) * tryAt[1], low + (high - low) * tryAt[2],
-               low + (high - low) * tryAt[3]},
-              0.5 * (low + high),
-              std::max(std::fabs(low), std::fabs(high)),
-              0,
-              0,
-              unused};
+    const Written w = writtenOver(code, tree, constants, angleUnitsPerRadian, low, high, 0, 0, unused);
     for (int i = 0; i < code.size(); ++i) {
         const int op = code.at(i).opcode;
         if (op == UvoOp::End)

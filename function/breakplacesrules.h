@@ -49,6 +49,13 @@ struct Wave
 // The code as that tree, one node for each instruction.
 std::vector<Node> treeOf(const UvoExecArray &code);
 
+// What the rules read of the code over the stretch from low to high: its
+// four places to try a part at (breaktuning::writtenTryAt), its middle and
+// its farthest size; the places found go into `places`.
+Written writtenOver(const UvoExecArray &code, const std::vector<Node> &tree, const UvoConstantValues *constants,
+                    double angleUnitsPerRadian, double low, double high, int most, int waveMost,
+                    std::vector<Place> &places);
+
 // Whether the code has any of the steps looked at: most code has none,
 // and nothing more is done for it.
 bool hasStepsLookedAt(const UvoExecArray &code, bool wholeToo, bool touches);

@@ -362,6 +362,8 @@ private slots:
     void openEndAtTheLimitFromInside();
     void densePolesBrokenPerColumn_data();
     void densePolesBrokenPerColumn();
+    void crowdedDenominatorGivesNoCandidates_data();
+    void crowdedDenominatorGivesNoCandidates();
 };
 
 void TestPageBreaks::jumpKeepsItsMarksAndDottedRiser_data()
@@ -2109,6 +2111,44 @@ void TestPageBreaks::densePolesBrokenPerColumn()
         QVERIFY2(offPole(place) < 1e-6, qPrintable(QStringLiteral("asymptote off the poles at %1").arg(place, 0, 'g', 12)));
     QVERIFY2(2 * listed.size() >= holding,
              qPrintable(QStringLiteral("%1 listed for %2 columns with poles").arg(listed.size()).arg(holding)));
+}
+
+void TestPageBreaks::crowdedDenominatorGivesNoCandidates_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("crowded");
+    // A zero of the denominator every few columns, or about one a pair of
+    // samples: each a hole.
+    QTest::newRow("a hole every few columns") << int(UvoRadians) << QStringList{"-20", "20", "-3", "3"} << false;
+    QTest::newRow("about one a pair") << int(UvoRadians) << QStringList{"-800", "800", "-3", "3"} << false;
+    QTest::newRow("about one a pair, degrees") << int(UvoDegrees) << QStringList{"-45000", "45000", "-3", "3"} << false;
+    // Some eighty zeros in each column: no hole is listed among them.
+    QTest::newRow("eighty a column, radians") << int(UvoRadians) << QStringList{"-100000", "100000", "-3", "3"} << true;
+    QTest::newRow("seventy a column, gradians") << int(UvoGradians) << QStringList{"-1400000", "1400000", "-3", "3"}
+                                                << true;
+    QTest::newRow("seventy a column, degrees") << int(UvoDegrees) << QStringList{"-1260000", "1260000", "-3", "3"}
+                                               << true;
+}
+
+void TestPageBreaks::crowdedDenominatorGivesNoCandidates()
+{
+    // Where the zeros of the denominator crowd the pixel columns, they give
+    // no candidates, and no hole is listed among them: the page cannot show
+    // them apart. Fewer zeros each give a hole, on a zero.
+    QFETCH(int, angles);
+    QFETCH(QStringList, view);
+    QFETCH(bool, crowded);
+    BreaksPage f(view, angles, QStringLiteral("y=(sin(x))/(sin(x))"), QSize(800, 500));
+    const double half = angles == UvoDegrees ? 180.0 : angles == UvoGradians ? 200.0 : M_PI;
+    const QList<double> holes = f.listed(UvoPoiType::PointDiscontinuity);
+    for (const double x : holes)
+        QVERIFY2(std::fabs(std::remainder(x, half)) <= 1e-9 * std::max(1.0, std::fabs(x)),
+                 qPrintable(QStringLiteral("a hole off the zeros at %1").arg(x, 0, 'g', 12)));
+    if (crowded)
+        QCOMPARE(holes.size(), 0);
+    else
+        QVERIFY(holes.size() > 10);
 }
 
 UVO_TEST_MAIN(TestPageBreaks)
