@@ -97,8 +97,11 @@ void addPole(const Listing &list, double x, bool fixed, UvoPoint right, UvoPoint
         if (spent != fn.pointsOfInterest.end())
             k = takePlaceOf(fn, spent, x, fixed);
     }
-    if (k < 0 && fixed)
-        fn.unlistedPoles.append(x);
+    if (k < 0 && fixed) {
+        UvoBreak pole = UvoBreak::pole(x, UvoBreakPass::PoleScan, fn.currentSamples ? fn.currentSamples->sectionIndex : -1);
+        pole.unlisted = true;
+        fn.breaks.add(pole);
+    }
     if (k >= 0) {
         fn.pointsOfInterest[k].aux1 = right;
         fn.pointsOfInterest[k].aux2 = left;
@@ -252,8 +255,7 @@ PoleScan::PoleScan(const Listing &list)
                                         fn.options.constants, fn.angleUnitsPerRadian(), count);
     dense = columns > 0.0 && double(written.size()) > breakplaces::densePerColumn * columns;
     // So is one where the sampling found it so: it placed poles to hand on.
-    dense = dense || !fn.placedPoles.isEmpty();
-    std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
+    dense = dense || fn.breaks.anyHandedOn();
     firstColumn = columnOf(read[0].point.x);
 }
 
@@ -263,12 +265,10 @@ PoleScan::PoleScan(const Listing &list)
 // placed that pole in, whose columns show that pole alone.
 bool PoleScan::besidePlacedPole(double a, double c) const
 {
-    if (!dense || fn.placedPoles.isEmpty() || !(columnWidth > 0.0))
+    if (!dense || !fn.breaks.anyHandedOn() || !(columnWidth > 0.0))
         return false;
     const double reach = breaktuning::placedPoleColumns * columnWidth;
-    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), c - reach);
-    const auto within = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), a);
-    return at != fn.placedPoles.cend() && *at <= a + reach && !(within != fn.placedPoles.cend() && *within <= c);
+    return !std::isnan(fn.breaks.handedOnIn(c - reach, a + reach)) && std::isnan(fn.breaks.handedOnIn(a, c));
 }
 
 // The zero of a divisor k sin(u) + m (cos, tan) nearest the pair's middle,
@@ -404,7 +404,7 @@ bool PoleScan::asked(Pair &p)
              && !(j == i + 1
                   && (pairTurns(read, count, i) || trendsOvershoot(read, count, i, swings) || slopesTurn(read, i)
                       || secantLags(read, i, swings))))
-            || read[j].noPoleBefore))
+            || fn.breaks.searchedInVain(read[j].point.x, fn.currentSamples->sectionIndex)))
         return false;
     // A sample without value between two with values is looked at past the
     // budget too: the pole on a sample costs one look from there.
@@ -431,10 +431,10 @@ int PoleScan::polesIn(const Pair &p, double places[3])
     // In a view dense with poles, one the sampling placed within the pair
     // is taken as the pair's pole; else the zero of a divisor nearest the
     // pair's middle, where the values run off toward it.
-    if (dense && !fn.placedPoles.isEmpty()) {
-        const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), p.a);
-        if (at != fn.placedPoles.cend() && *at <= p.c) {
-            places[0] = *at;
+    if (dense && fn.breaks.anyHandedOn()) {
+        const double at = fn.breaks.handedOnIn(p.a, p.c);
+        if (!std::isnan(at)) {
+            places[0] = at;
             onSample = true;
         }
     }
@@ -542,9 +542,10 @@ void PoleScan::writtenPlaces()
     denseColumn = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> foundPoles;
     if ((full() || dense) && written.size() > size_t(breakplaces::densePerColumn)) {
-        foundPoles.assign(fn.unlistedPoles.cbegin(), fn.unlistedPoles.cend());
+        foundPoles = fn.breaks.unlistedPoles<std::vector<double>>();
         // So does a pole the sampling placed, the curve broken there.
-        foundPoles.insert(foundPoles.end(), fn.placedPoles.cbegin(), fn.placedPoles.cend());
+        const std::vector<double> &placed = fn.breaks.handedOnPoles();
+        foundPoles.insert(foundPoles.end(), placed.cbegin(), placed.cend());
         for (const UvoPointOfInterest &p : std::as_const(fn.pointsOfInterest))
             if (p.type == UvoPoiType::VerticalAsymptote)
                 foundPoles.push_back(p.px);
@@ -561,7 +562,7 @@ void PoleScan::writtenPlaces()
         const double writtenColumn = columnOf(place.x);
         if (!foundPoles.empty() && !std::isnan(writtenColumn) && (full() || dense)
             && (foundInColumn(writtenColumn) + (writtenColumn == denseColumn ? denseFound : 0) >= 2
-                || (!fn.placedPoles.isEmpty() && full() && foundInColumn(writtenColumn) >= 1)))
+                || (fn.breaks.anyHandedOn() && full() && foundInColumn(writtenColumn) >= 1)))
             continue;
         askWritten(place, writtenColumn);
     }
@@ -659,12 +660,11 @@ void listSteepGaps(const Listing &list, bool inStretch)
 // The ends of stretches without value
 
 // Whether the sampling placed a pole between a and c, in a view dense with
-// poles (the pole scan put the places in order): the stretch without value
-// there is the mark it left on the pole, whose arms it drew to the edges.
+// poles: the stretch without value there is the mark it left on the pole,
+// whose arms it drew to the edges.
 bool placedBetween(const UvoFunction5 &fn, double a, double c)
 {
-    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), a);
-    return at != fn.placedPoles.cend() && *at <= c;
+    return !std::isnan(fn.breaks.handedOnIn(a, c));
 }
 
 // Whether the samples without value that start at sample u (after values,
@@ -916,7 +916,7 @@ void listPolesAtDomainEnds(const Listing &list)
         const UvoPoint &p0 = samples[u - 1].point;
         const UvoPoint &p1 = samples[u].point;
         if (defined(p0.y) == defined(p1.y) || !(p1.x > p0.x) || placedBetween(fn, p0.x, p1.x)
-            || (!fn.placedPoles.isEmpty() && loneWithoutValue(samples, u, defined(p0.y))))
+            || (fn.breaks.anyHandedOn() && loneWithoutValue(samples, u, defined(p0.y))))
             continue;
         DomainEnd e;
         e.u = u;

@@ -8,7 +8,8 @@
 // upright). An end where the values run off toward a pole is drawn onto the
 // view's edge instead, and a lone place without value between samples with
 // values is left as a break of the curve. The samples come out in place,
-// with their slopes; the numbers that tune the search are in
+// with their slopes; each end found is recorded in the function's breaks
+// (breakrecord.h) as a domain end; the numbers that tune the search are in
 // breaktuning.h.
 #include "function/domainends.h"
 
@@ -112,6 +113,8 @@ struct EndPass
     double holeSide = std::numeric_limits<double>::quiet_NaN();
     // The samples toward the end of the pair at hand.
     QVector<UvoCurveSample> toward;
+    // The ends found, recorded once the pass is the last over the section.
+    std::vector<UvoBreak> ends;
 };
 
 // A pair of neighbouring samples, one with a value and one without, and
@@ -308,8 +311,26 @@ void sampleTowardEnd(const EndProbe &probe, const EndPair &pair, EndPass &pass)
     appendToward(pass, pair.definedFirst);
 }
 
+// The end the halving found: between the last parameter with a value and
+// the first without, the side with values ending at the value there (a
+// polar or parametric section's: unknown). Beside a lone place without
+// value (a hole on a sample) it is that place's side.
+UvoBreak endFound(const EndProbe &probe, const EndPair &pair)
+{
+    UvoBreak end;
+    end.kind = UvoBreakKind::DomainEnd;
+    end.pass = UvoBreakPass::DomainEnds;
+    end.section = probe.section;
+    end.a = std::min(pair.a, pair.u);
+    end.place = end.c = std::max(pair.a, pair.u);
+    const double value = probe.planar ? UvoBreak::unknown : pair.end.y;
+    (pair.a < pair.u ? end.left : end.right) = value;
+    return end;
+}
+
 // The samples i and i + 1, where one has a value and the other none: the
-// end between them is closed in on, and the samples toward it added.
+// end between them is closed in on, kept for the record, and the samples
+// toward it added.
 void closeInOnPair(const EndProbe &probe, const QVector<UvoCurveSample> &samples, int i, EndPass &pass)
 {
     const int n = int(samples.size());
@@ -328,6 +349,8 @@ void closeInOnPair(const EndProbe &probe, const QVector<UvoCurveSample> &samples
     if (!probe.planar && std::isnan(pass.holeSide))
         pass.holeSide = beyondLonePlace(probe, pair.u, parameterOf(probe, samples[hole]));
     pair.end = pointAt(probe, pair.a);
+    if (defined(probe, pair.end))
+        pass.ends.push_back(endFound(probe, pair));
     if (pair.a == pair.start || !defined(probe, pair.end))
         return;
     runOnToEdge(probe, pair);
@@ -479,6 +502,11 @@ void UvoFunction5::closeInOnDomainEnds()
                 break;
             closeInOnPair(*probe, samples, i, pass);
         }
+        // Beside a hole on a sample the pass runs again, and records the
+        // ends then.
+        if (std::isnan(pass.holeSide))
+            for (const UvoBreak &end : pass.ends)
+                breaks.add(end);
         if (!pass.changed && std::isnan(pass.holeSide))
             return;
         setSlopes(*probe, pass.out);

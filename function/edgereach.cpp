@@ -527,8 +527,9 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     e.reach = reach;
     // Not beside the poles of a crowded pixel column, nor of one the
     // sampling broke, drawing the arms of its pole to the edges.
-    const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, pixel, !placedPoles.isEmpty());
-    const PlacedColumns placed(placedPoles, along, pixel);
+    const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, pixel,
+                            breaks.anyHandedOn());
+    const PlacedColumns placed(breaks, along, pixel);
     for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
         const double pole = poi.px;
         if (poi.type != UvoPoiType::VerticalAsymptote || !insideRange(pole, along.minimum, along.maximum)

@@ -8,9 +8,11 @@
 // one after marked as the jump (UvoCurveSample::jump, broken). A pole is
 // handed on, as the index of the sample after it and a stretch around
 // it, to closeInOnPoles, which samples each side toward it; in a view
-// dense with poles (denseView) each pair holds one at most, and the poles
-// placed go to the point search too (UvoFunction5::placedPoles). A pair
-// searched for a pole in vain is marked noPoleBefore for the point search.
+// dense with poles (denseView) each pair holds one at most. Each jump and
+// each pole found is recorded in the function's breaks (breakrecord.h),
+// the poles placed in a view dense with poles marked handed on, for the
+// point search to take; so is each pair searched for a pole in vain, which
+// the point search need not search again.
 //
 // The pass, in the order a pair meets its stages:
 //   jumpAcrossView      a pair with a sample beyond the view or without value
@@ -125,6 +127,11 @@ struct Scan
     // The pair after one whose step the pair keeps whole: the trends
     // through that step are none of the curve's.
     int afterKept = -1;
+    // The section the samples are of, as the breaks are recorded.
+    int section = -1;
+    // The samples after pairs searched for a pole in vain, recorded once
+    // the pass has moved the samples it moves.
+    std::vector<int> searchedInVain{};
 };
 
 FoundBreak breakBetween(Scan &s, double a, double c)
@@ -181,6 +188,7 @@ void markJump(Scan &s, int i, const FoundBreak &found)
     cur.visible = within(s, found.yc);
     cur.broken = true;
     cur.jump = true;
+    s.function.breaks.add(UvoBreak::jump(found.a, found.ya, found.c, found.yc, UvoBreakPass::BeyondView, s.section));
 }
 
 // A sample above or below both its neighbours, or farther from the
@@ -255,22 +263,34 @@ bool secondPole(Scan &s, double x0, double x1, double place, double *other)
     return two;
 }
 
-// A pole placed in a view dense with poles, handed to the point search;
-// those placed before the view was found dense go with the first.
-void handOn(Scan &s, double low, double high)
+// The pole found at low (and a second at high where they differ),
+// recorded; handed on to the point search where it is placed in a view
+// dense with poles.
+void recordPoles(Scan &s, double low, double high, UvoBreakPass pass, bool handedOn)
 {
-    QVector<double> &placed = s.function.placedPoles;
+    UvoBreak pole = UvoBreak::pole(low, pass, s.section);
+    pole.handedOn = handedOn;
+    s.function.breaks.add(pole);
+    if (high != low) {
+        pole.place = pole.a = pole.c = high;
+        s.function.breaks.add(pole);
+    }
+}
+
+// A pole placed, handed to the point search in a view dense with poles;
+// those placed before the view was found dense go with the first.
+void handOn(Scan &s, double low, double high, UvoBreakPass pass)
+{
     if (!denseView(s)) {
         s.placedBefore.append(low);
         if (high != low)
             s.placedBefore.append(high);
+        recordPoles(s, low, high, pass, false);
         return;
     }
-    placed.append(s.placedBefore);
+    s.function.breaks.handOn(s.placedBefore, s.section);
     s.placedBefore.clear();
-    placed.append(low);
-    if (high != low)
-        placed.append(high);
+    recordPoles(s, low, high, pass, true);
 }
 
 // In a view found dense with poles, a pole of the pair at a place where the
@@ -440,7 +460,8 @@ bool cornerHidesStep(Scan &s, int i, double fromLeft, double fromRight)
 // where the curve leaves it before the step or comes back after it.
 template<typename Value>
 bool stepWithinPair(int i, UvoPoint p0, UvoPoint p1, UvoPoint on, Value valueAt, double least,
-                                      const UvoAxisView &values, QVector<QPair<int, UvoCurveSample>> *added)
+                                      const UvoAxisView &values, QVector<QPair<int, UvoCurveSample>> *added,
+                                      FoundBreak *step)
 {
     // The middle first: on the parabola through the pair and the sample on
     // from it, to a twentieth of their spread, it holds no step.
@@ -485,6 +506,7 @@ bool stepWithinPair(int i, UvoPoint p0, UvoPoint p1, UvoPoint on, Value valueAt,
     add(found.c, found.yc, true);
     if (within(p1.y) && !within(found.yc))
         edge(x1, found.c);
+    *step = found;
     return true;
 }
 
@@ -510,7 +532,7 @@ FoundBreak jumpAtWrittenPlace(double place, double a, double c, Value valueAt, d
 template<typename Value>
 bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool zero, Value valueAt,
                                           double least, const UvoAxisView &values,
-                                          QVector<QPair<int, UvoCurveSample>> *added)
+                                          QVector<QPair<int, UvoCurveSample>> *added, FoundBreak *step)
 {
     const UvoPoint p0 = at[on ? i - 2 : i - 1].point, p1 = at[i].point;
     const FoundBreak found = jumpAtWrittenPlace(place, p0.x, p1.x, valueAt, least, values);
@@ -561,6 +583,7 @@ bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool z
     }
     if (side != 1)
         edge(right, found.c, found.yc, p1.x, p1.y);
+    *step = found;
     return true;
 }
 
@@ -577,7 +600,8 @@ template<typename Value>
 void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
                                             const QVector<UvoFunction5::UvoPoleStretch> &poles, Value valueAt,
                                             double least, const UvoAxisView &values,
-                                            QVector<QPair<int, UvoCurveSample>> *added)
+                                            QVector<QPair<int, UvoCurveSample>> *added, UvoBreaks &breaks,
+                                            int section)
 {
     auto within = [&](double v) { return insideRange(v, values.minimum, values.maximum); };
     auto beside = [&](int j) {
@@ -603,6 +627,7 @@ void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplac
             const FoundBreak found = jumpAtWrittenPlace(written.x, at[i - 1].point.x, at[i].point.x, valueAt, least, values);
             if (found.kind == BreakKind::Jump
                 && (std::fabs(found.ya - at[i - 1].point.y) > least || std::fabs(found.yc - at[i].point.y) > least)) {
+                breaks.moveJump(at[i].point.x, section, found.a, found.ya, found.c, found.yc);
                 at[i - 1].point = UvoPoint(found.a, found.ya);
                 at[i - 1].visible = within(found.ya);
                 at[i - 1].broken = !at[i - 1].visible;
@@ -614,7 +639,11 @@ void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplac
         if (!beside(i - 1) || !beside(i) || (on && (!beside(i - 2) || !hasValue(at[i - 1].point.y))) || at[i].jump
             || (on && at[i - 1].jump) || poleAt(i) || poleAt(i - on) || addedAt(i) || addedAt(i - on))
             continue;
-        stepped = stepAtWrittenPlace(at, i, on, written.x, !written.whole, valueAt, least, values, added) || stepped;
+        FoundBreak step;
+        const bool found = stepAtWrittenPlace(at, i, on, written.x, !written.whole, valueAt, least, values, added, &step);
+        if (found)
+            breaks.add(UvoBreak::jump(step.a, step.ya, step.c, step.yc, UvoBreakPass::WrittenPlaces, section));
+        stepped = found || stepped;
     }
     if (stepped)
         std::stable_sort(added->begin(), added->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -640,6 +669,7 @@ void lastPairJump(Scan &s)
     const FoundBreak found = breakBetween(s, at[i - 1].point.x, at[i].point.x);
     if (found.kind != BreakKind::Jump)
         return;
+    s.function.breaks.add(UvoBreak::jump(found.a, found.ya, found.c, found.yc, UvoBreakPass::LastPair, s.section));
     if (found.c >= at[i].point.x)
         at[i].broken = at[i].jump = true;
     for (const bool jump : {false, true}) {
@@ -788,7 +818,7 @@ void polesBeyondView(Scan &s, int i)
         && hasValue(probe(s.placed.place - near)) && hasValue(probe(s.placed.place + near))
         && !secondPole(s, x0, x1, s.placed.place, &other)) {
         s.poles.append({i, s.placed.place, s.placed.place});
-        handOn(s, s.placed.place, s.placed.place);
+        handOn(s, s.placed.place, s.placed.place, UvoBreakPass::BeyondView);
         return;
     }
     if (writtenPoleInPair(s, x0, x1, &place)
@@ -796,7 +826,7 @@ void polesBeyondView(Scan &s, int i)
         if (!secondPole(s, x0, x1, place, &other))
             other = place;
         s.poles.append({i, std::min(place, other), std::max(place, other)});
-        handOn(s, std::min(place, other), std::max(place, other));
+        handOn(s, std::min(place, other), std::max(place, other), UvoBreakPass::BeyondView);
         return;
     }
     if (jumpIntoViewBetween(s, i, turns))
@@ -1057,7 +1087,7 @@ void poleInPair(Scan &s, Pair &p)
     // (1/(x-45.8)+1/(x-47.26)), and the step after holds another.
     const bool walkedOntoPole = found.kind == BreakKind::Pole;
     if (found.kind == BreakKind::None && (p.signChange || p.spike) && stepOnTrends(s, p.i)) {
-        p.cur.noPoleBefore = true;
+        s.searchedInVain.push_back(p.i);
     } else if ((found.kind == BreakKind::None && (p.signChange || p.spike)) || walkedOntoPole) {
         double place = 0.0, other = 0.0;
         if (writtenPoleInPair(s, p.x0, p.x1, &place)
@@ -1073,7 +1103,7 @@ void poleInPair(Scan &s, Pair &p)
             }
         } else if (!walkedOntoPole) {
             // The point search need not look here again.
-            p.cur.noPoleBefore = true;
+            s.searchedInVain.push_back(p.i);
         }
     }
 }
@@ -1163,9 +1193,14 @@ void stepBesideEdge(Scan &s, Pair &p)
                         && at[i + 1].point.x <= s.along.maximum;
     // The sample on from the pair's other end, inside the view.
     const int on = enters ? i + 1 : i - 2;
+    FoundBreak step;
     if (enters != leaves && on >= 0 && at[on].visible && defined(s, on)
-        && stepWithinPair(i, p.prev.point, p.cur.point, at[on].point, s.probe.value(), s.least, s.values, &s.added))
+        && stepWithinPair(i, p.prev.point, p.cur.point, at[on].point, s.probe.value(), s.least, s.values, &s.added,
+                          &step)) {
         s.afterKept = i + 1;
+        s.function.breaks.add(
+            UvoBreak::jump(step.a, step.ya, step.c, step.yc, UvoBreakPass::PairSearch, s.section));
+    }
 }
 
 // The samples at j shown, with the one beyond it out of the view by its
@@ -1216,10 +1251,13 @@ void keepPairBreak(Scan &s, Pair &p, bool acrossZero)
             p.cur.broken = true;
             p.cur.jump = true;
         }
+        s.function.breaks.add(UvoBreak::jump(found.a, found.ya, found.c, found.yc, UvoBreakPass::PairSearch, s.section));
     } else if (found.kind == BreakKind::Pole && p.both) {
         s.poles.append({i, found.a, found.c});
         if (p.poleJudged)
-            handOn(s, found.a, found.c);
+            handOn(s, found.a, found.c, UvoBreakPass::PairSearch);
+        else
+            recordPoles(s, found.a, found.c, UvoBreakPass::PairSearch, false);
     }
 }
 
@@ -1294,7 +1332,7 @@ void stepsAtPlacesInView(Scan &s)
     if (!places.empty())
         stepsAtWrittenPlaces(
             s.at, s.n, places, s.poles, [&function](double p) { return function.evaluate(p, UvoNoValue).y; }, s.least,
-            s.values, &s.added);
+            s.values, &s.added, s.function.breaks, s.section);
 }
 
 } // namespace
@@ -1327,6 +1365,7 @@ void UvoFunction5::refineJumps()
            .columns = 0.0};
     s.columns = std::fabs(plane->worldToScreen(UvoPoint(s.along.maximum, 0.0)).x
                           - plane->worldToScreen(UvoPoint(s.along.minimum, 0.0)).x);
+    s.section = b.sectionIndex;
     for (int i = 1; i <= n - 2; ++i)
         searchPair(s, i);
     if (alongX && currentCode)
@@ -1336,6 +1375,9 @@ void UvoFunction5::refineJumps()
     // A step the places above added there already is not looked for again.
     if (std::none_of(s.added.cbegin(), s.added.cend(), [&](const auto &a) { return a.first == n - 1; }))
         lastPairJump(s);
+    // The pairs searched in vain, at the places their samples keep.
+    for (const int i : s.searchedInVain)
+        breaks.add(UvoBreak::noPole(s.at[i - 1].point.x, s.at[i].point.x, UvoBreakPass::PairSearch, s.section));
     if (!s.added.isEmpty()) {
         putIn(&b.samples, s.added);
         for (UvoPoleStretch &pole : s.poles) {

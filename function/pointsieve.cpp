@@ -51,19 +51,16 @@ bool tinyBeside(const UvoFunction5 &fn, double place, double side)
 }
 
 // The width of a pixel column of the view where the sampling placed poles
-// in an explicit curve (a view dense with poles), those poles put in
-// order; 0 elsewhere.
+// in an explicit curve (a view dense with poles); 0 elsewhere.
 double placedPolesColumnWidth(UvoFunction5 &fn)
 {
     double columnWidth = 0.0;
-    if (!fn.placedPoles.isEmpty() && fn.plane && fn.kind() == UvoFunctionKind::Explicit) {
+    if (fn.breaks.anyHandedOn() && fn.plane && fn.kind() == UvoFunctionKind::Explicit) {
         const UvoAxisView across = fn.plane->xAxisView();
         const double columns = std::fabs(fn.plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
                                          - fn.plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
         if (columns > 0.0)
             columnWidth = (across.maximum - across.minimum) / columns;
-        if (!std::is_sorted(fn.placedPoles.cbegin(), fn.placedPoles.cend()))
-            std::sort(fn.placedPoles.begin(), fn.placedPoles.end());
     }
     return columnWidth;
 }
@@ -76,8 +73,7 @@ bool amongPlacedPoles(const UvoFunction5 &fn, const UvoPointOfInterest &p, doubl
         return false;
     const double lo = std::min(p.aux1.x, p.aux2.x) - breaktuning::placedPoleColumns * columnWidth;
     const double hi = std::max(p.aux1.x, p.aux2.x) + breaktuning::placedPoleColumns * columnWidth;
-    const auto at = std::lower_bound(fn.placedPoles.cbegin(), fn.placedPoles.cend(), lo);
-    return at != fn.placedPoles.cend() && *at <= hi;
+    return !std::isnan(fn.breaks.handedOnIn(lo, hi));
 }
 
 // Two poles placed each on its own are two where the values run off

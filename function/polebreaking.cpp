@@ -161,7 +161,7 @@ void valuesBesidePole(BesidePoleProbe &e, double pole)
 // sides of the poles run from edge to edge anyway.
 QVector<double> listedPoles(const UvoFunction5 &f, const UvoAxisView &along, double columns)
 {
-    QVector<double> listed = f.unlistedPoles;
+    QVector<double> listed = f.breaks.unlistedPoles<QVector<double>>();
     for (const UvoPointOfInterest &p : std::as_const(f.pointsOfInterest))
         if (p.type == UvoPoiType::VerticalAsymptote)
             listed.append(p.px);
@@ -250,11 +250,12 @@ void UvoFunction5::breakAtListedPoles()
     const UvoAxisView values = plane->yAxisView();
     const double columns = std::fabs(plane->worldToScreen(UvoPoint(along.maximum, 0.0)).x
                                      - plane->worldToScreen(UvoPoint(along.minimum, 0.0)).x);
-    const PlacedColumns placed(placedPoles, along, columns);
+    const PlacedColumns placed(breaks, along, columns);
     {
         // A stretch with values hidden beside each listed pole, where its
         // pixel column is not crowded with poles, nor broken by the sampling.
-        const PoleColumns crowd(unlistedPoles, pointsOfInterest, along, columns, !placedPoles.isEmpty());
+        const PoleColumns crowd(breaks.unlistedPoles<QVector<double>>(), pointsOfInterest, along, columns,
+                                breaks.anyHandedOn());
         BesidePoleProbe e{*this, currentSamples->samples, along, values};
         for (const UvoPointOfInterest &poi : std::as_const(pointsOfInterest)) {
             if (poi.type != UvoPoiType::VerticalAsymptote || crowd.crowded(poi.px) || placed.broken(poi.px))

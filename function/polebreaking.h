@@ -4,6 +4,7 @@
 // edgereach.cpp. The poles of a pixel column are counted here, so that a
 // column crowded with poles is broken once per column, not at each pole.
 #include "function/breakplaces.h"
+#include "function/breakrecord.h"
 #include "function/planemapping.h"
 #include "function/uvopointofinterest.h"
 
@@ -53,11 +54,10 @@ struct PoleColumns
 // is broken, and the listed poles in it are not looked at.
 struct PlacedColumns
 {
-    PlacedColumns(const QVector<double> &placedPoles, const UvoAxisView &along, double columns)
-        : placed(placedPoles.cbegin(), placedPoles.cend()), from(along.minimum),
+    PlacedColumns(const UvoBreaks &breaks, const UvoAxisView &along, double columns)
+        : placed(breaks.handedOnPoles()), from(along.minimum),
           width(columns > 0.0 ? (along.maximum - along.minimum) / columns : 0.0)
     {
-        std::sort(placed.begin(), placed.end());
     }
     bool broken(double x) const
     {

@@ -72,8 +72,7 @@ void UvoFunction5::resample()
 {
     clearUpperVectorState();
     pointsOfInterest.clear();
-    unlistedPoles.clear();
-    placedPoles.clear();
+    breaks.clear();
     sampledSections.clear();
     currentSamples = nullptr;
     // Buffer indexes of the previous pass would name the new buffers.

@@ -24,8 +24,7 @@ void UvoFunction5::initialise(UvoPlaneMapping *p)
     options.styleIndex = -1;
     plane = p;
     pointsOfInterest.clear();
-    unlistedPoles.clear();
-    placedPoles.clear();
+    breaks.clear();
     sections.clear();
     sampleStep = 0.0001;
     currentSection = -1;
@@ -60,8 +59,7 @@ void UvoFunction5::copyFrom(const UvoFunction5 &other, bool withUseOfSignAndTrig
     relation = other.relation;
     markedPoints = other.markedPoints;
     pointsOfInterest = other.pointsOfInterest;
-    unlistedPoles = other.unlistedPoles;
-    placedPoles = other.placedPoles;
+    breaks = other.breaks;
     polyline = other.polyline;
     sampleStep = other.sampleStep;
     // Arrays are copied whole: instructions, sample buffer index and

@@ -4,6 +4,7 @@
 // function/README.md: sample; close in on breaks; list the points; break the
 // curve at listed poles; finish.
 #include "foundation/uvopoint.h"
+#include "function/breakrecord.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
 #include "function/uvofunctioncomponents.h"
@@ -138,13 +139,10 @@ public:
     double sampleStep = 0.0001;
     UvoOptionFunction4 options;
     QVector<UvoPointOfInterest> pointsOfInterest;
-    // Poles the point search placed where the list was full already: the
-    // curve is broken there all the same.
-    QVector<double> unlistedPoles;
-    // Poles the sampling placed between samples in a view dense with
-    // poles, in order: the point search takes them where its pairs hold
-    // one, rather than placing the same pole again.
-    QVector<double> placedPoles;
+    // The breaks the sampling found and the poles the point search could
+    // not list (breakrecord.h): the stages after the sampling read them by
+    // place.
+    UvoBreaks breaks;
     QVector<UvoPointOfInterest> markedPoints;
     bool signBranches = false;
     bool hitFirstDerivative = false;

@@ -1,6 +1,8 @@
 #pragma once
 // The samples of a curve, made by the sampling stage and edited in place
-// by the stages that close in on breaks (function/README.md).
+// by the stages that close in on breaks (function/README.md). What a break
+// is, and where, they record apart, by place (breakrecord.h); a sample
+// keeps whether the curve is drawn across it.
 #include "foundation/uvopoint.h"
 
 #include <QVector>
@@ -15,7 +17,6 @@ struct UvoCurveSample
     bool visible = false;         // inside the view (and the function's range)
     bool broken = false;          // the curve is interrupted here
     bool jump = false;            // the interruption is a jump
-    bool noPoleBefore = false;    // a search found no pole since the sample before
     qint16 elementKind = 0;       // 0 ordinary; vector kinds use 4, 0 and 1
     double parameter = 0.0;       // t or angle of a parametric or polar sample
 };
