@@ -131,26 +131,40 @@ public:
     void clear()
     {
         records.clear();
+        unlistedRecords.clear();
         inOrder = true;
         handedOnCount = unlistedCount = 0;
         handed.clear();
         handedFresh = true;
     }
+    // A pole the listing could not list is kept apart until every record is
+    // asked for: the listing records them pair by pair while it looks up
+    // the pairs searched in vain, and putting each among the others would
+    // sort them all again at the next lookup.
     void add(const UvoBreak &b)
     {
+        if (b.unlisted) {
+            unlistedRecords.push_back(b);
+            ++unlistedCount;
+            return;
+        }
         if (!records.empty() && b.place < records.back().place)
             inOrder = false;
         records.push_back(b);
         handedOnCount += b.handedOn;
-        unlistedCount += b.unlisted;
         handedFresh = handedFresh && !b.handedOn;
     }
-    bool isEmpty() const { return records.empty(); }
-    qsizetype size() const { return qsizetype(records.size()); }
+    bool isEmpty() const { return records.empty() && unlistedRecords.empty(); }
+    qsizetype size() const { return qsizetype(records.size() + unlistedRecords.size()); }
     // Every record, in order of place (records at one place in the order
     // they were made).
     const std::vector<UvoBreak> &all() const
     {
+        if (!unlistedRecords.empty()) {
+            records.insert(records.end(), unlistedRecords.cbegin(), unlistedRecords.cend());
+            unlistedRecords.clear();
+            inOrder = false;
+        }
         order();
         return records;
     }
@@ -158,11 +172,13 @@ public:
     // The first record of the kind whose place lies in [a, c].
     const UvoBreak *in(double a, double c, UvoBreakKind kind) const
     {
+        all();
         return firstIn(a, c, [kind](const UvoBreak &b) { return b.kind == kind; });
     }
     // The nearest record of the kind within reach of x (either side).
     const UvoBreak *near(double x, double reach, UvoBreakKind kind) const
     {
+        all();
         const UvoBreak *best = nullptr;
         for (auto it = from(x - reach); it != records.cend() && it->place <= x + reach; ++it)
             if (it->kind == kind && (!best || std::abs(it->place - x) < std::abs(best->place - x)))
@@ -239,7 +255,17 @@ public:
     template<typename Container>
     Container unlistedPoles() const
     {
-        return placesWhere<Container>(unlistedCount, [](const UvoBreak &b) { return b.unlisted; });
+        Container places;
+        if (unlistedCount == 0)
+            return places;
+        places.reserve(unlistedCount);
+        for (const UvoBreak &b : unlistedRecords)
+            places.push_back(b.place);
+        for (const UvoBreak &b : records)
+            if (b.unlisted)
+                places.push_back(b.place);
+        std::sort(places.begin(), places.end());
+        return places;
     }
 
 private:
@@ -272,7 +298,8 @@ private:
         if (count == 0)
             return places;
         places.reserve(count);
-        for (const UvoBreak &b : all())
+        order();
+        for (const UvoBreak &b : records)
             if (is(b))
                 places.push_back(b.place);
         return places;
@@ -280,6 +307,8 @@ private:
 
     // Sorted lazily: a lookup from a const stage puts them in order.
     mutable std::vector<UvoBreak> records;
+    // The unlisted poles not yet put among the others, in the order made.
+    mutable std::vector<UvoBreak> unlistedRecords;
     mutable bool inOrder = true;
     int handedOnCount = 0, unlistedCount = 0;
     // The handed-on poles' places in order, made again after a change.
