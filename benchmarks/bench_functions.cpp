@@ -55,7 +55,9 @@ void sampleExplicit(benchmark::State &state)
     Page page;
     UvoFunction5 f = page.function(QStringLiteral("y=x*sin(x)+1/(x-2)"));
     for (auto _ : state) {
+        // As a replot starts afresh: no samples, no breaks recorded.
         f.sampledSections.clear();
+        f.breaks.clear();
         f.selectSection(0, false);
         f.sampleSection();
         benchmark::DoNotOptimize(f.sampledSections.front().samples.data());
