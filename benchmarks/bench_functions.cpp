@@ -354,6 +354,7 @@ const std::vector<DensePoles> &densePoles()
         // pole of some term, where the sine is worked out as exactly 0.
         {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 0, 1000},
         {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 2, 1000},
+        {sumOfTerms(QStringLiteral("1/sin(%1x)"), 1000), 2, 10000},
     };
     return rows;
 }
@@ -376,7 +377,7 @@ void replotDensePoles(benchmark::State &state)
     state.counters["characters"] = double(row.text.size());
     state.counters["points"] = double(f.pointsOfInterest.size());
 }
-BENCHMARK(replotDensePoles)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(replotDensePoles)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
