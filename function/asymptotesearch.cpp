@@ -285,11 +285,7 @@ bool PoleScan::writtenPoleIn(const Pair &p, const Counted &g, double *place)
     const double w = zeros->nearestIn(p.a, p.c);
     if (std::isnan(w))
         return false;
-    const double near = breaktuning::besidePoleLooks * curvebreaks::closestLook(w);
-    if (!defined(g(w - near)) || !defined(g(w + near))
-        || !curvebreaks::isPole(g, w,
-                                std::min(breaktuning::poleLookPairs * (p.c - p.a),
-                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(w))))
+    if (!curvebreaks::poleAtWrittenZero(g, w, p.c - p.a))
         return false;
     *place = w;
     return true;

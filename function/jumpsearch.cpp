@@ -311,11 +311,7 @@ bool writtenPoleInPair(Scan &s, double x0, double x1, double *place)
     const double w = s.zeros->nearestIn(x0, x1);
     if (std::isnan(w))
         return false;
-    const double near = breaktuning::besidePoleLooks * curvebreaks::closestLook(w);
-    if (!hasValue(s.probe(w - near)) || !hasValue(s.probe(w + near))
-        || !curvebreaks::isPole(s.probe.value(), w,
-                                std::min(breaktuning::poleLooksFrom * (x1 - x0),
-                                         breaktuning::writtenPoleLooks * curvebreaks::closestLook(w))))
+    if (!curvebreaks::poleAtWrittenZero(s.probe.value(), w, x1 - x0))
         return false;
     *place = w;
     return true;

@@ -361,6 +361,19 @@ bool poleBetween(double a, double c, double ya, double yc, Value valueAt, double
     return false;
 }
 
+// Whether the zero w of a divisor, in a pair `width` wide of a view dense
+// with poles, is a pole: values just beside it, and the value running off
+// toward it, looked at from writtenPoleLooks closest looks out at most,
+// short of the other terms' poles about it.
+template<typename Value>
+bool poleAtWrittenZero(Value valueAt, double w, double width)
+{
+    const double near = breaktuning::besidePoleLooks * closestLook(w);
+    return hasValue(valueAt(w - near)) && hasValue(valueAt(w + near))
+           && isPole(valueAt, w,
+                     std::min(breaktuning::poleLooksFrom * width, breaktuning::writtenPoleLooks * closestLook(w)));
+}
+
 template<typename Value>
 bool poleBetween(double a, double c, Value valueAt, double *place)
 {
