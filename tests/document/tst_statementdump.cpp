@@ -10,7 +10,9 @@
 // by side and joins them into the one dump). UVO_DUMP_TEXT="y=..." prints the dump of one
 // page instead, in UVO_DUMP_UNIT (degrees, radians or gradians; radians
 // unless set), on the view UVO_DUMP_VIEW ("xMin xMax yMin yMax", ±10 unless
-// set), in Swedish where UVO_DUMP_SWEDISH is set.
+// set), on a page UVO_DUMP_SIZE pixels ("480x360"; 600x600 unless set), with
+// the plot on its limits where UVO_DUMP_ARROWS is 0 (margins for the axis
+// arrows unless set), in Swedish where UVO_DUMP_SWEDISH is set.
 //
 // Without these, the test holds what a byte-for-byte comparison rests on:
 // a page states the same thing whatever was drawn before it.
@@ -39,7 +41,10 @@ truth::Case typedCase()
     k.xMax = view.at(1);
     k.yMin = view.at(2);
     k.yMax = view.at(3);
-    k.arrowMargins = true;
+    const QStringList size = qEnvironmentVariable("UVO_DUMP_SIZE").split(QLatin1Char('x'));
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+        k.size = QSize(size[0].toInt(), size[1].toInt());
+    k.arrowMargins = qEnvironmentVariable("UVO_DUMP_ARROWS") != QLatin1String("0");
     k.swedish = qEnvironmentVariableIsSet("UVO_DUMP_SWEDISH");
     return k;
 }
