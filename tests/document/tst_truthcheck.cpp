@@ -45,14 +45,17 @@ const Known knownFindings[] = {
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
-// state hundreds of points each: about 3500 cases in half a minute of one
-// core.
+// state hundreds of points each, and sixteen of the views dense with poles,
+// which take most of a second each: about 7000 cases in a minute and a
+// half of one core.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("UVO_TRUTH_COUNT", &ok);
     if (ok && n > 0)
         return n;
+    if (family == QLatin1String("densePoles"))
+        return 16;
     return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
@@ -151,6 +154,16 @@ private slots:
     void restricted() { runCase(QStringLiteral("restricted")); }
     void pointsMode_data() { addRows(QStringLiteral("pointsMode")); }
     void pointsMode() { runCase(QStringLiteral("pointsMode")); }
+    void flatPolynomials_data() { addRows(QStringLiteral("flatPolynomials")); }
+    void flatPolynomials() { runCase(QStringLiteral("flatPolynomials")); }
+    void inverseTrigTurns_data() { addRows(QStringLiteral("inverseTrigTurns")); }
+    void inverseTrigTurns() { runCase(QStringLiteral("inverseTrigTurns")); }
+    void pointsAtEnds_data() { addRows(QStringLiteral("pointsAtEnds")); }
+    void pointsAtEnds() { runCase(QStringLiteral("pointsAtEnds")); }
+    void zoomedJumps_data() { addRows(QStringLiteral("zoomedJumps")); }
+    void zoomedJumps() { runCase(QStringLiteral("zoomedJumps")); }
+    void densePoles_data() { addRows(QStringLiteral("densePoles")); }
+    void densePoles() { runCase(QStringLiteral("densePoles")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)
