@@ -11,6 +11,15 @@
 // 0), a page (the default one with its arrow margins, or one whose plot
 // spans its limits exactly, in one of several sizes), an angle unit and a
 // table of values.
+// Some families look closely at one kind of place, in views of their own:
+// polynomials typed expanded with a multiple root or a flat extreme
+// (flatPolynomials), arcsin and arccos of sin and cos about whole turns
+// (inverseTrigTurns), functions drawn as points whose restriction ends on
+// a point of the step (pointsAtEnds), jumps in views a few thousandths wide
+// or less (zoomedJumps), and sums of 1/sin(kx), 1/cos(kx+c) and tan(kx) in
+// views far wider than their poles' spacing (densePoles). Where the values
+// are level within rounding over a stretch (a multiple root, a flat
+// extreme, a corner), the case names the place among its flats.
 #include "common/truthoracle.h"
 
 #include <QRegularExpression>
@@ -803,7 +812,7 @@ inline Term flatPolynomial(Chooser &c)
         const char *s = c.pick<const char *>({"1", "-1", "2", "-2", "3", "-4", "5", "-6", "0", "0.1", "-3.3", "3.2",
                                               "0.5", "-2.9", "6"});
         if (decimal(s) == decimal(r) || std::find(places.begin(), places.end(), decimal(s)) != places.end()
-            || typedDecimals + decimals::read(s).scale > 12)
+            || (decimals::read(s).scale > 0 && typedDecimals + decimals::read(s).scale > 12))
             continue;
         roots.push_back(s);
         places.push_back(decimal(s));

@@ -1427,13 +1427,19 @@ private:
         // of a level (x e^x far left of 0, some 1e-319).
         if (near != 0 && std::fabs(near) < real(DBL_MIN))
             return;
-        if (!levelAt(a - unit / 8, near, 4) && !levelAt(a + unit / 8, near, 4))
+        const bool ordinary = !levelAt(a - unit / 8, near, 4) && !levelAt(a + unit / 8, near, 4);
+        if (ordinary && !root && !turn)
             return;
         const QString text = poiLabelText(p, page.page.options.poiDecimals, out.k.unit, page.page.options.findExactValues);
         real shownValue = 0;
         int shown = 0;
         if (!labelPlace(text, &shownValue, &shown))
             return;
+        const real half = shownValue == 0 && shown == 0 ? std::max<real>(unit / 2, 0.001L) : unit / 2;
+        if (ordinary) {
+            checkOrdinaryPlace(p, text, unit, shownValue, half);
+            return;
+        }
         // The place the point stands for, and its level: a root closed in
         // on between values of two signs, else the least size; an extreme
         // closed in on by thirds; a bend the middle of its stretch. They are
@@ -1453,10 +1459,6 @@ private:
                 return;
         }
         real c = a, level = near;
-        auto size = [&](real x) {
-            const Val y = j.at(x);
-            return y.exists ? std::fabs(y.v) : std::numeric_limits<real>::infinity();
-        };
         if (root) {
             const Val l = j.at(around.lo), h = j.at(around.hi);
             if (l.exists && h.exists && l.v != 0 && h.v != 0 && (l.v > 0) != (h.v > 0)) {
@@ -1528,7 +1530,6 @@ private:
                                       .arg(p.px, 0, 'g', 17)
                                       .arg(p.py, 0, 'g', 17);
         const QString what = root ? QStringLiteral("0") : detail::num(level);
-        const real half = shownValue == 0 && shown == 0 ? std::max<real>(unit / 2, 0.001L) : unit / 2;
         if (shownValue + half < wide.lo || shownValue - half > wide.hi) {
             add(statement, QStringLiteral("the values are %1 within rounding only from %2 to %3, and the label's %4 "
                                           "lies off that stretch")
@@ -1553,6 +1554,83 @@ private:
                 }
             }
         }
+    }
+
+    // A root or an extreme whose values are level only over a few last
+    // digits: the label's number is its place to half a unit of its last
+    // decimal. The place is looked for a unit of the label to either side
+    // of the point's, then four, sixteen and sixty-four units, up to the
+    // place tolerance the other checks allow: a root closed in on between
+    // values of two signs, where they shrink toward it as a crossing's do,
+    // an extreme by thirds where the values there rise once and fall once
+    // (or the other way); never across a place where the function breaks
+    // (among poles a hundredth of a unit apart the stretch stays between
+    // two). Where the check finds neither (a root the curve only touches, a
+    // corner beside a break), the other checks judge the place.
+    void checkOrdinaryPlace(const UvoPointOfInterest &p, const QString &text, real unit, real shownValue, real half)
+    {
+        const Judge &j = *judge;
+        const real a = p.px;
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        const bool root = p.type == UvoPoiType::XIntercept, largest = p.type == UvoPoiType::LocalMaximum;
+        real c = std::numeric_limits<real>::quiet_NaN();
+        const real clear = breakDistance(a);
+        for (real w = unit; std::isnan(c) && w <= std::max(j.placeTolerance(), unit) && w < clear; w *= 4) {
+            real lo = a - w, hi = a + w;
+            if (root) {
+                const Val l = j.at(lo), h = j.at(hi);
+                if (!sure(l) || !sure(h) || l.v == 0 || h.v == 0 || (l.v > 0) == (h.v > 0))
+                    continue;
+                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                    const real m = (lo + hi) / 2;
+                    const Val y = j.at(m);
+                    if (!sure(y))
+                        return;
+                    if (y.v == 0) {
+                        lo = hi = m;
+                        break;
+                    }
+                    ((y.v > 0) == (l.v > 0) ? lo : hi) = m;
+                }
+                const Val el = j.at(lo), eh = j.at(hi);
+                if (!sure(el) || !sure(eh)
+                    || std::max(std::fabs(el.v), std::fabs(eh.v)) > 0.1L * std::max(std::fabs(l.v), std::fabs(h.v)))
+                    return;
+                c = (lo + hi) / 2;
+            } else {
+                // One turn of the kind in the stretch, no other.
+                int turns = 0, direction = 0;
+                Val before = j.at(lo);
+                for (int i = 1; i <= 16; ++i) {
+                    const Val y = j.at(lo + 2 * w * i / 16);
+                    if (!sure(before) || !sure(y))
+                        return;
+                    const int d = y.v > before.v ? 1 : y.v < before.v ? -1 : 0;
+                    if (d != 0 && direction != 0 && d != direction)
+                        turns += (direction > 0) == largest ? 1 : 2;
+                    if (d != 0)
+                        direction = d;
+                    before = y;
+                }
+                if (turns != 1)
+                    continue;
+                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                    const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                    const Val y1 = j.at(m1), y2 = j.at(m2);
+                    if (!sure(y1) || !sure(y2))
+                        return;
+                    if ((y1.v < y2.v) == largest)
+                        lo = m1;
+                    else
+                        hi = m2;
+                }
+                c = (lo + hi) / 2;
+            }
+        }
+        if (!std::isnan(c) && std::fabs(shownValue - c) > half + 2e-3L * unit)
+            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
+                QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
+                    .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c), detail::place(shownValue)));
     }
 
     // --- flat places ----------------------------------------------------------

@@ -38,10 +38,128 @@ struct Known
     const char *cause;
 };
 
+// Causes of the findings that wait for their mends.
+#define ROOT_DIGITS "a multiple root typed expanded is placed off the middle of the stretch where its values are 0 " \
+                    "within rounding, and its label shows digits the stretch does not fix"
+#define FLAT_UNSAID "a flat extreme or a multiple root typed expanded is not stated where its values are level " \
+                    "within rounding"
+#define FLAT_LABEL "on a flat place the point is placed off the middle of the stretch where the values are level " \
+                   "within rounding, with digits the stretch does not fix, or an extreme is stated there that the " \
+                   "values do not show"
+#define ROOT_BESIDE "a root beside a multiple root is placed a millionth of the view off, or not stated"
+#define CORNER_DIGITS "a corner of inverse trigonometry at a whole turn is placed at the edge of the stretch where " \
+                      "the inner cosine or sine is 1 in doubles, and its label shows digits the stretch does not fix"
+#define CORNER_UNSAID "a corner of inverse trigonometry is not stated in a view a few thousandths wide about it"
+#define JUMP_END "in a view a few thousandths wide about a jump the open end gets an extreme"
+#define POINT_ENDS "points mode draws and lists a point at an end its restriction leaves out, and none at a closed " \
+                   "end of the restriction or of the values"
+#define POINT_SAMPLES "points mode draws the samples of the curve's searches: the step moved off by parts of the " \
+                      "golden ratio where the values repeat, samples put in beside steps and at the view's edges, " \
+                      "sums of the step that drift off its multiples"
+#define END_ROOT "a root at a closed end of the restriction is not stated as an x intercept"
+#define OUTSIDE_POLE "a pole outside the domain is listed, and drawn beside, where the restriction leaves every value out"
+#define Y_ROOTS "roots are listed where the restriction on y leaves 0 out, at values of -2e-14"
+#define TURN_PLACE "a turning place is settled less closely than its label's last decimal, which is then off by one " \
+                   "or more (in views 200 000 wide, in a product of sines, beside a power of e)"
+#define DENSE "in a view dense with poles an extreme is stated where the function rises or falls straight through, " \
+              "or a bend beside a pole where the curve bends one way on both sides"
+
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
+
+    // --- Labels of turning places ------------------------------------------------
+    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800, y=(ln(x))/(sin(x)) and
+    // y=(sqrt(x))/(sin(x)) in radians some 200 000 wide
+    {"namedCases 90", "Local Minimum", TURN_PLACE},
+    {"namedCases 123", "Local Maximum", TURN_PLACE},
+    {"namedCases 166", "Local Maximum | Local Minimum", TURN_PLACE},
+
+    // --- Flat places ---------------------------------------------------------
+    // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
+    {"namedCases 185", "x Intercept", CORNER_DIGITS},
+    {"namedCases 186", "x Intercept", CORNER_DIGITS},
+    // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees
+    {"namedCases 218", "x Intercept", ROOT_DIGITS},
+    {"namedCases 221", "x Intercept", ROOT_DIGITS},
+    {"namedCases 223", "x Intercept", ROOT_DIGITS},
+    {"namedCases 224", "x Intercept", ROOT_DIGITS},
+    {"namedCases 225", "x Intercept", ROOT_DIGITS},
+    // y=x^4+5x^3+6x^2-4x-8, y=x^5+9x^4+23x^3-9x^2-108x-108
+    {"namedCases 229", "x Intercept", ROOT_DIGITS},
+    {"namedCases 230", "x Intercept", ROOT_DIGITS},
+    // y=x^4-8x^3+24x^2-32x+15 and the (x-a)^4 typed expanded
+    {"namedCases 231", "no local minimum at", FLAT_UNSAID},
+    {"namedCases 232", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 233", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 234", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 235", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 236", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 237", "Local Minimum | no x intercept at", FLAT_UNSAID},
+    {"namedCases 238", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 239", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 240", "no local minimum at | no x intercept at", FLAT_UNSAID},
+    {"namedCases 241", "x Intercept", ROOT_DIGITS},
+    // y=x^4+4.8x^3+1.34x^2-10.608x+4.3065 in radians
+    {"namedCases 242", "no local minimum at", FLAT_UNSAID},
+    // y=0.5x^5+2.45x^4-2.19x^3-25.442x^2-29.8844x+3.2448 on x -2.61 .. -2.59
+    {"namedCases 244", "no x intercept at | no local minimum at", FLAT_UNSAID},
+    // y=arccos(cos(x)), y=arccos(sin(x)) on a turn each way, degrees and gradians
+    {"namedCases 245", "x Intercept", CORNER_DIGITS},
+    {"namedCases 246", "x Intercept", CORNER_DIGITS},
+    {"namedCases 247", "x Intercept", CORNER_DIGITS},
+    {"namedCases 248", "x Intercept", CORNER_DIGITS},
+    {"flatPolynomials *", "but: the values are", FLAT_LABEL},
+    {"flatPolynomials *", "but: the function has a multiple root | but: the function has a flat | but: the curve turns there",
+     FLAT_UNSAID},
+    {"flatPolynomials *", "but: the value there is | but: the function crosses 0 there", ROOT_BESIDE},
+    {"textbookPolynomials *", "but: the values are", ROOT_DIGITS},
+    {"inverseTrig *", "but: the values are 0 within rounding", CORNER_DIGITS},
+    {"inverseTrigTurns *", "but: the values are", CORNER_DIGITS},
+    {"inverseTrigTurns *",
+     "but: the function has a multiple root | but: the function has a flat | but: the curve turns there", CORNER_UNSAID},
+
+    // --- A jump seen zoomed ----------------------------------------------------
+    // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
+    {"namedCases 249", "Local Minimum", JUMP_END},
+    {"namedCases 250", "Local Minimum", JUMP_END},
+    {"zoomedJumps *", "but: its value is what the values tend to | but: the function has no value there | but: at", JUMP_END},
+
+    // --- Restrictions at their ends ---------------------------------------------
+    // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
+    {"namedCases 251", "a point", POINT_ENDS},
+    {"namedCases 252", "a point", POINT_ENDS},
+    {"namedCases 253", "no point at", POINT_ENDS},
+    {"namedCases 255", "no point at", POINT_ENDS},
+    {"pointsAtEnds *", "but: the domain | but: the values end at", POINT_ENDS},
+    {"pointsAtEnds *", "but: the function has that value at | but: the value at | but: the function has no value at",
+     POINT_SAMPLES},
+    {"pointsMode *", "but: the values end at", POINT_ENDS},
+    {"pointsMode *", "but: the function has that value at | but: the value at | but: the function has no value at",
+     POINT_SAMPLES},
+    // y=x-1;x>=1, y=x^2-4;[2,5], y=-x^2+4;x<=2
+    {"namedCases 256", "no x intercept at", END_ROOT},
+    {"namedCases 257", "no x intercept at", END_ROOT},
+    {"namedCases 258", "no x intercept at", END_ROOT},
+    {"restricted *", "but: the function is 0 at that closed end", END_ROOT},
+    {"restricted *", "but: the restriction", Y_ROOTS},
+    {"pointsAtEnds *", "but: the values stay bounded", OUTSIDE_POLE},
+    // y=(1)/(x-2);x<0.5 on +-1000
+    {"namedCases 259", "Vertical Asymptote | a stroke through", OUTSIDE_POLE},
+    // y=3tan(x/2)-1;y<0 in gradians, x -6716 .. -4716
+    {"namedCases 260", "x Intercept", Y_ROOTS},
+
+    // --- Views dense with poles -------------------------------------------------
+    // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
+    {"namedCases 261", "Local Maximum", DENSE},
+    // the same, the plot on its limits: a least value 0.03 from the one the
+    // values show
+    {"namedCases 262", "Local Minimum", DENSE},
+    // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
+    {"namedCases 263", "Point of Inflection", DENSE},
+    {"densePoles *", "but: the turn is at", TURN_PLACE},
+    {"densePoles *", "but: the curve bends the same way | but: at", DENSE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
