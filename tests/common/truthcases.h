@@ -2504,6 +2504,17 @@ inline std::vector<Case> namedCases()
         }
         add(n(1) / product, Degrees, "-100000", "100000", "-10", "10", true, QSize(480, 360))->places = zeros;
     }
+    // In Swedish numbers: the root of x^3-6x^2+12x-8 in degrees, and the
+    // corners of arccos(cos(x)) on a turn each way.
+    flat(add(expandedPolynomial("1", {"2", "2", "2"}), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {2}),
+         {2})
+        ->swedish = true;
+    {
+        Case *k = add(call(Node::ArcCos, call(Node::Cos, x())), Degrees, "-360", "360", "-10", "200", true);
+        angles(k, {0}, 180);
+        k->flats = k->places;
+        k->swedish = true;
+    }
     // A restricted step product whose open end at -10 stands beside the
     // steps: the circle there is the end's, not a jump's.
     {

@@ -5,10 +5,15 @@
 // function (truthoracle.h), never against the program's: the points it
 // lists (intercepts, turning points, inflections, holes, vertical
 // asymptotes and their dashed lines), the circles and dotted risers of
-// jumps, the curve's strokes, and the cells of a table of values. The
-// breaks and roots the case knows of must each be stated as well: an
+// jumps, the curve's strokes, and the cells of a table of values, and the
+// digits of the labels of roots, extremes and inflections against the
+// stretch where the values are level about the point (checkLabelDigits).
+// The breaks and roots the case knows of must each be stated as well: an
 // asymptote at every pole, an x intercept where the curve crosses 0, the
-// circles and riser of every jump, the mark of every hole.
+// circles and riser of every jump, the mark of every hole, every flat
+// place (a multiple root, a flat extreme), a root at a closed end of the
+// restriction; and of a function drawn as points, the point of every place
+// of the step in the view, none where the domain leaves it out.
 //
 // Every tolerance is set so that a correct page is never blamed: places
 // are compared to a millionth of the view's width, far below a pixel and

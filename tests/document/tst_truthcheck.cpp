@@ -49,8 +49,11 @@ struct Known
 #define ROOT_BESIDE "a root beside a multiple root is placed a millionth of the view off, or not stated"
 #define CORNER_DIGITS "a corner of inverse trigonometry at a whole turn is placed at the edge of the stretch where " \
                       "the inner cosine or sine is 1 in doubles, and its label shows digits the stretch does not fix"
-#define CORNER_UNSAID "a corner of inverse trigonometry is not stated in a view a few thousandths wide about it"
+#define CORNER_UNSAID "a corner of inverse trigonometry is not stated, or stated off its place, in a view a few " \
+                      "thousandths wide about it"
 #define JUMP_END "in a view a few thousandths wide about a jump the open end gets an extreme"
+#define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
+                 "dot's value, and its ends have none"
 #define POINT_ENDS "points mode draws and lists a point at an end its restriction leaves out, and none at a closed " \
                    "end of the restriction or of the values"
 #define POINT_SAMPLES "points mode draws the samples of the curve's searches: the step moved off by parts of the " \
@@ -110,21 +113,27 @@ const Known knownFindings[] = {
     {"namedCases 246", "x Intercept", CORNER_DIGITS},
     {"namedCases 247", "x Intercept", CORNER_DIGITS},
     {"namedCases 248", "x Intercept", CORNER_DIGITS},
+    // In Swedish: y=x^3-6x^2+12x-8 in degrees, y=arccos(cos(x)) on +-360
+    {"namedCases 264", "x Intercept", ROOT_DIGITS},
+    {"namedCases 265", "x Intercept", CORNER_DIGITS},
     {"flatPolynomials *", "but: the values are", FLAT_LABEL},
     {"flatPolynomials *", "but: the function has a multiple root | but: the function has a flat | but: the curve turns there",
      FLAT_UNSAID},
-    {"flatPolynomials *", "but: the value there is | but: the function crosses 0 there", ROOT_BESIDE},
+    {"flatPolynomials *", "but: the value there is | but: the function crosses 0 there | but: the root is at",
+     ROOT_BESIDE},
     {"textbookPolynomials *", "but: the values are", ROOT_DIGITS},
     {"inverseTrig *", "but: the values are 0 within rounding", CORNER_DIGITS},
     {"inverseTrigTurns *", "but: the values are", CORNER_DIGITS},
     {"inverseTrigTurns *",
-     "but: the function has a multiple root | but: the function has a flat | but: the curve turns there", CORNER_UNSAID},
+     "but: the function has a multiple root | but: the function has a flat | but: the curve turns there | but: the turn is at",
+     CORNER_UNSAID},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
     {"namedCases 249", "Local Minimum", JUMP_END},
     {"namedCases 250", "Local Minimum", JUMP_END},
     {"zoomedJumps *", "but: its value is what the values tend to | but: the function has no value there | but: at", JUMP_END},
+    {"zoomedJumps *", "but: the jump at | but: the function jumps there", JUMP_DOT},
 
     // --- Restrictions at their ends ---------------------------------------------
     // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
@@ -158,7 +167,7 @@ const Known knownFindings[] = {
     {"namedCases 262", "Local Minimum", DENSE},
     // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
     {"namedCases 263", "Point of Inflection", DENSE},
-    {"densePoles *", "but: the turn is at", TURN_PLACE},
+    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
     {"densePoles *", "but: the curve bends the same way | but: at", DENSE},
 };
 
