@@ -50,6 +50,43 @@ UvoPoint fromPolar(double radius, double angle, double k)
     return UvoPoint(radius * std::cos(k * angle), radius * std::sin(k * angle));
 }
 
+// The places of points mode, the multiples of the step. Where the step is
+// a short decimal (0.2, 0.25, 1e-3) each multiple is the decimal it stands
+// for: 15 times 0.2 is 3, where the doubles of 0.2 added up pass 3 by their
+// rounding (the closed end of [-2,3]), and -30 times 0.2 is -6, where
+// sqrt(x+6) has its value. Any other step (pi/4) is multiplied out.
+class PointPlaces
+{
+public:
+    explicit PointPlaces(double step)
+        : step(step)
+    {
+        double scale = 1.0;
+        for (int digits = 0; digits <= 12; ++digits, scale *= 10.0) {
+            const double units = std::round(step * scale);
+            if (units >= 1.0 && units < 1e15 && units / scale == step) {
+                unitsPerStep = units;
+                decimalScale = scale;
+                return;
+            }
+        }
+    }
+
+    double at(double k) const
+    {
+        // A product of whole numbers below 2^53 is exact.
+        const double units = k * unitsPerStep;
+        if (decimalScale > 0.0 && std::fabs(units) < 9007199254740992.0)
+            return units / decimalScale;
+        return k * step;
+    }
+
+private:
+    double step;
+    double unitsPerStep = 0.0;
+    double decimalScale = 0.0;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -199,6 +236,21 @@ void UvoFunction5::roundToPointStep(double *value, double *step) const
     *value = roundTo(*value / *step, 0) * *step;
 }
 
+double UvoFunction5::onTypedEnd(double place, double step) const
+{
+    // Rounding the steps leave is a millionth of a step at most.
+    const double slack = 1e-6 * step;
+    if (!rangeTyped)
+        return place;
+    if (typedRange.startKind == UvoEndKind::Closed || typedRange.startKind == UvoEndKind::Open)
+        if (std::fabs(place - typedRange.start) <= slack)
+            return typedRange.start;
+    if (typedRange.endKind == UvoEndKind::Closed || typedRange.endKind == UvoEndKind::Open)
+        if (std::fabs(place - typedRange.end) <= slack)
+            return typedRange.end;
+    return place;
+}
+
 // ---------------------------------------------------------------------------
 // Explicit grid
 
@@ -254,7 +306,13 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
         roundToPointStep(&low, &step);
 
     double e = low;
-    if (step > 0.0 && std::isfinite(step)) {
+    if (step > 0.0 && std::isfinite(step) && pointsMode && !logScale && std::fabs(low / step) < 1e15) {
+        const PointPlaces places(step);
+        double k = std::round(low / step);
+        for (e = onTypedEnd(places.at(k), step); e <= high && buffer.samples.size() <= explicitSteps;
+             e = onTypedEnd(places.at(++k), step))
+            add(e);
+    } else if (step > 0.0 && std::isfinite(step)) {
         while (e <= high && buffer.samples.size() <= explicitSteps) {
             add(logScale ? std::pow(10.0, e) : e);
             e += step;
@@ -297,8 +355,10 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // at every step of 4), while between them the function takes others.
     // The inner samples then move off the grid, each by its own part of
     // a step, and are read again.
+    // Points mode draws the multiples of its step, whatever the values.
+    const bool pointsMode = options.plotAsPoints;
     auto onePhase = [&]() {
-        if (n < 8 || !alongX)
+        if (n < 8 || !alongX || pointsMode)
             return false;
         // Each the same as the one before (to the rounding of an angle
         // whole turns out), but where the grid steps over 0 by a tenth of
@@ -350,8 +410,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
         }
         s.visible = true;
         s.broken = s.jump = false;
+        // A point is drawn only where the function has a value: not at an
+        // open end, nor at the value a restriction leaves out.
         if (!insideRange(s.point.y, values.minimum, values.maximum)
-            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())) {
+            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())
+            || (pointsMode && parameterLeftOut(p, 0.0))) {
             s.broken = true;
             s.visible = false;
         }

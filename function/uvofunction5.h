@@ -293,6 +293,9 @@ public:
                     bool graded, double scale, bool hairline);
     // Points mode: step = |point step| (1 when 0); value to its multiple.
     void roundToPointStep(double *value, double *step) const;
+    // A place of points mode a step's rounding away from an end of the
+    // typed range is that end (0.2 steps reach 3 as 3.0000000000000004).
+    double onTypedEnd(double place, double step) const;
     // The absolute point step typed for points mode; 1 when it reads as 0
     // or cannot be read.
     double pointStep() const;

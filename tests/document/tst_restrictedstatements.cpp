@@ -64,6 +64,8 @@ private slots:
     void tablesOfOtherKinds();
     void holesAndEnds_data();
     void holesAndEnds();
+    void pointsAtTheEnds_data();
+    void pointsAtTheEnds();
 };
 
 void TestRestrictedStatements::statementsHonourTheRestriction_data()
@@ -365,6 +367,70 @@ void TestRestrictedStatements::holesAndEnds()
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     QCOMPARE(there, stated);
+}
+
+// Drawn as points, a function has a point at each multiple of its step
+// where it has a value: at a closed end, also one its steps reach only
+// within their rounding (0.2 steps reach 3 as 3.0000000000000004), and at
+// the end of its values (sqrt(x+6) at -6); none at an open end, nor at the
+// value left out. What is drawn is listed, and only that.
+void TestRestrictedStatements::pointsAtTheEnds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("px");
+    QTest::addColumn<bool>("stated");
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(name), u)));
+        };
+        *row("open start") << "en" << unit << "y=0.5x^2-3;x>1" << "0.25" << 1.0 << false;
+        *row("a step inside an open start") << "en" << unit << "y=0.5x^2-3;x>1" << "0.25" << 1.25 << true;
+        *row("open start of an open interval") << "en" << unit << "y=0.5x^2-3;3<x<4" << "1" << 3.0 << false;
+        *row("open end of an open interval") << "en" << unit << "y=0.5x^2-3;3<x<4" << "1" << 4.0 << false;
+        *row("closed start") << "en" << unit << "y=0.2x^3-x^2+1.5;[-2,3]" << "0.2" << -2.0 << true;
+        *row("closed end the steps pass in rounding")
+            << "en" << unit << "y=0.2x^3-x^2+1.5;[-2,3]" << "0.2" << 3.0 << true;
+        *row("closed end a multiple of pi passes in rounding")
+            << "en" << unit << "y=x;[0,15pi/9]" << "pi/9" << 15.0 * M_PI / 9.0 << true;
+        *row("end of the values") << "en" << unit << "y=sqrt(x+6)" << "0.2" << -6.0 << true;
+        *row("end of the values on a tenth") << "en" << unit << "y=sqrt(0.3-x)" << "0.1" << 0.3 << true;
+        *row("value left out") << "en" << unit << "y=x+1;x=/1" << "1" << 1.0 << false;
+        *row("open start, Swedish") << "sv_SE" << unit << "y=0,5x^2-3:x>1" << "0,25" << 1.0 << false;
+        *row("closed end, Swedish") << "sv_SE" << unit << "y=0,2x^3-x^2+1,5:[-2;3]" << "0,2" << 3.0 << true;
+    }
+}
+
+void TestRestrictedStatements::pointsAtTheEnds()
+{
+    QFETCH(QString, locale);
+    DefaultLocale language(locale == "en" ? QStringLiteral("C") : locale);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, step);
+    QFETCH(double, px);
+    QFETCH(bool, stated);
+    PageWidgetFixture f;
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.page.functions[0].options.plotAsPoints = true;
+    f.page.functions[0].options.pointStepText = step;
+    f.drawImage();
+    const UvoFunction5 &function = f.page.functions[0];
+    QVERIFY(function.compiled);
+    const double near = 1e-12 * std::max(1.0, std::fabs(px));
+    bool drawn = false, listed = false;
+    for (const UvoSampleBuffer &b : function.sampledSections)
+        for (const UvoCurveSample &s : b.samples)
+            drawn = drawn || (s.visible && std::fabs(s.point.x - px) <= near);
+    for (const UvoPointOfInterest &p : function.pointsOfInterest)
+        listed = listed || (p.type == UvoPoiType::PointOnPlane && std::fabs(p.px - px) <= near);
+    QCOMPARE(drawn, stated);
+    QCOMPARE(listed, stated);
 }
 
 UVO_TEST_MAIN(TestRestrictedStatements)
