@@ -229,6 +229,11 @@ public:
     // its last digits has found no point of the function. A parameter
     // within `within` beyond a closed end is kept.
     bool parameterLeftOut(double parameter, double within) const;
+    // Whether the parameter lies beyond the typed range's ends by more than
+    // `within`. An end itself, open or closed, is not beyond: a pole at the
+    // open end of 1/(x-2) for x < 2 is the line's, one at 2 for x < 0.5 is
+    // none of its.
+    bool beyondRange(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,

@@ -292,6 +292,9 @@ void TestRestrictedStatements::tablesOfOtherKinds()
 // at that value; where the function has no value beside it or jumps there,
 // the place is only left out, and no failure value reads as a coordinate.
 // An end of the domain, open or closed, has one side only: no inflection.
+// A closed end has its value: a root there is an x intercept, an open one
+// has none. A pole beyond the domain is none of the function's, one at an
+// open end is. Where a restriction on y leaves 0 out, there is no root.
 void TestRestrictedStatements::holesAndEnds_data()
 {
     QTest::addColumn<QString>("locale");
@@ -325,12 +328,42 @@ void TestRestrictedStatements::holesAndEnds_data()
             << flat << 0.0 << false << 0.0;
         *row("inflection at an open end") << "en" << unit << "y=x^3;0<x<2" << wide << flat << 0.0 << false << 0.0;
         *row("inflection inside") << "en" << unit << "y=x^3;[-1,2]" << wide << flat << 0.0 << true << 0.0;
+        const int root = UvoPoiType::XIntercept;
+        const int pole = UvoPoiType::VerticalAsymptote;
+        const QStringList thousand{"-1000", "1000", "-1000", "1000"};
+        *row("root at a closed start") << "en" << unit << "y=x-1;x>=1" << wide << root << 1.0 << true << 0.0;
+        *row("root at a closed end") << "en" << unit << "y=-x^2+4;x<=2" << wide << root << 2.0 << true << 0.0;
+        *row("root at a closed end of an interval") << "en" << unit << "y=x^2-4;[2,5]" << wide << root << 2.0 << true
+                                                    << 0.0;
+        *row("root at a closed end within its rounding")
+            << "en" << unit << "y=x^2-2;x>=sqrt(2)" << wide << root << std::sqrt(2.0) << true << 0.0;
+        *row("no root at an open end") << "en" << unit << "y=x-1;x>1" << wide << root << 1.0 << false << 0.0;
+        *row("no root where the values ran below the smallest numbers")
+            << "en" << unit << "y=e^(-x^2);[0,30]" << QStringList{"-1", "32", "-1", "2"} << root << 30.0 << false << 0.0;
+        *row("no root along a line of zeros") << "en" << unit << "y=0;x>=1" << wide << root << 1.0 << false << 0.0;
+        *row("pole beyond an open end") << "en" << unit << "y=(1)/(x-2);x<0.5" << thousand << pole << 2.0 << false << 0.0;
+        *row("pole beyond a closed end") << "en" << unit << "y=1/(x-2);x<=1.9" << thousand << pole << 2.0 << false << 0.0;
+        *row("pole at an open end") << "en" << unit << "y=1/(x-2);x<2" << thousand << pole << 2.0 << true << 0.0;
+        *row("no root where y<0 leaves 0 out") << "en" << unit << "y=x^2-4;y<0" << wide << root << 2.0 << false << 0.0;
+        *row("root where y<=0 keeps 0") << "en" << unit << "y=x^2-4;y<=0" << wide << root << 2.0 << true << 0.0;
+        *row("no root where x<0 leaves 0 out, x of y")
+            << "en" << unit << "x=y^2-4;x<0" << wide << int(UvoPoiType::YIntercept) << 0.0 << false << 0.0;
+        *row("root at a closed end, Swedish") << "sv_SE" << unit << "y=x^2-4:[2;5]" << wide << root << 2.0 << true << 0.0;
         // In Swedish a restriction follows a colon, and -1.5 reads -1,5.
         *row("no value on either side, Swedish")
             << "sv_SE" << unit << "y=sqrt(x^2-9):x<>-1,5" << wide << hole << -1.5 << false << 0.0;
         *row("both sides settle, Swedish") << "sv_SE" << unit << "y=(x^2-2,25)/(x-1,5):x<>1,5" << wide << hole << 1.5
                                            << true << 3.0;
     }
+    // 3tan(x/2)-1 for y < 0 comes within a few last digits of 0 where its
+    // values end left of each pole (at 2 arctan(1/3) in radians), and has
+    // no root there; in gradians on -6716 to -4716 within 2e-14.
+    QTest::newRow("no root where y<0 leaves 0 out, tan, radians")
+        << "en" << int(UvoRadians) << "y=3tan(x/2)-1;y<0" << QStringList{"-10", "10", "-10", "10"}
+        << int(UvoPoiType::XIntercept) << 2.0 * std::atan(1.0 / 3.0) << false << 0.0;
+    QTest::newRow("no root where y<0 leaves 0 out, tan, gradians")
+        << "en" << int(UvoGradians) << "y=3tan(x/2)-1;y<0" << QStringList{"-6716", "-4716", "-10", "10"}
+        << int(UvoPoiType::XIntercept) << -6359.03344706 << false << 0.0;
 }
 
 void TestRestrictedStatements::holesAndEnds()
