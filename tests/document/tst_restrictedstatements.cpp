@@ -179,6 +179,15 @@ void TestRestrictedStatements::statementsHonourTheRestriction()
     for (const UvoPointOfInterest &p : std::as_const(under))
         fault(pointOfTheCurve(p.type) && std::fabs(p.px - out) <= near,
               QStringLiteral("under the pointer kind %1").arg(p.type));
+    // Nor the curve itself, where its formula has a value: nothing to
+    // label, to put a tangent or a marked point on. Where the place is
+    // kept, the pointer finds it.
+    const UvoPointOfInterest onCurve = f.page.pointOnFunctionAt(pointer);
+    fault(onCurve.fn == 0, QStringLiteral("the pointer finds the curve at (%1, %2)").arg(onCurve.px).arg(onCurve.py));
+    UvoPointerPosition onKept;
+    onKept.pagePos = f.screen(in, inY);
+    onKept.world = f.page.plane.screenToWorld(QPointF(onKept.pagePos), false, false);
+    fault(f.page.pointOnFunctionAt(onKept).fn != 0, QStringLiteral("the pointer misses the curve at the place kept"));
     // The value at an x the page lists for each function.
     fault(!isUndefinedValue(function.yAt(out)), QStringLiteral("value %1 at the place left out").arg(function.yAt(out)));
     fault(!(std::fabs(function.yAt(in) - inY) <= 1e-9), QStringLiteral("value %1 at the place kept").arg(function.yAt(in)));
