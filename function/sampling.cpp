@@ -439,9 +439,10 @@ void UvoFunction5::sampleParametric()
         count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
     }
     b.samples.resize(count + 4);
+    const bool pointsMode = options.plotAsPoints;
     for (int i = 0; i < count + 4; ++i) {
         UvoCurveSample &s = b.samples[i];
-        const double t = start + i * dt;
+        const double t = pointsMode ? onTypedEnd(start + i * dt, dt) : start + i * dt;
         s.point = UvoPoint(evaluate(t, UvoNoValue).y, 0.0);
         s.parameter = t;
         s.slope = 0.0;
@@ -453,7 +454,8 @@ void UvoFunction5::sampleParametric()
         selectSection(section + 1, false);
     for (UvoCurveSample &s : b.samples) {
         s.point.y = hasSecond ? evaluate(s.parameter, UvoNoValue).y : UvoFailedStep;
-        s.visible = plane->contains(s.point);
+        // Points are drawn only where the restriction keeps the place.
+        s.visible = plane->contains(s.point) && !(pointsMode && parameterLeftOut(s.parameter, 0.0));
         // A curve that leaves the view is interrupted there, never joined
         // across the outside.
         s.broken = !s.visible;
@@ -476,9 +478,10 @@ void UvoFunction5::samplePolar()
         count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
     }
     b.samples.resize(count + 4);
+    const bool pointsMode = options.plotAsPoints;
     for (int i = 0; i < count + 4; ++i) {
         UvoCurveSample &s = b.samples[i];
-        const double p = start + i * step;
+        const double p = pointsMode ? onTypedEnd(start + i * step, step) : start + i * step;
         const double v = evaluate(p, UvoNoValue).y;
         s.point = UvoPoint(p, v);
         s.parameter = p;
@@ -486,7 +489,8 @@ void UvoFunction5::samplePolar()
         s.visible = true;
         s.broken = s.jump = false;
         const UvoPoint onPlane = angleOfRadius ? fromPolar(p, v, k) : fromPolar(v, p, k);
-        if (!plane->contains(onPlane)) {
+        // Points are drawn only where the restriction keeps the place.
+        if (!plane->contains(onPlane) || (pointsMode && parameterLeftOut(p, 0.0))) {
             s.broken = true;
             s.visible = false;
         }

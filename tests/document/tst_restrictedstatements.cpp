@@ -414,8 +414,9 @@ void TestRestrictedStatements::holesAndEnds()
 // Drawn as points, a function has a point at each multiple of its step
 // where it has a value: at a closed end, also one its steps reach only
 // within their rounding (0.2 steps reach 3 as 3.0000000000000004), and at
-// the end of its values (sqrt(x+6) at -6); none at an open end, nor at the
-// value left out. What is drawn is listed, and only that.
+// the end of its values (sqrt(x+6) at -6); none at an open end, past the
+// end of the range, nor at the value left out. What is drawn is listed,
+// and only that.
 void TestRestrictedStatements::pointsAtTheEnds_data()
 {
     QTest::addColumn<QString>("locale");
@@ -441,6 +442,14 @@ void TestRestrictedStatements::pointsAtTheEnds_data()
         *row("end of the values") << "en" << unit << "y=sqrt(x+6)" << "0.2" << -6.0 << true;
         *row("end of the values on a tenth") << "en" << unit << "y=sqrt(0.3-x)" << "0.1" << 0.3 << true;
         *row("value left out") << "en" << unit << "y=x+1;x=/1" << "1" << 1.0 << false;
+        // Curves in t and polar curves: none at an open end nor past the
+        // end of the range, one at a closed end.
+        *row("open start in t") << "en" << unit << "x=t;y=t;0<t<2" << "0.5" << 0.0 << false;
+        *row("past the end in t") << "en" << unit << "x=t;y=t;0<t<2" << "0.5" << 2.5 << false;
+        *row("closed end in t") << "en" << unit << "x=t;y=t;[0,2]" << "0.5" << 2.0 << true;
+        *row("open start of an angle") << "en" << unit << "r=2;0<q<90" << "0.5" << 0.0 << false;
+        *row("past the end of an angle") << "en" << unit << "r=2;0<q<90" << "0.5" << 90.5 << false;
+        *row("closed end of an angle") << "en" << unit << "r=2;[0,90]" << "0.5" << 90.0 << true;
         *row("open start, Swedish") << "sv_SE" << unit << "y=0,5x^2-3:x>1" << "0,25" << 1.0 << false;
         *row("closed end, Swedish") << "sv_SE" << unit << "y=0,2x^3-x^2+1,5:[-2;3]" << "0,2" << 3.0 << true;
     }
@@ -468,10 +477,14 @@ void TestRestrictedStatements::pointsAtTheEnds()
     bool drawn = false, listed = false;
     for (const UvoSampleBuffer &b : function.sampledSections)
         for (const UvoCurveSample &s : b.samples)
-            drawn = drawn || (s.visible && std::fabs(s.point.x - px) <= near);
+            drawn = drawn || (s.visible && std::fabs(s.parameter - px) <= near);
+    QCOMPARE(drawn, stated);
+    // A curve in t lists no points; a polar curve lists its points by
+    // their angles.
+    if (function.kind() == UvoFunctionKind::Parametric)
+        return;
     for (const UvoPointOfInterest &p : function.pointsOfInterest)
         listed = listed || (p.type == UvoPoiType::PointOnPlane && std::fabs(p.px - px) <= near);
-    QCOMPARE(drawn, stated);
     QCOMPARE(listed, stated);
 }
 
