@@ -355,10 +355,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // at every step of 4), while between them the function takes others.
     // The inner samples then move off the grid, each by its own part of
     // a step, and are read again.
-    // Points mode draws the multiples of its step, whatever the values.
+    // Points mode draws the multiples of its step, whatever the values;
+    // the divisor is still looked at between them for its zeros.
     const bool pointsMode = options.plotAsPoints;
     auto onePhase = [&]() {
-        if (n < 8 || !alongX || pointsMode)
+        if (n < 8 || !alongX || (pointsMode && currentCode != &denominatorCode))
             return false;
         // Each the same as the one before (to the rounding of an angle
         // whole turns out), but where the grid steps over 0 by a tenth of
