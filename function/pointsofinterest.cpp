@@ -67,6 +67,9 @@ void UvoFunction5::findPointsOfInterest()
     pointsieve::addRootsAtEnds(*this, first, step);
     pointsieve::dropRepeats(*this, first, step);
     pointsieve::dropLeftOut(*this, first, rangeTyped);
+    curvepoints::addRootsAtClosedEnds(*this, first);
+    curvepoints::dropRootsValuesLeaveOut(*this, first);
+    curvepoints::dropBreaksBeyondRange(*this);
 }
 
 // ---------------------------------------------------------------------------

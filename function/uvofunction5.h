@@ -229,6 +229,11 @@ public:
     // its last digits has found no point of the function. A parameter
     // within `within` beyond a closed end is kept.
     bool parameterLeftOut(double parameter, double within) const;
+    // Whether the parameter lies beyond the typed range's ends by more than
+    // `within`. An end itself, open or closed, is not beyond: a pole at the
+    // open end of 1/(x-2) for x < 2 is the line's, one at 2 for x < 0.5 is
+    // none of its.
+    bool beyondRange(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
@@ -293,6 +298,9 @@ public:
                     bool graded, double scale, bool hairline);
     // Points mode: step = |point step| (1 when 0); value to its multiple.
     void roundToPointStep(double *value, double *step) const;
+    // A place of points mode a step's rounding away from an end of the
+    // typed range is that end (0.2 steps reach 3 as 3.0000000000000004).
+    double onTypedEnd(double place, double step) const;
     // The absolute point step typed for points mode; 1 when it reads as 0
     // or cannot be read.
     double pointStep() const;
