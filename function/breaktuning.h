@@ -141,6 +141,15 @@ inline constexpr int flatEdgeHalvings = 16;
 // off it: the values leave a flat place little by little, where beside the
 // open end of a jump they leave it at once ((x^2-1)/|x-1| next to 1).
 inline constexpr double flatEdgeRise = 8.0;
+// A root or an inflection is a flat place where the values a stretch's
+// width beyond its ends lie at least this many roundings off the level
+// (a double root's lie nine, a line's three, where its rounding widens it
+// to a band: (x^2)/(1-cos(x)) at 0.043 in gradians).
+inline constexpr double flatGrowth = 5.0;
+// Nor are they farther off than this many roundings (a fourfold root's lie
+// 81, an eightfold one's 6561): beyond that a jump or a place without
+// value lies beside the stretch ((x^2-9)/|x+3| next to -3 in gradians).
+inline constexpr double flatFarRise = 65536.0;
 // The most decimals of the number a flat place is put at, those of the
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.

@@ -101,6 +101,31 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
     return out->high > out->low;
 }
 
+// Whether the values a stretch's width beyond each end (three half widths
+// from its middle) lie between `least` and `breaktuning::flatFarRise`
+// roundings off the level. About a flat place they grow away from it as a
+// power of the distance from its middle (a double root's lie nine
+// roundings off, a triple root's 27, a fourfold one's 81), where about a
+// place on a slope whose values lose digits the stretch is only the band of
+// their rounding, three roundings off at that distance ((x^2)/(1-cos(x))
+// at 0.043 in gradians, whose band is 1.2e-9 wide): a root or an
+// inflection asks for `breaktuning::flatGrowth` of them, an extreme (whose
+// values leave the level the same way at both ends, as no slope's do)
+// for none. Far more is a jump beside the stretch, or the other side of a
+// place without value (the open end of a jump: (x^2-9)/|x+3| next to -3).
+template<typename F>
+bool leavesLevel(F f, const Stretch &s, double level, double least)
+{
+    const double width = s.high - s.low;
+    for (const double beyond : {s.low - width, s.high + width}) {
+        const double off = std::fabs(f(beyond) - level);
+        if (!pointsearch::defined(f(beyond)) || !(off >= least * s.tolerance)
+            || !(off <= breaktuning::flatFarRise * s.tolerance))
+            return false;
+    }
+    return true;
+}
+
 // The place a teacher reads in the stretch: 0 where it lies in it, else
 // the shortest decimal in it with no more decimals than a label shows (2
 // for x^3-6x^2+12x-8, 360 for arccos(cos x) in degrees), the stretch's

@@ -257,7 +257,8 @@ bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const double level = t.f(p.px);
     flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, p.px, level, 2.0, t.step, &s))
+    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, p.px, level, 2.0, t.step, &s)
+        || !flatplaces::leavesLevel(t.f, s, level, 0.0))
         return false;
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     for (const double beyond : {s.belowLow, s.aboveHigh})
