@@ -31,6 +31,10 @@ struct Stretch
     double low = 0.0, high = 0.0;
     double tolerance = 0.0;
     double belowLow = 0.0, aboveHigh = 0.0;
+    // The values at the first looks beside the place are the level itself
+    // on one side at least: ties, where a search for the extreme of the
+    // values ends at an edge of them.
+    bool tied = false;
 };
 
 // The stretch about `place` over which the values lie within their
@@ -98,6 +102,7 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
     out->tolerance = tolerance;
     out->belowLow = beyondEnds[0];
     out->aboveHigh = beyondEnds[1];
+    out->tied = first.value == level || second.value == level;
     return out->high > out->low;
 }
 

@@ -163,12 +163,13 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
 // same way it is a flat extreme, where the curve bends one way throughout
 // ((x-2)^4 written out).
 // False where the place is no flat one.
-bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p)
+bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
 {
+    const double at = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    const double level = b.f(p.px);
+    const double level = b.f(at);
     flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, p.px, level, 2.0, b.step, &s)
+    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, at, level, 2.0, b.step, &s)
         || !flatplaces::leavesLevel(b.f, s, level, breaktuning::flatGrowth))
         return false;
     const bool across = (s.belowLow < level) != (s.aboveHigh < level);
@@ -184,11 +185,11 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
 }
 
 // An inflection the looks at the place refuse is still the flat one where
-// the search ended in a flat stretch; else none.
-void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p)
+// the search ended in a flat stretch (at `from`, the place it ended on,
+// where one is given); else none.
+void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
 {
-    p.type = UvoPoiType::Inflection;
-    if (!settleFlatBend(fn, b, p))
+    if (!settleFlatBend(fn, b, p, from))
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -227,9 +228,7 @@ void UvoFunction5::refineInflection(int index, double target)
     const bool moved = inflectionlean::onFinerStep(
         f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
     if (none) {
-        p.px = x;
-        p.py = y;
-        flatOrNone(*this, b, p);
+        flatOrNone(*this, b, p, x);
         return;
     }
     if (moved)

@@ -246,40 +246,51 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
 // within 6e-7 of 360 in degrees). The search on the slope ends anywhere in
 // such a stretch, or at its edge, where the values beyond do not come down
 // to it by halves, and the finer slopes, a corner's or a jump's looks there
-// tell only the rounding. The extreme is the number a teacher means in the
-// stretch, where the values leave the level the extreme's way at both ends
-// (where they leave it the other way at one end, the level is a horizontal
-// inflection's, or a line's whose values lose digits: (x^2-1)/|x-1| next to
-// 1, where they are level within their rounding over 3e-8). False where
-// the place is no such one, and the point is left as it was.
-bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
+// tell only the rounding. It is one where the stretch is wider than two
+// steps h (the differences see nothing inside it: a smooth turn's values
+// are level over a far narrower stretch, which the differences see
+// across), where the values beside the place are the level itself (ties:
+// a corner on a stretch of values made exact), or where the level is 0
+// within the rounding (a double root written out, x^3-4.2x^2+1.56x+6.76 at
+// 2.6, whose values there are the rounding of its terms, so that the looks
+// at the slope's sign against the values' own size tell nothing). The
+// extreme is the number a teacher means in the stretch, where the values
+// leave the level the extreme's way at both ends (where they leave it the other way at one
+// end, the level is a horizontal inflection's, or a line's whose values
+// lose digits: (x^2-1)/|x-1| next to 1, where they are level within their
+// rounding over 3e-8), and not by a jump beside it. The place looked at is
+// `p`'s own unless one is given. False where there is no such extreme,
+// and the point is left as it was.
+bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
+    const double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    const double level = t.f(p.px);
+    const double level = t.f(place);
     flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, p.px, level, 2.0, t.step, &s)
+    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, t.step, &s)
+        || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
         || !flatplaces::leavesLevel(t.f, s, level, 0.0))
         return false;
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     for (const double beyond : {s.belowLow, s.aboveHigh})
         if (largest ? beyond > level : beyond < level)
             return false;
-    const double place = flatplaces::placeIn(s), value = t.f(place);
+    const double middle = flatplaces::placeIn(s), value = t.f(middle);
     if (!defined(value))
         return false;
-    p.px = place;
+    p.px = middle;
     // A level of 0 within the rounding is 0: the extreme touches the axis
     // there (a double root written out).
     p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
-    p.reach = flatplaces::reachOf(s, place);
+    p.reach = flatplaces::reachOf(s, middle);
     return true;
 }
 
 // A turn the looks at the place refuse is still the flat extreme where the
-// search ended in one; else none.
-void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
+// search ended in one (at `from`, the place it ended on); else none.
+void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
-    if (!flatExtreme(fn, t, p))
+    if (!flatExtreme(fn, t, p, from))
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -336,9 +347,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double placed = x;
     p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     if (!turnOnFinerStep(t, s.risingFirst, atPlace, x)) {
-        p.px = placed;
-        p.py = atPlace;
-        flatOrNone(*this, t, p);
+        flatOrNone(*this, t, p, placed);
         return;
     }
     const double y = x == placed ? atPlace : t.f(x);
