@@ -247,6 +247,10 @@ inline constexpr int jumpOffDigits = 16;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;
+// How far out (in steps of the difference) a stretch of exactly equal
+// values at an extreme is followed, where the rounding gives none of its
+// own (a plateau of abs(sin x)/sin x in a wide view).
+inline constexpr double turnTiesReach = 16.0;
 // The rounding of the values against which a smooth turn's reach is told,
 // as a factor of their sizes; any curve that turns smoothly.
 inline constexpr double turnRounding = 0x1p-50;

@@ -294,9 +294,51 @@ void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
         p.type = UvoPoiType::NoneFound;
 }
 
+// The edges of a stretch about the place where the values are exactly
+// `flatAt`, out to 16 steps h; NaN where there is none.
+double cornerInTies(const Turn &t, double place, double flatAt)
+{
+    auto flat = [&](double u) { return t.f(u) == flatAt; };
+    double low = place, high = place;
+    bool edges = flat(std::nextafter(place, -HUGE_VAL)) || flat(std::nextafter(place, HUGE_VAL));
+    for (const double side : {-1.0, 1.0}) {
+        if (!edges)
+            break;
+        double in = place, out = place + side * t.h;
+        while (flat(out) && std::fabs(out - place) < breaktuning::turnTiesReach * t.h) {
+            in = out;
+            out = place + side * 2.0 * std::fabs(out - place);
+        }
+        edges = !flat(out);
+        if (edges) {
+            halveToNeighbours(in, out, flat);
+            (side < 0.0 ? low : high) = in;
+        }
+    }
+    return edges && high > low ? curvebreaks::placeInGap(low, high) : std::numeric_limits<double>::quiet_NaN();
+}
+
+// An extreme on a stretch of values that are exactly equal, where the
+// rounding gives none of its own (a plateau of abs(sin x)/sin x; the top
+// of a fast wave whose values there are one number): the search ends at
+// an edge of that stretch, where the values beyond it do not come down to
+// it by halves. The place is the middle of the stretch (one narrower than
+// 16 steps h), the number there that can be typed most plainly, where the
+// values come to it from both sides. False where there is none.
+bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
+{
+    const double corner = cornerInTies(t, p.px, p.py);
+    const double v = std::isnan(corner) ? corner : t.f(corner);
+    if (std::isnan(corner) || !defined(v) || !comesFromBothSides(t, corner, v, near))
+        return false;
+    p.px = corner;
+    p.py = v;
+    return true;
+}
+
 // Where the values do not come to the place from both sides, the search
-// ended in a flat stretch or at its edge: the extreme is the flat one, or
-// none. A corner (told on the values, no reach of a smooth turn) that the
+// ended in a flat stretch or at its edge: the extreme is the flat one, the
+// one on a stretch of ties, or none. A corner (told on the values, no reach of a smooth turn) that the
 // values do come to can still lie at the edge of a flat stretch of a
 // corner (arccos(cos x) at 360.0000006 in degrees), and a smooth turn whose
 // values bend far less than a parabola's in a flat stretch, where the
@@ -305,9 +347,10 @@ void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
 // one.
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
-    if (!comesFromBothSides(t, p.px, p.py, near))
-        flatOrNone(fn, t, p);
-    else if (p.reach == 0.0 || s.flatter)
+    if (!comesFromBothSides(t, p.px, p.py, near)) {
+        if (!flatExtreme(fn, t, p) && !extremeOnTies(t, p, near))
+            p.type = UvoPoiType::NoneFound;
+    } else if (p.reach == 0.0 || s.flatter)
         flatExtreme(fn, t, p);
 }
 
