@@ -1195,7 +1195,13 @@ double spreadOf(G g, double a, double r, double value)
         case UvoOp::Asin: unary(2.0, [&](double a, bool &f) { return asinStep(a, inverseK, f); }, false); break;
         case UvoOp::Acos: unary(2.0, [&](double a, bool &f) { return acosStep(a, inverseK, f); }, false); break;
         case UvoOp::Atan: unary(2.0, [&](double a, bool &) { return atanStep(a, inverseK); }, false); break;
-        case UvoOp::Abs: unary(0.0, [&](double a, bool &) { return absStep(a); }, false); break;
+        case UvoOp::Abs: {
+            // Exact, and moved by no more than its operand: the same
+            // rounding, which a quotient by the operand itself reads.
+            const RoundedValue a = pop();
+            push(absStep(a.v), a.r);
+            break;
+        }
         case UvoOp::Gint: unary(0.0, [&](double a, bool &) { return gintStep(a); }, false); break;
         case UvoOp::Sgn: unary(0.0, [&](double a, bool &) { return sgnStep(a); }, false); break;
         case UvoOp::Exp: unary(1.0, [&](double a, bool &) { return expStep(a); }, false); break;

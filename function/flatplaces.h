@@ -63,7 +63,12 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
     // values tell: a share of the reach counts there.
     const double least = std::max(pointsearch::lastDigits(place, breaktuning::flatLeastDigits),
                                   std::ldexp(reach, -breaktuning::flatLeastHalvings));
-    const auto first = rounded(place - least), second = rounded(place + least);
+    // The first look to the right, with its rounding: most places leave
+    // the level there already, and the look to the left is not needed.
+    const auto second = rounded(place + least);
+    if (!(std::fabs(second.value - level) <= levelRoundings * second.rounding) || !pointsearch::defined(second.value))
+        return false;
+    const auto first = rounded(place - least);
     const double tolerance = levelRoundings * std::min(first.rounding, second.rounding);
     // Values with no rounding, or one below the normal numbers, are level
     // only where the function is, or where they ran below the smallest

@@ -248,9 +248,15 @@ void UvoFunction5::refineInflection(int index, double target)
         return;
     }
     double hs = 0.0;
-    if (levelAcross(b, x, moved, &hs) && levelsOffAt(x, hs))
+    const bool level = levelAcross(b, x, moved, &hs);
+    if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
-    settleFlatBend(*this, b, p);
+    // Only a curve level across the place against a view's step can be
+    // level within its rounding there; on the finer step a flat stretch's
+    // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
+    double stepSlope = 0.0;
+    if (level || (moved && levelAcross(b, x, false, &stepSlope)))
+        settleFlatBend(*this, b, p);
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

@@ -414,10 +414,11 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
     if (closerOnValues(t, p, s, near)) {
-        // Closer on values swinging in a flat stretch about 0 ((x+3)^4
-        // written out): the flat extreme.
-        if (s.flatter)
-            flatExtreme(*this, t, p);
+        // An extreme next to nothing may lie in a flat stretch about 0,
+        // where the values closed in on swing in the rounding ((x+3)^4
+        // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
+        // the flat extreme.
+        flatExtreme(*this, t, p);
         return;
     }
     cornerOfFlatStretch(*this, t, p, s, near);
