@@ -117,6 +117,44 @@ inline constexpr int roundingLevelHalvings = 60;
 // width over this of it.
 inline constexpr double roundingDecimalInStretch = 64.0;
 
+// A flat place (flatplaces.h): the values about a root, a turn or an
+// inflection count as level only where they stay within their rounding
+// this many of the place's own last digits to each side (an ordinary root
+// leaves the level within a few; x^3-6x^2+12x-8 stays on it some 5e10 of
+// them about 2).
+inline constexpr int flatLeastDigits = 65536;
+// Near 0, where the place's last digits are far below the rounding of the
+// values, the least stretch is the view's step halved this many times (an
+// inflection of (x+1)^2 (x-2) found 1.3e-9 off 0, whose values there are
+// level within their rounding over 3e-16 only).
+inline constexpr int flatLeastHalvings = 24;
+// A smooth turn whose values two steps h to each side bend less than this
+// share of what a parabola through the values a view's step away would
+// (a quartic bends a millionth of it, a turn on a curve that bends at all
+// about as much) may lie in a flat stretch, and is looked at as a flat
+// extreme ((x+5)^4 written out, at -4.99996).
+inline constexpr double flatterBendShare = 1.0 / 16.0;
+// Halvings of the edge of a flat stretch between the last look on the
+// level and the first off it (the edge to a 65536th of its distance).
+inline constexpr int flatEdgeHalvings = 16;
+// The first look off the level lies at most this many times the rounding
+// off it: the values leave a flat place little by little, where beside the
+// open end of a jump they leave it at once ((x^2-1)/|x-1| next to 1).
+inline constexpr double flatEdgeRise = 8.0;
+// A root or an inflection is a flat place where the values a stretch's
+// width beyond its ends lie at least this many roundings off the level
+// (a double root's lie nine, a line's three, where its rounding widens it
+// to a band: (x^2)/(1-cos(x)) at 0.043 in gradians).
+inline constexpr double flatGrowth = 5.0;
+// Nor are they farther off than this many roundings (a fourfold root's lie
+// 81, an eightfold one's 6561): beyond that a jump or a place without
+// value lies beside the stretch ((x^2-9)/|x+3| next to -3 in gradians).
+inline constexpr double flatFarRise = 65536.0;
+// The most decimals of the number a flat place is put at, those of the
+// finest label (an x intercept's six); a stretch that holds none is put at
+// its middle.
+inline constexpr int flatPlainDecimals = 6;
+
 // An inflection found on a step h is told again on a step this many times
 // finer (the second difference on h leans off the curve's own bend by its
 // fourth derivative times h^2: a polynomial whose turns all lie within one
@@ -209,10 +247,10 @@ inline constexpr int jumpOffDigits = 16;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;
-// How far out (in steps of the difference) a flat stretch of rounding at an
-// extreme is followed; held by named cases 184 to 186 (arccos of a cosine
-// at a whole turn).
-inline constexpr double turnFlatReach = 16.0;
+// How far out (in steps of the difference) a stretch of exactly equal
+// values at an extreme is followed, where the rounding gives none of its
+// own (a plateau of abs(sin x)/sin x in a wide view).
+inline constexpr double turnTiesReach = 16.0;
 // The rounding of the values against which a smooth turn's reach is told,
 // as a factor of their sizes; any curve that turns smoothly.
 inline constexpr double turnRounding = 0x1p-50;

@@ -9,6 +9,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/flatplaces.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
 
@@ -69,11 +70,14 @@ bool Turn::turnsAt(double t) const
 }
 
 // What the search found: the place and its value, the values at the
-// bracket's first ends, the values a view's step to each side and which
-// way the slope ran first.
+// bracket's first ends, the values a view's step to each side, which way
+// the slope ran first, and whether the values about a smooth turn bend far
+// less than a parabola through those a step away would (a flat extreme's,
+// or rounding's).
 struct Found {
     double x, atX, fa0, fb0, stepLeft, stepRight;
     bool risingFirst;
+    bool flatter = false;
 };
 
 // The finer slopes are lost in the rounding of terms that cancel where
@@ -167,6 +171,7 @@ bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
         const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
+        s.flatter = !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
     }
     return true;
 }
@@ -234,9 +239,64 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
     return false;
 }
 
-// The edges of a flat stretch about the place where the values are
-// exactly `flatAt`, out to 16 steps h; NaN where there is none.
-double cornerInFlat(const Turn &t, double place, double flatAt)
+// A flat extreme, where the values are level within their rounding over a
+// stretch about the place: a polynomial written out ((x-2)^4-1 expanded is
+// -1 within 7.7e-14 from about 1.9994 to 2.0006), or a corner where an
+// inner sine or cosine is exactly 1 or -1 in double (arccos(cos x) is 0
+// within 6e-7 of 360 in degrees). The search on the slope ends anywhere in
+// such a stretch, or at its edge, where the values beyond do not come down
+// to it by halves, and the finer slopes, a corner's or a jump's looks there
+// tell only the rounding. It is one where the stretch is wider than two
+// steps h (the differences see nothing inside it: a smooth turn's values
+// are level over a far narrower stretch, which the differences see
+// across), where the values beside the place are the level itself (ties:
+// a corner on a stretch of values made exact), or where the level is 0
+// within the rounding (a double root written out, x^3-4.2x^2+1.56x+6.76 at
+// 2.6, whose values there are the rounding of its terms, so that the looks
+// at the slope's sign against the values' own size tell nothing). The
+// extreme is the number a teacher means in the stretch, where the values
+// leave the level the extreme's way at both ends (where they leave it the other way at one
+// end, the level is a horizontal inflection's, or a line's whose values
+// lose digits: (x^2-1)/|x-1| next to 1, where they are level within their
+// rounding over 3e-8), and not by a jump beside it. The place looked at is
+// `p`'s own unless one is given. False where there is no such extreme,
+// and the point is left as it was.
+bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
+{
+    const double place = std::isnan(from) ? p.px : from;
+    auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    const double level = t.f(place);
+    flatplaces::Stretch s;
+    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, t.step, &s)
+        || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
+        || !flatplaces::leavesLevel(t.f, s, level, 0.0))
+        return false;
+    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    for (const double beyond : {s.belowLow, s.aboveHigh})
+        if (largest ? beyond > level : beyond < level)
+            return false;
+    const double middle = flatplaces::placeIn(s), value = t.f(middle);
+    if (!defined(value))
+        return false;
+    p.px = middle;
+    // A level of 0 within the rounding is 0: the extreme touches the axis
+    // there (a double root written out).
+    p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
+    p.reach = flatplaces::reachOf(s, middle);
+    return true;
+}
+
+// A turn the looks at the place refuse is still the flat extreme where the
+// search ended in one (at `from`, the place it ended on); else none.
+void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
+{
+    if (!flatExtreme(fn, t, p, from))
+        p.type = UvoPoiType::NoneFound;
+}
+
+// The edges of a stretch about the place where the values are exactly
+// `flatAt`, out to 16 steps h; NaN where there is none.
+double cornerInTies(const Turn &t, double place, double flatAt)
 {
     auto flat = [&](double u) { return t.f(u) == flatAt; };
     double low = place, high = place;
@@ -245,7 +305,7 @@ double cornerInFlat(const Turn &t, double place, double flatAt)
         if (!edges)
             break;
         double in = place, out = place + side * t.h;
-        while (flat(out) && std::fabs(out - place) < breaktuning::turnFlatReach * t.h) {
+        while (flat(out) && std::fabs(out - place) < breaktuning::turnTiesReach * t.h) {
             in = out;
             out = place + side * 2.0 * std::fabs(out - place);
         }
@@ -258,25 +318,40 @@ double cornerInFlat(const Turn &t, double place, double flatAt)
     return edges && high > low ? curvebreaks::placeInGap(low, high) : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A flat extreme of rounding, where an inner sine or cosine is exactly 1 or
-// -1 in double over a stretch (arccos or arcsin of a cosine at a whole
-// turn: arccos(cos x), within 6.7e-7 of 1600 in gradians): the search ends
-// at an edge of that stretch, where the values beyond it do not come down
-// to it by halves. The corner lies in the middle of the stretch (a stretch
-// narrower than 16 steps h): the number there that can be typed most
-// plainly, where the values come to it from both sides.
-void cornerOfFlatStretch(const Turn &t, UvoPointOfInterest &p, double near)
+// An extreme on a stretch of values that are exactly equal, where the
+// rounding gives none of its own (a plateau of abs(sin x)/sin x; the top
+// of a fast wave whose values there are one number): the search ends at
+// an edge of that stretch, where the values beyond it do not come down to
+// it by halves. The place is the middle of the stretch (one narrower than
+// 16 steps h), the number there that can be typed most plainly, where the
+// values come to it from both sides. False where there is none.
+bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
 {
-    if (comesFromBothSides(t, p.px, p.py, near))
-        return;
-    const double corner = cornerInFlat(t, p.px, p.py);
+    const double corner = cornerInTies(t, p.px, p.py);
     const double v = std::isnan(corner) ? corner : t.f(corner);
-    if (!std::isnan(corner) && defined(v) && comesFromBothSides(t, corner, v, near)) {
-        p.px = corner;
-        p.py = v;
-        return;
-    }
-    p.type = UvoPoiType::NoneFound;
+    if (std::isnan(corner) || !defined(v) || !comesFromBothSides(t, corner, v, near))
+        return false;
+    p.px = corner;
+    p.py = v;
+    return true;
+}
+
+// Where the values do not come to the place from both sides, the search
+// ended in a flat stretch or at its edge: the extreme is the flat one, the
+// one on a stretch of ties, or none. A corner (told on the values, no reach of a smooth turn) that the
+// values do come to can still lie at the edge of a flat stretch of a
+// corner (arccos(cos x) at 360.0000006 in degrees), and a smooth turn whose
+// values bend far less than a parabola's in a flat stretch, where the
+// rounding swings them down to the place from both sides by chance ((x+5)^4
+// written out, at -4.99996): each moves to the flat extreme where there is
+// one.
+void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
+{
+    if (!comesFromBothSides(t, p.px, p.py, near)) {
+        if (!flatExtreme(fn, t, p) && !extremeOnTies(t, p, near))
+            p.type = UvoPoiType::NoneFound;
+    } else if (p.reach == 0.0 || s.flatter)
+        flatExtreme(fn, t, p);
 }
 
 } // namespace
@@ -313,14 +388,14 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     // kept for the point.
     const double atPlace = t.f(x);
     const double placed = x;
+    p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     if (!turnOnFinerStep(t, s.risingFirst, atPlace, x)) {
-        p.type = UvoPoiType::NoneFound;
+        flatOrNone(*this, t, p, placed);
         return;
     }
     const double y = x == placed ? atPlace : t.f(x);
     p.px = x;
     p.py = y;
-    p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     // A pole between two samples turns the slope too, far above its sides.
     if (!defined(y) || !std::isfinite(x)
         || std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300) {
@@ -329,12 +404,22 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     }
     s.x = x;
     s.atX = y;
-    if (!cornerOrSmoothTurn(t, p, s) || besideJump(t, p, s)) {
+    if (!cornerOrSmoothTurn(t, p, s)) {
+        flatOrNone(*this, t, p);
+        return;
+    }
+    if (besideJump(t, p, s)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
-    if (closerOnValues(t, p, s, near))
+    if (closerOnValues(t, p, s, near)) {
+        // An extreme next to nothing may lie in a flat stretch about 0,
+        // where the values closed in on swing in the rounding ((x+3)^4
+        // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
+        // the flat extreme.
+        flatExtreme(*this, t, p);
         return;
-    cornerOfFlatStretch(t, p, near);
+    }
+    cornerOfFlatStretch(*this, t, p, s, near);
 }

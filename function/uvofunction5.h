@@ -5,6 +5,7 @@
 // curve at listed poles; finish.
 #include "foundation/uvopoint.h"
 #include "function/breakrecord.h"
+#include "function/evaluator.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
 #include "function/uvofunctioncomponents.h"
@@ -127,6 +128,10 @@ public:
     // --- Evaluation ------------------------------------------------------
     // (x, value of currentCode); pass UvoNoValue as y for one variable.
     UvoPoint evaluate(double x, double y) const;
+    // The value of currentCode at x (one variable) with the bound on its
+    // rounding (UvoEvaluator::evaluateRounded); no value where a
+    // restriction on the line's values leaves the point out.
+    UvoEvaluator::Rounded evaluateRounded(double x) const;
     double derivativeAt(double x) const;
     double secondDerivativeAt(double x) const;
     // Angle units per radian of the plane (1 without a plane).

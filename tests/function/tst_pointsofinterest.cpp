@@ -254,6 +254,8 @@ private slots:
     void turningPointsOfCubics();
     void turningPointsOfInverseTrig_data();
     void turningPointsOfInverseTrig();
+    void flatPlacesAtTheirNumber_data();
+    void flatPlacesAtTheirNumber();
     void domainEndsBetweenSamplesOfBothSigns_data();
     void domainEndsBetweenSamplesOfBothSigns();
 };
@@ -2408,6 +2410,77 @@ void TestPointsOfInterest::turningPointsOfInverseTrig()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+// Where the values are level within their rounding over a stretch (a
+// multiple root or a flat extreme of a polynomial written out, whose terms
+// cancel there; a corner of arccos(cos x) at a whole turn, where the
+// cosine is exactly 1 in double), the point is stated once, at the number
+// a teacher means in the stretch: the root or turn itself where that is a
+// short decimal, which the written out form and the factored one state
+// alike; in radians, where a whole turn is no short decimal, the middle
+// of the stretch, to a double's last digits.
+void TestPointsOfInterest::flatPlacesAtTheirNumber_data()
+{
+    viewColumns();
+    const int root = UvoPoiType::XIntercept, level = UvoPoiType::HorizontalInflection,
+              minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum;
+    const QVector<double> standard{-10, 10, -10, 10};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const char *name, const QString &text, const QVector<double> &view, const Places &at) {
+            QTest::newRow(qPrintable(QString(name) + ": " + text + unitName(angles))) << angles << text << view << at;
+        };
+        row("triple root", "y=x^3-6x^2+12x-8", standard, {{root, 2, 0}, {level, 2, 0}});
+        row("triple root and a simple one", "y=x^4+5x^3+6x^2-4x-8", standard, {{root, -2, 0}, {level, -2, 0}, {root, 1, 0}});
+        row("triple root of a quintic", "y=x^5+9x^4+23x^3-9x^2-108x-108", standard,
+            {{root, -3, 0}, {level, -3, 0}, {root, -2, 0}, {root, 2, 0}});
+        row("fivefold decimal root", "y=x^5-15.5x^4+96.1x^3-297.91x^2+461.7605x-286.29151", standard,
+            {{root, 3.1, 0}, {level, 3.1, 0}});
+        row("flat minimum", "y=x^4-8x^3+24x^2-32x+15", standard, {{root, 1, 0}, {minimum, 2, -1}, {root, 3, 0}});
+        row("fourfold root", "y=x^4-8x^3+24x^2-32x+16", standard, {{minimum, 2, 0}, {root, 2, 0}});
+        row("fourfold root, larger terms", "y=x^4+20x^3+150x^2+500x+625", standard, {{minimum, -5, 0}, {root, -5, 0}});
+        row("double decimal root", "y=x^3-4.2x^2+1.56x+6.76", standard, {{root, -1, 0}, {minimum, 2.6, 0}, {root, 2.6, 0}});
+        row("double root, view 0.02 wide", "y=0.5x^5+2.45x^4-2.19x^3-25.442x^2-29.8844x+3.2448", {-2.61, -2.59, -10, 10},
+            {{minimum, -2.6, 0}, {root, -2.6, 0}});
+        const double half = M_PI * perRadian(angles);
+        Places corners{{minimum, 0, 0}, {root, 0, 0}};
+        for (const int k : {-1, 1})
+            corners << Place{maximum, k * half, half} << Place{minimum, 2 * k * half, 0} << Place{root, 2 * k * half, 0};
+        const double w = 2.2 * half;
+        row("corners at whole turns", "y=arccos(cos(x))", {-w, w, -0.5 * half, 1.5 * half}, corners);
+    }
+}
+
+void TestPointsOfInterest::flatPlacesAtTheirNumber()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> flatKinds{UvoPoiType::XIntercept, UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum,
+                                 UvoPoiType::HorizontalInflection, UvoPoiType::Inflection};
+    // A whole turn in radians is no double: the stretch's middle stands for
+    // it, found to a 65536th of the stretch. A simple root lies within its
+    // last digits, and its value within the rounding of the terms.
+    const double within = angles == UvoRadians && text.contains("arccos") ? 1e-12 : 1e-13;
+    for (const Place &e : expected) {
+        int stated = 0;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+            if (!flatKinds.contains(p.type) || std::fabs(p.px - e.x) > 1e-3 * (view[1] - view[0]))
+                continue;
+            if (p.type != e.type)
+                continue;
+            ++stated;
+            QVERIFY2(std::fabs(p.px - e.x) <= within * std::max(1.0, std::fabs(e.x))
+                         && std::fabs(p.py - e.y) <= 1e-12 * std::max(1.0, std::fabs(e.y)) + (p.type == e.type && p.type == UvoPoiType::XIntercept ? 1e-13 : 0.0),
+                     qPrintable(text + " at " + QString::number(e.x, 'g', 17) + ": " + dump(f)));
+        }
+        QVERIFY2(stated == 1, qPrintable(QString("%1 of kind %2 near %3: %4").arg(stated).arg(e.type).arg(e.x).arg(dump(f))));
+    }
 }
 
 void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns_data()
