@@ -150,6 +150,10 @@ inline constexpr double flatGrowth = 5.0;
 // 81, an eightfold one's 6561): beyond that a jump or a place without
 // value lies beside the stretch ((x^2-9)/|x+3| next to -3 in gradians).
 inline constexpr double flatFarRise = 65536.0;
+// How many times a flat extreme's stretch is looked for again from beyond
+// an end where the values lie farther the extreme's way (the search ended
+// a few last digits of the value off its top: -x^4+3 at -0.00018).
+inline constexpr int flatExtremeLooks = 3;
 // The most decimals of the number a flat place is put at, those of the
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.

@@ -30,6 +30,8 @@ struct Stretch
 {
     double low = 0.0, high = 0.0;
     double tolerance = 0.0;
+    // The first looks off the level beyond each end, and their values.
+    double lowOut = 0.0, highOut = 0.0;
     double belowLow = 0.0, aboveHigh = 0.0;
     // The values at the first looks beside the place are the level itself
     // on one side at least: ties, where a search for the extreme of the
@@ -77,7 +79,7 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         return false;
     auto level_ = [&](double v) { return pointsearch::defined(v) && std::fabs(v - level) <= tolerance; };
     auto onLevel = [&](double u) { return level_(f(u)); };
-    double ends[2] = {place, place}, beyondEnds[2] = {level, level};
+    double ends[2] = {place, place}, outs[2] = {place, place}, beyondEnds[2] = {level, level};
     for (int k = 0; k < 2; ++k) {
         const double side = k == 0 ? -1.0 : 1.0;
         if (!level_(k == 0 ? first.value : second.value))
@@ -100,11 +102,14 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         if (!pointsearch::defined(beyond) || !(std::fabs(beyond - level) <= breaktuning::flatEdgeRise * tolerance))
             return false;
         ends[k] = place + side * in;
+        outs[k] = place + side * out;
         beyondEnds[k] = beyond;
     }
     out->low = ends[0];
     out->high = ends[1];
     out->tolerance = tolerance;
+    out->lowOut = outs[0];
+    out->highOut = outs[1];
     out->belowLow = beyondEnds[0];
     out->aboveHigh = beyondEnds[1];
     out->tied = first.value == level || second.value == level;

@@ -72,8 +72,8 @@ bool Turn::turnsAt(double t) const
 // What the search found: the place and its value, the values at the
 // bracket's first ends, the values a view's step to each side, which way
 // the slope ran first, and whether the values about a smooth turn bend far
-// less than a parabola through those a step away would (a flat extreme's,
-// or rounding's).
+// less than a parabola through those a step away would, or within their
+// rounding (a flat extreme's: -x^4+3 about 0).
 struct Found {
     double x, atX, fa0, fb0, stepLeft, stepRight;
     bool risingFirst;
@@ -171,7 +171,7 @@ bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
         const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
-        s.flatter = !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
+        s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
     }
     return true;
 }
@@ -263,18 +263,29 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
 // and the point is left as it was.
 bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
-    const double place = std::isnan(from) ? p.px : from;
+    double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    const double level = t.f(place);
-    flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, t.step, &s)
-        || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
-        || !flatplaces::leavesLevel(t.f, s, level, 0.0))
-        return false;
     const bool largest = p.type == UvoPoiType::LocalMaximum;
-    for (const double beyond : {s.belowLow, s.aboveHigh})
-        if (largest ? beyond > level : beyond < level)
+    double level = 0.0;
+    flatplaces::Stretch s;
+    // Where the search ended beside the top of the stretch, on a value a
+    // few last digits below it (-x^4+3 at -0.00018, where 3 - x^4 is 2 last
+    // digits of 3 below 3), the values beyond one end lie farther the
+    // extreme's way: the stretch is looked for again from there.
+    for (int again = 0;; ++again) {
+        level = t.f(place);
+        if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, t.step, &s)
+            || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
+            || !flatplaces::leavesLevel(t.f, s, level, 0.0))
             return false;
+        const bool lowFarther = largest ? s.belowLow > level : s.belowLow < level;
+        const bool highFarther = largest ? s.aboveHigh > level : s.aboveHigh < level;
+        if (!lowFarther && !highFarther)
+            break;
+        if ((lowFarther && highFarther) || again == breaktuning::flatExtremeLooks)
+            return false;
+        place = lowFarther ? s.lowOut : s.highOut;
+    }
     const double middle = flatplaces::placeIn(s), value = t.f(middle);
     if (!defined(value))
         return false;
