@@ -81,52 +81,13 @@ const Known knownFindings[] = {
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
-    {"namedCases 185", "x Intercept", CORNER_DIGITS},
-    {"namedCases 186", "x Intercept", CORNER_DIGITS},
     // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees
-    {"namedCases 218", "x Intercept", ROOT_DIGITS},
-    {"namedCases 221", "x Intercept", ROOT_DIGITS},
-    {"namedCases 223", "x Intercept", ROOT_DIGITS},
-    {"namedCases 224", "x Intercept", ROOT_DIGITS},
-    {"namedCases 225", "x Intercept", ROOT_DIGITS},
     // y=x^4+5x^3+6x^2-4x-8, y=x^5+9x^4+23x^3-9x^2-108x-108
-    {"namedCases 229", "x Intercept", ROOT_DIGITS},
-    {"namedCases 230", "x Intercept", ROOT_DIGITS},
     // y=x^4-8x^3+24x^2-32x+15 and the (x-a)^4 typed expanded
-    {"namedCases 231", "no local minimum at", FLAT_UNSAID},
-    {"namedCases 232", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 233", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 234", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 235", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 236", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 237", "Local Minimum | no x intercept at", FLAT_UNSAID},
-    {"namedCases 238", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 239", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 240", "no local minimum at | no x intercept at", FLAT_UNSAID},
-    {"namedCases 241", "x Intercept", ROOT_DIGITS},
     // y=x^4+4.8x^3+1.34x^2-10.608x+4.3065 in radians
-    {"namedCases 242", "no local minimum at", FLAT_UNSAID},
     // y=0.5x^5+2.45x^4-2.19x^3-25.442x^2-29.8844x+3.2448 on x -2.61 .. -2.59
-    {"namedCases 244", "no x intercept at | no local minimum at", FLAT_UNSAID},
     // y=arccos(cos(x)), y=arccos(sin(x)) on a turn each way, degrees and gradians
-    {"namedCases 245", "x Intercept", CORNER_DIGITS},
-    {"namedCases 246", "x Intercept", CORNER_DIGITS},
-    {"namedCases 247", "x Intercept", CORNER_DIGITS},
-    {"namedCases 248", "x Intercept", CORNER_DIGITS},
     // In Swedish: y=x^3-6x^2+12x-8 in degrees, y=arccos(cos(x)) on +-360
-    {"namedCases 264", "x Intercept", ROOT_DIGITS},
-    {"namedCases 265", "x Intercept", CORNER_DIGITS},
-    {"flatPolynomials *", "but: the values are", FLAT_LABEL},
-    {"flatPolynomials *", "but: the function has a multiple root | but: the function has a flat | but: the curve turns there",
-     FLAT_UNSAID},
-    {"flatPolynomials *", "but: the value there is | but: the function crosses 0 there | but: the root is at",
-     ROOT_BESIDE},
-    {"textbookPolynomials *", "but: the values are", ROOT_DIGITS},
-    {"inverseTrig *", "but: the values are 0 within rounding", CORNER_DIGITS},
-    {"inverseTrigTurns *", "but: the values are", CORNER_DIGITS},
-    {"inverseTrigTurns *",
-     "but: the function has a multiple root | but: the function has a flat | but: the curve turns there | but: the turn is at",
-     CORNER_UNSAID},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
@@ -137,27 +98,9 @@ const Known knownFindings[] = {
 
     // --- Restrictions at their ends ---------------------------------------------
     // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
-    {"namedCases 251", "a point", POINT_ENDS},
-    {"namedCases 252", "a point", POINT_ENDS},
-    {"namedCases 253", "no point at", POINT_ENDS},
-    {"namedCases 255", "no point at", POINT_ENDS},
-    {"pointsAtEnds *", "but: the domain | but: the values end at", POINT_ENDS},
-    {"pointsAtEnds *", "but: the function has that value at | but: the value at | but: the function has no value at",
-     POINT_SAMPLES},
-    {"pointsMode *", "but: the values end at", POINT_ENDS},
-    {"pointsMode *", "but: the function has that value at | but: the value at | but: the function has no value at",
-     POINT_SAMPLES},
     // y=x-1;x>=1, y=x^2-4;[2,5], y=-x^2+4;x<=2
-    {"namedCases 256", "no x intercept at", END_ROOT},
-    {"namedCases 257", "no x intercept at", END_ROOT},
-    {"namedCases 258", "no x intercept at", END_ROOT},
-    {"restricted *", "but: the function is 0 at that closed end", END_ROOT},
-    {"restricted *", "but: the restriction", Y_ROOTS},
-    {"pointsAtEnds *", "but: the values stay bounded", OUTSIDE_POLE},
     // y=(1)/(x-2);x<0.5 on +-1000
-    {"namedCases 259", "Vertical Asymptote | a stroke through", OUTSIDE_POLE},
     // y=3tan(x/2)-1;y<0 in gradians, x -6716 .. -4716
-    {"namedCases 260", "x Intercept", Y_ROOTS},
 
     // --- Views dense with poles -------------------------------------------------
     // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
