@@ -124,16 +124,22 @@ inline constexpr double roundingDecimalInStretch = 64.0;
 // them about 2).
 inline constexpr int flatLeastDigits = 65536;
 // Near 0, where the place's last digits are far below the rounding of the
-// values, the least stretch is the view's step halved this many times (an
-// inflection of (x+1)^2 (x-2) found 1.3e-9 off 0, whose values there are
-// level within their rounding over 3e-16 only).
-inline constexpr int flatLeastHalvings = 24;
+// values, the least stretch is the reach (1024 steps of the view) halved
+// this many times, the step halved 24 times (an inflection of (x+1)^2 (x-2)
+// found 1.3e-9 off 0, whose values there are level within their rounding
+// over 3e-16 only).
+inline constexpr int flatLeastHalvings = 34;
 // A smooth turn whose values two steps h to each side bend less than this
 // share of what a parabola through the values a view's step away would
 // (a quartic bends a millionth of it, a turn on a curve that bends at all
 // about as much) may lie in a flat stretch, and is looked at as a flat
 // extreme ((x+5)^4 written out, at -4.99996).
 inline constexpr double flatterBendShare = 1.0 / 16.0;
+// How far out, in steps of the view, a flat stretch is followed: in a view
+// zoomed onto it the stretch spans many pixels ((x-5)^3 written out, level
+// within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out
+// than a view's width are a level stretch of the curve, no place.
+inline constexpr double flatReachSteps = 1024.0;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;

@@ -169,7 +169,7 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const double level = b.f(at);
     flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, at, level, 2.0, b.step, &s)
+    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, at, level, 2.0, breaktuning::flatReachSteps * b.step, &s)
         || !flatplaces::leavesLevel(b.f, s, level, breaktuning::flatGrowth))
         return false;
     const bool across = (s.belowLow < level) != (s.aboveHigh < level);

@@ -372,7 +372,7 @@ bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInt
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     flatplaces::Stretch s;
-    if (!flatplaces::levelStretch(c.f, rounded, p.px, c.target, 1.0, c.step, &s)
+    if (!flatplaces::levelStretch(c.f, rounded, p.px, c.target, 1.0, breaktuning::flatReachSteps * c.step, &s)
         || !flatplaces::leavesLevel(c.f, s, c.target, breaktuning::flatGrowth))
         return false;
     if (!found && (s.belowLow < c.target) == (s.aboveHigh < c.target))

@@ -274,7 +274,7 @@ bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, d
     // extreme's way: the stretch is looked for again from there.
     for (int again = 0;; ++again) {
         level = t.f(place);
-        if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, t.step, &s)
+        if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, breaktuning::flatReachSteps * t.step, &s)
             || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
             || !flatplaces::leavesLevel(t.f, s, level, 0.0))
             return false;
