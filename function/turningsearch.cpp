@@ -239,6 +239,14 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
     return false;
 }
 
+// What a look at a flat stretch about a turn found: a flat extreme, put in
+// its place; values level within their rounding that do not leave the
+// level the extreme's way at both ends, but on a slope, or the other way
+// at both (no turn: in a view zoomed onto the flat top of -0.5(x-2)^4
+// written out, the rounding makes turns of its own beside it); or nothing
+// flat.
+enum class Flat { Extreme, NoTurn, None };
+
 // A flat extreme, where the values are level within their rounding over a
 // stretch about the place: a polynomial written out ((x-2)^4-1 expanded is
 // -1 within 7.7e-14 from about 1.9994 to 2.0006), or a corner where an
@@ -259,9 +267,9 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
 // end, the level is a horizontal inflection's, or a line's whose values
 // lose digits: (x^2-1)/|x-1| next to 1, where they are level within their
 // rounding over 3e-8), and not by a jump beside it. The place looked at is
-// `p`'s own unless one is given. False where there is no such extreme,
-// and the point is left as it was.
-bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
+// `p`'s own unless one is given. Where there is no such extreme, the point
+// is left as it was.
+Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
     double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
@@ -277,31 +285,40 @@ bool flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, d
         if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, breaktuning::flatReachSteps * t.step, &s)
             || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
             || !flatplaces::leavesLevel(t.f, s, level, 0.0))
-            return false;
+            return Flat::None;
         const bool lowFarther = largest ? s.belowLow > level : s.belowLow < level;
         const bool highFarther = largest ? s.aboveHigh > level : s.aboveHigh < level;
         if (!lowFarther && !highFarther)
             break;
-        if ((lowFarther && highFarther) || again == breaktuning::flatExtremeLooks)
-            return false;
+        if (lowFarther == highFarther || again == breaktuning::flatExtremeLooks)
+            return Flat::NoTurn;
         place = lowFarther ? s.lowOut : s.highOut;
     }
     const double middle = flatplaces::placeIn(s), value = t.f(middle);
     if (!defined(value))
-        return false;
+        return Flat::None;
     p.px = middle;
     // A level of 0 within the rounding is 0: the extreme touches the axis
     // there (a double root written out).
     p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
     p.reach = flatplaces::reachOf(s, middle);
-    return true;
+    return Flat::Extreme;
 }
 
 // A turn the looks at the place refuse is still the flat extreme where the
 // search ended in one (at `from`, the place it ended on); else none.
 void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
-    if (!flatExtreme(fn, t, p, from))
+    if (flatExtreme(fn, t, p, from) != Flat::Extreme)
+        p.type = UvoPoiType::NoneFound;
+}
+
+// A turn the looks at the place took for one may still lie in a flat
+// stretch: the flat extreme where there is one, none where the values there
+// turn in their rounding alone.
+void flatOrNoTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
+{
+    if (flatExtreme(fn, t, p) == Flat::NoTurn)
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -359,10 +376,11 @@ bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
     if (!comesFromBothSides(t, p.px, p.py, near)) {
-        if (!flatExtreme(fn, t, p) && !extremeOnTies(t, p, near))
+        const Flat flat = flatExtreme(fn, t, p);
+        if (flat == Flat::NoTurn || (flat == Flat::None && !extremeOnTies(t, p, near)))
             p.type = UvoPoiType::NoneFound;
     } else if (p.reach == 0.0 || s.flatter)
-        flatExtreme(fn, t, p);
+        flatOrNoTurn(fn, t, p);
 }
 
 } // namespace
@@ -429,7 +447,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         // where the values closed in on swing in the rounding ((x+3)^4
         // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
         // the flat extreme.
-        flatExtreme(*this, t, p);
+        flatOrNoTurn(*this, t, p);
         return;
     }
     cornerOfFlatStretch(*this, t, p, s, near);

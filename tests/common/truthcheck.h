@@ -1063,7 +1063,7 @@ private:
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
             else if (const real apart = breakDistance(a); apart <= 1e-12L * j.width + 4 * doubleUlp(a))
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(breakNear(a))));
-            else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.bendChangesAt(c, v, apart); }))
+            else if (!anyPlace([&](real c, const Val &v) { return v.exists && (j.bendChangesAt(c, v, apart) || bendChangesPastFlat(c, v, apart)); }))
                 add(label(p), QStringLiteral("the curve bends the same way on both sides"));
             else if (p.type == UvoPoiType::HorizontalInflection
                      && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
@@ -1379,6 +1379,25 @@ private:
         return out;
     }
 
+    // An inflection in the middle of a flat stretch wider than a pixel (a
+    // triple root written out, in a view zoomed onto it): within a pixel
+    // the bend is below the rounding, and it changes sign only as looked
+    // at over the stretch's width, still clear of any break.
+    bool bendChangesPastFlat(real c, const Val &y, real clear) const
+    {
+        const Judge &j = *judge;
+        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64);
+        const real d = s.hi - s.lo;
+        if (s.capped || !(d > 2 * j.pixelX) || !(4 * d < clear))
+            return false;
+        const Val l1 = j.at(c - d), l2 = j.at(c - 2 * d), r1 = j.at(c + d), r2 = j.at(c + 2 * d);
+        if (!l1.exists || !l2.exists || !r1.exists || !r2.exists)
+            return false;
+        const real left = y.v - 2 * l1.v + l2.v, right = r2.v - 2 * r1.v + y.v;
+        const real noise = 4 * (y.e + 2 * l1.e + l2.e + r2.e + 2 * r1.e);
+        return std::fabs(left) > noise && std::fabs(right) > noise && (left > 0) != (right > 0);
+    }
+
     // Where the values of the function are level within the program's
     // rounding over a stretch (a multiple root, a flat extreme, a corner of
     // arccos(cos(x)) where the cosine is 1 in doubles over 1.2e-6 degrees),
@@ -1644,7 +1663,8 @@ private:
     // corner of inverse trigonometry) that a teacher can see is stated,
     // typed expanded or factored, in any view: where its stretch of level
     // values lies in the view by two pixels and its level in the view by
-    // two pixels, a pixel clear of any other place the case knows. A root
+    // two pixels, the curve leaves the level by two pixels on both sides in
+    // the view, and it lies a pixel clear of any other place the case knows. A root
     // (the level 0 within the wide bound) is stated as an x intercept; an
     // extreme (the values beyond the stretch on both sides above its level,
     // or both below) as a local minimum or maximum, anywhere within the
@@ -1672,6 +1692,21 @@ private:
             for (const real o : placesNear(q, j.pixelX + half))
                 clear = clear && std::fabs(o - q) <= j.placeTolerance();
             if (!clear)
+                continue;
+            // And only where a teacher can see it: the curve leaves the
+            // level by two pixels within the view on both sides (zoomed onto
+            // (x-5)^4+2 on 4.99 .. 5.01 and 1 .. 3, the curve is a level
+            // line across the view, the factored form's as much).
+            auto leavesInView = [&](int side) {
+                for (real d = std::max(j.pixelX, 2 * half); q + side * d > j.xMin && q + side * d < j.xMax; d *= 2) {
+                    const Val w = j.at(q + side * d);
+                    if (w.exists && w.has == Has::Value && std::fabs(w.v - y.v) >= 2 * j.pixelY)
+                        return true;
+                }
+                const Val edge = j.at(side < 0 ? j.xMin : j.xMax);
+                return edge.exists && edge.has == Has::Value && std::fabs(edge.v - y.v) >= 2 * j.pixelY;
+            };
+            if (!leavesInView(-1) || !leavesInView(1))
                 continue;
             const real reach = std::max(3 * j.pixelX, 1.5L * half);
             // At its level to three pixels, or on the curve near it.
