@@ -227,6 +227,11 @@ inline constexpr double comesFromStepPart = 16.0;
 // step (a thousandth: far below the view's detail, far above the rounding
 // of the values); any curve that turns smoothly.
 inline constexpr double turnStepParts = 1000.0;
+// Where the slope's sign is lost on that step all about the candidate, it
+// is told on the step of the view over this many parts, the step its
+// candidates' slopes were told on (a turn of a curve far from 0 in a view
+// zoomed onto it).
+inline constexpr double turnWideParts = 100.0;
 // The finer step on which a turn beside a pole is told again, as a part of
 // that step; a pole beside the turn of a difference (tan in a wide view).
 inline constexpr double turnFineParts = 8.0;

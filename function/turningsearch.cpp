@@ -267,9 +267,13 @@ enum class Flat { Extreme, NoTurn, None };
 // end, the level is a horizontal inflection's, or a line's whose values
 // lose digits: (x^2-1)/|x-1| next to 1, where they are level within their
 // rounding over 3e-8), and not by a jump beside it. The place looked at is
-// `p`'s own unless one is given. Where there is no such extreme, the point
-// is left as it was.
-Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
+// `p`'s own unless one is given. Where the looks at the place found no
+// turn of their own (`anyWidth`), a stretch narrower than that is a flat
+// extreme too: a smooth turn whose values swing in a rounding of the terms
+// far above their own ((x+3.8)^2... written out with large terms, whose
+// values do not come to the turn from both sides). Where there is no such
+// extreme, the point is left as it was.
+Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, bool anyWidth, double from = NAN)
 {
     double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
@@ -283,7 +287,7 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, d
     for (int again = 0;; ++again) {
         level = t.f(place);
         if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, breaktuning::flatReachSteps * t.step, &s)
-            || !(s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
+            || !(anyWidth || s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
             || !flatplaces::leavesLevel(t.f, s, level, 0.0))
             return Flat::None;
         const bool lowFarther = largest ? s.belowLow > level : s.belowLow < level;
@@ -309,7 +313,7 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, d
 // search ended in one (at `from`, the place it ended on); else none.
 void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
-    if (flatExtreme(fn, t, p, from) != Flat::Extreme)
+    if (flatExtreme(fn, t, p, true, from) != Flat::Extreme)
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -318,7 +322,7 @@ void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
 // turn in their rounding alone.
 void flatOrNoTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
 {
-    if (flatExtreme(fn, t, p) == Flat::NoTurn)
+    if (flatExtreme(fn, t, p, false) == Flat::NoTurn)
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -364,23 +368,36 @@ bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
     return true;
 }
 
+// Whether the values a view's step to each side lie beyond the turn's
+// value the way of the extreme, as about a turn a teacher sees: a turn of
+// the rounding beside a flat place lies on a stretch the curve runs through
+// ((x-3)^3 written out, a turn at 2.99997 in a view 0.2 wide).
+bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
+{
+    if (p.type == UvoPoiType::LocalMaximum)
+        return s.stepLeft < s.atX && s.stepRight < s.atX;
+    return s.stepLeft > s.atX && s.stepRight > s.atX;
+}
+
 // Where the values do not come to the place from both sides, the search
 // ended in a flat stretch or at its edge: the extreme is the flat one, the
 // one on a stretch of ties, or none. A corner (told on the values, no reach of a smooth turn) that the
 // values do come to can still lie at the edge of a flat stretch of a
-// corner (arccos(cos x) at 360.0000006 in degrees), and a smooth turn whose
+// corner (arccos(cos x) at 360.0000006 in degrees), a smooth turn whose
 // values bend far less than a parabola's in a flat stretch, where the
 // rounding swings them down to the place from both sides by chance ((x+5)^4
-// written out, at -4.99996): each moves to the flat extreme where there is
-// one.
+// written out, at -4.99996), and one the curve runs through a step to each
+// side: each moves to the flat extreme where there is one, and is none
+// where its values turn in their rounding alone.
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
     if (!comesFromBothSides(t, p.px, p.py, near)) {
-        const Flat flat = flatExtreme(fn, t, p);
+        const Flat flat = flatExtreme(fn, t, p, true);
         if (flat == Flat::NoTurn || (flat == Flat::None && !extremeOnTies(t, p, near)))
             p.type = UvoPoiType::NoneFound;
-    } else if (p.reach == 0.0 || s.flatter)
+    } else if (p.reach == 0.0 || s.flatter || !turnsOnTheStep(p, s)) {
         flatOrNoTurn(fn, t, p);
+    }
 }
 
 } // namespace
@@ -397,15 +414,28 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     p.aux1 = p.aux2 = UvoPoint();
     p.reach = 0.0;
     const double step = featureStep();
-    const double h = step / breaktuning::turnStepParts;
-    const Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+    double h = step / breaktuning::turnStepParts;
+    Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
     double a = x0, b = x0;
-    if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b)) {
-        // No sign change of the slope: an inflection, horizontal where the
-        // curve is level there.
-        p.aux2 = UvoPoint();
-        refineInflection(index, 0.0);
-        return;
+    auto bracketed = [&]() {
+        a = b = x0;
+        return bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b);
+    };
+    if (!bracketed()) {
+        // The slope on the step h can be lost in the values' rounding as
+        // told against their own size, about the turn of a curve far from 0
+        // in a view zoomed onto it (0.5x^4-5.1x^3+19.38x^2-32.5x+16.28 at 2.6,
+        // its top -4, in a view 0.02 wide and 2e-5 high): it is told again
+        // on the wider step the candidates' slopes were told on.
+        h = step / breaktuning::turnWideParts;
+        t = Turn{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+        if (!bracketed()) {
+            // No sign change of the slope: an inflection, horizontal where
+            // the curve is level there.
+            p.aux2 = UvoPoint();
+            refineInflection(index, 0.0);
+            return;
+        }
     }
     Found s;
     s.risingFirst = (t.rise(std::min(a, b)) > 0);

@@ -1355,19 +1355,21 @@ private:
         return y.exists && y.has == Has::Value && std::isfinite(y.e) && !y.beyondDouble && !y.underflow
                && std::fabs(y.v - level) <= factor * (y.e + levelRounding) + doubleTiny;
     }
-    Stretch levelStretch(real c, real level, real factor, real first, real precision) const
+    Stretch levelStretch(real c, real level, real factor, real first, real precision, real cap = 0) const
     {
         const Judge &j = *judge;
+        if (!(cap > 0))
+            cap = j.width;
         Stretch out{c, c, false};
         for (const int s : {-1, 1}) {
             real in = 0, d = first;
-            while (d <= j.width && levelAt(c + s * d, level, factor)) {
+            while (d <= cap && levelAt(c + s * d, level, factor)) {
                 in = d;
                 d *= 2;
             }
-            if (d > j.width) {
+            if (d > cap) {
                 out.capped = true;
-                d = j.width;
+                d = cap;
             }
             real past = d;
             for (int k = 0; k < 64 && past - in > precision && past - in > 4 * longUlp(c); ++k) {
@@ -1380,13 +1382,14 @@ private:
     }
 
     // An inflection in the middle of a flat stretch wider than a pixel (a
-    // triple root written out, in a view zoomed onto it): within a pixel
-    // the bend is below the rounding, and it changes sign only as looked
-    // at over the stretch's width, still clear of any break.
+    // triple root written out, in a view zoomed onto it, maybe wider than
+    // the view): within a pixel the bend is below the rounding, and it
+    // changes sign only as looked at over the stretch's width, still clear
+    // of any break.
     bool bendChangesPastFlat(real c, const Val &y, real clear) const
     {
         const Judge &j = *judge;
-        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64);
+        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64, 64 * j.width);
         const real d = s.hi - s.lo;
         if (s.capped || !(d > 2 * j.pixelX) || !(4 * d < clear))
             return false;
