@@ -123,6 +123,10 @@ inline constexpr double roundingDecimalInStretch = 64.0;
 // leaves the level within a few; x^3-6x^2+12x-8 stays on it some 5e10 of
 // them about 2).
 inline constexpr int flatLeastDigits = 65536;
+// Far from 0, where those last digits are coarser, a stretch this wide
+// counts as level, a tenth of the last decimal of a root's label
+// (arccos(cos x) at -98640 in degrees, level over 1.2e-6).
+inline constexpr double flatLeastWidth = 1e-7;
 // Near 0, where the place's last digits are far below the rounding of the
 // values, the least stretch is the reach (1024 steps of the view) halved
 // this many times, the step halved 24 times (an inflection of (x+1)^2 (x-2)
@@ -140,6 +144,10 @@ inline constexpr double flatterBendShare = 1.0 / 16.0;
 // within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out
 // than a view's width are a level stretch of the curve, no place.
 inline constexpr double flatReachSteps = 1024.0;
+// The last digits of a turn's place to either side where a value equal
+// to the turn's tells a stretch of ties (arccos(cos x) at -98640 in
+// degrees in a view 200000 wide).
+inline constexpr int tiedLookDigits = 64;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;

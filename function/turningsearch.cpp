@@ -78,6 +78,7 @@ struct Found {
     double x, atX, fa0, fb0, stepLeft, stepRight;
     bool risingFirst;
     bool flatter = false;
+    double low = 0.0, high = 0.0; // the bracket before its halving
 };
 
 // The finer slopes are lost in the rounding of terms that cancel where
@@ -379,25 +380,52 @@ bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
     return s.stepLeft > s.atX && s.stepRight > s.atX;
 }
 
-// Where the values do not come to the place from both sides, the search
-// ended in a flat stretch or at its edge: the extreme is the flat one, the
-// one on a stretch of ties, or none. A corner (told on the values, no reach of a smooth turn) that the
-// values do come to can still lie at the edge of a flat stretch of a
-// corner (arccos(cos x) at 360.0000006 in degrees), a smooth turn whose
-// values bend far less than a parabola's in a flat stretch, where the
-// rounding swings them down to the place from both sides by chance ((x+5)^4
-// written out, at -4.99996), and one the curve runs through a step to each
-// side: each moves to the flat extreme where there is one, and is none
-// where its values turn in their rounding alone.
+// Whether the values a few of the place's last digits to either side are
+// its own value exactly: a turn on a stretch of values made exact (a corner
+// of arccos(cos x) at a whole turn in a view 200000 wide, whose search
+// ended at the stretch's edge, 6e-7 off -98640 in degrees).
+bool tiedBeside(const Turn &t, const UvoPointOfInterest &p)
+{
+    const double d = lastDigits(p.px, breaktuning::tiedLookDigits);
+    return t.f(p.px - d) == p.py || t.f(p.px + d) == p.py;
+}
+
+// What the looks at a turn leave to the values about it. A smooth turn
+// the values come to from both sides, that the values a step away show,
+// whose bend is no flat one's and whose values are not tied beside it,
+// stays as found. Else the turn may lie in
+// a flat stretch: where the values do not come to the place from both
+// sides (the search ended in the stretch or at its edge), or the place is
+// a corner told on the values (at the edge of the flat stretch of
+// arccos(cos x) at 360.0000006 in degrees), or the values bend far less
+// than a parabola's there (where the rounding swings them down to the
+// place from both sides by chance: (x+5)^4 written out, at -4.99996), or a
+// step to each side the curve runs through. The turn is then the flat
+// extreme there, or the one on a stretch of ties (a plateau of
+// abs(sin x)/sin x), and none where its values turn in their rounding
+// alone.
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
-    if (!comesFromBothSides(t, p.px, p.py, near)) {
-        const Flat flat = flatExtreme(fn, t, p, true);
-        if (flat == Flat::NoTurn || (flat == Flat::None && !extremeOnTies(t, p, near)))
-            p.type = UvoPoiType::NoneFound;
-    } else if (p.reach == 0.0 || s.flatter || !turnsOnTheStep(p, s)) {
-        flatOrNoTurn(fn, t, p);
+    const bool comes = comesFromBothSides(t, p.px, p.py, near), onTheStep = turnsOnTheStep(p, s);
+    if (comes && onTheStep && p.reach > 0.0 && !s.flatter && !tiedBeside(t, p))
+        return;
+    const Flat flat = flatExtreme(fn, t, p, !comes);
+    if (flat == Flat::Extreme)
+        return;
+    if (flat == Flat::NoTurn || !onTheStep) {
+        // The slope's sign may be the rounding's all along the bracket (a
+        // corner of arccos(sin x) in gradians in a view 0.002 wide, whose
+        // arms' values lose digits), where the search ended on an arm: the
+        // extreme of the values in the bracket, where that is a flat one.
+        UvoPointOfInterest q = p;
+        q.px = extremeWithin(t.f, s.low, s.high, p.type == UvoPoiType::LocalMaximum);
+        if (!std::isnan(q.px) && flatExtreme(fn, t, q, !comes) == Flat::Extreme) {
+            p = q;
+            return;
+        }
     }
+    if (flat == Flat::NoTurn || (!comes && !extremeOnTies(t, p, near)))
+        p.type = UvoPoiType::NoneFound;
 }
 
 } // namespace
@@ -441,6 +469,8 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     s.risingFirst = (t.rise(std::min(a, b)) > 0);
     s.fa0 = t.f(a);
     s.fb0 = t.f(b);
+    s.low = std::min(a, b);
+    s.high = std::max(a, b);
     halve(a, b, [&](double x) { return t.risesOn(x, h); });
     double x = (a + b) / 2.0;
     // The two finer steps beside the place share its value, read once and
