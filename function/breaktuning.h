@@ -206,6 +206,19 @@ inline constexpr double turnJumpReach = 16.0;
 inline constexpr double lopsidedChange = 1e3;
 inline constexpr double jumpShare = 0.25;
 inline constexpr int jumpOffDigits = 16;
+// How far from a turn, in view steps, the open end of a recorded jump is
+// looked for, and at how many places between the two (those on the far
+// half of the way) the values must fall away from the turn's for it to
+// stand; zooms onto a jump whose side runs on toward its open end
+// ((x^2-1)/|x-1| at 1 in a view 0.002 wide, (x^2-9)/|x-3| at 3 in one
+// 1e-8 wide, where the turn is found 1.5 steps from the end).
+inline constexpr double openEndSteps = 2.0;
+inline constexpr int openEndLooks = 8;
+// The looks a step of the difference apart to each side of a turn whose
+// third differences tell how far the values swing about a smooth curve
+// there; a zoom onto a jump whose terms cancel beside it ((x^2-9)/|x-3| at
+// 3 in a view 2e-5 wide, whose values swing by 2e-9).
+inline constexpr int roundingSwingLooks = 3;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;

@@ -1319,6 +1319,44 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
         QTest::newRow(qPrintable("y=(x^2-0.000001)/(abs(x-0.001)), view 112500" + unitName(angles)))
             << angles << QStringLiteral("y=(x^2-0.000001)/(abs(x-0.001))")
             << QVector<double>{-112500, 112500, -112500, 112500} << Places{};
+    // Zooms onto a jump, the jump at the given share of the view from its
+    // left edge: the side before an open end runs on toward its value
+    // (level with it in double over the last 7e-9 before 1 in (x^2-1)/|x-1|,
+    // or swinging about it as terms that cancel are rounded), and the search
+    // for a turn ends there, or in the swing of the values a few steps off
+    // it. That end is no extreme, nor is a turn of the swing. A closed end
+    // that is the least value around is one: x^2-gint(x) and x-gint(x) are
+    // 0 at 1 and 3, the right side's value, and above it on both sides.
+    struct Zoom
+    {
+        const char *text;
+        double at, width, share;
+        Places expected;
+    };
+    const Zoom zooms[] = {
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.3, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 2e-5, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 1e-6, 0.8, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-8, 0.8, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 2e-5, 0.3, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.5, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.8, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 5e-6, 0.3, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 1e-5, 0.7, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.5, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.8, {}},
+        {"y=(abs(x-2))/(x-2)-(x-2)^2", 2, 1e-6, 0.5, {}},
+        {"y=x^2-gint(x)", 1, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 1, 0}}},
+        {"y=x-gint(x)", 3, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 3, 0}}},
+    };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const Zoom &z : zooms)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide about %3 at %4")
+                                         .arg(z.text).arg(z.width).arg(z.at).arg(z.share)
+                                     + unitName(angles)))
+                << angles << QString(z.text)
+                << QVector<double>{z.at - z.share * z.width, z.at + (1 - z.share) * z.width, -10, 10} << z.expected;
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
