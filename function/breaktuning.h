@@ -771,6 +771,22 @@ inline constexpr double densePolesColumnsAtLeast = 64.0;
 // not refined (a sum of many 1/sin(kx)).
 inline constexpr double densePairColumns = 4.0;
 inline constexpr double placedPoleColumns = 2.0;
+// A view is dense with poles for the sieve where the record holds this
+// many poles found between samples for each pixel column, though the
+// sampling did not place them (1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000 holds two a column; tan(x) on +-10 in radians 0.015).
+inline constexpr double densePoleRecordsPerColumn = 1.0;
+// The widest stretch about a turning point or an inflection in such a view
+// over which the values on both sides must show it, as a part of the
+// view's step (the step of the differences of a turn), and the nearest look
+// at them, as a part of it too (a millionth: far below a pixel, far above
+// the distance within which the searches settle a point between poles
+// two degrees apart, 3e-6 in a view 200 000 wide); a sum of reciprocal
+// waves in gradians and 1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000, where a minimum was found 0.33 off the least value, on a
+// stretch that rises through the place.
+inline constexpr double denseShownParts = 1000.0;
+inline constexpr double denseShownNearestParts = 0x1p20;
 // A pole found within this distance, and within the pair's width over the
 // share below, of a listed one that is one pole with it is that pole;
 // the same share of a width tells a pole near an end of the values, or the
