@@ -247,6 +247,11 @@ inline constexpr double inflectionRounding = 1e-6;
 // numbers, where their distance no longer counts; an odd root of a curve
 // through a place between two numbers.
 inline constexpr int tangentMiddleDigits = 1 << 20;
+// The farthest look at the values coming to a vertical tangent, in nearest
+// looks at least: three looks a sixteenth apart; a step in a view zoomed
+// onto it (sgn(x+0.25)+x at -0.25 in a view 2e-8 wide), whose sides keep
+// apart from the value between them.
+inline constexpr double tangentLooksAtLeast = 256.0;
 // The finer step on which an inflection whose curve's features lie within
 // a step was found, as a part of the step of the differences; a curve that
 // swings within a step.

@@ -664,6 +664,15 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         QTest::newRow(qPrintable("inflection among roots in one pixel" + unitName(angles)))
             << angles << QStringLiteral("y=-(3x^5)+2x^4+3x^2-2x") << QVector<double>{-52500, 172500, -52500, 172500}
             << Places{{UvoPoiType::Inflection, 0.6423542996732609, -0.03443359241158528}};
+    // A step whose value lies half way between its sides, in views zoomed
+    // onto it so far that the step of the differences is a few hundred of
+    // the place's last digits: its sides keep apart from that value, where
+    // at a vertical tangent the values come to it. No inflection.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const double share : {0.3, 0.5, 0.8})
+            QTest::newRow(qPrintable(QStringLiteral("sgn(x+0.25)+x, 1e-8 wide, at %1").arg(share) + unitName(angles)))
+                << angles << QStringLiteral("y=sgn(x+0.25)+x")
+                << QVector<double>{-0.25 - share * 1e-8, -0.25 + (1 - share) * 1e-8, -10, 10} << Places{};
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
