@@ -278,8 +278,16 @@ bool atOpenEndOfJump(const Turn &t, const UvoPointOfInterest &p, const UvoBreaks
 // rise 5e-8 a step: a minimum at 3.00000096 of no turn). A flat extreme,
 // level within the rounding over a stretch, has no value a step away
 // beyond it the wrong way.
-bool lostInRounding(const Turn &t, const UvoPointOfInterest &p)
+bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s)
 {
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    // The values a view's step to each side, read already where the place
+    // has not moved since.
+    const double left = p.px == s.x ? s.stepLeft : t.f(p.px - t.step);
+    const double right = p.px == s.x ? s.stepRight : t.f(p.px + t.step);
+    auto wrongWay = [&](double beside, double by) { return defined(beside) && way * (p.py - beside) < -by; };
+    if (!wrongWay(left, 0.0) && !wrongWay(right, 0.0))
+        return false;
     constexpr int looks = breaktuning::roundingSwingLooks;
     double v[2 * looks + 1];
     for (int k = -looks; k <= looks; ++k) {
@@ -290,13 +298,9 @@ bool lostInRounding(const Turn &t, const UvoPointOfInterest &p)
     double swing = 0.0;
     for (int k = 0; k + 3 <= 2 * looks; ++k)
         swing = std::max(swing, std::fabs(v[k + 3] - 3.0 * v[k + 2] + 3.0 * v[k + 1] - v[k]));
-    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
     if (std::min(way * (p.py - v[looks - 1]), way * (p.py - v[looks + 1])) > swing)
         return false;
-    for (const double beside : {t.f(p.px - t.step), t.f(p.px + t.step)})
-        if (defined(beside) && way * (p.py - beside) < -swing)
-            return true;
-    return false;
+    return wrongWay(left, swing) || wrongWay(right, swing);
 }
 
 // The function has its extreme value at the place: the values on both
@@ -427,7 +431,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     s.x = x;
     s.atX = y;
     if (!cornerOrSmoothTurn(t, p, s) || besideJump(t, p, s) || atOpenEndOfJump(t, p, breaks, currentSection)
-        || lostInRounding(t, p)) {
+        || lostInRounding(t, p, s)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
