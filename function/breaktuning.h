@@ -214,11 +214,21 @@ inline constexpr int jumpOffDigits = 16;
 // 1e-8 wide, where the turn is found 1.5 steps from the end).
 inline constexpr double openEndSteps = 2.0;
 inline constexpr int openEndLooks = 8;
-// The looks a step of the difference apart to each side of a turn whose
-// third differences tell how far the values swing about a smooth curve
-// there; a zoom onto a jump whose terms cancel beside it ((x^2-9)/|x-3| at
-// 3 in a view 2e-5 wide, whose values swing by 2e-9).
+// The looks to each side of a turn whose third differences tell how far
+// the values swing about a smooth curve there, and their spacing as a part
+// of the step of the difference (far below the curve's own features, far
+// above the place's last digits); a zoom onto a jump whose terms cancel
+// beside it ((x^2-9)/|x-3| at 3 in a view 2e-5 wide, whose values swing by
+// 2e-9), beside a view dense with poles, where the curve's own third
+// differences on the step of the difference are far above the turn's
+// depth on it (1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000).
 inline constexpr int roundingSwingLooks = 3;
+inline constexpr double roundingSwingParts = 1024.0;
+// How far from a recorded jump, in view steps, such a turn is looked at:
+// the swing of the rounding beside a jump whose terms cancel there reaches
+// far into a zoom onto it ((x^2-9)/|x-3| at 3 in a view 1e-5 wide, where a
+// turn is found in it 49 steps from the jump).
+inline constexpr double roundingJumpSteps = 64.0;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;

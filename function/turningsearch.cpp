@@ -267,19 +267,23 @@ bool atOpenEndOfJump(const Turn &t, const UvoPointOfInterest &p, const UvoBreaks
     return !std::isnan(plain) && !placeSide(plain);
 }
 
-// A turn told only within the rounding of the values, beside a view step
-// that passes it the other way: the values a step h to each side lie no
-// further beyond the extreme's value than the values swing about a smooth
-// curve there (their third differences on h), while the value a view's
-// step to one side lies beyond it the wrong way by more than that. The
-// rounding of terms that cancel swings the values of a curve that rises
-// steadily, and the search for a turn ends in the swing (a zoom 2e-5 wide
-// onto (x^2-9)/|x-3| at 3, whose values there swing by 2e-9 about x+3 and
-// rise 5e-8 a step: a minimum at 3.00000096 of no turn). A flat extreme,
-// level within the rounding over a stretch, has no value a step away
-// beyond it the wrong way.
-bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s)
+// A turn beside a recorded jump (a few dozen view steps from it at most)
+// told only within the rounding of the values, beside a view step that
+// passes it the other way: the values a step h to each side lie no further
+// beyond the extreme's value than the values swing about a smooth curve
+// there (their third differences on a step far finer than h, where a
+// smooth curve's own are nothing, and where the values swing at all),
+// while the value a view's step to one side lies beyond it the wrong way
+// by more than that. The rounding of terms that cancel beside a jump swings
+// the values of a curve that rises steadily, and the search for a turn
+// ends in the swing (a zoom 2e-5 wide onto (x^2-9)/|x-3| at 3, whose
+// values there swing by 2e-9 about x+3 and rise 5e-8 a step: a minimum at
+// 3.00000096 of no turn). A flat extreme, level within the rounding over a
+// stretch, has no value a step away beyond it the wrong way.
+bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s, const UvoBreaks &breaks)
 {
+    if (!breaks.near(p.px, breaktuning::roundingJumpSteps * t.step, UvoBreakKind::Jump))
+        return false;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
     // The values a view's step to each side, read already where the place
     // has not moved since.
@@ -289,16 +293,18 @@ bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s)
     if (!wrongWay(left, 0.0) && !wrongWay(right, 0.0))
         return false;
     constexpr int looks = breaktuning::roundingSwingLooks;
+    const double close = t.h / breaktuning::roundingSwingParts;
     double v[2 * looks + 1];
     for (int k = -looks; k <= looks; ++k) {
-        v[k + looks] = k == 0 ? p.py : t.f(p.px + k * t.h);
+        v[k + looks] = k == 0 ? p.py : t.f(p.px + k * close);
         if (!defined(v[k + looks]))
             return false;
     }
     double swing = 0.0;
     for (int k = 0; k + 3 <= 2 * looks; ++k)
         swing = std::max(swing, std::fabs(v[k + 3] - 3.0 * v[k + 2] + 3.0 * v[k + 1] - v[k]));
-    if (std::min(way * (p.py - v[looks - 1]), way * (p.py - v[looks + 1])) > swing)
+    const double l = t.f(p.px - t.h), r = t.f(p.px + t.h);
+    if (!(swing > 0.0) || (defined(l) && defined(r) && std::min(way * (p.py - l), way * (p.py - r)) > swing))
         return false;
     return wrongWay(left, swing) || wrongWay(right, swing);
 }
@@ -431,7 +437,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     s.x = x;
     s.atX = y;
     if (!cornerOrSmoothTurn(t, p, s) || besideJump(t, p, s) || atOpenEndOfJump(t, p, breaks, currentSection)
-        || lostInRounding(t, p, s)) {
+        || lostInRounding(t, p, s, breaks)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
