@@ -377,9 +377,12 @@ inline constexpr double smoothRounding = 64.0;
 // The most the coarse second differences may grow against the fine ones,
 // far beyond the 64 of a curve whose curvature is even and the few
 // thousand of one whose curvature grows toward the ends of the stretch
-// (x^31 at 0: 4100): more tells a pole inside an end of the stretch (an
-// inflection beside a pole in a view dense with poles, 1/(sin(x) sin(2x)
-// ... sin(10x)) in degrees on +-100000, where they grow 1.4e12 times).
+// (x^31 at 0: 4100): more, where a value on the grid has run off to
+// poleAboveSides times the value in the middle, tells a pole inside an end
+// of the stretch (an inflection beside a pole in a view dense with poles,
+// 1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000, where they grow
+// 1.4e12 times; not a step there, (1-cos x) gint(x) at 3.5 pi, 0.0044 from
+// 11).
 inline constexpr double smoothGrowthMost = 0x1p20;
 // A curve that runs on through a place looked at from each side: its slopes
 // are read this part of the span away, agree to this share, and it is
