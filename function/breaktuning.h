@@ -805,6 +805,12 @@ inline constexpr double densePoleRecordsPerColumn = 1.0;
 // stretch that rises through the place.
 inline constexpr double denseShownParts = 1000.0;
 inline constexpr double denseShownNearestParts = 0x1p20;
+// The nearest look at the bend on both sides of an inflection in such a
+// view, as a part of the view's step: the search settles an inflection on
+// a step a hundred thousand times finer than the view's, the bend on either
+// side looks the same nearer than that (1/(tan(3x)-1) in radians on +-400,
+// whose inflections lie half way between its poles).
+inline constexpr double denseBendNearestParts = 0x1p14;
 // A pole found within this distance, and within the pair's width over the
 // share below, of a listed one that is one pole with it is that pole;
 // the same share of a width tells a pole near an end of the values, or the

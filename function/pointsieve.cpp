@@ -228,31 +228,36 @@ bool denseWithPoles(UvoFunction5 &fn)
 
 // Whether the values on both sides of a turning point or an inflection at
 // x (value v) show it within `span` of it, the curve smooth across that
-// stretch, on every look from the span in by halves down to `nearest`: a
-// turning point's values there lie beyond v the way of the extreme on both
-// sides (a place off the extreme has the values of one side pass it a
-// little way out), an inflection bends one way on one side and the other
-// way on the other, each told beyond the rounding of the values.
+// stretch: a turning point's values the span to each side lie beyond v the
+// way of the extreme, an inflection bends one way half the span to one side
+// and the other way half the span to the other, each told beyond the
+// rounding of the values; and on every look from there in by halves down
+// to `nearest` none tells the other way (a place off the extreme has the
+// values of one side pass it a little way out, where nearer in they are
+// lost in their rounding about a flat extreme: the least value 1 of
+// cosec(3x) in degrees).
 bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span, double nearest)
 {
     const Values f{&fn};
     const double x = p.px, v = p.py;
     const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
-    auto bend = [&](double m, double half) {
-        const double l = f(m - half), c = f(m), r = f(m + half);
+    auto beyond = [&](double side, double d) {
+        const double u = f(x + side * d);
+        return listingtools::signOf(way * (v - u), std::fabs(v) + std::fabs(u));
+    };
+    auto bend = [&](double side, double d) {
+        const double m = x + side * d / 2.0, l = f(m - d / 2.0), c = f(m), r = f(m + d / 2.0);
         return listingtools::signOf(l - 2.0 * c + r, std::fabs(l) + 2.0 * std::fabs(c) + std::fabs(r));
     };
     for (double d = span; d >= nearest; d /= 2.0) {
         if (turn) {
-            for (const double side : {-1.0, 1.0}) {
-                const double u = f(x + side * d);
-                if (listingtools::signOf(way * (v - u), std::fabs(v) + std::fabs(u)) != 1)
-                    return false;
-            }
+            const int left = beyond(-1.0, d), right = beyond(1.0, d);
+            if (left < 0 || right < 0 || (d == span && (left == 0 || right == 0)))
+                return false;
         } else {
-            const int left = bend(x - d / 2.0, d / 2.0), right = bend(x + d / 2.0, d / 2.0);
-            if (left == 0 || right == 0 || left == right)
+            const int left = bend(-1.0, d), right = bend(1.0, d);
+            if ((left != 0 && left == right) || (d == span && (left == 0 || right == 0)))
                 return false;
         }
     }
@@ -314,12 +319,13 @@ void dropUnshownAmongPoles(UvoFunction5 &fn, int first)
     if (!denseWithPoles(fn))
         return;
     const double widest = fn.featureStep() / breaktuning::denseShownParts;
-    const double nearest = fn.featureStep() / breaktuning::denseShownNearestParts;
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
-        if ((p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum
-             || p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection)
-            && !shownOnBothSides(fn, p, widest, nearest))
+        const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
+        const bool bend = p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection;
+        const double nearest = fn.featureStep()
+                               / (turn ? breaktuning::denseShownNearestParts : breaktuning::denseBendNearestParts);
+        if ((turn || bend) && !shownOnBothSides(fn, p, widest, nearest))
             p.type = UvoPoiType::NoneFound;
     }
 }
