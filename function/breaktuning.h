@@ -267,6 +267,29 @@ inline constexpr double turnJumpReach = 16.0;
 inline constexpr double lopsidedChange = 1e3;
 inline constexpr double jumpShare = 0.25;
 inline constexpr int jumpOffDigits = 16;
+// How far from a turn, in view steps, the open end of a recorded jump is
+// looked for, and at how many places between the two (those on the far
+// half of the way) the values must fall away from the turn's for it to
+// stand; zooms onto a jump whose side runs on toward its open end
+// ((x^2-1)/|x-1| at 1 in a view 0.002 wide, (x^2-9)/|x-3| at 3 in one
+// 1e-8 wide, where the turn is found 1.5 steps from the end).
+inline constexpr double openEndSteps = 2.0;
+inline constexpr int openEndLooks = 8;
+// The looks to each side of a turn whose third differences tell how far
+// the values swing about a smooth curve there, and their spacing as a part
+// of the step of the difference (far below the curve's own features, far
+// above the place's last digits); a zoom onto a jump whose terms cancel
+// beside it ((x^2-9)/|x-3| at 3 in a view 2e-5 wide, whose values swing by
+// 2e-9), beside a view dense with poles, where the curve's own third
+// differences on the step of the difference are far above the turn's
+// depth on it (1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000).
+inline constexpr int roundingSwingLooks = 3;
+inline constexpr double roundingSwingParts = 1024.0;
+// How far from a recorded jump, in view steps, such a turn is looked at:
+// the swing of the rounding beside a jump whose terms cancel there reaches
+// far into a zoom onto it ((x^2-9)/|x-3| at 3 in a view 1e-5 wide, where a
+// turn is found in it 49 steps from the jump).
+inline constexpr double roundingJumpSteps = 64.0;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;
@@ -295,6 +318,11 @@ inline constexpr double inflectionRounding = 1e-6;
 // numbers, where their distance no longer counts; an odd root of a curve
 // through a place between two numbers.
 inline constexpr int tangentMiddleDigits = 1 << 20;
+// The farthest look at the values coming to a vertical tangent, in nearest
+// looks at least: three looks a sixteenth apart; a step in a view zoomed
+// onto it (sgn(x+0.25)+x at -0.25 in a view 2e-8 wide), whose sides keep
+// apart from the value between them.
+inline constexpr double tangentLooksAtLeast = 256.0;
 // The finer step on which an inflection whose curve's features lie within
 // a step was found, as a part of the step of the differences; a curve that
 // swings within a step.
@@ -407,6 +435,16 @@ inline constexpr int smoothGridSteps = 64;
 inline constexpr int smoothCoarseStride = 8;
 inline constexpr double smoothShrink = 25.0;
 inline constexpr double smoothRounding = 64.0;
+// The most the coarse second differences may grow against the fine ones,
+// far beyond the 64 of a curve whose curvature is even and the few
+// thousand of one whose curvature grows toward the ends of the stretch
+// (x^31 at 0: 4100): more, where a value on the grid has run off to
+// poleAboveSides times the value in the middle, tells a pole inside an end
+// of the stretch (an inflection beside a pole in a view dense with poles,
+// 1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000, where they grow
+// 1.4e12 times; not a step there, (1-cos x) gint(x) at 3.5 pi, 0.0044 from
+// 11).
+inline constexpr double smoothGrowthMost = 0x1p20;
 // A curve that runs on through a place looked at from each side: its slopes
 // are read this part of the span away, agree to this share, and it is
 // smooth over stretches down to this part of the span; a vertical tangent.
@@ -812,6 +850,28 @@ inline constexpr double densePolesColumnsAtLeast = 64.0;
 // not refined (a sum of many 1/sin(kx)).
 inline constexpr double densePairColumns = 4.0;
 inline constexpr double placedPoleColumns = 2.0;
+// A view is dense with poles for the sieve where the record holds this
+// many poles found between samples for each pixel column, though the
+// sampling did not place them (1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000 holds two a column; tan(x) on +-10 in radians 0.015).
+inline constexpr double densePoleRecordsPerColumn = 1.0;
+// The widest stretch about a turning point or an inflection in such a view
+// over which the values on both sides must show it, as a part of the
+// view's step (the step of the differences of a turn), and the nearest look
+// at them, as a part of it too (a millionth: far below a pixel, far above
+// the distance within which the searches settle a point between poles
+// two degrees apart, 3e-6 in a view 200 000 wide); a sum of reciprocal
+// waves in gradians and 1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000, where a minimum was found 0.33 off the least value, on a
+// stretch that rises through the place.
+inline constexpr double denseShownParts = 1000.0;
+inline constexpr double denseShownNearestParts = 0x1p20;
+// The nearest look at the bend on both sides of an inflection in such a
+// view, as a part of the view's step: the search settles an inflection on
+// a step a hundred thousand times finer than the view's, the bend on either
+// side looks the same nearer than that (1/(tan(3x)-1) in radians on +-400,
+// whose inflections lie half way between its poles).
+inline constexpr double denseBendNearestParts = 0x1p14;
 // A pole found within this distance, and within the pair's width over the
 // share below, of a listed one that is one pole with it is that pole;
 // the same share of a width tells a pole near an end of the values, or the

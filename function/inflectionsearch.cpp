@@ -108,8 +108,13 @@ bool verticalTangent(const Bend &b, UvoPointOfInterest &p, double &x, double a, 
         if (defined(l) && defined(r))
             p.py = l + (r - l) / 2.0;
     }
+    // Looked at from far enough out for a few looks: in a view zoomed onto
+    // a step the step h of the differences is a few hundred of the place's
+    // last digits (sgn(x+0.25)+x at -0.25, 2e-8 wide), where one look alone
+    // tells no fall from a distance that stays.
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
-    return comesToValue(b.f, p.px, p.py, -1.0, 2.0 * b.h, near) && comesToValue(b.f, p.px, p.py, 1.0, 2.0 * b.h, near);
+    const double far = std::max(2.0 * b.h, breaktuning::tangentLooksAtLeast * near);
+    return comesToValue(b.f, p.px, p.py, -1.0, far, near) && comesToValue(b.f, p.px, p.py, 1.0, far, near);
 }
 
 // The ends of the bracket the place was halved down in, and the values at

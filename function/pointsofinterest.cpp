@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "function/pointsearch.h"
+#include "function/refinesearch.h"
 
 using namespace pointsearch;
 
@@ -57,6 +58,7 @@ void UvoFunction5::findPointsOfInterest()
         break;
     }
     pointsieve::refineCandidates(*this, first);
+    pointsieve::dropUnshownAmongPoles(*this, first);
     pointsieve::mergeBends(*this, first);
     pointsieve::dropUnderflowTurns(*this, first);
     const QVector<UvoPoint> holes = pointsieve::holesOf(*this);
@@ -134,6 +136,11 @@ void closeInOnEnd(const UvoFunction5 &fn, double &inside, double &outside)
 double valuedEnd(const UvoFunction5 &fn, double inside, double outside)
 {
     return pointsearch::valuedEnd(valuesOf(fn), inside, outside);
+}
+
+bool smoothAcross(const UvoFunction5 &fn, double x, double span)
+{
+    return pointsearch::smoothAcross(valuesOf(fn), x, span);
 }
 
 void halveWhileValued(const UvoFunction5 &fn, double &a, double &b)

@@ -208,6 +208,113 @@ bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
     return false;
 }
 
+// An extreme at the open end of a jump the sampling recorded (breakrecord.h)
+// a few view steps from the place at most: the values of the place's side
+// do not fall away from the extreme's value on the way to the jump's end,
+// beyond their rounding (they run on to it level, or swing about it), and
+// the function does not take the side's value where it jumps. That end is
+// no extreme: the values only tend to it (a zoom onto (x^2-1)/|x-1| at 1,
+// where the values left of 1 only fall toward -2 and are -2 in double over
+// the last 7e-9 before it; one onto (x^2-9)/|x-3| at 3, 1e-8 wide, whose
+// terms cancel there and swing its values about -6, where the turn is
+// found in that swing 1.5 view steps from the end). A closed end is one
+// (x^2-gint(x) has its least value 0 at 1, which the right side takes).
+// Where the jump lies between two numbers no teacher types, the last
+// number of the side takes it.
+bool atOpenEndOfJump(const Turn &t, const UvoPointOfInterest &p, const UvoBreaks &breaks, int section)
+{
+    const double reach = breaktuning::openEndSteps * t.step;
+    const UvoBreak *jump = breaks.near(p.px, reach + t.step, UvoBreakKind::Jump);
+    if (!jump || jump->section != section || !(std::max(jump->a - p.px, p.px - jump->c) <= reach))
+        return false;
+    // The end of the jump's stretch on the far side of the jump from the
+    // place's value, and the jump's two ends halved down between the place
+    // and it.
+    const double fa = t.f(jump->a), fc = t.f(jump->c);
+    const bool farAtC = !defined(fa) || (defined(fc) && std::fabs(fc - p.py) >= std::fabs(fa - p.py));
+    const double farEnd = farAtC ? jump->c : jump->a, far = farAtC ? fc : fa;
+    if (!defined(far))
+        return false;
+    auto placeSide = [&](double u) {
+        const double v = t.f(u);
+        return defined(v) && std::fabs(v - p.py) < std::fabs(v - far);
+    };
+    double in = p.px, beyond = farEnd;
+    halve(in, beyond, placeSide);
+    const double atIn = t.f(in), atBeyond = t.f(beyond);
+    if (!defined(atIn)
+        || !(!defined(atBeyond) || std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(far - p.py)))
+        return false;
+    // The values on the far half of the way to the end fall away from the
+    // extreme's value by more than the values swing about a smooth curve
+    // on both sides of the place (their second differences there, over
+    // the way and as far out on the other side), or one does not. The
+    // rounding of terms that cancel swings the values far above their last
+    // digits, in teeth wider than those: (x^2-1)/|x-1| is -2 in double
+    // from 1 - 7.4e-9 to 1, and 1.5e-8 above it just before, where the
+    // values at neighbouring numbers agree and a turn is found.
+    constexpr int looks = breaktuning::openEndLooks;
+    double way[2 * looks + 1];
+    for (int k = -looks; k <= looks; ++k) {
+        way[k + looks] = k == 0 ? p.py : t.f(p.px + (in - p.px) * k / looks);
+        if (!defined(way[k + looks]))
+            return false;
+    }
+    double swing = breaktuning::comesRounding * std::numeric_limits<double>::epsilon() * std::fabs(p.py);
+    for (int k = 1; k < 2 * looks; ++k)
+        swing = std::max(swing, std::fabs(way[k - 1] - 2.0 * way[k] + way[k + 1]));
+    const double sense = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    bool fallsAway = in != p.px;
+    for (int k = looks / 2; k <= looks && fallsAway; ++k)
+        fallsAway = sense * (p.py - way[k + looks]) > swing;
+    if (fallsAway)
+        return false;
+    const double plain = curvebreaks::plainPlaceNear(std::min(in, beyond), std::max(in, beyond));
+    return !std::isnan(plain) && !placeSide(plain);
+}
+
+// A turn beside a recorded jump (a few dozen view steps from it at most)
+// told only within the rounding of the values, beside a view step that
+// passes it the other way: the values a step h to each side lie no further
+// beyond the extreme's value than the values swing about a smooth curve
+// there (their third differences on a step far finer than h, where a
+// smooth curve's own are nothing, and where the values swing at all),
+// while the value a view's step to one side lies beyond it the wrong way
+// by more than that. The rounding of terms that cancel beside a jump swings
+// the values of a curve that rises steadily, and the search for a turn
+// ends in the swing (a zoom 2e-5 wide onto (x^2-9)/|x-3| at 3, whose
+// values there swing by 2e-9 about x+3 and rise 5e-8 a step: a minimum at
+// 3.00000096 of no turn). A flat extreme, level within the rounding over a
+// stretch, has no value a step away beyond it the wrong way.
+bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s, const UvoBreaks &breaks)
+{
+    if (!breaks.near(p.px, breaktuning::roundingJumpSteps * t.step, UvoBreakKind::Jump))
+        return false;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    // The values a view's step to each side, read already where the place
+    // has not moved since.
+    const double left = p.px == s.x ? s.stepLeft : t.f(p.px - t.step);
+    const double right = p.px == s.x ? s.stepRight : t.f(p.px + t.step);
+    auto wrongWay = [&](double beside, double by) { return defined(beside) && way * (p.py - beside) < -by; };
+    if (!wrongWay(left, 0.0) && !wrongWay(right, 0.0))
+        return false;
+    constexpr int looks = breaktuning::roundingSwingLooks;
+    const double close = t.h / breaktuning::roundingSwingParts;
+    double v[2 * looks + 1];
+    for (int k = -looks; k <= looks; ++k) {
+        v[k + looks] = k == 0 ? p.py : t.f(p.px + k * close);
+        if (!defined(v[k + looks]))
+            return false;
+    }
+    double swing = 0.0;
+    for (int k = 0; k + 3 <= 2 * looks; ++k)
+        swing = std::max(swing, std::fabs(v[k + 3] - 3.0 * v[k + 2] + 3.0 * v[k + 1] - v[k]));
+    const double l = t.f(p.px - t.h), r = t.f(p.px + t.h);
+    if (!(swing > 0.0) || (defined(l) && defined(r) && std::min(way * (p.py - l), way * (p.py - r)) > swing))
+        return false;
+    return wrongWay(left, swing) || wrongWay(right, swing);
+}
+
 // The function has its extreme value at the place: the values on both
 // sides come to it (a smooth top, a corner, a cusp), and do not keep apart
 // from it (the open end of a jump, (x^2-1)/|x-1| at 1) or run off beside it
@@ -497,7 +604,7 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         flatOrNone(*this, t, p);
         return;
     }
-    if (besideJump(t, p, s)) {
+    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, breaks, currentSection) || lostInRounding(t, p, s, breaks)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

@@ -227,6 +227,8 @@ private slots:
     void polesHolesAndJumpsToldApart();
     void extremesOnlyWhereTheCurveTurns_data();
     void extremesOnlyWhereTheCurveTurns();
+    void turnsAmongPolesShownByTheValues_data();
+    void turnsAmongPolesShownByTheValues();
     void extremesAreThoseOfTheValues_data();
     void extremesAreThoseOfTheValues();
     void turningPointsAtCorners_data();
@@ -664,6 +666,15 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         QTest::newRow(qPrintable("inflection among roots in one pixel" + unitName(angles)))
             << angles << QStringLiteral("y=-(3x^5)+2x^4+3x^2-2x") << QVector<double>{-52500, 172500, -52500, 172500}
             << Places{{UvoPoiType::Inflection, 0.6423542996732609, -0.03443359241158528}};
+    // A step whose value lies half way between its sides, in views zoomed
+    // onto it so far that the step of the differences is a few hundred of
+    // the place's last digits: its sides keep apart from that value, where
+    // at a vertical tangent the values come to it. No inflection.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const double share : {0.3, 0.5, 0.8})
+            QTest::newRow(qPrintable(QStringLiteral("sgn(x+0.25)+x, 1e-8 wide, at %1").arg(share) + unitName(angles)))
+                << angles << QStringLiteral("y=sgn(x+0.25)+x")
+                << QVector<double>{-0.25 - share * 1e-8, -0.25 + (1 - share) * 1e-8, -10, 10} << Places{};
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
@@ -1321,6 +1332,44 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
         QTest::newRow(qPrintable("y=(x^2-0.000001)/(abs(x-0.001)), view 112500" + unitName(angles)))
             << angles << QStringLiteral("y=(x^2-0.000001)/(abs(x-0.001))")
             << QVector<double>{-112500, 112500, -112500, 112500} << Places{};
+    // Zooms onto a jump, the jump at the given share of the view from its
+    // left edge: the side before an open end runs on toward its value
+    // (level with it in double over the last 7e-9 before 1 in (x^2-1)/|x-1|,
+    // or swinging about it as terms that cancel are rounded), and the search
+    // for a turn ends there, or in the swing of the values a few steps off
+    // it. That end is no extreme, nor is a turn of the swing. A closed end
+    // that is the least value around is one: x^2-gint(x) and x-gint(x) are
+    // 0 at 1 and 3, the right side's value, and above it on both sides.
+    struct Zoom
+    {
+        const char *text;
+        double at, width, share;
+        Places expected;
+    };
+    const Zoom zooms[] = {
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.3, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 2e-5, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 1e-6, 0.8, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-8, 0.8, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 2e-5, 0.3, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.5, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.8, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 5e-6, 0.3, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 1e-5, 0.7, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.5, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.8, {}},
+        {"y=(abs(x-2))/(x-2)-(x-2)^2", 2, 1e-6, 0.5, {}},
+        {"y=x^2-gint(x)", 1, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 1, 0}}},
+        {"y=x-gint(x)", 3, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 3, 0}}},
+    };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const Zoom &z : zooms)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide about %3 at %4")
+                                         .arg(z.text).arg(z.width).arg(z.at).arg(z.share)
+                                     + unitName(angles)))
+                << angles << QString(z.text)
+                << QVector<double>{z.at - z.share * z.width, z.at + (1 - z.share) * z.width, -10, 10} << z.expected;
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
@@ -1339,6 +1388,89 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
     const double width = view[1] - view[0];
     compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100,
                  view[1] - width / 100, expected, 1e-6 * width);
+}
+
+namespace {
+
+// Views dense with poles, held against the function's own values in long
+// double: a sum of eight reciprocal waves in gradians, and the reciprocal of
+// sin(x) sin(2x) ... sin(10x) in degrees, whose poles lie a few thousandths
+// to two degrees apart, each on +-100000.
+enum class AmongPoles { WaveSum, SineProduct };
+
+long double amongPolesValue(AmongPoles which, long double x)
+{
+    if (which == AmongPoles::WaveSum) {
+        const long double k = 3.14159265358979323846264338327950288L / 200;
+        auto s = [&](long double a) { return std::sin(a * k); };
+        auto c = [&](long double a) { return std::cos(a * k); };
+        return 1 / c(6 * x + 45) + 1 / s(93 * x) - std::tan(88 * x * k) + 1 / s(65 * x) + 1 / c(5 * x + 45)
+               + 1 / s(81 * x) + 1 / s(82 * x) + 1 / s(99 * x);
+    }
+    const long double k = 3.14159265358979323846264338327950288L / 180;
+    long double product = 1;
+    for (int j = 1; j <= 10; ++j)
+        product *= std::sin(j * x * k);
+    return 1 / product;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AmongPoles)
+
+void TestPointsOfInterest::turnsAmongPolesShownByTheValues_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AmongPoles>("which");
+    QTest::addColumn<int>("columns");
+    // Plots of several widths: the sampling finds these views dense with
+    // poles at some and not at others, and the search for a turn ends
+    // elsewhere at each.
+    const QString sum = "y=1/cos(6x+45)+1/sin(93x)-tan(88x)+1/sin(65x)+1/cos(5x+45)+1/sin(81x)+1/sin(82x)+1/sin(99x)";
+    const QString product = "y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)*sin(6x)*sin(7x)*sin(8x)*sin(9x)*sin(10x))";
+    for (const int columns : {400, 500, 600, 700, 800})
+        QTest::newRow(qPrintable(QStringLiteral("reciprocal waves, gradians, %1 columns").arg(columns)))
+            << int(UvoGradians) << sum << AmongPoles::WaveSum << columns;
+    for (const int columns : {400, 480, 600})
+        QTest::newRow(qPrintable(QStringLiteral("reciprocal of ten sines, degrees, %1 columns").arg(columns)))
+            << int(UvoDegrees) << product << AmongPoles::SineProduct << columns;
+}
+
+void TestPointsOfInterest::turnsAmongPolesShownByTheValues()
+{
+    // A turning point or an inflection among poles stands where the values
+    // on both sides of it show it: a ten-thousandth and two to each side
+    // (far below the distance to the poles around a turning point of these
+    // curves, far above the distance within which the page places one) an
+    // extreme is beyond its neighbours' values, and 2e-5 to each side the
+    // curve bends the two ways of an inflection.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(AmongPoles, which);
+    QFETCH(int, columns);
+    ViewPlane plane(angles);
+    plane.setView(-100000, 100000, -10, 10);
+    plane.rect = QRect(QPoint(0, 0), QPoint(columns, columns * 3 / 4));
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    auto value = [&](long double x) { return amongPolesValue(which, x); };
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        const long double x = p.px, at = value(x);
+        const QString where = QStringLiteral("%1 at (%2, %3)").arg(p.type).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+        if (p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum) {
+            const long double sign = p.type == UvoPoiType::LocalMaximum ? 1 : -1;
+            for (const long double d : {-2e-4L, -1e-4L, 1e-4L, 2e-4L})
+                QVERIFY2(sign * (at - value(x + d)) > 0,
+                         qPrintable(where + QStringLiteral(": %1 at %2 from it").arg(double(value(x + d)), 0, 'g', 17).arg(double(d))));
+        } else if (p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) {
+            const long double d = 2e-5L, e = d / 4;
+            auto bend = [&](long double t) { return value(t - e) - 2 * value(t) + value(t + e); };
+            QVERIFY2((bend(x - d) > 0) != (bend(x + d) > 0),
+                     qPrintable(where + QStringLiteral(": it bends %1 and %2 on its two sides")
+                                            .arg(double(bend(x - d)), 0, 'g', 6).arg(double(bend(x + d)), 0, 'g', 6)));
+        }
+    }
 }
 
 void TestPointsOfInterest::extremesAreThoseOfTheValues_data()
