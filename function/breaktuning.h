@@ -144,10 +144,6 @@ inline constexpr double flatterBendShare = 1.0 / 16.0;
 // within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out
 // than a view's width are a level stretch of the curve, no place.
 inline constexpr double flatReachSteps = 1024.0;
-// The last digits of a turn's place to either side where a value equal
-// to the turn's tells a stretch of ties (arccos(cos x) at -98640 in
-// degrees in a view 200000 wide).
-inline constexpr int tiedLookDigits = 64;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;
@@ -744,6 +740,9 @@ inline constexpr double touchNear = 1e-6;
 inline constexpr double touchCloseShare = 1000.0;
 inline constexpr int touchThirdings = 200;
 inline constexpr double touchCloseRounding = 1e-4;
+// A turning point whose value is 0 within this many times the bound on
+// its rounding touches the axis, however close the values beside it.
+inline constexpr double touchRoundings = 2.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;

@@ -63,12 +63,13 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         return false;
     // Near 0 the place's own last digits are far finer than anything the
     // values tell: a share of the reach counts there.
-    // Far from 0 they are far coarser than a label's last decimal: a
-    // stretch wider than a tenth of that counts there (arccos(cos x) is 0
-    // within 6e-7 of -98640 in degrees, 6000 of its last digits).
-    const double least = std::max(std::min(pointsearch::lastDigits(place, breaktuning::flatLeastDigits),
-                                           breaktuning::flatLeastWidth),
-                                  std::ldexp(reach, -breaktuning::flatLeastHalvings));
+    // Far from 0 they are far coarser than a label's last decimal, and in a
+    // wide view so is a share of the reach: a stretch wider than a tenth of
+    // that decimal counts there (arccos(cos x) is 0 within 1.8e-6 of -98640
+    // in degrees, 6000 of its last digits, in a view 225000 wide).
+    const double least = std::min(std::max(pointsearch::lastDigits(place, breaktuning::flatLeastDigits),
+                                           std::ldexp(reach, -breaktuning::flatLeastHalvings)),
+                                  breaktuning::flatLeastWidth);
     // The first look to the right, with its rounding: most places leave
     // the level there already, and the look to the left is not needed.
     const auto second = rounded(place + least);

@@ -147,7 +147,7 @@ void UvoFunction5::sampleSection()
         if (hasCode) {
             sampleExplicit(k == UvoFunctionKind::Explicit);
             closeInOnDomainEnds();
-            refineSamples();
+            refineSamplesKeepingPoints();
         }
         break;
     case UvoFunctionKind::Parametric:
@@ -184,7 +184,7 @@ void UvoFunction5::sampleSection()
         if (hasCode) {
             samplePolar();
             closeInOnDomainEnds();
-            refineSamples();
+            refineSamplesKeepingPoints();
         }
         break;
     default:
@@ -667,6 +667,22 @@ void UvoFunction5::refineSamples()
     refineViewEdges();
     refineJumps();
     closeInOnSteepCrossings();
+}
+
+// Drawn as points, the curve is its samples on the multiples of the step:
+// the searches still look between them (the jumps and poles they record
+// are the page's), but the samples they move onto a jump's ends or put in
+// beside a pole are no points of it ((x^2-0.25)/|x-0.5| with step 1 has
+// its point at 0, not one at the jump's end 1e-8 below 0.5).
+void UvoFunction5::refineSamplesKeepingPoints()
+{
+    if (!options.plotAsPoints || !currentSamples) {
+        refineSamples();
+        return;
+    }
+    const QVector<UvoCurveSample> points = currentSamples->samples;
+    refineSamples();
+    currentSamples->samples = points;
 }
 
 void UvoFunction5::toCartesianSamples()

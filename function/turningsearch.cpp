@@ -487,20 +487,9 @@ bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
     return s.stepLeft > s.atX && s.stepRight > s.atX;
 }
 
-// Whether the values a few of the place's last digits to either side are
-// its own value exactly: a turn on a stretch of values made exact (a corner
-// of arccos(cos x) at a whole turn in a view 200000 wide, whose search
-// ended at the stretch's edge, 6e-7 off -98640 in degrees).
-bool tiedBeside(const Turn &t, const UvoPointOfInterest &p)
-{
-    const double d = lastDigits(p.px, breaktuning::tiedLookDigits);
-    return t.f(p.px - d) == p.py || t.f(p.px + d) == p.py;
-}
-
 // What the looks at a turn leave to the values about it. A smooth turn
 // the values come to from both sides, that the values a step away show,
-// whose bend is no flat one's and whose values are not tied beside it,
-// stays as found. Else the turn may lie in
+// whose bend is no flat one's, stays as found. Else the turn may lie in
 // a flat stretch: where the values do not come to the place from both
 // sides (the search ended in the stretch or at its edge), or the place is
 // a corner told on the values (at the edge of the flat stretch of
@@ -514,7 +503,7 @@ bool tiedBeside(const Turn &t, const UvoPointOfInterest &p)
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
     const bool comes = comesFromBothSides(t, p.px, p.py, near), onTheStep = turnsOnTheStep(p, s);
-    if (comes && onTheStep && p.reach > 0.0 && !s.flatter && !tiedBeside(t, p))
+    if (comes && onTheStep && p.reach > 0.0 && !s.flatter)
         return;
     const Flat flat = flatExtreme(fn, t, p, !comes);
     if (flat == Flat::Extreme)

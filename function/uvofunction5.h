@@ -268,6 +268,7 @@ public:
     // (domainends.cpp).
     void closeInOnDomainEnds();
     void refineSamples();
+    void refineSamplesKeepingPoints();
     void refineViewEdges();
     void refineJumps();
     // Where a pole lies between two samples inside the view, each side is

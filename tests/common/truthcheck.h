@@ -1694,6 +1694,20 @@ private:
             bool clear = true;
             for (const real o : placesNear(q, j.pixelX + half))
                 clear = clear && std::fabs(o - q) <= j.placeTolerance();
+            // Nor beside another turn: the curve moves on away from the
+            // level for three pixels each side ((x+5)^2 (x-2) in a view
+            // 3000 wide, whose least value lies 1.4 pixels from the double
+            // root, a spike no form of it states).
+            for (const int side : {-1, 1}) {
+                real apart = 0;
+                for (int k = 1; k <= 3 && clear; ++k) {
+                    const Val w = j.at(q + side * (half + k * j.pixelX));
+                    if (!w.exists || w.has != Has::Value)
+                        break;
+                    clear = std::fabs(w.v - y.v) > apart;
+                    apart = std::fabs(w.v - y.v);
+                }
+            }
             if (!clear)
                 continue;
             // And only where a teacher can see it: the curve leaves the

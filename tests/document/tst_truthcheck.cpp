@@ -39,33 +39,10 @@ struct Known
 };
 
 // Causes of the findings that wait for their mends.
-#define ROOT_DIGITS "a multiple root typed expanded is placed off the middle of the stretch where its values are 0 " \
-                    "within rounding, and its label shows digits the stretch does not fix"
-#define FLAT_UNSAID "a flat extreme or a multiple root typed expanded is not stated where its values are level " \
-                    "within rounding"
-#define FLAT_LABEL "on a flat place the point is placed off the middle of the stretch where the values are level " \
-                   "within rounding, with digits the stretch does not fix, or an extreme is stated there that the " \
-                   "values do not show"
-#define ROOT_BESIDE "a root beside a multiple root is placed a millionth of the view off, or not stated"
-#define CORNER_DIGITS "a corner of inverse trigonometry at a whole turn is placed at the edge of the stretch where " \
-                      "the inner cosine or sine is 1 in doubles, and its label shows digits the stretch does not fix"
-#define CORNER_UNSAID "a corner of inverse trigonometry is not stated, or stated off its place, in a view a few " \
-                      "thousandths wide about it"
-#define JUMP_END "in a view a few thousandths wide about a jump the open end gets an extreme"
 #define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
                  "dot's value, and its ends have none"
-#define POINT_ENDS "points mode draws and lists a point at an end its restriction leaves out, and none at a closed " \
-                   "end of the restriction or of the values"
-#define POINT_SAMPLES "points mode draws the samples of the curve's searches: the step moved off by parts of the " \
-                      "golden ratio where the values repeat, samples put in beside steps and at the view's edges, " \
-                      "sums of the step that drift off its multiples"
-#define END_ROOT "a root at a closed end of the restriction is not stated as an x intercept"
-#define OUTSIDE_POLE "a pole outside the domain is listed, and drawn beside, where the restriction leaves every value out"
-#define Y_ROOTS "roots are listed where the restriction on y leaves 0 out, at values of -2e-14"
 #define TURN_PLACE "a turning place is settled less closely than its label's last decimal, which is then off by one " \
                    "or more (in views 200 000 wide, in a product of sines, beside a power of e)"
-#define DENSE "in a view dense with poles an extreme is stated where the function rises or falls straight through, " \
-              "or a bend beside a pole where the curve bends one way on both sides"
 
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
@@ -91,9 +68,9 @@ const Known knownFindings[] = {
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
-    {"namedCases 249", "Local Minimum", JUMP_END},
-    {"namedCases 250", "Local Minimum", JUMP_END},
-    {"zoomedJumps *", "but: its value is what the values tend to | but: the function has no value there | but: at", JUMP_END},
+
+    // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028: an open circle at
+    // the dot's place
     {"zoomedJumps *", "but: the jump at | but: the function jumps there", JUMP_DOT},
 
     // --- Restrictions at their ends ---------------------------------------------
@@ -104,14 +81,8 @@ const Known knownFindings[] = {
 
     // --- Views dense with poles -------------------------------------------------
     // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
-    {"namedCases 261", "Local Maximum", DENSE},
-    // the same, the plot on its limits: a least value 0.03 from the one the
-    // values show
-    {"namedCases 262", "Local Minimum", DENSE},
     // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
-    {"namedCases 263", "Point of Inflection", DENSE},
-    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
-    {"densePoles *", "but: the curve bends the same way | but: at", DENSE},
+    {"densePoles *", "but: the turn is at", TURN_PLACE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages

@@ -463,6 +463,12 @@ void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep_data()
                                             << QStringList{"-3600", "3600", "-2", "2"} << false;
     QTest::newRow("1/cos x every 2000 gradians") << int(UvoGradians) << "y=1/(cos(x))" << 2000.0
                                                 << QStringList{"-2000", "18000", "-2", "2"} << true;
+    // The searches between the points move samples onto a jump's ends and
+    // put some in beside a pole: none of them is a point.
+    QTest::newRow("a jump between two multiples") << int(UvoRadians) << "y=(abs(x-0.3))/(x-0.3)" << 0.5
+                                                  << QStringList{"-5", "5", "-5", "5"} << false;
+    QTest::newRow("a pole between two multiples") << int(UvoDegrees) << "y=1/(2sin(x)-1)" << 7.0
+                                                  << QStringList{"-90", "90", "-5", "5"} << true;
 }
 
 void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep()
