@@ -28,6 +28,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -126,18 +127,19 @@ public:
         records.clear();
         unlistedRecords.clear();
         inOrder = true;
-        handedOnCount = 0;
+        handedOnCount = unlistedCount = 0;
         handed.clear();
         handedFresh = true;
     }
-    // A pole the listing could not list is kept apart: the listing records
-    // them pair by pair while it looks up the pairs searched in vain, and
-    // putting each among the others would sort them all again at the next
-    // lookup.
+    // A pole the listing could not list is kept apart until every record is
+    // asked for: the listing records them pair by pair while it looks up
+    // the pairs searched in vain, and putting each among the others would
+    // sort them all again at the next lookup.
     void add(const UvoBreak &b)
     {
         if (b.unlisted) {
             unlistedRecords.push_back(b);
+            ++unlistedCount;
             return;
         }
         if (!records.empty() && b.place < records.back().place)
@@ -145,6 +147,29 @@ public:
         records.push_back(b);
         handedOnCount += b.handedOn;
         handedFresh = handedFresh && !b.handedOn;
+    }
+    // Every record, in order of place (the listing counts the poles of a
+    // view dense with them).
+    const std::vector<UvoBreak> &all() const
+    {
+        if (!unlistedRecords.empty()) {
+            records.insert(records.end(), unlistedRecords.cbegin(), unlistedRecords.cend());
+            unlistedRecords.clear();
+            inOrder = false;
+        }
+        order();
+        return records;
+    }
+    // The nearest record of the kind within reach of x (either side): the
+    // jump beside a turn the search found.
+    const UvoBreak *near(double x, double reach, UvoBreakKind kind) const
+    {
+        all();
+        const UvoBreak *best = nullptr;
+        for (auto it = from(x - reach); it != records.cend() && it->place <= x + reach; ++it)
+            if (it->kind == kind && (!best || std::abs(it->place - x) < std::abs(best->place - x)))
+                best = &*it;
+        return best;
     }
 
     // Moves the ends of the jump of the section that ends at c (where the
@@ -218,11 +243,14 @@ public:
     Container unlistedPoles() const
     {
         Container places;
-        if (unlistedRecords.empty())
+        if (unlistedCount == 0)
             return places;
-        places.reserve(unlistedRecords.size());
+        places.reserve(unlistedCount);
         for (const UvoBreak &b : unlistedRecords)
             places.push_back(b.place);
+        for (const UvoBreak &b : records)
+            if (b.unlisted)
+                places.push_back(b.place);
         std::sort(places.begin(), places.end());
         return places;
     }
@@ -258,10 +286,10 @@ private:
 
     // Sorted lazily: a lookup from a const stage puts them in order.
     mutable std::vector<UvoBreak> records;
-    // The unlisted poles, in the order made.
-    std::vector<UvoBreak> unlistedRecords;
+    // The unlisted poles not yet put among the others, in the order made.
+    mutable std::vector<UvoBreak> unlistedRecords;
     mutable bool inOrder = true;
-    int handedOnCount = 0;
+    int handedOnCount = 0, unlistedCount = 0;
     // The handed-on poles' places in order, made again after a change.
     mutable std::vector<double> handed;
     mutable bool handedFresh = true;

@@ -159,9 +159,22 @@ void TestBreakRecord::movedJumpKeepsTheRecordInOrder()
     QCOMPARE(breaks.handedOnIn(2.9, 3.1), 3.0);
     breaks.handOn(std::vector<double>{5.0}, 0);
     QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0}));
+    // The jump beside a turn is found at its new place, the nearest of
+    // its kind within reach, and no longer at the old one.
+    QVERIFY(!breaks.near(1.0, 0.5, UvoBreakKind::Jump));
+    const UvoBreak *jump = breaks.near(5.5, 0.6, UvoBreakKind::Jump);
+    QVERIFY(jump);
+    QCOMPARE(jump->c, 6.0);
+    QVERIFY(!breaks.near(5.5, 0.3, UvoBreakKind::Jump));
     breaks.moveJump(2.0, 0, 4.0, 0.0, 4.1, 1.0);
     QVERIFY(breaks.searchedInVain(2.0, 0));
     QVERIFY(!breaks.searchedInVain(4.1, 0));
+    // Every record, unlisted poles among them, in order of place.
+    breaks.add(unlistedPole(-2.0));
+    const std::vector<UvoBreak> &all = breaks.all();
+    QVERIFY(std::is_sorted(all.cbegin(), all.cend(), [](const UvoBreak &a, const UvoBreak &b) { return a.place < b.place; }));
+    QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const UvoBreak &b) { return b.unlisted && b.place == -2.0; }));
+    QCOMPARE(breaks.unlistedPoles<std::vector<double>>(), (std::vector<double>{-2.0, -1.0}));
 }
 
 void TestBreakRecord::samplingBreaksAtPolesAndJumps_data()
