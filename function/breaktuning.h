@@ -741,8 +741,11 @@ inline constexpr double touchCloseShare = 1000.0;
 inline constexpr int touchThirdings = 200;
 inline constexpr double touchCloseRounding = 1e-4;
 // A turning point whose value is 0 within this many times the bound on
-// its rounding touches the axis, however close the values beside it.
+// its rounding touches the axis, however close to it the values beside it
+// come...
 inline constexpr double touchRoundings = 2.0;
+// ... where the values a step beside it are this many times the bound.
+inline constexpr double touchRisesRoundings = 1024.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;

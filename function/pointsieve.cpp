@@ -144,11 +144,13 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
         // come down to a few million times their rounding, and the top's
         // value is the rounding's alone ((x+3.1105)^2 x written out, 3.6e-15
         // at its top in a view 0.2 wide, 1.8e-7 a step away): 0 within the
-        // bound on the place's rounding is 0.
+        // bound on the place's rounding is 0, where the values beside it
+        // rise far above that bound.
         const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
         *root = p.px;
         *value = p.py;
-        return at.value == p.py && std::fabs(p.py) <= touchRoundings * at.rounding;
+        return at.value == p.py && std::isfinite(at.rounding) && std::fabs(p.py) <= touchRoundings * at.rounding
+               && beside > touchRisesRoundings * at.rounding;
     }
     // And it is so close by too, a thousandth of a step to each side: a
     // step away a curve that grows fast (e^(x^2) in a wide view) is

@@ -2580,6 +2580,11 @@ void TestPointsOfInterest::flatPlacesAtTheirNumber_data()
             corners << Place{maximum, k * half, half} << Place{minimum, 2 * k * half, 0} << Place{root, 2 * k * half, 0};
         const double w = 2.2 * half;
         row("corners at whole turns", "y=arccos(cos(x))", {-w, w, -0.5 * half, 1.5 * half}, corners);
+        // Zoomed onto a double root, the top's value is the rounding's
+        // alone, a millionth of the values a step beside it: it touches
+        // the axis there. (A smooth top, found within 3e-10 of its number.)
+        row("double root, view 0.21 wide, zoomed 1e5 on y", "y=x^3+6.221x^2+9.67521025x", {-3.283, -3.0705, -1.125e-5, 1.125e-5},
+            {{maximum, -3.1105, 0}, {root, -3.1105, 0}});
     }
 }
 
@@ -2598,7 +2603,9 @@ void TestPointsOfInterest::flatPlacesAtTheirNumber()
     // A whole turn in radians is no double: the stretch's middle stands for
     // it, found to a 65536th of the stretch. A simple root lies within its
     // last digits, and its value within the rounding of the terms.
-    const double within = angles == UvoRadians && text.contains("arccos") ? 1e-12 : 1e-13;
+    const double within = angles == UvoRadians && text.contains("arccos") ? 1e-12
+                          : QByteArray(QTest::currentDataTag()).contains("zoomed")   ? 1e-9
+                                                                                     : 1e-13;
     for (const Place &e : expected) {
         int stated = 0;
         for (const UvoPointOfInterest &p : f.pointsOfInterest) {
