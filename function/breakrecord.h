@@ -127,7 +127,7 @@ public:
         records.clear();
         unlistedRecords.clear();
         inOrder = true;
-        handedOnCount = unlistedCount = 0;
+        handedOnCount = unlistedCount = jumpCount = 0;
         handed.clear();
         handedFresh = true;
     }
@@ -145,6 +145,7 @@ public:
         if (!records.empty() && b.place < records.back().place)
             inOrder = false;
         records.push_back(b);
+        jumpCount += b.kind == UvoBreakKind::Jump;
         handedOnCount += b.handedOn;
         handedFresh = handedFresh && !b.handedOn;
     }
@@ -164,6 +165,9 @@ public:
     // jump beside a turn the search found.
     const UvoBreak *near(double x, double reach, UvoBreakKind kind) const
     {
+        // Most curves have no jump at all, and every turn asks.
+        if (kind == UvoBreakKind::Jump && jumpCount == 0)
+            return nullptr;
         all();
         const UvoBreak *best = nullptr;
         for (auto it = from(x - reach); it != records.cend() && it->place <= x + reach; ++it)
@@ -289,7 +293,7 @@ private:
     // The unlisted poles not yet put among the others, in the order made.
     mutable std::vector<UvoBreak> unlistedRecords;
     mutable bool inOrder = true;
-    int handedOnCount = 0, unlistedCount = 0;
+    int handedOnCount = 0, unlistedCount = 0, jumpCount = 0;
     // The handed-on poles' places in order, made again after a change.
     mutable std::vector<double> handed;
     mutable bool handedFresh = true;

@@ -140,6 +140,8 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
         *value = fn.evaluate(*root, UvoNoValue).y;
     }
     if (!(std::fabs(*value) <= touchRounding * beside)) {
+        if (!(std::fabs(p.py) <= touchNear * beside))
+            return false;
         // In a view zoomed onto a double root the values a step beside it
         // come down to a few million times their rounding, and the top's
         // value is the rounding's alone ((x+3.1105)^2 x written out, 3.6e-15
