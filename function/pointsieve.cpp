@@ -9,6 +9,7 @@
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
+#include "function/refinesearch.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
@@ -249,7 +250,7 @@ bool denseWithPoles(UvoFunction5 &fn)
 // values of one side pass it a little way out, where nearer in they are
 // lost in their rounding about a flat extreme: the least value 1 of
 // cosec(3x) in degrees).
-bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span, double nearest)
+bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span, double nearest, bool widestStrict = true)
 {
     const Values f{&fn};
     const double x = p.px, v = p.py;
@@ -266,11 +267,11 @@ bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span,
     for (double d = span; d >= nearest; d /= 2.0) {
         if (turn) {
             const int left = beyond(-1.0, d), right = beyond(1.0, d);
-            if (left < 0 || right < 0 || (d == span && (left == 0 || right == 0)))
+            if (left < 0 || right < 0 || (widestStrict && d == span && (left == 0 || right == 0)))
                 return false;
         } else {
             const int left = bend(-1.0, d), right = bend(1.0, d);
-            if ((left != 0 && left == right) || (d == span && (left == 0 || right == 0)))
+            if ((left != 0 && left == right) || (widestStrict && d == span && (left == 0 || right == 0)))
                 return false;
         }
     }
@@ -279,14 +280,38 @@ bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span,
 
 // Whether the values on both sides of the point show it, over the widest
 // stretch about it, from `widest` down by halves, across which the curve is
-// smooth (no pole lies in it), down to `nearest`.
+// smooth (no pole lies in it), down to `nearest`. The looks on both sides
+// are the same few distances whatever the stretch, and the nearest of them
+// is looked at in every one: where the values there do not show the point,
+// none does. The grid a stretch is judged on holds half the places of the
+// grid of the one twice as wide, whose values are taken over.
 bool shownOnBothSides(const UvoFunction5 &fn, const UvoPointOfInterest &p, double widest, double nearest)
 {
-    if (!defined(p.py))
+    if (!defined(p.py) || !(widest >= nearest))
         return false;
-    for (double span = widest; span >= nearest; span /= 2.0)
-        if (listingtools::smoothAcross(fn, p.px, span))
+    double finestLook = widest;
+    while (finestLook / 2.0 >= nearest)
+        finestLook /= 2.0;
+    if (!sidesShow(fn, p, finestLook, nearest, false))
+        return false;
+    const Values f{&fn};
+    constexpr int steps = breaktuning::smoothGridSteps;
+    pointsearch::SmoothGrid v, wider;
+    bool widerRead = false;
+    for (double span = widest; span >= nearest; span /= 2.0) {
+        bool valued = true;
+        for (int i = 0; i <= steps; ++i) {
+            // The places x + span (2i/steps - 1): at half the span, every
+            // other one is a place of the wider grid to the digit.
+            const int j = i / 2 + steps / 4;
+            v[i] = widerRead && i % 2 == 0 ? wider[j] : f(p.px + span * (2.0 * i / steps - 1.0));
+            valued = valued && defined(v[i]);
+        }
+        if (valued && pointsearch::smoothOnGrid(v))
             return sidesShow(fn, p, span, nearest);
+        wider = v;
+        widerRead = true;
+    }
     return false;
 }
 

@@ -86,20 +86,14 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // in `values` where one is given.
 using SmoothGrid = std::array<double, breaktuning::smoothGridSteps + 1>;
 
-template<typename F>
-bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
+// The judgement on the values of such a grid, every one defined.
+inline bool smoothOnGrid(const SmoothGrid &v)
 {
     constexpr int finest = breaktuning::smoothGridSteps;
     constexpr int coarse = breaktuning::smoothCoarseStride;
-    SmoothGrid own;
-    SmoothGrid &v = values ? *values : own;
     double size = 0.0;
-    for (int i = 0; i <= finest; ++i) {
-        v[i] = f(x - span + 2.0 * span * i / finest);
-        if (!defined(v[i]))
-            return false;
-        size = std::max(size, std::fabs(v[i]));
-    }
+    for (const double u : v)
+        size = std::max(size, std::fabs(u));
     // About the places the coarse differences have, both the coarse and
     // the fine: a curvature that grows toward the ends (x^11 at 0) gives
     // both their largest at the same place.
@@ -114,6 +108,20 @@ bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
     const bool runsOff = size > breaktuning::poleAboveSides * std::fabs(v[finest / 2]);
     return fine <= wide / breaktuning::smoothShrink + rounding
            && !(runsOff && wide > breaktuning::smoothGrowthMost * fine + rounding);
+}
+
+template<typename F>
+bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
+{
+    constexpr int finest = breaktuning::smoothGridSteps;
+    SmoothGrid own;
+    SmoothGrid &v = values ? *values : own;
+    for (int i = 0; i <= finest; ++i) {
+        v[i] = f(x - span + 2.0 * span * i / finest);
+        if (!defined(v[i]))
+            return false;
+    }
+    return smoothOnGrid(v);
 }
 
 // Whether a curve runs on through x when looked at from each side apart,

@@ -418,10 +418,13 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
 }
 
 // A turn the looks at the place refuse is still the flat extreme where the
-// search ended in one (at `from`, the place it ended on); else none.
+// search ended in one (at `from`, the place it ended on); else none. Not in
+// a view where the sampling placed poles a pixel apart or closer: no flat
+// stretch a teacher could see lies between them, and the looks there are
+// refused for the poles (a sum of fifty 1/sin(kx) in degrees on +-100000).
 void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
 {
-    if (flatExtreme(fn, t, p, true, from) != Flat::Extreme)
+    if (fn.breaks.anyHandedOn() || flatExtreme(fn, t, p, true, from) != Flat::Extreme)
         p.type = UvoPoiType::NoneFound;
 }
 

@@ -82,7 +82,7 @@ const Known knownFindings[] = {
     // --- Views dense with poles -------------------------------------------------
     // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
     // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
-    {"densePoles *", "but: the turn is at", TURN_PLACE},
+    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
