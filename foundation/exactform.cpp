@@ -230,8 +230,11 @@ bool findSimpleFraction(double a, double tolerance, int *numerator, int *denomin
 
 QString exactValueText(double x, int decimals, bool exact, UvoValuePrecision known, double reach)
 {
+    // No form is looked for next to 0, where every fraction would fit: the
+    // value is written to the label's decimals, so that 0.001 itself (the
+    // flat root of (x-0.001)^5 written out) reads as itself, not as 0.
     if (std::fabs(x) <= 0.001)
-        return QStringLiteral("0");
+        return formatNumber(x, decimals);
     if (!exact || !std::isfinite(x))
         return formatNumber(x, decimals);
     const double a = std::fabs(x);

@@ -32,19 +32,14 @@
 #include <limits>
 #include <vector>
 
-// What a break is. The passes record poles, jumps, ends of the values and
-// pairs searched in vain; none records a hole, a step or an overflow yet:
-// the holes and steps of the written code are sorted apart by
-// breakkinds.cpp and the sides that pass the largest number told by
-// overflowsides.h, each for its own stage.
+// What a break is. The holes and steps of the written code are sorted
+// apart by breakkinds.cpp, and the sides that pass the largest double told
+// by overflowsides.h, each for its own stage: the record holds none.
 enum class UvoBreakKind : quint8 {
     Pole,      // the value runs off without bound toward the place
     Jump,      // the curve steps from one value to another between two ends
-    Hole,      // one place without value between sides that meet there
-    Step,      // a jump at a place where the written code steps (gint, sign)
     DomainEnd, // the values stop: none on one side (an end of the domain,
                // or a side of a lone sample without value)
-    Overflow,  // the value passes the largest double on one side
     NoPole,    // a pole was looked for between two samples, and none found
 };
 
@@ -54,7 +49,6 @@ enum class UvoBreakPass : quint8 {
     BeyondView,    // the jump search over a pair with a side beyond the view
     WrittenPlaces, // the steps at places where the code can break
     LastPair,      // the view's last pair of samples
-    PoleApproach,  // the samples closing in on a pole (records nothing yet)
     DomainEnds,    // the search for the ends of the domain
     PoleScan,      // the listing's search for vertical asymptotes
 };
@@ -133,7 +127,7 @@ public:
         records.clear();
         unlistedRecords.clear();
         inOrder = true;
-        handedOnCount = unlistedCount = 0;
+        handedOnCount = unlistedCount = jumpCount = 0;
         handed.clear();
         handedFresh = true;
     }
@@ -151,13 +145,12 @@ public:
         if (!records.empty() && b.place < records.back().place)
             inOrder = false;
         records.push_back(b);
+        jumpCount += b.kind == UvoBreakKind::Jump;
         handedOnCount += b.handedOn;
         handedFresh = handedFresh && !b.handedOn;
     }
-    bool isEmpty() const { return records.empty() && unlistedRecords.empty(); }
-    qsizetype size() const { return qsizetype(records.size() + unlistedRecords.size()); }
-    // Every record, in order of place (records at one place in the order
-    // they were made).
+    // Every record, in order of place (the listing counts the poles of a
+    // view dense with them).
     const std::vector<UvoBreak> &all() const
     {
         if (!unlistedRecords.empty()) {
@@ -168,16 +161,13 @@ public:
         order();
         return records;
     }
-
-    // The first record of the kind whose place lies in [a, c].
-    const UvoBreak *in(double a, double c, UvoBreakKind kind) const
-    {
-        all();
-        return firstIn(a, c, [kind](const UvoBreak &b) { return b.kind == kind; });
-    }
-    // The nearest record of the kind within reach of x (either side).
+    // The nearest record of the kind within reach of x (either side): the
+    // jump beside a turn the search found.
     const UvoBreak *near(double x, double reach, UvoBreakKind kind) const
     {
+        // Most curves have no jump at all, and every turn asks.
+        if (kind == UvoBreakKind::Jump && jumpCount == 0)
+            return nullptr;
         all();
         const UvoBreak *best = nullptr;
         for (auto it = from(x - reach); it != records.cend() && it->place <= x + reach; ++it)
@@ -185,6 +175,7 @@ public:
                 best = &*it;
         return best;
     }
+
     // Moves the ends of the jump of the section that ends at c (where the
     // sample after it stands) to (a, ya) and (c2, yc): a pass moved the
     // samples there onto the step.
@@ -250,8 +241,8 @@ public:
         }
     }
 
-    // Poles the listing fixed but left out of the list.
-    bool anyUnlisted() const { return unlistedCount > 0; }
+    // The places of the poles the listing fixed but left out of the list,
+    // in order.
     template<typename Container>
     Container unlistedPoles() const
     {
@@ -283,14 +274,6 @@ private:
         return std::lower_bound(records.cbegin(), records.cend(), x,
                                 [](const UvoBreak &b, double p) { return b.place < p; });
     }
-    template<typename Is>
-    const UvoBreak *firstIn(double a, double c, Is is) const
-    {
-        for (auto it = from(a); it != records.cend() && it->place <= c; ++it)
-            if (is(*it))
-                return &*it;
-        return nullptr;
-    }
     template<typename Container, typename Is>
     Container placesWhere(int count, Is is) const
     {
@@ -310,7 +293,7 @@ private:
     // The unlisted poles not yet put among the others, in the order made.
     mutable std::vector<UvoBreak> unlistedRecords;
     mutable bool inOrder = true;
-    int handedOnCount = 0, unlistedCount = 0;
+    int handedOnCount = 0, unlistedCount = 0, jumpCount = 0;
     // The handed-on poles' places in order, made again after a change.
     mutable std::vector<double> handed;
     mutable bool handedFresh = true;

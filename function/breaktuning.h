@@ -117,6 +117,58 @@ inline constexpr int roundingLevelHalvings = 60;
 // width over this of it.
 inline constexpr double roundingDecimalInStretch = 64.0;
 
+// A flat place (flatplaces.h): the values about a root, a turn or an
+// inflection count as level only where they stay within their rounding
+// this many of the place's own last digits to each side (an ordinary root
+// leaves the level within a few; x^3-6x^2+12x-8 stays on it some 5e10 of
+// them about 2).
+inline constexpr int flatLeastDigits = 65536;
+// Far from 0, where those last digits are coarser, a stretch this wide
+// counts as level, a tenth of the last decimal of a root's label
+// (arccos(cos x) at -98640 in degrees, level over 1.2e-6).
+inline constexpr double flatLeastWidth = 1e-7;
+// Near 0, where the place's last digits are far below the rounding of the
+// values, the least stretch is the reach (1024 steps of the view) halved
+// this many times, the step halved 24 times (an inflection of (x+1)^2 (x-2)
+// found 1.3e-9 off 0, whose values there are level within their rounding
+// over 3e-16 only).
+inline constexpr int flatLeastHalvings = 34;
+// A smooth turn whose values two steps h to each side bend less than this
+// share of what a parabola through the values a view's step away would
+// (a quartic bends a millionth of it, a turn on a curve that bends at all
+// about as much) may lie in a flat stretch, and is looked at as a flat
+// extreme ((x+5)^4 written out, at -4.99996).
+inline constexpr double flatterBendShare = 1.0 / 16.0;
+// How far out, in steps of the view, a flat stretch is followed: in a view
+// zoomed onto it the stretch spans many pixels ((x-5)^3 written out, level
+// within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out
+// than a view's width are a level stretch of the curve, no place.
+inline constexpr double flatReachSteps = 1024.0;
+// Halvings of the edge of a flat stretch between the last look on the
+// level and the first off it (the edge to a 65536th of its distance).
+inline constexpr int flatEdgeHalvings = 16;
+// The first look off the level lies at most this many times the rounding
+// off it: the values leave a flat place little by little, where beside the
+// open end of a jump they leave it at once ((x^2-1)/|x-1| next to 1).
+inline constexpr double flatEdgeRise = 8.0;
+// A root or an inflection is a flat place where the values a stretch's
+// width beyond its ends lie at least this many roundings off the level
+// (a double root's lie nine, a line's three, where its rounding widens it
+// to a band: (x^2)/(1-cos(x)) at 0.043 in gradians).
+inline constexpr double flatGrowth = 5.0;
+// Nor are they farther off than this many roundings (a fourfold root's lie
+// 81, an eightfold one's 6561): beyond that a jump or a place without
+// value lies beside the stretch ((x^2-9)/|x+3| next to -3 in gradians).
+inline constexpr double flatFarRise = 65536.0;
+// How many times a flat extreme's stretch is looked for again from beyond
+// an end where the values lie farther the extreme's way (the search ended
+// a few last digits of the value off its top: -x^4+3 at -0.00018).
+inline constexpr int flatExtremeLooks = 3;
+// The most decimals of the number a flat place is put at, those of the
+// finest label (an x intercept's six); a stretch that holds none is put at
+// its middle.
+inline constexpr int flatPlainDecimals = 6;
+
 // An inflection found on a step h is told again on a step this many times
 // finer (the second difference on h leans off the curve's own bend by its
 // fourth derivative times h^2: a polynomial whose turns all lie within one
@@ -179,6 +231,11 @@ inline constexpr double comesFromStepPart = 16.0;
 // step (a thousandth: far below the view's detail, far above the rounding
 // of the values); any curve that turns smoothly.
 inline constexpr double turnStepParts = 1000.0;
+// Where the slope's sign is lost on that step all about the candidate, it
+// is told on the step of the view over this many parts, the step its
+// candidates' slopes were told on (a turn of a curve far from 0 in a view
+// zoomed onto it).
+inline constexpr double turnWideParts = 100.0;
 // The finer step on which a turn beside a pole is told again, as a part of
 // that step; a pole beside the turn of a difference (tan in a wide view).
 inline constexpr double turnFineParts = 8.0;
@@ -206,13 +263,36 @@ inline constexpr double turnJumpReach = 16.0;
 inline constexpr double lopsidedChange = 1e3;
 inline constexpr double jumpShare = 0.25;
 inline constexpr int jumpOffDigits = 16;
+// How far from a turn, in view steps, the open end of a recorded jump is
+// looked for, and at how many places between the two (those on the far
+// half of the way) the values must fall away from the turn's for it to
+// stand; zooms onto a jump whose side runs on toward its open end
+// ((x^2-1)/|x-1| at 1 in a view 0.002 wide, (x^2-9)/|x-3| at 3 in one
+// 1e-8 wide, where the turn is found 1.5 steps from the end).
+inline constexpr double openEndSteps = 2.0;
+inline constexpr int openEndLooks = 8;
+// The looks to each side of a turn whose third differences tell how far
+// the values swing about a smooth curve there, and their spacing as a part
+// of the step of the difference (far below the curve's own features, far
+// above the place's last digits); a zoom onto a jump whose terms cancel
+// beside it ((x^2-9)/|x-3| at 3 in a view 2e-5 wide, whose values swing by
+// 2e-9), beside a view dense with poles, where the curve's own third
+// differences on the step of the difference are far above the turn's
+// depth on it (1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000).
+inline constexpr int roundingSwingLooks = 3;
+inline constexpr double roundingSwingParts = 1024.0;
+// How far from a recorded jump, in view steps, such a turn is looked at:
+// the swing of the rounding beside a jump whose terms cancel there reaches
+// far into a zoom onto it ((x^2-9)/|x-3| at 3 in a view 1e-5 wide, where a
+// turn is found in it 49 steps from the jump).
+inline constexpr double roundingJumpSteps = 64.0;
 // An extreme at most this share of the bracket's values is looked for on
 // the values themselves; held by named case 11 (a curve that touches 0).
 inline constexpr double touchesZeroShare = 1e-6;
-// How far out (in steps of the difference) a flat stretch of rounding at an
-// extreme is followed; held by named cases 184 to 186 (arccos of a cosine
-// at a whole turn).
-inline constexpr double turnFlatReach = 16.0;
+// How far out (in steps of the difference) a stretch of exactly equal
+// values at an extreme is followed, where the rounding gives none of its
+// own (a plateau of abs(sin x)/sin x in a wide view).
+inline constexpr double turnTiesReach = 16.0;
 // The rounding of the values against which a smooth turn's reach is told,
 // as a factor of their sizes; any curve that turns smoothly.
 inline constexpr double turnRounding = 0x1p-50;
@@ -234,6 +314,11 @@ inline constexpr double inflectionRounding = 1e-6;
 // numbers, where their distance no longer counts; an odd root of a curve
 // through a place between two numbers.
 inline constexpr int tangentMiddleDigits = 1 << 20;
+// The farthest look at the values coming to a vertical tangent, in nearest
+// looks at least: three looks a sixteenth apart; a step in a view zoomed
+// onto it (sgn(x+0.25)+x at -0.25 in a view 2e-8 wide), whose sides keep
+// apart from the value between them.
+inline constexpr double tangentLooksAtLeast = 256.0;
 // The finer step on which an inflection whose curve's features lie within
 // a step was found, as a part of the step of the differences; a curve that
 // swings within a step.
@@ -346,6 +431,16 @@ inline constexpr int smoothGridSteps = 64;
 inline constexpr int smoothCoarseStride = 8;
 inline constexpr double smoothShrink = 25.0;
 inline constexpr double smoothRounding = 64.0;
+// The most the coarse second differences may grow against the fine ones,
+// far beyond the 64 of a curve whose curvature is even and the few
+// thousand of one whose curvature grows toward the ends of the stretch
+// (x^31 at 0: 4100): more, where a value on the grid has run off to
+// poleAboveSides times the value in the middle, tells a pole inside an end
+// of the stretch (an inflection beside a pole in a view dense with poles,
+// 1/(sin(x) sin(2x) ... sin(10x)) in degrees on +-100000, where they grow
+// 1.4e12 times; not a step there, (1-cos x) gint(x) at 3.5 pi, 0.0044 from
+// 11).
+inline constexpr double smoothGrowthMost = 0x1p20;
 // A curve that runs on through a place looked at from each side: its slopes
 // are read this part of the span away, agree to this share, and it is
 // smooth over stretches down to this part of the span; a vertical tangent.
@@ -645,6 +740,12 @@ inline constexpr double touchNear = 1e-6;
 inline constexpr double touchCloseShare = 1000.0;
 inline constexpr int touchThirdings = 200;
 inline constexpr double touchCloseRounding = 1e-4;
+// A turning point whose value is 0 within this many times the bound on
+// its rounding touches the axis, however close to it the values beside it
+// come...
+inline constexpr double touchRoundings = 2.0;
+// ... where the values a step beside it are this many times the bound.
+inline constexpr double touchRisesRoundings = 1024.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;
@@ -751,6 +852,28 @@ inline constexpr double densePolesColumnsAtLeast = 64.0;
 // not refined (a sum of many 1/sin(kx)).
 inline constexpr double densePairColumns = 4.0;
 inline constexpr double placedPoleColumns = 2.0;
+// A view is dense with poles for the sieve where the record holds this
+// many poles found between samples for each pixel column, though the
+// sampling did not place them (1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000 holds two a column; tan(x) on +-10 in radians 0.015).
+inline constexpr double densePoleRecordsPerColumn = 1.0;
+// The widest stretch about a turning point or an inflection in such a view
+// over which the values on both sides must show it, as a part of the
+// view's step (the step of the differences of a turn), and the nearest look
+// at them, as a part of it too (a millionth: far below a pixel, far above
+// the distance within which the searches settle a point between poles
+// two degrees apart, 3e-6 in a view 200 000 wide); a sum of reciprocal
+// waves in gradians and 1/(sin(x) sin(2x) ... sin(10x)) in degrees on
+// +-100000, where a minimum was found 0.33 off the least value, on a
+// stretch that rises through the place.
+inline constexpr double denseShownParts = 1000.0;
+inline constexpr double denseShownNearestParts = 0x1p20;
+// The nearest look at the bend on both sides of an inflection in such a
+// view, as a part of the view's step: the search settles an inflection on
+// a step a hundred thousand times finer than the view's, the bend on either
+// side looks the same nearer than that (1/(tan(3x)-1) in radians on +-400,
+// whose inflections lie half way between its poles).
+inline constexpr double denseBendNearestParts = 0x1p14;
 // A pole found within this distance, and within the pair's width over the
 // share below, of a listed one that is one pole with it is that pole;
 // the same share of a width tells a pole near an end of the values, or the

@@ -6,7 +6,9 @@
 
 #include "function/breaktuning.h"
 #include "function/listingtools.h"
+#include "function/overflowsides.h"
 #include "function/planemapping.h"
+#include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
 #include <cmath>
@@ -259,6 +261,72 @@ void walkSigns(UvoFunction5 &fn)
     }
     if (alongAxis && count >= 2 && fn.plane && defined(samples[count - 1].point.y))
         walkPastEnd(walk, samples);
+}
+
+void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
+{
+    if ((fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY) || fn.options.plotAsPoints)
+        return;
+    const Values f{&fn};
+    const double step = fn.featureStep();
+    // The value at the end is 0, or no larger than it changes over the
+    // last digits of the end toward the inside (x^2-2 for x >= sqrt(2)),
+    // and not 0 only because it ran below the smallest numbers (e^(-x^2)
+    // at 30); nor is the line 0 along its length inside (y=0).
+    auto rootAt = [&](double end, double inward) {
+        const double v = f(end);
+        if (!defined(v))
+            return false;
+        if (v != 0.0) {
+            const double beside = f(end + inward * listingtools::lastDigits(end, breaktuning::endRoundingLastDigits));
+            if (!defined(beside) || !(std::fabs(v) <= std::fabs(beside - v)))
+                return false;
+        }
+        const double inside = f(end + inward * step);
+        if (defined(inside) && inside == 0.0)
+            return false;
+        if (listingtools::zeroByUnderflow(fn, end, inward, step))
+            return false;
+        return !(fn.currentCode
+                 && overflowsides::zeroByLeavingDoubles(*fn.currentCode, end, fn.options.constants,
+                                                        fn.angleUnitsPerRadian()));
+    };
+    auto listed = [&](double end) {
+        for (int j = first; j < int(fn.pointsOfInterest.size()); ++j)
+            if (fn.pointsOfInterest[j].type == UvoPoiType::XIntercept
+                && std::fabs(fn.pointsOfInterest[j].px - end) <= breaktuning::samePointSteps * step)
+                return true;
+        return false;
+    };
+    if (fn.startKind() == UvoEndKind::Closed && rootAt(fn.rangeStart(), 1.0) && !listed(fn.rangeStart()))
+        fn.addPointOfInterest(fn.rangeStart(), f(fn.rangeStart()), UvoPoiType::XIntercept);
+    if (fn.endKind() == UvoEndKind::Closed && rootAt(fn.rangeEnd(), -1.0) && !listed(fn.rangeEnd()))
+        fn.addPointOfInterest(fn.rangeEnd(), f(fn.rangeEnd()), UvoPoiType::XIntercept);
+}
+
+void dropRootsValuesLeaveOut(UvoFunction5 &fn, int first)
+{
+    if (fn.restrictionUse != UvoFunction5::RestrictionUse::Values)
+        return;
+    // The value is y of y = f(x), x of x = g(y).
+    const int valueVariable = fn.kind() == UvoFunctionKind::Explicit ? UvoOp::Y
+                              : fn.kind() == UvoFunctionKind::XOfY   ? UvoOp::X
+                                                                     : 0;
+    if (valueVariable == 0 || fn.valueRestriction.variable != valueVariable
+        || UvoFunction5::valueWithinRestriction(fn.valueRestriction, 0.0))
+        return;
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i)
+        if (fn.pointsOfInterest[i].type == UvoPoiType::XIntercept)
+            fn.pointsOfInterest[i].type = UvoPoiType::NoneFound;
+}
+
+void dropBreaksBeyondRange(UvoFunction5 &fn)
+{
+    const double reach = breaktuning::leftOutSteps * fn.featureStep();
+    for (UvoPointOfInterest &p : fn.pointsOfInterest)
+        if ((p.type == UvoPoiType::VerticalAsymptote || p.type == UvoPoiType::PointDiscontinuity)
+            && fn.beyondRange(p.px, reach))
+            p.type = UvoPoiType::NoneFound;
 }
 
 void listFarAsymptotes(UvoFunction5 &fn)

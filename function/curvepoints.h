@@ -26,6 +26,20 @@ void walkSigns(UvoFunction5 &fn);
 // Horizontal and oblique asymptotes from the values far out.
 void listFarAsymptotes(UvoFunction5 &fn);
 
+// After the candidates are refined and sieved, from `first` on: a root at
+// a closed end of the range, where the value is 0 within the rounding of
+// the end (x-1 for x >= 1): no change of sign along the samples tells it,
+// the samples starting on it.
+void addRootsAtClosedEnds(UvoFunction5 &fn, int first);
+// No root where a restriction on the values leaves 0 out (y < 0, y =/ 0):
+// the values only come near it.
+void dropRootsValuesLeaveOut(UvoFunction5 &fn, int first);
+
+// No pole nor hole beyond the ends of the typed range, found from a divisor
+// or the samples past an end (1/(x-2) for x < 0.5 has none at 2): over
+// the whole list, where the divisor's come first.
+void dropBreaksBeyondRange(UvoFunction5 &fn);
+
 // Whether a look on each side of a sample lies across a pole: the value
 // between them is the largest in size and a look has the other sign.
 bool acrossPole(double l, double y, double r);

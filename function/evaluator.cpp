@@ -1026,6 +1026,202 @@ done:
 }
 
 // ---------------------------------------------------------------------------
+// The rounding of a value.
+//
+// The same steps as the step-by-step evaluator, each value carried with a
+// bound on how far the rounding of doubles on the way took it from the
+// exact value of the written expression at the same x: a sum adds its
+// operands' bounds and one rounding of its own, a product or quotient
+// carries them to first order, and a function of one operand moves by as
+// much as it does between the ends of its operand's bound (so acos next to
+// 1, whose slope has no bound, moves by the acos of the last digits of 1).
+// Where the terms of a polynomial written out cancel about a multiple
+// root, the bound is the rounding of the terms, far above the value.
+
+constexpr double oneRounding = std::numeric_limits<double>::epsilon() / 2.0;
+
+struct RoundedValue
+{
+    double v = 0.0;
+    double r = 0.0;
+};
+
+// A typed number is its decimal: a double with few binary digits after
+// the point (0.5, 3, 0.375) is that decimal exactly, any other (0.1) lies
+// a rounding from it.
+inline double typedRounding(double v)
+{
+    const double scaled = std::ldexp(v, 30);
+    return std::isfinite(scaled) && scaled == std::nearbyint(scaled) ? 0.0 : oneRounding * std::fabs(v);
+}
+
+// How far g moves between the ends of [a - r, a + r] from its value g(a),
+// looked at on both ends and, where an end has no value, at the end of
+// the operand's domain the step itself reaches (acos at 1).
+template<typename G>
+double spreadOf(G g, double a, double r, double value)
+{
+    double spread = 0.0;
+    for (const double side : {-1.0, 1.0}) {
+        double u = a + side * r;
+        double w = g(u);
+        // An end past the domain: halved back toward a until it has a value.
+        for (int n = 0; n < 64 && (isUndefinedValue(w) || !std::isfinite(w)) && u != a; ++n) {
+            u = a + (u - a) / 2.0;
+            w = g(u);
+        }
+        if (!isUndefinedValue(w) && std::isfinite(w))
+            spread = std::max(spread, std::fabs(w - value));
+    }
+    return spread;
+}
+
+[[gnu::noinline]] UvoEvaluator::Rounded roundedInterpret(const UvoExecArray &code, double x, double y,
+                                                         const UvoConstantValues *constants,
+                                                         double angleUnitsPerRadian)
+{
+    const double k = 1.0 / angleUnitsPerRadian, inverseK = angleUnitsPerRadian;
+    constexpr int stackSize = UvoEvaluator::stackSize;
+    RoundedValue stack[stackSize];
+    int n = 0;
+    bool failed = false;
+    double angle = 0.0, angleRounding = 0.0; // the argument of the last cosine
+    const UvoExec *const begin = code.data();
+    const UvoExec *const end = begin + code.size();
+    auto push = [&](double v, double r) {
+        if (n < stackSize)
+            stack[n++] = {v, r};
+        else
+            failed = true;
+    };
+    // A missing operand reads as 0, as in the step-by-step evaluator.
+    auto pop = [&]() { return n > 0 ? stack[--n] : RoundedValue{}; };
+    // Angle functions: the argument is turned into radians (one rounding)
+    // and reduced by the library (another) before the step.
+    auto unary = [&](double r, auto step, bool angleStep) {
+        const RoundedValue a = pop();
+        bool stepFailed = false;
+        const double v = step(a.v, stepFailed);
+        failed |= stepFailed;
+        const double reach = a.r + (angleStep ? 2.0 * oneRounding * std::fabs(a.v) : 0.0);
+        bool ignored = false;
+        const double spread = isUndefinedValue(v) ? 0.0 : spreadOf([&](double u) { return step(u, ignored); }, a.v, reach, v);
+        push(v, spread + r * oneRounding * std::fabs(v));
+    };
+    for (const UvoExec *p = begin; p != end && !failed; ++p) {
+        switch (p->opcode) {
+        case UvoOp::End: p = end - 1; break;
+        case UvoOp::X: case UvoOp::T: case UvoOp::Angle: push(x, 0.0); break;
+        case UvoOp::Y: push(y, 0.0); break;
+        case UvoOp::Number: push(p->value, typedRounding(p->value)); break;
+        case UvoOp::Pi: push(Pi, oneRounding * Pi); break;
+        case UvoOp::E: push(E, oneRounding * E); break;
+        case UvoOp::ConstA: case UvoOp::ConstB: case UvoOp::ConstC: case UvoOp::ConstD: case UvoOp::ConstM:
+            if (constants) {
+                const double v = constantAt(constants, p->opcode - UvoOp::ConstA, UvoOp::constantLetter(p->opcode));
+                push(v, typedRounding(v));
+            }
+            break;
+        case UvoOp::Add: case UvoOp::Subtract: {
+            const RoundedValue b = pop(), a = pop();
+            const int shape = p->opcode == UvoOp::Subtract && (a.v == 1.0 || b.v == 1.0) ? cosineBesideOne(begin, p) : 0;
+            if ((shape > 0 && a.v == 1.0 && b.v > nearOne) || (shape < 0 && b.v == 1.0 && a.v > nearOne)) {
+                if (!isFarAngle(angle)) {
+                    // 1 - cos u worked out from the angle, as the evaluators do.
+                    const double sign = shape > 0 ? 1.0 : -1.0;
+                    auto close = [&](double u) { return sign * closeOneMinusCosine(u, k, inverseK); };
+                    const double v = close(angle);
+                    push(v, spreadOf(close, angle, angleRounding + 2.0 * oneRounding * std::fabs(angle), v)
+                                + 4.0 * oneRounding * std::fabs(v));
+                    break;
+                }
+            }
+            const double v = p->opcode == UvoOp::Add ? addStep(a.v, b.v) : subStep(a.v, b.v);
+            push(v, a.r + b.r + oneRounding * std::fabs(v));
+            break;
+        }
+        case UvoOp::Multiply: {
+            const RoundedValue b = pop(), a = pop();
+            const double v = mulStep(a.v, b.v);
+            push(v, std::fabs(a.v) * b.r + std::fabs(b.v) * a.r + a.r * b.r + oneRounding * std::fabs(v));
+            break;
+        }
+        case UvoOp::Divide: {
+            const RoundedValue b = pop(), a = pop();
+            const double v = divStep(a.v, b.v, failed);
+            double r = std::numeric_limits<double>::infinity();
+            if (std::fabs(a.v) == std::fabs(b.v) && a.r == b.r)
+                // A value over itself or its size (abs(x-c)/(x-c)): the
+                // two carry the same rounding, and the quotient is 1 or -1
+                // but where the rounding can turn the sign.
+                r = b.r < std::fabs(b.v) ? 0.0 : 2.0;
+            else if (b.r < std::fabs(b.v))
+                r = (std::fabs(a.v) * b.r + std::fabs(b.v) * a.r) / (std::fabs(b.v) * (std::fabs(b.v) - b.r));
+            push(v, r + oneRounding * std::fabs(v));
+            break;
+        }
+        case UvoOp::Power: {
+            const RoundedValue b = pop(), a = pop();
+            const double v = powStep(a.v, b.v, failed);
+            double spread = 0.0;
+            for (const double da : {-a.r, 0.0, a.r})
+                for (const double db : {-b.r, 0.0, b.r}) {
+                    bool ignored = false;
+                    const double w = powStep(a.v + da, b.v + db, ignored);
+                    if (!ignored && !isUndefinedValue(w) && std::isfinite(w) && !isUndefinedValue(v))
+                        spread = std::max(spread, std::fabs(w - v));
+                }
+            push(v, spread + 2.0 * oneRounding * std::fabs(v));
+            break;
+        }
+        case UvoOp::LogBase: {
+            // Of the two operands only the top one counts.
+            const RoundedValue b = pop();
+            pop();
+            push(b.v, b.r);
+            unary(2.0, [&](double a, bool &f) { return logStep(a, f); }, false);
+            break;
+        }
+        case UvoOp::Sin: unary(2.0, [&](double a, bool &f) { return sinStep(a, k, inverseK, f); }, true); break;
+        case UvoOp::Cos:
+            angle = n > 0 ? stack[n - 1].v : 0.0;
+            angleRounding = n > 0 ? stack[n - 1].r : 0.0;
+            unary(2.0, [&](double a, bool &f) { return cosStep(a, k, inverseK, f); }, true);
+            break;
+        case UvoOp::Tan: unary(4.0, [&](double a, bool &f) { return tanStep(a, k, inverseK, f); }, true); break;
+        case UvoOp::Sec: unary(4.0, [&](double a, bool &f) { return secStep(a, k, inverseK, f); }, true); break;
+        case UvoOp::Cosec: unary(4.0, [&](double a, bool &f) { return cosecStep(a, k, inverseK, f); }, true); break;
+        case UvoOp::Cot: unary(4.0, [&](double a, bool &f) { return cotStep(a, k, inverseK, f); }, true); break;
+        case UvoOp::Asin: unary(2.0, [&](double a, bool &f) { return asinStep(a, inverseK, f); }, false); break;
+        case UvoOp::Acos: unary(2.0, [&](double a, bool &f) { return acosStep(a, inverseK, f); }, false); break;
+        case UvoOp::Atan: unary(2.0, [&](double a, bool &) { return atanStep(a, inverseK); }, false); break;
+        case UvoOp::Abs: {
+            // Exact, and moved by no more than its operand: the same
+            // rounding, which a quotient by the operand itself reads.
+            const RoundedValue a = pop();
+            push(absStep(a.v), a.r);
+            break;
+        }
+        case UvoOp::Gint: unary(0.0, [&](double a, bool &) { return gintStep(a); }, false); break;
+        case UvoOp::Sgn: unary(0.0, [&](double a, bool &) { return sgnStep(a); }, false); break;
+        case UvoOp::Exp: unary(1.0, [&](double a, bool &) { return expStep(a); }, false); break;
+        case UvoOp::Ln: unary(1.0, [&](double a, bool &f) { return lnStep(a, f); }, false); break;
+        case UvoOp::Log: unary(1.0, [&](double a, bool &f) { return logStep(a, f); }, false); break;
+        case UvoOp::Sqrt: unary(1.0, [&](double a, bool &f) { return sqrtStep(a, f); }, false); break;
+        case UvoOp::Cosh: unary(1.0, [&](double a, bool &f) { return coshStep(a, f); }, false); break;
+        case UvoOp::Sinh: unary(1.0, [&](double a, bool &f) { return sinhStep(a, f); }, false); break;
+        case UvoOp::Tanh: unary(1.0, [&](double a, bool &) { return tanhStep(a); }, false); break;
+        case UvoOp::Normal: unary(2.0, [&](double a, bool &) { return normalStep(a); }, false); break;
+        case UvoOp::Factorial: unary(0.0, [&](double a, bool &f) { return factorialStep(a, f); }, false); break;
+        default: break; // markers take no part
+        }
+    }
+    const RoundedValue top = n > 0 ? stack[n - 1] : RoundedValue{};
+    const double v = finalValue(top.v, failed);
+    return {v, isUndefinedValue(v) ? std::numeric_limits<double>::quiet_NaN() : top.r};
+}
+
+// ---------------------------------------------------------------------------
 // Prepared programs.
 //
 // prepare() turns a compiled array into a program for the same stack
@@ -1608,6 +1804,14 @@ double UvoEvaluator::evaluate(const UvoExecArray *code, double x, double y,
     return interpret(*code, x, y, constants, angleUnitsPerRadian);
 }
 
+UvoEvaluator::Rounded UvoEvaluator::evaluateRounded(const UvoExecArray *code, double x, double y,
+                                                    const UvoConstantValues *constants, double angleUnitsPerRadian)
+{
+    if (!code)
+        return {0.0, 0.0};
+    return roundedInterpret(*code, x, y, constants, angleUnitsPerRadian);
+}
+
 double angleSine(double angle, double angleUnitsPerRadian)
 {
     return angleSine(angle, 1.0 / angleUnitsPerRadian, angleUnitsPerRadian);
@@ -1628,6 +1832,15 @@ UvoPoint UvoFunction5::evaluate(double x, double y) const
     if (restrictionUse == RestrictionUse::Values && !isUndefinedValue(v) && !valueWithinRestriction(x, v))
         return UvoPoint(x, UvoNoValue);
     return UvoPoint(x, v);
+}
+
+UvoEvaluator::Rounded UvoFunction5::evaluateRounded(double x) const
+{
+    const double units = plane ? plane->angleUnitsPerRadian() : 1.0;
+    const UvoEvaluator::Rounded r = UvoEvaluator::evaluateRounded(currentCode, x, UvoNoValue, options.constants, units);
+    if (restrictionUse == RestrictionUse::Values && !isUndefinedValue(r.value) && !valueWithinRestriction(x, r.value))
+        return {UvoNoValue, std::numeric_limits<double>::quiet_NaN()};
+    return r;
 }
 
 double UvoEvaluator::derivativeAt(const UvoExecArray *code, double x) const

@@ -50,6 +50,21 @@ public:
     static double evaluate(const UvoExecArray *code, double x, double y,
                            const UvoConstantValues *constants, double angleUnitsPerRadian);
 
+    // The value as evaluate() gives it, with a bound on how far the
+    // rounding of doubles on the way may have taken it from the exact value
+    // of the written expression at the same arguments (NaN where there is
+    // no value): where it is far above the value, the value is rounding
+    // alone (the terms of a polynomial written out cancel about a multiple
+    // root). Some times slower than evaluate(): for the few places a search
+    // asks about, never for sampling.
+    struct Rounded
+    {
+        double value;
+        double rounding;
+    };
+    static Rounded evaluateRounded(const UvoExecArray *code, double x, double y,
+                                   const UvoConstantValues *constants, double angleUnitsPerRadian);
+
     // Gives a compiled (postfix) array its prepared form, which evaluate()
     // then runs in place of the instructions, with the same results: parts
     // made of numbers alone worked out once, values read by the steps that

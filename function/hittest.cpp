@@ -48,6 +48,23 @@ struct HitOutputs
     }
 };
 
+// The angle of a polar curve's point under the pointer, turned by whole
+// turns into the typed range where the curve is drawn: the pointer's angle
+// runs over one turn from the negative x axis (r = 2 for 180 < θ < 360 in
+// degrees is drawn below the x axis, where the pointer reads -90 for 270).
+double angleWithinRange(const UvoFunction5 &fn, double angle)
+{
+    constexpr int turnsTried = 1000;
+    if (!fn.parameterLeftOut(angle, 0.0))
+        return angle;
+    const double turn = 2.0 * M_PI * fn.angleUnitsPerRadian();
+    double a = angle + turn * std::ceil((fn.rangeStart() - angle) / turn);
+    for (int k = 0; k < turnsTried && a <= fn.rangeEnd(); ++k, a += turn)
+        if (!fn.parameterLeftOut(a, 0.0))
+            return a;
+    return angle;
+}
+
 } // namespace
 
 bool UvoFunction5::hitTest(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
@@ -113,7 +130,9 @@ double UvoFunction5::curveDistance(QPointF mouse, UvoPoint *work, UvoPoint *scre
         return hitDistance;
     const bool polar = components.hasSecondFormFlag();
     const bool ofY = components.isXOfY();
-    auto f = [this](double v) { return evaluate(v, UvoNoValue).y; };
+    // The line is found only where it has a value: not where its
+    // restriction leaves the place out (y=x+1 for x > 2 at x = 0).
+    auto f = [this](double v) { return statedValue(v); };
     if (!polar && !ofY) {
         *work = plane->snapToGrid(*work, 10);
         work->y = f(work->x);
@@ -125,6 +144,7 @@ double UvoFunction5::curveDistance(QPointF mouse, UvoPoint *work, UvoPoint *scre
         *parameter = work->y;
         *screen = plane->worldToScreen(*work);
     } else if (polar && !ofY) {
+        work->y = angleWithinRange(*this, work->y);
         work->x = f(work->y);
         *parameter = work->y;
         *screen = plane->worldToScreenPolar(*work, true, false);

@@ -9,6 +9,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/flatplaces.h"
 #include "function/inflectionlean.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
@@ -107,8 +108,13 @@ bool verticalTangent(const Bend &b, UvoPointOfInterest &p, double &x, double a, 
         if (defined(l) && defined(r))
             p.py = l + (r - l) / 2.0;
     }
+    // Looked at from far enough out for a few looks: in a view zoomed onto
+    // a step the step h of the differences is a few hundred of the place's
+    // last digits (sgn(x+0.25)+x at -0.25, 2e-8 wide), where one look alone
+    // tells no fall from a distance that stays.
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
-    return comesToValue(b.f, p.px, p.py, -1.0, 2.0 * b.h, near) && comesToValue(b.f, p.px, p.py, 1.0, 2.0 * b.h, near);
+    const double far = std::max(2.0 * b.h, breaktuning::tangentLooksAtLeast * near);
+    return comesToValue(b.f, p.px, p.py, -1.0, far, near) && comesToValue(b.f, p.px, p.py, 1.0, far, near);
 }
 
 // The ends of the bracket the place was halved down in, and the values at
@@ -152,6 +158,46 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
     return std::isfinite(s0) && std::fabs(s0) <= breaktuning::levelSlopeShare * change;
 }
 
+// An inflection inside a flat stretch, where the values are level within
+// their rounding (a multiple root of odd order written out: (x+2)^3 (x-1)
+// as x^4+5x^3+6x^2-4x-8, whose bend the rounding turns anywhere within 2e-5
+// of -2), is horizontal, the curve level across it, and its place is the
+// number a teacher means in the stretch; also where the search found none
+// there, its looks only rounding. The values must leave the level the one
+// way at one end and the other way at the other: where they leave it the
+// same way it is a flat extreme, where the curve bends one way throughout
+// ((x-2)^4 written out).
+// False where the place is no flat one.
+bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
+{
+    const double at = std::isnan(from) ? p.px : from;
+    auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    const double level = b.f(at);
+    flatplaces::Stretch s;
+    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, at, level, 2.0, breaktuning::flatReachSteps * b.step, &s)
+        || !flatplaces::leavesLevel(b.f, s, level, breaktuning::flatGrowth))
+        return false;
+    const bool across = (s.belowLow < level) != (s.aboveHigh < level);
+    const double place = flatplaces::placeIn(s), value = b.f(place);
+    if (!across || !defined(value)) {
+        p.type = UvoPoiType::NoneFound;
+        return true;
+    }
+    p.px = place;
+    p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
+    p.type = UvoPoiType::HorizontalInflection;
+    return true;
+}
+
+// An inflection the looks at the place refuse is still the flat one where
+// the search ended in a flat stretch (at `from`, the place it ended on,
+// where one is given); else none.
+void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
+{
+    if (!settleFlatBend(fn, b, p, from))
+        p.type = UvoPoiType::NoneFound;
+}
+
 } // namespace
 
 // The change of the bend nearest the candidate at `index`, where the bend
@@ -171,7 +217,7 @@ void UvoFunction5::refineInflection(int index, double target)
     const ValueAt f = b.f;
     double a = x0, c = x0;
     if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return b.bend(x, h); }, &a, &c)) {
-        p.type = UvoPoiType::NoneFound;
+        flatOrNone(*this, b, p);
         return;
     }
     const double fa0 = f(a), fb0 = f(c);
@@ -187,7 +233,7 @@ void UvoFunction5::refineInflection(int index, double target)
     const bool moved = inflectionlean::onFinerStep(
         f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
     if (none) {
-        p.type = UvoPoiType::NoneFound;
+        flatOrNone(*this, b, p, x);
         return;
     }
     if (moved)
@@ -201,17 +247,21 @@ void UvoFunction5::refineInflection(int index, double target)
     }
     double smoothSpan = 2.0 * h;
     SmoothGrid grid;
-    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)) {
-        p.type = UvoPoiType::NoneFound;
-        return;
-    }
-    if (!bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
-        p.type = UvoPoiType::NoneFound;
+    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)
+        || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
+        flatOrNone(*this, b, p);
         return;
     }
     double hs = 0.0;
-    if (levelAcross(b, x, moved, &hs) && levelsOffAt(x, hs))
+    const bool level = levelAcross(b, x, moved, &hs);
+    if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
+    // Only a curve level across the place against a view's step can be
+    // level within its rounding there; on the finer step a flat stretch's
+    // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
+    double stepSlope = 0.0;
+    if (level || (moved && levelAcross(b, x, false, &stepSlope)))
+        settleFlatBend(*this, b, p);
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

@@ -9,6 +9,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/flatplaces.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
 #include "function/roundingcrossing.h"
@@ -329,19 +330,10 @@ void rootOrBreak(const Crossing &c, const Bracket &k, const Ends &e, UvoPointOfI
         p.type = UvoPoiType::NoneFound;
 }
 
-} // namespace
-
-// The crossing of the target nearest the candidate at `index`, or none.
-void UvoFunction5::refineIntercept(int index, double target)
+// The crossing closed in on from the candidate at x0 (the sample before it
+// at `from`), or the point made none.
+void crossingNear(const Crossing &c, UvoPointOfInterest &p, double from, double x0)
 {
-    if (index < 0 || index >= int(pointsOfInterest.size()))
-        return;
-    UvoPointOfInterest &p = pointsOfInterest[index];
-    const double x0 = p.px;
-    double from = bracketStart(p);
-    p.aux1 = p.aux2 = UvoPoint();
-    const double step = featureStep();
-    const Crossing c{ValueAt{this}, target, step, std::ldexp(step, -breaktuning::sameRootHalvings)};
     if (sampleOnCrossing(c, p, from, x0))
         return;
     from = startPastNoValue(c, from, x0);
@@ -365,4 +357,47 @@ void UvoFunction5::refineIntercept(int index, double target)
         return;
     }
     rootOrBreak(c, k, e, p);
+}
+
+// A crossing inside a flat stretch, where the values are the target within
+// their rounding (a multiple root of a polynomial written out: the
+// halving ends on a swing of that rounding, x^3-6x^2+12x-8 at 2.0000017, or
+// finds no side beyond it that holds, (x-3.1)^5 written out, whose
+// decimals leave it within 3.9e-12 of 0 from 3.095 to 3.105): the root is
+// the number a teacher means in the stretch, and its label shows no digit
+// the stretch does not fix. Where the search found none, the values must
+// leave the target the one way at one end and the other way at the other.
+// False where the place is no such one, and the point is left as it was.
+bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p, bool found)
+{
+    auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    flatplaces::Stretch s;
+    if (!flatplaces::levelStretch(c.f, rounded, p.px, c.target, 1.0, breaktuning::flatReachSteps * c.step, &s)
+        || !flatplaces::leavesLevel(c.f, s, c.target, breaktuning::flatGrowth))
+        return false;
+    if (!found && (s.belowLow < c.target) == (s.aboveHigh < c.target))
+        return false;
+    p.px = flatplaces::placeIn(s);
+    p.py = c.target;
+    return true;
+}
+
+} // namespace
+
+// The crossing of the target nearest the candidate at `index`, or none.
+void UvoFunction5::refineIntercept(int index, double target)
+{
+    if (index < 0 || index >= int(pointsOfInterest.size()))
+        return;
+    UvoPointOfInterest &p = pointsOfInterest[index];
+    const double x0 = p.px;
+    const double from = bracketStart(p);
+    p.aux1 = p.aux2 = UvoPoint();
+    const double step = featureStep();
+    const Crossing c{ValueAt{this}, target, step, std::ldexp(step, -breaktuning::sameRootHalvings)};
+    const int type = p.type;
+    crossingNear(c, p, from, x0);
+    const bool found = p.type != UvoPoiType::NoneFound;
+    if (settleFlatCrossing(c, *this, p, found))
+        p.type = type;
 }

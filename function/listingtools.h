@@ -48,6 +48,10 @@ void closeInOnEnd(const UvoFunction5 &fn, double &inside, double &outside);
 // numbers inside and outside; NaN where the function has no value there.
 double valuedEnd(const UvoFunction5 &fn, double inside, double outside);
 
+// Whether the curve is defined, continuous and twice differentiable all
+// across [x - span, x + span].
+bool smoothAcross(const UvoFunction5 &fn, double x, double span);
+
 // Halvings of [a, b], whose ends lie on the two sides of a test of the
 // value, that keep each end on its side: while the value is one, while the
 // step fails (halved only), while the value is one or too large for a

@@ -9,6 +9,7 @@
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
+#include "function/refinesearch.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
@@ -139,8 +140,21 @@ bool touchesAxis(const UvoFunction5 &fn, const UvoPointOfInterest &p, double ste
         *root = leastSizeBetween(p.px - step / touchCloseShare, p.px + step / touchCloseShare, size, touchThirdings);
         *value = fn.evaluate(*root, UvoNoValue).y;
     }
-    if (!(std::fabs(*value) <= touchRounding * beside))
-        return false;
+    if (!(std::fabs(*value) <= touchRounding * beside)) {
+        if (!(std::fabs(p.py) <= touchNear * beside))
+            return false;
+        // In a view zoomed onto a double root the values a step beside it
+        // come down to a few million times their rounding, and the top's
+        // value is the rounding's alone ((x+3.1105)^2 x written out, 3.6e-15
+        // at its top in a view 0.2 wide, 1.8e-7 a step away): 0 within the
+        // bound on the place's rounding is 0, where the values beside it
+        // rise far above that bound.
+        const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
+        *root = p.px;
+        *value = p.py;
+        return at.value == p.py && std::isfinite(at.rounding) && std::fabs(p.py) <= touchRoundings * at.rounding
+               && beside > touchRisesRoundings * at.rounding;
+    }
     // And it is so close by too, a thousandth of a step to each side: a
     // step away a curve that grows fast (e^(x^2) in a wide view) is
     // many times its least value however far that is from 0, but near the
@@ -196,6 +210,111 @@ bool rootListed(const UvoFunction5 &fn, int first, double x, double within)
     return known;
 }
 
+// The pixel columns of the view along an explicit curve; 0 where there is
+// no plane.
+double viewColumns(const UvoFunction5 &fn)
+{
+    if (!fn.plane || fn.kind() != UvoFunctionKind::Explicit)
+        return 0.0;
+    const UvoAxisView across = fn.plane->xAxisView();
+    return std::fabs(fn.plane->worldToScreen(UvoPoint(across.maximum, 0.0)).x
+                     - fn.plane->worldToScreen(UvoPoint(across.minimum, 0.0)).x);
+}
+
+// Whether the view is dense with poles: the sampling placed them (it found
+// the view so), or the record holds a pole found between samples for every
+// pixel column at least (where the sampling did not tell: the reciprocal of
+// sin(x) sin(2x) ... sin(10x) in degrees on +-100000, 76 poles to a column
+// of 480, of which it found two a column; a sum of reciprocal waves in
+// gradians on a plot 500 pixels wide, five a column).
+bool denseWithPoles(UvoFunction5 &fn)
+{
+    if (placedPolesColumnWidth(fn) > 0.0)
+        return true;
+    const double columns = viewColumns(fn);
+    if (!(columns > 0.0))
+        return false;
+    double poles = 0.0;
+    for (const UvoBreak &b : fn.breaks.all())
+        poles += b.kind == UvoBreakKind::Pole && (b.section == fn.currentSection || b.section < 0);
+    return poles >= breaktuning::densePoleRecordsPerColumn * columns;
+}
+
+// Whether the values on both sides of a turning point or an inflection at
+// x (value v) show it within `span` of it, the curve smooth across that
+// stretch: a turning point's values the span to each side lie beyond v the
+// way of the extreme, an inflection bends one way half the span to one side
+// and the other way half the span to the other, each told beyond the
+// rounding of the values; and on every look from there in by halves down
+// to `nearest` none tells the other way (a place off the extreme has the
+// values of one side pass it a little way out, where nearer in they are
+// lost in their rounding about a flat extreme: the least value 1 of
+// cosec(3x) in degrees).
+bool sidesShow(const UvoFunction5 &fn, const UvoPointOfInterest &p, double span, double nearest, bool widestStrict = true)
+{
+    const Values f{&fn};
+    const double x = p.px, v = p.py;
+    const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    auto beyond = [&](double side, double d) {
+        const double u = f(x + side * d);
+        return listingtools::signOf(way * (v - u), std::fabs(v) + std::fabs(u));
+    };
+    auto bend = [&](double side, double d) {
+        const double m = x + side * d / 2.0, l = f(m - d / 2.0), c = f(m), r = f(m + d / 2.0);
+        return listingtools::signOf(l - 2.0 * c + r, std::fabs(l) + 2.0 * std::fabs(c) + std::fabs(r));
+    };
+    for (double d = span; d >= nearest; d /= 2.0) {
+        if (turn) {
+            const int left = beyond(-1.0, d), right = beyond(1.0, d);
+            if (left < 0 || right < 0 || (widestStrict && d == span && (left == 0 || right == 0)))
+                return false;
+        } else {
+            const int left = bend(-1.0, d), right = bend(1.0, d);
+            if ((left != 0 && left == right) || (widestStrict && d == span && (left == 0 || right == 0)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the values on both sides of the point show it, over the widest
+// stretch about it, from `widest` down by halves, across which the curve is
+// smooth (no pole lies in it), down to `nearest`. The looks on both sides
+// are the same few distances whatever the stretch, and the nearest of them
+// is looked at in every one: where the values there do not show the point,
+// none does. The grid a stretch is judged on holds half the places of the
+// grid of the one twice as wide, whose values are taken over.
+bool shownOnBothSides(const UvoFunction5 &fn, const UvoPointOfInterest &p, double widest, double nearest)
+{
+    if (!defined(p.py) || !(widest >= nearest))
+        return false;
+    double finestLook = widest;
+    while (finestLook / 2.0 >= nearest)
+        finestLook /= 2.0;
+    if (!sidesShow(fn, p, finestLook, nearest, false))
+        return false;
+    const Values f{&fn};
+    constexpr int steps = breaktuning::smoothGridSteps;
+    pointsearch::SmoothGrid v, wider;
+    bool widerRead = false;
+    for (double span = widest; span >= nearest; span /= 2.0) {
+        bool valued = true;
+        for (int i = 0; i <= steps; ++i) {
+            // The places x + span (2i/steps - 1): at half the span, every
+            // other one is a place of the wider grid to the digit.
+            const int j = i / 2 + steps / 4;
+            v[i] = widerRead && i % 2 == 0 ? wider[j] : f(p.px + span * (2.0 * i / steps - 1.0));
+            valued = valued && defined(v[i]);
+        }
+        if (valued && pointsearch::smoothOnGrid(v))
+            return sidesShow(fn, p, span, nearest);
+        wider = v;
+        widerRead = true;
+    }
+    return false;
+}
+
 } // namespace
 
 // In a view dense with poles (the sampling placed them, one a pair of
@@ -221,6 +340,31 @@ void refineCandidates(UvoFunction5 &fn, int first)
         case UvoPoiType::VerticalAsymptote: sievePole(fn, first, i); break;
         default: break;
         }
+    }
+}
+
+// In a view dense with poles the steps on which a turn of the slope or of
+// the bend is told, and the looks across the place, reach over poles:
+// poles a tenth of a unit apart, steps half a unit long, in a sum of
+// reciprocal waves in gradians on +-100000, where a maximum was found on a
+// stretch that rises straight through it; an inflection 1.5e-4 from a
+// pole of the reciprocal of sin(x) sin(2x) ... sin(10x) in degrees, where
+// the curve bends the same way on both sides. A turning point or an
+// inflection stands there only where the values on both sides of it show
+// it, over a stretch about it clear of poles.
+void dropUnshownAmongPoles(UvoFunction5 &fn, int first)
+{
+    if (!denseWithPoles(fn))
+        return;
+    const double widest = fn.featureStep() / breaktuning::denseShownParts;
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
+        const bool bend = p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection;
+        const double nearest = fn.featureStep()
+                               / (turn ? breaktuning::denseShownNearestParts : breaktuning::denseBendNearestParts);
+        if ((turn || bend) && !shownOnBothSides(fn, p, widest, nearest))
+            p.type = UvoPoiType::NoneFound;
     }
 }
 

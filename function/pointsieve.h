@@ -17,6 +17,9 @@ namespace pointsieve {
 // Refines each candidate from `first` on, and drops the asymptotes that
 // are no poles or poles listed already.
 void refineCandidates(UvoFunction5 &fn, int first);
+// In a view dense with poles, drops the turning points and inflections
+// that the values on both sides of them do not show.
+void dropUnshownAmongPoles(UvoFunction5 &fn, int first);
 // An inflection found from both searches stands in the list once.
 void mergeBends(UvoFunction5 &fn, int first);
 // Drops the turning points at a 0 the values reach only by underflow.

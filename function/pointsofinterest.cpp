@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "function/pointsearch.h"
+#include "function/refinesearch.h"
 
 using namespace pointsearch;
 
@@ -57,6 +58,7 @@ void UvoFunction5::findPointsOfInterest()
         break;
     }
     pointsieve::refineCandidates(*this, first);
+    pointsieve::dropUnshownAmongPoles(*this, first);
     pointsieve::mergeBends(*this, first);
     pointsieve::dropUnderflowTurns(*this, first);
     const QVector<UvoPoint> holes = pointsieve::holesOf(*this);
@@ -67,6 +69,9 @@ void UvoFunction5::findPointsOfInterest()
     pointsieve::addRootsAtEnds(*this, first, step);
     pointsieve::dropRepeats(*this, first, step);
     pointsieve::dropLeftOut(*this, first, rangeTyped);
+    curvepoints::addRootsAtClosedEnds(*this, first);
+    curvepoints::dropRootsValuesLeaveOut(*this, first);
+    curvepoints::dropBreaksBeyondRange(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -131,6 +136,11 @@ void closeInOnEnd(const UvoFunction5 &fn, double &inside, double &outside)
 double valuedEnd(const UvoFunction5 &fn, double inside, double outside)
 {
     return pointsearch::valuedEnd(valuesOf(fn), inside, outside);
+}
+
+bool smoothAcross(const UvoFunction5 &fn, double x, double span)
+{
+    return pointsearch::smoothAcross(valuesOf(fn), x, span);
 }
 
 void halveWhileValued(const UvoFunction5 &fn, double &a, double &b)

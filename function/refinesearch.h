@@ -76,24 +76,24 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // times the step squared does. Across a corner it shrinks by 16 at most,
 // as the step does (by less where the corner lies between grid places),
 // across a jump or a step not at all, and beside a pole it grows; an
-// inflection is none of these. The values on the grid, from x - span to
-// x + span, are left in `values` where one is given.
+// inflection is none of these. Nor, where a value on the grid has run off
+// to a million times the value in the middle, do the coarse ones grow far
+// beyond 64 times the fine: a pole just inside an end of the stretch,
+// which only the coarse differences reach, makes them so (1/(sin(x)
+// sin(2x) ... sin(10x)) in degrees, whose poles lie two degrees apart, on a
+// stretch 20 degrees wide: every fine difference about the middle places
+// is small). The values on the grid, from x - span to x + span, are left
+// in `values` where one is given.
 using SmoothGrid = std::array<double, breaktuning::smoothGridSteps + 1>;
 
-template<typename F>
-bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
+// The judgement on the values of such a grid, every one defined.
+inline bool smoothOnGrid(const SmoothGrid &v)
 {
     constexpr int finest = breaktuning::smoothGridSteps;
     constexpr int coarse = breaktuning::smoothCoarseStride;
-    SmoothGrid own;
-    SmoothGrid &v = values ? *values : own;
     double size = 0.0;
-    for (int i = 0; i <= finest; ++i) {
-        v[i] = f(x - span + 2.0 * span * i / finest);
-        if (!defined(v[i]))
-            return false;
-        size = std::max(size, std::fabs(v[i]));
-    }
+    for (const double u : v)
+        size = std::max(size, std::fabs(u));
     // About the places the coarse differences have, both the coarse and
     // the fine: a curvature that grows toward the ends (x^11 at 0) gives
     // both their largest at the same place.
@@ -104,7 +104,24 @@ bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
         return m;
     };
     const double rounding = breaktuning::smoothRounding * std::numeric_limits<double>::epsilon() * size;
-    return largestSecondDifference(1) <= largestSecondDifference(coarse) / breaktuning::smoothShrink + rounding;
+    const double fine = largestSecondDifference(1), wide = largestSecondDifference(coarse);
+    const bool runsOff = size > breaktuning::poleAboveSides * std::fabs(v[finest / 2]);
+    return fine <= wide / breaktuning::smoothShrink + rounding
+           && !(runsOff && wide > breaktuning::smoothGrowthMost * fine + rounding);
+}
+
+template<typename F>
+bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
+{
+    constexpr int finest = breaktuning::smoothGridSteps;
+    SmoothGrid own;
+    SmoothGrid &v = values ? *values : own;
+    for (int i = 0; i <= finest; ++i) {
+        v[i] = f(x - span + 2.0 * span * i / finest);
+        if (!defined(v[i]))
+            return false;
+    }
+    return smoothOnGrid(v);
 }
 
 // Whether a curve runs on through x when looked at from each side apart,

@@ -200,3 +200,10 @@ bool UvoFunction5::parameterLeftOut(double parameter, double within) const
     const bool afterEnd = d.endKind == UvoEndKind::Open ? parameter >= d.end - within : parameter > d.end + within;
     return beforeStart || afterEnd || std::isnan(parameter);
 }
+
+bool UvoFunction5::beyondRange(double parameter, double within) const
+{
+    if (!rangeTyped || !rangeOnParameter(kind()) || !typedRange.valid)
+        return false;
+    return parameter < typedRange.start - within || parameter > typedRange.end + within;
+}

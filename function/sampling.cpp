@@ -50,6 +50,43 @@ UvoPoint fromPolar(double radius, double angle, double k)
     return UvoPoint(radius * std::cos(k * angle), radius * std::sin(k * angle));
 }
 
+// The places of points mode, the multiples of the step. Where the step is
+// a short decimal (0.2, 0.25, 1e-3) each multiple is the decimal it stands
+// for: 15 times 0.2 is 3, where the doubles of 0.2 added up pass 3 by their
+// rounding (the closed end of [-2,3]), and -30 times 0.2 is -6, where
+// sqrt(x+6) has its value. Any other step (pi/4) is multiplied out.
+class PointPlaces
+{
+public:
+    explicit PointPlaces(double step)
+        : step(step)
+    {
+        double scale = 1.0;
+        for (int digits = 0; digits <= 12; ++digits, scale *= 10.0) {
+            const double units = std::round(step * scale);
+            if (units >= 1.0 && units < 1e15 && units / scale == step) {
+                unitsPerStep = units;
+                decimalScale = scale;
+                return;
+            }
+        }
+    }
+
+    double at(double k) const
+    {
+        // A product of whole numbers below 2^53 is exact.
+        const double units = k * unitsPerStep;
+        if (decimalScale > 0.0 && std::fabs(units) < 9007199254740992.0)
+            return units / decimalScale;
+        return k * step;
+    }
+
+private:
+    double step;
+    double unitsPerStep = 0.0;
+    double decimalScale = 0.0;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -110,7 +147,7 @@ void UvoFunction5::sampleSection()
         if (hasCode) {
             sampleExplicit(k == UvoFunctionKind::Explicit);
             closeInOnDomainEnds();
-            refineSamples();
+            refineSamplesKeepingPoints();
         }
         break;
     case UvoFunctionKind::Parametric:
@@ -147,7 +184,7 @@ void UvoFunction5::sampleSection()
         if (hasCode) {
             samplePolar();
             closeInOnDomainEnds();
-            refineSamples();
+            refineSamplesKeepingPoints();
         }
         break;
     default:
@@ -197,6 +234,21 @@ void UvoFunction5::roundToPointStep(double *value, double *step) const
 {
     *step = pointStep();
     *value = roundTo(*value / *step, 0) * *step;
+}
+
+double UvoFunction5::onTypedEnd(double place, double step) const
+{
+    // Rounding the steps leave is a millionth of a step at most.
+    const double slack = 1e-6 * step;
+    if (!rangeTyped)
+        return place;
+    if (typedRange.startKind == UvoEndKind::Closed || typedRange.startKind == UvoEndKind::Open)
+        if (std::fabs(place - typedRange.start) <= slack)
+            return typedRange.start;
+    if (typedRange.endKind == UvoEndKind::Closed || typedRange.endKind == UvoEndKind::Open)
+        if (std::fabs(place - typedRange.end) <= slack)
+            return typedRange.end;
+    return place;
 }
 
 // ---------------------------------------------------------------------------
@@ -254,7 +306,13 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
         roundToPointStep(&low, &step);
 
     double e = low;
-    if (step > 0.0 && std::isfinite(step)) {
+    if (step > 0.0 && std::isfinite(step) && pointsMode && !logScale && std::fabs(low / step) < 1e15) {
+        const PointPlaces places(step);
+        double k = std::round(low / step);
+        for (e = onTypedEnd(places.at(k), step); e <= high && buffer.samples.size() <= explicitSteps;
+             e = onTypedEnd(places.at(++k), step))
+            add(e);
+    } else if (step > 0.0 && std::isfinite(step)) {
         while (e <= high && buffer.samples.size() <= explicitSteps) {
             add(logScale ? std::pow(10.0, e) : e);
             e += step;
@@ -297,8 +355,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // at every step of 4), while between them the function takes others.
     // The inner samples then move off the grid, each by its own part of
     // a step, and are read again.
+    // Points mode draws the multiples of its step, whatever the values;
+    // the divisor is still looked at between them for its zeros.
+    const bool pointsMode = options.plotAsPoints;
     auto onePhase = [&]() {
-        if (n < 8 || !alongX)
+        if (n < 8 || !alongX || (pointsMode && currentCode != &denominatorCode))
             return false;
         // Each the same as the one before (to the rounding of an angle
         // whole turns out), but where the grid steps over 0 by a tenth of
@@ -350,8 +411,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
         }
         s.visible = true;
         s.broken = s.jump = false;
+        // A point is drawn only where the function has a value: not at an
+        // open end, nor at the value a restriction leaves out.
         if (!insideRange(s.point.y, values.minimum, values.maximum)
-            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())) {
+            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())
+            || (pointsMode && parameterLeftOut(p, 0.0))) {
             s.broken = true;
             s.visible = false;
         }
@@ -376,9 +440,10 @@ void UvoFunction5::sampleParametric()
         count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
     }
     b.samples.resize(count + 4);
+    const bool pointsMode = options.plotAsPoints;
     for (int i = 0; i < count + 4; ++i) {
         UvoCurveSample &s = b.samples[i];
-        const double t = start + i * dt;
+        const double t = pointsMode ? onTypedEnd(start + i * dt, dt) : start + i * dt;
         s.point = UvoPoint(evaluate(t, UvoNoValue).y, 0.0);
         s.parameter = t;
         s.slope = 0.0;
@@ -390,7 +455,8 @@ void UvoFunction5::sampleParametric()
         selectSection(section + 1, false);
     for (UvoCurveSample &s : b.samples) {
         s.point.y = hasSecond ? evaluate(s.parameter, UvoNoValue).y : UvoFailedStep;
-        s.visible = plane->contains(s.point);
+        // Points are drawn only where the restriction keeps the place.
+        s.visible = plane->contains(s.point) && !(pointsMode && parameterLeftOut(s.parameter, 0.0));
         // A curve that leaves the view is interrupted there, never joined
         // across the outside.
         s.broken = !s.visible;
@@ -413,9 +479,10 @@ void UvoFunction5::samplePolar()
         count = c > 0.0 ? int(std::min(c, double(pointsModeSampleLimit))) : 0;
     }
     b.samples.resize(count + 4);
+    const bool pointsMode = options.plotAsPoints;
     for (int i = 0; i < count + 4; ++i) {
         UvoCurveSample &s = b.samples[i];
-        const double p = start + i * step;
+        const double p = pointsMode ? onTypedEnd(start + i * step, step) : start + i * step;
         const double v = evaluate(p, UvoNoValue).y;
         s.point = UvoPoint(p, v);
         s.parameter = p;
@@ -423,7 +490,8 @@ void UvoFunction5::samplePolar()
         s.visible = true;
         s.broken = s.jump = false;
         const UvoPoint onPlane = angleOfRadius ? fromPolar(p, v, k) : fromPolar(v, p, k);
-        if (!plane->contains(onPlane)) {
+        // Points are drawn only where the restriction keeps the place.
+        if (!plane->contains(onPlane) || (pointsMode && parameterLeftOut(p, 0.0))) {
             s.broken = true;
             s.visible = false;
         }
@@ -599,6 +667,22 @@ void UvoFunction5::refineSamples()
     refineViewEdges();
     refineJumps();
     closeInOnSteepCrossings();
+}
+
+// Drawn as points, the curve is its samples on the multiples of the step:
+// the searches still look between them (the jumps and poles they record
+// are the page's), but the samples they move onto a jump's ends or put in
+// beside a pole are no points of it ((x^2-0.25)/|x-0.5| with step 1 has
+// its point at 0, not one at the jump's end 1e-8 below 0.5).
+void UvoFunction5::refineSamplesKeepingPoints()
+{
+    if (!options.plotAsPoints || !currentSamples) {
+        refineSamples();
+        return;
+    }
+    const QVector<UvoCurveSample> points = currentSamples->samples;
+    refineSamples();
+    currentSamples->samples = points;
 }
 
 void UvoFunction5::toCartesianSamples()

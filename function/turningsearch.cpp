@@ -9,6 +9,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/flatplaces.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
 
@@ -69,11 +70,15 @@ bool Turn::turnsAt(double t) const
 }
 
 // What the search found: the place and its value, the values at the
-// bracket's first ends, the values a view's step to each side and which
-// way the slope ran first.
+// bracket's first ends, the values a view's step to each side, which way
+// the slope ran first, and whether the values about a smooth turn bend far
+// less than a parabola through those a step away would, or within their
+// rounding (a flat extreme's: -x^4+3 about 0).
 struct Found {
     double x, atX, fa0, fb0, stepLeft, stepRight;
     bool risingFirst;
+    bool flatter = false;
+    double low = 0.0, high = 0.0; // the bracket before its halving
 };
 
 // The finer slopes are lost in the rounding of terms that cancel where
@@ -167,6 +172,7 @@ bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
         const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
+        s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
     }
     return true;
 }
@@ -202,6 +208,113 @@ bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
     return false;
 }
 
+// An extreme at the open end of a jump the sampling recorded (breakrecord.h)
+// a few view steps from the place at most: the values of the place's side
+// do not fall away from the extreme's value on the way to the jump's end,
+// beyond their rounding (they run on to it level, or swing about it), and
+// the function does not take the side's value where it jumps. That end is
+// no extreme: the values only tend to it (a zoom onto (x^2-1)/|x-1| at 1,
+// where the values left of 1 only fall toward -2 and are -2 in double over
+// the last 7e-9 before it; one onto (x^2-9)/|x-3| at 3, 1e-8 wide, whose
+// terms cancel there and swing its values about -6, where the turn is
+// found in that swing 1.5 view steps from the end). A closed end is one
+// (x^2-gint(x) has its least value 0 at 1, which the right side takes).
+// Where the jump lies between two numbers no teacher types, the last
+// number of the side takes it.
+bool atOpenEndOfJump(const Turn &t, const UvoPointOfInterest &p, const UvoBreaks &breaks, int section)
+{
+    const double reach = breaktuning::openEndSteps * t.step;
+    const UvoBreak *jump = breaks.near(p.px, reach + t.step, UvoBreakKind::Jump);
+    if (!jump || jump->section != section || !(std::max(jump->a - p.px, p.px - jump->c) <= reach))
+        return false;
+    // The end of the jump's stretch on the far side of the jump from the
+    // place's value, and the jump's two ends halved down between the place
+    // and it.
+    const double fa = t.f(jump->a), fc = t.f(jump->c);
+    const bool farAtC = !defined(fa) || (defined(fc) && std::fabs(fc - p.py) >= std::fabs(fa - p.py));
+    const double farEnd = farAtC ? jump->c : jump->a, far = farAtC ? fc : fa;
+    if (!defined(far))
+        return false;
+    auto placeSide = [&](double u) {
+        const double v = t.f(u);
+        return defined(v) && std::fabs(v - p.py) < std::fabs(v - far);
+    };
+    double in = p.px, beyond = farEnd;
+    halve(in, beyond, placeSide);
+    const double atIn = t.f(in), atBeyond = t.f(beyond);
+    if (!defined(atIn)
+        || !(!defined(atBeyond) || std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(far - p.py)))
+        return false;
+    // The values on the far half of the way to the end fall away from the
+    // extreme's value by more than the values swing about a smooth curve
+    // on both sides of the place (their second differences there, over
+    // the way and as far out on the other side), or one does not. The
+    // rounding of terms that cancel swings the values far above their last
+    // digits, in teeth wider than those: (x^2-1)/|x-1| is -2 in double
+    // from 1 - 7.4e-9 to 1, and 1.5e-8 above it just before, where the
+    // values at neighbouring numbers agree and a turn is found.
+    constexpr int looks = breaktuning::openEndLooks;
+    double way[2 * looks + 1];
+    for (int k = -looks; k <= looks; ++k) {
+        way[k + looks] = k == 0 ? p.py : t.f(p.px + (in - p.px) * k / looks);
+        if (!defined(way[k + looks]))
+            return false;
+    }
+    double swing = breaktuning::comesRounding * std::numeric_limits<double>::epsilon() * std::fabs(p.py);
+    for (int k = 1; k < 2 * looks; ++k)
+        swing = std::max(swing, std::fabs(way[k - 1] - 2.0 * way[k] + way[k + 1]));
+    const double sense = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    bool fallsAway = in != p.px;
+    for (int k = looks / 2; k <= looks && fallsAway; ++k)
+        fallsAway = sense * (p.py - way[k + looks]) > swing;
+    if (fallsAway)
+        return false;
+    const double plain = curvebreaks::plainPlaceNear(std::min(in, beyond), std::max(in, beyond));
+    return !std::isnan(plain) && !placeSide(plain);
+}
+
+// A turn beside a recorded jump (a few dozen view steps from it at most)
+// told only within the rounding of the values, beside a view step that
+// passes it the other way: the values a step h to each side lie no further
+// beyond the extreme's value than the values swing about a smooth curve
+// there (their third differences on a step far finer than h, where a
+// smooth curve's own are nothing, and where the values swing at all),
+// while the value a view's step to one side lies beyond it the wrong way
+// by more than that. The rounding of terms that cancel beside a jump swings
+// the values of a curve that rises steadily, and the search for a turn
+// ends in the swing (a zoom 2e-5 wide onto (x^2-9)/|x-3| at 3, whose
+// values there swing by 2e-9 about x+3 and rise 5e-8 a step: a minimum at
+// 3.00000096 of no turn). A flat extreme, level within the rounding over a
+// stretch, has no value a step away beyond it the wrong way.
+bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s, const UvoBreaks &breaks)
+{
+    if (!breaks.near(p.px, breaktuning::roundingJumpSteps * t.step, UvoBreakKind::Jump))
+        return false;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    // The values a view's step to each side, read already where the place
+    // has not moved since.
+    const double left = p.px == s.x ? s.stepLeft : t.f(p.px - t.step);
+    const double right = p.px == s.x ? s.stepRight : t.f(p.px + t.step);
+    auto wrongWay = [&](double beside, double by) { return defined(beside) && way * (p.py - beside) < -by; };
+    if (!wrongWay(left, 0.0) && !wrongWay(right, 0.0))
+        return false;
+    constexpr int looks = breaktuning::roundingSwingLooks;
+    const double close = t.h / breaktuning::roundingSwingParts;
+    double v[2 * looks + 1];
+    for (int k = -looks; k <= looks; ++k) {
+        v[k + looks] = k == 0 ? p.py : t.f(p.px + k * close);
+        if (!defined(v[k + looks]))
+            return false;
+    }
+    double swing = 0.0;
+    for (int k = 0; k + 3 <= 2 * looks; ++k)
+        swing = std::max(swing, std::fabs(v[k + 3] - 3.0 * v[k + 2] + 3.0 * v[k + 1] - v[k]));
+    const double l = t.f(p.px - t.h), r = t.f(p.px + t.h);
+    if (!(swing > 0.0) || (defined(l) && defined(r) && std::min(way * (p.py - l), way * (p.py - r)) > swing))
+        return false;
+    return wrongWay(left, swing) || wrongWay(right, swing);
+}
+
 // The function has its extreme value at the place: the values on both
 // sides come to it (a smooth top, a corner, a cusp), and do not keep apart
 // from it (the open end of a jump, (x^2-1)/|x-1| at 1) or run off beside it
@@ -234,9 +347,99 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
     return false;
 }
 
-// The edges of a flat stretch about the place where the values are
-// exactly `flatAt`, out to 16 steps h; NaN where there is none.
-double cornerInFlat(const Turn &t, double place, double flatAt)
+// What a look at a flat stretch about a turn found: a flat extreme, put in
+// its place; values level within their rounding that do not leave the
+// level the extreme's way at both ends, but on a slope, or the other way
+// at both (no turn: in a view zoomed onto the flat top of -0.5(x-2)^4
+// written out, the rounding makes turns of its own beside it); or nothing
+// flat.
+enum class Flat { Extreme, NoTurn, None };
+
+// A flat extreme, where the values are level within their rounding over a
+// stretch about the place: a polynomial written out ((x-2)^4-1 expanded is
+// -1 within 7.7e-14 from about 1.9994 to 2.0006), or a corner where an
+// inner sine or cosine is exactly 1 or -1 in double (arccos(cos x) is 0
+// within 6e-7 of 360 in degrees). The search on the slope ends anywhere in
+// such a stretch, or at its edge, where the values beyond do not come down
+// to it by halves, and the finer slopes, a corner's or a jump's looks there
+// tell only the rounding. It is one where the stretch is wider than two
+// steps h (the differences see nothing inside it: a smooth turn's values
+// are level over a far narrower stretch, which the differences see
+// across), where the values beside the place are the level itself (ties:
+// a corner on a stretch of values made exact), or where the level is 0
+// within the rounding (a double root written out, x^3-4.2x^2+1.56x+6.76 at
+// 2.6, whose values there are the rounding of its terms, so that the looks
+// at the slope's sign against the values' own size tell nothing). The
+// extreme is the number a teacher means in the stretch, where the values
+// leave the level the extreme's way at both ends (where they leave it the other way at one
+// end, the level is a horizontal inflection's, or a line's whose values
+// lose digits: (x^2-1)/|x-1| next to 1, where they are level within their
+// rounding over 3e-8), and not by a jump beside it. The place looked at is
+// `p`'s own unless one is given. Where the looks at the place found no
+// turn of their own (`anyWidth`), a stretch narrower than that is a flat
+// extreme too: a smooth turn whose values swing in a rounding of the terms
+// far above their own ((x+3.8)^2... written out with large terms, whose
+// values do not come to the turn from both sides). Where there is no such
+// extreme, the point is left as it was.
+Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, bool anyWidth, double from = NAN)
+{
+    double place = std::isnan(from) ? p.px : from;
+    auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    double level = 0.0;
+    flatplaces::Stretch s;
+    // Where the search ended beside the top of the stretch, on a value a
+    // few last digits below it (-x^4+3 at -0.00018, where 3 - x^4 is 2 last
+    // digits of 3 below 3), the values beyond one end lie farther the
+    // extreme's way: the stretch is looked for again from there.
+    for (int again = 0;; ++again) {
+        level = t.f(place);
+        if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, breaktuning::flatReachSteps * t.step, &s)
+            || !(anyWidth || s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
+            || !flatplaces::leavesLevel(t.f, s, level, 0.0))
+            return Flat::None;
+        const bool lowFarther = largest ? s.belowLow > level : s.belowLow < level;
+        const bool highFarther = largest ? s.aboveHigh > level : s.aboveHigh < level;
+        if (!lowFarther && !highFarther)
+            break;
+        if (lowFarther == highFarther || again == breaktuning::flatExtremeLooks)
+            return Flat::NoTurn;
+        place = lowFarther ? s.lowOut : s.highOut;
+    }
+    const double middle = flatplaces::placeIn(s), value = t.f(middle);
+    if (!defined(value))
+        return Flat::None;
+    p.px = middle;
+    // A level of 0 within the rounding is 0: the extreme touches the axis
+    // there (a double root written out).
+    p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
+    p.reach = flatplaces::reachOf(s, middle);
+    return Flat::Extreme;
+}
+
+// A turn the looks at the place refuse is still the flat extreme where the
+// search ended in one (at `from`, the place it ended on); else none. Not in
+// a view where the sampling placed poles a pixel apart or closer: no flat
+// stretch a teacher could see lies between them, and the looks there are
+// refused for the poles (a sum of fifty 1/sin(kx) in degrees on +-100000).
+void flatOrNone(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from = NAN)
+{
+    if (fn.breaks.anyHandedOn() || flatExtreme(fn, t, p, true, from) != Flat::Extreme)
+        p.type = UvoPoiType::NoneFound;
+}
+
+// A turn the looks at the place took for one may still lie in a flat
+// stretch: the flat extreme where there is one, none where the values there
+// turn in their rounding alone.
+void flatOrNoTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p)
+{
+    if (flatExtreme(fn, t, p, false) == Flat::NoTurn)
+        p.type = UvoPoiType::NoneFound;
+}
+
+// The edges of a stretch about the place where the values are exactly
+// `flatAt`, out to 16 steps h; NaN where there is none.
+double cornerInTies(const Turn &t, double place, double flatAt)
 {
     auto flat = [&](double u) { return t.f(u) == flatAt; };
     double low = place, high = place;
@@ -245,7 +448,7 @@ double cornerInFlat(const Turn &t, double place, double flatAt)
         if (!edges)
             break;
         double in = place, out = place + side * t.h;
-        while (flat(out) && std::fabs(out - place) < breaktuning::turnFlatReach * t.h) {
+        while (flat(out) && std::fabs(out - place) < breaktuning::turnTiesReach * t.h) {
             in = out;
             out = place + side * 2.0 * std::fabs(out - place);
         }
@@ -258,25 +461,70 @@ double cornerInFlat(const Turn &t, double place, double flatAt)
     return edges && high > low ? curvebreaks::placeInGap(low, high) : std::numeric_limits<double>::quiet_NaN();
 }
 
-// A flat extreme of rounding, where an inner sine or cosine is exactly 1 or
-// -1 in double over a stretch (arccos or arcsin of a cosine at a whole
-// turn: arccos(cos x), within 6.7e-7 of 1600 in gradians): the search ends
-// at an edge of that stretch, where the values beyond it do not come down
-// to it by halves. The corner lies in the middle of the stretch (a stretch
-// narrower than 16 steps h): the number there that can be typed most
-// plainly, where the values come to it from both sides.
-void cornerOfFlatStretch(const Turn &t, UvoPointOfInterest &p, double near)
+// An extreme on a stretch of values that are exactly equal, where the
+// rounding gives none of its own (a plateau of abs(sin x)/sin x; the top
+// of a fast wave whose values there are one number): the search ends at
+// an edge of that stretch, where the values beyond it do not come down to
+// it by halves. The place is the middle of the stretch (one narrower than
+// 16 steps h), the number there that can be typed most plainly, where the
+// values come to it from both sides. False where there is none.
+bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
 {
-    if (comesFromBothSides(t, p.px, p.py, near))
-        return;
-    const double corner = cornerInFlat(t, p.px, p.py);
+    const double corner = cornerInTies(t, p.px, p.py);
     const double v = std::isnan(corner) ? corner : t.f(corner);
-    if (!std::isnan(corner) && defined(v) && comesFromBothSides(t, corner, v, near)) {
-        p.px = corner;
-        p.py = v;
+    if (std::isnan(corner) || !defined(v) || !comesFromBothSides(t, corner, v, near))
+        return false;
+    p.px = corner;
+    p.py = v;
+    return true;
+}
+
+// Whether the values a view's step to each side lie beyond the turn's
+// value the way of the extreme, as about a turn a teacher sees: a turn of
+// the rounding beside a flat place lies on a stretch the curve runs through
+// ((x-3)^3 written out, a turn at 2.99997 in a view 0.2 wide).
+bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
+{
+    if (p.type == UvoPoiType::LocalMaximum)
+        return s.stepLeft < s.atX && s.stepRight < s.atX;
+    return s.stepLeft > s.atX && s.stepRight > s.atX;
+}
+
+// What the looks at a turn leave to the values about it. A smooth turn
+// the values come to from both sides, that the values a step away show,
+// whose bend is no flat one's, stays as found. Else the turn may lie in
+// a flat stretch: where the values do not come to the place from both
+// sides (the search ended in the stretch or at its edge), or the place is
+// a corner told on the values (at the edge of the flat stretch of
+// arccos(cos x) at 360.0000006 in degrees), or the values bend far less
+// than a parabola's there (where the rounding swings them down to the
+// place from both sides by chance: (x+5)^4 written out, at -4.99996), or a
+// step to each side the curve runs through. The turn is then the flat
+// extreme there, or the one on a stretch of ties (a plateau of
+// abs(sin x)/sin x), and none where its values turn in their rounding
+// alone.
+void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
+{
+    const bool comes = comesFromBothSides(t, p.px, p.py, near), onTheStep = turnsOnTheStep(p, s);
+    if (comes && onTheStep && p.reach > 0.0 && !s.flatter)
         return;
+    const Flat flat = flatExtreme(fn, t, p, !comes);
+    if (flat == Flat::Extreme)
+        return;
+    if (flat == Flat::NoTurn || !onTheStep) {
+        // The slope's sign may be the rounding's all along the bracket (a
+        // corner of arccos(sin x) in gradians in a view 0.002 wide, whose
+        // arms' values lose digits), where the search ended on an arm: the
+        // extreme of the values in the bracket, where that is a flat one.
+        UvoPointOfInterest q = p;
+        q.px = extremeWithin(t.f, s.low, s.high, p.type == UvoPoiType::LocalMaximum);
+        if (!std::isnan(q.px) && flatExtreme(fn, t, q, !comes) == Flat::Extreme) {
+            p = q;
+            return;
+        }
     }
-    p.type = UvoPoiType::NoneFound;
+    if (flat == Flat::NoTurn || (!comes && !extremeOnTies(t, p, near)))
+        p.type = UvoPoiType::NoneFound;
 }
 
 } // namespace
@@ -293,34 +541,49 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     p.aux1 = p.aux2 = UvoPoint();
     p.reach = 0.0;
     const double step = featureStep();
-    const double h = step / breaktuning::turnStepParts;
-    const Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+    double h = step / breaktuning::turnStepParts;
+    Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
     double a = x0, b = x0;
-    if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b)) {
-        // No sign change of the slope: an inflection, horizontal where the
-        // curve is level there.
-        p.aux2 = UvoPoint();
-        refineInflection(index, 0.0);
-        return;
+    auto bracketed = [&]() {
+        a = b = x0;
+        return bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b);
+    };
+    if (!bracketed()) {
+        // The slope on the step h can be lost in the values' rounding as
+        // told against their own size, about the turn of a curve far from 0
+        // in a view zoomed onto it (0.5x^4-5.1x^3+19.38x^2-32.5x+16.28 at 2.6,
+        // its top -4, in a view 0.02 wide and 2e-5 high): it is told again
+        // on the wider step the candidates' slopes were told on.
+        h = step / breaktuning::turnWideParts;
+        t = Turn{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+        if (!bracketed()) {
+            // No sign change of the slope: an inflection, horizontal where
+            // the curve is level there.
+            p.aux2 = UvoPoint();
+            refineInflection(index, 0.0);
+            return;
+        }
     }
     Found s;
     s.risingFirst = (t.rise(std::min(a, b)) > 0);
     s.fa0 = t.f(a);
     s.fb0 = t.f(b);
+    s.low = std::min(a, b);
+    s.high = std::max(a, b);
     halve(a, b, [&](double x) { return t.risesOn(x, h); });
     double x = (a + b) / 2.0;
     // The two finer steps beside the place share its value, read once and
     // kept for the point.
     const double atPlace = t.f(x);
     const double placed = x;
+    p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     if (!turnOnFinerStep(t, s.risingFirst, atPlace, x)) {
-        p.type = UvoPoiType::NoneFound;
+        flatOrNone(*this, t, p, placed);
         return;
     }
     const double y = x == placed ? atPlace : t.f(x);
     p.px = x;
     p.py = y;
-    p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     // A pole between two samples turns the slope too, far above its sides.
     if (!defined(y) || !std::isfinite(x)
         || std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300) {
@@ -329,12 +592,22 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     }
     s.x = x;
     s.atX = y;
-    if (!cornerOrSmoothTurn(t, p, s) || besideJump(t, p, s)) {
+    if (!cornerOrSmoothTurn(t, p, s)) {
+        flatOrNone(*this, t, p);
+        return;
+    }
+    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, breaks, currentSection) || lostInRounding(t, p, s, breaks)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
-    if (closerOnValues(t, p, s, near))
+    if (closerOnValues(t, p, s, near)) {
+        // An extreme next to nothing may lie in a flat stretch about 0,
+        // where the values closed in on swing in the rounding ((x+3)^4
+        // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
+        // the flat extreme.
+        flatOrNoTurn(*this, t, p);
         return;
-    cornerOfFlatStretch(t, p, near);
+    }
+    cornerOfFlatStretch(*this, t, p, s, near);
 }

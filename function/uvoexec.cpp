@@ -2,9 +2,34 @@
 #include "function/uvoexec.h"
 
 #include "foundation/numbertext.h"
+#include "function/tokenizer.h"
 
 #include <algorithm>
 
+
+namespace {
+
+// A number as a text the tokenizer reads back as the same number: with 8
+// decimals where they do, else with as many as it takes, so that a
+// coefficient typed with more decimals (0.123046875, 93.60890104...) keeps
+// every one through the text the compiler reads again, and 1e-12 is not 0.
+QString numberText(double value)
+{
+    auto readsBack = [&](const QString &t) {
+        UvoExecArray read;
+        UvoTokenizer::tokenize(t, read);
+        for (const UvoExec &e : read)
+            if (e.opcode == UvoOp::Number)
+                return e.value == value || -e.value == value;
+        return false;
+    };
+    QString t = plainNumberText(formatNumber(value, 8));
+    for (int decimals = 9; !readsBack(t) && decimals <= 340; decimals += decimals < 24 ? 1 : 16)
+        t = plainNumberText(formatNumber(value, decimals));
+    return t;
+}
+
+} // namespace
 
 QString UvoExec::text() const
 {
@@ -26,7 +51,7 @@ QString UvoExec::text() const
     case H: return QStringLiteral("h");
     // The locale's decimal point, which the tokenizer reads back, but '-'
     // and ASCII digits: it does not know U+2212 (Swedish) or other digits.
-    case Number: return plainNumberText(formatNumber(value, 8));
+    case Number: return numberText(value);
     case Multiply: return QStringLiteral("*");
     case Divide: return QStringLiteral("/");
     case Add: return QStringLiteral("+");

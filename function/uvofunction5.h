@@ -5,6 +5,7 @@
 // curve at listed poles; finish.
 #include "foundation/uvopoint.h"
 #include "function/breakrecord.h"
+#include "function/evaluator.h"
 #include "function/uvodomain.h"
 #include "function/uvoexec.h"
 #include "function/uvofunctioncomponents.h"
@@ -127,6 +128,10 @@ public:
     // --- Evaluation ------------------------------------------------------
     // (x, value of currentCode); pass UvoNoValue as y for one variable.
     UvoPoint evaluate(double x, double y) const;
+    // The value of currentCode at x (one variable) with the bound on its
+    // rounding (UvoEvaluator::evaluateRounded); no value where a
+    // restriction on the line's values leaves the point out.
+    UvoEvaluator::Rounded evaluateRounded(double x) const;
     double derivativeAt(double x) const;
     double secondDerivativeAt(double x) const;
     // Angle units per radian of the plane (1 without a plane).
@@ -229,6 +234,11 @@ public:
     // its last digits has found no point of the function. A parameter
     // within `within` beyond a closed end is kept.
     bool parameterLeftOut(double parameter, double within) const;
+    // Whether the parameter lies beyond the typed range's ends by more than
+    // `within`. An end itself, open or closed, is not beyond: a pole at the
+    // open end of 1/(x-2) for x < 2 is the line's, one at 2 for x < 0.5 is
+    // none of its.
+    bool beyondRange(double parameter, double within) const;
 
     // ===== Sampling, implicit tracing, drawing and decorations ============
     // Defined in sampling.cpp, implicittrace.cpp, drawing.cpp,
@@ -258,6 +268,7 @@ public:
     // (domainends.cpp).
     void closeInOnDomainEnds();
     void refineSamples();
+    void refineSamplesKeepingPoints();
     void refineViewEdges();
     void refineJumps();
     // Where a pole lies between two samples inside the view, each side is
@@ -293,6 +304,9 @@ public:
                     bool graded, double scale, bool hairline);
     // Points mode: step = |point step| (1 when 0); value to its multiple.
     void roundToPointStep(double *value, double *step) const;
+    // A place of points mode a step's rounding away from an end of the
+    // typed range is that end (0.2 steps reach 3 as 3.0000000000000004).
+    double onTypedEnd(double place, double step) const;
     // The absolute point step typed for points mode; 1 when it reads as 0
     // or cannot be read.
     double pointStep() const;

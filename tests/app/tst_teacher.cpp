@@ -1329,6 +1329,47 @@ private slots:
         QVERIFY(markerAt(-1, 5) > 0);
     }
 
+    void aRestrictedLineIsFoundOnlyWhereItHasValues_data() { addUnitRows(); }
+    void aRestrictedLineIsFoundOnlyWhereItHasValues()
+    {
+        // y=x+1;x>2 is drawn right of 2 alone. Resting on the empty paper
+        // at (0, 1), where its formula has a value, shows no label; a click
+        // there in Tangent/Secant mode makes no tangent (it made one that
+        // was not shown, and appeared when the line was retyped as one with
+        // a value there), and one in Marked Point mode a free point. At
+        // (3, 4) the line is found, and its tangent there is drawn.
+        QFETCH(int, system);
+        ScriptedPrompts prompts;
+        auto w = window();
+        UvoGraphWidget *page = w->currentPage();
+        setAngleSystem(page, system);
+        QVERIFY(showFunctionOfA(w.get(), QStringLiteral("y=x+1;x>2")));
+        const QPoint outside = pixelOf(w.get(), page, 0, 1);
+        QTest::mouseMove(w->collection, outside + QPoint(2, 0));
+        QTest::mouseMove(w->collection, outside);
+        QVERIFY(!page->hoverAnnotation.attached);
+        QVERIFY(page->hoverAnnotation.text.isEmpty());
+        QVERIFY(!clickTangentAt(w.get(), page, outside));
+        w->pointModeAct->trigger();
+        QTest::mouseClick(w->collection, Qt::LeftButton, {}, outside);
+        w->setSelectMode();
+        QCOMPARE(page->markedPoints->count(), 1);
+        QCOMPARE(page->markedPoints->point(0)->functionIndex, -1);
+        typeFunctions(w.get(), QStringLiteral("y=x+1"));
+        QCOMPARE(page->functions.first().options.equationText, QStringLiteral("y=x+1"));
+        QCOMPARE(page->tangents->count(), 0);
+
+        typeFunctions(w.get(), QStringLiteral("y=x+1;x>2"));
+        const QPoint inside = pixelOf(w.get(), page, 3, 4);
+        QTest::mouseMove(w->collection, inside + QPoint(2, 0));
+        QTest::mouseMove(w->collection, inside);
+        QVERIFY(page->hoverAnnotation.attached);
+        UvoTangentLine *tangent = clickTangentAt(w.get(), page, inside);
+        QVERIFY(tangent);
+        QVERIFY(tangent->lineShown);
+        QVERIFY(std::abs(tangent->slope - 1) < 1e-6);
+    }
+
     void zoomingInAndOutReturnsTheLimits()
     {
         // PageDown, Left, PageUp, Home on a page with a table of values:

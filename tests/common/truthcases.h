@@ -11,6 +11,15 @@
 // 0), a page (the default one with its arrow margins, or one whose plot
 // spans its limits exactly, in one of several sizes), an angle unit and a
 // table of values.
+// Some families look closely at one kind of place, in views of their own:
+// polynomials typed expanded with a multiple root or a flat extreme
+// (flatPolynomials), arcsin and arccos of sin and cos about whole turns
+// (inverseTrigTurns), functions drawn as points whose restriction ends on
+// a point of the step (pointsAtEnds), jumps in views a few thousandths wide
+// or less (zoomedJumps), and sums of 1/sin(kx), 1/cos(kx+c) and tan(kx) in
+// views far wider than their poles' spacing (densePoles). Where the values
+// are level within rounding over a stretch (a multiple root, a flat
+// extreme, a corner), the case names the place among its flats.
 #include "common/truthoracle.h"
 
 #include <QRegularExpression>
@@ -89,6 +98,12 @@ struct Term
     Places holes;
     // The width of view the term is drawn in most naturally.
     real scale = 10;
+    // Places where the values are level within rounding over a stretch: a
+    // multiple root, a flat extreme ((x-2)^4-1 at 2), a corner of
+    // arccos(cos(x)), where the inner cosine is 1 in doubles over a stretch.
+    // The page must state each as a root or an extreme, where it is, with
+    // no digit the stretch does not fix.
+    Places flats;
 };
 
 inline Places fixedPlaces(std::vector<real> xs)
@@ -625,6 +640,347 @@ inline Term inverseTrigonometric(Chooser &c, int unit)
     return t;
 }
 
+// --- polynomials typed expanded, with a multiple root or a flat place ------
+
+// Exact decimals for the coefficients a teacher types: a whole number over
+// a power of ten, multiplied out without rounding.
+namespace decimals {
+using wide = __int128;
+
+struct Exact
+{
+    wide n = 0;    // the digits, signed
+    int scale = 0; // n / 10^scale
+};
+
+inline wide tenTo(int k)
+{
+    wide p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+inline Exact read(const char *typed)
+{
+    Exact d;
+    bool negative = false, point = false;
+    for (const char *c = typed; *c; ++c) {
+        if (*c == '-')
+            negative = true;
+        else if (*c == '.')
+            point = true;
+        else if (*c >= '0' && *c <= '9') {
+            d.n = d.n * 10 + (*c - '0');
+            d.scale += point;
+        }
+    }
+    if (negative)
+        d.n = -d.n;
+    return d;
+}
+
+// Coefficients over 10^scale, highest power first.
+struct Polynomial
+{
+    std::vector<wide> c;
+    int scale = 0;
+};
+
+// p (x - r).
+inline Polynomial timesFactor(const Polynomial &p, const Exact &r)
+{
+    Polynomial out;
+    out.scale = p.scale + r.scale;
+    out.c.assign(p.c.size() + 1, 0);
+    for (size_t i = 0; i < out.c.size(); ++i) {
+        if (i < p.c.size())
+            out.c[i] += p.c[i] * tenTo(r.scale);
+        if (i >= 1)
+            out.c[i] -= r.n * p.c[i - 1];
+    }
+    return out;
+}
+
+inline Polynomial plusConstant(Polynomial p, const Exact &k)
+{
+    const int scale = std::max(p.scale, k.scale);
+    for (wide &v : p.c)
+        v *= tenTo(scale - p.scale);
+    p.scale = scale;
+    p.c.back() += k.n * tenTo(scale - k.scale);
+    return p;
+}
+
+// The decimal text of n / 10^scale, with no trailing zeros: "-10.608".
+inline QString text(wide n, int scale)
+{
+    const bool negative = n < 0;
+    wide a = negative ? -n : n;
+    const wide unit = tenTo(scale);
+    wide whole = a / unit, part = a % unit;
+    QString digits;
+    do {
+        digits.prepend(QChar(char('0' + int(whole % 10))));
+        whole /= 10;
+    } while (whole > 0);
+    QString fraction;
+    for (int i = 0; i < scale; ++i) {
+        fraction.prepend(QChar(char('0' + int(part % 10))));
+        part /= 10;
+    }
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return (negative ? QStringLiteral("-") : QString()) + digits
+           + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+}
+} // namespace decimals
+
+// A polynomial typed with its coefficients written out, highest power
+// first, as decimal texts ("1", "-8", "24", "-32", "15" is typed
+// "x^4-8x^3+24x^2-32x+15"); a 0 is left out, a 1 is not written.
+inline Expr typedPolynomial(const std::vector<QString> &coefficients)
+{
+    using namespace build;
+    const int degree = int(coefficients.size()) - 1;
+    Expr p;
+    for (int i = 0; i <= degree; ++i) {
+        QString k = coefficients[size_t(i)];
+        const bool negative = k.startsWith(QLatin1Char('-'));
+        if (negative)
+            k.remove(0, 1);
+        if (k == QLatin1String("0"))
+            continue;
+        const int j = degree - i;
+        const Expr coefficient = number(std::strtold(k.toLatin1().constData(), nullptr), k);
+        const Expr term = j == 0 ? coefficient : k == QLatin1String("1") ? power(x(), j) : coefficient * power(x(), j);
+        if (p)
+            p = negative ? p - term : p + term;
+        else if (negative) {
+            auto minus = std::make_shared<Node>();
+            minus->kind = Node::Neg;
+            minus->a = term;
+            minus->bare = true;
+            p = minus;
+        } else
+            p = term;
+    }
+    return p ? p : n(0);
+}
+
+// k (x - r)^m (x - s1) (x - s2) ... + c typed expanded, its coefficients
+// multiplied out exactly from the typed decimals.
+inline Expr expandedPolynomial(const char *k, const std::vector<const char *> &roots, const char *c = "0")
+{
+    decimals::Polynomial p;
+    const decimals::Exact lead = decimals::read(k);
+    p.c = {lead.n};
+    p.scale = lead.scale;
+    for (const char *r : roots)
+        p = decimals::timesFactor(p, decimals::read(r));
+    p = decimals::plusConstant(p, decimals::read(c));
+    std::vector<QString> texts;
+    for (const decimals::wide v : p.c)
+        texts.push_back(decimals::text(v, p.scale));
+    return typedPolynomial(texts);
+}
+
+// A polynomial of degree 3 to 5 with a root of multiplicity 2 to 5, or a
+// flat place of that order at a value c ((x-2)^4-1 at 2, (x+1)^3 (x-2)+0.5
+// at -1: an extreme for an even order, a level bend for an odd one),
+// typed expanded as a teacher types it ("x^3-6x^2+12x-8"), at times
+// factored: whole and decimal roots (2.6, -3.1105), a leading factor.
+inline Term flatPolynomial(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const int degree = 3 + c.below(3);
+    const int m = std::min(degree, c.pick({2, 2, 3, 3, 4, 4, 5}));
+    const bool root = c.chance(60);
+    // The decimals typed: a root with four decimals only as a double root,
+    // the coefficients kept to a dozen decimals at most.
+    const char *r = m >= 3 ? c.pick<const char *>({"2", "-2", "1", "-3", "3", "4", "-1", "5", "2.6", "-1.5", "0.5",
+                                                   "-2.6", "1.2", "0.25", "-0.7", "3.1"})
+                           : c.pick<const char *>({"2", "-3", "1", "-5", "2.6", "-3.1105", "1.75", "-0.4", "3.3",
+                                                   "0.5", "-2.6"});
+    const char *k = c.pick<const char *>({"1", "1", "1", "2", "0.5", "-1", "-0.5"});
+    const char *level = root ? "0" : c.pick<const char *>({"-1", "1", "2", "-0.5776", "3", "-4", "0.25"});
+    std::vector<const char *> roots(size_t(m), r);
+    std::vector<real> places{decimal(r)};
+    int typedDecimals = decimals::read(k).scale + m * decimals::read(r).scale + decimals::read(level).scale;
+    while (int(roots.size()) < degree) {
+        const char *s = c.pick<const char *>({"1", "-1", "2", "-2", "3", "-4", "5", "-6", "0", "0.1", "-3.3", "3.2",
+                                              "0.5", "-2.9", "6"});
+        if (decimal(s) == decimal(r) || std::find(places.begin(), places.end(), decimal(s)) != places.end()
+            || (decimals::read(s).scale > 0 && typedDecimals + decimals::read(s).scale > 12))
+            continue;
+        roots.push_back(s);
+        places.push_back(decimal(s));
+        typedDecimals += decimals::read(s).scale;
+    }
+    if (c.chance(20)) {
+        // Factored, as the same function.
+        Expr p = power(shifted(decimal(r)), m);
+        for (size_t i = size_t(m); i < roots.size(); ++i)
+            p = p * shifted(decimal(roots[i]));
+        const real lead = decimal(k);
+        p = lead == 1 ? p : lead == -1 ? node(Node::Neg, p) : lead < 0 ? node(Node::Neg, times(-lead, p)) : times(lead, p);
+        const real v = decimal(level);
+        t.f = v == 0 ? p : v > 0 ? p + n(v) : p - n(-v);
+    } else {
+        t.f = expandedPolynomial(k, roots, level);
+    }
+    // The roots are places where the case knows them; a flat place off the
+    // axis only where it is.
+    t.places = fixedPlaces(root ? places : std::vector<real>{decimal(r)});
+    if (m >= 3 || root)
+        t.flats = fixedPlaces({decimal(r)});
+    t.scale = 10;
+    return t;
+}
+
+// --- inverse trigonometry at whole turns ----------------------------------------
+
+// arccos and arcsin of cos and sin of kx + a shift of whole degrees, at
+// times doubled or moved: corners where the inner one is 1 or -1, whole
+// turns among them, where the values are level within rounding over a
+// stretch (cos x is 1 in doubles within 6e-7 of 0 in degrees).
+inline Term inverseTrigAtTurns(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    const real k = c.pick<real>({1, 1, 1, 2, 3, 0.5L});
+    const real shift = c.pick<real>({0, 0, 0, 90, 180, -45, 30});
+    Expr u = k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x());
+    if (shift != 0) {
+        Expr a;
+        if (unit == Radians)
+            a = shift == 180 ? piConstant() : piConstant() / n(180 / std::fabs(shift));
+        else
+            a = n(std::fabs(angleInUnit(shift, unit, 1)));
+        u = shift > 0 ? u + a : u - a;
+    }
+    const bool innerSine = c.chance(50);
+    const bool outerSine = c.chance(40);
+    t.f = call(outerSine ? Node::ArcSin : Node::ArcCos, call(innerSine ? Node::Sin : Node::Cos, u));
+    if (c.chance(25))
+        t.f = times(2, t.f);
+    else if (c.chance(20))
+        t.f = t.f - n(unit == Radians ? 1 : angleInUnit(90, unit, 1));
+    t.places = anglePlaces({(innerSine ? real(90) : real(0)) - shift}, 180, unit, k);
+    t.flats = t.places;
+    t.scale = angleInUnit(360, unit, 1);
+    return t;
+}
+
+// --- jumps seen close up ---------------------------------------------------------
+
+// A jump of a step, a sign or a quotient such as (x^2-1)/(abs(x-1)), and
+// the place of the jump to look at closely.
+inline Term jumpTerm(Chooser &c, real *jump)
+{
+    using namespace build;
+    Term t;
+    real a = c.pick<real>({1, 2, -1, 0.5L, 1.5L, -2, 7.3L, 0.001L, 3, -0.25L});
+    auto sign = [&](real at) { return call(Node::Abs, shifted(at)) / shifted(at); };
+    *jump = a;
+    switch (c.below(7)) {
+    case 0:
+    case 1: // (x^2-a^2)/(abs(x-a)): from -2a to 2a
+        t.f = (power(x(), 2) - n(a * a)) / call(Node::Abs, shifted(a));
+        t.places = fixedPlaces({a, -a});
+        break;
+    case 2: // abs(x-a)/(x-a) times a term
+        t.f = sign(a) * c.pick<Expr>({x(), power(x(), 2), exponential(M_El, x()), shifted(-1), n(3)});
+        t.places = fixedPlaces({a});
+        break;
+    case 3: // abs(x-a)/(x-a) + a polynomial
+        t.f = sign(a) + c.pick<Expr>({power(x(), 2), x(), power(x(), 3), node(Node::Neg, x())});
+        t.places = fixedPlaces({a});
+        break;
+    case 4: { // gint(kx), + x^2, x - gint(x)
+        const real k = c.pick<real>({1, 1, 2, 0.5L});
+        Expr step = call(Node::Gint, k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()));
+        switch (c.below(3)) {
+        case 0: t.f = step; break;
+        case 1: t.f = step + power(x(), 2); break;
+        default: t.f = x() - step; break;
+        }
+        t.places = periodicPlaces(0, 1 / k);
+        *jump = c.pick<real>({1, -1, 2, 3, 0, -3}) / k;
+        break;
+    }
+    case 5: // gint(x-a)*x
+        t.f = call(Node::Gint, shifted(a)) * x();
+        t.places = periodicPlaces(a, 1);
+        *jump = a + c.pick<real>({0, 1, -2, 3});
+        break;
+    default: // sgn(x-a) + x
+        t.f = call(Node::Sgn, shifted(a)) + x();
+        t.places = fixedPlaces({a});
+        break;
+    }
+    t.scale = 0.002L;
+    return t;
+}
+
+// --- poles closer together than the pixels -------------------------------------
+
+// Sums of 1/sin(kx), 1/cos(kx+c) and tan(kx) with k up to 100, and
+// 1/(sin(x) sin(2x) ... sin(nx)): in the wide views they are drawn in,
+// many poles to a pixel.
+inline Term densePoleTerm(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    auto u = [](real k) { return k == 1 ? x() : times(k, x()); };
+    if (c.chance(25)) {
+        const int count = 3 + c.below(8);
+        Expr product;
+        for (int k = 1; k <= count; ++k) {
+            const Expr s = call(Node::Sin, u(real(k)));
+            product = product ? product * s : s;
+            t.places = joinedPlaces(t.places, anglePlaces({0}, 180, unit, real(k)));
+        }
+        t.f = n(1) / product;
+    } else {
+        const int count = 2 + c.below(7);
+        std::vector<real> used; // no k twice: 1/sin(kx)+1/cos(kx+90) has no poles
+        for (int i = 0; i < count; ++i) {
+            real k = real(1 + c.below(100));
+            while (std::find(used.begin(), used.end(), k) != used.end())
+                k = k < 100 ? k + 1 : 1;
+            used.push_back(k);
+            Expr term;
+            switch (c.below(3)) {
+            case 0:
+                term = n(1) / call(Node::Sin, u(k));
+                t.places = joinedPlaces(t.places, anglePlaces({0}, 180, unit, k));
+                break;
+            case 1: {
+                const real shift = c.pick<real>({0, 45, 45, 90});
+                Expr a = u(k);
+                if (shift != 0)
+                    a = a + (unit == Radians ? piConstant() / n(180 / shift) : n(angleInUnit(shift, unit, 1)));
+                term = n(1) / call(Node::Cos, a);
+                t.places = joinedPlaces(t.places, anglePlaces({90 - shift}, 180, unit, k));
+                break;
+            }
+            default:
+                term = call(Node::Tan, u(k));
+                t.places = joinedPlaces(t.places, anglePlaces({90}, 180, unit, k));
+                break;
+            }
+            if (!t.f)
+                t.f = term;
+            else
+                t.f = c.chance(70) ? t.f + term : t.f - term;
+        }
+    }
+    t.scale = unit == Radians ? 2000 : 200000;
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 // Cases
 
@@ -733,6 +1089,8 @@ struct Case
     // Drawn as points, a step apart (pointStep as typed), not as a curve.
     bool asPoints = false;
     QString pointStep;
+    // The places where the values are level within rounding (Term::flats).
+    Places flats;
 
     QString name() const { return QStringLiteral("%1 %2").arg(family).arg(index); }
 };
@@ -947,11 +1305,212 @@ inline void chooseRestriction(Chooser &c, Case &k, real scale)
     k.text += r.text;
 }
 
+// y limits about the values in view: the least and largest of 401 looks,
+// widened on each side by `pad` times their spread (the spread at least
+// `least`), rounded outward to three digits of the spread.
+inline void fitYView(Case &k, real pad, real least)
+{
+    const real xl = readTyped(k.xMin), xh = readTyped(k.xMax);
+    real lo = std::numeric_limits<real>::infinity(), hi = -lo;
+    for (int i = 0; i <= 400; ++i) {
+        const Val y = valueOf(k, xl + (xh - xl) * i / 400);
+        if (y.exists && std::isfinite(y.v) && std::fabs(y.v) < 1e12L) {
+            lo = std::min(lo, y.v);
+            hi = std::max(hi, y.v);
+        }
+    }
+    if (!(lo <= hi)) {
+        k.yMin = QStringLiteral("-10");
+        k.yMax = QStringLiteral("10");
+        return;
+    }
+    const real spread = std::max(hi - lo, least);
+    const real digits = std::pow(10.0L, std::floor(std::log10(spread)) - 2);
+    k.yMin = typed(std::floor((lo - pad * spread) / digits) * digits);
+    k.yMax = typed(std::ceil((hi + pad * spread) / digits) * digits);
+    if (!(readTyped(k.yMin) < readTyped(k.yMax))) {
+        k.yMin = QStringLiteral("-10");
+        k.yMax = QStringLiteral("10");
+    }
+}
+
+// A flat place in the default view, in a view a few hundredths wide or
+// less around it (on it or off its middle, the values from just below to
+// far above its level), or in any view.
+inline void chooseFlatView(Chooser &c, Case &k, real place)
+{
+    switch (c.below(3)) {
+    case 0:
+        k.xMin = k.yMin = QStringLiteral("-10");
+        k.xMax = k.yMax = QStringLiteral("10");
+        k.arrowMargins = true;
+        return;
+    case 1: {
+        const real w = c.pick<real>({0.02L, 0.002L, 0.2L, 0.0002L});
+        const real lo = place - w * c.pick<real>({0.5L, 0.5L, 0.3L, 0.8L});
+        k.xMin = typed(lo);
+        k.xMax = typed(lo + w);
+        const real level = valueOf(k, place).v;
+        const real h = c.pick<real>({10, 1, 0.1L, 0.001L, 0.00001L});
+        k.yMin = typed(level - h * c.pick<real>({1, 0.1L}));
+        k.yMax = typed(level + h);
+        k.arrowMargins = c.chance(50);
+        return;
+    }
+    default:
+        chooseXView(c, k, 10);
+        chooseYView(c, k);
+        k.arrowMargins = c.chance(50);
+        return;
+    }
+}
+
+// Whole turns (+-360 degrees, +-400 gradians, +-2 pi k radians, or a turn
+// from 0), or a view a few thousandths of a unit wide or less onto the
+// corner nearest a whole turn.
+inline void chooseTurnView(Chooser &c, Case &k)
+{
+    const real turn = angleInUnit(360, k.unit, 1);
+    switch (c.below(4)) {
+    case 0: {
+        const real m = c.pick<real>({1, 1, 2, 0.5L});
+        k.xMin = typed(-m * turn);
+        k.xMax = typed(m * turn);
+        break;
+    }
+    case 1: {
+        const real m = c.pick<real>({1, 2});
+        const bool right = c.chance(50);
+        k.xMin = right ? QStringLiteral("0") : typed(-m * turn);
+        k.xMax = right ? typed(m * turn) : QStringLiteral("0");
+        break;
+    }
+    default: {
+        const real whole = c.pick<real>({1, -1, 2, 0, -2}) * turn;
+        std::vector<real> corners;
+        if (k.flats)
+            k.flats(whole - turn / 2, whole + turn / 2, corners);
+        real corner = whole;
+        for (const real q : corners)
+            if (std::fabs(q - whole) < std::fabs(corner - whole) || corner == whole)
+                corner = q;
+        const real w = c.pick<real>({0.002L, 0.00002L, 0.000002L, 0.02L, 2});
+        const real lo = corner - w * c.pick<real>({0.5L, 0.3L, 0.75L});
+        k.xMin = typed(lo);
+        k.xMax = typed(lo + w);
+        break;
+    }
+    }
+    if (!(readTyped(k.xMin) < readTyped(k.xMax))) {
+        k.xMin = typed(-turn);
+        k.xMax = typed(turn);
+    }
+    fitYView(k, c.pick<real>({0.05L, 0.2L, 1}), 1e-9L);
+    k.arrowMargins = c.chance(50);
+}
+
+// Drawn as points a step apart, on a domain whose ends fall on points of
+// the step: an open end (x>1, 3<x<4, x<>2) must have no point, a closed
+// one ([-2,3], x>=-6) its own. The view holds the ends.
+inline void choosePointsAtEnds(Chooser &c, Case &k, bool restrict)
+{
+    k.asPoints = true;
+    k.pointStep = c.pick<QString>({"0.25", "0.5", "1", "0.2", "0.1", "2", "0.3"});
+    const real step = readTyped(k.pointStep);
+    auto onGrid = [&](int n) { return readTyped(typed(n * step)); };
+    Restriction &r = k.restriction;
+    std::vector<real> ends;
+    if (restrict) {
+        const int a = c.below(17) - 8;
+        switch (c.below(4)) {
+        case 0:
+            r.kind = Restriction::Above;
+            r.lo = onGrid(a);
+            r.loClosed = c.chance(50);
+            r.text = (r.loClosed ? QStringLiteral(";x>=") : QStringLiteral(";x>")) + typed(r.lo);
+            ends = {r.lo};
+            break;
+        case 1:
+            r.kind = Restriction::AtMost;
+            r.hi = onGrid(a);
+            r.hiClosed = c.chance(50);
+            r.text = (r.hiClosed ? QStringLiteral(";x<=") : QStringLiteral(";x<")) + typed(r.hi);
+            ends = {r.hi};
+            break;
+        case 2: {
+            r.kind = Restriction::Between;
+            r.lo = onGrid(a);
+            r.hi = onGrid(a + 1 + c.below(12));
+            r.loClosed = r.hiClosed = c.chance(50);
+            r.text = r.loClosed ? QStringLiteral(";[%1,%2]").arg(typed(r.lo), typed(r.hi))
+                                : QStringLiteral(";%1<x<%2").arg(typed(r.lo), typed(r.hi));
+            ends = {r.lo, r.hi};
+            break;
+        }
+        default:
+            r.kind = Restriction::Not;
+            r.lo = onGrid(a);
+            r.text = QStringLiteral(";x<>") + typed(r.lo);
+            ends = {r.lo};
+            break;
+        }
+        k.text += r.text;
+    } else {
+        // The function's own end (sqrt(x+6) at -6), when on the grid.
+        std::vector<real> own;
+        if (k.places)
+            k.places(-1000, 1000, own);
+        for (const real q : own)
+            if (std::fabs(q / step - std::nearbyint(q / step)) < 1e-9L)
+                ends.push_back(q);
+        if (ends.empty())
+            ends = {0};
+    }
+    const real lo = *std::min_element(ends.begin(), ends.end()), hi = *std::max_element(ends.begin(), ends.end());
+    const real w = std::max(hi - lo, step * c.pick<real>({4, 8, 20, 40}));
+    k.xMin = typed(lo - w * c.pick<real>({0.1L, 0.3L, 0.5L}));
+    k.xMax = typed(hi + w * c.pick<real>({0.1L, 0.3L, 0.5L}));
+    fitYView(k, c.pick<real>({0.1L, 0.3L}), 1);
+    k.arrowMargins = c.chance(50);
+}
+
+// A view a few thousandths wide or less about a jump: centred on it or
+// off its middle, the values fitted.
+inline void chooseJumpView(Chooser &c, Case &k, real jump)
+{
+    const real w = c.pick<real>({0.002L, 0.001L, 0.0002L, 0.00002L, 0.000002L, 0.002L});
+    const real lo = jump - w * c.pick<real>({0.5L, 0.5L, 0.1L, 0.3L, 0.9L});
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + w);
+    if (!(readTyped(k.xMin) < readTyped(k.xMax))) {
+        k.xMin = typed(jump - 0.001L);
+        k.xMax = typed(jump + 0.001L);
+    }
+    fitYView(k, c.pick<real>({0.1L, 0.5L, 2}), 1e-6L);
+    k.arrowMargins = c.chance(50);
+}
+
+// Views far wider than the poles' spacing: +-100000 degrees or gradians
+// (+-5000 radians), centred or not, on pages down to 480 by 360.
+inline void chooseDenseView(Chooser &c, Case &k)
+{
+    const real w = k.unit == Radians ? c.pick<real>({10000, 2000, 1000}) : c.pick<real>({200000, 200000, 100000, 20000});
+    const real lo = -w * c.pick<real>({0.5L, 0.5L, 0.3L, 0.1L});
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + w);
+    const real h = c.pick<real>({10, 10, 100, 1000, 1000000});
+    k.yMin = typed(-h);
+    k.yMax = typed(h);
+    k.arrowMargins = c.chance(50);
+}
+
 inline const QStringList &families()
 {
     static const QStringList names{"polynomials",  "rationals",   "roots",     "cornersAndSteps", "exponentials",
                                    "logarithms",   "trigonometry", "fastWaves", "productsAndQuotients",
-                                   "textbookPolynomials", "inverseTrig", "restricted", "pointsMode"};
+                                   "textbookPolynomials", "inverseTrig", "restricted", "pointsMode",
+                                   "flatPolynomials", "inverseTrigTurns", "pointsAtEnds", "zoomedJumps",
+                                   "densePoles"};
     return names;
 }
 
@@ -962,6 +1521,7 @@ inline Case makeCase(const QString &family, Chooser &c)
     k.family = family;
     k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
     Term t;
+    real jump = 0;
     if (family == QLatin1String("polynomials"))
         t = polynomial(c);
     else if (family == QLatin1String("rationals"))
@@ -982,6 +1542,22 @@ inline Case makeCase(const QString &family, Chooser &c)
         t = textbookPolynomial(c);
     else if (family == QLatin1String("inverseTrig"))
         t = inverseTrigonometric(c, k.unit);
+    else if (family == QLatin1String("flatPolynomials"))
+        t = flatPolynomial(c);
+    else if (family == QLatin1String("inverseTrigTurns"))
+        t = inverseTrigAtTurns(c, k.unit);
+    else if (family == QLatin1String("zoomedJumps"))
+        t = jumpTerm(c, &jump);
+    else if (family == QLatin1String("densePoles"))
+        t = densePoleTerm(c, k.unit);
+    else if (family == QLatin1String("pointsAtEnds")) {
+        switch (c.below(6)) {
+        case 0: case 1: t = textbookPolynomial(c); break;
+        case 2: t = polynomial(c); break;
+        case 3: t = trigonometric(c, k.unit); break;
+        default: t = root(c); break;
+        }
+    }
     else if (family == QLatin1String("restricted") || family == QLatin1String("pointsMode")) {
         // Functions whose values stay numbers over the domains chosen.
         switch (c.below(5)) {
@@ -996,7 +1572,34 @@ inline Case makeCase(const QString &family, Chooser &c)
     k.f = t.f;
     k.places = t.places;
     k.holes = t.holes;
+    k.flats = t.flats;
     k.text = QStringLiteral("y=") + text(*k.f);
+    // The families of close looks choose their own views.
+    const bool ownView = family == QLatin1String("flatPolynomials") || family == QLatin1String("inverseTrigTurns")
+                         || family == QLatin1String("pointsAtEnds") || family == QLatin1String("zoomedJumps")
+                         || family == QLatin1String("densePoles");
+    if (ownView) {
+        if (family == QLatin1String("flatPolynomials")) {
+            std::vector<real> flat;
+            (k.flats ? k.flats : k.places)(-1e9L, 1e9L, flat);
+            chooseFlatView(c, k, flat.empty() ? 0 : flat.front());
+        } else if (family == QLatin1String("inverseTrigTurns"))
+            chooseTurnView(c, k);
+        else if (family == QLatin1String("pointsAtEnds"))
+            choosePointsAtEnds(c, k, c.chance(80));
+        else if (family == QLatin1String("zoomedJumps"))
+            chooseJumpView(c, k, jump);
+        else
+            chooseDenseView(c, k);
+        k.size = family == QLatin1String("densePoles")
+                     ? c.pick<QSize>({QSize(480, 360), QSize(480, 360), QSize(600, 600), QSize(800, 500)})
+                     : c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+        if (c.chance(family == QLatin1String("inverseTrigTurns") ? 50 : 15))
+            chooseTable(c, k);
+        const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax + k.tableStart + k.tableStep + k.pointStep;
+        k.swedish = !all.contains(QLatin1Char('.')) && !all.contains(QLatin1Char(';')) && c.chance(20);
+        return k;
+    }
     if (family == QLatin1String("restricted"))
         chooseRestriction(c, k, t.scale);
     if (family == QLatin1String("pointsMode")) {
@@ -1763,6 +2366,162 @@ inline std::vector<Case> namedCases()
     // value at the corner (0, 0).
     angles(add(call(Node::ArcCos, call(Node::Cos, x())), Degrees, "-10", "10", "-10", "10", true), {0}, 180);
     angles(add(call(Node::ArcCos, call(Node::Cos, x())), Gradians, "-10", "10", "-10", "10", true), {0}, 180);
+    // --- Flat places, ends of restrictions, zoomed jumps, dense poles --------
+    auto flat = [](Case *k, std::vector<real> at) {
+        k->flats = fixedPlaces(at);
+        return k;
+    };
+    auto points = [](Case *k, QString step) {
+        k->asPoints = true;
+        k->pointStep = step;
+        return k;
+    };
+    // Multiple roots typed expanded, in degrees on the default view: the
+    // values are 0 within rounding over a stretch about the root (from
+    // 1.99998 to 2.00002 for x^3-6x^2+12x-8), whose middle is the root; no
+    // digit past what the stretch fixes ("2.000002" is one).
+    flat(add(expandedPolynomial("1", {"2", "2", "2"}), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {2}),
+         {2});
+    for (const char *a : {"1", "-1", "2", "-2", "3", "-3", "4", "-4", "5", "-5"})
+        flat(add(expandedPolynomial("1", {a, a, a}), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600),
+                 {decimal(a)}),
+             {decimal(a)});
+    // (x+2)^3 (x-1) and (x+3)^3 (x^2-4), typed x^4+5x^3+6x^2-4x-8 and
+    // x^5+9x^4+23x^3-9x^2-108x-108.
+    flat(add(expandedPolynomial("1", {"-2", "-2", "-2", "1"}), Degrees, "-10", "10", "-10", "10", true,
+             QSize(600, 600), {-2, 1}),
+         {-2});
+    flat(add(expandedPolynomial("1", {"-3", "-3", "-3", "2", "-2"}), Degrees, "-10", "10", "-10", "10", true,
+             QSize(600, 600), {-3, -2, 2}),
+         {-3});
+    // Flat extremes and fourfold roots typed expanded: (x-2)^4-1 has its
+    // least value -1 at 2, (x-2)^4 its root and least value at 2; each must
+    // be stated where it is, as typed factored it is.
+    flat(add(expandedPolynomial("1", {"2", "2", "2", "2"}, "-1"), Degrees, "-10", "10", "-10", "10", true,
+             QSize(600, 600), {1, 2, 3}),
+         {2});
+    for (const char *a : {"2", "1", "-1", "-2", "3", "-3", "4", "-4", "5", "-5"})
+        flat(add(expandedPolynomial("1", {a, a, a, a}), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600),
+                 {decimal(a)}),
+             {decimal(a)});
+    // (x+3.3)(x+2.9)(x-0.5)(x-0.9), typed with decimals, in radians: its
+    // least values -0.5776 at -3.1105 and at 0.7105.
+    flat(add(expandedPolynomial("1", {"-3.3", "-2.9", "0.5", "0.9"}), Radians, "-10", "10", "-10", "10", true,
+             QSize(600, 600), {decimal("-3.3"), decimal("-2.9"), decimal("0.5"), decimal("0.9")}),
+         {decimal("-3.1105"), decimal("0.7105")});
+    // 0.5(x+3)(x+2.6)^2(x-0.1)(x-3.2), typed expanded, in radians: the
+    // double root and least value at -2.6 on +-10 and in a view 0.02 wide.
+    {
+        const Expr f = expandedPolynomial("0.5", {"-2.6", "-2.6", "-3", "0.1", "3.2"});
+        const std::vector<real> roots{decimal("-2.6"), -3, decimal("0.1"), decimal("3.2")};
+        flat(add(f, Radians, "-10", "10", "-10", "10", true, QSize(600, 600), roots), {decimal("-2.6")});
+        flat(add(f, Radians, "-2.61", "-2.59", "-10", "10", true, QSize(600, 600), roots), {decimal("-2.6")});
+    }
+    // The corners of inverse trigonometry at whole turns: cos x is 1 in
+    // doubles over a stretch about 1e-6 degrees wide, whose middle is the
+    // whole turn ("-359.999999" is its edge).
+    {
+        const Expr accos = call(Node::ArcCos, call(Node::Cos, x())), acsin = call(Node::ArcCos, call(Node::Sin, x()));
+        Case *k = add(accos, Degrees, "-360", "360", "-10", "200", true);
+        angles(k, {0}, 180);
+        k->flats = k->places;
+        k = add(acsin, Degrees, "-360", "360", "-10", "200", true);
+        angles(k, {90}, 180);
+        k->flats = k->places;
+        k = add(accos, Gradians, "-400", "400", "-10", "250", true);
+        angles(k, {0}, 180);
+        k->flats = k->places;
+        k = add(acsin, Gradians, "-400", "400", "-10", "250", true);
+        angles(k, {90}, 180);
+        k->flats = k->places;
+    }
+    // (x^2-1)/(abs(x-1)) in a view a thousandth wide about its jump at 1:
+    // the left side only falls toward -2, no least value there.
+    for (const int unit : {int(Radians), int(Degrees)})
+        add((power(x(), 2) - n(1)) / call(Node::Abs, shifted(1)), unit, "0.999", "1.001", "-3", "3", true,
+            QSize(600, 600), {1, -1});
+    // Drawn as points a step apart: no point at an open end, one at a
+    // closed end.
+    {
+        const Expr half = times(0.5L, power(x(), 2)) - n(3);
+        Case *k = points(add(half, Degrees, "-10", "10", "-10", "10", true), QStringLiteral("0.25"));
+        restrict(k, Restriction::Above, 1, 0, false, false, QStringLiteral(";x>1"));
+        k = points(add(half, Degrees, "-10", "10", "-10", "10", true), QStringLiteral("1"));
+        restrict(k, Restriction::Between, 3, 4, false, false, QStringLiteral(";3<x<4"));
+        k = points(add(plus(times(0.2L, power(x(), 3)), -1, power(x(), 2)) + n(1.5L), Degrees, "-10", "10", "-10", "10",
+                       true),
+                   QStringLiteral("0.2"));
+        restrict(k, Restriction::Between, -2, 3, true, true, QStringLiteral(";[-2,3]"));
+        for (const char *step : {"1", "0.2"})
+            points(add(call(Node::Sqrt, shifted(-6)), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {-6}),
+                   QString::fromLatin1(step));
+    }
+    // A root at a closed end of the restriction is an x intercept.
+    restrict(add(shifted(1), Degrees, "-10", "10", "-10", "10", true), Restriction::Above, 1, 0, true, false,
+             QStringLiteral(";x>=1"));
+    restrict(add(power(x(), 2) - n(4), Degrees, "-10", "10", "-10", "10", true), Restriction::Between, 2, 5, true, true,
+             QStringLiteral(";[2,5]"));
+    restrict(add(node(Node::Neg, power(x(), 2)) + n(4), Degrees, "-10", "10", "-10", "10", true), Restriction::AtMost, 0,
+             2, false, true, QStringLiteral(";x<=2"));
+    // No vertical asymptote outside the domain.
+    restrict(add(n(1) / shifted(2), Degrees, "-1000", "1000", "-1000", "1000", true, QSize(600, 600), {2}),
+             Restriction::AtMost, 0, 0.5L, false, false, QStringLiteral(";x<0.5"));
+    // No x intercept where a restriction on y leaves 0 out.
+    {
+        Case *k = add(times(3, call(Node::Tan, x() / n(2))) - n(1), Gradians, "-6716", "-4716", "-10", "10", true);
+        angles(k, {180}, 360);
+        restrict(k, Restriction::ValueBelow, 0, 0, false, false, QStringLiteral(";y<0"));
+    }
+    // Views dense with poles: no extreme where the function rises straight
+    // through, no bend beside a pole where it bends one way on both sides.
+    {
+        const std::vector<std::pair<real, real>> terms{{6, 45}, {93, 0}, {88, -1}, {65, 0}, {5, 45}, {81, 0}, {82, 0},
+                                                        {99, 0}};
+        Expr sum;
+        Places poles;
+        for (const auto &[k, kind] : terms) {
+            Expr term;
+            if (kind == 45) { // cos(kx+45) is 0 where kx is 55 gradians, 49.5 degrees
+                term = n(1) / call(Node::Cos, times(k, x()) + n(45));
+                poles = joinedPlaces(poles, anglePlaces({49.5L}, 180, Gradians, k));
+            } else if (kind == -1) {
+                term = call(Node::Tan, times(k, x()));
+                poles = joinedPlaces(poles, anglePlaces({90}, 180, Gradians, k));
+            } else {
+                term = n(1) / call(Node::Sin, times(k, x()));
+                poles = joinedPlaces(poles, anglePlaces({0}, 180, Gradians, k));
+            }
+            sum = !sum ? term : kind == -1 ? sum - term : sum + term;
+        }
+        add(sum, Gradians, "-100000", "100000", "-10", "10", true, QSize(800, 500))->places = poles;
+        add(sum, Gradians, "-100000", "100000", "-10", "10", false, QSize(800, 500))->places = poles;
+        Expr product;
+        Places zeros;
+        for (int k = 1; k <= 10; ++k) {
+            const Expr s = call(Node::Sin, k == 1 ? x() : times(k, x()));
+            product = product ? product * s : s;
+            zeros = joinedPlaces(zeros, anglePlaces({0}, 180, Degrees, k));
+        }
+        add(n(1) / product, Degrees, "-100000", "100000", "-10", "10", true, QSize(480, 360))->places = zeros;
+    }
+    // In Swedish numbers: the root of x^3-6x^2+12x-8 in degrees, and the
+    // corners of arccos(cos(x)) on a turn each way.
+    flat(add(expandedPolynomial("1", {"2", "2", "2"}), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {2}),
+         {2})
+        ->swedish = true;
+    {
+        Case *k = add(call(Node::ArcCos, call(Node::Cos, x())), Degrees, "-360", "360", "-10", "200", true);
+        angles(k, {0}, 180);
+        k->flats = k->places;
+        k->swedish = true;
+    }
+    // A restricted step product whose open end at -10 stands beside the
+    // steps: the circle there is the end's, not a jump's.
+    {
+        Case *k = add(call(Node::Gint, shifted(2)) * x(), Degrees, "-12", "40", "-20", "130", true);
+        k->places = periodicPlaces(2, 1);
+        restrict(k, Restriction::Above, -10, 0, false, false, QStringLiteral(";x>-10"));
+    }
     (void)e;
     return cases;
 }

@@ -5,10 +5,15 @@
 // function (truthoracle.h), never against the program's: the points it
 // lists (intercepts, turning points, inflections, holes, vertical
 // asymptotes and their dashed lines), the circles and dotted risers of
-// jumps, the curve's strokes, and the cells of a table of values. The
-// breaks and roots the case knows of must each be stated as well: an
+// jumps, the curve's strokes, and the cells of a table of values, and the
+// digits of the labels of roots, extremes and inflections against the
+// stretch where the values are level about the point (checkLabelDigits).
+// The breaks and roots the case knows of must each be stated as well: an
 // asymptote at every pole, an x intercept where the curve crosses 0, the
-// circles and riser of every jump, the mark of every hole.
+// circles and riser of every jump, the mark of every hole, every flat
+// place (a multiple root, a flat extreme), a root at a closed end of the
+// restriction; and of a function drawn as points, the point of every place
+// of the step in the view, none where the domain leaves it out.
 //
 // Every tolerance is set so that a correct page is never blamed: places
 // are compared to a millionth of the view's width, far below a pixel and
@@ -76,6 +81,14 @@ inline QString num(real v)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.10Lg", v);
+    return QString::fromLatin1(text);
+}
+
+// A place to the digits that tell neighbouring ones apart.
+inline QString place(real v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15Lg", v);
     return QString::fromLatin1(text);
 }
 
@@ -401,12 +414,17 @@ public:
 
     // How far a side is looked at from a place: a quarter pixel, less
     // where another place is nearer.
+    // (The places are in order: only the neighbours of c are looked at.)
     real reach(real c, const std::vector<real> &places) const
     {
         real r = pixelX / 4;
-        for (const real p : places)
-            if (p != c)
-                r = std::min(r, std::fabs(p - c) / 4);
+        const auto at = std::lower_bound(places.begin(), places.end(), c);
+        for (auto it = at; it != places.end() && (*it - c) / 4 < r; ++it)
+            if (*it != c)
+                r = std::min(r, std::fabs(*it - c) / 4);
+        for (auto it = at; it != places.begin() && (c - *(it - 1)) / 4 < r; --it)
+            if (*(it - 1) != c)
+                r = std::min(r, std::fabs(*(it - 1) - c) / 4);
         return r;
     }
 
@@ -529,9 +547,13 @@ public:
     // Whether the curve bends one way on one side of a and the other way
     // on the other, at some distance from a pixel down: the one-sided
     // second differences have opposite signs, each beyond its rounding.
-    bool bendChangesAt(real a, const Val &y) const
+    // Their looks stay within `clear` of a, short of the next break: across
+    // a pole the values change sign, which is no bend of the curve (beside
+    // a pole of 1/(sin(x)...sin(10x)) a few ten-thousandths away, in a view
+    // 200 000 wide, it bends one way on both sides).
+    bool bendChangesAt(real a, const Val &y, real clear = std::numeric_limits<real>::infinity()) const
     {
-        for (real d = pixelX; d > 64 * doubleUlp(a) && d > 0; d /= 2) {
+        for (real d = std::min(pixelX, clear / 2.5L); d > 64 * doubleUlp(a) && d > 0; d /= 2) {
             const Val l1 = at(a - d), l2 = at(a - 2 * d), r1 = at(a + d), r2 = at(a + 2 * d);
             if (!l1.exists || !l2.exists || !r1.exists || !r2.exists)
                 continue;
@@ -744,6 +766,10 @@ public:
         if (!out.k.asPoints) {
             checkMissing();
             checkClearPoints();
+            checkFlatPlaces();
+            checkRootsAtEnds();
+        } else {
+            checkPointsOnStep();
         }
         return out;
     }
@@ -913,8 +939,15 @@ private:
                 }
                 const real x = (lo + hi) / 2;
                 // Not at the end of the stretch looked at: no turn there.
+                // A form whose value there is level with the turn's within
+                // the rounding is as good a place ((1)/4 for the flat least
+                // value of (x-0.25)^4 typed expanded, level within rounding
+                // from 0.2499 to 0.2501, where the check's own search in
+                // long double ends 5e-6 off).
+                const Val atTurn = j.at(x);
                 if (fine && std::fabs(x - p.px) < 0.9e-5L * j.width
-                    && std::fabs(fx - x) > 1e-8L * std::max(std::fabs(x), 1e-3L * j.width))
+                    && std::fabs(fx - x) > 1e-8L * std::max(std::fabs(x), 1e-3L * j.width)
+                    && !(atTurn.exists && levelAt(fx, atTurn.v, 4, atTurn.e)))
                     report(fx, x, QStringLiteral("the place of the turn"));
             } else if (p.type == UvoPoiType::VerticalAsymptote || p.type == UvoPoiType::PointDiscontinuity) {
                 const Judge::Place *known = knownNear(p.px, j.placeTolerance());
@@ -944,6 +977,7 @@ private:
     void checkPoint(const UvoPointOfInterest &p)
     {
         checkExactForms(p);
+        checkLabelDigits(p);
         // Every point of the list whose place lies in the view's x range,
         // wherever its value lies: the list holds them all for the view.
         const Judge &j = *judge;
@@ -985,6 +1019,13 @@ private:
                                              : QStringLiteral("the function has no value at 0"));
             break;
         case UvoPoiType::XIntercept:
+            // A restriction on the values below 0 (or at it) leaves every
+            // root out (3tan(x/2)-1 for y < 0 is -2e-14 in doubles at its
+            // roots, which are 0).
+            if (out.k.restriction.kind == Restriction::ValueBelow && out.k.restriction.hi <= 0) {
+                add(label(p), QStringLiteral("the restriction %1 leaves 0 out").arg(out.k.restriction.text));
+                break;
+            }
             // A root the page names a few doubles beside a break stands
             // where its own place has the value 0 (gint(x)/(x^2) is 0 just
             // right of its pole).
@@ -1020,7 +1061,9 @@ private:
                 add(label(p), QStringLiteral("the function has no value there"));
             else if (atBreak)
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
-            else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.bendChangesAt(c, v); }))
+            else if (const real apart = breakDistance(a); apart <= 1e-12L * j.width + 4 * doubleUlp(a))
+                add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(breakNear(a))));
+            else if (!anyPlace([&](real c, const Val &v) { return v.exists && (j.bendChangesAt(c, v, apart) || bendChangesPastFlat(c, v, apart)); }))
                 add(label(p), QStringLiteral("the curve bends the same way on both sides"));
             else if (p.type == UvoPoiType::HorizontalInflection
                      && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
@@ -1033,7 +1076,7 @@ private:
         case UvoPoiType::VerticalAsymptote: {
             const Judge::Place *known = knownNear(a, j.placeTolerance());
             const real c = known ? known->x : poleBeside(a);
-            const real start = std::max(4 * j.placeTolerance(), j.reach(c, knownPlaces));
+            const real start = std::max(4 * j.placeTolerance(), j.reach(c, placesNear(c, j.pixelX)));
             // The largest size closed in on can be the far end of a stretch
             // where even the long double overflows beside the pole
             // (gint(x)/e^(1/x) has none from -8.8e-5 to 0, where the steps
@@ -1050,7 +1093,7 @@ private:
             // (ln(x)/|x-0.001| runs off toward 0 as ln x does, and the look
             // from 0.004 crosses the pole at 0.001).
             real farther = 16 * start;
-            for (const real q : knownPlaces)
+            for (const real q : placesNear(c, 64 * start))
                 if (q != c)
                     farther = std::min(farther, std::fabs(q - c) / 4);
             auto growsFrom = [&](real x, real r) { return j.growsWithoutBound(x, -1, r) || j.growsWithoutBound(x, 1, r); };
@@ -1092,9 +1135,93 @@ private:
                                                            y.exists ? detail::num(y.v) : QStringLiteral("none")));
             break;
         }
+        case UvoPoiType::PointOnPlane:
+            if (out.k.asPoints)
+                checkListedPoint(p);
+            break;
         default:
             break;
         }
+    }
+
+    // The places of the view's list within [lo, hi] (the list is in order).
+    struct Span
+    {
+        const real *from, *to;
+        const real *begin() const { return from; }
+        const real *end() const { return to; }
+    };
+    Span knownBetween(real lo, real hi) const
+    {
+        const auto a = std::lower_bound(knownPlaces.begin(), knownPlaces.end(), lo);
+        const auto b = std::upper_bound(a, knownPlaces.end(), hi);
+        return {knownPlaces.data() + (a - knownPlaces.begin()), knownPlaces.data() + (b - knownPlaces.begin())};
+    }
+
+    // The places the case knows within r of a, asked of the case about a
+    // itself: in a view dense with poles the list of the view's places
+    // leaves out the terms whose poles are too many to list (1/sin(99x)
+    // has one every 2 gradians over 225 000).
+    std::vector<real> placesNear(real a, real r) const { return placesOf(out.k, a - r, a + r); }
+    // Those nearest a within r of which `wanted` holds, asked about ever
+    // wider stretches from r/4096 on (among poles every hundredth of a
+    // pixel the first holds a few): the nearest such place is among them.
+    template<typename Wanted>
+    std::vector<real> nearestPlaces(real a, real r, Wanted wanted) const
+    {
+        for (const real reach : {r / 4096, r / 64, r}) {
+            std::vector<real> near = placesNear(a, reach);
+            if (std::any_of(near.begin(), near.end(), wanted) || reach == r)
+                return near;
+        }
+        return {};
+    }
+
+    // Whether the function breaks at a place q the case knows, so that
+    // the curve's bend is not looked at across it: the check looked at q
+    // closely and found a jump or a pole there; or it has no value at q
+    // and its values grow on a side toward it, four times as large a
+    // sixteenth of the way in (a pole among poles too many to look at: the
+    // poles of 1/sin(99x) every 2 gradians). A hole (1/tan(x) has none at
+    // 90 degrees, where it is 0 on both sides) or an end is no break of
+    // the bend.
+    bool breaksAt(real q, real spacing) const
+    {
+        const Judge &j = *judge;
+        if (const Judge::Place *known = knownNear(q, 0))
+            return known->pole() || known->jump(j);
+        if (j.at(q).exists)
+            return false;
+        const real d = std::min(j.pixelX, spacing) / 8;
+        for (const int s : {-1, 1}) {
+            const Val far = j.at(q + s * d), near = j.at(q + s * d / 16);
+            if (far.exists && near.exists && std::fabs(near.v) > 4 * std::fabs(far.v))
+                return true;
+        }
+        return false;
+    }
+    real breakNear(real a) const
+    {
+        real nearest = std::numeric_limits<real>::quiet_NaN();
+        std::vector<real> near = placesNear(a, 2 * judge->pixelX);
+        for (size_t i = 0; i < near.size(); ++i) {
+            const real q = near[i];
+            if (!std::isnan(nearest) && std::fabs(q - a) >= std::fabs(nearest - a))
+                continue;
+            real spacing = judge->pixelX;
+            if (i > 0)
+                spacing = std::min(spacing, q - near[i - 1]);
+            if (i + 1 < near.size())
+                spacing = std::min(spacing, near[i + 1] - q);
+            if (breaksAt(q, spacing))
+                nearest = q;
+        }
+        return nearest;
+    }
+    real breakDistance(real a) const
+    {
+        const real q = breakNear(a);
+        return std::isnan(q) ? std::numeric_limits<real>::infinity() : std::fabs(q - a);
     }
 
     // Where a pole the page names at a lies: the place the case knows
@@ -1109,9 +1236,14 @@ private:
     {
         const Judge &j = *judge;
         real nearest = std::numeric_limits<real>::quiet_NaN();
-        for (const real q : knownPlaces)
-            if (std::isnan(nearest) || std::fabs(q - a) < std::fabs(nearest - a))
-                nearest = q;
+        auto consider = [&](const std::vector<real> &list) {
+            const auto at = std::lower_bound(list.begin(), list.end(), a);
+            for (auto it = at == list.begin() ? at : at - 1; it != list.end() && it <= at; ++it)
+                if (std::isnan(nearest) || std::fabs(*it - a) < std::fabs(nearest - a))
+                    nearest = *it;
+        };
+        consider(knownPlaces);
+        consider(nearestPlaces(a, j.pixelX, [](real) { return true; }));
         bool valuesEndBefore = !std::isnan(nearest) && std::fabs(nearest - a) <= j.pixelX;
         for (int i = 1; i < 32 && valuesEndBefore; ++i)
             valuesEndBefore = j.at(nearest + (a - nearest) * i / 32).has != Has::Value;
@@ -1169,6 +1301,578 @@ private:
         return std::numeric_limits<real>::quiet_NaN();
     }
 
+    // --- the digits of labels ------------------------------------------------
+
+    // The decimals a label of the kind is written with, and the number on
+    // the x side of its text ("( 2.000002 , 0 )", in Swedish "( −2,6 ; 0 )")
+    // with the decimals it shows; false for an exact form ("(sr(2))/2"),
+    // which stands for its number, not for digits.
+    int labelDecimals(int type) const
+    {
+        const UvoOptionPOI &o = page.page.options.poiDecimals;
+        switch (type) {
+        case UvoPoiType::XIntercept: return o.DPxInt;
+        case UvoPoiType::LocalMaximum: return o.DPLocalMax;
+        case UvoPoiType::LocalMinimum: return o.DPLocalMin;
+        case UvoPoiType::HorizontalInflection: return o.DPHInflect;
+        case UvoPoiType::Inflection: return o.DPPInflect;
+        default: return -1;
+        }
+    }
+    static bool labelPlace(QString text, real *value, int *shown)
+    {
+        text = text.trimmed();
+        if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+            return false;
+        QString x = text.mid(1, text.size() - 2).trimmed().split(QRegularExpression(QStringLiteral(" [,;] "))).value(0);
+        const QLocale locale;
+        x.replace(QChar(0x2212), QLatin1Char('-'));
+        x.replace(locale.negativeSign(), QStringLiteral("-"));
+        x.replace(locale.decimalPoint(), QStringLiteral("."));
+        static const QRegularExpression plain(QStringLiteral("^-?\\d+(\\.(\\d+))?$"));
+        const QRegularExpressionMatch m = plain.match(x);
+        if (!m.hasMatch())
+            return false;
+        *value = std::strtold(x.toLatin1().constData(), nullptr);
+        *shown = int(m.captured(2).size());
+        return true;
+    }
+
+    // The stretch about c where the values stay at `level` within `factor`
+    // times the evaluation's bound on the program's rounding: out from c by
+    // doubling steps from `first`, its edges closed in on by halves. Capped
+    // at the view's width from c (`capped` says so).
+    struct Stretch
+    {
+        real lo = 0, hi = 0;
+        bool capped = false;
+    };
+    // (`levelRounding` the bound on the level's own value, where it is
+    // one of the function's.)
+    bool levelAt(real x, real level, real factor, real levelRounding = 0) const
+    {
+        const Val y = judge->at(x);
+        return y.exists && y.has == Has::Value && std::isfinite(y.e) && !y.beyondDouble && !y.underflow
+               && std::fabs(y.v - level) <= factor * (y.e + levelRounding) + doubleTiny;
+    }
+    Stretch levelStretch(real c, real level, real factor, real first, real precision, real cap = 0) const
+    {
+        const Judge &j = *judge;
+        if (!(cap > 0))
+            cap = j.width;
+        Stretch out{c, c, false};
+        for (const int s : {-1, 1}) {
+            real in = 0, d = first;
+            while (d <= cap && levelAt(c + s * d, level, factor)) {
+                in = d;
+                d *= 2;
+            }
+            if (d > cap) {
+                out.capped = true;
+                d = cap;
+            }
+            real past = d;
+            for (int k = 0; k < 64 && past - in > precision && past - in > 4 * longUlp(c); ++k) {
+                const real m = (in + past) / 2;
+                (levelAt(c + s * m, level, factor) ? in : past) = m;
+            }
+            (s < 0 ? out.lo : out.hi) = c + s * in;
+        }
+        return out;
+    }
+
+    // An inflection in the middle of a flat stretch wider than a pixel (a
+    // triple root written out, in a view zoomed onto it, maybe wider than
+    // the view): within a pixel the bend is below the rounding, and it
+    // changes sign only as looked at over the stretch's width, still clear
+    // of any break.
+    bool bendChangesPastFlat(real c, const Val &y, real clear) const
+    {
+        const Judge &j = *judge;
+        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64, 64 * j.width);
+        const real d = s.hi - s.lo;
+        if (s.capped || !(d > 2 * j.pixelX) || !(4 * d < clear))
+            return false;
+        const Val l1 = j.at(c - d), l2 = j.at(c - 2 * d), r1 = j.at(c + d), r2 = j.at(c + 2 * d);
+        if (!l1.exists || !l2.exists || !r1.exists || !r2.exists)
+            return false;
+        const real left = y.v - 2 * l1.v + l2.v, right = r2.v - 2 * r1.v + y.v;
+        const real noise = 4 * (y.e + 2 * l1.e + l2.e + r2.e + 2 * r1.e);
+        return std::fabs(left) > noise && std::fabs(right) > noise && (left > 0) != (right > 0);
+    }
+
+    // Where the values of the function are level within the program's
+    // rounding over a stretch (a multiple root, a flat extreme, a corner of
+    // arccos(cos(x)) where the cosine is 1 in doubles over 1.2e-6 degrees),
+    // the page can tell no place of the stretch from another, and a label
+    // may show only the digits the stretch fixes. For each stated root,
+    // extreme and inflection the check works out the stretch about the
+    // place the point stands for, where |f(x) - level| stays within the
+    // rounding (the level 0 for a root, the extreme value for an extreme,
+    // the value at its middle for a bend), and holds the label's x number
+    // against it two ways:
+    //
+    // - The number lies in the stretch, to half a unit of its last decimal
+    //   as the kind's labels are set ("2" on a root's label, written with
+    //   six decimals, stands for 2.000000; "0" for up to 0.001). The
+    //   stretch is the wide one here, within four times the evaluation's
+    //   bound: every place the program may take for the point lies in it.
+    // - The label shows no digit the stretch does not fix: where a number
+    //   with fewer decimals than the label shows lies well inside the
+    //   stretch, the label is to show that shorter number or one as short
+    //   (a root of x^3-6x^2+12x-8 is "2", not "2.000002"). The bound is an
+    //   upper one and may make the check's stretch wider than the program's
+    //   own, which must never blame a correct label: this is judged on a
+    //   narrow stretch, within a sixteenth of the bound (the bound of an
+    //   expanded polynomial is some eight times the program's rounding; on
+    //   a corner of arccos(cos(x)) the narrow stretch is an eighth of the
+    //   program's), and only where the shorter number lies in the middle
+    //   half of that stretch.
+    //
+    // An ordinary point's stretch is a few last digits of a double wide: a
+    // label's last decimal is far coarser, no shorter number lies inside
+    // it, and nothing is said. So the stretch is only worked out where the
+    // values an eighth of the label's last decimal beside the place are
+    // still level with it within the wide bound; a stretch that reaches
+    // across the whole view (a constant) fixes no place and is not judged.
+    void checkLabelDigits(const UvoPointOfInterest &p)
+    {
+        const Judge &j = *judge;
+        const int decimals = labelDecimals(p.type);
+        if (decimals < 0 || !(p.px >= j.xMin - j.pixelX && p.px <= j.xMax + j.pixelX))
+            return;
+        const real unit = std::pow(10.0L, -decimals);
+        const real a = p.px;
+        const bool root = p.type == UvoPoiType::XIntercept;
+        const bool turn = p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum;
+        const Val there = j.at(a);
+        if (!there.exists || there.has != Has::Value)
+            return;
+        const real near = root ? 0 : there.v;
+        // Below the normal doubles the program's rounding is absolute, and
+        // the bound on it (a smallest number for every step) says nothing
+        // of a level (x e^x far left of 0, some 1e-319).
+        if (near != 0 && std::fabs(near) < real(DBL_MIN))
+            return;
+        const bool ordinary = !levelAt(a - unit / 8, near, 4) && !levelAt(a + unit / 8, near, 4);
+        if (ordinary && !root && !turn)
+            return;
+        const QString text = poiLabelText(p, page.page.options.poiDecimals, out.k.unit, page.page.options.findExactValues);
+        real shownValue = 0;
+        int shown = 0;
+        if (!labelPlace(text, &shownValue, &shown))
+            return;
+        const real half = shownValue == 0 && shown == 0 ? std::max<real>(unit / 2, 0.001L) : unit / 2;
+        if (ordinary) {
+            checkOrdinaryPlace(p, text, unit, shownValue, half);
+            return;
+        }
+        // The place the point stands for, and its level: a root closed in
+        // on between values of two signs, else the least size; an extreme
+        // closed in on by thirds; a bend the middle of its stretch. They are
+        // looked for within twice the wide bound of the point's own value:
+        // the program's place may lie at the edge of the stretch about the
+        // extreme, its value a whole wide bound from the extreme's.
+        const Stretch around = levelStretch(a, near, 8, unit / 8, unit / 64);
+        if (around.capped)
+            return;
+        // A stretch where the function itself is constant (gint(x+1)*x is
+        // 0 from -1 to 0) is none of the rounding's: its places are all
+        // alike, and what a label picks of them is not judged here.
+        {
+            const Val l = j.at(around.lo), m = j.at((around.lo + around.hi) / 2), h = j.at(around.hi);
+            const real alike = 16 * longUlp(std::max({std::fabs(l.v), std::fabs(m.v), std::fabs(h.v)}));
+            if (l.exists && m.exists && h.exists && std::fabs(l.v - m.v) <= alike && std::fabs(h.v - m.v) <= alike)
+                return;
+        }
+        real c = a, level = near;
+        if (root) {
+            const Val l = j.at(around.lo), h = j.at(around.hi);
+            if (l.exists && h.exists && l.v != 0 && h.v != 0 && (l.v > 0) != (h.v > 0)) {
+                real lo = around.lo, hi = around.hi;
+                for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo); ++k) {
+                    const real m = (lo + hi) / 2;
+                    const Val y = j.at(m);
+                    if (!y.exists || y.v == 0) {
+                        lo = hi = m;
+                        break;
+                    }
+                    ((y.v > 0) == (l.v > 0) ? lo : hi) = m;
+                }
+                c = (lo + hi) / 2;
+            } else {
+                c = j.placeOfSize((around.lo + around.hi) / 2, (around.hi - around.lo) / 2, false);
+            }
+        } else if (turn) {
+            const bool largest = p.type == UvoPoiType::LocalMaximum;
+            real lo = around.lo, hi = around.hi;
+            for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo); ++k) {
+                const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                const Val y1 = j.at(m1), y2 = j.at(m2);
+                if (!y1.exists || !y2.exists)
+                    break;
+                if ((y1.v < y2.v) == largest)
+                    lo = m1;
+                else
+                    hi = m2;
+            }
+            c = (lo + hi) / 2;
+            const Val y = j.at(c);
+            if (!y.exists)
+                return;
+            level = y.v;
+            // Over the stretch where the values are level with the point's
+            // within rounding, they are least (or largest) at an end of it:
+            // the function only rises (or falls) through it ((x-3)^5 in a
+            // view 0.02 wide about 3, where its values are level within
+            // rounding from 2.99 to 3.01, has no largest value at 2.9949).
+            const real edge = 1e-3L * (around.hi - around.lo);
+            if (c - around.lo <= edge || around.hi - c <= edge) {
+                add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
+                    QStringLiteral("the values are level with %1 within rounding from %2 to %3, and %4 toward its %5 end: "
+                                   "no %6 value there")
+                        .arg(detail::num(near), detail::place(around.lo), detail::place(around.hi),
+                             largest ? QStringLiteral("rise") : QStringLiteral("fall"),
+                             (c - around.lo <= edge) == largest ? QStringLiteral("left") : QStringLiteral("right"),
+                             largest ? QStringLiteral("largest") : QStringLiteral("least")));
+                return;
+            }
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                const Stretch s = levelStretch(c, level, 4, unit / 8, unit / 64);
+                c = (s.lo + s.hi) / 2;
+                const Val y = j.at(c);
+                if (!y.exists)
+                    return;
+                level = y.v;
+            }
+        }
+        if (!levelAt(c, level, 4))
+            return;
+        const Stretch wide = levelStretch(c, level, 4, unit / 8, unit / 1024);
+        if (wide.capped)
+            return;
+        const QString statement = QStringLiteral("%1 %2 (at %3, %4)")
+                                      .arg(poiTypeName(p.type), text)
+                                      .arg(p.px, 0, 'g', 17)
+                                      .arg(p.py, 0, 'g', 17);
+        const QString what = root ? QStringLiteral("0") : detail::num(level);
+        if (shownValue + half < wide.lo || shownValue - half > wide.hi) {
+            add(statement, QStringLiteral("the values are %1 within rounding only from %2 to %3, and the label's %4 "
+                                          "lies off that stretch")
+                               .arg(what, detail::place(wide.lo), detail::place(wide.hi), detail::place(shownValue)));
+            return;
+        }
+        if (shown == 0)
+            return;
+        const Stretch narrow = levelStretch(c, level, 1.0L / 16, unit / 64, unit / 64);
+        const real quarter = (narrow.hi - narrow.lo) / 4;
+        for (int k = 0; k < shown; ++k) {
+            const real step = std::pow(10.0L, -k);
+            for (const real candidate : {std::floor(c / step) * step, std::ceil(c / step) * step}) {
+                if (candidate >= narrow.lo + quarter && candidate <= narrow.hi - quarter) {
+                    add(statement, QStringLiteral("the values are %1 within rounding from %2 to %3 (%4 to %5 by a "
+                                                  "sixteenth of the bound), which fixes no digit past %6: the label "
+                                                  "shows %7 decimals")
+                                       .arg(what, detail::place(wide.lo), detail::place(wide.hi), detail::place(narrow.lo),
+                                            detail::place(narrow.hi), detail::place(candidate))
+                                       .arg(shown));
+                    return;
+                }
+            }
+        }
+    }
+
+    // A root or an extreme whose values are level only over a few last
+    // digits: the label's number is its place to half a unit of its last
+    // decimal. The place is looked for a unit of the label to either side
+    // of the point's, then four, sixteen and sixty-four units, up to the
+    // place tolerance the other checks allow: a root closed in on between
+    // values of two signs, where they shrink toward it as a crossing's do,
+    // an extreme by thirds where the values there rise once and fall once
+    // (or the other way); never across a place where the function breaks
+    // (among poles a hundredth of a unit apart the stretch stays between
+    // two). Where the check finds neither (a root the curve only touches, a
+    // corner beside a break), the other checks judge the place.
+    void checkOrdinaryPlace(const UvoPointOfInterest &p, const QString &text, real unit, real shownValue, real half)
+    {
+        const Judge &j = *judge;
+        const real a = p.px;
+        auto sure = [](const Val &y) { return y.exists && y.has == Has::Value && !y.beyondDouble && !y.underflow; };
+        const bool root = p.type == UvoPoiType::XIntercept, largest = p.type == UvoPoiType::LocalMaximum;
+        real c = std::numeric_limits<real>::quiet_NaN();
+        const real clear = breakDistance(a);
+        for (real w = unit; std::isnan(c) && w <= std::max(j.placeTolerance(), unit) && w < clear; w *= 4) {
+            real lo = a - w, hi = a + w;
+            if (root) {
+                const Val l = j.at(lo), h = j.at(hi);
+                if (!sure(l) || !sure(h) || l.v == 0 || h.v == 0 || (l.v > 0) == (h.v > 0))
+                    continue;
+                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                    const real m = (lo + hi) / 2;
+                    const Val y = j.at(m);
+                    if (!sure(y))
+                        return;
+                    if (y.v == 0) {
+                        lo = hi = m;
+                        break;
+                    }
+                    ((y.v > 0) == (l.v > 0) ? lo : hi) = m;
+                }
+                const Val el = j.at(lo), eh = j.at(hi);
+                if (!sure(el) || !sure(eh)
+                    || std::max(std::fabs(el.v), std::fabs(eh.v)) > 0.1L * std::max(std::fabs(l.v), std::fabs(h.v)))
+                    return;
+                c = (lo + hi) / 2;
+            } else {
+                // One turn of the kind in the stretch, no other.
+                int turns = 0, direction = 0;
+                Val before = j.at(lo);
+                for (int i = 1; i <= 16; ++i) {
+                    const Val y = j.at(lo + 2 * w * i / 16);
+                    if (!sure(before) || !sure(y))
+                        return;
+                    const int d = y.v > before.v ? 1 : y.v < before.v ? -1 : 0;
+                    if (d != 0 && direction != 0 && d != direction)
+                        turns += (direction > 0) == largest ? 1 : 2;
+                    if (d != 0)
+                        direction = d;
+                    before = y;
+                }
+                if (turns != 1)
+                    continue;
+                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                    const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                    const Val y1 = j.at(m1), y2 = j.at(m2);
+                    if (!sure(y1) || !sure(y2))
+                        return;
+                    if ((y1.v < y2.v) == largest)
+                        lo = m1;
+                    else
+                        hi = m2;
+                }
+                c = (lo + hi) / 2;
+            }
+        }
+        if (!std::isnan(c) && std::fabs(shownValue - c) > half + 2e-3L * unit)
+            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
+                QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
+                    .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c), detail::place(shownValue)));
+    }
+
+    // --- flat places ----------------------------------------------------------
+
+    // Every flat place the case knows (a multiple root, a flat extreme, a
+    // corner of inverse trigonometry) that a teacher can see is stated,
+    // typed expanded or factored, in any view: where its stretch of level
+    // values lies in the view by two pixels and its level in the view by
+    // two pixels, the curve leaves the level by two pixels on both sides in
+    // the view, and it lies a pixel clear of any other place the case knows. A root
+    // (the level 0 within the wide bound) is stated as an x intercept; an
+    // extreme (the values beyond the stretch on both sides above its level,
+    // or both below) as a local minimum or maximum, anywhere within the
+    // stretch or three pixels of its place.
+    void checkFlatPlaces()
+    {
+        const Judge &j = *judge;
+        if (!out.k.flats)
+            return;
+        std::vector<real> flats;
+        out.k.flats(j.xMin, j.xMax, flats);
+        if (flats.size() > 100)
+            return;
+        const UvoFunction5 &f = page.function();
+        for (const real q : flats) {
+            const Val y = j.at(q);
+            if (!y.exists || y.has != Has::Value || y.beyondDouble || !(y.v > j.yMin + 2 * j.pixelY)
+                || !(y.v < j.yMax - 2 * j.pixelY))
+                continue;
+            const Stretch s = levelStretch(q, y.v, 4, j.placeTolerance() / 64, j.placeTolerance() / 64);
+            if (s.capped || s.lo < j.xMin + 2 * j.pixelX || s.hi > j.xMax - 2 * j.pixelX)
+                continue;
+            const real half = std::max(q - s.lo, s.hi - q);
+            bool clear = true;
+            for (const real o : placesNear(q, j.pixelX + half))
+                clear = clear && std::fabs(o - q) <= j.placeTolerance();
+            // Nor beside another turn: the curve moves on away from the
+            // level for three pixels each side ((x+5)^2 (x-2) in a view
+            // 3000 wide, whose least value lies 1.4 pixels from the double
+            // root, a spike no form of it states).
+            for (const int side : {-1, 1}) {
+                real apart = 0;
+                for (int k = 1; k <= 3 && clear; ++k) {
+                    const Val w = j.at(q + side * (half + k * j.pixelX));
+                    if (!w.exists || w.has != Has::Value)
+                        break;
+                    clear = std::fabs(w.v - y.v) > apart;
+                    apart = std::fabs(w.v - y.v);
+                }
+            }
+            if (!clear)
+                continue;
+            // And only where a teacher can see it: the curve leaves the
+            // level by two pixels within the view on both sides (zoomed onto
+            // (x-5)^4+2 on 4.99 .. 5.01 and 1 .. 3, the curve is a level
+            // line across the view, the factored form's as much).
+            auto leavesInView = [&](int side) {
+                for (real d = std::max(j.pixelX, 2 * half); q + side * d > j.xMin && q + side * d < j.xMax; d *= 2) {
+                    const Val w = j.at(q + side * d);
+                    if (w.exists && w.has == Has::Value && std::fabs(w.v - y.v) >= 2 * j.pixelY)
+                        return true;
+                }
+                const Val edge = j.at(side < 0 ? j.xMin : j.xMax);
+                return edge.exists && edge.has == Has::Value && std::fabs(edge.v - y.v) >= 2 * j.pixelY;
+            };
+            if (!leavesInView(-1) || !leavesInView(1))
+                continue;
+            const real reach = std::max(3 * j.pixelX, 1.5L * half);
+            // At its level to three pixels, or on the curve near it.
+            auto listed = [&](int type, real level) {
+                for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+                    if (p.type != type || std::fabs(p.px - q) > reach)
+                        continue;
+                    const Val own = j.at(p.px);
+                    if (std::fabs(p.py - level) <= 3 * j.pixelY
+                        || (own.exists && std::fabs(own.v - p.py) <= j.valueTolerance(own)))
+                        return true;
+                }
+                return false;
+            };
+            const QString stretch = QStringLiteral("the values are %1 within rounding from %2 to %3")
+                                        .arg(detail::num(y.v), detail::place(s.lo), detail::place(s.hi));
+            if (j.zero(y) && !listed(UvoPoiType::XIntercept, 0))
+                add(QStringLiteral("no x intercept at x = %1").arg(detail::num(q)),
+                    QStringLiteral("the function has a multiple root there: %1").arg(stretch));
+            const real d = std::max(j.pixelX, 2 * half);
+            const Val l = j.at(q - d), r = j.at(q + d);
+            if (!l.exists || !r.exists || l.has != Has::Value || r.has != Has::Value)
+                continue;
+            const bool least = l.v > y.v + 4 * (l.e + y.e) && r.v > y.v + 4 * (r.e + y.e);
+            const bool largest = l.v < y.v - 4 * (l.e + y.e) && r.v < y.v - 4 * (r.e + y.e);
+            if ((least && !listed(UvoPoiType::LocalMinimum, y.v)) || (largest && !listed(UvoPoiType::LocalMaximum, y.v)))
+                add(QStringLiteral("no %1 at (%2, %3)")
+                        .arg(least ? QStringLiteral("local minimum") : QStringLiteral("local maximum"), detail::num(q),
+                             detail::num(y.v)),
+                    QStringLiteral("the function has a flat %1 there: %2")
+                        .arg(least ? QStringLiteral("least value") : QStringLiteral("largest value"), stretch));
+        }
+    }
+
+    // --- ends of a restriction --------------------------------------------------
+
+    // A root at a closed end of the restriction, in the view by two pixels,
+    // is stated as an x intercept (x-1 for x >= 1 at 1), unless the values
+    // are 0 on into the domain as well.
+    void checkRootsAtEnds()
+    {
+        const Judge &j = *judge;
+        const Restriction &r = out.k.restriction;
+        std::vector<std::pair<real, int>> closed; // the end, and the side the domain lies on
+        if ((r.kind == Restriction::Above || r.kind == Restriction::Between) && r.loClosed)
+            closed.push_back({r.lo, 1});
+        if ((r.kind == Restriction::AtMost || r.kind == Restriction::Between) && r.hiClosed)
+            closed.push_back({r.hi, -1});
+        for (const auto &[end, side] : closed) {
+            if (!(end > j.xMin + 2 * j.pixelX && end < j.xMax - 2 * j.pixelX))
+                continue;
+            const Val y = j.at(end), in = j.at(end + side * j.pixelX);
+            if (!y.exists || y.has != Has::Value || !j.zero(y) || !in.exists || j.zero(in))
+                continue;
+            bool listed = false;
+            for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
+                listed = listed || (p.type == UvoPoiType::XIntercept && std::fabs(p.px - end) <= j.placeTolerance());
+            if (!listed)
+                add(QStringLiteral("no x intercept at x = %1").arg(detail::num(end)),
+                    QStringLiteral("the function is 0 at that closed end of its domain (%1)").arg(r.text));
+        }
+    }
+
+    // --- points -----------------------------------------------------------------
+
+    // A function drawn as points a step apart: the places of the step are
+    // the whole multiples of the step as typed (1 for 0.25, 3 for 0.2,
+    // whatever the sums of the doubles make of them). A point listed on
+    // such a place stands for it: the function has a value there (none at
+    // an end the domain leaves out) and it is the value listed. And each
+    // place of the step in the view, by a millionth, where the function has
+    // a value in the view, by its rounding and a millionth, has its point
+    // (at a closed end too), where the view holds at most 400 of them.
+    real pointStep() const { return readTyped(out.k.pointStep); }
+    // n steps as the decimal the teacher means, read as a typed number is
+    // (42 steps of 0.1 are 4.2, the bound of [2.1,4.2], not 42 times the
+    // long double nearest 0.1).
+    real stepPlace(real n) const
+    {
+        const QString t = out.k.pointStep;
+        const int point = int(t.indexOf(QLatin1Char('.')));
+        const int decimals = point < 0 ? 0 : int(t.size()) - point - 1;
+        const real scale = std::pow(10.0L, decimals);
+        return n * std::nearbyint(pointStep() * scale) / scale;
+    }
+    real onStep(real x) const
+    {
+        const real step = pointStep();
+        if (!(step > 0))
+            return std::numeric_limits<real>::quiet_NaN();
+        const real g = stepPlace(std::nearbyint(x / step));
+        return std::fabs(x - g) <= std::max(1e-9L * step, 1e-12L * std::fabs(x)) ? g
+                                                                                  : std::numeric_limits<real>::quiet_NaN();
+    }
+    void checkListedPoint(const UvoPointOfInterest &p)
+    {
+        const Judge &j = *judge;
+        const real g = onStep(p.px);
+        const real at = std::isnan(g) ? real(p.px) : g;
+        const Val y = j.at(at);
+        if (y.has == Has::Unsure)
+            return;
+        const QString statement = QStringLiteral("a point%1").arg(label(p));
+        if (!y.exists)
+            add(statement, out.k.restriction.kind != Restriction::None && !out.k.restriction.holds(at, 0)
+                               ? QStringLiteral("the domain (%1) leaves %2 out").arg(out.k.restriction.text, detail::num(at))
+                               : QStringLiteral("the function has no value at %1").arg(detail::num(at)));
+        else if (const Val own = j.at(p.px); std::fabs(y.v - p.py) > j.valueTolerance(y)
+                 && !(own.exists && std::fabs(own.v - p.py) <= j.valueTolerance(own)))
+            add(statement, QStringLiteral("the value at %1 is %2").arg(detail::num(at), detail::num(y.v)));
+    }
+    void checkPointsOnStep()
+    {
+        const Judge &j = *judge;
+        const real step = pointStep();
+        if (!(step > 0))
+            return;
+        const real first = std::ceil((j.xMin + 1e-6L * j.width) / step), last = std::floor((j.xMax - 1e-6L * j.width) / step);
+        if (!(last - first <= 400))
+            return;
+        int findings = 0;
+        for (real n = first; n <= last && findings < 3; ++n) {
+            const real g = stepPlace(n);
+            const Val y = j.at(g);
+            const real margin = 4 * y.e + 1e-6L * j.height;
+            if (!y.exists || y.has != Has::Value || y.beyondDouble || !(y.v > j.yMin + margin) || !(y.v < j.yMax - margin))
+                continue;
+            bool listed = false;
+            for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
+                listed = listed || (p.type == UvoPoiType::PointOnPlane && std::fabs(p.px - g) <= 1e-6L * step);
+            if (listed || findings++ >= 3)
+                continue;
+            // The end of the domain (a closed end of the restriction, the
+            // end of the values of sqrt(x+6) at -6), or a place between.
+            const std::vector<real> ends = out.k.restriction.ends();
+            const bool end = std::find(ends.begin(), ends.end(), g) != ends.end();
+            const bool valuesEnd = !j.at(g - step / 2).exists || !j.at(g + step / 2).exists;
+            add(QStringLiteral("no point at (%1, %2)").arg(detail::num(g), detail::num(y.v)),
+                end ? QStringLiteral("the domain (%1) holds its end %2, %3 times the step %4, where the function has "
+                                     "that value")
+                          .arg(out.k.restriction.text, detail::num(g), detail::num(n), out.k.pointStep)
+                : valuesEnd ? QStringLiteral("the values end at %1, %2 times the step %3, where the function has that "
+                                             "value")
+                                  .arg(detail::num(g), detail::num(n), out.k.pointStep)
+                            : QStringLiteral("the function has that value at %1 times the step %2")
+                                  .arg(detail::num(n), out.k.pointStep));
+        }
+    }
+
     // --- circles and risers -------------------------------------------------
 
     UvoPoint world(const UvoPoint &screen) const
@@ -1190,16 +1894,31 @@ private:
                 && !out.plot.adjusted(-4, -4, 4, 4).contains(marks[i].from.toPointF().toPoint()))
                 continue;
             if (marks[i].kind != UvoCurveMark::Segment) {
-                // The one or two circles after a riser are held below with
-                // it; a circle standing alone must stand at the end of a
-                // jump or of a side that settles beside a pole.
+                // The one or two circles after a riser, where the riser
+                // stands, are held below with it; a circle standing alone
+                // must stand at the end of a jump or of a side that settles
+                // beside a pole. A circle after a riser's own circle stands
+                // for another place where it stands apart from the riser (the
+                // open end at -10 of gint(x-2)*x for x > -10, after the
+                // riser of its step at 13 whose upper end is above the view).
                 const bool afterRiser = (i >= 1 && marks[i - 1].kind == UvoCurveMark::Segment)
-                                        || (i >= 2 && marks[i - 2].kind == UvoCurveMark::Segment);
+                                        || (i >= 2 && marks[i - 2].kind == UvoCurveMark::Segment
+                                            && circleAtRiser(marks, i - 2, i));
                 if (!afterRiser)
                     checkLoneCircle(marks, i);
                 continue;
             }
             const UvoPoint a = world(marks[i].from), b = world(marks[i].to);
+            // A riser no taller than the values' rounding there is a step of
+            // the program's own doubles, not said of the function (arccos
+            // is 0, then 8.5e-7 degrees, next to 1 in doubles: a view two
+            // millionths high about a corner of arccos(cos(x)) shows it).
+            {
+                const Val ya = j.at(a.x), yb = j.at(b.x);
+                if (ya.exists && yb.exists && std::isfinite(ya.e) && std::isfinite(yb.e)
+                    && std::fabs(b.y - a.y) <= 4 * (ya.e + yb.e))
+                    continue;
+            }
             const QString statement = QStringLiteral("a jump's riser from (%1, %2) to (%3, %4)")
                                           .arg(a.x, 0, 'g', 10).arg(a.y, 0, 'g', 10).arg(b.x, 0, 'g', 10).arg(b.y, 0, 'g', 10);
             // The place between the riser's ends, to a pixel.
@@ -1250,6 +1969,11 @@ private:
                                        .arg(detail::num(l.v), detail::num(r.v)));
                 continue;
             }
+            // Where a side neither settles nor runs off as far as the check
+            // can look (its looks drowned in their rounding, in a view a
+            // hundred millionth wide), nothing is said of it.
+            if (known->left.kind == Judge::Side::Unknown || known->right.kind == Judge::Side::Unknown)
+                continue;
             if (!known->jump(j)) {
                 add(statement, QStringLiteral("at %1 the function does not jump between two values (%2)")
                                    .arg(detail::num(known->x), known->pole() ? QStringLiteral("a pole")
@@ -1260,10 +1984,23 @@ private:
             // A riser with no circle after it (both ends beyond the view)
             // is followed by the next jump's riser: the circle after that
             // one is the next jump's (x-gint(2x) in a view a thousandth
-            // high crosses it at 0.5 and shows the upper end at 1).
-            if (i + 1 < marks.size() && marks[i + 1].kind != UvoCurveMark::Segment)
+            // high crosses it at 0.5 and shows the upper end at 1). The
+            // second circle after a riser is its other end only where it
+            // stands at the riser; else it is held alone, above.
+            if (i + 1 < marks.size() && marks[i + 1].kind != UvoCurveMark::Segment && circleAtRiser(marks, i, i + 2))
                 checkCircle(marks, i + 2, *known, false);
         }
+    }
+
+    // Whether the circle at `circle` stands where the riser at `riser`
+    // does: within three pixels across of its ends.
+    bool circleAtRiser(const QVector<UvoCurveMark> &marks, int riser, int circle) const
+    {
+        if (circle >= marks.size() || marks[riser].kind != UvoCurveMark::Segment)
+            return false;
+        const double lo = std::min(marks[riser].from.x, marks[riser].to.x) - 3;
+        const double hi = std::max(marks[riser].from.x, marks[riser].to.x) + 3;
+        return marks[circle].from.x >= lo && marks[circle].from.x <= hi;
     }
 
     void checkLoneCircle(const QVector<UvoCurveMark> &marks, int index)
@@ -1275,9 +2012,10 @@ private:
         // closely, too crowded to be looked at itself (the closed end 2 of
         // |sin 3x|/sin 3x on [0, 2], beside its jump at 2 pi/3, in a view
         // 280 wide): the circle may be that place's.
-        for (const real q : knownPlaces)
-            if (known && std::fabs(q - w.x) < std::fabs(known->x - w.x) && !knownNear(q, 0))
-                return;
+        if (known)
+            for (const real q : knownBetween(w.x - std::fabs(known->x - w.x), w.x + std::fabs(known->x - w.x)))
+                if (std::fabs(q - w.x) < std::fabs(known->x - w.x) && !knownNear(q, 0))
+                    return;
         if (known) {
             checkCircle(marks, index, *known, true);
             return;
@@ -1374,7 +2112,7 @@ private:
         const Judge &j = *judge;
         if (!p.pole() && !(p.jump(j) && std::fabs(p.left.limit - p.right.limit) >= 2 * j.pixelY))
             return false;
-        for (const real q : knownPlaces)
+        for (const real q : knownBetween(p.x - 2 * j.pixelX, p.x + 2 * j.pixelX))
             if (q != p.x && std::fabs(q - p.x) < 2 * j.pixelX)
                 return false;
         return true;
@@ -1537,6 +2275,10 @@ private:
                 continue;
             const Val last = j.at(lo);
             const UvoPoint screen = page.page.plane.worldToScreen(UvoPoint(double(lo), double(last.v)));
+            // Where the values' rounding is a pixel high or more, the
+            // program draws its rounding there, not the function.
+            if (4 * last.e >= j.pixelY)
+                continue;
             if (!nearStroke(screen) && findings++ < 3)
                 add(QStringLiteral("no stroke to the %1 edge near x = %2")
                         .arg(edge > j.yMin ? QStringLiteral("top") : QStringLiteral("bottom"), detail::num(lo)),
@@ -1664,7 +2406,7 @@ private:
         auto inside = [&](real x) { return x > j.xMin + 2 * j.pixelX && x < j.xMax - 2 * j.pixelX; };
         auto insideY = [&](real y) { return y > j.yMin + 2 * j.pixelY && y < j.yMax - 2 * j.pixelY; };
         auto apart = [&](real x, real pixels) {
-            for (const real q : knownPlaces)
+            for (const real q : knownBetween(x - pixels * j.pixelX, x + pixels * j.pixelX))
                 if (std::fabs(q - x) > t && std::fabs(q - x) < pixels * j.pixelX)
                     return false;
             return true;
@@ -1804,7 +2546,7 @@ private:
         // closely where the function goes on through its value on both
         // sides (the corners of arccos(cos(x)) at its turns).
         auto clearOfKnown = [&](real x) {
-            for (const real q : knownPlaces) {
+            for (const real q : knownBetween(x - 4 * j.pixelX, x + 4 * j.pixelX)) {
                 if (std::fabs(q - x) >= 4 * j.pixelX)
                     continue;
                 const Judge::Place *p = knownNear(q, 0);
@@ -1968,7 +2710,7 @@ private:
             if ((i > 0 && x - changes[i - 1] < 8 * j.pixelX) || (i + 1 < changes.size() && changes[i + 1] - x < 8 * j.pixelX))
                 continue;
             bool clear = true;
-            for (const real q : knownPlaces)
+            for (const real q : knownBetween(x - 8 * j.pixelX, x + 8 * j.pixelX))
                 clear = clear && std::fabs(q - x) >= 8 * j.pixelX;
             if (!clear)
                 continue;

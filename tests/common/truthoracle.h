@@ -588,6 +588,9 @@ struct Node
     real value = 0;
     QString literal; // a number or an exponent as typed
     int p = 1, q = 1;
+    // A minus typed bare before a product, as the leading term of
+    // "-2x^3+x" is: "-2x^3", not "-(2x^3)".
+    bool bare = false;
     Expr a, b;
 };
 
@@ -700,6 +703,35 @@ inline Val closeOneMinusCos(const Val &plain, const Val &a, int unit)
     return out;
 }
 
+// Whether two expressions are the same as typed: "x-7.3" in abs(x-7.3)
+// and in the divisor of (abs(x-7.3))/(x-7.3).
+inline bool sameExpression(const Node &a, const Node &b)
+{
+    if (a.kind != b.kind || a.value != b.value || a.p != b.p || a.q != b.q || a.literal != b.literal
+        || bool(a.a) != bool(b.a) || bool(a.b) != bool(b.b))
+        return false;
+    return (!a.a || sameExpression(*a.a, *b.a)) && (!a.b || sameExpression(*a.b, *b.b));
+}
+
+// abs(u)/u, or u/abs(u), of a number u the doubles hold: 1 or -1 with no
+// rounding at all (a double over its own size is exactly 1 or -1), none at
+// u = 0, unsure where the rounding of u straddles 0.
+inline Val signQuotient(const Val &u)
+{
+    Val r = u;
+    r.e = 0;
+    if (u.v == 0) {
+        r.v = 0;
+        r.exists = false;
+        r.has = u.e == 0 ? Has::None : Has::Unsure;
+        return r;
+    }
+    r.v = u.v > 0 ? 1 : -1;
+    if (std::fabs(u.v) <= u.e)
+        r.has = Has::Unsure;
+    return r;
+}
+
 inline bool isNumberOne(const Expr &e)
 {
     return e && e->kind == Node::Number && e->value == 1 && e->literal == QLatin1String("1");
@@ -733,7 +765,17 @@ inline Val evaluate(const Node &n, const Val &x, int unit)
         return d;
     }
     case Node::Mul: return evaluate(*n.a, x, unit) * evaluate(*n.b, x, unit);
-    case Node::Div: return evaluate(*n.a, x, unit) / evaluate(*n.b, x, unit);
+    case Node::Div:
+        // abs(u)/u and u/abs(u) are the sign of u, exactly so in doubles.
+        if ((n.a->kind == Node::Abs && sameExpression(*n.a->a, *n.b))
+            || (n.b->kind == Node::Abs && sameExpression(*n.a, *n.b->a))) {
+            const Val u = evaluate(n.a->kind == Node::Abs ? *n.b : *n.a, x, unit);
+            if (!u.none() && !u.beyondDouble && std::isfinite(u.v) && std::isfinite(u.e))
+                return signQuotient(u);
+            const Val size = absOf(u);
+            return n.a->kind == Node::Abs ? size / u : u / size;
+        }
+        return evaluate(*n.a, x, unit) / evaluate(*n.b, x, unit);
     case Node::Neg: return -evaluate(*n.a, x, unit);
     case Node::WholePower: return wholePowerOf(evaluate(*n.a, x, unit), n.p);
     case Node::RationalPower: return rationalPowerOf(evaluate(*n.a, x, unit), n.p, n.q);
@@ -870,7 +912,7 @@ inline QString text(const Node &n)
         return (bareTop ? text(*n.a) : QLatin1Char('(') + text(*n.a) + QLatin1Char(')')) + QStringLiteral("/(")
                + text(*n.b) + QLatin1Char(')');
     }
-    case Node::Neg: return QLatin1Char('-') + wrapped(*n.a, PowerLevel);
+    case Node::Neg: return QLatin1Char('-') + (n.bare ? text(*n.a) : wrapped(*n.a, PowerLevel));
     case Node::WholePower:
         return base(*n.a) + QLatin1Char('^') + exponent(QString::number(n.p), n.p >= 0);
     case Node::RationalPower:

@@ -2141,14 +2141,45 @@ void TestPageBreaks::crowdedDenominatorGivesNoCandidates()
     QFETCH(bool, crowded);
     BreaksPage f(view, angles, QStringLiteral("y=(sin(x))/(sin(x))"), QSize(800, 500));
     const double half = angles == UvoDegrees ? 180.0 : angles == UvoGradians ? 200.0 : M_PI;
-    const QList<double> holes = f.listed(UvoPoiType::PointDiscontinuity);
+    QList<double> holes = f.listed(UvoPoiType::PointDiscontinuity);
     for (const double x : holes)
         QVERIFY2(std::fabs(std::remainder(x, half)) <= 1e-9 * std::max(1.0, std::fabs(x)),
                  qPrintable(QStringLiteral("a hole off the zeros at %1").arg(x, 0, 'g', 12)));
-    if (crowded)
+    if (crowded) {
         QCOMPARE(holes.size(), 0);
-    else
-        QVERIFY(holes.size() > 10);
+        return;
+    }
+    // Each zero inside the view, half a pixel or more from its ends, is
+    // listed once, at its place, and no other: 13 of them on +-20 radians,
+    // some 500 on the wider views.
+    const UvoAxisView x = f.page.plane.xAxisView();
+    const double pixel = (x.maximum - x.minimum) / 800;
+    std::sort(holes.begin(), holes.end());
+    QList<double> zeros;
+    for (double k = std::ceil((x.minimum + pixel / 2) / half); k * half < x.maximum - pixel / 2; ++k)
+        zeros.append(k * half);
+    QVERIFY(zeros.size() > 10);
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+    QString missing, twice, extra;
+    for (const double z : zeros) {
+        const auto n = std::count_if(holes.begin(), holes.end(), [&](double h) { return near(h, z); });
+        if (n != 1)
+            (n == 0 ? missing : twice) += QString::number(z, 'g', 12) + QLatin1Char(' ');
+    }
+    for (const double h : holes)
+        if (std::none_of(zeros.begin(), zeros.end(), [&](double z) { return near(h, z); }))
+            extra += QString::number(h, 'g', 12) + QLatin1Char(' ');
+    const QString seen = QStringLiteral("%1 holes for %2 zeros in %3 .. %4")
+                             .arg(holes.size()).arg(zeros.size()).arg(x.minimum, 0, 'g', 12).arg(x.maximum, 0, 'g', 12);
+    QVERIFY2(twice.isEmpty() && extra.isEmpty(),
+             qPrintable(QStringLiteral("%1; listed twice: %2; not a zero inside the view: %3").arg(seen, twice, extra)));
+    // Known misses: where two zeros fall in one pair of samples (3.2
+    // radians apart, the zeros pi apart, once in some 55 pairs) one hole is
+    // listed for the two, and the zero at 0, on a sample, has none; in
+    // degrees the zero at 0 has none either.
+    QEXPECT_FAIL("about one a pair", "one hole for two zeros in a pair of samples, none at 0", Continue);
+    QEXPECT_FAIL("about one a pair, degrees", "no hole at 0, on a sample of the grid", Continue);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1; not listed: %2").arg(seen, missing)));
 }
 
 UVO_TEST_MAIN(TestPageBreaks)

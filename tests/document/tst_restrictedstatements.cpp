@@ -64,6 +64,8 @@ private slots:
     void tablesOfOtherKinds();
     void holesAndEnds_data();
     void holesAndEnds();
+    void pointsAtTheEnds_data();
+    void pointsAtTheEnds();
 };
 
 void TestRestrictedStatements::statementsHonourTheRestriction_data()
@@ -177,6 +179,15 @@ void TestRestrictedStatements::statementsHonourTheRestriction()
     for (const UvoPointOfInterest &p : std::as_const(under))
         fault(pointOfTheCurve(p.type) && std::fabs(p.px - out) <= near,
               QStringLiteral("under the pointer kind %1").arg(p.type));
+    // Nor the curve itself, where its formula has a value: nothing to
+    // label, to put a tangent or a marked point on. Where the place is
+    // kept, the pointer finds it.
+    const UvoPointOfInterest onCurve = f.page.pointOnFunctionAt(pointer);
+    fault(onCurve.fn == 0, QStringLiteral("the pointer finds the curve at (%1, %2)").arg(onCurve.px).arg(onCurve.py));
+    UvoPointerPosition onKept;
+    onKept.pagePos = f.screen(in, inY);
+    onKept.world = f.page.plane.screenToWorld(QPointF(onKept.pagePos), false, false);
+    fault(f.page.pointOnFunctionAt(onKept).fn != 0, QStringLiteral("the pointer misses the curve at the place kept"));
     // The value at an x the page lists for each function.
     fault(!isUndefinedValue(function.yAt(out)), QStringLiteral("value %1 at the place left out").arg(function.yAt(out)));
     fault(!(std::fabs(function.yAt(in) - inY) <= 1e-9), QStringLiteral("value %1 at the place kept").arg(function.yAt(in)));
@@ -290,6 +301,9 @@ void TestRestrictedStatements::tablesOfOtherKinds()
 // at that value; where the function has no value beside it or jumps there,
 // the place is only left out, and no failure value reads as a coordinate.
 // An end of the domain, open or closed, has one side only: no inflection.
+// A closed end has its value: a root there is an x intercept, an open one
+// has none. A pole beyond the domain is none of the function's, one at an
+// open end is. Where a restriction on y leaves 0 out, there is no root.
 void TestRestrictedStatements::holesAndEnds_data()
 {
     QTest::addColumn<QString>("locale");
@@ -323,12 +337,42 @@ void TestRestrictedStatements::holesAndEnds_data()
             << flat << 0.0 << false << 0.0;
         *row("inflection at an open end") << "en" << unit << "y=x^3;0<x<2" << wide << flat << 0.0 << false << 0.0;
         *row("inflection inside") << "en" << unit << "y=x^3;[-1,2]" << wide << flat << 0.0 << true << 0.0;
+        const int root = UvoPoiType::XIntercept;
+        const int pole = UvoPoiType::VerticalAsymptote;
+        const QStringList thousand{"-1000", "1000", "-1000", "1000"};
+        *row("root at a closed start") << "en" << unit << "y=x-1;x>=1" << wide << root << 1.0 << true << 0.0;
+        *row("root at a closed end") << "en" << unit << "y=-x^2+4;x<=2" << wide << root << 2.0 << true << 0.0;
+        *row("root at a closed end of an interval") << "en" << unit << "y=x^2-4;[2,5]" << wide << root << 2.0 << true
+                                                    << 0.0;
+        *row("root at a closed end within its rounding")
+            << "en" << unit << "y=x^2-2;x>=sqrt(2)" << wide << root << std::sqrt(2.0) << true << 0.0;
+        *row("no root at an open end") << "en" << unit << "y=x-1;x>1" << wide << root << 1.0 << false << 0.0;
+        *row("no root where the values ran below the smallest numbers")
+            << "en" << unit << "y=e^(-x^2);[0,30]" << QStringList{"-1", "32", "-1", "2"} << root << 30.0 << false << 0.0;
+        *row("no root along a line of zeros") << "en" << unit << "y=0;x>=1" << wide << root << 1.0 << false << 0.0;
+        *row("pole beyond an open end") << "en" << unit << "y=(1)/(x-2);x<0.5" << thousand << pole << 2.0 << false << 0.0;
+        *row("pole beyond a closed end") << "en" << unit << "y=1/(x-2);x<=1.9" << thousand << pole << 2.0 << false << 0.0;
+        *row("pole at an open end") << "en" << unit << "y=1/(x-2);x<2" << thousand << pole << 2.0 << true << 0.0;
+        *row("no root where y<0 leaves 0 out") << "en" << unit << "y=x^2-4;y<0" << wide << root << 2.0 << false << 0.0;
+        *row("root where y<=0 keeps 0") << "en" << unit << "y=x^2-4;y<=0" << wide << root << 2.0 << true << 0.0;
+        *row("no root where x<0 leaves 0 out, x of y")
+            << "en" << unit << "x=y^2-4;x<0" << wide << int(UvoPoiType::YIntercept) << 0.0 << false << 0.0;
+        *row("root at a closed end, Swedish") << "sv_SE" << unit << "y=x^2-4:[2;5]" << wide << root << 2.0 << true << 0.0;
         // In Swedish a restriction follows a colon, and -1.5 reads -1,5.
         *row("no value on either side, Swedish")
             << "sv_SE" << unit << "y=sqrt(x^2-9):x<>-1,5" << wide << hole << -1.5 << false << 0.0;
         *row("both sides settle, Swedish") << "sv_SE" << unit << "y=(x^2-2,25)/(x-1,5):x<>1,5" << wide << hole << 1.5
                                            << true << 3.0;
     }
+    // 3tan(x/2)-1 for y < 0 comes within a few last digits of 0 where its
+    // values end left of each pole (at 2 arctan(1/3) in radians), and has
+    // no root there; in gradians on -6716 to -4716 within 2e-14.
+    QTest::newRow("no root where y<0 leaves 0 out, tan, radians")
+        << "en" << int(UvoRadians) << "y=3tan(x/2)-1;y<0" << QStringList{"-10", "10", "-10", "10"}
+        << int(UvoPoiType::XIntercept) << 2.0 * std::atan(1.0 / 3.0) << false << 0.0;
+    QTest::newRow("no root where y<0 leaves 0 out, tan, gradians")
+        << "en" << int(UvoGradians) << "y=3tan(x/2)-1;y<0" << QStringList{"-6716", "-4716", "-10", "10"}
+        << int(UvoPoiType::XIntercept) << -6359.03344706 << false << 0.0;
 }
 
 void TestRestrictedStatements::holesAndEnds()
@@ -365,6 +409,83 @@ void TestRestrictedStatements::holesAndEnds()
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join("; ")));
     QCOMPARE(there, stated);
+}
+
+// Drawn as points, a function has a point at each multiple of its step
+// where it has a value: at a closed end, also one its steps reach only
+// within their rounding (0.2 steps reach 3 as 3.0000000000000004), and at
+// the end of its values (sqrt(x+6) at -6); none at an open end, past the
+// end of the range, nor at the value left out. What is drawn is listed,
+// and only that.
+void TestRestrictedStatements::pointsAtTheEnds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("px");
+    QTest::addColumn<bool>("stated");
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString u = unitName(unit);
+        auto row = [&](const char *name) {
+            return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(name), u)));
+        };
+        *row("open start") << "en" << unit << "y=0.5x^2-3;x>1" << "0.25" << 1.0 << false;
+        *row("a step inside an open start") << "en" << unit << "y=0.5x^2-3;x>1" << "0.25" << 1.25 << true;
+        *row("open start of an open interval") << "en" << unit << "y=0.5x^2-3;3<x<4" << "1" << 3.0 << false;
+        *row("open end of an open interval") << "en" << unit << "y=0.5x^2-3;3<x<4" << "1" << 4.0 << false;
+        *row("closed start") << "en" << unit << "y=0.2x^3-x^2+1.5;[-2,3]" << "0.2" << -2.0 << true;
+        *row("closed end the steps pass in rounding")
+            << "en" << unit << "y=0.2x^3-x^2+1.5;[-2,3]" << "0.2" << 3.0 << true;
+        *row("closed end a multiple of pi passes in rounding")
+            << "en" << unit << "y=x;[0,15pi/9]" << "pi/9" << 15.0 * M_PI / 9.0 << true;
+        *row("end of the values") << "en" << unit << "y=sqrt(x+6)" << "0.2" << -6.0 << true;
+        *row("end of the values on a tenth") << "en" << unit << "y=sqrt(0.3-x)" << "0.1" << 0.3 << true;
+        *row("value left out") << "en" << unit << "y=x+1;x=/1" << "1" << 1.0 << false;
+        // Curves in t and polar curves: none at an open end nor past the
+        // end of the range, one at a closed end.
+        *row("open start in t") << "en" << unit << "x=t;y=t;0<t<2" << "0.5" << 0.0 << false;
+        *row("past the end in t") << "en" << unit << "x=t;y=t;0<t<2" << "0.5" << 2.5 << false;
+        *row("closed end in t") << "en" << unit << "x=t;y=t;[0,2]" << "0.5" << 2.0 << true;
+        *row("open start of an angle") << "en" << unit << "r=2;0<q<90" << "0.5" << 0.0 << false;
+        *row("past the end of an angle") << "en" << unit << "r=2;0<q<90" << "0.5" << 90.5 << false;
+        *row("closed end of an angle") << "en" << unit << "r=2;[0,90]" << "0.5" << 90.0 << true;
+        *row("open start, Swedish") << "sv_SE" << unit << "y=0,5x^2-3:x>1" << "0,25" << 1.0 << false;
+        *row("closed end, Swedish") << "sv_SE" << unit << "y=0,2x^3-x^2+1,5:[-2;3]" << "0,2" << 3.0 << true;
+    }
+}
+
+void TestRestrictedStatements::pointsAtTheEnds()
+{
+    QFETCH(QString, locale);
+    DefaultLocale language(locale == "en" ? QStringLiteral("C") : locale);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QString, step);
+    QFETCH(double, px);
+    QFETCH(bool, stated);
+    PageWidgetFixture f;
+    f.page.options.planeOptions.AngleSystem = unit;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.page.functions[0].options.plotAsPoints = true;
+    f.page.functions[0].options.pointStepText = step;
+    f.drawImage();
+    const UvoFunction5 &function = f.page.functions[0];
+    QVERIFY(function.compiled);
+    const double near = 1e-12 * std::max(1.0, std::fabs(px));
+    bool drawn = false, listed = false;
+    for (const UvoSampleBuffer &b : function.sampledSections)
+        for (const UvoCurveSample &s : b.samples)
+            drawn = drawn || (s.visible && std::fabs(s.parameter - px) <= near);
+    QCOMPARE(drawn, stated);
+    // A curve in t lists no points; a polar curve lists its points by
+    // their angles.
+    if (function.kind() == UvoFunctionKind::Parametric)
+        return;
+    for (const UvoPointOfInterest &p : function.pointsOfInterest)
+        listed = listed || (p.type == UvoPoiType::PointOnPlane && std::fabs(p.px - px) <= near);
+    QCOMPARE(listed, stated);
 }
 
 UVO_TEST_MAIN(TestRestrictedStatements)

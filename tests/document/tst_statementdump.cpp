@@ -12,7 +12,8 @@
 // unless set), on the view UVO_DUMP_VIEW ("xMin xMax yMin yMax", ±10 unless
 // set), on a page UVO_DUMP_SIZE pixels ("480x360"; 600x600 unless set), with
 // the plot on its limits where UVO_DUMP_ARROWS is 0 (margins for the axis
-// arrows unless set), in Swedish where UVO_DUMP_SWEDISH is set.
+// arrows unless set), in Swedish where UVO_DUMP_SWEDISH is set, drawn as
+// points UVO_DUMP_POINTSTEP apart where that is set.
 //
 // Without these, the test holds what a byte-for-byte comparison rests on:
 // a page states the same thing whatever was drawn before it.
@@ -46,6 +47,8 @@ truth::Case typedCase()
         k.size = QSize(size[0].toInt(), size[1].toInt());
     k.arrowMargins = qEnvironmentVariable("UVO_DUMP_ARROWS") != QLatin1String("0");
     k.swedish = qEnvironmentVariableIsSet("UVO_DUMP_SWEDISH");
+    k.pointStep = qEnvironmentVariable("UVO_DUMP_POINTSTEP");
+    k.asPoints = !k.pointStep.isEmpty();
     return k;
 }
 

@@ -38,21 +38,65 @@ struct Known
     const char *cause;
 };
 
+// Causes of the findings that wait for their mends.
+#define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
+                 "dot's value, and its ends have none"
+#define TURN_PLACE "a turning place is settled less closely than its label's last decimal, which is then off by one " \
+                   "or more (in views 200 000 wide, in a product of sines, beside a power of e)"
+
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
+
+    // --- Labels of turning places ------------------------------------------------
+    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800, y=(ln(x))/(sin(x)) and
+    // y=(sqrt(x))/(sin(x)) in radians some 200 000 wide
+    {"namedCases 90", "Local Minimum", TURN_PLACE},
+    {"namedCases 123", "Local Maximum", TURN_PLACE},
+    {"namedCases 166", "Local Maximum | Local Minimum", TURN_PLACE},
+
+    // --- Flat places ---------------------------------------------------------
+    // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
+    // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees
+    // y=x^4+5x^3+6x^2-4x-8, y=x^5+9x^4+23x^3-9x^2-108x-108
+    // y=x^4-8x^3+24x^2-32x+15 and the (x-a)^4 typed expanded
+    // y=x^4+4.8x^3+1.34x^2-10.608x+4.3065 in radians
+    // y=0.5x^5+2.45x^4-2.19x^3-25.442x^2-29.8844x+3.2448 on x -2.61 .. -2.59
+    // y=arccos(cos(x)), y=arccos(sin(x)) on a turn each way, degrees and gradians
+    // In Swedish: y=x^3-6x^2+12x-8 in degrees, y=arccos(cos(x)) on +-360
+
+    // --- A jump seen zoomed ----------------------------------------------------
+    // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
+
+    // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028: an open circle at
+    // the dot's place
+    {"zoomedJumps *", "but: the jump at | but: the function jumps there", JUMP_DOT},
+
+    // --- Restrictions at their ends ---------------------------------------------
+    // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
+    // y=x-1;x>=1, y=x^2-4;[2,5], y=-x^2+4;x<=2
+    // y=(1)/(x-2);x<0.5 on +-1000
+    // y=3tan(x/2)-1;y<0 in gradians, x -6716 .. -4716
+
+    // --- Views dense with poles -------------------------------------------------
+    // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
+    // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
+    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
-// state hundreds of points each: about 3500 cases in half a minute of one
-// core.
+// state hundreds of points each, and sixteen of the views dense with poles,
+// which take most of a second each: about 7000 cases in a minute and a
+// half of one core.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("UVO_TRUTH_COUNT", &ok);
     if (ok && n > 0)
         return n;
+    if (family == QLatin1String("densePoles"))
+        return 16;
     return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
@@ -151,6 +195,16 @@ private slots:
     void restricted() { runCase(QStringLiteral("restricted")); }
     void pointsMode_data() { addRows(QStringLiteral("pointsMode")); }
     void pointsMode() { runCase(QStringLiteral("pointsMode")); }
+    void flatPolynomials_data() { addRows(QStringLiteral("flatPolynomials")); }
+    void flatPolynomials() { runCase(QStringLiteral("flatPolynomials")); }
+    void inverseTrigTurns_data() { addRows(QStringLiteral("inverseTrigTurns")); }
+    void inverseTrigTurns() { runCase(QStringLiteral("inverseTrigTurns")); }
+    void pointsAtEnds_data() { addRows(QStringLiteral("pointsAtEnds")); }
+    void pointsAtEnds() { runCase(QStringLiteral("pointsAtEnds")); }
+    void zoomedJumps_data() { addRows(QStringLiteral("zoomedJumps")); }
+    void zoomedJumps() { runCase(QStringLiteral("zoomedJumps")); }
+    void densePoles_data() { addRows(QStringLiteral("densePoles")); }
+    void densePoles() { runCase(QStringLiteral("densePoles")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)

@@ -640,6 +640,10 @@ private slots:
         QTest::newRow("2e") << 5.43656365691809 << 6 << true << "2e";
         QTest::newRow("no form") << 1.2345 << 6 << true << "1.2345";
         QTest::newRow("near zero") << 0.0009 << 2 << true << "0";
+        QTest::newRow("near zero, to its decimals") << 0.0009 << 4 << true << "0.0009";
+        QTest::newRow("a thousandth") << 0.001 << 4 << false << "0.001";
+        QTest::newRow("a negative ten-thousandth") << -0.0001 << 6 << true << "-0.0001";
+        QTest::newRow("rounding next to 0") << -2.3e-17 << 6 << true << "0";
         QTest::newRow("zero") << 0.0 << 2 << true << "0";
         QTest::newRow("1/500") << 0.002 << 6 << true << "(1)/500";
         QTest::newRow("third, decimal") << 0.3333333 << 6 << false << "0.333333";
@@ -806,7 +810,7 @@ private slots:
                                                       .arg(v, 0, 'g', 17).arg(text);
                             if (wholeRoot && !text.contains("sr("))
                                 wrong << where + " (a root form was expected)";
-                            // "0" is the text of every value within 0.001 of it.
+                            // A value within 0.001 of 0 is written as its decimals.
                             if (text == "0" || !exactFormValue(text, &form))
                                 continue;
                             ++forms;

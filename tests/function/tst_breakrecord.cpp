@@ -1,9 +1,11 @@
 // The record of a curve's breaks: the lookups by place the stages after
-// the sampling ask of it, and the records the sampling of known curves
-// leaves (a pole where 1/x runs off, a jump at each step of gint, poles
-// handed on in a view dense with poles, pairs searched for a pole in vain).
+// the sampling ask of it, and what the sampling of known curves leaves for
+// them (poles handed on in a view dense with poles, pairs searched for a
+// pole in vain) beside what it marks on the samples (a break at each pole,
+// a jump at each step of gint, the ends of the values closed in on).
 #include "common/uvotest.h"
 #include "foundation/undefinedvalues.h"
+#include "function/breakhalvings.h"
 #include "testfunctions.h"
 
 #include <algorithm>
@@ -44,19 +46,17 @@ UvoBreaks someBreaks()
     return breaks;
 }
 
-// The place of a record looked up; NaN where none is found.
-double placeOf(const UvoBreak *b)
+// The index of the first sample past x; the count where none is.
+int sampleAfter(const QVector<UvoCurveSample> &samples, double x)
 {
-    return b ? b->place : qQNaN();
+    return int(std::upper_bound(samples.cbegin(), samples.cend(), x,
+                                [](double p, const UvoCurveSample &s) { return p < s.point.x; })
+               - samples.cbegin());
 }
 
-QVector<double> placesOf(const UvoBreaks &breaks, UvoBreakKind kind)
+QString placeText(double x)
 {
-    QVector<double> places;
-    for (const UvoBreak &b : breaks.all())
-        if (b.kind == kind)
-            places << b.place;
-    return places;
+    return QString::number(x, 'g', 17);
 }
 
 } // namespace
@@ -66,66 +66,44 @@ class TestBreakRecord : public QObject
     Q_OBJECT
 
 private slots:
-    void recordsStayInOrderOfPlace();
-    void lookupsByPlace_data();
-    void lookupsByPlace();
+    void handedOnByPlace_data();
+    void handedOnByPlace();
     void polesHandedOnAndUnlisted();
-    void movedJumpKeepsItsPlaceInOrder();
-    void samplingRecordsPoleAndJumps_data();
-    void samplingRecordsPoleAndJumps();
+    void movedJumpKeepsTheRecordInOrder();
+    void samplingBreaksAtPolesAndJumps_data();
+    void samplingBreaksAtPolesAndJumps();
     void denseViewHandsOnPlacedPoles();
-    void samplingRecordsDomainEnds_data();
-    void samplingRecordsDomainEnds();
-    void endsBesideHoleOnSampleRecordedOnce();
+    void samplingClosesInOnDomainEnds_data();
+    void samplingClosesInOnDomainEnds();
+    void endsBesideHoleOnSampleClosedIn();
     void resamplingClearsTheRecord();
 };
 
-
-void TestBreakRecord::recordsStayInOrderOfPlace()
-{
-    const UvoBreaks breaks = someBreaks();
-    QCOMPARE(breaks.size(), 7);
-    QVector<double> places;
-    for (const UvoBreak &b : breaks.all())
-        places << b.place;
-    QCOMPARE(places, (QVector<double>{-4.0, -1.0, 1.1, 2.0, 2.5, 3.0, 5.0}));
-    // Records at one place keep the order they were made in.
-    UvoBreaks same;
-    same.add(UvoBreak::pole(2.0, UvoBreakPass::PairSearch, 0));
-    same.add(UvoBreak::noPole(1.0, 2.0, UvoBreakPass::PairSearch, 0));
-    same.add(UvoBreak::jump(1.5, 0.0, 2.0, 1.0, UvoBreakPass::LastPair, 0));
-    same.add(UvoBreak::pole(1.0, UvoBreakPass::PairSearch, 0));
-    QCOMPARE(same.all()[1].kind, UvoBreakKind::Pole);
-    QCOMPARE(same.all()[2].kind, UvoBreakKind::NoPole);
-    QCOMPARE(same.all()[3].kind, UvoBreakKind::Jump);
-}
-
-void TestBreakRecord::lookupsByPlace_data()
+// The first handed-on pole in a stretch, its ends included, among records
+// made out of order and of every kind.
+void TestBreakRecord::handedOnByPlace_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("c");
-    QTest::addColumn<int>("kind");
     QTest::addColumn<double>("found"); // NaN: none
     const double none = qQNaN();
-    const int pole = int(UvoBreakKind::Pole), jump = int(UvoBreakKind::Jump);
-    QTest::newRow("the jump in its pair") << 0.8 << 1.2 << jump << 1.1;
-    QTest::newRow("a stretch ending on the jump's place") << 1.0 << 1.1 << jump << 1.1;
-    QTest::newRow("a stretch starting on it") << 1.1 << 1.5 << jump << 1.1;
-    QTest::newRow("a stretch just past it") << std::nextafter(1.1, 2.0) << 3.0 << jump << none;
-    QTest::newRow("a pole among other kinds") << 1.0 << 3.0 << pole << 3.0;
-    QTest::newRow("the first of two poles") << -5.0 << 6.0 << pole << -4.0;
-    QTest::newRow("a kind not there") << -10.0 << 10.0 << int(UvoBreakKind::Hole) << none;
-    QTest::newRow("an empty stretch") << 3.5 << 4.5 << pole << none;
+    QTest::newRow("the pole in its pair") << 2.8 << 3.2 << 3.0;
+    QTest::newRow("a stretch ending on the pole's place") << 2.0 << 3.0 << 3.0;
+    QTest::newRow("a stretch starting on it") << 3.0 << 3.5 << 3.0;
+    QTest::newRow("a stretch just past it") << std::nextafter(3.0, 4.0) << 4.5 << none;
+    QTest::newRow("a pole not handed on") << 4.5 << 5.5 << none;
+    QTest::newRow("an unlisted pole") << -1.5 << -0.5 << none;
+    QTest::newRow("the first of two") << -5.0 << 6.0 << -4.0;
+    QTest::newRow("a stretch of other kinds alone") << 0.5 << 2.9 << none;
 }
 
-void TestBreakRecord::lookupsByPlace()
+void TestBreakRecord::handedOnByPlace()
 {
     QFETCH(double, a);
     QFETCH(double, c);
-    QFETCH(int, kind);
     QFETCH(double, found);
     const UvoBreaks breaks = someBreaks();
-    const double place = placeOf(breaks.in(a, c, UvoBreakKind(kind)));
+    const double place = breaks.handedOnIn(a, c);
     QCOMPARE(std::isnan(place), std::isnan(found));
     if (!std::isnan(found))
         QCOMPARE(place, found);
@@ -134,14 +112,8 @@ void TestBreakRecord::lookupsByPlace()
 void TestBreakRecord::polesHandedOnAndUnlisted()
 {
     UvoBreaks breaks = someBreaks();
-    // The nearest pole within reach, either side.
-    QCOMPARE(placeOf(breaks.near(3.9, 1.0, UvoBreakKind::Pole)), 3.0);
-    QCOMPARE(placeOf(breaks.near(4.1, 1.0, UvoBreakKind::Pole)), 5.0);
-    QVERIFY(!breaks.near(4.0, 0.5, UvoBreakKind::Pole));
     // Handed-on poles alone: the pole at 5 was found beside another view.
     QVERIFY(breaks.anyHandedOn());
-    QCOMPARE(breaks.handedOnIn(2.0, 3.0), 3.0);
-    QVERIFY(std::isnan(breaks.handedOnIn(3.5, 6.0)));
     QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0}));
     // Poles recorded before the view was found dense, handed on after: one
     // record for each place named, of the section alone, and none twice.
@@ -152,11 +124,15 @@ void TestBreakRecord::polesHandedOnAndUnlisted()
     breaks.handOn(std::vector<double>{7.0, 8.0, 5.0}, 0);
     QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0, 7.0, 8.0}));
     QCOMPARE(breaks.handedOnIn(7.5, 8.5), 8.0);
-    QVERIFY(breaks.near(8.0, 0.0, UvoBreakKind::Pole));
-    for (const UvoBreak &b : breaks.all())
-        if (b.place == 8.0)
-            QCOMPARE(b.handedOn, b.section == 0);
+    // Handed on again, the section's poles give nothing more; the other
+    // section's pole at 8 is still there to hand on.
+    breaks.handOn(std::vector<double>{8.0}, 0);
+    QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0, 7.0, 8.0}));
+    breaks.handOn(std::vector<double>{8.0}, 1);
+    QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0, 7.0, 8.0, 8.0}));
     QCOMPARE(breaks.unlistedPoles<std::vector<double>>(), (std::vector<double>{-1.0}));
+    breaks.add(unlistedPole(-2.0));
+    QCOMPARE(breaks.unlistedPoles<QVector<double>>(), (QVector<double>{-2.0, -1.0}));
     // A pair searched in vain is told by the place of its sample after and
     // by its section.
     QVERIFY(breaks.searchedInVain(2.0, 0));
@@ -165,35 +141,43 @@ void TestBreakRecord::polesHandedOnAndUnlisted()
     QVERIFY(!breaks.searchedInVain(1.5, 0));
     QVERIFY(!breaks.searchedInVain(std::nextafter(2.0, 3.0), 0));
     breaks.clear();
-    QVERIFY(breaks.isEmpty());
     QVERIFY(!breaks.anyHandedOn());
-    QVERIFY(!breaks.anyUnlisted());
+    QVERIFY(breaks.handedOnPoles().empty());
+    QVERIFY(std::isnan(breaks.handedOnIn(-10.0, 10.0)));
     QVERIFY(breaks.unlistedPoles<QVector<double>>().isEmpty());
+    QVERIFY(!breaks.searchedInVain(2.0, 0));
 }
 
-void TestBreakRecord::movedJumpKeepsItsPlaceInOrder()
+// A jump moved past other records keeps every lookup by place true; a pair
+// searched in vain ending where no jump ends is not moved.
+void TestBreakRecord::movedJumpKeepsTheRecordInOrder()
 {
     UvoBreaks breaks = someBreaks();
-    // Another section's jump at the same place is not moved.
-    breaks.add(UvoBreak::jump(0.95, -1.0, 1.1, 2.0, UvoBreakPass::PairSearch, 1));
-    breaks.moveJump(1.1, 0, 2.7, -2.0, 2.8, 3.0);
-    QCOMPARE(placesOf(breaks, UvoBreakKind::Jump), (QVector<double>{1.1, 2.8}));
-    const UvoBreak *moved = breaks.in(2.6, 2.9, UvoBreakKind::Jump);
-    QVERIFY(moved);
-    QCOMPARE(moved->section, 0);
-    QCOMPARE(moved->a, 2.7);
-    QCOMPARE(moved->c, 2.8);
-    QCOMPARE(moved->left, -2.0);
-    QCOMPARE(moved->right, 3.0);
-    const UvoBreak *kept = breaks.in(1.0, 1.2, UvoBreakKind::Jump);
-    QVERIFY(kept);
-    QCOMPARE(kept->section, 1);
-    // No jump ends there: nothing moves.
-    breaks.moveJump(7.0, 0, 7.5, 0.0, 7.6, 1.0);
-    QCOMPARE(placesOf(breaks, UvoBreakKind::Jump), (QVector<double>{1.1, 2.8}));
+    breaks.moveJump(1.1, 0, 5.9, -2.0, 6.0, 3.0);
+    QVERIFY(breaks.searchedInVain(2.0, 0));
+    QVERIFY(breaks.searchedInVain(2.5, 1));
+    QCOMPARE(breaks.handedOnIn(2.9, 3.1), 3.0);
+    breaks.handOn(std::vector<double>{5.0}, 0);
+    QCOMPARE(breaks.handedOnPoles(), (std::vector<double>{-4.0, 3.0, 5.0}));
+    // The jump beside a turn is found at its new place, the nearest of
+    // its kind within reach, and no longer at the old one.
+    QVERIFY(!breaks.near(1.0, 0.5, UvoBreakKind::Jump));
+    const UvoBreak *jump = breaks.near(5.5, 0.6, UvoBreakKind::Jump);
+    QVERIFY(jump);
+    QCOMPARE(jump->c, 6.0);
+    QVERIFY(!breaks.near(5.5, 0.3, UvoBreakKind::Jump));
+    breaks.moveJump(2.0, 0, 4.0, 0.0, 4.1, 1.0);
+    QVERIFY(breaks.searchedInVain(2.0, 0));
+    QVERIFY(!breaks.searchedInVain(4.1, 0));
+    // Every record, unlisted poles among them, in order of place.
+    breaks.add(unlistedPole(-2.0));
+    const std::vector<UvoBreak> &all = breaks.all();
+    QVERIFY(std::is_sorted(all.cbegin(), all.cend(), [](const UvoBreak &a, const UvoBreak &b) { return a.place < b.place; }));
+    QVERIFY(std::any_of(all.cbegin(), all.cend(), [](const UvoBreak &b) { return b.unlisted && b.place == -2.0; }));
+    QCOMPARE(breaks.unlistedPoles<std::vector<double>>(), (std::vector<double>{-2.0, -1.0}));
 }
 
-void TestBreakRecord::samplingRecordsPoleAndJumps_data()
+void TestBreakRecord::samplingBreaksAtPolesAndJumps_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("from");
@@ -207,11 +191,12 @@ void TestBreakRecord::samplingRecordsPoleAndJumps_data()
                                           << QVector<double>{-3.0, 1.0} << QVector<double>{-4.0, 0.0, 4.0};
 }
 
-// Each pole the sampling met is recorded once near its place, each step as
-// a jump whose ends, within a pixel, hold the whole number between them,
-// each side's value that of the step's side; nothing else of the curve is
-// recorded as a pole or a jump.
-void TestBreakRecord::samplingRecordsPoleAndJumps()
+// The stroke is broken at each pole the sampling met, and no pair around a
+// pole is recorded as searched in vain; each step is a jump whose ends,
+// within a pixel, hold the whole number between them, each with the
+// value of its side; no other sample ends a jump, and no pair searched in
+// vain holds a pole.
+void TestBreakRecord::samplingBreaksAtPolesAndJumps()
 {
     QFETCH(QString, text);
     QFETCH(double, from);
@@ -223,42 +208,34 @@ void TestBreakRecord::samplingRecordsPoleAndJumps()
     const UvoFunction5 f = plotted(&plane, text);
     const UvoBreaks &breaks = f.breaks;
     const double pixel = (to - from) / 400.0;
-    QVector<double> polesFound;
-    int jumpsFound = 0;
-    // The divisor's own sampling records as section -1; the curve's
-    // section is 0.
-    for (const UvoBreak &b : breaks.all()) {
-        QVERIFY(b.section == 0 || b.section == -1);
-        if (b.section == 0 && b.kind == UvoBreakKind::Pole) {
-            polesFound << b.place;
-            QVERIFY(!b.handedOn);
-            QVERIFY(!b.unlisted);
-        }
-        jumpsFound += b.section == 0 && b.kind == UvoBreakKind::Jump;
-    }
-    QCOMPARE(polesFound.size(), poles.size());
-    for (int k = 0; k < poles.size(); ++k)
-        QVERIFY2(std::fabs(polesFound[k] - poles[k]) < 1e-9, qPrintable(QString::number(polesFound[k], 'g', 17)));
-    QCOMPARE(jumpsFound, jumps.size());
-    for (const double x : std::as_const(jumps)) {
-        const UvoBreak *b = breaks.in(x, x + pixel, UvoBreakKind::Jump);
-        QVERIFY2(b, qPrintable(QStringLiteral("no jump at %1").arg(x)));
-        QCOMPARE(b->section, 0);
-        QVERIFY(b->a < x && x <= b->c);
-        QVERIFY(b->c - b->a < pixel);
-        QCOMPARE(b->left, f.evaluate(b->a, UvoNoValue).y);
-        QCOMPARE(b->right, f.evaluate(b->c, UvoNoValue).y);
-        QVERIFY(std::fabs(b->right - b->left - 1.0) < 0.01);
-    }
-    // A pair searched in vain is told by the sample after it, which the
-    // listing reads it by: that sample is there, and no pole lies within.
     const QVector<UvoCurveSample> &samples = f.sampledSections[0].samples;
-    for (const UvoBreak &b : breaks.all()) {
-        if (b.section != 0 || b.kind != UvoBreakKind::NoPole)
+    for (const double x : std::as_const(poles)) {
+        const int i = sampleAfter(samples, x);
+        QVERIFY2(i > 0 && i < samples.size(), qPrintable(placeText(x)));
+        QVERIFY2(samples[i].broken, qPrintable(placeText(samples[i].point.x)));
+        QVERIFY(!breaks.searchedInVain(samples[i].point.x, 0));
+    }
+    int jumpsFound = 0;
+    for (int i = 1; i < samples.size(); ++i) {
+        if (!samples[i].jump)
             continue;
-        QVERIFY(std::any_of(samples.cbegin(), samples.cend(), [&](const UvoCurveSample &s) { return s.point.x == b.c; }));
+        ++jumpsFound;
+        const double a = samples[i - 1].point.x, c = samples[i].point.x;
+        QVERIFY2(std::any_of(jumps.cbegin(), jumps.cend(), [&](double x) { return a < x && x <= c; }),
+                 qPrintable(placeText(c)));
+        QVERIFY(c - a < pixel);
+        QCOMPARE(samples[i - 1].point.y, f.evaluate(a, UvoNoValue).y);
+        QCOMPARE(samples[i].point.y, f.evaluate(c, UvoNoValue).y);
+        QVERIFY(std::fabs(samples[i].point.y - samples[i - 1].point.y - 1.0) < 0.01);
+    }
+    QCOMPARE(jumpsFound, jumps.size());
+    // A pair searched in vain is told by the sample after it, which the
+    // listing reads it by: no pole lies within.
+    for (int i = 1; i < samples.size(); ++i) {
+        if (!breaks.searchedInVain(samples[i].point.x, 0))
+            continue;
         for (const double x : std::as_const(poles))
-            QVERIFY(!(b.a < x && x < b.c));
+            QVERIFY(!(samples[i - 1].point.x < x && x < samples[i].point.x));
     }
 }
 
@@ -283,46 +260,43 @@ void TestBreakRecord::denseViewHandsOnPlacedPoles()
     QVERIFY(listedOnHanded > 0);
 }
 
-void TestBreakRecord::samplingRecordsDomainEnds_data()
+void TestBreakRecord::samplingClosesInOnDomainEnds_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVector<double>>("ends");
     QTest::addColumn<QVector<int>>("valuesLeft"); // 1: the values lie left of the end
     QTest::newRow("a circle's edge") << QStringLiteral("y=sqrt(9-x^2)") << QVector<double>{-3.0, 3.0}
                                      << QVector<int>{0, 1};
-    QTest::newRow("a logarithm's end") << QStringLiteral("y=ln(x-1)") << QVector<double>{1.0} << QVector<int>{0};
+    QTest::newRow("a root's end") << QStringLiteral("y=sqrt(x-1)+1") << QVector<double>{1.0} << QVector<int>{0};
 }
 
-// Each place where the values stop between samples in the view is recorded
-// once, tightly, with the value on its side with values and none on the
-// other.
-void TestBreakRecord::samplingRecordsDomainEnds()
+// Where the values stop between samples in the view, the samples are
+// closed in on the end: the last with a value lies on it, tightly, with its
+// value, and the one beside it on the other side has none.
+void TestBreakRecord::samplingClosesInOnDomainEnds()
 {
     QFETCH(QString, text);
     QFETCH(QVector<double>, ends);
     QFETCH(QVector<int>, valuesLeft);
     ViewPlane plane;
     const UvoFunction5 f = plotted(&plane, text);
-    QVector<UvoBreak> found;
-    for (const UvoBreak &b : f.breaks.all())
-        if (b.kind == UvoBreakKind::DomainEnd && b.section == 0)
-            found << b;
-    QCOMPARE(found.size(), ends.size());
+    const QVector<UvoCurveSample> &samples = f.sampledSections[0].samples;
     for (int k = 0; k < ends.size(); ++k) {
-        const UvoBreak &b = found[k];
-        QCOMPARE(b.pass, UvoBreakPass::DomainEnds);
-        QVERIFY2(b.a <= ends[k] + 1e-12 && ends[k] - 1e-12 <= b.c && b.c - b.a < 1e-12,
-                 qPrintable(QStringLiteral("%1 %2").arg(b.a, 0, 'g', 17).arg(b.c, 0, 'g', 17)));
-        QCOMPARE(valuesLeft[k] ? b.left : b.right, f.evaluate(valuesLeft[k] ? b.a : b.c, UvoNoValue).y);
-        QVERIFY(std::isnan(valuesLeft[k] ? b.right : b.left));
+        const int after = sampleAfter(samples, ends[k] + (valuesLeft[k] ? 1e-12 : -1e-12));
+        const int valued = valuesLeft[k] ? after - 1 : after, without = valuesLeft[k] ? after : after - 1;
+        QVERIFY(valued >= 0 && valued < samples.size() && without >= 0 && without < samples.size());
+        const UvoCurveSample &end = samples[valued];
+        QVERIFY2(std::fabs(end.point.x - ends[k]) < 1e-12, qPrintable(placeText(end.point.x)));
+        QCOMPARE(end.point.y, f.evaluate(end.point.x, UvoNoValue).y);
+        QVERIFY2(!curvebreaks::hasValue(samples[without].point.y), qPrintable(placeText(samples[without].point.x)));
     }
 }
 
 // A hole on a sample, the sample beyond it without value too and values
 // just beyond the hole: the pass puts a sample there and runs again over
-// the section. The ends are recorded by the last pass alone, each once:
-// the hole's two sides and where the values stop past it.
-void TestBreakRecord::endsBesideHoleOnSampleRecordedOnce()
+// the section, which closes in on the hole's two sides and on where the
+// values stop past it.
+void TestBreakRecord::endsBesideHoleOnSampleClosedIn()
 {
     ViewPlane plane;
     UvoFunction5 f = plotted(&plane, QStringLiteral("y=sqrt(-2.99-x)*(x+3)/(x+3)"));
@@ -339,25 +313,32 @@ void TestBreakRecord::endsBesideHoleOnSampleRecordedOnce()
     f.currentSamples->samples = samples;
     f.breaks.clear();
     f.closeInOnDomainEnds();
-    QVector<double> places;
-    for (const UvoBreak &b : f.breaks.all())
-        if (b.kind == UvoBreakKind::DomainEnd)
-            places << b.place;
-    QCOMPARE(places.size(), 3);
-    QVERIFY(std::fabs(places[0] + 3.0) < 1e-12 && std::fabs(places[1] + 3.0) < 1e-12);
-    QVERIFY(std::fabs(places[2] + 2.99) < 1e-12);
+    const QVector<UvoCurveSample> &closed = f.currentSamples->samples;
+    auto valuedWithin = [&](double x) {
+        return std::any_of(closed.cbegin(), closed.cend(), [x](const UvoCurveSample &s) {
+            return curvebreaks::hasValue(s.point.y) && std::fabs(s.point.x - x) < 1e-12;
+        });
+    };
+    QVERIFY(std::any_of(closed.cbegin(), closed.cend(), [](const UvoCurveSample &s) {
+        return curvebreaks::hasValue(s.point.y) && s.point.x < -3.0 && s.point.x > -3.0 - 1e-12;
+    }));
+    QVERIFY(std::any_of(closed.cbegin(), closed.cend(), [](const UvoCurveSample &s) {
+        return curvebreaks::hasValue(s.point.y) && s.point.x > -3.0 && s.point.x < -3.0 + 1e-12;
+    }));
+    QVERIFY(valuedWithin(-2.99));
 }
 
-// The record is the last sampling's: sampling the curve again over another
-// view keeps no record of the first.
+// The record is the last sampling's: sampling the curve again over a view
+// no longer dense with poles keeps no pole handed on from the first.
 void TestBreakRecord::resamplingClearsTheRecord()
 {
     ViewPlane plane;
-    UvoFunction5 f = plotted(&plane, QStringLiteral("y=1/(x-3)"));
-    QVERIFY(f.breaks.in(2.9, 3.1, UvoBreakKind::Pole));
-    plane.setView(-10.0, 2.0, -10.0, 10.0);
+    UvoFunction5 f = plotted(&plane, QStringLiteral("y=1/sin(1000x)"));
+    QVERIFY(f.breaks.anyHandedOn());
+    plane.setView(-0.01, 0.01, -10.0, 10.0);
     f.replot(0);
-    QVERIFY(!f.breaks.in(2.9, 3.1, UvoBreakKind::Pole));
+    QVERIFY(!f.breaks.anyHandedOn());
+    QVERIFY(f.breaks.handedOnPoles().empty());
 }
 
 UVO_TEST_MAIN(TestBreakRecord)

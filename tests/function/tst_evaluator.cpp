@@ -121,6 +121,8 @@ private slots:
     void oneMinusCosineKeepsItsDigits_data();
     void oneMinusCosineKeepsItsDigits();
     void preparedFormFollowsTheInstructions();
+    void roundingBoundsTheValue_data();
+    void roundingBoundsTheValue();
 };
 
 void TstEvaluator::expressions_data()
@@ -924,6 +926,70 @@ void TstEvaluator::preparedFormFollowsTheInstructions()
     UvoEvaluator::prepare(deep);
     QVERIFY(!deep.isPrepared());
     QCOMPARE(UvoEvaluator::evaluate(&deep, 0.0, 0.0, nullptr, 1.0), UvoFailedStep);
+}
+
+// The value with its rounding: the value is the evaluator's own, bit for
+// bit, and the bound holds the double value's distance from the exact one
+// (worked out in long double) wherever the values are looked at, without
+// standing far above it: at most `above` times it, or a few last digits
+// of the value where the distance is nothing. Where the terms of a
+// polynomial written out cancel about a multiple root the bound is their
+// rounding, far above the value; where acos meets 1 it is the acos of the
+// last digits of 1.
+void TstEvaluator::roundingBoundsTheValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("above"); // the bound at most this many times the widest distance seen
+    using Exact = long double (*)(long double);
+    QTest::addColumn<quintptr>("exact");
+    const auto row = [](const char *name, const char *text, int system, double from, double to, double above, Exact exact) {
+        QTest::newRow(name) << QString::fromLatin1(text) << system << from << to << above << quintptr(exact);
+    };
+    row("triple root written out", "x^3-6x^2+12x-8", UvoRadians, 2 - 4e-5, 2 + 4e-5, 16,
+        [](long double x) { return (x - 2) * (x - 2) * (x - 2); });
+    row("fourfold root written out, larger terms", "x^4+20x^3+150x^2+500x+625", UvoDegrees, -5 - 2e-3, -5 + 2e-3, 16,
+        [](long double x) { return (x + 5) * (x + 5) * (x + 5) * (x + 5); });
+    row("a line", "2x+1", UvoRadians, 0.1, 0.9, 0, [](long double x) { return 2 * x + 1; });
+    row("a sine", "sin(3x)+0.5", UvoRadians, 0.1, 2.9, 0, [](long double x) { return std::sin(3 * x) + 0.5L; });
+    row("a cosine at a whole turn, degrees", "arccos(cos(x))", UvoDegrees, 360 - 2e-6, 360 + 2e-6, 16,
+        [](long double x) { return std::fabs(x - 360); });
+    row("a value over its size", "abs(x-0.3)/(x-0.3)+x", UvoRadians, 0.3 + 1e-9, 0.3 + 1e-3, 0,
+        [](long double x) { return 1 + x; });
+}
+
+void TstEvaluator::roundingBoundsTheValue()
+{
+    QFETCH(QString, text);
+    QFETCH(int, system);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, above);
+    QFETCH(quintptr, exact);
+    const auto truth = reinterpret_cast<long double (*)(long double)>(exact);
+    const double units = angleUnitsPerRadian(system);
+    const UvoExecArray code = compiled(text);
+    long double widest = 0;
+    double largestBound = 0;
+    for (int i = 0; i <= 400; ++i) {
+        const double x = from + (to - from) * i / 400;
+        const UvoEvaluator::Rounded r = UvoEvaluator::evaluateRounded(&code, x, UvoNoValue, nullptr, units);
+        const double v = UvoEvaluator::evaluate(&code, x, UvoNoValue, nullptr, units);
+        QCOMPARE(std::bit_cast<std::uint64_t>(r.value), std::bit_cast<std::uint64_t>(v));
+        const long double off = std::fabs(v - truth(x));
+        QVERIFY2(off <= r.rounding, qPrintable(QString("%1 at %2: %3 off, bound %4").arg(text).arg(x, 0, 'g', 17)
+                                                   .arg(double(off)).arg(r.rounding)));
+        widest = std::max(widest, off);
+        largestBound = std::max(largestBound, r.rounding);
+    }
+    const double lastDigits = 8 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(from), std::fabs(to) + 1) * 4;
+    QVERIFY2(largestBound <= std::max(double(above * widest), lastDigits),
+             qPrintable(QString("bound %1, values at most %2 off").arg(largestBound).arg(double(widest))));
+    // No value, no rounding.
+    const UvoExecArray none = compiled(QStringLiteral("ln(x-1000)"));
+    QVERIFY(std::isnan(UvoEvaluator::evaluateRounded(&none, 0.5, UvoNoValue, nullptr, units).rounding));
 }
 
 UVO_TEST_MAIN(TstEvaluator)

@@ -69,6 +69,23 @@ void TestHitTest::curve_data()
     QTest::newRow("restricted on y, inside") << "y=x^2;y<=4" << QPointF(240, 120) << true << QPointF(2, 4) << 2.0;
     QTest::newRow("restricted on y, outside") << "y=x^2;y<=4" << QPointF(244, 103) << false << QPointF() << 0.0;
     QTest::newRow("unrestricted, there") << "y=x^2" << QPointF(244, 103) << true << QPointF(2.2, 4.84) << 2.2;
+    // A restriction on x is the line's domain: where it leaves the place
+    // out the line is not there to find, though its formula has a value
+    // (y = x + 1 at 0 is 1, at screen (200, 180)). Its open end is left
+    // out, its closed end kept.
+    QTest::newRow("restricted on x, left out") << "y=x+1;x>2" << QPointF(200, 180) << false << QPointF() << 0.0;
+    QTest::newRow("restricted on x, inside") << "y=x+1;x>2" << QPointF(260, 120) << true << QPointF(3, 4) << 3.0;
+    QTest::newRow("restricted on x, open end") << "y=x+1;x>2" << QPointF(240, 140) << false << QPointF() << 0.0;
+    QTest::newRow("restricted on x, closed end") << "y=x+1;x>=2" << QPointF(240, 140) << true << QPointF(2, 3) << 2.0;
+    QTest::newRow("restricted on x, left out value") << "y=x+1;x=/0" << QPointF(200, 180) << false << QPointF() << 0.0;
+    QTest::newRow("x of y restricted on y, left out") << "x=1;y>2" << QPointF(220, 180) << false << QPointF() << 0.0;
+    QTest::newRow("x of y restricted on y, inside") << "x=1;y>2" << QPointF(220, 120) << true << QPointF(1, 4) << 4.0;
+    // The pointer reads angles from -pi to pi; a polar curve drawn at
+    // angles past pi is found there a whole turn on (r = 2 at 3 pi / 2,
+    // screen (200, 240)), and not where its range leaves the angle out.
+    QTest::newRow("polar restricted, a turn on")
+        << "r=2;pi<q<2pi" << QPointF(200, 240) << true << QPointF(2, 3 * M_PI / 2) << 3 * M_PI / 2;
+    QTest::newRow("polar restricted, left out") << "r=2;pi<q<2pi" << QPointF(200, 160) << false << QPointF() << 0.0;
 }
 
 void TestHitTest::curve()

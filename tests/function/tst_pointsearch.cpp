@@ -72,6 +72,12 @@ void TestPointSearch::smoothAcross_data()
     QTest::newRow("a corner") << Curve([](double x) { return std::fabs(x - 0.01); }) << false;
     QTest::newRow("a jump") << Curve(jump) << false;
     QTest::newRow("a pole beside") << Curve([](double x) { return 1.0 / (x - 0.07); }) << false;
+    // Only the coarse differences reach the outer eighth of the stretch: a
+    // pole there, where the value at the end is 1e10, makes them grow far
+    // past 64 times the fine ones, where a curvature that grows toward the
+    // ends makes them a few thousand times.
+    QTest::newRow("a pole inside an end") << Curve([](double x) { return 1.0 / (x - 0.0999999999); }) << false;
+    QTest::newRow("a curvature growing toward the ends") << Curve([](double x) { return std::pow(x, 31); }) << true;
 }
 
 void TestPointSearch::smoothAcross()

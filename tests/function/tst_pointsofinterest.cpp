@@ -227,6 +227,8 @@ private slots:
     void polesHolesAndJumpsToldApart();
     void extremesOnlyWhereTheCurveTurns_data();
     void extremesOnlyWhereTheCurveTurns();
+    void turnsAmongPolesShownByTheValues_data();
+    void turnsAmongPolesShownByTheValues();
     void extremesAreThoseOfTheValues_data();
     void extremesAreThoseOfTheValues();
     void turningPointsAtCorners_data();
@@ -254,6 +256,8 @@ private slots:
     void turningPointsOfCubics();
     void turningPointsOfInverseTrig_data();
     void turningPointsOfInverseTrig();
+    void flatPlacesAtTheirNumber_data();
+    void flatPlacesAtTheirNumber();
     void domainEndsBetweenSamplesOfBothSigns_data();
     void domainEndsBetweenSamplesOfBothSigns();
 };
@@ -662,6 +666,15 @@ void TestPointsOfInterest::inflectionsOnlyWhereSmooth_data()
         QTest::newRow(qPrintable("inflection among roots in one pixel" + unitName(angles)))
             << angles << QStringLiteral("y=-(3x^5)+2x^4+3x^2-2x") << QVector<double>{-52500, 172500, -52500, 172500}
             << Places{{UvoPoiType::Inflection, 0.6423542996732609, -0.03443359241158528}};
+    // A step whose value lies half way between its sides, in views zoomed
+    // onto it so far that the step of the differences is a few hundred of
+    // the place's last digits: its sides keep apart from that value, where
+    // at a vertical tangent the values come to it. No inflection.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const double share : {0.3, 0.5, 0.8})
+            QTest::newRow(qPrintable(QStringLiteral("sgn(x+0.25)+x, 1e-8 wide, at %1").arg(share) + unitName(angles)))
+                << angles << QStringLiteral("y=sgn(x+0.25)+x")
+                << QVector<double>{-0.25 - share * 1e-8, -0.25 + (1 - share) * 1e-8, -10, 10} << Places{};
 }
 
 void TestPointsOfInterest::inflectionsOnlyWhereSmooth()
@@ -1319,6 +1332,44 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
         QTest::newRow(qPrintable("y=(x^2-0.000001)/(abs(x-0.001)), view 112500" + unitName(angles)))
             << angles << QStringLiteral("y=(x^2-0.000001)/(abs(x-0.001))")
             << QVector<double>{-112500, 112500, -112500, 112500} << Places{};
+    // Zooms onto a jump, the jump at the given share of the view from its
+    // left edge: the side before an open end runs on toward its value
+    // (level with it in double over the last 7e-9 before 1 in (x^2-1)/|x-1|,
+    // or swinging about it as terms that cancel are rounded), and the search
+    // for a turn ends there, or in the swing of the values a few steps off
+    // it. That end is no extreme, nor is a turn of the swing. A closed end
+    // that is the least value around is one: x^2-gint(x) and x-gint(x) are
+    // 0 at 1 and 3, the right side's value, and above it on both sides.
+    struct Zoom
+    {
+        const char *text;
+        double at, width, share;
+        Places expected;
+    };
+    const Zoom zooms[] = {
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 0.002, 0.3, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 2e-5, 0.5, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 1e-6, 0.8, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-8, 0.8, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 2e-5, 0.3, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.5, {}},
+        {"y=(x^2-9)/(abs(x-3))", 3, 1e-5, 0.8, {}},
+        {"y=(x^2-1)/(abs(x-1))", 1, 5e-6, 0.3, {}},
+        {"y=(x^2-4)/(abs(x+2))", -2, 1e-5, 0.7, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.5, {}},
+        {"y=(abs(x-2))/(x-2)+(x-2)^2", 2, 0.01, 0.8, {}},
+        {"y=(abs(x-2))/(x-2)-(x-2)^2", 2, 1e-6, 0.5, {}},
+        {"y=x^2-gint(x)", 1, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 1, 0}}},
+        {"y=x-gint(x)", 3, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 3, 0}}},
+    };
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const Zoom &z : zooms)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 wide about %3 at %4")
+                                         .arg(z.text).arg(z.width).arg(z.at).arg(z.share)
+                                     + unitName(angles)))
+                << angles << QString(z.text)
+                << QVector<double>{z.at - z.share * z.width, z.at + (1 - z.share) * z.width, -10, 10} << z.expected;
 }
 
 void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
@@ -1337,6 +1388,89 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns()
     const double width = view[1] - view[0];
     compareKinds(f, {UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum}, view[0] + width / 100,
                  view[1] - width / 100, expected, 1e-6 * width);
+}
+
+namespace {
+
+// Views dense with poles, held against the function's own values in long
+// double: a sum of eight reciprocal waves in gradians, and the reciprocal of
+// sin(x) sin(2x) ... sin(10x) in degrees, whose poles lie a few thousandths
+// to two degrees apart, each on +-100000.
+enum class AmongPoles { WaveSum, SineProduct };
+
+long double amongPolesValue(AmongPoles which, long double x)
+{
+    if (which == AmongPoles::WaveSum) {
+        const long double k = 3.14159265358979323846264338327950288L / 200;
+        auto s = [&](long double a) { return std::sin(a * k); };
+        auto c = [&](long double a) { return std::cos(a * k); };
+        return 1 / c(6 * x + 45) + 1 / s(93 * x) - std::tan(88 * x * k) + 1 / s(65 * x) + 1 / c(5 * x + 45)
+               + 1 / s(81 * x) + 1 / s(82 * x) + 1 / s(99 * x);
+    }
+    const long double k = 3.14159265358979323846264338327950288L / 180;
+    long double product = 1;
+    for (int j = 1; j <= 10; ++j)
+        product *= std::sin(j * x * k);
+    return 1 / product;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AmongPoles)
+
+void TestPointsOfInterest::turnsAmongPolesShownByTheValues_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<AmongPoles>("which");
+    QTest::addColumn<int>("columns");
+    // Plots of several widths: the sampling finds these views dense with
+    // poles at some and not at others, and the search for a turn ends
+    // elsewhere at each.
+    const QString sum = "y=1/cos(6x+45)+1/sin(93x)-tan(88x)+1/sin(65x)+1/cos(5x+45)+1/sin(81x)+1/sin(82x)+1/sin(99x)";
+    const QString product = "y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)*sin(6x)*sin(7x)*sin(8x)*sin(9x)*sin(10x))";
+    for (const int columns : {400, 500, 600, 700, 800})
+        QTest::newRow(qPrintable(QStringLiteral("reciprocal waves, gradians, %1 columns").arg(columns)))
+            << int(UvoGradians) << sum << AmongPoles::WaveSum << columns;
+    for (const int columns : {400, 480, 600})
+        QTest::newRow(qPrintable(QStringLiteral("reciprocal of ten sines, degrees, %1 columns").arg(columns)))
+            << int(UvoDegrees) << product << AmongPoles::SineProduct << columns;
+}
+
+void TestPointsOfInterest::turnsAmongPolesShownByTheValues()
+{
+    // A turning point or an inflection among poles stands where the values
+    // on both sides of it show it: a ten-thousandth and two to each side
+    // (far below the distance to the poles around a turning point of these
+    // curves, far above the distance within which the page places one) an
+    // extreme is beyond its neighbours' values, and 2e-5 to each side the
+    // curve bends the two ways of an inflection.
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(AmongPoles, which);
+    QFETCH(int, columns);
+    ViewPlane plane(angles);
+    plane.setView(-100000, 100000, -10, 10);
+    plane.rect = QRect(QPoint(0, 0), QPoint(columns, columns * 3 / 4));
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    auto value = [&](long double x) { return amongPolesValue(which, x); };
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        const long double x = p.px, at = value(x);
+        const QString where = QStringLiteral("%1 at (%2, %3)").arg(p.type).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+        if (p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum) {
+            const long double sign = p.type == UvoPoiType::LocalMaximum ? 1 : -1;
+            for (const long double d : {-2e-4L, -1e-4L, 1e-4L, 2e-4L})
+                QVERIFY2(sign * (at - value(x + d)) > 0,
+                         qPrintable(where + QStringLiteral(": %1 at %2 from it").arg(double(value(x + d)), 0, 'g', 17).arg(double(d))));
+        } else if (p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) {
+            const long double d = 2e-5L, e = d / 4;
+            auto bend = [&](long double t) { return value(t - e) - 2 * value(t) + value(t + e); };
+            QVERIFY2((bend(x - d) > 0) != (bend(x + d) > 0),
+                     qPrintable(where + QStringLiteral(": it bends %1 and %2 on its two sides")
+                                            .arg(double(bend(x - d)), 0, 'g', 6).arg(double(bend(x + d)), 0, 'g', 6)));
+        }
+    }
 }
 
 void TestPointsOfInterest::extremesAreThoseOfTheValues_data()
@@ -2408,6 +2542,84 @@ void TestPointsOfInterest::turningPointsOfInverseTrig()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-7, 1e-6);
+}
+
+// Where the values are level within their rounding over a stretch (a
+// multiple root or a flat extreme of a polynomial written out, whose terms
+// cancel there; a corner of arccos(cos x) at a whole turn, where the
+// cosine is exactly 1 in double), the point is stated once, at the number
+// a teacher means in the stretch: the root or turn itself where that is a
+// short decimal, which the written out form and the factored one state
+// alike; in radians, where a whole turn is no short decimal, the middle
+// of the stretch, to a double's last digits.
+void TestPointsOfInterest::flatPlacesAtTheirNumber_data()
+{
+    viewColumns();
+    const int root = UvoPoiType::XIntercept, level = UvoPoiType::HorizontalInflection,
+              minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum;
+    const QVector<double> standard{-10, 10, -10, 10};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const char *name, const QString &text, const QVector<double> &view, const Places &at) {
+            QTest::newRow(qPrintable(QString(name) + ": " + text + unitName(angles))) << angles << text << view << at;
+        };
+        row("triple root", "y=x^3-6x^2+12x-8", standard, {{root, 2, 0}, {level, 2, 0}});
+        row("triple root and a simple one", "y=x^4+5x^3+6x^2-4x-8", standard, {{root, -2, 0}, {level, -2, 0}, {root, 1, 0}});
+        row("triple root of a quintic", "y=x^5+9x^4+23x^3-9x^2-108x-108", standard,
+            {{root, -3, 0}, {level, -3, 0}, {root, -2, 0}, {root, 2, 0}});
+        row("fivefold decimal root", "y=x^5-15.5x^4+96.1x^3-297.91x^2+461.7605x-286.29151", standard,
+            {{root, 3.1, 0}, {level, 3.1, 0}});
+        row("flat minimum", "y=x^4-8x^3+24x^2-32x+15", standard, {{root, 1, 0}, {minimum, 2, -1}, {root, 3, 0}});
+        row("fourfold root", "y=x^4-8x^3+24x^2-32x+16", standard, {{minimum, 2, 0}, {root, 2, 0}});
+        row("fourfold root, larger terms", "y=x^4+20x^3+150x^2+500x+625", standard, {{minimum, -5, 0}, {root, -5, 0}});
+        row("double decimal root", "y=x^3-4.2x^2+1.56x+6.76", standard, {{root, -1, 0}, {minimum, 2.6, 0}, {root, 2.6, 0}});
+        row("double root, view 0.02 wide", "y=0.5x^5+2.45x^4-2.19x^3-25.442x^2-29.8844x+3.2448", {-2.61, -2.59, -10, 10},
+            {{minimum, -2.6, 0}, {root, -2.6, 0}});
+        const double half = M_PI * perRadian(angles);
+        Places corners{{minimum, 0, 0}, {root, 0, 0}};
+        for (const int k : {-1, 1})
+            corners << Place{maximum, k * half, half} << Place{minimum, 2 * k * half, 0} << Place{root, 2 * k * half, 0};
+        const double w = 2.2 * half;
+        row("corners at whole turns", "y=arccos(cos(x))", {-w, w, -0.5 * half, 1.5 * half}, corners);
+        // Zoomed onto a double root, the top's value is the rounding's
+        // alone, a millionth of the values a step beside it: it touches
+        // the axis there. (A smooth top, found within 3e-10 of its number.)
+        row("double root, view 0.21 wide, zoomed 1e5 on y", "y=x^3+6.221x^2+9.67521025x", {-3.283, -3.0705, -1.125e-5, 1.125e-5},
+            {{maximum, -3.1105, 0}, {root, -3.1105, 0}});
+    }
+}
+
+void TestPointsOfInterest::flatPlacesAtTheirNumber()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> flatKinds{UvoPoiType::XIntercept, UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum,
+                                 UvoPoiType::HorizontalInflection, UvoPoiType::Inflection};
+    // A whole turn in radians is no double: the stretch's middle stands for
+    // it, found to a 65536th of the stretch. A simple root lies within its
+    // last digits, and its value within the rounding of the terms.
+    const double within = angles == UvoRadians && text.contains("arccos") ? 1e-12
+                          : QByteArray(QTest::currentDataTag()).contains("zoomed")   ? 1e-9
+                                                                                     : 1e-13;
+    for (const Place &e : expected) {
+        int stated = 0;
+        for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+            if (!flatKinds.contains(p.type) || std::fabs(p.px - e.x) > 1e-3 * (view[1] - view[0]))
+                continue;
+            if (p.type != e.type)
+                continue;
+            ++stated;
+            QVERIFY2(std::fabs(p.px - e.x) <= within * std::max(1.0, std::fabs(e.x))
+                         && std::fabs(p.py - e.y) <= 1e-12 * std::max(1.0, std::fabs(e.y)) + (p.type == e.type && p.type == UvoPoiType::XIntercept ? 1e-13 : 0.0),
+                     qPrintable(text + " at " + QString::number(e.x, 'g', 17) + ": " + dump(f)));
+        }
+        QVERIFY2(stated == 1, qPrintable(QString("%1 of kind %2 near %3: %4").arg(stated).arg(e.type).arg(e.x).arg(dump(f))));
+    }
 }
 
 void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns_data()

@@ -234,7 +234,16 @@ void TstTokenizer::instructionTexts()
     UvoExecArray code;
     UvoTokenizer::tokenize(QStringLiteral("sin(x)+2.5*ln(y)^a"), code);
     QCOMPARE(code.text(), QStringLiteral("sin(x)+2.5*ln(y)^a"));
-    QCOMPARE(UvoExec(UvoOp::Number, 1.0 / 3.0).text(), QStringLiteral("0.33333333"));
+    // A number is written with 8 decimals where they read back as it, else
+    // with as many as it takes: every typed digit comes back.
+    QCOMPARE(UvoExec(UvoOp::Number, 0.25).text(), QStringLiteral("0.25"));
+    QCOMPARE(UvoExec(UvoOp::Number, 1.0 / 3.0).text(), QStringLiteral("0.3333333333333333"));
+    QCOMPARE(UvoExec(UvoOp::Number, 0.123046875).text(), QStringLiteral("0.123046875"));
+    UvoExecArray read;
+    UvoTokenizer::tokenize(UvoExec(UvoOp::Number, 93.60890104150625).text(), read);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.at(0).value, 93.60890104150625);
+    QCOMPARE(UvoExec(UvoOp::Number, 1.234e-12).text(), QStringLiteral("0.000000000001234"));
     QCOMPARE(UvoExec(UvoOp::Number, -0.0).text(), QStringLiteral("0"));
     QCOMPARE(UvoExec(UvoOp::LogBase).text(), QStringLiteral("log\\"));
     QCOMPARE(UvoExec(UvoOp::Filler).text(), QString());
@@ -252,7 +261,8 @@ void TstTokenizer::instructionTextsReadBackInEveryLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expression");
     const char *expressions[] = {"-X", "E^(-X)", "10^(-9)", "X^-2", "-(3X^2)+2X-2", "2^((-1)/(X-2))",
-                                 "-1.5X+2.25", "(-0.125)*X/(-4)", "X-1234567.75"};
+                                 "-1.5X+2.25", "(-0.125)*X/(-4)", "X-1234567.75", "X^3-0.123046875X+93.60890104150625",
+                                 "0.000000000001234X-1"};
     for (const char *locale : {"C", "de_DE", "sv_SE", "nb_NO", "fi_FI", "he_IL", "ar_EG"})
         for (const char *expression : expressions)
             QTest::addRow("%s, %s", locale, expression) << locale << expression;

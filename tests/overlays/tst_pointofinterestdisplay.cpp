@@ -127,7 +127,7 @@ void TestPointOfInterestDisplay::labels_data()
     QTest::newRow("local maximum") << poi(6, 1.5, 2) << 0 << "( 1.5 , 2 )";
     QTest::newRow("4 decimals") << poi(6, 1.0 / 3, 2) << 0 << "( 0.3333 , 2 )";
     QTest::newRow("y intercept 8 decimals") << poi(1, 0, 1.0 / 3) << 0 << "( 0 , 0.33333333 )";
-    QTest::newRow("near zero") << poi(2, 0.0004, 0) << 0 << "( 0 , 0 )";
+    QTest::newRow("near zero") << poi(2, 0.0004, 0) << 0 << "( 0.0004 , 0 )";
     QTest::newRow("vertical asymptote") << poi(26, 2, 5) << 0 << "x = 2";
     QTest::newRow("horizontal asymptote") << poi(27, 2, -1.25) << 0 << "y = -1.25";
     QTest::newRow("oblique 2 decimals") << poi(28, 0, -1.23456, 0.5) << 0 << "y = 0.5x + -1.23";

@@ -68,6 +68,8 @@ private slots:
     void slopeFieldCoversTheAxesDrawn();
     void vectorSum();
     void pointsModeIsBounded();
+    void pointsModeDrawsTheMultiplesOfItsStep_data();
+    void pointsModeDrawsTheMultiplesOfItsStep();
     void pointStep_data();
     void pointStep();
 
@@ -443,6 +445,60 @@ void TestFunctionSampling::pointsModeIsBounded()
     QVERIFY(device.engine.ellipses.size() >= visible);
     const QPointF centre = fp.plane.worldToScreen(last).toPointF();
     QVERIFY(QLineF(device.engine.ellipses.last().center(), centre).length() < 1.0);
+}
+
+// Points mode draws the multiples of its step, also where they all fall on
+// one phase of the function (sin x is 0 at every multiple of 180 degrees,
+// and they were moved off them); the divisor is still looked at between
+// them, so that its poles are listed (1/cos x at every 2000 gradians is 1,
+// its poles lie between).
+void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("poles");
+    QTest::newRow("sin x every 180 degrees") << int(UvoDegrees) << "y=sin(x)" << 180.0
+                                            << QStringList{"-3600", "3600", "-2", "2"} << false;
+    QTest::newRow("1/cos x every 2000 gradians") << int(UvoGradians) << "y=1/(cos(x))" << 2000.0
+                                                << QStringList{"-2000", "18000", "-2", "2"} << true;
+    // The searches between the points move samples onto a jump's ends and
+    // put some in beside a pole: none of them is a point.
+    QTest::newRow("a jump between two multiples") << int(UvoRadians) << "y=(abs(x-0.3))/(x-0.3)" << 0.5
+                                                  << QStringList{"-5", "5", "-5", "5"} << false;
+    QTest::newRow("a pole between two multiples") << int(UvoDegrees) << "y=1/(2sin(x)-1)" << 7.0
+                                                  << QStringList{"-90", "90", "-5", "5"} << true;
+}
+
+void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(double, step);
+    QFETCH(QStringList, view);
+    QFETCH(bool, poles);
+    UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3], QStringLiteral("1000"));
+    o.AngleSystem = unit;
+    FunctionPlane fp(o);
+    UvoFunction5 f(&fp.plane);
+    f.options.constants = &fp.constants;
+    f.options.equationText = text;
+    f.options.plotAsPoints = true;
+    f.options.pointStepText = QString::number(step);
+    f.compile();
+    f.replot(0);
+    int drawn = 0;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples)
+        if (s.visible) {
+            ++drawn;
+            QVERIFY2(std::remainder(s.point.x, step) == 0.0, qPrintable(QString::number(s.point.x, 'g', 17)));
+        }
+    QVERIFY(drawn >= 10);
+    int listed = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        listed += p.type == UvoPoiType::VerticalAsymptote;
+    QCOMPARE(listed > 0, poles);
 }
 
 void TestFunctionSampling::pointStep_data()
