@@ -315,39 +315,6 @@ bool shownOnBothSides(const UvoFunction5 &fn, const UvoPointOfInterest &p, doubl
     return false;
 }
 
-// Whether a turning point's values leave its value beyond their rounding,
-// the extreme's way, on both sides within the view: only looked at where
-// the values a step away differ from it in their last digits alone. A
-// curve level in its doubles has no extreme, whatever its last digits do
-// ((e^(x+1))/(e^(x+2)), e^(-1) throughout, one last digit above it at
-// -679.74); a flat one zoomed onto leaves its level within the view.
-bool turnLeavesRounding(const UvoFunction5 &fn, const UvoPointOfInterest &p)
-{
-    const Values f{&fn};
-    const double step = fn.featureStep();
-    const double close = breaktuning::turnLevelShare * std::fabs(p.py);
-    const double l = f(p.px - step), r = f(p.px + step);
-    if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close)
-        return true;
-    const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
-    if (!(at.rounding > 0.0) || !std::isfinite(at.rounding))
-        return true;
-    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
-    const double reach = breaktuning::turnLevelSteps * step;
-    for (const double side : {-1.0, 1.0}) {
-        bool leaves = false;
-        for (double d = step; d <= reach && !leaves; d *= 2.0) {
-            const double u = f(p.px + side * d);
-            if (!defined(u))
-                break;
-            leaves = way * (p.py - u) > breaktuning::touchRoundings * at.rounding;
-        }
-        if (!leaves)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // In a view dense with poles (the sampling placed them, one a pair of
@@ -368,13 +335,7 @@ void refineCandidates(UvoFunction5 &fn, int first)
         }
         switch (fn.pointsOfInterest[i].type) {
         case UvoPoiType::XIntercept: fn.refineIntercept(i, 0.0); break;
-        case UvoPoiType::HorizontalPoint:
-            fn.refineTurningPoint(i, 0.0);
-            if ((fn.pointsOfInterest[i].type == UvoPoiType::LocalMaximum
-                 || fn.pointsOfInterest[i].type == UvoPoiType::LocalMinimum)
-                && !turnLeavesRounding(fn, fn.pointsOfInterest[i]))
-                fn.pointsOfInterest[i].type = UvoPoiType::NoneFound;
-            break;
+        case UvoPoiType::HorizontalPoint: fn.refineTurningPoint(i, 0.0); break;
         case UvoPoiType::Inflection: fn.refineInflection(i, 0.0); break;
         case UvoPoiType::VerticalAsymptote: sievePole(fn, first, i); break;
         default: break;
