@@ -746,6 +746,12 @@ inline constexpr double touchCloseRounding = 1e-4;
 inline constexpr double touchRoundings = 2.0;
 // ... where the values a step beside it are this many times the bound.
 inline constexpr double touchRisesRoundings = 1024.0;
+// A turning point whose values a feature step to each side are within
+// this share of its own is looked at against its rounding: the values must
+// leave it the extreme's way within this many steps on both sides (a view
+// is some 600 of them).
+inline constexpr double turnLevelShare = 1e-9;
+inline constexpr double turnLevelSteps = 1024.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;

@@ -1155,8 +1155,13 @@ double spreadOf(G g, double a, double r, double value)
                 // two carry the same rounding, and the quotient is 1 or -1
                 // but where the rounding can turn the sign.
                 r = b.r < std::fabs(b.v) ? 0.0 : 2.0;
-            else if (b.r < std::fabs(b.v))
-                r = (std::fabs(a.v) * b.r + std::fabs(b.v) * a.r) / (std::fabs(b.v) * (std::fabs(b.v) - b.r));
+            else if (b.r < std::fabs(b.v)) {
+                // (|a| rb + |b| ra) / (|b| (|b| - rb)), without the square
+                // of |b|, which leaves the doubles for operands below 1e-154
+                // or above 1e154 (e^(x+1) over e^(x+2) at -680).
+                const double room = std::fabs(b.v) - b.r;
+                r = std::fabs(a.v) / std::fabs(b.v) * (b.r / room) + a.r / room;
+            }
             push(v, r + oneRounding * std::fabs(v));
             break;
         }

@@ -527,6 +527,41 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
         p.type = UvoPoiType::NoneFound;
 }
 
+// Whether a turning point's values leave its value beyond their rounding,
+// the extreme's way, on both sides within the view: only looked at where
+// the values a view's step away (read already where the place has not
+// moved) differ from it in their last digits alone. A curve level in its
+// doubles has no extreme, whatever its last digits do ((e^(x+1))/(e^(x+2)),
+// e^(-1) throughout, one last digit above it at -679.74); a flat one
+// zoomed onto leaves its level within the view.
+bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p, const Found &s)
+{
+    if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+        return true;
+    const bool kept = p.px == s.x && p.py == s.atX;
+    const double l = kept ? s.stepLeft : t.f(p.px - t.step), r = kept ? s.stepRight : t.f(p.px + t.step);
+    const double close = breaktuning::turnLevelShare * std::fabs(p.py);
+    if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close)
+        return true;
+    const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
+    if (!(at.rounding > 0.0) || !std::isfinite(at.rounding))
+        return true;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    const double reach = breaktuning::turnLevelSteps * t.step;
+    for (const double side : {-1.0, 1.0}) {
+        bool leaves = false;
+        for (double d = t.step; d <= reach && !leaves; d *= 2.0) {
+            const double u = t.f(p.px + side * d);
+            if (!defined(u))
+                break;
+            leaves = way * (p.py - u) > breaktuning::touchRoundings * at.rounding;
+        }
+        if (!leaves)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The turn of the slope nearest the candidate at `index`, where the slope
@@ -607,7 +642,9 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
         // the flat extreme.
         flatOrNoTurn(*this, t, p);
-        return;
+    } else {
+        cornerOfFlatStretch(*this, t, p, s, near);
     }
-    cornerOfFlatStretch(*this, t, p, s, near);
+    if (!leavesRounding(*this, t, p, s))
+        p.type = UvoPoiType::NoneFound;
 }

@@ -958,6 +958,11 @@ void TstEvaluator::roundingBoundsTheValue_data()
         [](long double x) { return std::fabs(x - 360); });
     row("a value over its size", "abs(x-0.3)/(x-0.3)+x", UvoRadians, 0.3 + 1e-9, 0.3 + 1e-3, 0,
         [](long double x) { return 1 + x; });
+    // Operands whose squares leave the doubles.
+    row("a quotient of tiny values", "e^(x+1)/e^(x+2)", UvoRadians, -690, -670, 0,
+        [](long double) { return std::exp(-1.0L); });
+    row("a quotient of huge values", "e^(x+1)/e^(x+2)", UvoRadians, 670, 690, 0,
+        [](long double) { return std::exp(-1.0L); });
 }
 
 void TstEvaluator::roundingBoundsTheValue()

@@ -258,6 +258,8 @@ private slots:
     void turningPointsOfInverseTrig();
     void flatPlacesAtTheirNumber_data();
     void flatPlacesAtTheirNumber();
+    void noTurnOnALevelCurve_data();
+    void noTurnOnALevelCurve();
     void domainEndsBetweenSamplesOfBothSigns_data();
     void domainEndsBetweenSamplesOfBothSigns();
 };
@@ -2620,6 +2622,29 @@ void TestPointsOfInterest::flatPlacesAtTheirNumber()
         }
         QVERIFY2(stated == 1, qPrintable(QString("%1 of kind %2 near %3: %4").arg(stated).arg(e.type).arg(e.x).arg(dump(f))));
     }
+}
+
+// A curve level in its doubles has no turning point, whatever its last
+// digits do: e^(x+1)/e^(x+2) is e^(-1) to the last digit or two across a
+// view 2000 wide, one of them above it at -679.74.
+void TestPointsOfInterest::noTurnOnALevelCurve_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        QTest::newRow(qPrintable("y=(e^(x+1))/(e^(x+2))" + unitName(angles))) << angles << QStringLiteral("y=(e^(x+1))/(e^(x+2))");
+}
+
+void TestPointsOfInterest::noTurnOnALevelCurve()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    ViewPlane plane(angles);
+    plane.setView(-1125, 1125, -11.25, 11.25);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        QVERIFY2(p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum, qPrintable(dump(f)));
 }
 
 void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns_data()
