@@ -208,6 +208,15 @@ bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
     return false;
 }
 
+// The value a view's step to the side of the turn, read already where the
+// place has not moved since it was found.
+double stepBeside(const Turn &t, const UvoPointOfInterest &p, const Found &s, double side)
+{
+    if (p.px == s.x)
+        return side < 0.0 ? s.stepLeft : s.stepRight;
+    return t.f(p.px + side * t.step);
+}
+
 // An extreme at the open end of a jump the sampling recorded (breakrecord.h)
 // a few view steps from the place at most: the values of the place's side
 // do not fall away from the extreme's value on the way to the jump's end,
@@ -291,10 +300,7 @@ bool lostInRounding(const Turn &t, const UvoPointOfInterest &p, const Found &s, 
     if (!breaks.near(p.px, breaktuning::roundingJumpSteps * t.step, UvoBreakKind::Jump))
         return false;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
-    // The values a view's step to each side, read already where the place
-    // has not moved since.
-    const double left = p.px == s.x ? s.stepLeft : t.f(p.px - t.step);
-    const double right = p.px == s.x ? s.stepRight : t.f(p.px + t.step);
+    const double left = stepBeside(t, p, s, -1.0), right = stepBeside(t, p, s, 1.0);
     auto wrongWay = [&](double beside, double by) { return defined(beside) && way * (p.py - beside) < -by; };
     if (!wrongWay(left, 0.0) && !wrongWay(right, 0.0))
         return false;
@@ -538,8 +544,7 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
 {
     if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
         return true;
-    const bool kept = p.px == s.x && p.py == s.atX;
-    const double l = kept ? s.stepLeft : t.f(p.px - t.step), r = kept ? s.stepRight : t.f(p.px + t.step);
+    const double l = stepBeside(t, p, s, -1.0), r = stepBeside(t, p, s, 1.0);
     const double close = breaktuning::turnLevelShare * std::fabs(p.py);
     if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close)
         return true;

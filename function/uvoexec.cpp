@@ -2,7 +2,8 @@
 #include "function/uvoexec.h"
 
 #include "foundation/numbertext.h"
-#include "function/tokenizer.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -15,13 +16,15 @@ namespace {
 // every one through the text the compiler reads again, and 1e-12 is not 0.
 QString numberText(double value)
 {
-    auto readsBack = [&](const QString &t) {
-        UvoExecArray read;
-        UvoTokenizer::tokenize(t, read);
-        for (const UvoExec &e : read)
-            if (e.opcode == UvoOp::Number)
-                return e.value == value || -e.value == value;
-        return false;
+    // As the tokenizer reads a number: the locale's decimal point taken for
+    // '.', the digits read in the C locale (its sign read apart).
+    const QString point = QLocale().decimalPoint();
+    auto readsBack = [&](QString t) {
+        if (point != QLatin1String("."))
+            t.replace(point, QStringLiteral("."));
+        bool ok = false;
+        const double read = QLocale::c().toDouble(t, &ok);
+        return ok && (read == value || -read == value);
     };
     QString t = plainNumberText(formatNumber(value, 8));
     for (int decimals = 9; !readsBack(t) && decimals <= 340; decimals += decimals < 24 ? 1 : 16)

@@ -329,6 +329,22 @@ inline Term root(Chooser &c)
 
 // --- corners and steps ------------------------------------------------------
 
+// The steps of gint(kx), alone, plus x^2 or taken from x, one every 1/k;
+// k is returned.
+inline real gintSteps(Chooser &c, Term *t)
+{
+    using namespace build;
+    const real k = c.pick<real>({1, 1, 2, 0.5L});
+    Expr step = call(Node::Gint, k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()));
+    switch (c.below(3)) {
+    case 0: t->f = step; break;
+    case 1: t->f = step + power(x(), 2); break;
+    default: t->f = x() - step; break;
+    }
+    t->places = periodicPlaces(0, 1 / k);
+    return k;
+}
+
 inline Term cornerOrStep(Chooser &c)
 {
     using namespace build;
@@ -356,17 +372,9 @@ inline Term cornerOrStep(Chooser &c)
         t.f = sign(a) + c.pick<Expr>({power(x(), 2), x(), power(x(), 3)});
         t.places = fixedPlaces({a});
         break;
-    case 4: { // gint(kx), + x^2, x - gint(x)
-        const real k = c.pick<real>({1, 1, 2, 0.5L});
-        Expr step = call(Node::Gint, k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()));
-        switch (c.below(3)) {
-        case 0: t.f = step; break;
-        case 1: t.f = step + power(x(), 2); break;
-        default: t.f = x() - step; break;
-        }
-        t.places = periodicPlaces(0, 1 / k);
+    case 4: // gint(kx), + x^2, x - gint(x)
+        gintSteps(c, &t);
         break;
-    }
     case 5: { // abs(x^2-m): corners at the roots
         const real m = c.pick<real>({1, 4, 2});
         t.f = call(Node::Abs, power(x(), 2) - n(m));
@@ -899,14 +907,7 @@ inline Term jumpTerm(Chooser &c, real *jump)
         t.places = fixedPlaces({a});
         break;
     case 4: { // gint(kx), + x^2, x - gint(x)
-        const real k = c.pick<real>({1, 1, 2, 0.5L});
-        Expr step = call(Node::Gint, k == 1 ? x() : k == 0.5L ? x() / n(2) : times(k, x()));
-        switch (c.below(3)) {
-        case 0: t.f = step; break;
-        case 1: t.f = step + power(x(), 2); break;
-        default: t.f = x() - step; break;
-        }
-        t.places = periodicPlaces(0, 1 / k);
+        const real k = gintSteps(c, &t);
         *jump = c.pick<real>({1, -1, 2, 3, 0, -3}) / k;
         break;
     }
