@@ -144,6 +144,20 @@ inline constexpr double flatterBendShare = 1.0 / 16.0;
 // within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out
 // than a view's width are a level stretch of the curve, no place.
 inline constexpr double flatReachSteps = 1024.0;
+// How far out, in steps of the view, the values of a flat stretch are
+// followed before they count as a level stretch of the curve: a view
+// zoomed inside a stretch lists the one place it stands for ((x-5)^4
+// written out, level within 5.6e-4 of 5, in a view 2e-4 wide).
+inline constexpr double flatFollowSteps = 65536.0;
+// How many times the level of a flat place read off a value at its edge
+// is read again at the middle of the stretch it gives.
+inline constexpr int flatLevelLooks = 3;
+// A level bend whose values are level within their rounding over no
+// stretch about the place its search ended on is looked for where the
+// curve is levelest within this many steps of the view of it, closed in on
+// by this many thirdings (to a 60000th of that reach).
+inline constexpr double flatNearSteps = 2.0;
+inline constexpr int flatNearThirdings = 24;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;
@@ -296,6 +310,11 @@ inline constexpr double turnTiesReach = 16.0;
 // The rounding of the values against which a smooth turn's reach is told,
 // as a factor of their sizes; any curve that turns smoothly.
 inline constexpr double turnRounding = 0x1p-50;
+// A smooth turn whose reach holds a place where a label rounds the other
+// way is closed in on again on steps h this many times shorter, this many
+// times at most ((x-2)(x^2-1) in degrees on +-562.5).
+inline constexpr double turnSettleParts = 16.0;
+inline constexpr int turnSettleLooks = 3;
 // The nearest look at values that come to a point's value, in last digits
 // of its place; any root, turn or tangent whose values come to it as a
 // power of the distance.
@@ -744,6 +763,10 @@ inline constexpr double touchCloseRounding = 1e-4;
 // its rounding touches the axis, however close to it the values beside it
 // come...
 inline constexpr double touchRoundings = 2.0;
+// A stated value this close to 0 or closer, whose digits a label shows,
+// is looked at against its rounding, and is 0 within it (pointsieve.cpp
+// zeroWithinRounding).
+inline constexpr double zeroLookedAt = 1e-3;
 // ... where the values a step beside it are this many times the bound.
 inline constexpr double touchRisesRoundings = 1024.0;
 // A turning point whose values a feature step to each side are within

@@ -7,11 +7,13 @@
 // ((x-2)^4-1 expanded, level at -1 within its rounding over some 6e-4), a
 // corner where an inner cosine is exactly 1 in double (arccos(cos x) within
 // 6e-7 of a whole turn in degrees). A search on the values ends anywhere in
-// such a stretch: the place stated is the number a teacher means in it (0,
-// a whole number, a short decimal), which the stretch's middle shown to the
-// digits the stretch fixes is where no shorter one lies in it. The
-// searches for roots, turning points and inflections ask it, each with the
-// level its point lies on; the rounding comes from the evaluator's bound
+// such a stretch, or beside it, where the slope or the bend is lost in the
+// rounding: the place stated is the number a teacher means in it (0, a
+// whole number, a short decimal), which the stretch's middle shown to the
+// digits the stretch fixes is where no shorter one lies in it. One rule
+// places every kind (flatPlace): the searches for roots, turning points
+// and inflections ask it, a root with the level it lies on, a turn or a
+// bend with none; the rounding comes from the evaluator's bound
 // (UvoEvaluator::evaluateRounded). Its numbers are in breaktuning.h.
 
 #include "function/breaktuning.h"
@@ -44,36 +46,44 @@ struct Stretch
 // level that is a number, twice for one read off a value): looked at out
 // from the place's own last digits (`breaktuning::flatLeastDigits` of
 // them, where an ordinary root or turn already leaves the level; near 0 a
-// share of the reach) on each side, doubling the distance while the values
-// stay level, up to `reach`, and the edge halved down between the last look
-// on the level and the first off it, whose values tell which way the curve
-// leaves the level (continuing from the stretch: a look farther out can lie
-// across a jump). The rounding is the lesser of those at the first looks
-// to each side, not the place's own: on a step of gint or a pole, a place
-// within the rounding of the step has a rounding of the whole step. `f`
-// gives the value at a place, `rounded` the value with its rounding
-// (UvoEvaluator::Rounded). False where the values leave the level that
-// close to the place (the place is no flat one), or stay on it all the way
-// out to the reach (a level stretch of the curve, no place), or leave it
-// at once or have no value at an end.
+// share of the view's reach) on each side, doubling the distance while the
+// values stay level, up to `breaktuning::flatFollowSteps` steps of the
+// view, and the edge halved down between the last look on the level and
+// the first off it, whose values tell which way the curve leaves the level
+// (continuing from the stretch: a look farther out can lie across a jump).
+// A place at an edge of the stretch (where a search on the slope or the
+// bend ended, on the rounding beside it) has it on one side only. The
+// rounding is the lesser of those at the first looks to each side, not the
+// place's own: on a step of gint or a pole, a place within the rounding of
+// the step has a rounding of the whole step. `f` gives the value at a
+// place, `rounded` the value with its rounding (UvoEvaluator::Rounded),
+// `step` the view's. False where the values leave the level that close to
+// the place on both sides (the place is no flat one), or stay on it all
+// the way out (a level stretch of the curve, no place), or leave it at
+// once or have no value at an end.
 template<typename F, typename R>
-bool levelStretch(F f, R rounded, double place, double level, double levelRoundings, double reach, Stretch *out)
+bool levelStretch(F f, R rounded, double place, double level, double levelRoundings, double step, Stretch *out)
 {
     if (!std::isfinite(place) || !std::isfinite(level))
         return false;
     // Near 0 the place's own last digits are far finer than anything the
-    // values tell: a share of the reach counts there.
+    // values tell: a share of the view's reach counts there.
     // Far from 0 they are far coarser than a label's last decimal, and in a
     // wide view so is a share of the reach: a stretch wider than a tenth of
     // that decimal counts there (arccos(cos x) is 0 within 1.8e-6 of -98640
     // in degrees, 6000 of its last digits, in a view 225000 wide).
     const double least = std::min(std::max(pointsearch::lastDigits(place, breaktuning::flatLeastDigits),
-                                           std::ldexp(reach, -breaktuning::flatLeastHalvings)),
+                                           std::ldexp(breaktuning::flatReachSteps * step, -breaktuning::flatLeastHalvings)),
                                   breaktuning::flatLeastWidth);
+    const double reach = breaktuning::flatFollowSteps * step;
     // The first look to the right, with its rounding: most places leave
-    // the level there already, and the look to the left is not needed.
+    // the level there already. A place on a level that is a number (a root
+    // closed in on, its values about the level) lies inside its stretch,
+    // and the look to the left is not needed; one read off a value may lie
+    // at the right edge of it.
     const auto second = rounded(place + least);
-    if (!(std::fabs(second.value - level) <= levelRoundings * second.rounding) || !pointsearch::defined(second.value))
+    const bool right = pointsearch::defined(second.value) && std::fabs(second.value - level) <= levelRoundings * second.rounding;
+    if (!right && levelRoundings == 1.0)
         return false;
     const auto first = rounded(place - least);
     const double tolerance = levelRoundings * std::min(first.rounding, second.rounding);
@@ -84,30 +94,34 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         return false;
     auto level_ = [&](double v) { return pointsearch::defined(v) && std::fabs(v - level) <= tolerance; };
     auto onLevel = [&](double u) { return level_(f(u)); };
+    const bool sides[2] = {level_(first.value), level_(second.value)};
+    if (!sides[0] && !sides[1])
+        return false;
     double ends[2] = {place, place}, outs[2] = {place, place}, beyondEnds[2] = {level, level};
     for (int k = 0; k < 2; ++k) {
-        const double side = k == 0 ? -1.0 : 1.0;
-        if (!level_(k == 0 ? first.value : second.value))
-            return false;
-        double in = least, out = 2.0 * least;
-        for (; onLevel(place + side * out); out *= 2.0) {
-            if (out > reach)
-                return false;
-            in = out;
+        const double sign = k == 0 ? -1.0 : 1.0;
+        double in = 0.0, out = least;
+        if (sides[k]) {
+            in = least;
+            for (out = 2.0 * least; onLevel(place + sign * out); out *= 2.0) {
+                if (out > reach)
+                    return false;
+                in = out;
+            }
         }
         for (int n = 0; n < breaktuning::flatEdgeHalvings; ++n) {
             const double m = in + (out - in) / 2.0;
-            (onLevel(place + side * m) ? in : out) = m;
+            (onLevel(place + sign * m) ? in : out) = m;
         }
         // The values leave the level little by little at the edge: a jump
         // or an end of the values there (the open end of a jump, whose
         // values beside it lose digits: (x^2-1)/|x-1| next to 1) ends no
         // flat place.
-        const double beyond = f(place + side * out);
+        const double beyond = f(place + sign * out);
         if (!pointsearch::defined(beyond) || !(std::fabs(beyond - level) <= breaktuning::flatEdgeRise * tolerance))
             return false;
-        ends[k] = place + side * in;
-        outs[k] = place + side * out;
+        ends[k] = place + sign * in;
+        outs[k] = place + sign * out;
         beyondEnds[k] = beyond;
     }
     out->low = ends[0];
@@ -171,6 +185,114 @@ inline double placeIn(const Stretch &s)
 inline double reachOf(const Stretch &s, double place)
 {
     return std::max(place - s.low, s.high - place);
+}
+
+// A flat place: its stretch, the place a teacher reads in it and its
+// value, how far that lies from the stretch's farther end, and which way
+// the values leave the level beyond each end.
+struct Place
+{
+    Stretch stretch;
+    double level = 0.0;
+    double x = 0.0, y = 0.0, reach = 0.0;
+    // The values leave the level one way at one end and the other way at
+    // the other (a root or a level bend of odd order), not the same way at
+    // both (an extreme).
+    bool across = false;
+};
+
+// The stretch of a flat place about `place` (levelStretch): of `level`,
+// or of the values' own where no level is given (NaN: a turn or a bend lies
+// on a level that its search does not know). A place read off a value at
+// the edge of the stretch lies a few last digits off the level in its
+// middle ((x-1)^5+0.5 at 1.0007, where the values are 0.5 and two last
+// digits): the level is read again at the stretch's middle, until it
+// holds there. Its level in `levelOut`. False where there is none.
+template<typename F, typename R>
+bool flatStretch(F f, R rounded, double place, double level, double step, Stretch *out, double *levelOut)
+{
+    const bool given = !std::isnan(level);
+    Stretch s;
+    double lv = given ? level : f(place);
+    if (!pointsearch::defined(lv) || !levelStretch(f, rounded, place, lv, given ? 1.0 : 2.0, step, &s))
+        return false;
+    // (Where the middle gives no stretch of its own, its values exact
+    // with no rounding, the one found holds.)
+    for (int look = 0; !given && look < breaktuning::flatLevelLooks; ++look) {
+        const double middle = s.low + (s.high - s.low) / 2.0, again = f(middle);
+        Stretch there;
+        if (!(std::fabs(again - lv) > s.tolerance / 2.0) || !pointsearch::defined(again)
+            || !levelStretch(f, rounded, middle, again, 2.0, step, &there))
+            break;
+        s = there;
+        lv = again;
+    }
+    *out = s;
+    *levelOut = lv;
+    return true;
+}
+
+// The flat place of a stretch on `level` (flatStretch), where the values
+// leave the level beyond it as a flat place's do (leavesLevel): where they
+// leave it across, as they grow away from it, not as the band of rounding
+// of a slope does. The place is the number a teacher means in the stretch
+// (placeIn); its value is the level where that is a number the search
+// asked for (`given`), else 0 where the level is 0 within the rounding,
+// else the value there.
+template<typename F>
+bool placeOn(F f, const Stretch &s, double level, bool given, Place *out)
+{
+    const bool across = (s.belowLow < level) != (s.aboveHigh < level);
+    if (!leavesLevel(f, s, level, across ? breaktuning::flatGrowth : 0.0))
+        return false;
+    const double x = placeIn(s), v = given ? level : f(x);
+    if (!pointsearch::defined(v))
+        return false;
+    out->stretch = s;
+    out->level = level;
+    out->x = x;
+    out->y = given ? level : std::fabs(v) <= s.tolerance ? 0.0 : v;
+    out->reach = reachOf(s, x);
+    out->across = across;
+    return true;
+}
+
+// The one rule that places every flat place, whatever search asks it (a
+// root's, a turning point's, an inflection's): the stretch about `place`
+// (flatStretch) and its place (placeOn). `step` is the view's. False where
+// there is no flat place.
+template<typename F, typename R>
+bool flatPlace(F f, R rounded, double place, double level, double step, Place *out)
+{
+    Stretch s;
+    double lv = 0.0;
+    return flatStretch(f, rounded, place, level, step, &s, &lv) && placeOn(f, s, lv, !std::isnan(level), out);
+}
+
+// The place within `reach` of `place` where the curve is levelest, its
+// slope on a step of a sixteenth of the reach the least (by thirds): a
+// search on the bend ends anywhere the bend is lost in the rounding, which
+// about a level bend of high order is far wider than the stretch where the
+// values themselves are level ((x-2)^7+1 in a view of +-10, whose bend
+// the rounding hides within 0.05 of 2 and whose values are 1 within 5e-3
+// of it). NaN where the values have no slope there.
+template<typename F>
+double levelestNear(F f, double place, double reach)
+{
+    const double d = reach / 16.0;
+    auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
+    double a = place - reach, b = place + reach;
+    for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
+        const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+        const double s1 = slope(m1), s2 = slope(m2);
+        if (!pointsearch::defined(s1) || !pointsearch::defined(s2))
+            return std::numeric_limits<double>::quiet_NaN();
+        if (s1 < s2)
+            b = m2;
+        else
+            a = m1;
+    }
+    return a + (b - a) / 2.0;
 }
 
 } // namespace flatplaces

@@ -168,23 +168,23 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
 // same way it is a flat extreme, where the curve bends one way throughout
 // ((x-2)^4 written out).
 // False where the place is no flat one.
-bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
+bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN,
+                    bool nearby = false)
 {
-    const double at = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    const double level = b.f(at);
-    flatplaces::Stretch s;
-    if (!defined(level) || !flatplaces::levelStretch(b.f, rounded, at, level, 2.0, breaktuning::flatReachSteps * b.step, &s)
-        || !flatplaces::leavesLevel(b.f, s, level, breaktuning::flatGrowth))
-        return false;
-    const bool across = (s.belowLow < level) != (s.aboveHigh < level);
-    const double place = flatplaces::placeIn(s), value = b.f(place);
-    if (!across || !defined(value)) {
+    const double at = std::isnan(from) ? p.px : from;
+    flatplaces::Place flat;
+    if (!flatplaces::flatPlace(b.f, rounded, at, NAN, b.step, &flat)) {
+        const double levelest = nearby ? flatplaces::levelestNear(b.f, at, breaktuning::flatNearSteps * b.step) : NAN;
+        if (std::isnan(levelest) || !flatplaces::flatPlace(b.f, rounded, levelest, NAN, b.step, &flat))
+            return false;
+    }
+    if (!flat.across) {
         p.type = UvoPoiType::NoneFound;
         return true;
     }
-    p.px = place;
-    p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
+    p.px = flat.x;
+    p.py = flat.y;
     p.type = UvoPoiType::HorizontalInflection;
     return true;
 }
@@ -194,7 +194,7 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
 // where one is given); else none.
 void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
 {
-    if (!settleFlatBend(fn, b, p, from))
+    if (!settleFlatBend(fn, b, p, from, true))
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -261,7 +261,7 @@ void UvoFunction5::refineInflection(int index, double target)
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
     double stepSlope = 0.0;
     if (level || (moved && levelAcross(b, x, false, &stepSlope)))
-        settleFlatBend(*this, b, p);
+        settleFlatBend(*this, b, p, NAN, p.type == UvoPoiType::HorizontalInflection);
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

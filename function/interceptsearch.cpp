@@ -371,13 +371,10 @@ void crossingNear(const Crossing &c, UvoPointOfInterest &p, double from, double 
 bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p, bool found)
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    flatplaces::Stretch s;
-    if (!flatplaces::levelStretch(c.f, rounded, p.px, c.target, 1.0, breaktuning::flatReachSteps * c.step, &s)
-        || !flatplaces::leavesLevel(c.f, s, c.target, breaktuning::flatGrowth))
+    flatplaces::Place flat;
+    if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat) || (!found && !flat.across))
         return false;
-    if (!found && (s.belowLow < c.target) == (s.aboveHigh < c.target))
-        return false;
-    p.px = flatplaces::placeIn(s);
+    p.px = flat.x;
     p.py = c.target;
     return true;
 }

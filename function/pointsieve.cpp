@@ -564,4 +564,44 @@ void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
     }
 }
 
+// A point states the value it has: an x intercept's is 0, whatever the
+// last digits of the value at the place the search ended on (at the end
+// of the values of arccos(x^2-2) in degrees, 1.7e-6 at the double nearest
+// the root of 3, the rounding of its inner 1 let through the steep
+// arccos); any other point's is 0 where it lies within its rounding of 0
+// (UvoEvaluator::evaluateRounded), which no digit of it tells. Only a
+// value a label shows among its first digits, or within a pixel of the
+// axis, is looked at: the rounding of the values beyond is far below them.
+void zeroWithinRounding(UvoFunction5 &fn, int first)
+{
+    double pixel = breaktuning::zeroLookedAt;
+    if (fn.plane) {
+        const UvoAxisView y = fn.plane->yAxisView();
+        pixel = std::max(pixel, std::fabs(y.maximum - y.minimum) / std::max(1, fn.plane->plotRect().height()));
+    }
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        switch (p.type) {
+        case UvoPoiType::XIntercept:
+            p.py = 0.0;
+            break;
+        case UvoPoiType::YIntercept:
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+        case UvoPoiType::PointDiscontinuity: {
+            if (p.py == 0.0 || !(std::fabs(p.py) <= pixel))
+                break;
+            const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
+            if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding)
+                p.py = 0.0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace pointsieve

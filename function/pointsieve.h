@@ -38,6 +38,9 @@ void addRootsAtEnds(UvoFunction5 &fn, int first, double step);
 void dropRepeats(UvoFunction5 &fn, int first, double step);
 // Drops the points a typed restriction leaves out.
 void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped);
+// States 0 where a point's value is 0: an x intercept's always, any other
+// point's where its value lies within its rounding of 0.
+void zeroWithinRounding(UvoFunction5 &fn, int first);
 
 // The least of |f| between a and b, found by thirds: its place.
 template<typename Size>

@@ -72,6 +72,7 @@ void UvoFunction5::findPointsOfInterest()
     curvepoints::addRootsAtClosedEnds(*this, first);
     curvepoints::dropRootsValuesLeaveOut(*this, first);
     curvepoints::dropBreaksBeyondRange(*this);
+    pointsieve::zeroWithinRounding(*this, first);
 }
 
 // ---------------------------------------------------------------------------

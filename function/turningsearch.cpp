@@ -177,6 +177,51 @@ bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
     return true;
 }
 
+// Whether the place within its reach lies on both sides of where a label
+// of up to `breaktuning::flatPlainDecimals` decimals rounds the other way:
+// the label's last decimal would be a guess.
+bool straddlesRounding(double x, double reach)
+{
+    double scale = 1.0;
+    for (int d = 0; d <= breaktuning::flatPlainDecimals; ++d, scale *= 10.0)
+        if (std::round((x - reach) * scale) != std::round((x + reach) * scale))
+            return true;
+    return false;
+}
+
+// A smooth turn is settled to a label's last decimal: where the place found
+// on the step h is known only within a reach that holds a place where the
+// label rounds the other way (the difference on h leans off the turn by
+// h^2 times f''' / (6 f''): (x-2)(x^2-1) in degrees on +-562.5, a turn at
+// -0.21525044 found 2e-6 off, labelled -0.2152 for -0.2153), the slope's
+// change of sign is closed in on again within that reach on steps a
+// sixteenth as long, while the reach they give is less: the lean falls
+// with the square of the step, the rounding's share grows as the step
+// falls.
+void settleOnFinerSteps(const Turn &t, UvoPointOfInterest &p, Found &s)
+{
+    double h = t.h;
+    for (int k = 0; k < breaktuning::turnSettleLooks && p.reach > 0.0 && straddlesRounding(p.px, p.reach); ++k) {
+        h /= breaktuning::turnSettleParts;
+        const int rising = s.risingFirst ? 1 : -1;
+        double lo = p.px - 2.0 * p.reach, hi = p.px + 2.0 * p.reach;
+        if (t.riseOn(lo, h) != rising || t.riseOn(hi, h) != -rising)
+            return;
+        halve(lo, hi, [&](double u) { return t.risesOn(u, h); });
+        const double x = lo + (hi - lo) / 2.0, atX = t.f(x);
+        const double l2 = t.f(x - 2.0 * h), r2 = t.f(x + 2.0 * h), bend = std::fabs(r2 + l2 - 2.0 * atX);
+        const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
+        if (!defined(atX) || !(bend > rounding))
+            return;
+        const double reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
+        if (!(reach < p.reach))
+            return;
+        p.px = s.x = x;
+        p.py = s.atX = atX;
+        p.reach = reach;
+    }
+}
+
 // A jump within 16 steps h on one side, off the place by more than its
 // last digits: the search ended among the rounding of values that run on
 // toward the jump's end, which they only tend to (the open end of a jump
@@ -392,17 +437,15 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
     double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const bool largest = p.type == UvoPoiType::LocalMaximum;
-    double level = 0.0;
     flatplaces::Stretch s;
+    double level = 0.0;
     // Where the search ended beside the top of the stretch, on a value a
     // few last digits below it (-x^4+3 at -0.00018, where 3 - x^4 is 2 last
     // digits of 3 below 3), the values beyond one end lie farther the
     // extreme's way: the stretch is looked for again from there.
     for (int again = 0;; ++again) {
-        level = t.f(place);
-        if (!defined(level) || !flatplaces::levelStretch(t.f, rounded, place, level, 2.0, breaktuning::flatReachSteps * t.step, &s)
-            || !(anyWidth || s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance)
-            || !flatplaces::leavesLevel(t.f, s, level, 0.0))
+        if (!flatplaces::flatStretch(t.f, rounded, place, NAN, t.step, &s, &level)
+            || !(anyWidth || s.tied || s.high - s.low >= 2.0 * t.h || std::fabs(level) <= s.tolerance))
             return Flat::None;
         const bool lowFarther = largest ? s.belowLow > level : s.belowLow < level;
         const bool highFarther = largest ? s.aboveHigh > level : s.aboveHigh < level;
@@ -412,14 +455,14 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
             return Flat::NoTurn;
         place = lowFarther ? s.lowOut : s.highOut;
     }
-    const double middle = flatplaces::placeIn(s), value = t.f(middle);
-    if (!defined(value))
+    flatplaces::Place flat;
+    if (!flatplaces::placeOn(t.f, s, level, false, &flat))
         return Flat::None;
-    p.px = middle;
+    p.px = flat.x;
     // A level of 0 within the rounding is 0: the extreme touches the axis
     // there (a double root written out).
-    p.py = std::fabs(value) <= s.tolerance ? 0.0 : value;
-    p.reach = flatplaces::reachOf(s, middle);
+    p.py = flat.y;
+    p.reach = flat.reach;
     return Flat::Extreme;
 }
 
@@ -567,22 +610,99 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
     return true;
 }
 
+// An extreme has values beyond it on both sides: out from the place, the
+// first value on each side that lies off the extreme's value by more than
+// the bound on its rounding lies below a maximum (above a minimum). The place where one
+// lies the other way, or NaN where both sides hold (or one is level all
+// the way out, which the looks at the level judge: leavesRounding). Out by
+// doublings from a step h to `turnLevelSteps` view steps: about a smooth
+// turn the first look tells. Such a place is no extreme: a middle step of
+// a step function (gint(2 sin x) in radians at -97 pi/12, a step of -1
+// between steps of -2 and 0), or a turn of the rounding beside a flat
+// extreme, whose values run on up to its level ((x-3)^4 (x-5)-1 written
+// out, a turn at 2.9987 in a view 2 wide, below the flat top at 3).
+double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p)
+{
+    if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+        return std::numeric_limits<double>::quiet_NaN();
+    const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
+    const double tolerance = std::isfinite(at.rounding) ? at.rounding : 0.0;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    const double reach = breaktuning::turnLevelSteps * t.step;
+    for (const double side : {-1.0, 1.0})
+        for (double d = t.h; d <= reach; d *= 2.0) {
+            const double u = p.px + side * d, v = t.f(u);
+            if (!defined(v))
+                break;
+            if (std::fabs(v - p.py) <= tolerance)
+                continue;
+            if (way * (p.py - v) < 0.0)
+                return u;
+            break;
+        }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// A turn with values beyond it the other way at `beside` is the flat
+// extreme those values run on to, where there is one: the values are
+// followed on from there while they go on beyond, and the flat stretch
+// looked for at the extreme of those between. False where there is none.
+bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double beside)
+{
+    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    const double side = beside > p.px ? 1.0 : -1.0;
+    double far = beside, best = t.f(beside);
+    for (double d = 2.0 * std::fabs(beside - p.px); d <= breaktuning::turnLevelSteps * t.step; d *= 2.0) {
+        const double v = t.f(p.px + side * d);
+        if (!defined(v) || !(largest ? v > best : v < best))
+            break;
+        far = p.px + side * d;
+        best = v;
+    }
+    UvoPointOfInterest q = p;
+    q.px = extremeWithin(t.f, std::min(p.px, far + side * std::fabs(far - p.px)),
+                         std::max(p.px, far + side * std::fabs(far - p.px)), largest);
+    if (std::isnan(q.px) || flatExtreme(fn, t, q, true) != Flat::Extreme)
+        return false;
+    p = q;
+    return true;
+}
+
+} // namespace
+
+namespace {
+Turn settleTurn(UvoFunction5 &fn, int index, double target);
 } // namespace
 
 // The turn of the slope nearest the candidate at `index`, where the slope
 // crosses `target`; an inflection where the slope does not change sign.
+// Whatever look found it, an extreme stands only with values beyond it on
+// both sides.
 void UvoFunction5::refineTurningPoint(int index, double target)
 {
     if (index < 0 || index >= int(pointsOfInterest.size()))
         return;
+    Turn t = settleTurn(*this, index, target);
     UvoPointOfInterest &p = pointsOfInterest[index];
+    const double beside = otherWayBeside(*this, t, p);
+    if (!std::isnan(beside) && !flatBeyond(*this, t, p, beside))
+        p.type = UvoPoiType::NoneFound;
+}
+
+namespace {
+
+// The turn closed in on and told from what it is not, with the look it
+// was found with.
+Turn settleTurn(UvoFunction5 &fn, int index, double target)
+{
+    UvoPointOfInterest &p = fn.pointsOfInterest[index];
     const double x0 = p.px;
     const double from = bracketStart(p);
     p.aux1 = p.aux2 = UvoPoint();
     p.reach = 0.0;
-    const double step = featureStep();
+    const double step = fn.featureStep();
     double h = step / breaktuning::turnStepParts;
-    Turn t{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+    Turn t{ValueAt{&fn}, target, step, h, h / breaktuning::turnFineParts};
     double a = x0, b = x0;
     auto bracketed = [&]() {
         a = b = x0;
@@ -595,13 +715,13 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         // its top -4, in a view 0.02 wide and 2e-5 high): it is told again
         // on the wider step the candidates' slopes were told on.
         h = step / breaktuning::turnWideParts;
-        t = Turn{ValueAt{this}, target, step, h, h / breaktuning::turnFineParts};
+        t = Turn{ValueAt{&fn}, target, step, h, h / breaktuning::turnFineParts};
         if (!bracketed()) {
             // No sign change of the slope: an inflection, horizontal where
             // the curve is level there.
             p.aux2 = UvoPoint();
-            refineInflection(index, 0.0);
-            return;
+            fn.refineInflection(index, 0.0);
+            return t;
         }
     }
     Found s;
@@ -618,8 +738,8 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     const double placed = x;
     p.type = s.risingFirst ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     if (!turnOnFinerStep(t, s.risingFirst, atPlace, x)) {
-        flatOrNone(*this, t, p, placed);
-        return;
+        flatOrNone(fn, t, p, placed);
+        return t;
     }
     const double y = x == placed ? atPlace : t.f(x);
     p.px = x;
@@ -628,17 +748,18 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     if (!defined(y) || !std::isfinite(x)
         || std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300) {
         p.type = UvoPoiType::NoneFound;
-        return;
+        return t;
     }
     s.x = x;
     s.atX = y;
     if (!cornerOrSmoothTurn(t, p, s)) {
-        flatOrNone(*this, t, p);
-        return;
+        flatOrNone(fn, t, p);
+        return t;
     }
-    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, breaks, currentSection) || lostInRounding(t, p, s, breaks)) {
+    settleOnFinerSteps(t, p, s);
+    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, fn.breaks, fn.currentSection) || lostInRounding(t, p, s, fn.breaks)) {
         p.type = UvoPoiType::NoneFound;
-        return;
+        return t;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
     if (closerOnValues(t, p, s, near)) {
@@ -646,10 +767,13 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         // where the values closed in on swing in the rounding ((x+3)^4
         // written out; the double root of x^3-4.2x^2+1.56x+6.76 at 2.6):
         // the flat extreme.
-        flatOrNoTurn(*this, t, p);
+        flatOrNoTurn(fn, t, p);
     } else {
-        cornerOfFlatStretch(*this, t, p, s, near);
+        cornerOfFlatStretch(fn, t, p, s, near);
     }
-    if (!leavesRounding(*this, t, p, s))
+    if (!leavesRounding(fn, t, p, s))
         p.type = UvoPoiType::NoneFound;
+    return t;
 }
+
+} // namespace

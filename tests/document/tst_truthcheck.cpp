@@ -49,13 +49,6 @@ const Known knownFindings[] = {
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
-    // --- Labels of turning places ------------------------------------------------
-    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800, y=(ln(x))/(sin(x)) and
-    // y=(sqrt(x))/(sin(x)) in radians some 200 000 wide
-    {"namedCases 90", "Local Minimum", TURN_PLACE},
-    {"namedCases 123", "Local Maximum", TURN_PLACE},
-    {"namedCases 166", "Local Maximum | Local Minimum", TURN_PLACE},
-
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
     // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees

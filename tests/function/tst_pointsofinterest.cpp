@@ -262,6 +262,14 @@ private slots:
     void noTurnOnALevelCurve();
     void domainEndsBetweenSamplesOfBothSigns_data();
     void domainEndsBetweenSamplesOfBothSigns();
+    void flatPlacesInEveryView_data();
+    void flatPlacesInEveryView();
+    void noExtremeOnAMiddleStep_data();
+    void noExtremeOnAMiddleStep();
+    void turningPointsToTheirLastDecimal_data();
+    void turningPointsToTheirLastDecimal();
+    void statedZerosAreZero_data();
+    void statedZerosAreZero();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -2680,6 +2688,150 @@ void TestPointsOfInterest::domainEndsBetweenSamplesOfBothSigns()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-9, 1e-6);
+}
+
+// One rule places every flat place, in every view where it and the curve
+// leaving it can be seen: a horizontal inflection of an odd power, a flat
+// extreme and a multiple root, typed as written or written out, off the
+// view's centre or zoomed onto, at any level. Every point of those kinds
+// in the view is one of the places, each at its own number, and a view
+// inside a level stretch lists the one place the stretch stands for.
+void TestPointsOfInterest::flatPlacesInEveryView_data()
+{
+    kindColumns();
+    const int root = UvoPoiType::XIntercept, level = UvoPoiType::HorizontalInflection,
+              minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum;
+    const QVector<int> kinds{root, level, minimum, maximum, UvoPoiType::Inflection};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const QString &text, const QVector<double> &view, const Places &at) {
+            QTest::newRow(qPrintable(text + QStringLiteral(" on %1..%2").arg(view[0]).arg(view[1]) + unitName(angles)))
+                << angles << text << view << at << kinds;
+        };
+        row("y=(x-1)^5+0.5", {-2, 2, -2, 2}, {{root, 1 - std::pow(0.5, 0.2), 0}, {level, 1, 0.5}});
+        row("y=(x-1)^5-1", {0, 2, -2, 0}, {{level, 1, -1}, {root, 2, 0}});
+        row("y=(x-2)^7+1", {-10, 10, -10, 10}, {{root, 1, 0}, {level, 2, 1}});
+        // Its simple root, halved down on the closed form.
+        double a = -1.5, b = -1.0;
+        for (int n = 0; n < 60; ++n)
+            ((std::pow((a + b) / 2 + 2, 5) * ((a + b) / 2 - 3) + 2 > 0) ? a : b) = (a + b) / 2;
+        row("y=(x+2)^5*(x-3)+2", {-2.7, -0.7, 1, 3}, {{level, -2, 2}, {root, a, 0}});
+        row("y=x^5-17x^4+114x^3-378x^2+621x-406", {2.3, 4.3, -2, 0}, {{maximum, 3, -1}});
+        row("y=0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5", {-3.5, -1.5, -5, 5}, {{level, -2, 0.5}});
+        row("y=x^4-20x^3+150x^2-500x+625", {4.9999, 5.0001, -1, 1}, {{root, 5, 0}, {minimum, 5, 0}});
+        row("y=x^5-10x^4+40x^3-80x^2+80x-32", {-8, 12, -1, 1}, {{root, 2, 0}, {level, 2, 0}});
+    }
+}
+
+void TestPointsOfInterest::flatPlacesInEveryView()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-9, 1e-9);
+}
+
+// An extreme has values beyond it on both sides: a middle step of a step
+// function, between a lower step and a higher one, is none.
+void TestPointsOfInterest::noExtremeOnAMiddleStep_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        for (const char *text : {"y=gint(2sin(x))", "y=gint(3cos(x))+x/1000"})
+            QTest::newRow(qPrintable(text + unitName(angles))) << angles << QString(text) << 360 * perRadian(angles);
+    }
+}
+
+void TestPointsOfInterest::noExtremeOnAMiddleStep()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    ViewPlane plane(angles);
+    plane.setView(-width, width, -10, 10);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+            continue;
+        // The values beside a stated extreme lie beyond it on both sides.
+        const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+        const double away = width / 500.0;
+        QVERIFY2(way * (p.py - f.evaluate(p.px - away, UvoNoValue).y) > 0
+                     && way * (p.py - f.evaluate(p.px + away, UvoNoValue).y) > 0,
+                 qPrintable(dump(f)));
+    }
+}
+
+// A smooth turning point is settled to the last decimal of its label, in
+// wide views where the view's step is far coarser than that decimal (the
+// turn of (x-2)(x^2-1) at -0.21525044 reads -0.2153).
+void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
+{
+    viewColumns();
+    const int maximum = UvoPoiType::LocalMaximum, minimum = UvoPoiType::LocalMinimum;
+    const double r3 = std::sqrt(3.0) / 3.0, r7 = std::sqrt(7.0) / 3.0;
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const QString &text, const QVector<double> &view, const Places &at) {
+            QTest::newRow(qPrintable(text + QStringLiteral(" on %1..%2").arg(view[0]).arg(view[1]) + unitName(angles)))
+                << angles << text << view << at;
+        };
+        row("y=(x-2)*(x^2-1)", {-562.5, 562.5, -2.25, 2.25}, {{maximum, 2.0 / 3 - r7, 0}, {minimum, 2.0 / 3 + r7, 0}});
+        row("y=0.1*((x+4)*(x+3)*(x+2))", {-411, 589, -10, 1}, {{maximum, -3 - r3, 0}, {minimum, -3 + r3, 0}});
+    }
+}
+
+void TestPointsOfInterest::turningPointsToTheirLastDecimal()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    for (const Place &e : expected) {
+        const UvoPointOfInterest *p = findPoint(f, e.type, QString::number(e.x, 'g', 17), "*", 1e-3);
+        QVERIFY2(p, qPrintable(text + ": " + dump(f)));
+        // Six decimals, the most of any label of a point, and the turning
+        // point label's four.
+        for (const double scale : {1e4, 1e6})
+            QVERIFY2(std::round(p->px * scale) == std::round(e.x * scale),
+                     qPrintable(QString::number(p->px, 'g', 12) + " for " + QString::number(e.x, 'g', 12)));
+    }
+}
+
+// A stated value is 0 where it is 0: an x intercept's always (arccos at
+// the end of its values, where the inner 1 is one last digit off), any
+// other where it lies within its rounding of 0.
+void TestPointsOfInterest::statedZerosAreZero_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
+        for (const char *text : {"y=arccos(x^2-2)", "y=arcsin(x^2-1)", "y=x^3-6x^2+12x-8", "y=(x+2)^5*(x-3)"})
+            QTest::newRow(qPrintable(text + unitName(angles))) << angles << QString(text);
+}
+
+void TestPointsOfInterest::statedZerosAreZero()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    ViewPlane plane(angles);
+    plane.setView(-10, 10, -10, 10);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    int roots = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type == UvoPoiType::XIntercept) {
+            ++roots;
+            QVERIFY2(p.py == 0.0, qPrintable(dump(f)));
+        } else if (p.type != UvoPoiType::NoneFound && p.py != 0.0 && std::fabs(p.py) <= 1e-3) {
+            const UvoEvaluator::Rounded r = f.evaluateRounded(p.px);
+            QVERIFY2(std::fabs(p.py) > 2.0 * r.rounding, qPrintable(dump(f)));
+        }
+    }
+    QVERIFY(roots > 0);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
