@@ -154,9 +154,9 @@ inline constexpr double flatFollowSteps = 65536.0;
 inline constexpr int flatLevelLooks = 3;
 // A level bend whose values are level within their rounding over no
 // stretch about the place its search ended on is looked for where the
-// curve is levelest within this many steps of the view of it, closed in on
-// by this many thirdings (to a 60000th of that reach).
-inline constexpr double flatNearSteps = 2.0;
+// curve is levelest in the candidate's bracket and a view's step about it
+// (inflectionsearch.cpp), closed in on by this many thirdings (to a
+// 16000th of it).
 inline constexpr int flatNearThirdings = 24;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
@@ -315,6 +315,12 @@ inline constexpr double turnRounding = 0x1p-50;
 // times at most ((x-2)(x^2-1) in degrees on +-562.5).
 inline constexpr double turnSettleParts = 16.0;
 inline constexpr int turnSettleLooks = 3;
+// A smooth turn whose reach is this share of the step h or less has values
+// beyond it on both sides, as its bend shows; one found with a reach
+// about as wide as h, its bend the rounding's, is looked at out from the
+// place ((x-3)^4 (x-5)-1 written out, a turn of the rounding at 2.9987
+// beside the flat top at 3).
+inline constexpr double turnHeldParts = 64.0;
 // The nearest look at values that come to a point's value, in last digits
 // of its place; any root, turn or tangent whose values come to it as a
 // power of the distance.
@@ -767,6 +773,9 @@ inline constexpr double touchRoundings = 2.0;
 // is looked at against its rounding, and is 0 within it (pointsieve.cpp
 // zeroWithinRounding).
 inline constexpr double zeroLookedAt = 1e-3;
+// Below this a value reads 0 in a label of the most decimals (ten), and is
+// not looked at.
+inline constexpr double zeroUnread = 5e-11;
 // ... where the values a step beside it are this many times the bound.
 inline constexpr double touchRisesRoundings = 1024.0;
 // A turning point whose values a feature step to each side are within

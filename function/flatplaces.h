@@ -269,19 +269,19 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
     return flatStretch(f, rounded, place, level, step, &s, &lv) && placeOn(f, s, lv, !std::isnan(level), out);
 }
 
-// The place within `reach` of `place` where the curve is levelest, its
-// slope on a step of a sixteenth of the reach the least (by thirds): a
-// search on the bend ends anywhere the bend is lost in the rounding, which
-// about a level bend of high order is far wider than the stretch where the
-// values themselves are level ((x-2)^7+1 in a view of +-10, whose bend
-// the rounding hides within 0.05 of 2 and whose values are 1 within 5e-3
-// of it). NaN where the values have no slope there.
+// The place between `low` and `high` where the curve is levelest, its
+// slope on a step of a 32nd of the stretch the least (by thirds): a search
+// on the bend ends anywhere the bend is lost in the rounding, which about a
+// level bend of high order is far wider than the stretch where the values
+// themselves are level ((x+2)^7-3 in a view 2 wide, whose bend the sampling
+// loses within 0.04 of -2 and whose values are -3 within 8e-3 of it). NaN
+// where the values have no slope there.
 template<typename F>
-double levelestNear(F f, double place, double reach)
+double levelestNear(F f, double low, double high)
 {
-    const double d = reach / 16.0;
+    const double d = (high - low) / 32.0;
     auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
-    double a = place - reach, b = place + reach;
+    double a = low, b = high;
     for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
         const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
         const double s1 = slope(m1), s2 = slope(m2);

@@ -158,6 +158,12 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
     return std::isfinite(s0) && std::fabs(s0) <= breaktuning::levelSlopeShare * change;
 }
 
+// A stretch of the variable; empty unless low < high.
+struct Span
+{
+    double low = 0.0, high = 0.0;
+};
+
 // An inflection inside a flat stretch, where the values are level within
 // their rounding (a multiple root of odd order written out: (x+2)^3 (x-1)
 // as x^4+5x^3+6x^2-4x-8, whose bend the rounding turns anywhere within 2e-5
@@ -169,13 +175,13 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
 // ((x-2)^4 written out).
 // False where the place is no flat one.
 bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN,
-                    bool nearby = false)
+                    const Span &near = Span())
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const double at = std::isnan(from) ? p.px : from;
     flatplaces::Place flat;
     if (!flatplaces::flatPlace(b.f, rounded, at, NAN, b.step, &flat)) {
-        const double levelest = nearby ? flatplaces::levelestNear(b.f, at, breaktuning::flatNearSteps * b.step) : NAN;
+        const double levelest = near.low < near.high ? flatplaces::levelestNear(b.f, near.low, near.high) : NAN;
         if (std::isnan(levelest) || !flatplaces::flatPlace(b.f, rounded, levelest, NAN, b.step, &flat))
             return false;
     }
@@ -192,9 +198,9 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
 // An inflection the looks at the place refuse is still the flat one where
 // the search ended in a flat stretch (at `from`, the place it ended on,
 // where one is given); else none.
-void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN)
+void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, const Span &near, double from = NAN)
 {
-    if (!settleFlatBend(fn, b, p, from, true))
+    if (!settleFlatBend(fn, b, p, from, near))
         p.type = UvoPoiType::NoneFound;
 }
 
@@ -203,7 +209,7 @@ void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, do
 // The change of the bend nearest the candidate at `index`, where the bend
 // crosses `target`, or none. The place is halved down on a finer step,
 // where the difference's own error leaves the place where it is.
-void UvoFunction5::refineInflection(int index, double target)
+void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
 {
     if (index < 0 || index >= int(pointsOfInterest.size()))
         return;
@@ -214,10 +220,18 @@ void UvoFunction5::refineInflection(int index, double target)
     const double step = featureStep();
     const double h = step / breaktuning::inflectionStepParts;
     const Bend b{ValueAt{this}, target, step, h};
+    // The candidate's bracket and a view's step about it: where a level
+    // bend the search lost in the rounding lies, where the curve is level
+    // to the pixel across the bracket or the slope turned without a change
+    // of sign; elsewhere (a step of gint, a pole) none is looked for.
+    auto near = [&]() {
+        const bool lost = fromTurn || std::fabs(b.f(x0) - b.f(from)) <= valuePixel();
+        return lost ? Span{std::fmin(x0, from) - step, std::fmax(x0, from) + step} : Span();
+    };
     const ValueAt f = b.f;
     double a = x0, c = x0;
     if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return b.bend(x, h); }, &a, &c)) {
-        flatOrNone(*this, b, p);
+        flatOrNone(*this, b, p, near());
         return;
     }
     const double fa0 = f(a), fb0 = f(c);
@@ -233,7 +247,7 @@ void UvoFunction5::refineInflection(int index, double target)
     const bool moved = inflectionlean::onFinerStep(
         f, defined, [](double &lo, double &hi, auto side) { halve(lo, hi, side); }, target, h, y, &x, &none);
     if (none) {
-        flatOrNone(*this, b, p, x);
+        flatOrNone(*this, b, p, near(), x);
         return;
     }
     if (moved)
@@ -249,7 +263,7 @@ void UvoFunction5::refineInflection(int index, double target)
     SmoothGrid grid;
     if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)
         || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
-        flatOrNone(*this, b, p);
+        flatOrNone(*this, b, p, near());
         return;
     }
     double hs = 0.0;
@@ -261,7 +275,7 @@ void UvoFunction5::refineInflection(int index, double target)
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
     double stepSlope = 0.0;
     if (level || (moved && levelAcross(b, x, false, &stepSlope)))
-        settleFlatBend(*this, b, p, NAN, p.type == UvoPoiType::HorizontalInflection);
+        settleFlatBend(*this, b, p, NAN, p.type == UvoPoiType::HorizontalInflection ? near() : Span());
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

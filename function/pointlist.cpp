@@ -30,6 +30,18 @@ double UvoFunction5::featureStep() const
     return sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : breaktuning::fallbackStep;
 }
 
+double UvoFunction5::valuePixel() const
+{
+    if (!plane)
+        return 0.0;
+    const bool alongX = kind() == UvoFunctionKind::XOfY;
+    const UvoAxisView v = alongX ? plane->xAxisView() : plane->yAxisView();
+    const QRect r = plane->plotRect();
+    const int pixels = alongX ? r.width() : r.height();
+    const double h = std::fabs(v.maximum - v.minimum) / std::max(1, pixels);
+    return std::isfinite(h) ? h : 0.0;
+}
+
 // ---------------------------------------------------------------------------
 // The list
 

@@ -571,14 +571,11 @@ void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
 // arccos); any other point's is 0 where it lies within its rounding of 0
 // (UvoEvaluator::evaluateRounded), which no digit of it tells. Only a
 // value a label shows among its first digits, or within a pixel of the
-// axis, is looked at: the rounding of the values beyond is far below them.
+// axis, is looked at: the rounding of the values beyond is far below them;
+// and not one that reads 0 in every label.
 void zeroWithinRounding(UvoFunction5 &fn, int first)
 {
-    double pixel = breaktuning::zeroLookedAt;
-    if (fn.plane) {
-        const UvoAxisView y = fn.plane->yAxisView();
-        pixel = std::max(pixel, std::fabs(y.maximum - y.minimum) / std::max(1, fn.plane->plotRect().height()));
-    }
+    const double pixel = std::max(breaktuning::zeroLookedAt, fn.valuePixel());
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         switch (p.type) {
@@ -591,7 +588,7 @@ void zeroWithinRounding(UvoFunction5 &fn, int first)
         case UvoPoiType::Inflection:
         case UvoPoiType::HorizontalInflection:
         case UvoPoiType::PointDiscontinuity: {
-            if (p.py == 0.0 || !(std::fabs(p.py) <= pixel))
+            if (!(std::fabs(p.py) >= breaktuning::zeroUnread && std::fabs(p.py) <= pixel))
                 break;
             const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
             if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding)

@@ -623,7 +623,11 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
 // out, a turn at 2.9987 in a view 2 wide, below the flat top at 3).
 double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p)
 {
-    if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+    // A smooth turn settled far within the step h (its reach) has values
+    // beyond it on both sides already: the bend the search found it on
+    // holds them.
+    if ((p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
+        || (p.reach > 0.0 && p.reach <= t.h / breaktuning::turnHeldParts))
         return std::numeric_limits<double>::quiet_NaN();
     const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
     const double tolerance = std::isfinite(at.rounding) ? at.rounding : 0.0;
@@ -720,7 +724,7 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
             // No sign change of the slope: an inflection, horizontal where
             // the curve is level there.
             p.aux2 = UvoPoint();
-            fn.refineInflection(index, 0.0);
+            fn.refineInflection(index, 0.0, true);
             return t;
         }
     }

@@ -384,7 +384,9 @@ public:
     // not converge turns the point into type 5 (none found).
     void refineIntercept(int index, double target);
     void refineTurningPoint(int index, double target);
-    void refineInflection(int index, double target);
+    // `fromTurn`: the candidate is a turn of the slope the turning search
+    // found no change of sign at, where a level bend may lie.
+    void refineInflection(int index, double target, bool fromTurn = false);
     // Whether the value grows without bound towards a refined vertical
     // asymptote point from at least one side.
     bool isPoleAt(const UvoPointOfInterest &p);
@@ -396,6 +398,9 @@ public:
     // sampled stretch, or of the view's width before sampling (the
     // sampling step without a view).
     double featureStep() const;
+    // The height of a pixel of the view in the function's values (along y,
+    // along x for an x-of-y curve); 0 without a view.
+    double valuePixel() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
     bool levelsOffAt(double x, double h);
