@@ -275,7 +275,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
     double stepSlope = 0.0;
     if (level || (moved && levelAcross(b, x, false, &stepSlope)))
-        settleFlatBend(*this, b, p, NAN, p.type == UvoPoiType::HorizontalInflection ? near() : Span());
+        settleFlatBend(*this, b, p, NAN, level ? near() : Span());
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

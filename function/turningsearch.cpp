@@ -148,7 +148,7 @@ bool turnOnFinerStep(const Turn &t, bool risingFirst, double atPlace, double &x)
 // rounding of the values moves its sign by their last digits against the
 // curvature: the search ended within twice that. False where the turn is
 // none.
-bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
+bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s)
 {
     const double x = s.x, atX = s.atX, h = t.h;
     auto slopesApart = [&](double d) { return std::fabs((t.f(x + d) - atX) - (atX - t.f(x - d))) / d; };
@@ -173,6 +173,15 @@ bool cornerOrSmoothTurn(const Turn &t, UvoPointOfInterest &p, Found &s)
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
         s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
+        // The bend against the bound on the values' own rounding, where
+        // their terms' rounding lies far above the size of the values
+        // (a flat extreme written out: (x+3)^4+1 as x^4+12x^3+54x^2+108x+82,
+        // whose terms near 100 leave a bend of the rounding at -2.9994 in a
+        // view 4 wide): a bend within it is the rounding's, no turn's.
+        if (!s.flatter) {
+            const UvoEvaluator::Rounded r = fn.evaluateRounded(x);
+            s.flatter = std::isfinite(r.rounding) && bend <= breaktuning::bendRoundings * r.rounding;
+        }
     }
     return true;
 }
@@ -756,7 +765,7 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     }
     s.x = x;
     s.atX = y;
-    if (!cornerOrSmoothTurn(t, p, s)) {
+    if (!cornerOrSmoothTurn(fn, t, p, s)) {
         flatOrNone(fn, t, p);
         return t;
     }
