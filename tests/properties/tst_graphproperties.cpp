@@ -255,6 +255,20 @@ private slots:
         selectPage(&dialog, pageName);
         auto *problems = child<QLabel>(dialog.current(), "functionProblems");
         QCOMPARE(problems->text(), why);
+        if (pageName == QLatin1String("Function Properties")) {
+            // A step typed for the line, or points turned off, is followed.
+            auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+            entry->moveCursor(QTextCursor::End);
+            auto *step = child<QLineEdit>(dialog.current(), "lineEdit");
+            QCOMPARE(step->text(), QStringLiteral("0.00001"));
+            step->setText(QStringLiteral("0.01"));
+            QCOMPARE(problems->text(), QString());
+            step->setText(QStringLiteral("0.0001"));
+            QCOMPARE(problems->text(), why);
+            QTest::mouseClick(child<QCheckBox>(dialog.current(), "plotAsPoints"), Qt::LeftButton);
+            QCOMPARE(problems->text(), QString());
+            return;
+        }
         graph.functions[1].options.pointStepText = "0.01";
         QCOMPARE(unreadableFunctionsMessage(graph), QString());
         graph.functions[1].options.plotAsPoints = false;
