@@ -381,9 +381,9 @@ BENCHMARK(replotDensePoles)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // Lines drawn as points, every multiple of the step in the view: the
 // line, the page's angle unit (0 degrees, 1 radians), the view's x limits
-// (y from -10 to 10) and the point step. The last rows hold up to the
-// most points a replot draws, 100 000, and one past them, which draws
-// none.
+// (y from -10 to 10, no margins for the arrows) and the point step. The
+// last rows hold the most points a replot draws, 100 000, and one more,
+// which draws none.
 struct PointsRow
 {
     QString text;
@@ -398,8 +398,8 @@ const std::vector<PointsRow> &pointsRows()
         {QStringLiteral("y=sin(x)"), 0, -360, 360, QStringLiteral("1")},
         {QStringLiteral("y=x^2-4"), 1, -10, 10, QStringLiteral("0.01")},
         {QStringLiteral("y=tan(x)"), 0, -720, 720, QStringLiteral("0.1")},
-        {QStringLiteral("y=x*sin(x)+1/(x-2)"), 1, -50, 49.999, QStringLiteral("0.001")},
-        {QStringLiteral("y=x*sin(x)+1/(x-2)"), 1, -50, 50, QStringLiteral("0.001")},
+        {QStringLiteral("y=5sin(x)+1/(x-2)"), 1, -50, 49.999, QStringLiteral("0.001")},
+        {QStringLiteral("y=5sin(x)+1/(x-2)"), 1, -50, 50, QStringLiteral("0.001")},
     };
     return rows;
 }
@@ -412,6 +412,7 @@ void replotPoints(benchmark::State &state)
     page.options.ScaleRestriction = 0;
     page.options.x.Min = QString::number(row.xMin);
     page.options.x.Max = QString::number(row.xMax);
+    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
     QPainter painter(&page.image);
     page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
     UvoFunction5 f = page.function(row.text);
@@ -440,6 +441,7 @@ void replotAndDrawPoints(benchmark::State &state)
     page.options.ScaleRestriction = 0;
     page.options.x.Min = QString::number(row.xMin);
     page.options.x.Max = QString::number(row.xMax);
+    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
     QPainter painter(&page.image);
     page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
     UvoFunction5 f = page.function(row.text);
