@@ -404,8 +404,7 @@ void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count,
         return;
     }
     UvoPointMark1 mark = solidPointMark(*pen);
-    for (int i = 0; i < count; ++i)
-        mark.draw(painter, UvoPoint(polyline[size_t(i)]), options.pointStyle, options.pointSize);
+    mark.drawAll(painter, polyline.data(), count, options.pointStyle, options.pointSize);
 }
 
 UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)
