@@ -379,6 +379,83 @@ void replotDensePoles(benchmark::State &state)
 }
 BENCHMARK(replotDensePoles)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
+// Lines drawn as points, every multiple of the step in the view: the
+// line, the page's angle unit (0 degrees, 1 radians), the view's x limits
+// (y from -10 to 10, no margins for the arrows) and the point step. The
+// last rows hold the most points a replot draws, 100 000, and one more,
+// which draws none.
+struct PointsRow
+{
+    QString text;
+    int angles;
+    double xMin, xMax;
+    QString step;
+};
+
+const std::vector<PointsRow> &pointsRows()
+{
+    static const std::vector<PointsRow> rows = {
+        {QStringLiteral("y=sin(x)"), 0, -360, 360, QStringLiteral("1")},
+        {QStringLiteral("y=x^2-4"), 1, -10, 10, QStringLiteral("0.01")},
+        {QStringLiteral("y=tan(x)"), 0, -720, 720, QStringLiteral("0.1")},
+        {QStringLiteral("y=5sin(x)+1/(x-2)"), 1, -50, 49.999, QStringLiteral("0.001")},
+        {QStringLiteral("y=5sin(x)+1/(x-2)"), 1, -50, 50, QStringLiteral("0.001")},
+    };
+    return rows;
+}
+
+void replotPoints(benchmark::State &state)
+{
+    const PointsRow &row = pointsRows()[size_t(state.range(0))];
+    Page page;
+    page.options.AngleSystem = row.angles;
+    page.options.ScaleRestriction = 0;
+    page.options.x.Min = QString::number(row.xMin);
+    page.options.x.Max = QString::number(row.xMax);
+    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
+    QPainter painter(&page.image);
+    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+    UvoFunction5 f = page.function(row.text);
+    f.options.plotAsPoints = true;
+    f.options.pointStepText = row.step;
+    for (auto _ : state) {
+        f.replot(0);
+        benchmark::DoNotOptimize(f.sampledSections.data());
+    }
+    int drawn = 0;
+    for (const UvoSampleBuffer &b : f.sampledSections)
+        for (const UvoCurveSample &s : b.samples)
+            drawn += s.visible;
+    state.counters["drawn"] = double(drawn);
+    state.counters["listed"] = double(f.pointsOfInterest.size());
+}
+BENCHMARK(replotPoints)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The same lines replotted and drawn on the page, as a repaint after a
+// view change does.
+void replotAndDrawPoints(benchmark::State &state)
+{
+    const PointsRow &row = pointsRows()[size_t(state.range(0))];
+    Page page;
+    page.options.AngleSystem = row.angles;
+    page.options.ScaleRestriction = 0;
+    page.options.x.Min = QString::number(row.xMin);
+    page.options.x.Max = QString::number(row.xMax);
+    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
+    QPainter painter(&page.image);
+    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+    UvoFunction5 f = page.function(row.text);
+    f.options.plotAsPoints = true;
+    f.options.pointStepText = row.step;
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        marks.clear();
+        f.replot(0);
+        f.draw(&painter, &marks, 255, 1.0, 1.0, false);
+    }
+}
+BENCHMARK(replotAndDrawPoints)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 

@@ -7,14 +7,31 @@
 
 void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, double size)
 {
-    if (!painter)
-        return;
-    const double x = centre.x;
-    const double y = centre.y;
-    if (!(x > 0 && x < 50000 && y > 0 && y < 50000))
-        return;
-    const double r = size / 5.0;
+    const QPointF at = centre.toPointF();
+    drawAll(painter, &at, 1, style, size);
+}
 
+void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count, int style, double size)
+{
+    if (!painter || !centres)
+        return;
+    bool prepared = false;
+    for (int i = 0; i < count; ++i) {
+        const double x = centres[i].x();
+        const double y = centres[i].y();
+        if (!(x > 0 && x < 50000 && y > 0 && y < 50000))
+            continue;
+        // The pen and brush are set once, at the first mark drawn.
+        if (!prepared) {
+            prepare(painter, style);
+            prepared = true;
+        }
+        drawShape(painter, x, y, style, size);
+    }
+}
+
+void UvoPointMark1::prepare(QPainter *painter, int style) const
+{
     UvoPen drawPen;
     drawPen = pen;
     drawPen.setStyle(Qt::SolidLine);
@@ -23,7 +40,17 @@ void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, d
     drawBrush.setStyle(Qt::SolidPattern);
     painter->setPen(drawPen);
     painter->setBrush(drawBrush);
+    // A white circle and a ring fill with white and with nothing.
+    if (style == 9 || style == 10) {
+        drawBrush.setColor(style == 9 ? QColor(Qt::white) : QColor(Qt::transparent));
+        painter->setBrush(drawBrush);
+        painter->setPen(drawPen);
+    }
+}
 
+void UvoPointMark1::drawShape(QPainter *painter, double x, double y, int style, double size) const
+{
+    const double r = size / 5.0;
     const int cx = int(x);
     const int cy = int(y);
     auto plus = [&] {
@@ -72,15 +99,7 @@ void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, d
         cross();
         break;
     case 9:
-        drawBrush.setColor(Qt::white);
-        painter->setBrush(drawBrush);
-        painter->setPen(drawPen);
-        circle(4.0 * r);
-        break;
     case 10:
-        drawBrush.setColor(Qt::transparent);
-        painter->setBrush(drawBrush);
-        painter->setPen(drawPen);
         circle(4.0 * r);
         break;
     default: // 2, 7 and every style above 10

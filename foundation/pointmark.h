@@ -3,6 +3,7 @@
 #include "foundation/uvopoint.h"
 
 #include <QBrush>
+#include <QPointF>
 
 class QPainter;
 
@@ -19,8 +20,15 @@ public:
 
     // Draws nothing unless 0 < x < 50000 and 0 < y < 50000.
     void draw(QPainter *painter, const UvoPoint &centre, int style, double size);
+    // The same mark at each of the centres, the pen and brush set once
+    // (a function drawn as up to 100 000 points).
+    void drawAll(QPainter *painter, const QPointF *centres, int count, int style, double size);
 
     UvoPen pen;
     QBrush brush;
     double extent = -1.0; // kept for the owners' records; not used here
+
+private:
+    void prepare(QPainter *painter, int style) const;
+    void drawShape(QPainter *painter, double x, double y, int style, double size) const;
 };

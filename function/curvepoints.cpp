@@ -213,15 +213,12 @@ void setSecondDerivativeStep(UvoFunction5 &fn)
     fn.secondDenominator = h * h;
 }
 
-void listInterceptAndEnds(UvoFunction5 &fn, bool pointsMode)
+void listInterceptAndEnds(UvoFunction5 &fn)
 {
     const Values f{&fn};
-    if (!pointsMode) {
-        const double y0 = fn.statedValue(0.0);
-        fn.addPointOfInterest(0.0, y0,
-                              (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound
-                                                                        : UvoPoiType::YIntercept);
-    }
+    const double y0 = fn.statedValue(0.0);
+    fn.addPointOfInterest(0.0, y0,
+                          (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound : UvoPoiType::YIntercept);
     if (fn.startKind() == UvoEndKind::Closed || fn.startKind() == UvoEndKind::Open) {
         const double v = f(fn.rangeStart());
         fn.addPointOfInterest(fn.rangeStart(), v, v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeStart);
@@ -234,10 +231,12 @@ void listInterceptAndEnds(UvoFunction5 &fn, bool pointsMode)
 
 void listVisibleSamples(UvoFunction5 &fn)
 {
-    QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
+    // The list holds UvoPointOfInterest::maximumPerFunction points: past
+    // them, those farther along are drawn and not listed.
+    const QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
     for (const UvoCurveSample &s : samples)
-        if (s.visible)
-            fn.addPointOfInterest(s.point.x, s.point.y, UvoPoiType::PointOnPlane);
+        if (s.visible && fn.addPointOfInterest(s.point.x, s.point.y, UvoPoiType::PointOnPlane) < 0)
+            return;
 }
 
 void walkSigns(UvoFunction5 &fn)
@@ -265,7 +264,7 @@ void walkSigns(UvoFunction5 &fn)
 
 void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
 {
-    if ((fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY) || fn.options.plotAsPoints)
+    if (fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY)
         return;
     const Values f{&fn};
     const double step = fn.featureStep();

@@ -15,10 +15,11 @@ namespace curvepoints {
 
 // The step of the second derivative follows the sampling.
 void setSecondDerivativeStep(UvoFunction5 &fn);
-// The y-intercept, where a restriction leaves 0 in (not in points mode),
-// and the closed or open ends of the range.
-void listInterceptAndEnds(UvoFunction5 &fn, bool pointsMode);
-// Points mode: the visible samples themselves.
+// The y-intercept, where a restriction leaves 0 in, and the closed or
+// open ends of the range.
+void listInterceptAndEnds(UvoFunction5 &fn);
+// Points mode: the visible samples themselves, and nothing else
+// (UvoFunction5::findPointsOfInterest), as many as the list holds.
 void listVisibleSamples(UvoFunction5 &fn);
 // The candidates from the changes of sign along the samples, which also
 // take their slopes (and second derivatives, where shown) here.

@@ -281,12 +281,14 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     };
     bool inGap = samples.first().broken;
     int n = 0;
-    // A full buffer is drawn and continued from its last point.
+    // A full buffer is drawn and continued from its last point (points,
+    // joined to nothing, are each drawn once).
+    const bool points = options.plotAsPoints;
     auto append = [&](const UvoPoint &screen) {
         if (n == polylineCapacity) {
             drawPolylineBuffer(painter, pen, n, scale);
             polyline[0] = polyline[size_t(n - 1)];
-            n = 1;
+            n = points ? 0 : 1;
         }
         polyline[size_t(n++)] = screen.toPointF();
     };
@@ -356,7 +358,10 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                 const UvoPoint p = ofY ? UvoPoint(v, x0) : UvoPoint(x0, v);
                 drawContinuationArrow(painter, p, UvoPoint(0, 0), atStart, alpha, widthPoints, scale);
             }
-        } else if ((endKind == UvoEndKind::Closed || endKind == UvoEndKind::Open) && show && currentCode) {
+        } else if ((endKind == UvoEndKind::Closed || endKind == UvoEndKind::Open) && show && currentCode
+                   && !options.plotAsPoints) {
+            // (Drawn as points, a closed end has its point and an open
+            // end none: no circle stands for either.)
             double y0 = evaluate(x0, UvoNoValue).y;
             // An open end's circle stands where the curve runs to from
             // inside the domain, not at the formula's value at the end
@@ -399,8 +404,7 @@ void UvoFunction5::drawPolylineBuffer(QPainter *painter, UvoPen *pen, int count,
         return;
     }
     UvoPointMark1 mark = solidPointMark(*pen);
-    for (int i = 0; i < count; ++i)
-        mark.draw(painter, UvoPoint(polyline[size_t(i)]), options.pointStyle, options.pointSize);
+    mark.drawAll(painter, polyline.data(), count, options.pointStyle, options.pointSize);
 }
 
 UvoPointMark1 UvoFunction5::solidPointMark(const UvoPen &pen)

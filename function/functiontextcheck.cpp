@@ -888,13 +888,25 @@ QString lineMessage(int line, const QString &why)
     return tr("Line %1 cannot be read: %2.").arg(line + 1).arg(why);
 }
 
+QString tooManyPoints()
+{
+    return tr("Too many points to draw: the point step is too small for this view.");
+}
+
+namespace {
+QString messageOf(const UnreadableLine &l)
+{
+    return l.readsButNotDrawn ? tr("Line %1: %2").arg(l.line + 1).arg(l.why) : lineMessage(l.line, l.why);
+}
+} // namespace
+
 QString linesMessage(const QList<UnreadableLine> &lines)
 {
     // Enough to say what is wrong without pushing the page's controls.
     constexpr qsizetype shownLines = 3;
     QStringList messages;
     for (const UnreadableLine &l : lines.first(qMin(lines.size(), shownLines)))
-        messages << lineMessage(l.line, l.why);
+        messages << messageOf(l);
     const qsizetype more = lines.size() - messages.size();
     if (more == 1)
         messages << tr("and 1 more line cannot be read");
@@ -920,12 +932,25 @@ QString shortLinesMessage(const QList<UnreadableLine> &lines)
 {
     if (lines.isEmpty())
         return QString();
-    if (lines.size() == 1)
-        return lineMessage(lines.front().line, lines.front().why);
-    QList<int> numbers;
+    QList<UnreadableLine> unread, undrawn;
     for (const UnreadableLine &l : lines)
-        numbers << l.line + 1;
-    return tr("Lines %1 cannot be read").arg(shortNumberList(numbers));
+        (l.readsButNotDrawn ? undrawn : unread) << l;
+    auto numbers = [](const QList<UnreadableLine> &some) {
+        QList<int> out;
+        for (const UnreadableLine &l : some)
+            out << l.line + 1;
+        return shortNumberList(out);
+    };
+    QStringList parts;
+    if (unread.size() == 1)
+        parts << messageOf(unread.front());
+    else if (unread.size() > 1)
+        parts << tr("Lines %1 cannot be read").arg(numbers(unread));
+    if (undrawn.size() == 1)
+        parts << messageOf(undrawn.front());
+    else if (undrawn.size() > 1)
+        parts << tr("Lines %1 draw too many points for this view").arg(numbers(undrawn));
+    return parts.join(QStringLiteral("  "));
 }
 
 QString restrictionProblem(const UvoFunction5 &function)

@@ -102,11 +102,19 @@ std::optional<double> readValue(const QString &typed, const UvoConstantValues *c
 // "Line 2 cannot be read: a bracket is opened but never closed."
 QString lineMessage(int line, const QString &why);
 
-// A line of a text (0-based) that cannot be read, and why.
+// Why a line drawn as points draws none in the present view: more
+// multiples of its step lie in the view than a replot draws
+// (UvoFunction5::tooManyPoints). A sentence of its own.
+QString tooManyPoints();
+
+// A line of a text (0-based) that cannot be read, and why; or, with
+// readsButNotDrawn, one that reads but is not drawn in the present view, and why (a
+// sentence: "Line 2: Too many points to draw: ...").
 struct UnreadableLine
 {
     int line = 0;
     QString why;
+    bool readsButNotDrawn = false;
 };
 
 // What a graph page shows beside its preview: the messages of the first
@@ -118,7 +126,9 @@ QString linesMessage(const QList<UnreadableLine> &lines);
 QString shortNumberList(const QList<int> &numbers);
 
 // The short form of the status bar: the message of a single line, or
-// "Lines 2, 3, 5, 6 … cannot be read" naming the first four of several.
+// "Lines 2, 3, 5, 6 … cannot be read" naming the first four of several
+// (and "Lines 4, 7 draw too many points for this view" for several that
+// read but are not drawn).
 QString shortLinesMessage(const QList<UnreadableLine> &lines);
 
 // Why the restriction typed for a compiled line cannot be taken: it names

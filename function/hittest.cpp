@@ -76,6 +76,10 @@ bool UvoFunction5::hitTest(QPointF mouse, UvoPoint *world, UvoPoint *screen, int
     *out.section = -1;
     if (!plane || !compiled)
         return false;
+    // Drawn as points, the function is its points: the pointer finds one
+    // of them, never the curve between them nor an end's circle.
+    if (drawnAsPoints())
+        return hitTestSamples(mouse, out.world, out.screen, out.section, out.parameter, true);
     switch (kind()) {
     case UvoFunctionKind::Explicit:
     case UvoFunctionKind::XOfY:
@@ -196,28 +200,35 @@ bool UvoFunction5::hitTestDerivatives(QPointF mouse, UvoPoint *world, UvoPoint *
 }
 
 bool UvoFunction5::hitTestSamples(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
-                                  double *parameter)
+                                  double *parameter, bool pointsOnly)
 {
     HitOutputs out(world, screen, section, parameter);
     *out.section = -1;
     if (!plane || sampledSections.empty())
         return false;
     currentSamples = &sampledSections.front();
-    const QVector<UvoCurveSample> &samples = currentSamples->samples;
-    const int count = int(samples.size());
-    const int stride = std::max(1, count / sampleHitBudget);
-    const int buffer = currentCode ? currentCode->sampleBufferIndex : -1;
+    const int firstBuffer = currentCode ? currentCode->sampleBufferIndex : -1;
     double best = hitDistance;
-    for (int i = 0; i < count; i += stride) {
-        const UvoCurveSample &s = samples[i];
-        const UvoPoint p = plane->worldToScreen(s.point);
-        const double d = squaredDistance(p, mouse);
-        if (d < best) {
-            *out.world = s.point;
-            *out.screen = p;
-            best = d;
-            *out.section = buffer;
-            *out.parameter = s.parameter;
+    // Points are each looked at, in every buffer: the pointer can be on
+    // any one of them.
+    const size_t buffers = pointsOnly ? sampledSections.size() : 1;
+    for (size_t b = 0; b < buffers; ++b) {
+        const QVector<UvoCurveSample> &samples = sampledSections[b].samples;
+        const int count = int(samples.size());
+        const int stride = pointsOnly ? 1 : std::max(1, count / sampleHitBudget);
+        for (int i = 0; i < count; i += stride) {
+            const UvoCurveSample &s = samples[i];
+            if (pointsOnly && !s.visible)
+                continue;
+            const UvoPoint p = plane->worldToScreen(s.point);
+            const double d = squaredDistance(p, mouse);
+            if (d < best) {
+                *out.world = s.point;
+                *out.screen = p;
+                best = d;
+                *out.section = pointsOnly ? int(b) : firstBuffer;
+                *out.parameter = s.parameter;
+            }
         }
     }
     return best < hitDistance;

@@ -496,8 +496,7 @@ void addTouchingRoots(UvoFunction5 &fn, int first, double step)
 // no sign change tells it.
 void addRootsAtEnds(UvoFunction5 &fn, int first, double step)
 {
-    if ((fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY) || !fn.currentSamples
-        || fn.options.plotAsPoints)
+    if ((fn.kind() != UvoFunctionKind::Explicit && fn.kind() != UvoFunctionKind::XOfY) || !fn.currentSamples)
         return;
     const Values f{&fn};
     const QVector<UvoCurveSample> samples = fn.currentSamples->samples;

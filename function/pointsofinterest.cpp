@@ -36,6 +36,14 @@ void UvoFunction5::findPointsOfInterest()
 {
     if (!compiled)
         return;
+    // Drawn as points, every visible sample is a point of the list and
+    // nothing else is stated: no intercept, end, asymptote or hole.
+    if (drawnAsPoints()) {
+        curvepoints::setSecondDerivativeStep(*this);
+        if (currentSamples)
+            curvepoints::listVisibleSamples(*this);
+        return;
+    }
     const int first = int(pointsOfInterest.size());
     switch (kind()) {
     case UvoFunctionKind::Explicit:
@@ -179,15 +187,8 @@ void UvoFunction5::findCurvePointsOfInterest()
 {
     const qsizetype firstHere = pointsOfInterest.size();
     curvepoints::setSecondDerivativeStep(*this);
-    const bool pointsMode = options.plotAsPoints;
-    curvepoints::listInterceptAndEnds(*this, pointsMode);
-    if (!currentSamples)
-        return;
-    if (pointsMode) {
-        curvepoints::listVisibleSamples(*this);
-        return;
-    }
-    if (currentSamples->samples.isEmpty())
+    curvepoints::listInterceptAndEnds(*this);
+    if (!currentSamples || currentSamples->samples.isEmpty())
         return;
     curvepoints::walkSigns(*this);
     if (kind() != UvoFunctionKind::Explicit)

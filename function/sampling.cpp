@@ -11,6 +11,7 @@
 #include "function/breakplaces.h"
 #include "function/curvebreaks.h"
 #include "function/edgehalving.h"
+#include "function/functiontextcheck.h"
 #include "function/overflowsides.h"
 #include "function/pairbreaks.h"
 #include "function/planemapping.h"
@@ -34,6 +35,11 @@ constexpr int polarSteps = 1599;
 // Samples of a parametric or polar section in points mode, where a tiny
 // typed step would otherwise ask for any number of samples.
 constexpr int pointsModeSampleLimit = 16000;
+// Points of a curve in x (or in y) drawn as points: every multiple of the
+// step in the view, up to this many, which a replot samples, draws and
+// lists within a frame or so; past it none is drawn, and the function says
+// why (tooManyPoints, drawProblem).
+constexpr int pointsModeLimit = 100000;
 // Roots drawn of a complex number: more are not told apart on a screen.
 constexpr int complexRootLimit = 1000;
 // Columns and rows of a slope field.
@@ -115,7 +121,10 @@ void UvoFunction5::resample()
     // Buffer indexes of the previous pass would name the new buffers.
     for (UvoExecArray &s : sections)
         s.sampleBufferIndex = -1;
-    findPointDiscontinuities();
+    // Drawn as points, the curve states nothing between its points: the
+    // divisor's zeros are not looked for.
+    if (!drawnAsPoints())
+        findPointDiscontinuities();
     if (sections.empty()) {
         currentCode = nullptr;
         sampleSection();
@@ -230,6 +239,45 @@ double UvoFunction5::pointStep() const
     return step;
 }
 
+bool UvoFunction5::drawnAsPoints() const
+{
+    if (!options.plotAsPoints)
+        return false;
+    switch (kind()) {
+    case UvoFunctionKind::Explicit:
+    case UvoFunctionKind::XOfY:
+    case UvoFunctionKind::Polar:
+    case UvoFunctionKind::PolarAngle:
+    case UvoFunctionKind::Parametric:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UvoFunction5::tooManyPoints() const
+{
+    const int k = kind();
+    if (!options.plotAsPoints || !compiled || !plane || (k != UvoFunctionKind::Explicit && k != UvoFunctionKind::XOfY))
+        return false;
+    const UvoAxisView axis = k == UvoFunctionKind::Explicit ? plane->xAxisView() : plane->yAxisView();
+    if (axis.logarithmic || axis.signedLogarithmic)
+        return false;
+    const double low = std::max(rangeStart(), axis.minimum), high = std::min(rangeEnd(), axis.maximum);
+    const double step = pointStep();
+    // The multiples from the first at or past low to the last at or
+    // before high, as the grid counts them (fillParameterGrid), where a
+    // multiple within a millionth of a step of an end stands on it
+    // (onTypedEnd): 99.999 is 99 999 steps of 0.001.
+    const double count = std::floor(high / step + 1e-6) - std::ceil(low / step - 1e-6) + 1.0;
+    return count > pointsModeLimit;
+}
+
+QString UvoFunction5::drawProblem() const
+{
+    return tooManyPoints() ? UvoFunctionTextCheck::tooManyPoints() : QString();
+}
+
 void UvoFunction5::roundToPointStep(double *value, double *step) const
 {
     *step = pointStep();
@@ -306,10 +354,15 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
         roundToPointStep(&low, &step);
 
     double e = low;
+    if (pointsMode && !logScale && tooManyPoints())
+        return;
     if (step > 0.0 && std::isfinite(step) && pointsMode && !logScale && std::fabs(low / step) < 1e15) {
+        // Every multiple in the view: tooManyPoints bounds them (the
+        // bound here only keeps the loop finite should its count be off).
         const PointPlaces places(step);
         double k = std::round(low / step);
-        for (e = onTypedEnd(places.at(k), step); e <= high && buffer.samples.size() <= explicitSteps;
+        buffer.samples.reserve(qsizetype(std::min((high - low) / step + 4.0, pointsModeLimit + 4.0)));
+        for (e = onTypedEnd(places.at(k), step); e <= high && buffer.samples.size() <= pointsModeLimit + 2;
              e = onTypedEnd(places.at(++k), step))
             add(e);
     } else if (step > 0.0 && std::isfinite(step)) {
@@ -355,11 +408,10 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // at every step of 4), while between them the function takes others.
     // The inner samples then move off the grid, each by its own part of
     // a step, and are read again.
-    // Points mode draws the multiples of its step, whatever the values;
-    // the divisor is still looked at between them for its zeros.
+    // Points mode draws the multiples of its step, whatever the values.
     const bool pointsMode = options.plotAsPoints;
     auto onePhase = [&]() {
-        if (n < 8 || !alongX || (pointsMode && currentCode != &denominatorCode))
+        if (n < 8 || !alongX || pointsMode)
             return false;
         // Each the same as the one before (to the rounding of an angle
         // whole turns out), but where the grid steps over 0 by a tenth of
@@ -669,20 +721,20 @@ void UvoFunction5::refineSamples()
     closeInOnSteepCrossings();
 }
 
-// Drawn as points, the curve is its samples on the multiples of the step:
-// the searches still look between them (the jumps and poles they record
-// are the page's), but the samples they move onto a jump's ends or put in
-// beside a pole are no points of it ((x^2-0.25)/|x-0.5| with step 1 has
-// its point at 0, not one at the jump's end 1e-8 below 0.5).
+// Drawn as points, the curve is its samples on the multiples of the step
+// and states nothing between them (no pole, jump or end): the searches
+// between samples are not run, so no sample is moved onto a jump's end or
+// put in beside a pole ((x^2-0.25)/|x-0.5| with step 1 has its point at 0,
+// not one at the jump's end 1e-8 below 0.5), and a replot of many points
+// costs their values alone. The step of the samples is the point step.
 void UvoFunction5::refineSamplesKeepingPoints()
 {
-    if (!options.plotAsPoints || !currentSamples) {
+    if (!options.plotAsPoints) {
         refineSamples();
         return;
     }
-    const QVector<UvoCurveSample> points = currentSamples->samples;
-    refineSamples();
-    currentSamples->samples = points;
+    if (currentSamples && currentSamples->samples.size() >= 3)
+        sampleStep = currentSamples->samples[2].point.x - currentSamples->samples[1].point.x;
 }
 
 void UvoFunction5::toCartesianSamples()

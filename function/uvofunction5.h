@@ -83,6 +83,10 @@ public:
     // (UvoFunctionTextCheck::problem), worked out once a compile; empty
     // when it reads.
     const QString &compileProblem() const { return compiledProblem; }
+    // Why a function that reads is not drawn in the present view: points
+    // mode asks for more points than a replot draws
+    // (UvoFunctionTextCheck::tooManyPoints); empty when it is drawn.
+    QString drawProblem() const;
     // Makes the next compile a full one.
     void forgetCompile() { compiledInputs.clear(); }
     // Makes a section current (see the data members below).
@@ -310,6 +314,14 @@ public:
     // The absolute point step typed for points mode; 1 when it reads as 0
     // or cannot be read.
     double pointStep() const;
+    // Whether the function is a curve drawn as points: its samples on the
+    // multiples of the step are all it draws and lists (no asymptote,
+    // hole, jump, end or intercept, and no circle or riser).
+    bool drawnAsPoints() const;
+    // Points mode: more multiples of the step in the view (within the
+    // range) than a replot draws, pointsModeLimit (sampling.cpp); then
+    // none is drawn or listed, and drawProblem says why.
+    bool tooManyPoints() const;
 
     // --- Implicit relations (150 by 150 cells) ---------------------------
     static constexpr int implicitCells = 150;
@@ -468,8 +480,11 @@ public:
     double curveDistance(QPointF mouse, UvoPoint *work, UvoPoint *screen, double *parameter);
     bool hitTestDerivatives(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
                             double *parameter);
+    // The nearest of the first buffer's samples, a few hundred of them
+    // looked at; with pointsOnly, the nearest visible sample of every
+    // buffer (points mode).
     bool hitTestSamples(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
-                        double *parameter);
+                        double *parameter, bool pointsOnly = false);
     bool hitTestComplex(QPointF mouse, UvoPoint *world, UvoPoint *screen, int *section,
                         double *parameter);
     // Appends copies (with fn = functionIndex) of the points of interest near

@@ -257,6 +257,11 @@ QList<UvoFunctionTextCheck::UnreadableLine> unreadableLines(UvoGraphWidget &grap
     static QHash<QString, std::shared_ptr<UvoFunction5>> probes;
     if (probes.size() > 1000)
         probes.clear();
+    // The page's function of each line, drawn as points or not, with its step.
+    QList<const UvoFunction5 *> ofLine;
+    for (const UvoFunction5 &f : graph.functions)
+        if (!f.automaticBoundary)
+            ofLine << &f;
     QList<UvoFunctionTextCheck::UnreadableLine> unreadable;
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = lines[i].toLower();
@@ -270,8 +275,21 @@ QList<UvoFunctionTextCheck::UnreadableLine> unreadableLines(UvoGraphWidget &grap
         probe->plane = &graph.plane;
         probe->options.constants = graph.constants;
         probe->compile();
-        if (!probe->compileProblem().isEmpty())
+        if (!probe->compileProblem().isEmpty()) {
             unreadable.append({i, probe->compileProblem()});
+            continue;
+        }
+        // A line that reads is still not drawn where it asks for more
+        // points than a view draws.
+        auto sameText = [&](const UvoFunction5 *f) { return f->options.equationText.toLower() == text; };
+        const UvoFunction5 *page = i < ofLine.size() && sameText(ofLine[i]) ? ofLine[i] : nullptr;
+        for (qsizetype j = 0; !page && j < ofLine.size(); ++j)
+            page = sameText(ofLine[j]) ? ofLine[j] : nullptr;
+        probe->options.plotAsPoints = page && page->options.plotAsPoints;
+        probe->options.pointStepText = page ? page->options.pointStepText : QString();
+        const QString notDrawn = probe->drawProblem();
+        if (!notDrawn.isEmpty())
+            unreadable.append({i, notDrawn, true});
     }
     return unreadable;
 }

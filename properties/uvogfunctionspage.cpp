@@ -153,6 +153,9 @@ void UvoGFunctionsPage::update()
 {
     updateGraph();
     updateWidgets();
+    // A line drawn as points is named while its step asks for more points
+    // than the view draws.
+    showUnreadableLines();
 }
 
 void UvoGFunctionsPage::updateWidgets()

@@ -55,6 +55,8 @@ inline QString dumpStatements(const Case &k)
                    .arg(k.swedish ? QStringLiteral(" | Swedish") : QString());
         if (!f.compiled)
             out += QStringLiteral("  not read: %1\n").arg(f.compileProblem());
+        if (!f.drawProblem().isEmpty())
+            out += QStringLiteral("  not drawn: %1\n").arg(f.drawProblem());
         for (const UvoPointOfInterest &p : f.pointsOfInterest)
             out += QStringLiteral("  point %1 (%2, %3) %4\n")
                        .arg(poiTypeName(p.type), detail::twelve(p.px), detail::twelve(p.py),

@@ -1475,6 +1475,55 @@ inline void choosePointsAtEnds(Chooser &c, Case &k, bool restrict)
     k.arrowMargins = c.chance(50);
 }
 
+// Drawn as points in views that need more than the 500 samples of a curve:
+// steps from 0.001 to 1 over views a few units to a few thousand wide,
+// from 600 multiples of the step in view to 100 000, the most a replot
+// draws, and in one case of ten past them (then none is drawn, and the
+// function says why). Each multiple in view where the function has a value
+// in the view must be drawn and listed (the list as far as it holds).
+inline Case manyPointsCase(Chooser &c)
+{
+    Case k;
+    k.family = QStringLiteral("manyPoints");
+    k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
+    Term t;
+    switch (c.below(5)) {
+    case 0: t = textbookPolynomial(c); break;
+    case 1: t = polynomial(c); break;
+    case 2: t = trigonometric(c, k.unit); break;
+    case 3: t = root(c); break;
+    default: t = cornerOrStep(c); break;
+    }
+    k.f = t.f;
+    k.places = t.places;
+    k.holes = t.holes;
+    k.flats = t.flats;
+    k.text = QStringLiteral("y=") + text(*k.f);
+    k.asPoints = true;
+    const real width = c.pick<real>({3, 8, 20, 60, 150, 400, 1000, 3000});
+    const bool past = c.chance(10);
+    // The steps that give the view from 600 multiples up to the most, or,
+    // past them, up to ten times as many.
+    std::vector<QString> steps;
+    for (const char *s : {"0.001", "0.002", "0.005", "0.01", "0.02", "0.05", "0.1", "0.2", "0.25", "0.5", "1"}) {
+        const real n = width / readTyped(QString::fromLatin1(s));
+        if (past ? n > 100100 && n <= 1000000 : n >= 600 && n <= 99900)
+            steps.push_back(QString::fromLatin1(s));
+    }
+    if (steps.empty())
+        steps.push_back(past ? QStringLiteral("0.001") : QStringLiteral("1"));
+    k.pointStep = steps[size_t(c.below(int(steps.size())))];
+    const real lo = -width * c.pick<real>({0.5L, 0.5L, 0.3L, 0.1L, 0.9L, 0}) + c.pick<real>({0, 0, 0.37L, 1});
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + width);
+    fitYView(k, c.pick<real>({0.05L, 0.2L, 1}), 1);
+    k.arrowMargins = c.chance(50);
+    k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+    const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax + k.pointStep;
+    k.swedish = !all.contains(QLatin1Char('.')) && c.chance(20);
+    return k;
+}
+
 // A view a few thousandths wide or less about a jump: centred on it or
 // off its middle, the values fitted.
 inline void chooseJumpView(Chooser &c, Case &k, real jump)
@@ -1511,13 +1560,15 @@ inline const QStringList &families()
                                    "logarithms",   "trigonometry", "fastWaves", "productsAndQuotients",
                                    "textbookPolynomials", "inverseTrig", "restricted", "pointsMode",
                                    "flatPolynomials", "inverseTrigTurns", "pointsAtEnds", "zoomedJumps",
-                                   "densePoles"};
+                                   "densePoles", "manyPoints"};
     return names;
 }
 
 // The case of a family made from the chooser's choices.
 inline Case makeCase(const QString &family, Chooser &c)
 {
+    if (family == QLatin1String("manyPoints"))
+        return manyPointsCase(c);
     Case k;
     k.family = family;
     k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});

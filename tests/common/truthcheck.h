@@ -1794,9 +1794,7 @@ private:
     // whatever the sums of the doubles make of them). A point listed on
     // such a place stands for it: the function has a value there (none at
     // an end the domain leaves out) and it is the value listed. And each
-    // place of the step in the view, by a millionth, where the function has
-    // a value in the view, by its rounding and a millionth, has its point
-    // (at a closed end too), where the view holds at most 400 of them.
+    // place of the step in the view has its point (checkPointsOnStep).
     real pointStep() const { return readTyped(out.k.pointStep); }
     // n steps as the decimal the teacher means, read as a typed number is
     // (42 steps of 0.1 are 4.2, the bound of [2.1,4.2], not 42 times the
@@ -1835,36 +1833,80 @@ private:
                  && !(own.exists && std::fabs(own.v - p.py) <= j.valueTolerance(own)))
             add(statement, QStringLiteral("the value at %1 is %2").arg(detail::num(at), detail::num(y.v)));
     }
+    // Every multiple of the step in the view (by a millionth of its width)
+    // where the function has a value in the view (by its rounding and a
+    // millionth) is drawn, and listed while the list has room (it holds
+    // the first UvoPointOfInterest::maximumPerFunction in order). Past the
+    // 100 000 multiples a replot draws (in the view, within the domain)
+    // none is drawn or listed, and the function says why; short of them it
+    // says nothing of the kind.
     void checkPointsOnStep()
     {
         const Judge &j = *judge;
         const real step = pointStep();
         if (!(step > 0))
             return;
-        const real first = std::ceil((j.xMin + 1e-6L * j.width) / step), last = std::floor((j.xMax - 1e-6L * j.width) / step);
-        if (!(last - first <= 400))
+        const UvoFunction5 &fn = page.function();
+        std::vector<real> drawn, listed;
+        for (const UvoSampleBuffer &b : fn.sampledSections)
+            for (const UvoCurveSample &s : b.samples)
+                if (s.visible)
+                    drawn.push_back(s.parameter);
+        for (const UvoPointOfInterest &p : fn.pointsOfInterest)
+            if (p.type == UvoPoiType::PointOnPlane)
+                listed.push_back(p.px);
+        std::sort(drawn.begin(), drawn.end());
+        std::sort(listed.begin(), listed.end());
+        const Restriction &r = out.k.restriction;
+        real lo = j.xMin, hi = j.xMax;
+        if (r.kind == Restriction::Above || r.kind == Restriction::Between)
+            lo = std::max(lo, r.lo);
+        if (r.kind == Restriction::AtMost || r.kind == Restriction::Between)
+            hi = std::min(hi, r.hi);
+        constexpr real most = 100000;
+        const real multiples = std::floor(hi / step) - std::ceil(lo / step) + 1;
+        const QString held = QStringLiteral("the view holds %1 multiples of the step %2 within the domain")
+                                 .arg(detail::num(multiples), out.k.pointStep);
+        if (multiples > most + 2) {
+            if (!drawn.empty() || !listed.empty())
+                add(QStringLiteral("%1 points drawn, %2 listed").arg(drawn.size()).arg(listed.size()),
+                    held + QStringLiteral(", more than the 100000 a replot draws"));
+            else if (fn.drawProblem().isEmpty())
+                add(QStringLiteral("no point drawn, and no word why"), held);
             return;
+        }
+        if (multiples < most - 2 && !fn.drawProblem().isEmpty())
+            add(QStringLiteral("not drawn: %1").arg(fn.drawProblem()), held);
+        if (drawn.empty() && multiples >= most - 2)
+            return;
+        const bool full = listed.size() >= size_t(UvoPointOfInterest::maximumPerFunction);
+        auto has = [&](const std::vector<real> &places, real g) {
+            const auto at = std::lower_bound(places.begin(), places.end(), g - 1e-6L * step);
+            return at != places.end() && *at <= g + 1e-6L * step;
+        };
+        const real first = std::ceil((j.xMin + 1e-6L * j.width) / step), last = std::floor((j.xMax - 1e-6L * j.width) / step);
         int findings = 0;
         for (real n = first; n <= last && findings < 3; ++n) {
             const real g = stepPlace(n);
+            const bool isDrawn = has(drawn, g);
+            // A place drawn where the list is full past it owes nothing more.
+            if (isDrawn && (has(listed, g) || (full && g > listed.back())))
+                continue;
             const Val y = j.at(g);
             const real margin = 4 * y.e + 1e-6L * j.height;
             if (!y.exists || y.has != Has::Value || y.beyondDouble || !(y.v > j.yMin + margin) || !(y.v < j.yMax - margin))
                 continue;
-            bool listed = false;
-            for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
-                listed = listed || (p.type == UvoPoiType::PointOnPlane && std::fabs(p.px - g) <= 1e-6L * step);
-            if (listed || findings++ >= 3)
-                continue;
+            ++findings;
             // The end of the domain (a closed end of the restriction, the
             // end of the values of sqrt(x+6) at -6), or a place between.
-            const std::vector<real> ends = out.k.restriction.ends();
+            const std::vector<real> ends = r.ends();
             const bool end = std::find(ends.begin(), ends.end(), g) != ends.end();
             const bool valuesEnd = !j.at(g - step / 2).exists || !j.at(g + step / 2).exists;
-            add(QStringLiteral("no point at (%1, %2)").arg(detail::num(g), detail::num(y.v)),
+            add(QStringLiteral("no point %1at (%2, %3)")
+                    .arg(isDrawn ? QStringLiteral("listed ") : QString(), detail::num(g), detail::num(y.v)),
                 end ? QStringLiteral("the domain (%1) holds its end %2, %3 times the step %4, where the function has "
                                      "that value")
-                          .arg(out.k.restriction.text, detail::num(g), detail::num(n), out.k.pointStep)
+                          .arg(r.text, detail::num(g), detail::num(n), out.k.pointStep)
                 : valuesEnd ? QStringLiteral("the values end at %1, %2 times the step %3, where the function has that "
                                              "value")
                                   .arg(detail::num(g), detail::num(n), out.k.pointStep)

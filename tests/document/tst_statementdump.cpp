@@ -7,7 +7,9 @@
 // SHA-256: run it on the build before a rewrite and on the build after, and
 // compare the two files (cmp). UVO_DUMP_SHARD="k/n" writes only the k-th
 // of n runs of the cases (tests/document/dump-statements.sh runs them side
-// by side and joins them into the one dump). UVO_DUMP_TEXT="y=..." prints the dump of one
+// by side and joins them into the one dump). UVO_DUMP_FAMILIES="pointsMode,
+// pointsAtEnds" writes only the cases of the families named (with
+// "namedCases" among them, the named cases too). UVO_DUMP_TEXT="y=..." prints the dump of one
 // page instead, in UVO_DUMP_UNIT (degrees, radians or gradians; radians
 // unless set), on the view UVO_DUMP_VIEW ("xMin xMax yMin yMax", ±10 unless
 // set), on a page UVO_DUMP_SIZE pixels ("480x360"; 600x600 unless set), with
@@ -59,8 +61,13 @@ truth::Case typedCase()
 template<typename Write>
 void dumpAll(int count, int shard, int shards, Write write)
 {
-    const std::vector<truth::Case> named = truth::namedCases();
-    const QStringList &families = truth::families();
+    const QStringList only = qEnvironmentVariable("UVO_DUMP_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<truth::Case> named = truth::namedCases();
+    if (!only.isEmpty() && !only.contains(QLatin1String("namedCases")))
+        named.clear();
+    QStringList families = truth::families();
+    if (!only.isEmpty())
+        families.removeIf([&](const QString &f) { return !only.contains(f); });
     const long long total = static_cast<long long>(named.size()) + static_cast<long long>(families.size()) * count;
     const long long first = total * shard / shards, last = total * (shard + 1) / shards;
     long long ordinal = 0;

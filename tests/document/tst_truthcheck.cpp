@@ -79,9 +79,10 @@ const Known knownFindings[] = {
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
-// state hundreds of points each, and sixteen of the views dense with poles,
-// which take most of a second each: about 7000 cases in a minute and a
-// half of one core.
+// state hundreds of points each, a hundred of the functions drawn as up to
+// 100 000 points, each of which is held against the function, and sixteen
+// of the views dense with poles, which take most of a second each: about
+// 7000 cases in a minute and a half of one core.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
@@ -90,6 +91,8 @@ int casesPerFamily(const QString &family)
         return n;
     if (family == QLatin1String("densePoles"))
         return 16;
+    if (family == QLatin1String("manyPoints"))
+        return 100;
     return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
@@ -198,6 +201,8 @@ private slots:
     void zoomedJumps() { runCase(QStringLiteral("zoomedJumps")); }
     void densePoles_data() { addRows(QStringLiteral("densePoles")); }
     void densePoles() { runCase(QStringLiteral("densePoles")); }
+    void manyPoints_data() { addRows(QStringLiteral("manyPoints")); }
+    void manyPoints() { runCase(QStringLiteral("manyPoints")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)

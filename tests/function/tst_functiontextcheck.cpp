@@ -9,6 +9,7 @@
 #include "testfunctions.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <QRandomGenerator>
 
 class TestFunctionTextCheck : public QObject
@@ -591,28 +592,45 @@ private slots:
     void messagesOfSeveralLines_data()
     {
         QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QList<int>>("notDrawn");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("status");
         const QString open = QStringLiteral("Line %1 cannot be read: a bracket is opened but never closed.");
-        QTest::newRow("none") << QList<int>() << QStringList() << QString();
-        QTest::newRow("one") << QList<int>{1} << QStringList{open.arg(2)} << open.arg(2);
-        QTest::newRow("three") << QList<int>{1, 2, 4} << QStringList{open.arg(2), open.arg(3), open.arg(5)}
+        QTest::newRow("none") << QList<int>() << QList<int>() << QStringList() << QString();
+        QTest::newRow("one") << QList<int>{1} << QList<int>() << QStringList{open.arg(2)} << open.arg(2);
+        QTest::newRow("three") << QList<int>{1, 2, 4} << QList<int>() << QStringList{open.arg(2), open.arg(3), open.arg(5)}
                                << "Lines 2, 3, 5 cannot be read";
-        QTest::newRow("four") << QList<int>{1, 2, 4, 5}
+        QTest::newRow("four") << QList<int>{1, 2, 4, 5} << QList<int>()
                               << QStringList{open.arg(2), open.arg(3), open.arg(5), "and 1 more line cannot be read"}
                               << "Lines 2, 3, 5, 6 cannot be read";
-        QTest::newRow("seven") << QList<int>{1, 2, 4, 5, 6, 7, 11}
+        QTest::newRow("seven") << QList<int>{1, 2, 4, 5, 6, 7, 11} << QList<int>()
                                << QStringList{open.arg(2), open.arg(3), open.arg(5), "and 4 more lines cannot be read"}
                                << "Lines 2, 3, 5, 6 \u2026 cannot be read";
+        // Lines that read but ask for more points than a view draws say
+        // so in a sentence of their own.
+        const QString points = QStringLiteral("Line %1: Too many points to draw: the point step is too small for "
+                                              "this view.");
+        QTest::newRow("one not drawn") << QList<int>() << QList<int>{1} << QStringList{points.arg(2)} << points.arg(2);
+        QTest::newRow("read and not drawn")
+            << QList<int>{0} << QList<int>{2, 3} << QStringList{open.arg(1), points.arg(3), points.arg(4)}
+            << open.arg(1) + "  Lines 3, 4 draw too many points for this view";
+        QTest::newRow("several of each")
+            << QList<int>{0, 5} << QList<int>{2} << QStringList{open.arg(1), points.arg(3), open.arg(6)}
+            << "Lines 1, 6 cannot be read  " + points.arg(3);
     }
     void messagesOfSeveralLines()
     {
         QFETCH(QList<int>, lines);
+        QFETCH(QList<int>, notDrawn);
         QFETCH(QStringList, shown);
         QFETCH(QString, status);
         QList<UvoFunctionTextCheck::UnreadableLine> unreadable;
         for (int line : lines)
             unreadable.append({line, QStringLiteral("a bracket is opened but never closed")});
+        for (int line : notDrawn)
+            unreadable.append({line, UvoFunctionTextCheck::tooManyPoints(), true});
+        std::sort(unreadable.begin(), unreadable.end(),
+                  [](const auto &a, const auto &b) { return a.line < b.line; });
         QCOMPARE(UvoFunctionTextCheck::linesMessage(unreadable), shown.join('\n'));
         QCOMPARE(UvoFunctionTextCheck::shortLinesMessage(unreadable), status);
     }

@@ -70,6 +70,12 @@ private slots:
     void pointsModeIsBounded();
     void pointsModeDrawsTheMultiplesOfItsStep_data();
     void pointsModeDrawsTheMultiplesOfItsStep();
+    void pointsModeDrawsAndListsEveryMultipleInView_data();
+    void pointsModeDrawsAndListsEveryMultipleInView();
+    void pointsModePastItsBoundDrawsNoneAndSaysWhy_data();
+    void pointsModePastItsBoundDrawsNoneAndSaysWhy();
+    void pointsModeStatesOnlyItsPoints_data();
+    void pointsModeStatesOnlyItsPoints();
     void pointStep_data();
     void pointStep();
 
@@ -449,26 +455,25 @@ void TestFunctionSampling::pointsModeIsBounded()
 
 // Points mode draws the multiples of its step, also where they all fall on
 // one phase of the function (sin x is 0 at every multiple of 180 degrees,
-// and they were moved off them); the divisor is still looked at between
-// them, so that its poles are listed (1/cos x at every 2000 gradians is 1,
-// its poles lie between).
+// and they were moved off them), and lists them and nothing else: not the
+// poles between them (1/cos x at every 2000 gradians is 1, its poles lie
+// between).
 void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep_data()
 {
     QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("step");
     QTest::addColumn<QStringList>("view");
-    QTest::addColumn<bool>("poles");
     QTest::newRow("sin x every 180 degrees") << int(UvoDegrees) << "y=sin(x)" << 180.0
-                                            << QStringList{"-3600", "3600", "-2", "2"} << false;
+                                            << QStringList{"-3600", "3600", "-2", "2"};
     QTest::newRow("1/cos x every 2000 gradians") << int(UvoGradians) << "y=1/(cos(x))" << 2000.0
-                                                << QStringList{"-2000", "18000", "-2", "2"} << true;
-    // The searches between the points move samples onto a jump's ends and
-    // put some in beside a pole: none of them is a point.
+                                                << QStringList{"-2000", "18000", "-2", "2"};
+    // No sample of a search between the points (a jump's end, one beside
+    // a pole) is a point.
     QTest::newRow("a jump between two multiples") << int(UvoRadians) << "y=(abs(x-0.3))/(x-0.3)" << 0.5
-                                                  << QStringList{"-5", "5", "-5", "5"} << false;
+                                                  << QStringList{"-5", "5", "-5", "5"};
     QTest::newRow("a pole between two multiples") << int(UvoDegrees) << "y=1/(2sin(x)-1)" << 7.0
-                                                  << QStringList{"-90", "90", "-5", "5"} << true;
+                                                  << QStringList{"-90", "90", "-5", "5"};
 }
 
 void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep()
@@ -477,7 +482,6 @@ void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep()
     QFETCH(QString, text);
     QFETCH(double, step);
     QFETCH(QStringList, view);
-    QFETCH(bool, poles);
     UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3], QStringLiteral("1000"));
     o.AngleSystem = unit;
     FunctionPlane fp(o);
@@ -496,9 +500,238 @@ void TestFunctionSampling::pointsModeDrawsTheMultiplesOfItsStep()
         }
     QVERIFY(drawn >= 10);
     int listed = 0;
-    for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        listed += p.type == UvoPoiType::VerticalAsymptote;
-    QCOMPARE(listed > 0, poles);
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        QCOMPARE(p.type, int(UvoPoiType::PointOnPlane));
+        QVERIFY2(std::remainder(p.px, step) == 0.0, qPrintable(QString::number(p.px, 'g', 17)));
+        ++listed;
+    }
+    QCOMPARE(listed, drawn);
+}
+
+namespace {
+
+// A function drawn as points on a plane over exactly the view given (no
+// margins for the axis arrows), 800 by 500 pixels, replotted.
+struct PointsPage
+{
+    PointsPage(int unit, const QStringList &view, const QString &text, const QString &step)
+        : fp(options(unit, view), QSize(800, 500)), f(&fp.plane)
+    {
+        f.options.constants = &fp.constants;
+        f.options.equationText = text;
+        f.options.plotAsPoints = true;
+        f.options.pointStepText = step;
+        f.compile();
+        f.replot(0);
+    }
+    static UvoOptionPlane5 options(int unit, const QStringList &view)
+    {
+        UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3], QStringLiteral("1000"));
+        o.AngleSystem = unit;
+        o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+        return o;
+    }
+    QVector<UvoPoint> drawn() const
+    {
+        QVector<UvoPoint> out;
+        for (const UvoSampleBuffer &b : f.sampledSections)
+            for (const UvoCurveSample &s : b.samples)
+                if (s.visible)
+                    out << s.point;
+        return out;
+    }
+    // The points drawn on a recording device, and the marks left.
+    int drawnOnDevice(QVector<UvoCurveMark> *marks)
+    {
+        RecordingDevice device(800, 500);
+        QPainter painter(&device);
+        f.draw(&painter, marks, 255, 1.0, 1.0, false);
+        painter.end();
+        return int(device.engine.ellipses.size());
+    }
+    FunctionPlane fp;
+    UvoFunction5 f;
+};
+
+} // namespace
+
+// Every multiple of the step in the view where the function has a value
+// in it is drawn, past the 500 steps of a curve: from the first to the
+// last, each once. The list holds them in order, as many as it holds
+// (UvoPointOfInterest::maximumPerFunction); past that the rest are drawn
+// all the same.
+void TestFunctionSampling::pointsModeDrawsAndListsEveryMultipleInView_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::newRow("sin x every degree on +-360") << int(UvoDegrees) << "y=sin(x)"
+                                                 << QStringList{"-360", "360", "-2", "2"} << "1" << 721 << -360.0
+                                                 << 360.0;
+    // tan has no value at 90 degrees and its odd multiples, and leaves the
+    // view between 84.3 and 95.7.
+    QTest::newRow("tan x every degree on +-720") << int(UvoDegrees) << "y=tan(x)"
+                                                 << QStringList{"-720", "720", "-10", "10"} << "1" << 1353
+                                                 << -720.0 << 720.0;
+    QTest::newRow("tan x every quarter degree") << int(UvoDegrees) << "y=tan(x)"
+                                                << QStringList{"-720", "720", "-10", "10"} << "0.25" << 5401
+                                                << -720.0 << 720.0;
+    QTest::newRow("tan x every tenth of a degree") << int(UvoDegrees) << "y=tan(x)"
+                                                   << QStringList{"-720", "720", "-10", "10"} << "0.1" << 13481
+                                                   << -720.0 << 720.0;
+    // Its first 500 multiples lie above the view.
+    QTest::newRow("x^2-4 every hundredth") << int(UvoRadians) << "y=x^2-4" << QStringList{"-10", "10", "-10", "10"}
+                                           << "0.01" << 749 << -3.74 << 3.74;
+    QTest::newRow("x of y every hundredth") << int(UvoRadians) << "x=y^2-4" << QStringList{"-10", "10", "-10", "10"}
+                                            << "0.01" << 749 << -3.74 << 3.74;
+    // As many as a replot draws: the domain holds 100 000 multiples.
+    QTest::newRow("the most points drawn") << int(UvoGradians) << "y=x;[0,99.999]"
+                                           << QStringList{"-10", "110", "-10", "110"} << "0.001" << 100000 << 0.0
+                                           << 99.999;
+}
+
+void TestFunctionSampling::pointsModeDrawsAndListsEveryMultipleInView()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(QString, step);
+    QFETCH(int, count);
+    QFETCH(double, first);
+    QFETCH(double, last);
+    PointsPage page(unit, view, text, step);
+    UvoFunction5 &f = page.f;
+    QVERIFY(f.compiled);
+    QCOMPARE(f.drawProblem(), QString());
+    const bool ofY = f.kind() == UvoFunctionKind::XOfY;
+    QVector<double> places;
+    for (const UvoPoint &p : page.drawn())
+        places << (ofY ? p.y : p.x);
+    QCOMPARE(places.size(), count);
+    QVERIFY(std::fabs(places.first() - first) <= 1e-9 * std::max(1.0, std::fabs(first)));
+    QVERIFY(std::fabs(places.last() - last) <= 1e-9 * std::max(1.0, std::fabs(last)));
+    // Each a multiple of the step, each once, in order.
+    const double h = f.pointStep();
+    for (int i = 1; i < places.size(); ++i) {
+        const double steps = (places[i] - places[i - 1]) / h;
+        QVERIFY2(steps > 0.5 && std::fabs(steps - std::round(steps)) < 1e-6,
+                 qPrintable(QStringLiteral("%1 after %2").arg(places[i], 0, 'g', 17).arg(places[i - 1], 0, 'g', 17)));
+    }
+    QVector<UvoCurveMark> marks;
+    QCOMPARE(page.drawnOnDevice(&marks), count);
+    QVERIFY(marks.isEmpty());
+    // Listed in order from the first, as many as the list holds.
+    const int held = std::min(count, int(UvoPointOfInterest::maximumPerFunction));
+    QCOMPARE(int(f.pointsOfInterest.size()), held);
+    for (int i = 0; i < held; ++i) {
+        const UvoPointOfInterest &p = f.pointsOfInterest[i];
+        QCOMPARE(p.type, int(UvoPoiType::PointOnPlane));
+        QCOMPARE(ofY ? p.py : p.px, places[i]);
+    }
+}
+
+// Past 100 000 multiples in the view (within the domain) none is drawn or
+// listed, and the function says why; a view that holds fewer draws them
+// again.
+void TestFunctionSampling::pointsModePastItsBoundDrawsNoneAndSaysWhy_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("narrower");
+    QTest::newRow("one past the most") << int(UvoRadians) << "y=x;[0,100]" << QStringList{"-10", "110", "-10", "110"}
+                                       << "0.001" << QStringList{"0", "99", "-10", "110"};
+    QTest::newRow("a step of a ten thousandth") << int(UvoDegrees) << "y=sin(x)"
+                                                << QStringList{"-10", "10", "-2", "2"} << "0.0001"
+                                                << QStringList{"-1", "1", "-2", "2"};
+    QTest::newRow("x of y") << int(UvoRadians) << "x=sin(y)" << QStringList{"-2", "2", "-60", "60"} << "0.001"
+                            << QStringList{"-2", "2", "-40", "40"};
+}
+
+void TestFunctionSampling::pointsModePastItsBoundDrawsNoneAndSaysWhy()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(QString, step);
+    QFETCH(QStringList, narrower);
+    PointsPage page(unit, view, text, step);
+    QVERIFY(page.f.compiled);
+    QVERIFY(page.f.tooManyPoints());
+    QCOMPARE(page.f.drawProblem(),
+             QStringLiteral("Too many points to draw: the point step is too small for this view."));
+    QVERIFY(page.drawn().isEmpty());
+    QVERIFY(page.f.pointsOfInterest.isEmpty());
+    QVector<UvoCurveMark> marks;
+    QCOMPARE(page.drawnOnDevice(&marks), 0);
+    QVERIFY(marks.isEmpty());
+    PointsPage fewer(unit, narrower, text, step);
+    QCOMPARE(fewer.f.drawProblem(), QString());
+    QVERIFY(fewer.drawn().size() > 500);
+    QCOMPARE(int(fewer.f.pointsOfInterest.size()),
+             std::min(int(fewer.drawn().size()), int(UvoPointOfInterest::maximumPerFunction)));
+}
+
+// Drawn as points, a function states its points and nothing else: no
+// range end (the open start of x > 1 has no point, and no circle), no
+// asymptote, no hole, no intercept; the pointer finds its points only.
+void TestFunctionSampling::pointsModeStatesOnlyItsPoints_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("pointX"); // a point drawn
+    QTest::addColumn<double>("noneX");  // a place stated before, drawn not
+    QTest::addColumn<double>("noneY");
+    QTest::newRow("open end") << "y=0.5x^2-3;x>1" << "0.25" << 1.25 << 1.0 << -2.5;
+    QTest::newRow("pole at a closed end") << "y=(x+1)/(x-3);x<=3" << "0.125" << 2.5 << 3.0 << 0.0;
+    QTest::newRow("hole at a closed end") << "y=(x^2-1)/(x-1);x>=1" << "0.7" << 1.4 << 1.0 << 2.0;
+}
+
+void TestFunctionSampling::pointsModeStatesOnlyItsPoints()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, step);
+    QFETCH(double, pointX);
+    QFETCH(double, noneX);
+    QFETCH(double, noneY);
+    PointsPage page(UvoRadians, {"-10", "10", "-10", "10"}, text, step);
+    UvoFunction5 &f = page.f;
+    QVERIFY(f.compiled);
+    bool listed = false;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        QVERIFY2(p.type == UvoPoiType::PointOnPlane,
+                 qPrintable(QStringLiteral("kind %1 at (%2, %3)").arg(p.type).arg(p.px).arg(p.py)));
+        QVERIFY(std::fabs(p.px - noneX) > 1e-9);
+        listed = listed || std::fabs(p.px - pointX) <= 1e-12;
+    }
+    QVERIFY(listed);
+    for (const UvoPoint &p : page.drawn())
+        QVERIFY(std::fabs(p.x - noneX) > 1e-9);
+    QVector<UvoCurveMark> marks;
+    QVERIFY(page.drawnOnDevice(&marks) > 10);
+    QVERIFY(marks.isEmpty());
+    // The pointer on the place stated before finds nothing; on a point,
+    // that point.
+    UvoPoint world, screen;
+    int section = -1;
+    double parameter = 0;
+    const QPointF none = page.fp.plane.worldToScreen(UvoPoint(noneX, noneY)).toPointF();
+    QVERIFY(!f.hitTest(none, &world, &screen, &section, &parameter));
+    const UvoPoint on(pointX, f.evaluate(pointX, UvoNoValue).y);
+    QVERIFY(f.hitTest(page.fp.plane.worldToScreen(on).toPointF() + QPointF(1, 1), &world, &screen, &section,
+                      &parameter));
+    QCOMPARE(world.x, pointX);
+    QCOMPARE(parameter, pointX);
+    // Between two points the pointer finds none, though the curve's value
+    // is there.
+    const double between = pointX + f.pointStep() / 2;
+    const UvoPoint curve(between, f.evaluate(between, UvoNoValue).y);
+    QVERIFY(!f.hitTest(page.fp.plane.worldToScreen(curve).toPointF(), &world, &screen, &section, &parameter));
 }
 
 void TestFunctionSampling::pointStep_data()

@@ -28,6 +28,7 @@
 #include "overlays/uvointegrallist.h"
 #include "properties/widgets/quickentrytext.h"
 #include "propertiesfixture.h"
+#include "properties/graphpagecontrols.h"
 #include "properties/uvogfunctionspage.h"
 #include "properties/uvographproperties5.h"
 #include "properties/uvogquickentrypage.h"
@@ -226,6 +227,53 @@ private slots:
                                                   "Line 3 cannot be read: \"t\" is not a variable of a curve in x and y."));
         typeText(entry, "y=x^2\ny<a");
         QCOMPARE(problems->text(), QString());
+    }
+
+    // A line drawn as points whose step asks for more points than the view
+    // draws reads, but is not drawn: beside the preview and in the short
+    // message for the status bar it is named with why, while the step is
+    // that small.
+    void tooManyPointsAreNamed_data()
+    {
+        addBothFunctionPages();
+    }
+    void tooManyPointsAreNamed()
+    {
+        QFETCH(QString, pageName);
+        UvoGraphWidget graph;
+        setFunctions(graph, {"y=x", "y=sin(x)"});
+        graph.functions[1].options.plotAsPoints = true;
+        graph.functions[1].options.pointStepText = "0.00001";
+        // The page is laid out on its view, -10 to 10 and a little more.
+        QImage image(600, 500, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        graph.draw(&painter, image.rect());
+        painter.end();
+        const QString why = QStringLiteral("Line 2: Too many points to draw: the point step is too small for this view.");
+        QCOMPARE(unreadableFunctionsMessage(graph), why);
+        UvoGraphProperties5 dialog(&graph);
+        selectPage(&dialog, pageName);
+        auto *problems = child<QLabel>(dialog.current(), "functionProblems");
+        QCOMPARE(problems->text(), why);
+        if (pageName == QLatin1String("Function Properties")) {
+            // A step typed for the line, or points turned off, is followed.
+            auto *entry = child<QTextEdit>(dialog.current(), "functionEntry");
+            entry->moveCursor(QTextCursor::End);
+            auto *step = child<QLineEdit>(dialog.current(), "lineEdit");
+            QCOMPARE(step->text(), QStringLiteral("0.00001"));
+            step->setText(QStringLiteral("0.01"));
+            QCOMPARE(problems->text(), QString());
+            step->setText(QStringLiteral("0.0001"));
+            QCOMPARE(problems->text(), why);
+            QTest::mouseClick(child<QCheckBox>(dialog.current(), "plotAsPoints"), Qt::LeftButton);
+            QCOMPARE(problems->text(), QString());
+            return;
+        }
+        graph.functions[1].options.pointStepText = "0.01";
+        QCOMPARE(unreadableFunctionsMessage(graph), QString());
+        graph.functions[1].options.plotAsPoints = false;
+        graph.functions[1].options.pointStepText = "0.00001";
+        QCOMPARE(unreadableFunctionsMessage(graph), QString());
     }
 
     // A message beside the preview never moves the controls below: they
