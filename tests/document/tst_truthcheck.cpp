@@ -41,20 +41,11 @@ struct Known
 // Causes of the findings that wait for their mends.
 #define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
                  "dot's value, and its ends have none"
-#define TURN_PLACE "a turning place is settled less closely than its label's last decimal, which is then off by one " \
-                   "or more (in views 200 000 wide, in a product of sines, beside a power of e)"
 
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-
-    // --- Labels of turning places ------------------------------------------------
-    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800, y=(ln(x))/(sin(x)) and
-    // y=(sqrt(x))/(sin(x)) in radians some 200 000 wide
-    {"namedCases 90", "Local Minimum", TURN_PLACE},
-    {"namedCases 123", "Local Maximum", TURN_PLACE},
-    {"namedCases 166", "Local Maximum | Local Minimum", TURN_PLACE},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
@@ -71,7 +62,6 @@ const Known knownFindings[] = {
 
     // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028: an open circle at
     // the dot's place
-    {"zoomedJumps *", "but: the jump at | but: the function jumps there", JUMP_DOT},
 
     // --- Restrictions at their ends ---------------------------------------------
     // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
@@ -82,7 +72,6 @@ const Known knownFindings[] = {
     // --- Views dense with poles -------------------------------------------------
     // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
     // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
-    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
@@ -205,6 +194,14 @@ private slots:
     void zoomedJumps() { runCase(QStringLiteral("zoomedJumps")); }
     void densePoles_data() { addRows(QStringLiteral("densePoles")); }
     void densePoles() { runCase(QStringLiteral("densePoles")); }
+    void flatPowers_data() { addRows(QStringLiteral("flatPowers")); }
+    void flatPowers() { runCase(QStringLiteral("flatPowers")); }
+    void flatProducts_data() { addRows(QStringLiteral("flatProducts")); }
+    void flatProducts() { runCase(QStringLiteral("flatProducts")); }
+    void wideTurns_data() { addRows(QStringLiteral("wideTurns")); }
+    void wideTurns() { runCase(QStringLiteral("wideTurns")); }
+    void wideSteps_data() { addRows(QStringLiteral("wideSteps")); }
+    void wideSteps() { runCase(QStringLiteral("wideSteps")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)
