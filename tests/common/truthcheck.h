@@ -2306,8 +2306,11 @@ private:
             return;
         auto endAt = [&](const Judge::Side &s) { return s.kind == Judge::Side::Finite && standsAt(s.limit); };
         // A filled circle at a value the function takes there holds
-        // (x-gint(x) on [0, 5] ends at (5, 0), its values tending to 1).
-        if (filled && p.value.exists && p.value.has == Has::Value && standsAt(p.value.v))
+        // (x-gint(x) on [0, 5] ends at (5, 0), its values tending to 1),
+        // also one the program's rounding may or may not give (gint(2cos(x))
+        // at 0 is 2 where the cosine is 1 to the last digit, 1 on both
+        // sides).
+        if (filled && p.value.exists && p.value.has != Has::None && standsAt(p.value.v))
             return;
         real limit = first.limit;
         if (!endAt(first)) {

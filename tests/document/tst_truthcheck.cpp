@@ -47,6 +47,26 @@ const Known knownFindings[] = {
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
+    // --- Labels of turning places ------------------------------------------------
+    // The program settles a turning place to about a billionth of the view's
+    // width: in views thousands wide that is coarser than a label's fourth
+    // decimal, whose last digit is then off by one or more.
+    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800: the least value at
+    // 64.4026494 is placed at 64.4026536, read 64.4027
+    {"namedCases 90", "Local Minimum", "a turning place settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494"},
+    // y=(ln(x))/(sin(x)) in radians 225 000 wide: largest values at
+    // 61.2570897 and 595.3315450 read 61.2573 and 595.3316
+    {"namedCases 123", "Local Maximum",
+     "turning places settled to 2e-4 in a view 225 000 wide: 61.2573 for 61.2570897, 595.3316 for 595.3315450"},
+    // y=(sqrt(x))/(sin(x)) in radians 225 000 wide: seven turns off by one
+    // in their fourth decimal (469.6671 for 469.6670371)
+    {"namedCases 166", "Local Maximum | Local Minimum",
+     "turning places settled to 1e-5 in a view 225 000 wide: 469.6671 for 469.6670371, 1559.8005 for 1559.8004320"},
+    // y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)) in degrees on +-10000:
+    // a least value at -10000.9275701 read -10000.9275
+    {"densePoles 8", "Local Minimum",
+     "a turning place settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
+
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
     // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees
@@ -86,6 +106,12 @@ int casesPerFamily(const QString &family)
         return n;
     if (family == QLatin1String("densePoles"))
         return 16;
+    if (family == QLatin1String("wideSteps"))
+        return 500;
+    if (family == QLatin1String("wideTurns"))
+        return 1200;
+    if (family == QLatin1String("flatPowers") || family == QLatin1String("flatProducts"))
+        return 2000;
     return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
