@@ -1649,12 +1649,16 @@ inline Term wideTurnTerm(Chooser &c)
     using namespace build;
     Term t;
     const int degree = c.chance(65) ? 3 : 4;
+    static const char *const choices[] = {"-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "0.5", "-1.5", "2.5", "1.2",
+                                          "-0.3"};
     std::vector<const char *> roots;
     while (int(roots.size()) < degree) {
-        const char *r = c.pick<const char *>(
-            {"-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "0.5", "-1.5", "2.5", "1.2", "-0.3"});
-        if (std::none_of(roots.begin(), roots.end(), [&](const char *q) { return decimal(q) == decimal(r); }))
-            roots.push_back(r);
+        // A root taken already gives way to the next one of the list (the
+        // fuzzer's chooser gives 0 for ever once its bytes run out).
+        int i = c.below(14);
+        while (std::find(roots.begin(), roots.end(), choices[i]) != roots.end())
+            i = (i + 1) % 14;
+        roots.push_back(choices[i]);
     }
     const char *lead = c.pick<const char *>({"1", "1", "0.1", "0.5", "2", "-1", "0.2"});
     std::vector<real> places;

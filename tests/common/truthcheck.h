@@ -7,11 +7,16 @@
 // asymptotes and their dashed lines), the circles and dotted risers of
 // jumps, the curve's strokes, and the cells of a table of values, and the
 // digits of the labels of roots, extremes and inflections against the
-// stretch where the values are level about the point (checkLabelDigits).
+// stretch where the values are level about the point (checkLabelDigits),
+// and a turn's and a root's against the place itself, closed in on to the
+// long doubles (checkOrdinaryPlace); an extreme's values leave its level
+// its way on both sides (no extreme in the middle of a step or on a level
+// bend); a stretch level within rounding holds at most one point of a kind
+// (checkOnePlaceAStretch); a value that is 0 reads 0 (checkZeroValue).
 // The breaks and roots the case knows of must each be stated as well: an
 // asymptote at every pole, an x intercept where the curve crosses 0, the
 // circles and riser of every jump, the mark of every hole, every flat
-// place (a multiple root, a flat extreme), a root at a closed end of the
+// place (a multiple root, a flat extreme, a level bend), a root at a closed end of the
 // restriction; and of a function drawn as points, the point of every place
 // of the step in the view, none where the domain leaves it out.
 //
@@ -551,29 +556,58 @@ public:
     // -2 and 0) or a level bend ((x-2)^5 at its root, level within rounding
     // over a stretch) leaves it one way on one side and the other way on
     // the other: no extreme, though no value within a pixel passes it. A
-    // side without values, or level up to the view's edge, says nothing.
+    // side without values, or level up to the view's edge or up to a place
+    // the case knows where the values run off or end, says nothing: the
+    // look goes on only across a step or a place where the function goes
+    // on (among poles a hundredth of a pixel apart, the values between
+    // two are looked at from a sixty-fourth of the way to the nearer one).
     // A value leaves the level where it lies off it by more than the
-    // rounding of both and than the values move within the place
-    // tolerance of a (a smooth turn's place is only settled so closely:
-    // toward the true turn the values rise above those at a by less than
-    // that). Looked at eight times an octave, from a thousandth of a pixel
-    // out; where it goes the other way, *where and *beyond tell the first
-    // such value.
+    // rounding of both and than the values move within the place tolerance
+    // of a (a smooth turn's place is only settled so closely: toward the
+    // true turn the values rise above those at a by less than that).
+    // Looked at eight times an octave; where it goes the other way, *where
+    // and *beyond tell the first such value.
     bool leavesBothWays(real a, const Val &y, bool largest, real *where, real *beyond) const
     {
+        real next[2] = {std::numeric_limits<real>::infinity(), std::numeric_limits<real>::infinity()};
+        for (real r = pixelX / 1024; r <= 2 * width && (std::isinf(next[0]) || std::isinf(next[1])); r *= 8) {
+            std::vector<real> near;
+            placesOf(k, a - r, a + r).swap(near);
+            for (const real q : near)
+                if (std::fabs(q - a) > placeTolerance() && std::fabs(q - a) <= r)
+                    next[q > a] = std::min(next[q > a], std::fabs(q - a));
+        }
+        const real reach = std::min({placeTolerance(), next[0] / 4, next[1] / 4});
         real moves = 0;
         for (const int s : {-1, 1}) {
-            const Val z = at(a + s * placeTolerance());
+            const Val z = at(a + s * reach);
             if (z.exists && z.has == Has::Value)
                 moves = std::max(moves, std::fabs(z.v - y.v));
         }
+        // Whether the look may go on past the place at q: the function
+        // neither runs off toward it nor ends there.
+        auto goesOn = [&](real q, real apart) {
+            const real d = std::min(pixelX, apart) / 8;
+            for (const int s : {-1, 1}) {
+                const Val far = at(q + s * d), close = at(q + s * d / 16);
+                if (!far.exists || !close.exists || std::fabs(close.v) > 4 * std::fabs(far.v) + 4 * (far.e + close.e))
+                    return false;
+            }
+            return true;
+        };
         for (const int s : {-1, 1}) {
+            real stop = next[s > 0];
             bool decided = false;
-            for (real d = pixelX / 1024; !decided && d <= 2 * width; d *= 2) {
+            for (real d = std::min(pixelX / 1024, stop / 64); !decided && d <= 2 * width; d *= 2) {
                 for (int i = 1; i <= 8 && !decided; ++i) {
                     const real x = a + s * d * (8 + i) / 16;
                     if (x < xMin || x > xMax)
                         return true;
+                    if (d * (8 + i) / 16 >= stop) {
+                        if (!goesOn(a + s * stop, stop))
+                            break;
+                        stop = std::numeric_limits<real>::infinity();
+                    }
                     const Val z = at(x);
                     const real slack = 4 * (y.e + z.e) + moves + doubleTiny;
                     if (!z.exists || z.has != Has::Value || z.e / 2048 > valueTolerance(y) || std::fabs(z.v - y.v) <= slack)
@@ -585,6 +619,8 @@ public:
                     }
                     decided = true;
                 }
+                if (!decided && std::isfinite(stop) && d * 2 * (8 + 1) / 16 > stop && !goesOn(a + s * stop, stop))
+                    break;
             }
         }
         return true;
@@ -1024,6 +1060,20 @@ private:
         }
     }
 
+    // Whether the values leave the extreme's level its way on both sides
+    // about the place its label reads (360 for a corner of arcsin(cos(x/2+180))
+    // named a third of a pixel off it, in a view 0.02 wide).
+    bool leavesAtLabel(const UvoPointOfInterest &p, bool largest) const
+    {
+        real shown = 0, where = 0, beyond = 0;
+        int decimals = 0;
+        const QString text = poiLabelText(p, page.page.options.poiDecimals, out.k.unit, false);
+        if (!labelPlace(text, &shown, &decimals))
+            return false;
+        const Val v = judge->at(shown);
+        return v.exists && judge->leavesBothWays(shown, v, largest, &where, &beyond);
+    }
+
     // A stated value that is 0 reads 0, to every decimal the label shows:
     // an x intercept's always ("( -sr(3) , 0.000002 )" for a root of
     // arccos(x^2-2) in degrees is one, whatever the program's value at its
@@ -1179,7 +1229,8 @@ private:
                                   .arg(detail::num(where), detail::num(beyond)));
             else if (!anyPlace([&](real c, const Val &v) {
                          return v.exists && j.leavesBothWays(c, v, largest, &where, &beyond);
-                     }))
+                     })
+                     && !leavesAtLabel(p, largest))
                 add(label(p), QStringLiteral("out from it on one side the values first leave its level at %1, %2 "
                                              "it (%3): no %4 value there")
                                   .arg(detail::num(where), largest ? QStringLiteral("above") : QStringLiteral("below"),
@@ -1815,10 +1866,26 @@ private:
         const real open = root ? noise / std::max(std::fabs(r.v - l.v) / (2 * unit), std::numeric_limits<real>::min())
                                : std::sqrt(2 * noise / std::max(std::fabs(l.v - 2 * at.v + r.v) / (unit * unit),
                                                                 std::numeric_limits<real>::min()));
-        if (std::fabs(shownValue - c) > half + open + 8 * longUlp(c))
-            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
-                QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
-                    .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c), detail::place(shownValue)));
+        const QString statement =
+            QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+        if (std::fabs(shownValue - c) > half + open + 8 * longUlp(c)) {
+            add(statement, QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
+                               .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c),
+                                    detail::place(shownValue)));
+            return;
+        }
+        // And a turn's value, as its label writes it, is the value at the
+        // turn to half its last decimal (a label writes a value to twelve
+        // digits at most), beyond the program's own rounding and its double.
+        const QStringList parts = labelParts(text);
+        real shownY = 0;
+        if (root || parts.size() != 2 || !readLabelNumber(parts[1], &shownY))
+            return;
+        const real twelfth = at.v == 0 ? 0 : std::pow(10.0L, std::floor(std::log10(std::fabs(at.v))) - 11) / 2;
+        if (std::fabs(shownY - at.v) > std::max(unit / 2, twelfth) + 4 * at.e + doubleUlp(at.v) + 8 * longUlp(at.v))
+            add(statement, QStringLiteral("the value at the turn (%1) is %2, more than half the label's last decimal "
+                                          "from %3")
+                               .arg(detail::place(c), detail::place(at.v), detail::place(shownY)));
     }
 
     // --- flat places ----------------------------------------------------------

@@ -55,9 +55,11 @@ const Known knownFindings[] = {
     // 64.4026494 is placed at 64.4026536, read 64.4027
     {"namedCases 90", "Local Minimum", "a turning place settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494"},
     // y=(ln(x))/(sin(x)) in radians 225 000 wide: largest values at
-    // 61.2570897 and 595.3315450 read 61.2573 and 595.3316
-    {"namedCases 123", "Local Maximum",
-     "turning places settled to 2e-4 in a view 225 000 wide: 61.2573 for 61.2570897, 595.3316 for 595.3315450"},
+    // 61.2570897 and 595.3315450 read 61.2573 and 595.3316, a least value
+    // at 18492.9851499 reads 18492.9852
+    {"namedCases 123", "Local Maximum | Local Minimum",
+     "turning places settled to 2e-4 in a view 225 000 wide: 61.2573 for 61.2570897, 595.3316 for 595.3315450, "
+     "18492.9852 for 18492.9851499"},
     // y=(sqrt(x))/(sin(x)) in radians 225 000 wide: seven turns off by one
     // in their fourth decimal (469.6671 for 469.6670371)
     {"namedCases 166", "Local Maximum | Local Minimum",
@@ -97,7 +99,10 @@ const Known knownFindings[] = {
 // Four hundred cases a family, two hundred of the fast waves, whose pages
 // state hundreds of points each, and sixteen of the views dense with poles,
 // which take most of a second each: about 7000 cases in a minute and a
-// half of one core.
+// half of one core. Of the flat powers and products two thousand, and of
+// the turns in wide views twelve hundred, a few thousandths of a second
+// each; of the steps in wide views, hundreds of steps a page, five
+// hundred: another minute and a quarter.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
