@@ -38,10 +38,6 @@ struct Known
     const char *cause;
 };
 
-// Causes of the findings that wait for their mends.
-#define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
-                 "dot's value, and its ends have none"
-
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
