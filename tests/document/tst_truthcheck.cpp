@@ -48,8 +48,12 @@ const Known knownFindings[] = {
     // width: in views thousands wide that is coarser than a label's fourth
     // decimal, whose last digit is then off by one or more.
     // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800: the least value at
-    // 64.4026494 is placed at 64.4026536, read 64.4027
-    {"namedCases 90", "Local Minimum", "a turning place settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494"},
+    // 64.4026494 is placed at 64.4026536, read 64.4027; the one at
+    // 20.4203522 is placed 4e-6 off, where the value's twelfth digit is
+    // off by six (738662922.507 for 738662922.50063)
+    {"namedCases 90", "Local Minimum",
+     "turning places settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494, and a value of 738662922.507 "
+     "for 738662922.50063"},
     // y=(ln(x))/(sin(x)) in radians 225 000 wide: largest values at
     // 61.2570897 and 595.3315450 read 61.2573 and 595.3316, a least value
     // at 18492.9851499 reads 18492.9852
