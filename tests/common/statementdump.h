@@ -60,7 +60,7 @@ inline QString dumpStatements(const Case &k)
         for (const UvoPointOfInterest &p : f.pointsOfInterest)
             out += QStringLiteral("  point %1 (%2, %3) %4\n")
                        .arg(poiTypeName(p.type), detail::twelve(p.px), detail::twelve(p.py),
-                            poiLabelText(p, UvoOptionPOI(), k.unit, false));
+                            poiLabelText(p, page.page.options.poiDecimals, k.unit, false));
         for (const UvoCurveMark &m : page.page.curveMarks)
             out += QStringLiteral("  mark %1 (%2, %3) (%4, %5)\n")
                        .arg(m.kind == UvoCurveMark::Segment      ? QStringLiteral("riser")

@@ -1092,6 +1092,9 @@ struct Case
     QString pointStep;
     // The places where the values are level within rounding (Term::flats).
     Places flats;
+    // The decimals of every kind of label, where set (the page's own
+    // defaults otherwise): up to 10, as a teacher may choose.
+    int decimals = -1;
 
     QString name() const { return QStringLiteral("%1 %2").arg(family).arg(index); }
 };
@@ -1554,13 +1557,373 @@ inline void chooseDenseView(Chooser &c, Case &k)
     k.arrowMargins = c.chance(50);
 }
 
+// --- flat places of powers and products, turns and steps in wide views -------
+
+// The x of a flat place and its level as typed: whole numbers and short
+// decimals, 0 among them.
+inline const char *someFlatPlace(Chooser &c)
+{
+    return c.pick<const char *>({"0", "1", "-1", "2", "-2", "3", "-3", "0.5", "-1.5", "2.5", "5", "-4", "0.2",
+                                 "1.25", "-0.75"});
+}
+inline const char *someFlatLevel(Chooser &c)
+{
+    return c.pick<const char *>({"0", "0", "0.5", "-1", "1", "2", "-0.5", "0.25", "-3", "1.5", "-2"});
+}
+
+// e + v typed "e+2", "e-0.5"; e alone for v = 0.
+inline Expr plusLevel(Expr e, real v)
+{
+    using namespace build;
+    return v == 0 ? e : v > 0 ? e + n(v) : e - n(-v);
+}
+
+// k e typed "e", "-(e)", "0.5*(e)".
+inline Expr timesLead(real k, Expr e)
+{
+    using namespace build;
+    return k == 1 ? e : k == -1 ? node(Node::Neg, e) : k < 0 ? node(Node::Neg, times(-k, e)) : times(k, e);
+}
+
+// (x-h)^n + k with n from 3 to 7, typed as written ("(x-1)^5+0.5") or
+// multiplied out ("x^4-20x^3+150x^2-500x+625"): at h a level bend for an
+// odd n, an extreme for an even one, a multiple root where k is 0. The
+// place and its level are returned.
+inline Term flatPowerTerm(Chooser &c, real *place, real *level)
+{
+    using namespace build;
+    Term t;
+    const int m = 3 + c.below(5);
+    const char *h = someFlatPlace(c);
+    const char *k = someFlatLevel(c);
+    const bool expanded = c.chance(50) && m * decimals::read(h).scale + decimals::read(k).scale <= 12;
+    const real hv = decimal(h), kv = decimal(k);
+    t.f = expanded ? expandedPolynomial("1", std::vector<const char *>(size_t(m), h), k)
+                   : plusLevel(power(shifted(hv), m), kv);
+    // The roots: h, or where (x-h)^n is -k.
+    std::vector<real> places{hv};
+    if (kv != 0 && (m % 2 == 1 || kv < 0)) {
+        const real r = std::pow(std::fabs(kv), 1.0L / m);
+        if (m % 2 == 1)
+            places.push_back(hv - std::copysign(r, kv));
+        else
+            places.insert(places.end(), {hv - r, hv + r});
+    }
+    t.places = fixedPlaces(places);
+    t.flats = fixedPlaces({hv});
+    *place = hv;
+    *level = kv;
+    return t;
+}
+
+// k (x-a)^m (x-b) + c with m from 2 to 6, typed as written
+// ("(x+2)^5*(x-3)+2", "0.5*((x+2)^5*(x-2.25))+0.5") or multiplied out
+// ("0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5"): at a a flat extreme for
+// an even m, a level bend for an odd one, a multiple root where c is 0.
+inline Term flatProductTerm(Chooser &c, real *place, real *level)
+{
+    using namespace build;
+    Term t;
+    const int m = 2 + c.below(5);
+    const char *a = someFlatPlace(c);
+    const char *b = c.pick<const char *>({"3", "-3", "5", "2.25", "-1", "1", "4", "-2.5", "0"});
+    if (decimal(b) == decimal(a))
+        b = decimal(a) == 3 ? "-3" : "3";
+    const char *lead = c.pick<const char *>({"1", "1", "1", "0.5", "-1", "2", "-0.5"});
+    const char *k = someFlatLevel(c);
+    const int typedDecimals = decimals::read(lead).scale + m * decimals::read(a).scale + decimals::read(b).scale
+                              + decimals::read(k).scale;
+    const real av = decimal(a), bv = decimal(b), kv = decimal(k);
+    if (c.chance(50) && typedDecimals <= 12) {
+        std::vector<const char *> roots(size_t(m), a);
+        roots.push_back(b);
+        t.f = expandedPolynomial(lead, roots, k);
+    } else {
+        t.f = plusLevel(timesLead(decimal(lead), power(shifted(av), m) * shifted(bv)), kv);
+    }
+    t.places = fixedPlaces(kv == 0 ? std::vector<real>{av, bv} : std::vector<real>{av});
+    if (m >= 3 || kv == 0)
+        t.flats = fixedPlaces({av});
+    *place = av;
+    *level = kv;
+    return t;
+}
+
+// The four views of a flat place: a square about the origin (the default
+// +-10, or +-1 .. +-9), one off centre (at times centred on the place and
+// its level, at times with the place off the middle), one two units wide
+// about the place and one a fifth of a unit wide (at times a fiftieth or a
+// five-thousandth), each at times with the place off their middle.
+inline void chooseFlatPlaceView(Chooser &c, Case &k, real place, real level)
+{
+    auto set = [&](real x0, real x1, real y0, real y1) {
+        k.xMin = typed(x0);
+        k.xMax = typed(x1);
+        k.yMin = typed(y0);
+        k.yMax = typed(y1);
+    };
+    const int mode = c.below(4);
+    if (mode == 0) {
+        const real s = c.chance(40) ? 10 : real(1 + c.below(9));
+        set(-s, s, -s, s);
+        k.arrowMargins = s == 10 || c.chance(50);
+    } else if (mode == 1) {
+        const real w = c.pick<real>({1, 2, 3, 5, 10});
+        if (c.chance(50)) {
+            set(place - w, place + w, level - w, level + w);
+        } else {
+            const real lo = place - 2 * w * c.pick<real>({0.2L, 0.3L, 0.8L, 0.65L});
+            const real bottom = level - 2 * w * c.pick<real>({0.5L, 0.25L, 0.7L});
+            set(lo, lo + 2 * w, bottom, bottom + 2 * w);
+        }
+        k.arrowMargins = c.chance(50);
+    } else {
+        const bool two = mode == 2;
+        const real w = two ? 2 : c.pick<real>({0.2L, 0.2L, 0.2L, 0.02L, 0.0002L});
+        const real lo = place - w * c.pick<real>({0.5L, 0.5L, 0.35L, 0.3L, 0.65L});
+        const real h = two ? c.pick<real>({1, 1, 2, 0.5L}) : c.pick<real>({1, 1, 0.1L, 0.01L, 0.001L});
+        const real below = h * c.pick<real>({1, 1, 0.5L, 1.5L});
+        set(lo, lo + w, level - below, level - below + 2 * h);
+        k.arrowMargins = c.chance(50);
+    }
+    if (!(readTyped(k.xMin) < readTyped(k.xMax)) || !(readTyped(k.yMin) < readTyped(k.yMax)))
+        set(-10, 10, -10, 10);
+}
+
+// Cubics and quartics with whole or decimal roots as a teacher types them
+// ("(x-2)*(x^2-1)", "0.1*((x+4)*(x+3)*(x+2))", "x^3-2x^2-x+2"), whose turns
+// lie within a few units of 0.
+inline Term wideTurnTerm(Chooser &c)
+{
+    using namespace build;
+    Term t;
+    const int degree = c.chance(65) ? 3 : 4;
+    static const char *const choices[] = {"-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "0.5", "-1.5", "2.5", "1.2",
+                                          "-0.3"};
+    std::vector<const char *> roots;
+    while (int(roots.size()) < degree) {
+        // A root taken already gives way to the next one of the list (the
+        // fuzzer's chooser gives 0 for ever once its bytes run out).
+        int i = c.below(14);
+        while (std::find(roots.begin(), roots.end(), choices[i]) != roots.end())
+            i = (i + 1) % 14;
+        roots.push_back(choices[i]);
+    }
+    const char *lead = c.pick<const char *>({"1", "1", "0.1", "0.5", "2", "-1", "0.2"});
+    std::vector<real> places;
+    switch (c.below(3)) {
+    case 0: // multiplied out
+        t.f = expandedPolynomial(lead, roots);
+        for (const char *r : roots)
+            places.push_back(decimal(r));
+        break;
+    case 1: { // (x-a)*(x^2-m^2), times (x-d) for a quartic
+        const real m = c.pick<real>({1, 2, 3, 0.5L});
+        Expr p = shifted(decimal(roots[0])) * (power(x(), 2) - n(m * m));
+        places = {decimal(roots[0]), -m, m};
+        if (degree == 4) {
+            p = p * shifted(decimal(roots[1]));
+            places.push_back(decimal(roots[1]));
+        }
+        t.f = timesLead(decimal(lead), p);
+        break;
+    }
+    default: { // (x-a)*(x-b)*(x-c)...
+        Expr p;
+        for (const char *r : roots) {
+            p = p ? p * shifted(decimal(r)) : shifted(decimal(r));
+            places.push_back(decimal(r));
+        }
+        t.f = timesLead(decimal(lead), p);
+        break;
+    }
+    }
+    t.places = fixedPlaces(places);
+    t.scale = 1000;
+    return t;
+}
+
+// Views hundreds to thousands of units wide, centred or not, on pages of
+// 600 by 600 and 800 by 500, where a label's last decimal is far finer
+// than the view's step; the y limits about the turns' values, closely or
+// loosely; labels at their own decimals, or at six or eight.
+inline void chooseWideTurnView(Chooser &c, Case &k)
+{
+    const real w = c.pick<real>({200, 500, 1000, 1125, 2000, 3000, 4000, 600});
+    const real lo = -w * c.pick<real>({0.5L, 0.5L, 0.411L, 0.3L, 0.1L, 0.7L});
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + w);
+    std::vector<real> roots;
+    k.places(-100, 100, roots);
+    const real from = *std::min_element(roots.begin(), roots.end()) - 1;
+    const real to = *std::max_element(roots.begin(), roots.end()) + 1;
+    real least = std::numeric_limits<real>::infinity(), largest = -least;
+    std::vector<real> v;
+    for (int i = 0; i <= 800; ++i)
+        v.push_back(valueOf(k, from + (to - from) * i / 800).v);
+    for (size_t i = 1; i + 1 < v.size(); ++i)
+        if ((v[i] >= v[i - 1] && v[i] >= v[i + 1]) || (v[i] <= v[i - 1] && v[i] <= v[i + 1])) {
+            least = std::min(least, v[i]);
+            largest = std::max(largest, v[i]);
+        }
+    if (!(least <= largest))
+        least = largest = 0;
+    switch (c.below(3)) {
+    case 0: { // symmetric, a little past the larger turn
+        const real s = std::max({std::fabs(least), std::fabs(largest), 0.1L}) * c.pick<real>({1.07L, 1.5L, 3});
+        const real digits = std::pow(10.0L, std::floor(std::log10(s)) - 1);
+        k.yMax = typed(std::ceil(s / digits) * digits);
+        k.yMin = typed(-std::ceil(s / digits) * digits);
+        break;
+    }
+    case 1: { // fitted
+        const real pad = std::max(largest - least, 0.1L) * c.pick<real>({0.2L, 0.5L, 1});
+        const real digits = std::pow(10.0L, std::floor(std::log10(pad)));
+        k.yMin = typed(std::floor((least - pad) / digits) * digits);
+        k.yMax = typed(std::ceil((largest + pad) / digits) * digits);
+        break;
+    }
+    default: { // loose, as a teacher sets them
+        const auto [y0, y1] = c.pick<std::pair<real, real>>({{-10, 1}, {-10, 10}, {-2.25L, 2.25L}, {-1, 10}, {-5, 5}});
+        k.yMin = typed(y0);
+        k.yMax = typed(y1);
+        break;
+    }
+    }
+    if (!(readTyped(k.yMin) < readTyped(k.yMax))) {
+        k.yMin = QStringLiteral("-10");
+        k.yMax = QStringLiteral("10");
+    }
+    k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500)});
+    k.arrowMargins = c.chance(50);
+    k.decimals = c.pick({-1, -1, 6, 8});
+}
+
+// Steps as a teacher draws them over hundreds of steps: gint of a line, of
+// k sin(x) and k cos(x), of a parabola, and sgn of a sine or cosine or of
+// their sum. A step between a lower and a higher one is no extreme.
+inline Term wideStepTerm(Chooser &c, int unit)
+{
+    using namespace build;
+    Term t;
+    switch (c.below(5)) {
+    case 0: { // gint(kx + b): a step every 1/k
+        const int form = c.below(5);
+        const real period = form == 0 ? 1 : form == 1 ? 10 : form == 2 ? 20 : form == 3 ? 0.5L : 2;
+        Expr u = form == 0 ? x() : form == 3 ? times(2, x()) : x() / n(period);
+        const real b = c.pick<real>({0, 0, 0.5L, 3});
+        if (b != 0)
+            u = u + n(b);
+        t.f = call(Node::Gint, u);
+        t.places = periodicPlaces(-b * period, period);
+        break;
+    }
+    case 1:
+    case 2: { // gint(k sin(x)), gint(k cos(x)): a step where k sin x is whole
+        const bool sine = c.chance(50);
+        const int k = c.pick({1, 2, 2, 3, 5});
+        t.f = call(Node::Gint, times(real(k), call(sine ? Node::Sin : Node::Cos, x())));
+        std::vector<real> offsets;
+        for (int m = -k; m <= k; ++m) {
+            const real a = (sine ? std::asin(real(m) / k) : std::acos(real(m) / k)) * 180 / piL;
+            offsets.push_back(a);
+            offsets.push_back(sine ? 180 - a : -a);
+        }
+        t.places = anglePlaces(offsets, 360, unit, 1);
+        break;
+    }
+    case 3: { // gint(k x^2): a step where k x^2 is whole
+        const real m = c.pick<real>({100, 1000, 10});
+        t.f = call(Node::Gint, times(1 / m, power(x(), 2)));
+        t.places = [m](real lo, real hi, std::vector<real> &out) {
+            const real top = std::max(lo * lo, hi * hi) / m;
+            if (!(top < 100000))
+                return;
+            for (real j = 0; j <= top + 1; ++j)
+                for (const real s : {-1, 1}) {
+                    const real x = s * std::sqrt(j * m);
+                    if (x >= lo && x <= hi && !(j == 0 && s > 0))
+                        out.push_back(x);
+                }
+        };
+        break;
+    }
+    default: { // sgn(sin(x)), sgn(cos(x)), sgn(sin(x))+sgn(cos(x))
+        const int form = c.below(3);
+        const Expr s = call(Node::Sgn, call(Node::Sin, x())), co = call(Node::Sgn, call(Node::Cos, x()));
+        t.f = form == 0 ? s : form == 1 ? co : s + co;
+        t.places = anglePlaces(form == 0 ? std::vector<real>{0} : form == 1 ? std::vector<real>{90} : std::vector<real>{0, 90},
+                               180, unit, 1);
+        break;
+    }
+    }
+    return t;
+}
+
+// +-360 radians or +-10 000 degrees and gradians (at times a turn's width
+// or a hundred turns' width), centred or off centre; the y limits a few
+// steps about 0, or fitted to the values.
+inline void chooseWideStepView(Chooser &c, Case &k)
+{
+    const real half = k.unit == Radians ? c.pick<real>({360, 360, 100, 1000}) : c.pick<real>({10000, 10000, 3600, 36000});
+    const real lo = -2 * half * c.pick<real>({0.5L, 0.5L, 0.3L, 0.1L});
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + 2 * half);
+    if (c.chance(60)) {
+        fitYView(k, c.pick<real>({0.1L, 0.3L}), 1);
+    } else {
+        const auto [y0, y1] = c.pick<std::pair<real, real>>({{-3, 3}, {-2.25L, 2.25L}, {-5, 5}, {-6, 3}});
+        k.yMin = typed(y0);
+        k.yMax = typed(y1);
+    }
+    k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+    k.arrowMargins = c.chance(50);
+}
+
+// A case of the families of flat places, wide turns and wide steps, on a
+// view of its own; false for another family.
+inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k)
+{
+    const bool powers = family == QLatin1String("flatPowers"), products = family == QLatin1String("flatProducts");
+    const bool turns = family == QLatin1String("wideTurns"), steps = family == QLatin1String("wideSteps");
+    if (!powers && !products && !turns && !steps)
+        return false;
+    Term t;
+    real place = 0, level = 0;
+    if (powers)
+        t = flatPowerTerm(c, &place, &level);
+    else if (products)
+        t = flatProductTerm(c, &place, &level);
+    else if (turns)
+        t = wideTurnTerm(c);
+    else
+        t = wideStepTerm(c, k.unit);
+    k.f = t.f;
+    k.places = t.places;
+    k.holes = t.holes;
+    k.flats = t.flats;
+    k.text = QStringLiteral("y=") + text(*k.f);
+    if (powers || products) {
+        chooseFlatPlaceView(c, k, place, level);
+        k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+    } else if (turns) {
+        chooseWideTurnView(c, k);
+    } else {
+        chooseWideStepView(c, k);
+    }
+    const QString all = k.text + k.xMin + k.xMax + k.yMin + k.yMax;
+    k.swedish = !all.contains(QLatin1Char('.')) && c.chance(20);
+    return true;
+}
+
 inline const QStringList &families()
 {
     static const QStringList names{"polynomials",  "rationals",   "roots",     "cornersAndSteps", "exponentials",
                                    "logarithms",   "trigonometry", "fastWaves", "productsAndQuotients",
                                    "textbookPolynomials", "inverseTrig", "restricted", "pointsMode",
                                    "flatPolynomials", "inverseTrigTurns", "pointsAtEnds", "zoomedJumps",
-                                   "densePoles", "manyPoints"};
+                                   "densePoles", "flatPowers", "flatProducts", "wideTurns", "wideSteps",
+                                   "manyPoints"};
     return names;
 }
 
@@ -1572,6 +1935,8 @@ inline Case makeCase(const QString &family, Chooser &c)
     Case k;
     k.family = family;
     k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
+    if (makeWidenedCase(family, c, k))
+        return k;
     Term t;
     real jump = 0;
     if (family == QLatin1String("polynomials"))
@@ -2573,6 +2938,69 @@ inline std::vector<Case> namedCases()
         Case *k = add(call(Node::Gint, shifted(2)) * x(), Degrees, "-12", "40", "-20", "130", true);
         k->places = periodicPlaces(2, 1);
         restrict(k, Restriction::Above, -10, 0, false, false, QStringLiteral(";x>-10"));
+    }
+    // --- Flat places of powers and products, turns and steps in wide views ---
+    // (x-1)^5+0.5 and (x-1)^5-1 typed as written, on +-2 and on a view
+    // centred on the place: a level bend at (1, 1/2) and (1, -1), whose
+    // values are level within rounding from 0.9993 to 1.0007 only.
+    flat(add(power(shifted(1), 5) + n(0.5L), Radians, "-2", "2", "-2", "2", true, QSize(600, 600),
+             {1, 1 - std::pow(0.5L, 0.2L)}),
+         {1});
+    flat(add(power(shifted(1), 5) - n(1), Radians, "0", "2", "-2", "0", true, QSize(600, 600), {1, 2}), {1});
+    // (x-3)^4 (x-5) - 1 typed expanded, in degrees two units about its flat
+    // largest value (3, -1); (x+2)^5 (x-3) + 2 typed as written, two units
+    // about its level bend (-2, 2); 0.5 (x+2)^5 (x-2.25) + 0.5 typed
+    // expanded, with its level bend (-2, 1/2) in a view 6 wide.
+    flat(add(expandedPolynomial("1", {"3", "3", "3", "3", "5"}, "-1"), Degrees, "2.3", "4.3", "-2", "0", true,
+             QSize(600, 600), {3}),
+         {3});
+    flat(add(power(shifted(-2), 5) * shifted(3) + n(2), Radians, "-2.7", "-0.7", "1", "3", true, QSize(600, 600), {-2}),
+         {-2});
+    flat(add(expandedPolynomial("0.5", {"-2", "-2", "-2", "-2", "-2", "2.25"}, "0.5"), Radians, "-3.5", "2.5", "-5",
+             "5", true, QSize(600, 600), {-2}),
+         {-2});
+    // (x-5)^4 typed expanded in a view 0.0002 wide about its root: the
+    // values are 0 within rounding across the whole view, one place; and
+    // (x-2)^5 typed expanded on -8 .. 12, whose root is no least value.
+    flat(add(expandedPolynomial("1", {"5", "5", "5", "5"}), Radians, "4.9999", "5.0001", "-1", "1", true,
+             QSize(600, 600), {5}),
+         {5});
+    flat(add(expandedPolynomial("1", {"2", "2", "2", "2", "2"}), Gradians, "-8", "12", "-1", "1", true, QSize(600, 600),
+             {2}),
+         {2});
+    // arccos(x^2-2) in degrees crosses 0 at +-sqrt 3: an x intercept's
+    // value is 0, not 0.000002. sin(x) at 10 decimals: its inflections on
+    // whole half turns are 0, to every decimal.
+    add(call(Node::ArcCos, power(x(), 2) - n(2)), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600),
+        {-std::sqrt(3.0L), -1, 0, 1, std::sqrt(3.0L)});
+    {
+        Case *k = add(call(Node::Sin, x()), Degrees, "-400", "400", "-2", "2", true);
+        angles(k, {0}, 180);
+        k->decimals = 10;
+    }
+    // gint(2sin(x)) in radians on +-360: a step of -1 between steps of -2
+    // and 0 is no extreme.
+    angles(add(call(Node::Gint, times(2, call(Node::Sin, x()))), Radians, "-360", "360", "-3", "3", true),
+           {0, 30, 90, 150, 180, 210, 270, 330}, 360);
+    // Turning points of cubics in views a thousand wide: (x-2)(x^2-1) in
+    // degrees has its largest value at -0.21525044 (-0.2153), and
+    // 0.1(x+4)(x+3)(x+2) in gradians its turns at -3.5773503 (-3.5774)
+    // and -2.4226497 (-2.4226).
+    add(shifted(2) * (power(x(), 2) - n(1)), Degrees, "-562.5", "562.5", "-2.25", "2.25", false, QSize(800, 500),
+        {2, -1, 1});
+    add(times(0.1L, shifted(-4) * shifted(-3) * shifted(-2)), Gradians, "-411", "589", "-10", "1", true,
+        QSize(600, 600), {-4, -3, -2});
+    // In Swedish numbers: (x-1)^5-1, (x-2)^5 typed expanded, gint(2sin(x)).
+    flat(add(power(shifted(1), 5) - n(1), Radians, "0", "2", "-2", "0", true, QSize(600, 600), {1, 2}), {1})
+        ->swedish = true;
+    flat(add(expandedPolynomial("1", {"2", "2", "2", "2", "2"}), Gradians, "-8", "12", "-1", "1", true, QSize(600, 600),
+             {2}),
+         {2})
+        ->swedish = true;
+    {
+        Case *k = add(call(Node::Gint, times(2, call(Node::Sin, x()))), Radians, "-360", "360", "-3", "3", true);
+        angles(k, {0, 30, 90, 150, 180, 210, 270, 330}, 360);
+        k->swedish = true;
     }
     (void)e;
     return cases;

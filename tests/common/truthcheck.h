@@ -7,11 +7,16 @@
 // asymptotes and their dashed lines), the circles and dotted risers of
 // jumps, the curve's strokes, and the cells of a table of values, and the
 // digits of the labels of roots, extremes and inflections against the
-// stretch where the values are level about the point (checkLabelDigits).
+// stretch where the values are level about the point (checkLabelDigits),
+// and a turn's and a root's against the place itself, closed in on to the
+// long doubles (checkOrdinaryPlace); an extreme's values leave its level
+// its way on both sides (no extreme in the middle of a step or on a level
+// bend); a stretch level within rounding holds at most one point of a kind
+// (checkOnePlaceAStretch); a value that is 0 reads 0 (checkZeroValue).
 // The breaks and roots the case knows of must each be stated as well: an
 // asymptote at every pole, an x intercept where the curve crosses 0, the
 // circles and riser of every jump, the mark of every hole, every flat
-// place (a multiple root, a flat extreme), a root at a closed end of the
+// place (a multiple root, a flat extreme, a level bend), a root at a closed end of the
 // restriction; and of a function drawn as points, the point of every place
 // of the step in the view, none where the domain leaves it out.
 //
@@ -544,6 +549,83 @@ public:
         return false;
     }
 
+    // Whether the values leave an extreme's value its way on both sides:
+    // out from a, the first value that differs from y by more than the
+    // slack lies below it (above it for a least value) on each side. A
+    // step between a lower and a higher one (gint(2sin(x)) at -1, between
+    // -2 and 0) or a level bend ((x-2)^5 at its root, level within rounding
+    // over a stretch) leaves it one way on one side and the other way on
+    // the other: no extreme, though no value within a pixel passes it. A
+    // side without values, or level up to the view's edge or up to a place
+    // the case knows where the values run off or end, says nothing: the
+    // look goes on only across a step or a place where the function goes
+    // on (among poles a hundredth of a pixel apart, the values between
+    // two are looked at from a sixty-fourth of the way to the nearer one).
+    // A value leaves the level where it lies off it by more than the
+    // rounding of both and than the values move within the place tolerance
+    // of a (a smooth turn's place is only settled so closely: toward the
+    // true turn the values rise above those at a by less than that).
+    // Looked at eight times an octave; where it goes the other way, *where
+    // and *beyond tell the first such value.
+    bool leavesBothWays(real a, const Val &y, bool largest, real *where, real *beyond) const
+    {
+        real next[2] = {std::numeric_limits<real>::infinity(), std::numeric_limits<real>::infinity()};
+        for (real r = pixelX / 1024; r <= 2 * width && (std::isinf(next[0]) || std::isinf(next[1])); r *= 8) {
+            std::vector<real> near;
+            placesOf(k, a - r, a + r).swap(near);
+            for (const real q : near)
+                if (std::fabs(q - a) > placeTolerance() && std::fabs(q - a) <= r)
+                    next[q > a] = std::min(next[q > a], std::fabs(q - a));
+        }
+        const real reach = std::min({placeTolerance(), next[0] / 4, next[1] / 4});
+        real moves = 0;
+        for (const int s : {-1, 1}) {
+            const Val z = at(a + s * reach);
+            if (z.exists && z.has == Has::Value)
+                moves = std::max(moves, std::fabs(z.v - y.v));
+        }
+        // Whether the look may go on past the place at q: the function
+        // neither runs off toward it nor ends there.
+        auto goesOn = [&](real q, real apart) {
+            const real d = std::min(pixelX, apart) / 8;
+            for (const int s : {-1, 1}) {
+                const Val far = at(q + s * d), close = at(q + s * d / 16);
+                if (!far.exists || !close.exists || std::fabs(close.v) > 4 * std::fabs(far.v) + 4 * (far.e + close.e))
+                    return false;
+            }
+            return true;
+        };
+        for (const int s : {-1, 1}) {
+            real stop = next[s > 0];
+            bool decided = false;
+            for (real d = std::min(pixelX / 1024, stop / 64); !decided && d <= 2 * width; d *= 2) {
+                for (int i = 1; i <= 8 && !decided; ++i) {
+                    const real x = a + s * d * (8 + i) / 16;
+                    if (x < xMin || x > xMax)
+                        return true;
+                    if (d * (8 + i) / 16 >= stop) {
+                        if (!goesOn(a + s * stop, stop))
+                            break;
+                        stop = std::numeric_limits<real>::infinity();
+                    }
+                    const Val z = at(x);
+                    const real slack = 4 * (y.e + z.e) + moves + doubleTiny;
+                    if (!z.exists || z.has != Has::Value || z.e / 2048 > valueTolerance(y) || std::fabs(z.v - y.v) <= slack)
+                        continue;
+                    if (largest ? z.v > y.v : z.v < y.v) {
+                        *where = x;
+                        *beyond = z.v;
+                        return false;
+                    }
+                    decided = true;
+                }
+                if (!decided && std::isfinite(stop) && d * 2 * (8 + 1) / 16 > stop && !goesOn(a + s * stop, stop))
+                    break;
+            }
+        }
+        return true;
+    }
+
     // Whether the curve bends one way on one side of a and the other way
     // on the other, at some distance from a pixel down: the one-sided
     // second differences have opposite signs, each beyond its rounding.
@@ -645,6 +727,9 @@ public:
         page.options.FROnly = false;
         page.options.FRAgree = true;
         page.options.functionOptions[0].pen.setColor(curveColour);
+        if (k.decimals >= 0)
+            for (int i = 0; i < UvoOptionPOI::fieldCount; ++i)
+                page.options.poiDecimals.field(i) = k.decimals;
         page.setOptions(&page.options);
         UvoFunction5 f(&page.plane);
         f.options = page.options.functionOptions[0];
@@ -767,6 +852,7 @@ public:
             checkMissing();
             checkClearPoints();
             checkFlatPlaces();
+            checkOnePlaceAStretch();
             checkRootsAtEnds();
         } else {
             checkPointsOnStep();
@@ -803,7 +889,7 @@ private:
     QString label(const UvoPointOfInterest &p) const
     {
         return QStringLiteral("%1 %2 (at %3, %4)")
-            .arg(poiTypeName(p.type), poiLabelText(p, UvoOptionPOI(), out.k.unit, false))
+            .arg(poiTypeName(p.type), poiLabelText(p, page.page.options.poiDecimals, out.k.unit, false))
             .arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
     }
 
@@ -974,10 +1060,100 @@ private:
         }
     }
 
+    // Whether the values leave the extreme's level its way on both sides
+    // about the place its label reads (360 for a corner of arcsin(cos(x/2+180))
+    // named a third of a pixel off it, in a view 0.02 wide).
+    bool leavesAtLabel(const UvoPointOfInterest &p, bool largest) const
+    {
+        real shown = 0, where = 0, beyond = 0;
+        int decimals = 0;
+        const QString text = poiLabelText(p, page.page.options.poiDecimals, out.k.unit, false);
+        if (!labelPlace(text, &shown, &decimals))
+            return false;
+        const Val v = judge->at(shown);
+        return v.exists && judge->leavesBothWays(shown, v, largest, &where, &beyond);
+    }
+
+    // A stated value that is 0 reads 0, to every decimal the label shows:
+    // an x intercept's always ("( -sr(3) , 0.000002 )" for a root of
+    // arccos(x^2-2) in degrees is one, whatever the program's value at its
+    // double), and that of a y intercept, an extreme or an inflection where
+    // the function is 0 within its rounding at the place the label reads
+    // and at the simplest number within the place tolerance of the point
+    // (sin(x)'s inflection at 360 degrees, at 10 decimals, is "0", not
+    // "-0.0000000012").
+    void checkZeroValue(const UvoPointOfInterest &p)
+    {
+        const Judge &j = *judge;
+        const int type = p.type;
+        if (type != UvoPoiType::XIntercept && type != UvoPoiType::YIntercept && type != UvoPoiType::LocalMaximum
+            && type != UvoPoiType::LocalMinimum && type != UvoPoiType::Inflection
+            && type != UvoPoiType::HorizontalInflection)
+            return;
+        if (!(p.px >= j.xMin && p.px <= j.xMax))
+            return;
+        const QString text = poiLabelText(p, page.page.options.poiDecimals, out.k.unit, page.page.options.findExactValues);
+        const QStringList parts = labelParts(text);
+        if (parts.size() != 2)
+            return;
+        real shownY = 0;
+        if (!readLabelNumber(parts[1], &shownY) || shownY == 0)
+            return;
+        bool zero = type == UvoPoiType::XIntercept;
+        if (!zero) {
+            real x = 0, shownX = 0;
+            if (type == UvoPoiType::YIntercept)
+                x = 0;
+            else if (readLabelNumber(parts[0], &shownX))
+                x = shownX;
+            else if (const real form = exactFormValue(parts[0]); !std::isnan(form))
+                x = form;
+            else
+                return;
+            auto sureZero = [&](real at) {
+                const Val v = j.at(at);
+                return v.exists && v.has == Has::Value && !v.beyondDouble && j.zero(v);
+            };
+            zero = sureZero(x) && (type == UvoPoiType::YIntercept || sureZero(j.simplestNear(p.px, j.placeTolerance())));
+        }
+        if (zero)
+            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
+                type == UvoPoiType::XIntercept
+                    ? QStringLiteral("an x intercept's value is 0")
+                    : QStringLiteral("the value there is 0 within the rounding, and the label reads %1")
+                          .arg(detail::num(shownY)));
+    }
+
+    // The two numbers of a label "( x , y )" ("( −2,6 ; 0 )" in Swedish), as
+    // written; none for a label of another shape.
+    static QStringList labelParts(QString text)
+    {
+        text = text.trimmed();
+        if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+            return {};
+        return text.mid(1, text.size() - 2).trimmed().split(QRegularExpression(QStringLiteral(" [,;] ")));
+    }
+    // A plain decimal of a label in the default locale; false for an exact
+    // form.
+    static bool readLabelNumber(QString t, real *value)
+    {
+        const QLocale locale;
+        t = t.trimmed();
+        t.replace(QChar(0x2212), QLatin1Char('-'));
+        t.replace(locale.negativeSign(), QStringLiteral("-"));
+        t.replace(locale.decimalPoint(), QStringLiteral("."));
+        static const QRegularExpression plain(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+        if (!plain.match(t).hasMatch())
+            return false;
+        *value = std::strtold(t.toLatin1().constData(), nullptr);
+        return true;
+    }
+
     void checkPoint(const UvoPointOfInterest &p)
     {
         checkExactForms(p);
         checkLabelDigits(p);
+        checkZeroValue(p);
         // Every point of the list whose place lies in the view's x range,
         // wherever its value lies: the list holds them all for the view.
         const Judge &j = *judge;
@@ -1051,6 +1227,15 @@ private:
             else if (!anyPlace([&](real c, const Val &v) { return v.exists && j.extremeAt(c, v, largest, &where, &beyond); }))
                 add(label(p), QStringLiteral("at %1, within a pixel, the value is %2")
                                   .arg(detail::num(where), detail::num(beyond)));
+            else if (!anyPlace([&](real c, const Val &v) {
+                         return v.exists && j.leavesBothWays(c, v, largest, &where, &beyond);
+                     })
+                     && !leavesAtLabel(p, largest))
+                add(label(p), QStringLiteral("out from it on one side the values first leave its level at %1, %2 "
+                                             "it (%3): no %4 value there")
+                                  .arg(detail::num(where), largest ? QStringLiteral("above") : QStringLiteral("below"),
+                                       detail::num(beyond),
+                                       largest ? QStringLiteral("largest") : QStringLiteral("least")));
             else if (!anyPlace([&](real, const Val &v) { return valueMatches(v); }))
                 add(label(p), QStringLiteral("the value there is %1").arg(detail::num(y.v)));
             break;
@@ -1538,9 +1723,18 @@ private:
                 return;
             }
         } else {
-            for (int k = 0; k < 3; ++k) {
-                const Stretch s = levelStretch(c, level, 4, unit / 8, unit / 64);
-                c = (s.lo + s.hi) / 2;
+            // The middle of the stretch at the wide bound, found again from
+            // the level there until it stays: where the point's own place
+            // lies off the bend, its value is off the bend's level, and the
+            // stretch about it at that level ends short of the bend
+            // ((x+2)^5(x-3)+2 named at -2.001026, whose value is 2 + 6e-15,
+            // level within the bound only from -2.00108 to -2.00095).
+            for (int k = 0; k < 12; ++k) {
+                const Stretch s = levelStretch(c, level, 8, unit / 8, unit / 64);
+                const real middle = (s.lo + s.hi) / 2;
+                if (middle == c)
+                    break;
+                c = middle;
                 const Val y = j.at(c);
                 if (!y.exists)
                     return;
@@ -1593,7 +1787,13 @@ private:
     // (or the other way); never across a place where the function breaks
     // (among poles a hundredth of a unit apart the stretch stays between
     // two). Where the check finds neither (a root the curve only touches, a
-    // corner beside a break), the other checks judge the place.
+    // corner beside a break), the other checks judge the place. The place
+    // is closed in on to the long doubles, and the label is held to it
+    // within half its last decimal and no more than the long doubles leave
+    // open: beside a turn, the stretch where the values lie within their
+    // own rounding of the turn's value; beside a root, where they lie
+    // within it of 0. In every view: a turn in a view 1125 wide, whose
+    // place is settled only to a millionth, is no less held to its label.
     void checkOrdinaryPlace(const UvoPointOfInterest &p, const QString &text, real unit, real shownValue, real half)
     {
         const Judge &j = *judge;
@@ -1608,7 +1808,7 @@ private:
                 const Val l = j.at(lo), h = j.at(hi);
                 if (!sure(l) || !sure(h) || l.v == 0 || h.v == 0 || (l.v > 0) == (h.v > 0))
                     continue;
-                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo); ++k) {
                     const real m = (lo + hi) / 2;
                     const Val y = j.at(m);
                     if (!sure(y))
@@ -1641,7 +1841,7 @@ private:
                 }
                 if (turns != 1)
                     continue;
-                for (int k = 0; k < 80 && hi - lo > 1e-3L * unit; ++k) {
+                for (int k = 0; k < 200 && hi - lo > 4 * longUlp(lo); ++k) {
                     const real m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
                     const Val y1 = j.at(m1), y2 = j.at(m2);
                     if (!sure(y1) || !sure(y2))
@@ -1654,10 +1854,38 @@ private:
                 c = (lo + hi) / 2;
             }
         }
-        if (!std::isnan(c) && std::fabs(shownValue - c) > half + 2e-3L * unit)
-            add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
-                QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
-                    .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c), detail::place(shownValue)));
+        if (std::isnan(c))
+            return;
+        // What the long doubles leave open about the place: the rounding of
+        // the values at c and a unit of the label to either side, over the
+        // slope there (a root) or over the bend (a turn).
+        const Val at = j.at(c), l = j.at(c - unit), r = j.at(c + unit);
+        if (!sure(at) || !sure(l) || !sure(r))
+            return;
+        const real noise = 4 * (at.e + l.e + r.e) / 2048 + 8 * longUlp(std::max({std::fabs(at.v), std::fabs(l.v), std::fabs(r.v)}));
+        const real open = root ? noise / std::max(std::fabs(r.v - l.v) / (2 * unit), std::numeric_limits<real>::min())
+                               : std::sqrt(2 * noise / std::max(std::fabs(l.v - 2 * at.v + r.v) / (unit * unit),
+                                                                std::numeric_limits<real>::min()));
+        const QString statement =
+            QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17);
+        if (std::fabs(shownValue - c) > half + open + 8 * longUlp(c)) {
+            add(statement, QStringLiteral("the %1 is at %2, more than half the label's last decimal from %3")
+                               .arg(root ? QStringLiteral("root") : QStringLiteral("turn"), detail::place(c),
+                                    detail::place(shownValue)));
+            return;
+        }
+        // And a turn's value, as its label writes it, is the value at the
+        // turn to half its last decimal (a label writes a value to twelve
+        // digits at most), beyond the program's own rounding and its double.
+        const QStringList parts = labelParts(text);
+        real shownY = 0;
+        if (root || parts.size() != 2 || !readLabelNumber(parts[1], &shownY))
+            return;
+        const real twelfth = at.v == 0 ? 0 : std::pow(10.0L, std::floor(std::log10(std::fabs(at.v))) - 11) / 2;
+        if (std::fabs(shownY - at.v) > std::max(unit / 2, twelfth) + 4 * at.e + doubleUlp(at.v) + 8 * longUlp(at.v))
+            add(statement, QStringLiteral("the value at the turn (%1) is %2, more than half the label's last decimal "
+                                          "from %3")
+                               .arg(detail::place(c), detail::place(at.v), detail::place(shownY)));
     }
 
     // --- flat places ----------------------------------------------------------
@@ -1670,8 +1898,10 @@ private:
     // the view, and it lies a pixel clear of any other place the case knows. A root
     // (the level 0 within the wide bound) is stated as an x intercept; an
     // extreme (the values beyond the stretch on both sides above its level,
-    // or both below) as a local minimum or maximum, anywhere within the
-    // stretch or three pixels of its place.
+    // or both below) as a local minimum or maximum, and a level bend (below
+    // on one side, above on the other) as a horizontal inflection, anywhere
+    // within the stretch or three pixels of its place. (That a level bend
+    // is stated as no extreme is held where extremes are: checkPoint.)
     void checkFlatPlaces()
     {
         const Judge &j = *judge;
@@ -1755,7 +1985,76 @@ private:
                              detail::num(y.v)),
                     QStringLiteral("the function has a flat %1 there: %2")
                         .arg(least ? QStringLiteral("least value") : QStringLiteral("largest value"), stretch));
+            // A level bend (an odd power: the values beyond the stretch
+            // below its level on one side, above it on the other) is a
+            // horizontal inflection, a root or not.
+            const bool rises = l.v < y.v - 4 * (l.e + y.e) && r.v > y.v + 4 * (r.e + y.e);
+            const bool falls = l.v > y.v + 4 * (l.e + y.e) && r.v < y.v - 4 * (r.e + y.e);
+            if ((rises || falls) && !listed(UvoPoiType::HorizontalInflection, y.v))
+                add(QStringLiteral("no point of horizontal inflection at (%1, %2)").arg(detail::num(q), detail::num(y.v)),
+                    QStringLiteral("the function %1 through a level bend there: %2")
+                        .arg(rises ? QStringLiteral("rises") : QStringLiteral("falls"), stretch));
         }
+    }
+
+    // --- one place a stretch -----------------------------------------------------
+
+    // Inside a stretch where the values are level within rounding the page
+    // can tell no place from another, and lists at most one point of a kind
+    // there: (x-5)^4 typed expanded, in a view 0.0002 wide about 5, is 0
+    // within rounding across the view, and has one x intercept, not 81. Two
+    // points of a kind (roots, least values, largest values, level bends)
+    // next to each other in the view stand in one stretch where the values
+    // at both and at 32 places between them are level with the
+    // first one's within the wide bound (0 for roots), and the function is
+    // not constant between them (gint(x) is 0 over [0, 1)).
+    void checkOnePlaceAStretch()
+    {
+        const Judge &j = *judge;
+        for (const int type : {int(UvoPoiType::XIntercept), int(UvoPoiType::LocalMinimum), int(UvoPoiType::LocalMaximum),
+                               int(UvoPoiType::HorizontalInflection)}) {
+            std::vector<const UvoPointOfInterest *> points;
+            for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
+                if (p.type == type && p.px >= j.xMin && p.px <= j.xMax)
+                    points.push_back(&p);
+            std::sort(points.begin(), points.end(),
+                      [](const UvoPointOfInterest *a, const UvoPointOfInterest *b) { return a->px < b->px; });
+            size_t first = 0;
+            while (first + 1 < points.size()) {
+                const real a = points[first]->px;
+                const Val there = j.at(a);
+                const real level = type == UvoPoiType::XIntercept ? 0 : there.v;
+                size_t last = first;
+                while (last + 1 < points.size() && there.exists && oneStretch(a, points[last + 1]->px, level))
+                    ++last;
+                if (last > first)
+                    add(label(*points[last]),
+                        QStringLiteral("the values are %1 within rounding all the way from %2 to %3, one place, where "
+                                       "the page lists %4 %5")
+                            .arg(detail::num(level), detail::place(a), detail::place(points[last]->px))
+                            .arg(last - first + 1)
+                            .arg(poiTypeName(type)));
+                first = last + 1;
+            }
+        }
+    }
+    bool oneStretch(real a, real b, real level) const
+    {
+        const Judge &j = *judge;
+        real least = std::numeric_limits<real>::infinity(), largest = -least;
+        // At both and at 32 places between them spread by the golden
+        // ratio, which no period of the function lines up with (the roots
+        // of 1 - cos x lie 16 turns apart, and so would sixteenths).
+        for (int i = 0; i <= 33; ++i) {
+            const real t = i == 0 ? 0 : i == 33 ? 1 : std::fmod(i * 0.6180339887498948482L, 1.0L);
+            const real x = a + (b - a) * t;
+            if (!levelAt(x, level, 4))
+                return false;
+            const Val v = j.at(x);
+            least = std::min(least, v.v);
+            largest = std::max(largest, v.v);
+        }
+        return largest - least > 16 * longUlp(std::max(std::fabs(least), std::fabs(largest)));
     }
 
     // --- ends of a restriction --------------------------------------------------
@@ -2116,8 +2415,11 @@ private:
             return;
         auto endAt = [&](const Judge::Side &s) { return s.kind == Judge::Side::Finite && standsAt(s.limit); };
         // A filled circle at a value the function takes there holds
-        // (x-gint(x) on [0, 5] ends at (5, 0), its values tending to 1).
-        if (filled && p.value.exists && p.value.has == Has::Value && standsAt(p.value.v))
+        // (x-gint(x) on [0, 5] ends at (5, 0), its values tending to 1),
+        // also one the program's rounding may or may not give (gint(2cos(x))
+        // at 0 is 2 where the cosine is 1 to the last digit, 1 on both
+        // sides).
+        if (filled && p.value.exists && p.value.has != Has::None && standsAt(p.value.v))
             return;
         real limit = first.limit;
         if (!endAt(first)) {

@@ -15,7 +15,8 @@
 // set), on a page UVO_DUMP_SIZE pixels ("480x360"; 600x600 unless set), with
 // the plot on its limits where UVO_DUMP_ARROWS is 0 (margins for the axis
 // arrows unless set), in Swedish where UVO_DUMP_SWEDISH is set, drawn as
-// points UVO_DUMP_POINTSTEP apart where that is set.
+// points UVO_DUMP_POINTSTEP apart where that is set, its labels at
+// UVO_DUMP_DECIMALS decimals (0 to 10) where that is set.
 //
 // Without these, the test holds what a byte-for-byte comparison rests on:
 // a page states the same thing whatever was drawn before it.
@@ -51,6 +52,10 @@ truth::Case typedCase()
     k.swedish = qEnvironmentVariableIsSet("UVO_DUMP_SWEDISH");
     k.pointStep = qEnvironmentVariable("UVO_DUMP_POINTSTEP");
     k.asPoints = !k.pointStep.isEmpty();
+    bool decimals = false;
+    const int d = qEnvironmentVariableIntValue("UVO_DUMP_DECIMALS", &decimals);
+    if (decimals && d >= 0 && d <= 10)
+        k.decimals = d;
     return k;
 }
 

@@ -38,16 +38,36 @@ struct Known
     const char *cause;
 };
 
-// Causes of the findings that wait for their mends.
-#define JUMP_DOT "in a view a few thousandths wide about the jump of sgn(x-0.001)+x its open circle stands at its " \
-                 "dot's value, and its ends have none"
-#define TURN_PLACE "a turning place is settled less closely than its label's last decimal, which is then off by one " \
-                   "or more (in views 200 000 wide, in a product of sines, beside a power of e)"
-
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
+
+    // --- Labels of turning places ------------------------------------------------
+    // The program settles a turning place to about a billionth of the view's
+    // width: in views thousands wide that is coarser than a label's fourth
+    // decimal, whose last digit is then off by one or more.
+    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800: the least value at
+    // 64.4026494 is placed at 64.4026536, read 64.4027; the one at
+    // 20.4203522 is placed 4e-6 off, where the value's twelfth digit is
+    // off by six (738662922.507 for 738662922.50063)
+    {"namedCases 90", "Local Minimum",
+     "turning places settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494, and a value of 738662922.507 "
+     "for 738662922.50063"},
+    // y=(ln(x))/(sin(x)) in radians 225 000 wide: largest values at
+    // 61.2570897 and 595.3315450 read 61.2573 and 595.3316, a least value
+    // at 18492.9851499 reads 18492.9852
+    {"namedCases 123", "Local Maximum | Local Minimum",
+     "turning places settled to 2e-4 in a view 225 000 wide: 61.2573 for 61.2570897, 595.3316 for 595.3315450, "
+     "18492.9852 for 18492.9851499"},
+    // y=(sqrt(x))/(sin(x)) in radians 225 000 wide: seven turns off by one
+    // in their fourth decimal (469.6671 for 469.6670371)
+    {"namedCases 166", "Local Maximum | Local Minimum",
+     "turning places settled to 1e-5 in a view 225 000 wide: 469.6671 for 469.6670371, 1559.8005 for 1559.8004320"},
+    // y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)) in degrees on +-10000:
+    // a least value at -10000.9275701 read -10000.9275
+    {"densePoles 8", "Local Minimum",
+     "a turning place settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
@@ -64,7 +84,6 @@ const Known knownFindings[] = {
 
     // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028: an open circle at
     // the dot's place
-    {"zoomedJumps *", "but: the jump at | but: the function jumps there", JUMP_DOT},
 
     // --- Restrictions at their ends ---------------------------------------------
     // y=0.5x^2-3;x>1 and ;3<x<4, y=0.2x^3-x^2+1.5;[-2,3], y=sqrt(x+6), as points
@@ -75,14 +94,16 @@ const Known knownFindings[] = {
     // --- Views dense with poles -------------------------------------------------
     // y=1/(cos(6x+45))+1/(sin(93x))-tan(88x)+... in gradians on +-100000
     // y=1/(sin(x)*sin(2x)*...*sin(10x)) in degrees on +-100000, 480x360
-    {"densePoles *", "but: the turn is at | but: the values are", TURN_PLACE},
 };
 
 // Four hundred cases a family, two hundred of the fast waves, whose pages
 // state hundreds of points each, a hundred of the functions drawn as up to
 // 100 000 points, each of which is held against the function, and sixteen
 // of the views dense with poles, which take most of a second each: about
-// 7000 cases in a minute and a half of one core.
+// 7000 cases in a minute and a half of one core. Of the flat powers and
+// products two thousand, and of the turns in wide views twelve hundred, a
+// few thousandths of a second each; of the steps in wide views, hundreds
+// of steps a page, five hundred: another minute and a quarter.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
@@ -93,6 +114,12 @@ int casesPerFamily(const QString &family)
         return 16;
     if (family == QLatin1String("manyPoints"))
         return 100;
+    if (family == QLatin1String("wideSteps"))
+        return 500;
+    if (family == QLatin1String("wideTurns"))
+        return 1200;
+    if (family == QLatin1String("flatPowers") || family == QLatin1String("flatProducts"))
+        return 2000;
     return family == QLatin1String("fastWaves") ? 200 : 400;
 }
 
@@ -203,6 +230,14 @@ private slots:
     void densePoles() { runCase(QStringLiteral("densePoles")); }
     void manyPoints_data() { addRows(QStringLiteral("manyPoints")); }
     void manyPoints() { runCase(QStringLiteral("manyPoints")); }
+    void flatPowers_data() { addRows(QStringLiteral("flatPowers")); }
+    void flatPowers() { runCase(QStringLiteral("flatPowers")); }
+    void flatProducts_data() { addRows(QStringLiteral("flatProducts")); }
+    void flatProducts() { runCase(QStringLiteral("flatProducts")); }
+    void wideTurns_data() { addRows(QStringLiteral("wideTurns")); }
+    void wideTurns() { runCase(QStringLiteral("wideTurns")); }
+    void wideSteps_data() { addRows(QStringLiteral("wideSteps")); }
+    void wideSteps() { runCase(QStringLiteral("wideSteps")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)
