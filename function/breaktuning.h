@@ -322,6 +322,11 @@ inline constexpr double turnRounding = 0x1p-50;
 // times at most ((x-2)(x^2-1) in degrees on +-562.5).
 inline constexpr double turnSettleParts = 16.0;
 inline constexpr int turnSettleLooks = 3;
+// The most decimals of a turning point's label settled so: six, those of
+// the finest label a page shows unasked (an x intercept's).
+inline constexpr int turnSettleDecimals = 6;
+// The share of the reach found before to which it is closed in on again.
+inline constexpr double turnSettleShare = 0x1p-12;
 // A smooth turn whose reach is this share of the step h or less has values
 // beyond it on both sides, as its bend shows; one found with a reach
 // about as wide as h, its bend the rounding's, is looked at out from the
