@@ -162,6 +162,9 @@ inline constexpr int flatLevelLooks = 3;
 // (inflectionsearch.cpp), closed in on by this many thirdings (to a
 // 16000th of it).
 inline constexpr int flatNearThirdings = 24;
+// Steps of the view a bend is told on beside a bend found where the curve
+// is level to the pixel, beyond the rounding of a level bend of high order.
+inline constexpr double flatBendSteps = 4.0;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;
@@ -319,6 +322,11 @@ inline constexpr double turnRounding = 0x1p-50;
 // times at most ((x-2)(x^2-1) in degrees on +-562.5).
 inline constexpr double turnSettleParts = 16.0;
 inline constexpr int turnSettleLooks = 3;
+// The most decimals of a turning point's label settled so: six, those of
+// the finest label a page shows unasked (an x intercept's).
+inline constexpr int turnSettleDecimals = 6;
+// The share of the reach found before to which it is closed in on again.
+inline constexpr double turnSettleShare = 0x1p-12;
 // A smooth turn whose reach is this share of the step h or less has values
 // beyond it on both sides, as its bend shows; one found with a reach
 // about as wide as h, its bend the rounding's, is looked at out from the
@@ -780,6 +788,12 @@ inline constexpr double zeroLookedAt = 1e-3;
 // Below this a value reads 0 in a label of the most decimals (ten), and is
 // not looked at.
 inline constexpr double zeroUnread = 5e-11;
+// The share of its size (or of 1, near 0) to which an inflection's place is
+// settled: its stated value is known to its slope times that.
+inline constexpr double bendPlaceShare = 1e-8;
+// That share of a value is 0 at most where it is this little or less (at a
+// vertical tangent the slope is no measure of it).
+inline constexpr double bendPlaceMost = 1e-6;
 // ... where the values a step beside it are this many times the bound.
 inline constexpr double touchRisesRoundings = 1024.0;
 // A turning point whose values a feature step to each side are within

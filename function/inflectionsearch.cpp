@@ -158,6 +158,27 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
     return std::isfinite(s0) && std::fabs(s0) <= breaktuning::levelSlopeShare * change;
 }
 
+// Whether a bend found where the curve is level to the pixel a view's
+// step to each side, and bends the same way there on both sides (told on
+// a few steps, beyond the rounding), is one the rounding made beside a
+// flat place: the search on the finer step ended in the rounding of a
+// level bend of high order ((x-1.25)^7+1 in a view 4 wide, a bend found
+// at 1.263, where the curve is level within 2e-12 and bends upward a step
+// to each side).
+bool lostInFlatBend(const Bend &b, double x, double y, double pixel)
+{
+    const double l = b.f(x - b.step), r = b.f(x + b.step);
+    if (!defined(l) || !defined(r) || !(std::fabs(l - y) <= pixel && std::fabs(r - y) <= pixel))
+        return false;
+    const double wide = breaktuning::flatBendSteps * b.step;
+    auto bendOn = [&](double u) {
+        const double a = b.f(u - wide), c = b.f(u + wide), m = b.f(u);
+        return signOf(a - 2.0 * m + c, std::fabs(a) + 2.0 * std::fabs(m) + std::fabs(c));
+    };
+    const int before = bendOn(x - b.step), after = bendOn(x + b.step);
+    return before != 0 && before == after;
+}
+
 // A stretch of the variable; empty unless low < high.
 struct Span
 {
@@ -276,6 +297,8 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     double stepSlope = 0.0;
     if (level || (moved && levelAcross(b, x, false, &stepSlope)))
         settleFlatBend(*this, b, p, NAN, level ? near() : Span());
+    else if (lostInFlatBend(b, x, y, valuePixel()))
+        settleFlatBend(*this, b, p, NAN, near());
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

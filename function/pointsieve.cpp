@@ -568,10 +568,10 @@ void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
 // of the values of arccos(x^2-2) in degrees, 1.7e-6 at the double nearest
 // the root of 3, the rounding of its inner 1 let through the steep
 // arccos); any other point's is 0 where it lies within its rounding of 0
-// (UvoEvaluator::evaluateRounded), which no digit of it tells. Only a
-// value a label shows among its first digits, or within a pixel of the
-// axis, is looked at: the rounding of the values beyond is far below them;
-// and not one that reads 0 in every label.
+// (UvoEvaluator::evaluateRounded) and of its place, which no digit of it
+// tells. Only a value a label shows among its first digits, or within a
+// pixel of the axis, is looked at: the rounding of the values beyond is
+// far below them; and not one that reads 0 in every label.
 void zeroWithinRounding(UvoFunction5 &fn, int first)
 {
     const double pixel = std::max(breaktuning::zeroLookedAt, fn.valuePixel());
@@ -590,7 +590,17 @@ void zeroWithinRounding(UvoFunction5 &fn, int first)
             if (!(std::fabs(p.py) >= breaktuning::zeroUnread && std::fabs(p.py) <= pixel))
                 break;
             const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
-            if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding)
+            double within = breaktuning::touchRoundings * r.rounding;
+            // An inflection's place is settled to some eight digits (sin in
+            // degrees at -360, found 2e-7 off): its value is known only to
+            // its slope times that.
+            if (p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) {
+                const double slope = fn.derivativeAt(p.px);
+                if (std::isfinite(slope))
+                    within += std::min(std::fabs(slope) * breaktuning::bendPlaceShare * std::max(1.0, std::fabs(p.px)),
+                                       breaktuning::bendPlaceMost);
+            }
+            if (std::fabs(p.py) <= within)
                 p.py = 0.0;
             break;
         }

@@ -187,12 +187,12 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
 }
 
 // Whether the place within its reach lies on both sides of where a label
-// of up to `breaktuning::flatPlainDecimals` decimals rounds the other way:
+// of up to `breaktuning::turnSettleDecimals` decimals rounds the other way:
 // the label's last decimal would be a guess.
 bool straddlesRounding(double x, double reach)
 {
     double scale = 1.0;
-    for (int d = 0; d <= breaktuning::flatPlainDecimals; ++d, scale *= 10.0)
+    for (int d = 0; d <= breaktuning::turnSettleDecimals; ++d, scale *= 10.0)
         if (std::round((x - reach) * scale) != std::round((x + reach) * scale))
             return true;
     return false;
@@ -216,7 +216,13 @@ void settleOnFinerSteps(const Turn &t, UvoPointOfInterest &p, Found &s)
         double lo = p.px - 2.0 * p.reach, hi = p.px + 2.0 * p.reach;
         if (t.riseOn(lo, h) != rising || t.riseOn(hi, h) != -rising)
             return;
-        halve(lo, hi, [&](double u) { return t.risesOn(u, h); });
+        // Closed in on to a share of the reach, not to neighbouring
+        // numbers: the new reach is the place's measure.
+        const bool risesAtLow = t.risesOn(lo, h);
+        for (int n = 0; n < breaktuning::halvingLimit && hi - lo > p.reach * breaktuning::turnSettleShare; ++n) {
+            const double m = lo + (hi - lo) / 2.0;
+            (t.risesOn(m, h) == risesAtLow ? lo : hi) = m;
+        }
         const double x = lo + (hi - lo) / 2.0, atX = t.f(x);
         const double l2 = t.f(x - 2.0 * h), r2 = t.f(x + 2.0 * h), bend = std::fabs(r2 + l2 - 2.0 * atX);
         const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
