@@ -601,8 +601,10 @@ public:
             for (real d = std::min(pixelX / 1024, stop / 64); !decided && d <= 2 * width; d *= 2) {
                 for (int i = 1; i <= 8 && !decided; ++i) {
                     const real x = a + s * d * (8 + i) / 16;
-                    if (x < xMin || x > xMax)
-                        return true;
+                    if (x < xMin || x > xMax) {
+                        decided = true; // level up to the view's edge: nothing said of this side
+                        break;
+                    }
                     if (d * (8 + i) / 16 >= stop) {
                         if (!goesOn(a + s * stop, stop))
                             break;
