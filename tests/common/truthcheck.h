@@ -601,8 +601,10 @@ public:
             for (real d = std::min(pixelX / 1024, stop / 64); !decided && d <= 2 * width; d *= 2) {
                 for (int i = 1; i <= 8 && !decided; ++i) {
                     const real x = a + s * d * (8 + i) / 16;
-                    if (x < xMin || x > xMax)
-                        return true;
+                    if (x < xMin || x > xMax) {
+                        decided = true; // level up to the view's edge: nothing said of this side
+                        break;
+                    }
                     if (d * (8 + i) / 16 >= stop) {
                         if (!goesOn(a + s * stop, stop))
                             break;
@@ -1877,9 +1879,15 @@ private:
         // And a turn's value, as its label writes it, is the value at the
         // turn to half its last decimal (a label writes a value to twelve
         // digits at most), beyond the program's own rounding and its double.
+        // Only on the piece of the curve the point stands on: a turn found
+        // across a jump, whose value lies far from the point's own, is
+        // another piece's (in a view 2e-6 wide about the jump of
+        // (x^2-53.29)/(abs(x-7.3)), 14.6 on one side and -14.6 on the other).
         const QStringList parts = labelParts(text);
         real shownY = 0;
-        if (root || parts.size() != 2 || !readLabelNumber(parts[1], &shownY))
+        const Val own = j.at(a);
+        if (root || parts.size() != 2 || !readLabelNumber(parts[1], &shownY) || !own.exists
+            || std::fabs(own.v - at.v) > 1e-3L * std::max(std::fabs(at.v), j.height))
             return;
         const real twelfth = at.v == 0 ? 0 : std::pow(10.0L, std::floor(std::log10(std::fabs(at.v))) - 11) / 2;
         if (std::fabs(shownY - at.v) > std::max(unit / 2, twelfth) + 4 * at.e + doubleUlp(at.v) + 8 * longUlp(at.v))

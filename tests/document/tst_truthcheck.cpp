@@ -65,9 +65,11 @@ const Known knownFindings[] = {
     {"namedCases 166", "Local Maximum | Local Minimum",
      "turning places settled to 1e-5 in a view 225 000 wide: 469.6671 for 469.6670371, 1559.8005 for 1559.8004320"},
     // y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)) in degrees on +-10000:
-    // a least value at -10000.9275701 read -10000.9275
-    {"densePoles 8", "Local Minimum",
-     "a turning place settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
+    // the turns at 0.9275701 and 179.0724299 past each half turn, some
+    // hundred in view, are placed 2.6e-5 off and read 0.9275 and 179.0725
+    // past it (-10000.9275 for -10000.9275701, 1339.0725 for 1339.0724299)
+    {"densePoles 8", "Local Maximum | Local Minimum",
+     "turning places settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
