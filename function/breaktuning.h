@@ -789,11 +789,9 @@ inline constexpr double zeroLookedAt = 1e-3;
 // not looked at.
 inline constexpr double zeroUnread = 5e-11;
 // The share of its size (or of 1, near 0) to which an inflection's place is
-// settled: its stated value is known to its slope times that.
+// settled: the plainest number within it stands for it where the function
+// is 0 there (pointsieve.cpp zeroWithinRounding).
 inline constexpr double bendPlaceShare = 1e-8;
-// That share of a value is 0 at most where it is this little or less (at a
-// vertical tangent the slope is no measure of it).
-inline constexpr double bendPlaceMost = 1e-6;
 // ... where the values a step beside it are this many times the bound.
 inline constexpr double touchRisesRoundings = 1024.0;
 // A turning point whose values a feature step to each side are within

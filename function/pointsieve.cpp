@@ -6,6 +6,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/flatplaces.h"
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
@@ -590,18 +591,27 @@ void zeroWithinRounding(UvoFunction5 &fn, int first)
             if (!(std::fabs(p.py) >= breaktuning::zeroUnread && std::fabs(p.py) <= pixel))
                 break;
             const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
-            double within = breaktuning::touchRoundings * r.rounding;
-            // An inflection's place is settled to some eight digits (sin in
-            // degrees at -360, found 2e-7 off): its value is known only to
-            // its slope times that.
-            if (p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) {
-                const double slope = fn.derivativeAt(p.px);
-                if (std::isfinite(slope))
-                    within += std::min(std::fabs(slope) * breaktuning::bendPlaceShare * std::max(1.0, std::fabs(p.px)),
-                                       breaktuning::bendPlaceMost);
-            }
-            if (std::fabs(p.py) <= within)
+            if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding) {
                 p.py = 0.0;
+                break;
+            }
+            // An inflection's place is settled to some eight digits (sin in
+            // degrees at -360, found 2e-7 off, its value 3.5e-9 there): where
+            // the plainest number within that is a place where the function
+            // is 0 within its rounding, the inflection is that place, on the
+            // axis.
+            if (p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) {
+                flatplaces::Stretch settled;
+                const double spread = breaktuning::bendPlaceShare * std::max(1.0, std::fabs(p.px));
+                settled.low = p.px - spread;
+                settled.high = p.px + spread;
+                const double plain = flatplaces::placeIn(settled);
+                const UvoEvaluator::Rounded there = fn.evaluateRounded(plain);
+                if (plain != p.px && std::fabs(there.value) <= breaktuning::touchRoundings * there.rounding) {
+                    p.px = plain;
+                    p.py = 0.0;
+                }
+            }
             break;
         }
         default:
