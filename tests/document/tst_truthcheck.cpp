@@ -44,32 +44,23 @@ const Known knownFindings[] = {
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
     // --- Labels of turning places ------------------------------------------------
-    // The program settles a turning place to about a billionth of the view's
-    // width: in views thousands wide that is coarser than a label's fourth
-    // decimal, whose last digit is then off by one or more.
-    // y=(e^x)/(1-cos(x)) in radians on -200 .. 1800: the least value at
-    // 64.4026494 is placed at 64.4026536, read 64.4027; the one at
-    // 20.4203522 is placed 4e-6 off, where the value's twelfth digit is
-    // off by six (738662922.507 for 738662922.50063)
-    {"namedCases 90", "Local Minimum",
-     "turning places settled to 4e-6 in a view 2000 wide: 64.4027 for 64.4026494, and a value of 738662922.507 "
-     "for 738662922.50063"},
-    // y=(ln(x))/(sin(x)) in radians 225 000 wide: largest values at
-    // 61.2570897 and 595.3315450 read 61.2573 and 595.3316, a least value
-    // at 18492.9851499 reads 18492.9852
-    {"namedCases 123", "Local Maximum | Local Minimum",
-     "turning places settled to 2e-4 in a view 225 000 wide: 61.2573 for 61.2570897, 595.3316 for 595.3315450, "
-     "18492.9852 for 18492.9851499"},
-    // y=(sqrt(x))/(sin(x)) in radians 225 000 wide: seven turns off by one
-    // in their fourth decimal (469.6671 for 469.6670371)
-    {"namedCases 166", "Local Maximum | Local Minimum",
-     "turning places settled to 1e-5 in a view 225 000 wide: 469.6671 for 469.6670371, 1559.8005 for 1559.8004320"},
+    // Among poles a turning place is settled only as closely as the stretch
+    // clear of poles about it lets the slope tell.
     // y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)) in degrees on +-10000:
     // the turns at 0.9275701 and 179.0724299 past each half turn, some
     // hundred in view, are placed 2.6e-5 off and read 0.9275 and 179.0725
     // past it (-10000.9275 for -10000.9275701, 1339.0725 for 1339.0724299)
     {"densePoles 8", "Local Maximum | Local Minimum",
      "turning places settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
+
+    // --- Values near the smallest numbers -----------------------------------------
+    // y=x*e^x in degrees on +-1000: left of -740 its values are e^x of a few
+    // of the smallest numbers times x, whose digits are lost: they swing in
+    // that loss, and a turn of the swing at -740.1084 is stated
+    {"exponentials 221", "Local Maximum",
+     "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
+    {"exponentials 249", "Local Maximum",
+     "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
