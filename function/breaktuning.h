@@ -143,6 +143,8 @@ inline constexpr double flatterBendShare = 1.0 / 16.0;
 // times the bound on its values' rounding is the rounding's, and the turn
 // is looked at as a flat extreme ((x+3)^4+1 written out, at -2.9994).
 inline constexpr double bendRoundings = 16.0;
+// Only a bend this share of the values' size or less is looked at so.
+inline constexpr double bendLooksFlat = 0x1p-20;
 // How far out, in steps of the view, a flat stretch is followed: in a view
 // zoomed onto it the stretch spans many pixels ((x-5)^3 written out, level
 // within 2.5e-4 of 5, in a view 0.02 wide), and level values farther out

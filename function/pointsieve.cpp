@@ -590,11 +590,6 @@ void zeroWithinRounding(UvoFunction5 &fn, int first)
         case UvoPoiType::PointDiscontinuity: {
             if (!(std::fabs(p.py) >= breaktuning::zeroUnread && std::fabs(p.py) <= pixel))
                 break;
-            const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
-            if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding) {
-                p.py = 0.0;
-                break;
-            }
             // An inflection's place is settled to some eight digits (sin in
             // degrees at -360, found 2e-7 off, its value 3.5e-9 there): where
             // the plainest number within that is a place where the function
@@ -606,12 +601,18 @@ void zeroWithinRounding(UvoFunction5 &fn, int first)
                 settled.low = p.px - spread;
                 settled.high = p.px + spread;
                 const double plain = flatplaces::placeIn(settled);
-                const UvoEvaluator::Rounded there = fn.evaluateRounded(plain);
-                if (plain != p.px && std::fabs(there.value) <= breaktuning::touchRoundings * there.rounding) {
-                    p.px = plain;
-                    p.py = 0.0;
+                if (plain != p.px) {
+                    const UvoEvaluator::Rounded there = fn.evaluateRounded(plain);
+                    if (std::fabs(there.value) <= breaktuning::touchRoundings * there.rounding) {
+                        p.px = plain;
+                        p.py = 0.0;
+                        break;
+                    }
                 }
             }
+            const UvoEvaluator::Rounded r = fn.evaluateRounded(p.px);
+            if (std::fabs(p.py) <= breaktuning::touchRoundings * r.rounding)
+                p.py = 0.0;
             break;
         }
         default:

@@ -173,12 +173,13 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
         s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
-        // The bend against the bound on the values' own rounding, where
-        // their terms' rounding lies far above the size of the values
+        // A bend small against the values (a millionth of them and less) is
+        // held against the bound on their own rounding, where their terms'
+        // rounding lies far above the size of the values
         // (a flat extreme written out: (x+3)^4+1 as x^4+12x^3+54x^2+108x+82,
         // whose terms near 100 leave a bend of the rounding at -2.9994 in a
         // view 4 wide): a bend within it is the rounding's, no turn's.
-        if (!s.flatter) {
+        if (!s.flatter && bend <= breaktuning::bendLooksFlat * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX))) {
             const UvoEvaluator::Rounded r = fn.evaluateRounded(x);
             s.flatter = std::isfinite(r.rounding) && bend <= breaktuning::bendRoundings * r.rounding;
         }
