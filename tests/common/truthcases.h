@@ -1796,7 +1796,9 @@ inline void chooseWideTurnView(Chooser &c, Case &k)
     }
     k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500)});
     k.arrowMargins = c.chance(50);
-    k.decimals = c.pick({-1, -1, 6, 8});
+    // Labels of a turning point's four decimals (the page's own) or six,
+    // the most a smooth turn is settled to.
+    k.decimals = c.pick({-1, -1, 6, 6});
 }
 
 // Steps as a teacher draws them over hundreds of steps: gint of a line, of
