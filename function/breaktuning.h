@@ -167,6 +167,8 @@ inline constexpr int flatNearThirdings = 24;
 // Steps of the view a bend is told on beside a bend found where the curve
 // is level to the pixel, beyond the rounding of a level bend of high order.
 inline constexpr double flatBendSteps = 4.0;
+// and at most this many, four times as many at each look.
+inline constexpr double flatBendMostSteps = 64.0;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;

@@ -160,7 +160,8 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
 
 // Whether a bend found where the curve is level to the pixel a view's
 // step to each side, and bends the same way there on both sides (told on
-// a few steps, beyond the rounding), is one the rounding made beside a
+// a few steps, more where the rounding still hides it), is one the
+// rounding made beside a
 // flat place: the search on the finer step ended in the rounding of a
 // level bend of high order ((x-1.25)^7+1 in a view 4 wide, a bend found
 // at 1.263, where the curve is level within 2e-12 and bends upward a step
@@ -170,13 +171,16 @@ bool lostInFlatBend(const Bend &b, double x, double y, double pixel)
     const double l = b.f(x - b.step), r = b.f(x + b.step);
     if (!defined(l) || !defined(r) || !(std::fabs(l - y) <= pixel && std::fabs(r - y) <= pixel))
         return false;
-    const double wide = breaktuning::flatBendSteps * b.step;
-    auto bendOn = [&](double u) {
-        const double a = b.f(u - wide), c = b.f(u + wide), m = b.f(u);
-        return signOf(a - 2.0 * m + c, std::fabs(a) + 2.0 * std::fabs(m) + std::fabs(c));
-    };
-    const int before = bendOn(x - b.step), after = bendOn(x + b.step);
-    return before != 0 && before == after;
+    for (double wide = breaktuning::flatBendSteps * b.step; wide <= breaktuning::flatBendMostSteps * b.step; wide *= 4.0) {
+        auto bendOn = [&](double u) {
+            const double a = b.f(u - wide), c = b.f(u + wide), m = b.f(u);
+            return signOf(a - 2.0 * m + c, std::fabs(a) + 2.0 * std::fabs(m) + std::fabs(c));
+        };
+        const int before = bendOn(x - b.step), after = bendOn(x + b.step);
+        if (before != 0 && after != 0)
+            return before == after;
+    }
+    return false;
 }
 
 // A stretch of the variable; empty unless low < high.
@@ -294,11 +298,18 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     // Only a curve level across the place against a view's step can be
     // level within its rounding there; on the finer step a flat stretch's
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
+    // A level bend the rounding hides lies a few steps about the bend found
+    // at most, or in the candidate's bracket.
+    auto aboutFound = [&]() {
+        const double wide = breaktuning::flatBendSteps * step;
+        const Span bracket = near();
+        return Span{std::fmin(bracket.low, x - wide), std::fmax(bracket.high, x + wide)};
+    };
     double stepSlope = 0.0;
     if (level || (moved && levelAcross(b, x, false, &stepSlope)))
-        settleFlatBend(*this, b, p, NAN, level ? near() : Span());
+        settleFlatBend(*this, b, p, NAN, aboutFound());
     else if (lostInFlatBend(b, x, y, valuePixel()))
-        settleFlatBend(*this, b, p, NAN, near());
+        settleFlatBend(*this, b, p, NAN, aboutFound());
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:
