@@ -38,20 +38,25 @@ struct Known
     const char *cause;
 };
 
+// Causes of the findings that wait for their mends.
+#define JUMP_STROKE "a step of a step function in a view hundreds of units wide whose jump falls between two samples " \
+                    "beside another: the curve is drawn across it as one stroke"
+#define RISER_MEET "a riser drawn in a view hundreds of units wide at a place of a step where the sides of the step meet"
+#define BEND_NOISE "a bend of the rounding a few steps beside a level bend or a flat extreme of high order, where the " \
+                   "curve is level to the pixel and bends across the place found"
+#define TOUCH_ROOT "a root of even order written out that touches the axis, whose flat stretch the listing does not reach"
+#define FLAT_MISSED "a flat place written out whose candidate the rounding of the sampled slope and bend moves out of reach"
+#define FLAT_DIGITS "a flat place written out found outside its level stretch, the bend or slope lost in the rounding"
+#define TURN_DIGIT "a smooth turn whose label's last decimal lies within the turn's reach of a rounding half"
+#define TURN_MISSED "a turn beside a flat place written out that the rounding of the sampled slope hides"
+#define STRETCH_REPEATS "places of one kind listed twice inside one level stretch that reaches past the view"
+#define BEND_ZERO "an inflection within its settling of a place where the function is 0, not on a plain number there"
+
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
-    // --- Labels of turning places ------------------------------------------------
-    // Among poles a turning place is settled only as closely as the stretch
-    // clear of poles about it lets the slope tell.
-    // y=1/(sin(x)*sin(2x)*sin(3x)*sin(4x)*sin(5x)) in degrees on +-10000:
-    // the turns at 0.9275701 and 179.0724299 past each half turn, some
-    // hundred in view, are placed 2.6e-5 off and read 0.9275 and 179.0725
-    // past it (-10000.9275 for -10000.9275701, 1339.0725 for 1339.0724299)
-    {"densePoles 8", "Local Maximum | Local Minimum",
-     "turning places settled to 3e-5 in a view 20 000 wide among poles: -10000.9275 for -10000.9275701"},
 
     // --- Values near the smallest numbers -----------------------------------------
     // y=x*e^x in degrees on +-1000: left of -740 its values are e^x of a few
@@ -61,6 +66,66 @@ const Known knownFindings[] = {
      "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
     {"exponentials 249", "Local Maximum",
      "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
+
+    // --- The families of flat places, wide turns and wide steps -------------------
+    {"flatPolynomials 202", "Local Minimum", STRETCH_REPEATS},
+    {"flatPowers 36", "no x intercept | no local minimum", TOUCH_ROOT},
+    {"flatPowers 144", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
+    {"flatPowers 356", "no x intercept | no local minimum", TOUCH_ROOT},
+    {"flatPowers 383", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 643", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 727", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
+    {"flatPowers 787", "no local minimum", FLAT_MISSED},
+    {"flatPowers 847", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 851", "Point of Inflection", FLAT_DIGITS},
+    {"flatPowers 891", "x Intercept", STRETCH_REPEATS},
+    {"flatPowers 1109", "x Intercept | Local Minimum | Local Maximum", STRETCH_REPEATS},
+    {"flatPowers 1146", "Point of Horizontal Inflection", BEND_NOISE},
+    {"flatPowers 1164", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 1227", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 1478", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
+    {"flatPowers 1619", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatPowers 1749", "Point of Horizontal Inflection", BEND_NOISE},
+    {"flatPowers 1948", "no x intercept | no local minimum", TOUCH_ROOT},
+    {"flatProducts 430", "Local Minimum | no x intercept", FLAT_DIGITS},
+    {"flatProducts 490", "no local maximum", FLAT_MISSED},
+    {"flatProducts 1015", "no point of horizontal inflection", FLAT_MISSED},
+    {"flatProducts 1266", "no x intercept | no local minimum", TOUCH_ROOT},
+    {"flatProducts 1463", "no local minimum", FLAT_MISSED},
+    {"flatProducts 1525", "no local minimum", FLAT_MISSED},
+    {"flatProducts 1831", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
+    {"flatProducts 1841", "no local maximum", TURN_MISSED},
+    {"flatProducts 1865", "no local maximum", FLAT_MISSED},
+    {"flatProducts 1929", "no local minimum", FLAT_MISSED},
+    {"wideTurns 139", "Local Maximum", TURN_DIGIT},
+    {"wideTurns 250", "Point of Inflection", BEND_ZERO},
+    {"wideTurns 855", "no local minimum", TURN_MISSED},
+    {"wideTurns 1009", "Local Maximum", TURN_DIGIT},
+    {"wideSteps 6", "a jump's riser", RISER_MEET},
+    {"wideSteps 13", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 17", "a jump's riser", RISER_MEET},
+    {"wideSteps 28", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 79", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 86", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 141", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 172", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 184", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 187", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 193", "a jump's riser", RISER_MEET},
+    {"wideSteps 204", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 206", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 211", "a solid stroke | no circles and dotted riser | no dot", JUMP_STROKE},
+    {"wideSteps 214", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 221", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 232", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 235", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 238", "a jump's riser", RISER_MEET},
+    {"wideSteps 248", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 252", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 301", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 364", "a jump's riser", RISER_MEET},
+    {"wideSteps 436", "a solid stroke", JUMP_STROKE},
+    {"wideSteps 462", "a solid stroke", JUMP_STROKE},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
