@@ -147,25 +147,6 @@ bool UvoFunction5::valueWithinRestriction(double parameter, double value) const
     }
 }
 
-namespace {
-
-// Whether a typed range restricts the parameter of a curve of the kind:
-// the variable it is drawn along.
-bool rangeOnParameter(int kind)
-{
-    switch (kind) {
-    case UvoFunctionKind::Explicit:
-    case UvoFunctionKind::XOfY:
-    case UvoFunctionKind::Polar:
-    case UvoFunctionKind::PolarAngle:
-    case UvoFunctionKind::Parametric:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool UvoFunction5::parameterWithinRestriction(double parameter) const
 {
@@ -185,7 +166,7 @@ bool UvoFunction5::parameterLeftOut(double parameter, double within) const
 {
     if (restrictionUse == RestrictionUse::Refused)
         return true;
-    if (!rangeTyped || !rangeOnParameter(kind()))
+    if (!rangeTyped || !UvoFunctionKind::isCurve(kind()))
         return false;
     const UvoDomain &d = typedRange;
     // A restriction that does not read holds nowhere.
@@ -203,7 +184,7 @@ bool UvoFunction5::parameterLeftOut(double parameter, double within) const
 
 bool UvoFunction5::beyondRange(double parameter, double within) const
 {
-    if (!rangeTyped || !rangeOnParameter(kind()) || !typedRange.valid)
+    if (!rangeTyped || !UvoFunctionKind::isCurve(kind()) || !typedRange.valid)
         return false;
     return parameter < typedRange.start - within || parameter > typedRange.end + within;
 }

@@ -241,18 +241,7 @@ double UvoFunction5::pointStep() const
 
 bool UvoFunction5::drawnAsPoints() const
 {
-    if (!options.plotAsPoints)
-        return false;
-    switch (kind()) {
-    case UvoFunctionKind::Explicit:
-    case UvoFunctionKind::XOfY:
-    case UvoFunctionKind::Polar:
-    case UvoFunctionKind::PolarAngle:
-    case UvoFunctionKind::Parametric:
-        return true;
-    default:
-        return false;
-    }
+    return options.plotAsPoints && UvoFunctionKind::isCurve(kind());
 }
 
 bool UvoFunction5::tooManyPoints() const

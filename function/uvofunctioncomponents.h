@@ -37,6 +37,13 @@ enum : int {
     SlopeField = 11,     // slope field of a differential equation
     NotPlottable = 12,
 };
+
+// A curve drawn along one variable (x, y, the angle, r or t), sampled and
+// searched for its points: the kinds 1 to 5.
+inline bool isCurve(int kind)
+{
+    return kind >= Explicit && kind <= Parametric;
+}
 }
 
 // One component of a function's text: an expression, a bracketed item or an
