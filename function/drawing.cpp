@@ -366,12 +366,19 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             // An open end's circle stands where the curve runs to from
             // inside the domain, not at the formula's value at the end
             // (gint(2x) for x < 5 ends at 9, not at 10).
+            // Where the function has no values inside next to the end, the
+            // curve runs to nothing there and no circle is drawn, whatever
+            // the formula gives at the end itself (sqrt(x^2-4) for x < 2,
+            // which is 0 at 2 but has no value from -2 to 2).
             if (endKind == UvoEndKind::Open && !ofY && k == UvoFunctionKind::Explicit) {
                 auto f = [this](double x) { return evaluate(x, UvoNoValue).y; };
                 const double width = 4.0 * (sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : 1e-3);
-                const double inside = curvebreaks::settlesOn(f, x0, atStart ? 1.0 : -1.0, width);
+                const double side = atStart ? 1.0 : -1.0;
+                const double inside = curvebreaks::settlesOn(f, x0, side, width);
                 if (std::isfinite(inside))
                     y0 = inside;
+                else if (!curvebreaks::valuesBeside(f, x0, side, width))
+                    continue;
             }
             // No circle stands for a value the function does not have.
             if (isUndefinedValue(y0) || !std::isfinite(y0))

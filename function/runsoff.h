@@ -482,6 +482,25 @@ double settlesOn(Value valueAt, double place, double side, double width)
     return settledValue(s);
 }
 
+// Whether the function has a value at any of settlesOn's looks toward the
+// place from one side: none where the values lie only beyond it
+// (sqrt(x^2-4) left of 2, which has its values from -2 leftward).
+template<typename Value>
+bool valuesBeside(Value valueAt, double place, double side, double width)
+{
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(place))
+        return false;
+    const double nearest = closestLook(place);
+    for (int k = 1; k <= breaktuning::settleHalvings; ++k) {
+        const double d = std::ldexp(width, -k);
+        if (d < nearest)
+            break;
+        if (hasValue(valueAt(place + side * d)))
+            return true;
+    }
+    return false;
+}
+
 // Where the pole of a stretch without value from low to high lies, the
 // value seen running off toward its low end (fromLeft), its high end
 // (fromRight) or both.

@@ -102,6 +102,8 @@ private slots:
     void strictRelationsDashed_data();
     void strictRelationsDashed();
     void rangeEndCircles();
+    void openEndCircleNeedsValuesInside_data();
+    void openEndCircleNeedsValuesInside();
     void pointsModeDrawsMarks();
     void hairlinePen();
     void longBranchIsDrawnWhole();
@@ -421,6 +423,38 @@ void TestFunctionDrawing::rangeEndCircles()
     Recorded hidden(f);
     QCOMPARE(hidden.marks.size(), 1);
     QCOMPARE(hidden.marks[0].kind, int(UvoCurveMark::OpenCircle));
+}
+
+// An open end's circle stands where the curve runs to from inside: where
+// the function has no values inside next to the end, none is drawn, even
+// where the formula has a value at the end itself.
+void TestFunctionDrawing::openEndCircleNeedsValuesInside_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("circles");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("values only beyond the end") << "y=sqrt(x^2-4);x<2" << 0 << 0.0 << 0.0;
+    QTest::newRow("no values in the domain") << "y=sqrt(x)+0.5;x<0" << 0 << 0.0 << 0.0;
+    QTest::newRow("values only before the start") << "y=sqrt(0.25-x);0.25<x<2.25" << 0 << 0.0 << 0.0;
+    QTest::newRow("values inside") << "y=sqrt(4-x^2);x<2" << 1 << 2.0 << 0.0;
+}
+
+void TestFunctionDrawing::openEndCircleNeedsValuesInside()
+{
+    QFETCH(QString, text);
+    QFETCH(int, circles);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    Recorded r(f);
+    QCOMPARE(r.marks.size(), circles);
+    if (circles) {
+        QCOMPARE(r.marks[0].kind, int(UvoCurveMark::OpenCircle));
+        const UvoPoint at = fp.screen(x, y);
+        QVERIFY(std::fabs(r.marks[0].from.x - at.x) < 0.5 && std::fabs(r.marks[0].from.y - at.y) < 0.5);
+    }
 }
 
 void TestFunctionDrawing::pointsModeDrawsMarks()
