@@ -404,20 +404,27 @@ const std::vector<PointsRow> &pointsRows()
     return rows;
 }
 
-void replotPoints(benchmark::State &state)
+// The line of a row drawn as points on a page of its view.
+UvoFunction5 pointsFunction(Page &page, QPainter &painter, const PointsRow &row)
 {
-    const PointsRow &row = pointsRows()[size_t(state.range(0))];
-    Page page;
     page.options.AngleSystem = row.angles;
     page.options.ScaleRestriction = 0;
     page.options.x.Min = QString::number(row.xMin);
     page.options.x.Max = QString::number(row.xMax);
     page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
-    QPainter painter(&page.image);
     page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
     UvoFunction5 f = page.function(row.text);
     f.options.plotAsPoints = true;
     f.options.pointStepText = row.step;
+    return f;
+}
+
+void replotPoints(benchmark::State &state)
+{
+    const PointsRow &row = pointsRows()[size_t(state.range(0))];
+    Page page;
+    QPainter painter(&page.image);
+    UvoFunction5 f = pointsFunction(page, painter, row);
     for (auto _ : state) {
         f.replot(0);
         benchmark::DoNotOptimize(f.sampledSections.data());
@@ -437,16 +444,8 @@ void replotAndDrawPoints(benchmark::State &state)
 {
     const PointsRow &row = pointsRows()[size_t(state.range(0))];
     Page page;
-    page.options.AngleSystem = row.angles;
-    page.options.ScaleRestriction = 0;
-    page.options.x.Min = QString::number(row.xMin);
-    page.options.x.Max = QString::number(row.xMax);
-    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
     QPainter painter(&page.image);
-    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
-    UvoFunction5 f = page.function(row.text);
-    f.options.plotAsPoints = true;
-    f.options.pointStepText = row.step;
+    UvoFunction5 f = pointsFunction(page, painter, row);
     QVector<UvoCurveMark> marks;
     for (auto _ : state) {
         marks.clear();

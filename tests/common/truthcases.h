@@ -1478,6 +1478,19 @@ inline void choosePointsAtEnds(Chooser &c, Case &k, bool restrict)
     k.arrowMargins = c.chance(50);
 }
 
+// A function whose values stay numbers over the domains the restricted
+// and points families choose.
+inline Term numberValuedTerm(Chooser &c, int unit)
+{
+    switch (c.below(5)) {
+    case 0: return textbookPolynomial(c);
+    case 1: return polynomial(c);
+    case 2: return trigonometric(c, unit);
+    case 3: return root(c);
+    default: return cornerOrStep(c);
+    }
+}
+
 // Drawn as points in views that need more than the 500 samples of a curve:
 // steps from 0.001 to 1 over views a few units to a few thousand wide,
 // from 600 multiples of the step in view to 100 000, the most a replot
@@ -1489,14 +1502,7 @@ inline Case manyPointsCase(Chooser &c)
     Case k;
     k.family = QStringLiteral("manyPoints");
     k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
-    Term t;
-    switch (c.below(5)) {
-    case 0: t = textbookPolynomial(c); break;
-    case 1: t = polynomial(c); break;
-    case 2: t = trigonometric(c, k.unit); break;
-    case 3: t = root(c); break;
-    default: t = cornerOrStep(c); break;
-    }
+    const Term t = numberValuedTerm(c, k.unit);
     k.f = t.f;
     k.places = t.places;
     k.holes = t.holes;
@@ -1977,16 +1983,9 @@ inline Case makeCase(const QString &family, Chooser &c)
         default: t = root(c); break;
         }
     }
-    else if (family == QLatin1String("restricted") || family == QLatin1String("pointsMode")) {
-        // Functions whose values stay numbers over the domains chosen.
-        switch (c.below(5)) {
-        case 0: t = textbookPolynomial(c); break;
-        case 1: t = polynomial(c); break;
-        case 2: t = trigonometric(c, k.unit); break;
-        case 3: t = root(c); break;
-        default: t = cornerOrStep(c); break;
-        }
-    } else
+    else if (family == QLatin1String("restricted") || family == QLatin1String("pointsMode"))
+        t = numberValuedTerm(c, k.unit);
+    else
         t = productOrQuotient(c, k.unit);
     k.f = t.f;
     k.places = t.places;
