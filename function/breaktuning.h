@@ -193,6 +193,9 @@ inline constexpr int flatExtremeLooks = 3;
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.
 inline constexpr int flatPlainDecimals = 6;
+// Labels of this many decimals and more (a turning point's four) show no
+// flat place put on a rounding half of their last decimal.
+inline constexpr int flatHalfDecimals = 4;
 
 // An inflection found on a step h is told again on a step this many times
 // finer (the second difference on h leans off the curve's own bend by its

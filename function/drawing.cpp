@@ -49,6 +49,10 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     if (!ordered)
         std::swap(a, b);
     *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
+    // A jump at the value the domain leaves out has no value at its place
+    // (x-gint(x/2);x<>2, whose formula gives 1 at 2).
+    if (*valued && ordered && f.hasHole() && f.holeValue() >= a && f.holeValue() <= b)
+        *valued = false;
     if (!ordered || !*valued)
         return -1;
     const double place = curvebreaks::plainPlaceNear(a, b);

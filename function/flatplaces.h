@@ -165,7 +165,16 @@ bool leavesLevel(F f, const Stretch &s, double level, double least)
 // for x^3-6x^2+12x-8, 360 for arccos(cos x) in degrees), the stretch's
 // middle to the digits the stretch fixes; else, where the stretch is
 // narrower than a label's last digit, its middle (8 pi for arccos(cos x)
-// in radians).
+// in radians). A shortest decimal that is a rounding half of a label's
+// last decimal (`breaktuning::flatHalfDecimals` or more of them) is no
+// place a teacher means: the label would round the double nearest it
+// either way, where the stretch's middle (a smooth turn's to far better
+// than the stretch's width) lies on one side of it, which a longer decimal
+// keeps. The stretch of a smooth turn among poles is the band of its
+// values' rounding: 1/(sin x sin 2x sin 3x) in gradians is level within
+// rounding from -1117.0226529 to -1117.0226444 and turns at
+// -1117.0226488, which a turning point's label reads -1117.0226, not
+// -1117.0227 from -1117.02265.
 inline double placeIn(const Stretch &s)
 {
     if (s.low <= 0.0 && s.high >= 0.0)
@@ -174,8 +183,11 @@ inline double placeIn(const Stretch &s)
     double scale = 1.0;
     for (int k = 0; k <= breaktuning::flatPlainDecimals; ++k, scale *= 10.0) {
         const double r = std::round(middle * scale) / scale;
-        if (r >= s.low && r <= s.high)
-            return r;
+        if (r < s.low || r > s.high)
+            continue;
+        if (k > breaktuning::flatHalfDecimals && std::fmod(std::fabs(std::round(r * scale)), 10.0) == 5.0)
+            continue;
+        return r;
     }
     return middle;
 }

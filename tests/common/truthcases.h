@@ -3003,6 +3003,24 @@ inline std::vector<Case> namedCases()
         angles(k, {0, 30, 90, 150, 180, 210, 270, 330}, 360);
         k->swedish = true;
     }
+    // Among poles in gradians, 1/(sin x sin 2x sin 3x) turns at
+    // -1117.0226488, where its values are level within their rounding
+    // over a stretch that holds -1117.02265, a rounding half of the
+    // turning point's label (-1117.0226).
+    {
+        Expr product;
+        Places zeros;
+        for (int k = 1; k <= 3; ++k) {
+            const Expr s = call(Node::Sin, k == 1 ? x() : times(k, x()));
+            product = product ? product * s : s;
+            zeros = joinedPlaces(zeros, anglePlaces({0}, 180, Gradians, k));
+        }
+        add(n(1) / product, Gradians, "-10000", "10000", "-10", "10", false, QSize(800, 500))->places = zeros;
+    }
+    // x-gint(x/2) with 2 left out, in degrees: the jump at 2 has no value
+    // at its place, and both its ends are open.
+    restrict(add(x() - call(Node::Gint, x() / n(2)), Degrees, "-5", "5", "-4", "5", true, QSize(900, 640), {-4, -2, 0, 2, 4}),
+             Restriction::Not, 2, 2, false, false, QStringLiteral(";x<>2"));
     (void)e;
     return cases;
 }

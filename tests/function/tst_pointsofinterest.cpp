@@ -2778,6 +2778,12 @@ void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
         row("y=(x-2)*(x^2-1)", {-562.5, 562.5, -2.25, 2.25}, {{maximum, 2.0 / 3 - r7, 0}, {minimum, 2.0 / 3 + r7, 0}});
         row("y=0.1*((x+4)*(x+3)*(x+2))", {-411, 589, -10, 1}, {{maximum, -3 - r3, 0}, {minimum, -3 + r3, 0}});
     }
+    // Among poles a turn's values are level within their rounding over
+    // some 8e-6, a stretch that holds the rounding half -1117.02265 of the
+    // label's last decimal and no shorter number.
+    QTest::newRow("1/(sin x sin 2x sin 3x) among poles, gradians")
+        << int(UvoGradians) << QStringLiteral("y=1/(sin(x)*sin(2x)*sin(3x))") << QVector<double>{-10000, 10000, -10, 10}
+        << Places{{maximum, -1117.02264875721, 0}, {minimum, -1482.97735125859, 0}};
 }
 
 void TestPointsOfInterest::turningPointsToTheirLastDecimal()

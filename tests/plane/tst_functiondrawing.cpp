@@ -104,6 +104,7 @@ private slots:
     void rangeEndCircles();
     void openEndCircleNeedsValuesInside_data();
     void openEndCircleNeedsValuesInside();
+    void jumpAtThePlaceLeftOut();
     void pointsModeDrawsMarks();
     void hairlinePen();
     void longBranchIsDrawnWhole();
@@ -455,6 +456,26 @@ void TestFunctionDrawing::openEndCircleNeedsValuesInside()
         const UvoPoint at = fp.screen(x, y);
         QVERIFY(std::fabs(r.marks[0].from.x - at.x) < 0.5 && std::fabs(r.marks[0].from.y - at.y) < 0.5);
     }
+}
+
+// A jump at the value the domain leaves out has no value at its place:
+// both its ends are open, where the formula's own value there would fill
+// one (x-gint(x/2) is 1 at 2); the next jump keeps its filled end.
+void TestFunctionDrawing::jumpAtThePlaceLeftOut()
+{
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function("y=x-gint(x/2);x<>2");
+    Recorded r(f);
+    auto circlesAt = [&](double x, int kind) {
+        int n = 0;
+        for (const auto &m : r.marks)
+            n += m.kind == kind && std::fabs(m.from.x - fp.screen(x, 0).x) < 1.0;
+        return n;
+    };
+    QCOMPARE(circlesAt(2, UvoCurveMark::OpenCircle), 2);
+    QCOMPARE(circlesAt(2, UvoCurveMark::FilledCircle), 0);
+    QCOMPARE(circlesAt(4, UvoCurveMark::OpenCircle), 1);
+    QCOMPARE(circlesAt(4, UvoCurveMark::FilledCircle), 1);
 }
 
 void TestFunctionDrawing::pointsModeDrawsMarks()
