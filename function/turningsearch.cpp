@@ -598,11 +598,17 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
 // moved) differ from it in their last digits alone. A curve level in its
 // doubles has no extreme, whatever its last digits do ((e^(x+1))/(e^(x+2)),
 // e^(-1) throughout, one last digit above it at -679.74); a flat one
-// zoomed onto leaves its level within the view.
+// zoomed onto leaves its level within the view. Values below the smallest
+// normal number have lost digits to it, more the smaller they are: a turn
+// among them is the staircase of their last digits (x e^x left of -740,
+// where e^x keeps six binary digits and x e^x falls along each stair and
+// jumps at its edge), never one a page can tell.
 bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p, const Found &s)
 {
     if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
         return true;
+    if (p.py != 0.0 && std::fabs(p.py) < std::numeric_limits<double>::min())
+        return false;
     const double l = stepBeside(t, p, s, -1.0), r = stepBeside(t, p, s, 1.0);
     const double close = breaktuning::turnLevelShare * std::fabs(p.py);
     if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close)

@@ -58,15 +58,6 @@ const Known knownFindings[] = {
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
 
-    // --- Values near the smallest numbers -----------------------------------------
-    // y=x*e^x in degrees on +-1000: left of -740 its values are e^x of a few
-    // of the smallest numbers times x, whose digits are lost: they swing in
-    // that loss, and a turn of the swing at -740.1084 is stated
-    {"exponentials 221", "Local Maximum",
-     "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
-    {"exponentials 249", "Local Maximum",
-     "a turn of values past the smallest normal numbers, whose digits are lost: x e^x at -740.1"},
-
     // --- The families of flat places, wide turns and wide steps -------------------
     {"flatPolynomials 202", "Local Minimum", STRETCH_REPEATS},
     {"flatPowers 36", "no x intercept | no local minimum", TOUCH_ROOT},

@@ -270,6 +270,8 @@ private slots:
     void turningPointsToTheirLastDecimal();
     void statedZerosAreZero_data();
     void statedZerosAreZero();
+    void noTurnAmongTheSmallestNumbers_data();
+    void noTurnAmongTheSmallestNumbers();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -2838,6 +2840,42 @@ void TestPointsOfInterest::statedZerosAreZero()
         }
     }
     QVERIFY(roots > 0);
+}
+
+// Values below the smallest normal number keep a few binary digits: x e^x
+// left of -740 falls along each stair of e^x's last digits and jumps at
+// its edge, and no turn of that staircase is stated; the turns of the
+// functions themselves are.
+void TestPointsOfInterest::noTurnAmongTheSmallestNumbers_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<QVector<double>>("turns");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        QTest::newRow(qPrintable("x e^x" + unitName(angles)))
+            << angles << QStringLiteral("y=x*e^x") << QVector<double>{-1000, 1000, -0.5, 0.5} << QVector<double>{-1};
+        QTest::newRow(qPrintable("x^2 e^-x" + unitName(angles)))
+            << angles << QStringLiteral("y=x^2*e^(-x)") << QVector<double>{-1500, 1500, -1, 10} << QVector<double>{0, 2};
+    }
+}
+
+void TestPointsOfInterest::noTurnAmongTheSmallestNumbers()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QVector<double>, turns);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    QVector<double> found;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum)
+            found.append(std::round(p.px * 1e4) / 1e4);
+    std::sort(found.begin(), found.end());
+    QVERIFY2(found == turns, qPrintable(dump(f)));
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
