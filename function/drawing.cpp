@@ -298,6 +298,19 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     };
     for (int i = 0; i < samples.size(); ++i) {
         const UvoCurveSample &s = samples[i];
+        // A sample on a lone value is the lone's, whatever the search for
+        // jumps took it for (a step up to the value and down from it, in a
+        // view wide enough that the sample falls on the place itself):
+        // its dot and circle stand for it, and the stroke runs on.
+        if (!lones.isEmpty() && onLone(s))
+            continue;
+        if (s.jump && i > 0 && !lones.isEmpty() && onLone(samples[i - 1])) {
+            if (s.visible) {
+                append(plane->worldToScreen(s.point));
+                inGap = false;
+            }
+            continue;
+        }
         if (s.jump && i > 0) {
             // The curve stops at the jump's left end and goes on from its
             // right end, where either lies in the view.
@@ -332,7 +345,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             }
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
-        } else if (s.visible && !(lones.size() && onLone(s))) {
+        } else if (s.visible) {
             append(plane->worldToScreen(s.point));
         }
     }

@@ -3021,6 +3021,12 @@ inline std::vector<Case> namedCases()
     // at its place, and both its ends are open.
     restrict(add(x() - call(Node::Gint, x() / n(2)), Degrees, "-5", "5", "-4", "5", true, QSize(900, 640), {-4, -2, 0, 2, 4}),
              Restriction::Not, 2, 2, false, false, QStringLiteral(";x<>2"));
+    // gint(2sin(x)) in degrees on +-10000: samples fall on the places
+    // where it is 2 between sides of 1 (-9630), which stay a dot over an
+    // open circle, with no riser up to them.
+    angles(add(call(Node::Gint, times(2, call(Node::Sin, x()))), Degrees, "-10000", "10000", "-3.2", "3.2", false,
+               QSize(900, 640)),
+           {0, 30, 90, 150, 180, 210, 270, 330}, 360);
     (void)e;
     return cases;
 }

@@ -41,7 +41,6 @@ struct Known
 // Causes of the findings that wait for their mends.
 #define JUMP_STROKE "a step of a step function in a view hundreds of units wide whose jump falls between two samples " \
                     "beside another: the curve is drawn across it as one stroke"
-#define RISER_MEET "a riser drawn in a view hundreds of units wide at a place of a step where the sides of the step meet"
 #define BEND_NOISE "a bend of the rounding a few steps beside a level bend or a flat extreme of high order, where the " \
                    "curve is level to the pixel and bends across the place found"
 #define TOUCH_ROOT "a root of even order written out that touches the axis, whose flat stretch the listing does not reach"
@@ -92,9 +91,7 @@ const Known knownFindings[] = {
     {"wideTurns 250", "Point of Inflection", BEND_ZERO},
     {"wideTurns 855", "no local minimum", TURN_MISSED},
     {"wideTurns 1009", "Local Maximum", TURN_DIGIT},
-    {"wideSteps 6", "a jump's riser", RISER_MEET},
     {"wideSteps 13", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 17", "a jump's riser", RISER_MEET},
     {"wideSteps 28", "a solid stroke", JUMP_STROKE},
     {"wideSteps 79", "a solid stroke", JUMP_STROKE},
     {"wideSteps 86", "a solid stroke", JUMP_STROKE},
@@ -102,7 +99,6 @@ const Known knownFindings[] = {
     {"wideSteps 172", "a solid stroke", JUMP_STROKE},
     {"wideSteps 184", "a solid stroke", JUMP_STROKE},
     {"wideSteps 187", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 193", "a jump's riser", RISER_MEET},
     {"wideSteps 204", "a solid stroke", JUMP_STROKE},
     {"wideSteps 206", "a solid stroke", JUMP_STROKE},
     {"wideSteps 211", "a solid stroke | no circles and dotted riser | no dot", JUMP_STROKE},
@@ -110,11 +106,9 @@ const Known knownFindings[] = {
     {"wideSteps 221", "a solid stroke", JUMP_STROKE},
     {"wideSteps 232", "a solid stroke", JUMP_STROKE},
     {"wideSteps 235", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 238", "a jump's riser", RISER_MEET},
     {"wideSteps 248", "a solid stroke", JUMP_STROKE},
     {"wideSteps 252", "a solid stroke", JUMP_STROKE},
     {"wideSteps 301", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 364", "a jump's riser", RISER_MEET},
     {"wideSteps 436", "a solid stroke", JUMP_STROKE},
     {"wideSteps 462", "a solid stroke", JUMP_STROKE},
 
