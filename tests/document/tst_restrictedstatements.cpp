@@ -350,6 +350,13 @@ void TestRestrictedStatements::holesAndEnds_data()
         *row("no root where the values ran below the smallest numbers")
             << "en" << unit << "y=e^(-x^2);[0,30]" << QStringList{"-1", "32", "-1", "2"} << root << 30.0 << false << 0.0;
         *row("no root along a line of zeros") << "en" << unit << "y=0;x>=1" << wide << root << 1.0 << false << 0.0;
+        // gint(x-0.25)*x is 0 from 1 to 1.25: a stretch a teacher sees on
+        // 0 to 4, none in a view 500 wide, where it is a quarter pixel.
+        *row("no root at a closed end of a stretch of zeros")
+            << "en" << unit << "y=gint(x-0.25)*x;[1,3]" << QStringList{"0", "4", "-1", "7"} << root << 1.0 << false << 0.0;
+        *row("root at a closed end of zeros narrower than a pixel")
+            << "en" << unit << "y=gint(x-0.25)*x;[1,3]" << QStringList{"-250", "250", "-30000", "90000"} << root << 1.0
+            << true << 0.0;
         *row("pole beyond an open end") << "en" << unit << "y=(1)/(x-2);x<0.5" << thousand << pole << 2.0 << false << 0.0;
         *row("pole beyond a closed end") << "en" << unit << "y=1/(x-2);x<=1.9" << thousand << pole << 2.0 << false << 0.0;
         *row("pole at an open end") << "en" << unit << "y=1/(x-2);x<2" << thousand << pole << 2.0 << true << 0.0;
