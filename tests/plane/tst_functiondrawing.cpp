@@ -105,6 +105,7 @@ private slots:
     void openEndCircleNeedsValuesInside_data();
     void openEndCircleNeedsValuesInside();
     void jumpAtThePlaceLeftOut();
+    void sampleOnAJumpsPlace();
     void pointsModeDrawsMarks();
     void hairlinePen();
     void longBranchIsDrawnWhole();
@@ -476,6 +477,32 @@ void TestFunctionDrawing::jumpAtThePlaceLeftOut()
     QCOMPARE(circlesAt(2, UvoCurveMark::FilledCircle), 0);
     QCOMPARE(circlesAt(4, UvoCurveMark::OpenCircle), 1);
     QCOMPARE(circlesAt(4, UvoCurveMark::FilledCircle), 1);
+}
+
+// sgn(sin x)+sgn(cos x) steps at every multiple of 100 gradians, taking
+// a value of its own there between its sides'. In a view so wide that
+// samples fall on those places, each step still has its riser, its two
+// open circles and its dot, and no stroke runs across it.
+void TestFunctionDrawing::sampleOnAJumpsPlace()
+{
+    UvoOptionPlane5 o = viewOptions("-2000", "18000", "-2.4", "2.4", "1000");
+    o.AngleSystem = UvoGradians;
+    FunctionPlane fp(o, QSize(600, 600));
+    UvoFunction5 f = fp.function("y=sgn(sin(x))+sgn(cos(x))");
+    Recorded r(f);
+    for (int x = -1900; x < 18000; x += 100) {
+        const double at = fp.screen(x, 0).x;
+        int risers = 0, dots = 0, circles = 0;
+        for (const auto &m : r.marks) {
+            if (std::fabs(m.from.x - at) >= 1.0)
+                continue;
+            risers += m.kind == UvoCurveMark::Segment;
+            dots += m.kind == UvoCurveMark::FilledCircle;
+            circles += m.kind == UvoCurveMark::OpenCircle;
+        }
+        QVERIFY2(risers == 1 && dots == 1 && circles == 2,
+                 qPrintable(QStringLiteral("at %1: %2 risers, %3 dots, %4 circles").arg(x).arg(risers).arg(dots).arg(circles)));
+    }
 }
 
 void TestFunctionDrawing::pointsModeDrawsMarks()
