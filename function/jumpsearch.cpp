@@ -928,38 +928,32 @@ struct Pair
     FoundBreak found{};
 };
 
-// Whether a sample of the pair stands on the place of a jump, its value
-// its own between the sides' (sgn(sin x)+sgn(cos x) is 1 at -1600 in
-// gradians, 0 before and 2 after), where the grid of the samples falls on
-// the place: the pairs to each side of it change the same way by a pixel
-// or more, where the curve does not run on that way beyond both (a ramp
-// the other looks take for a corner), and the values beside it a few last
-// digits away are the sides'.
-bool sampleOnJumpPlace(const Scan &s, int i)
+// Whether the pair's second sample stands on the place of a jump, its
+// value its own between the sides' (sgn(sin x)+sgn(cos x) is 1 at -1600
+// in gradians, 0 before and 2 after), where the grid of the samples falls
+// on the place: the pairs to each side of it change the same way by a
+// pixel or more, a ramp the other looks take for a corner, beyond which
+// on one side at least the values stay exactly the same (a step's) or a
+// jump was found, and the values beside it a few last digits away are the
+// sides'.
+bool sampleOnJumpPlace(const Scan &s, int j)
 {
     const UvoCurveSample *const at = s.at;
     const double least = s.least;
-    auto change = [&](int j) { return at[j].point.y - at[j - 1].point.y; };
-    for (const int j : {i - 1, i}) {
-        if (j < 2 || j + 2 >= s.n || !defined(s, j - 2) || !defined(s, j - 1) || !defined(s, j) || !defined(s, j + 1)
-            || !defined(s, j + 2))
-            continue;
-        const double before = change(j), after = change(j + 1);
-        // A curve steep all along runs on the ramp's way beyond it on both
-        // sides.
-        auto runsOn = [&](int k) {
-            return !at[k].jump && std::fabs(change(k)) > least && (change(k) > 0.0) == (before > 0.0);
-        };
-        if (!(std::fabs(before) > least) || !(std::fabs(after) > least) || (before > 0.0) != (after > 0.0)
-            || (runsOn(j - 1) && runsOn(j + 2)))
-            continue;
-        const double x = at[j].point.x, d = 16.0 * curvebreaks::closestLook(x);
-        const double l = s.function.evaluate(x - d, UvoNoValue).y, r = s.function.evaluate(x + d, UvoNoValue).y;
-        if (hasValue(l) && hasValue(r) && std::fabs(l - at[j - 1].point.y) <= least
-            && std::fabs(r - at[j + 1].point.y) <= least)
-            return true;
-    }
-    return false;
+    if (j < 2 || j + 2 >= s.n)
+        return false;
+    auto change = [&](int k) { return at[k].point.y - at[k - 1].point.y; };
+    const double before = change(j), after = change(j + 1);
+    if (!(std::fabs(before) > least) || !(std::fabs(after) > least) || (before > 0.0) != (after > 0.0))
+        return false;
+    auto settles = [&](int k) { return at[k].jump || change(k) == 0.0; };
+    if ((!settles(j - 1) && !settles(j + 2)) || !defined(s, j - 2) || !defined(s, j - 1) || !defined(s, j)
+        || !defined(s, j + 1) || !defined(s, j + 2))
+        return false;
+    const double x = at[j].point.x, d = 16.0 * curvebreaks::closestLook(x);
+    const double l = s.function.evaluate(x - d, UvoNoValue).y, r = s.function.evaluate(x + d, UvoNoValue).y;
+    return hasValue(l) && hasValue(r) && std::fabs(l - at[j - 1].point.y) <= least
+           && std::fabs(r - at[j + 1].point.y) <= least;
 }
 
 // Whether the pair looks like a jump of the curve: its slopes break, it
