@@ -600,9 +600,10 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
 // e^(-1) throughout, one last digit above it at -679.74); a flat one
 // zoomed onto leaves its level within the view. Values below the smallest
 // normal number have lost digits to it, more the smaller they are: a turn
-// among them is the staircase of their last digits (x e^x left of -740,
-// where e^x keeps six binary digits and x e^x falls along each stair and
-// jumps at its edge), never one a page can tell.
+// among them cannot be told from the staircase of their last digits (x e^x
+// left of -740, where e^x keeps six binary digits and x e^x falls along
+// each stair and jumps at its edge), and none is stated; the turns a
+// function has there (sin(x) e^x left of -708) read 0 on any page.
 bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p, const Found &s)
 {
     if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
