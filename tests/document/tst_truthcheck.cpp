@@ -56,7 +56,6 @@ const Known knownFindings[] = {
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
-
     // --- The families of flat places, wide turns and wide steps -------------------
     {"flatPolynomials 202", "Local Minimum", STRETCH_REPEATS},
     {"flatPowers 36", "no x intercept | no local minimum", TOUCH_ROOT},
