@@ -272,15 +272,7 @@ void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
     // a stretch of 0 narrower than a pixel is none a teacher sees, and the
     // end is a root (gint(x-0.25)*x on [1,3] in a view 560 wide, 0 from 1
     // to 1.25).
-    double inwardLook = step;
-    if (fn.plane) {
-        const bool ofY = fn.kind() == UvoFunctionKind::XOfY;
-        const UvoAxisView along = ofY ? fn.plane->yAxisView() : fn.plane->xAxisView();
-        const QRect plot = fn.plane->plotRect();
-        const double pixel = std::fabs(along.maximum - along.minimum) / std::max(1, ofY ? plot.height() : plot.width());
-        if (std::isfinite(pixel))
-            inwardLook = std::max(inwardLook, std::min(pixel, fn.rangeEnd() - fn.rangeStart()));
-    }
+    const double inwardLook = std::max(step, std::min(fn.variablePixel(), fn.rangeEnd() - fn.rangeStart()));
     // The value at the end is 0, or no larger than it changes over the
     // last digits of the end toward the inside (x^2-2 for x >= sqrt(2)),
     // and not 0 only because it ran below the smallest numbers (e^(-x^2)

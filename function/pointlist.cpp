@@ -30,16 +30,31 @@ double UvoFunction5::featureStep() const
     return sampleStep > 0.0 && std::isfinite(sampleStep) ? sampleStep : breaktuning::fallbackStep;
 }
 
-double UvoFunction5::valuePixel() const
+namespace {
+
+// The width of a pixel of the view along x (or its height along y), in
+// the plane's units; 0 without a view.
+double pixelAlong(const UvoPlaneMapping *plane, bool alongX)
 {
     if (!plane)
         return 0.0;
-    const bool alongX = kind() == UvoFunctionKind::XOfY;
     const UvoAxisView v = alongX ? plane->xAxisView() : plane->yAxisView();
     const QRect r = plane->plotRect();
     const int pixels = alongX ? r.width() : r.height();
     const double h = std::fabs(v.maximum - v.minimum) / std::max(1, pixels);
     return std::isfinite(h) ? h : 0.0;
+}
+
+} // namespace
+
+double UvoFunction5::valuePixel() const
+{
+    return pixelAlong(plane, kind() == UvoFunctionKind::XOfY);
+}
+
+double UvoFunction5::variablePixel() const
+{
+    return pixelAlong(plane, kind() != UvoFunctionKind::XOfY);
 }
 
 // ---------------------------------------------------------------------------

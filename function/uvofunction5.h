@@ -413,6 +413,9 @@ public:
     // The height of a pixel of the view in the function's values (along y,
     // along x for an x-of-y curve); 0 without a view.
     double valuePixel() const;
+    // The width of a pixel along the variable the function is of (x, y for
+    // an x-of-y curve); 0 without a view.
+    double variablePixel() const;
     // True when no vertical asymptote lies within d of x.
     bool farFromVerticalAsymptotes(double x, double d) const;
     bool levelsOffAt(double x, double h);

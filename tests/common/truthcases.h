@@ -2087,6 +2087,17 @@ inline std::vector<Case> namedCases()
         k->places = anglePlaces(offsets, period, k->unit, kx);
     };
     const Expr e = n(M_El);
+    // sin(x) sin(2x) ... sin(count x), and the zeros of its factors.
+    auto sineProduct = [](int count, int unit) {
+        Expr product;
+        Places zeros;
+        for (int k = 1; k <= count; ++k) {
+            const Expr s = call(Node::Sin, k == 1 ? x() : times(k, x()));
+            product = product ? product * s : s;
+            zeros = joinedPlaces(zeros, anglePlaces({0}, 180, unit, k));
+        }
+        return std::pair{product, zeros};
+    };
     auto exp = [](Expr a) { return exponential(M_El, a); };
     auto neg = [](Expr a) { return node(Node::Neg, a); };
     auto sign = [](real c) { return call(Node::Abs, shifted(c)) / shifted(c); };
@@ -2913,13 +2924,7 @@ inline std::vector<Case> namedCases()
         }
         add(sum, Gradians, "-100000", "100000", "-10", "10", true, QSize(800, 500))->places = poles;
         add(sum, Gradians, "-100000", "100000", "-10", "10", false, QSize(800, 500))->places = poles;
-        Expr product;
-        Places zeros;
-        for (int k = 1; k <= 10; ++k) {
-            const Expr s = call(Node::Sin, k == 1 ? x() : times(k, x()));
-            product = product ? product * s : s;
-            zeros = joinedPlaces(zeros, anglePlaces({0}, 180, Degrees, k));
-        }
+        const auto [product, zeros] = sineProduct(10, Degrees);
         add(n(1) / product, Degrees, "-100000", "100000", "-10", "10", true, QSize(480, 360))->places = zeros;
     }
     // In Swedish numbers: the root of x^3-6x^2+12x-8 in degrees, and the
@@ -3008,13 +3013,7 @@ inline std::vector<Case> namedCases()
     // over a stretch that holds -1117.02265, a rounding half of the
     // turning point's label (-1117.0226).
     {
-        Expr product;
-        Places zeros;
-        for (int k = 1; k <= 3; ++k) {
-            const Expr s = call(Node::Sin, k == 1 ? x() : times(k, x()));
-            product = product ? product * s : s;
-            zeros = joinedPlaces(zeros, anglePlaces({0}, 180, Gradians, k));
-        }
+        const auto [product, zeros] = sineProduct(3, Gradians);
         add(n(1) / product, Gradians, "-10000", "10000", "-10", "10", false, QSize(800, 500))->places = zeros;
     }
     // x-gint(x/2) with 2 left out, in degrees: the jump at 2 has no value
