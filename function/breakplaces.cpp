@@ -266,13 +266,22 @@ bool lineAt(const Written &w, int root, UvoExecArray *c, double *a, double *b)
 }
 
 // Where a gint argument that is a line crosses whole numbers, where it
-// crosses at most `most` of them.
+// crosses at most `most` of them; so for a wave k sin(u) + m or k cos(u) + m
+// (u a line), and for a parabola where its crossings lie at least a `most`th
+// of the stretch apart (gint(0.001x^2) about its bottom, not out where its
+// steps come closer than the samples).
 void addWhole(Written &w, int root)
 {
     UvoExecArray c;
     double a = 0.0, b = 0.0;
-    if (!lineAt(w, root, &c, &a, &b))
+    if (!lineAt(w, root, &c, &a, &b)) {
+        if (!readsY(w, root) && !addWaveWholes(w, root)) {
+            double A = 0.0, B = 0.0, C = 0.0;
+            if (isParabola(w, c, &A, &B, &C))
+                addParabolaWholes(w, c, A, B, C);
+        }
         return;
+    }
     const double v0 = a * w.low + b, v1 = a * w.high + b;
     const double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
     if (!(to - from + 1.0 <= double(w.most)))
@@ -281,6 +290,74 @@ void addWhole(Written &w, int root)
         const double p = reaching(w, c, a, b, k);
         if (p >= w.low && p <= w.high)
             w.places.push_back({p, true});
+    }
+}
+
+// The whole numbers strictly between the extremes of the wave k T(u) + m
+// under gint, T the sine or cosine of a line: the places where it crosses
+// them, where there are at most `most`. Its tops, where it reaches a whole
+// number without crossing it, are touches (addTouches). False where the
+// part is no such wave.
+bool addWaveWholes(Written &w, int root)
+{
+    Wave wave;
+    if (!waveOf(w, root, &wave))
+        return false;
+    UvoExecArray line;
+    double a = 0.0, b = 0.0;
+    if (!isTrig(w, wave.t) || wave.op == UvoOp::Tan || !(wave.k != 0.0)
+        || !lineAt(w, w.tree[size_t(wave.t)].right, &line, &a, &b))
+        return false;
+    const double k = std::fabs(wave.k), m = wave.m;
+    const double first = std::floor(m - k) + 1.0, last = std::ceil(m + k) - 1.0;
+    const double turn = inUnits(w, 2.0 * M_PI);
+    const double u0 = std::min(a * w.low + b, a * w.high + b), u1 = std::max(a * w.low + b, a * w.high + b);
+    // Each level twice a turn.
+    if (!(std::max(0.0, last - first + 1.0) * 2.0 * (std::floor((u1 - u0) / turn) + 1.0) <= double(w.most)))
+        return true;
+    for (double level = first; level <= last; ++level) {
+        double bases[2];
+        const int distinct = basesOf(w, wave.op, (level - m) / wave.k, turn, bases);
+        for (int j = 0; j < distinct; ++j)
+            for (double n = std::ceil((u0 - bases[j]) / turn); n <= std::floor((u1 - bases[j]) / turn); ++n) {
+                const double p = reaching(w, line, a, b, bases[j] + n * turn);
+                if (p >= w.low && p <= w.high)
+                    w.places.push_back({p, true});
+            }
+    }
+    return true;
+}
+
+// Where the parabola A u^2 + B u + C (u = x - middle) under gint crosses
+// whole numbers, on each side of its turn, where its slope is at most a
+// `most`th of the stretch's width a unit: there its crossings lie at least
+// that far apart, as a line's are that crosses `most` of them. Its turn,
+// where it reaches a whole number without crossing it, is a touch.
+void addParabolaWholes(Written &w, const UvoExecArray &c, double A, double B, double C)
+{
+    const double turn = -B / (2.0 * A), top = C - B * B / (4.0 * A);
+    const double reach = double(w.most) / ((w.high - w.low) * 2.0 * std::fabs(A));
+    const double lo = std::max(w.low - w.middle, turn - reach), hi = std::min(w.high - w.middle, turn + reach);
+    for (const double side : {-1.0, 1.0}) {
+        const double near = side < 0.0 ? std::min(turn, hi) : std::max(turn, lo);
+        const double far = side < 0.0 ? lo : hi;
+        if (!(side < 0.0 ? far < near : far > near))
+            continue;
+        const double v0 = (A * near + B) * near + C, v1 = (A * far + B) * far + C;
+        double from = std::ceil(std::min(v0, v1)), to = std::floor(std::max(v0, v1));
+        if (!(to - from + 1.0 <= 2.0 * double(w.most)))
+            continue;
+        for (double level = from; level <= to; ++level) {
+            if (std::fabs(level - top) <= breaktuning::wholeTopWithin * std::max(1.0, std::fabs(top)))
+                continue;
+            const double u = turn + side * std::sqrt(std::max(0.0, (level - top) / A));
+            const double x = w.middle + u, slope = 2.0 * A * u + B;
+            if (!(slope != 0.0) || !(x >= w.low && x <= w.high))
+                continue;
+            const double p = reaching(w, c, slope, level - slope * x, level);
+            if (p >= w.low && p <= w.high)
+                w.places.push_back({p, true});
+        }
     }
 }
 

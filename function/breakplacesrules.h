@@ -100,9 +100,11 @@ void addZero(Written &w, int root);
 // The part at `root` as a line a x + b, where it is one.
 bool lineAt(const Written &w, int root, UvoExecArray *c, double *a, double *b);
 
-// Where a gint argument that is a line crosses whole numbers, where it
-// crosses at most `most` of them.
+// Where a gint argument that is a line, a wave or a parabola crosses
+// whole numbers (see breakplaces.cpp for how many are taken).
 void addWhole(Written &w, int root);
+bool addWaveWholes(Written &w, int root);
+void addParabolaWholes(Written &w, const UvoExecArray &c, double A, double B, double C);
 
 // A part without x: a number, its value read anywhere.
 bool constantOf(const Written &w, int root, double *value);

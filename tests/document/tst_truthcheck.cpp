@@ -39,8 +39,6 @@ struct Known
 };
 
 // Causes of the findings that wait for their mends.
-#define JUMP_STROKE "a step of a step function in a view hundreds of units wide whose jump falls between two samples " \
-                    "beside another: the curve is drawn across it as one stroke"
 #define BEND_NOISE "a bend of the rounding a few steps beside a level bend or a flat extreme of high order, where the " \
                    "curve is level to the pixel and bends across the place found"
 #define TOUCH_ROOT "a root of even order written out that touches the axis, whose flat stretch the listing does not reach"
@@ -90,17 +88,6 @@ const Known knownFindings[] = {
     {"wideTurns 250", "Point of Inflection", BEND_ZERO},
     {"wideTurns 855", "no local minimum", TURN_MISSED},
     {"wideTurns 1009", "Local Maximum", TURN_DIGIT},
-    {"wideSteps 13", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 28", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 86", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 141", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 172", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 204", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 206", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 221", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 232", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 252", "a solid stroke", JUMP_STROKE},
-    {"wideSteps 436", "a solid stroke", JUMP_STROKE},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800

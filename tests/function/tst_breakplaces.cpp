@@ -1,8 +1,8 @@
 // The places where a line y = f(x) can only break because of how it is
 // written, read from its compiled code: zeros of divisors, logarithms'
 // arguments and negative powers' bases that are lines in x (through abs
-// and sqrt), and the whole-number crossings of gint's argument, exact to
-// the last digit, and nothing for an argument that is no line. And the
+// and sqrt), and the whole-number crossings of gint's argument (a line, a
+// wave or a parabola), exact to the last digit, and nothing for another. And the
 // sign of a value too large for a number, read from the same code where
 // the evaluator gives it no value. And the rules of that search, and of
 // the crossing across rounding and an inflection's finer step, each tried
@@ -74,6 +74,23 @@ void TestBreakPlaces::places_data()
     QTest::newRow("gint shifted") << "y=gint(x-0.25)*x" << -1.0 << 2.0 << 100 << L{} << L{-0.75, 0.25, 1.25};
     QTest::newRow("gint divisor") << "y=(x+0.5)/(gint(x))" << 0.5 << 3.5 << 100 << L{} << L{1, 2, 3};
     QTest::newRow("more steps than asked for") << "y=gint(1000x)" << -10.0 << 10.0 << 100 << L{} << L{};
+    // A wave's and a parabola's crossings; their tops, which touch a whole
+    // number without crossing it, are none.
+    QTest::newRow("gint of a wave") << "y=gint(2sin(x))" << -1.0 << 4.0 << 100 << L{}
+                                    << L{-M_PI / 6, 0, M_PI / 6, 5 * M_PI / 6, M_PI, 7 * M_PI / 6};
+    QTest::newRow("wave with more steps than asked for") << "y=gint(2sin(100x))" << -10.0 << 10.0 << 100 << L{}
+                                                         << L{};
+    QTest::newRow("gint of a parabola") << "y=gint(0.25x^2)" << -3.0 << 3.0 << 100 << L{}
+                                        << L{-2 * M_SQRT2, -2, 2, 2 * M_SQRT2};
+    // Only where they lie a 500th of the stretch apart at least: about the
+    // turn, out to where the slope is 500 / 2250.
+    L near;
+    for (int k = 12; k >= 1; --k)
+        near.append(-std::sqrt(1000.0 * k));
+    for (int k = 1; k <= 12; ++k)
+        near.append(std::sqrt(1000.0 * k));
+    QTest::newRow("parabola's steps a sample apart") << "y=gint(0.001x^2)" << -1125.0 << 1125.0 << 500 << L{}
+                                                     << near;
     // A parabola's zeros, where it crosses 0 within the stretch.
     QTest::newRow("quadratic divisor") << "y=1/(x^2-1)" << -10.0 << 10.0 << 100 << L{-1, 1} << L{};
     QTest::newRow("quadratic divisor in a wide view") << "y=(e^x)/(x^2-1)" << -3451.0 << 1049.0 << 100 << L{-1, 1}

@@ -106,6 +106,8 @@ private slots:
     void openEndCircleNeedsValuesInside();
     void jumpAtThePlaceLeftOut();
     void sampleOnAJumpsPlace();
+    void stepsOfACurvedArgument_data();
+    void stepsOfACurvedArgument();
     void pointsModeDrawsMarks();
     void hairlinePen();
     void longBranchIsDrawnWhole();
@@ -503,6 +505,74 @@ void TestFunctionDrawing::sampleOnAJumpsPlace()
         QVERIFY2(risers == 1 && dots == 1 && circles == 2,
                  qPrintable(QStringLiteral("at %1: %2 risers, %3 dots, %4 circles").arg(x).arg(risers).arg(dots).arg(circles)));
     }
+}
+
+void TestFunctionDrawing::stepsOfACurvedArgument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("2 sin x in radians") << "y=gint(2sin(x))" << int(UvoRadians)
+                                        << QStringList{"-100", "100", "-2.3", "1.3"} << QSize(800, 500);
+    QTest::newRow("3 sin x in degrees") << "y=gint(3sin(x))" << int(UvoDegrees)
+                                        << QStringList{"-2160", "5040", "-4.8", "4.8"} << QSize(900, 640);
+    QTest::newRow("a parabola") << "y=gint(0.001x^2)" << int(UvoRadians)
+                                << QStringList{"-1125", "1125", "-5.625", "5.625"} << QSize(600, 600);
+    QTest::newRow("a parabola, steps a pixel apart at the edges")
+        << "y=gint(0.001x^2)" << int(UvoRadians) << QStringList{"-405", "405", "-22.6875", "151.6875"}
+        << QSize(800, 500);
+}
+
+// The steps of gint of a wave or a parabola a sample or two apart, each
+// beside the next, where the samples alone read a ramp: no stroke runs
+// across a step that lies two pixels or more from the steps beside it.
+// The steps are read off the function's own values on a grid far finer
+// than the pixels.
+void TestFunctionDrawing::stepsOfACurvedArgument()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(QStringList, view);
+    QFETCH(QSize, size);
+    UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3], "100");
+    o.AngleSystem = unit;
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    FunctionPlane fp(o, size);
+    UvoFunction5 f = fp.function(text);
+    Recorded r(f);
+    const UvoAxisView xv = fp.plane.xAxisView();
+    const int n = 64 * size.width();
+    QVector<double> steps;
+    double before = f.evaluate(xv.minimum, UvoNoValue).y;
+    for (int k = 1; k <= n; ++k) {
+        double lo = xv.minimum + (xv.maximum - xv.minimum) * (k - 1) / n, hi = lo + (xv.maximum - xv.minimum) / n;
+        const double after = f.evaluate(hi, UvoNoValue).y;
+        if (after != before) {
+            for (int h = 0; h < 60; ++h) {
+                const double m = (lo + hi) / 2;
+                (f.evaluate(m, UvoNoValue).y == before ? lo : hi) = m;
+            }
+            steps.append(fp.screen(hi, 0).x);
+        }
+        before = after;
+    }
+    QVERIFY(steps.size() > 20);
+    int apart = 0;
+    for (int k = 1; k + 1 < steps.size(); ++k) {
+        if (steps[k] - steps[k - 1] < 2.0 || steps[k + 1] - steps[k] < 2.0)
+            continue;
+        ++apart;
+        for (const RecordedPolyline &line : r.polylines())
+            for (int i = 1; i < line.points.size(); ++i) {
+                const double a = std::min(line.points[i - 1].x(), line.points[i].x()),
+                             b = std::max(line.points[i - 1].x(), line.points[i].x());
+                QVERIFY2(!(steps[k] > a + 0.01 && steps[k] < b - 0.01),
+                         qPrintable(QStringLiteral("a stroke from %1 to %2 across the step at %3")
+                                        .arg(a).arg(b).arg(steps[k])));
+            }
+    }
+    QVERIFY2(apart >= 4, qPrintable(QStringLiteral("%1 of %2 steps apart on %3..%4").arg(apart).arg(steps.size()).arg(xv.minimum).arg(xv.maximum)));
 }
 
 void TestFunctionDrawing::pointsModeDrawsMarks()
