@@ -164,11 +164,9 @@ inline constexpr int flatLevelLooks = 3;
 // (inflectionsearch.cpp), closed in on by this many thirdings (to a
 // 16000th of it).
 inline constexpr int flatNearThirdings = 24;
-// Steps of the view a bend is told on beside a bend found where the curve
-// is level to the pixel, beyond the rounding of a level bend of high order.
+// Steps of the view to each side of a bend found where the curve is level
+// to the pixel within which the flat place it stands for is looked for.
 inline constexpr double flatBendSteps = 4.0;
-// and at most this many, four times as many at each look.
-inline constexpr double flatBendMostSteps = 64.0;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;
@@ -290,6 +288,8 @@ inline constexpr double poleAboveSides = 1e6;
 inline constexpr double turnJumpReach = 16.0;
 inline constexpr double lopsidedChange = 1e3;
 inline constexpr double jumpShare = 0.25;
+// and by more than this many times the bound on the values' rounding there.
+inline constexpr double jumpRoundings = 2.0;
 inline constexpr int jumpOffDigits = 16;
 // How far from a turn, in view steps, the open end of a recorded jump is
 // looked for, and at how many places between the two (those on the far

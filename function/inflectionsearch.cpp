@@ -77,7 +77,16 @@ bool holeOrFlatBeside(const Bend &b, double x, double y)
     if (std::fabs(x) <= breaktuning::zeroPlaceShare * b.h && !defined(b.f(0.0)))
         return true;
     auto flat = [&](double side) { return b.f(x + side * b.h) == 0.0 && b.f(x + side * 2.0 * b.h) == 0.0; };
-    return !(std::fabs(y) >= std::numeric_limits<double>::min()) && (flat(-1.0) || flat(1.0));
+    if (!(std::fabs(y) >= std::numeric_limits<double>::min()) && (flat(-1.0) || flat(1.0))) {
+        // Zeros whose rounding is of a normal size are terms that cancel
+        // exactly, inside the flat stretch of a level bend written out
+        // ((x-1.2)^5 written out, 0 at 1.19968 in degrees on +-11), which
+        // the flat place tells; only values run below the smallest
+        // numbers end the search.
+        const UvoEvaluator::Rounded r = b.f.fn->evaluateRounded(x);
+        return !(r.rounding >= std::numeric_limits<double>::min());
+    }
+    return false;
 }
 
 // A vertical tangent is neither a pole, a corner nor a step: the values at
@@ -158,29 +167,20 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
     return std::isfinite(s0) && std::fabs(s0) <= breaktuning::levelSlopeShare * change;
 }
 
-// Whether a bend found where the curve is level to the pixel a view's
-// step to each side, and bends the same way there on both sides (told on
-// a few steps, more where the rounding still hides it), is one the
-// rounding made beside a
-// flat place: the search on the finer step ended in the rounding of a
-// level bend of high order ((x-1.25)^7+1 in a view 4 wide, a bend found
-// at 1.263, where the curve is level within 2e-12 and bends upward a step
-// to each side).
-bool lostInFlatBend(const Bend &b, double x, double y, double pixel)
+// Whether a bend was found where the curve is level to the pixel a view's
+// step to each side: there the rounding of a level bend of high order hides
+// the bend's change of sign over a stretch far wider than the one where
+// the values themselves are level, and the search on the finer step ends
+// anywhere in it, beside the flat place or inside it ((x-1.25)^7+1 in a
+// view 4 wide, a bend found at 1.263, where the curve is level within
+// 2e-12; (x+1)^5-0.5 written out in a view 2 wide, at -0.996, and (x+1)^7-3
+// written out at -0.9967, inside the stretch where the values are -3
+// within their rounding). The flat place a few steps about it, where there
+// is one, is the bend's.
+bool levelToThePixel(const Bend &b, double x, double y, double pixel)
 {
     const double l = b.f(x - b.step), r = b.f(x + b.step);
-    if (!defined(l) || !defined(r) || !(std::fabs(l - y) <= pixel && std::fabs(r - y) <= pixel))
-        return false;
-    for (double wide = breaktuning::flatBendSteps * b.step; wide <= breaktuning::flatBendMostSteps * b.step; wide *= 4.0) {
-        auto bendOn = [&](double u) {
-            const double a = b.f(u - wide), c = b.f(u + wide), m = b.f(u);
-            return signOf(a - 2.0 * m + c, std::fabs(a) + 2.0 * std::fabs(m) + std::fabs(c));
-        };
-        const int before = bendOn(x - b.step), after = bendOn(x + b.step);
-        if (before != 0 && after != 0)
-            return before == after;
-    }
-    return false;
+    return defined(l) && defined(r) && std::fabs(l - y) <= pixel && std::fabs(r - y) <= pixel;
 }
 
 // A stretch of the variable; empty unless low < high.
@@ -247,16 +247,20 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const Bend b{ValueAt{this}, target, step, h};
     // The candidate's bracket and a view's step about it: where a level
     // bend the search lost in the rounding lies, where the curve is level
-    // to the pixel across the bracket or the slope turned without a change
-    // of sign; elsewhere (a step of gint, a pole) none is looked for.
-    auto near = [&]() {
-        const bool lost = fromTurn || std::fabs(b.f(x0) - b.f(from)) <= valuePixel();
+    // to the pixel across the bracket, the slope turned without a change
+    // of sign, or the bend's change of sign between the samples is found
+    // on no finer step (`bendLost`: a level bend in a view zoomed onto it,
+    // (x+1)^3 written out in a view 0.02 wide and 1e-5 high, where the
+    // values across the bracket lie pixels apart); elsewhere (a step of
+    // gint, a pole) none is looked for.
+    auto near = [&](bool bendLost = false) {
+        const bool lost = bendLost || fromTurn || std::fabs(b.f(x0) - b.f(from)) <= valuePixel();
         return lost ? Span{std::fmin(x0, from) - step, std::fmax(x0, from) + step} : Span();
     };
     const ValueAt f = b.f;
     double a = x0, c = x0;
     if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return b.bend(x, h); }, &a, &c)) {
-        flatOrNone(*this, b, p, near());
+        flatOrNone(*this, b, p, near(true));
         return;
     }
     const double fa0 = f(a), fb0 = f(c);
@@ -306,9 +310,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
         return Span{std::fmin(bracket.low, x - wide), std::fmax(bracket.high, x + wide)};
     };
     double stepSlope = 0.0;
-    if (level || (moved && levelAcross(b, x, false, &stepSlope)))
-        settleFlatBend(*this, b, p, NAN, aboutFound());
-    else if (lostInFlatBend(b, x, y, valuePixel()))
+    if (level || (moved && levelAcross(b, x, false, &stepSlope)) || levelToThePixel(b, x, y, valuePixel()))
         settleFlatBend(*this, b, p, NAN, aboutFound());
 }
 

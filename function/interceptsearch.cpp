@@ -365,14 +365,18 @@ void crossingNear(const Crossing &c, UvoPointOfInterest &p, double from, double 
 // finds no side beyond it that holds, (x-3.1)^5 written out, whose
 // decimals leave it within 3.9e-12 of 0 from 3.095 to 3.105): the root is
 // the number a teacher means in the stretch, and its label shows no digit
-// the stretch does not fix. Where the search found none, the values must
-// leave the target the one way at one end and the other way at the other.
+// the stretch does not fix. Where the search found none, the values may
+// leave the target the same way at both ends: a root of even order written
+// out, in a view zoomed onto it, where the rounding turns the values' sign
+// back and forth about it ((x+1.5)^4 written out, 0 within its rounding
+// from -1.5005 to -1.4995, in a view 0.2 wide and 0.002 high, where the
+// turn's slope is lost in the rounding too).
 // False where the place is no such one, and the point is left as it was.
-bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p, bool found)
+bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p)
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     flatplaces::Place flat;
-    if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat) || (!found && !flat.across))
+    if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat))
         return false;
     p.px = flat.x;
     p.py = c.target;
@@ -394,7 +398,6 @@ void UvoFunction5::refineIntercept(int index, double target)
     const Crossing c{ValueAt{this}, target, step, std::ldexp(step, -breaktuning::sameRootHalvings)};
     const int type = p.type;
     crossingNear(c, p, from, x0);
-    const bool found = p.type != UvoPoiType::NoneFound;
-    if (settleFlatCrossing(c, *this, p, found))
+    if (settleFlatCrossing(c, *this, p))
         p.type = type;
 }

@@ -173,13 +173,16 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
         if (bend > rounding)
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
         s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
-        // A bend small against the values (a millionth of them and less) is
-        // held against the bound on their own rounding, where their terms'
-        // rounding lies far above the size of the values
-        // (a flat extreme written out: (x+3)^4+1 as x^4+12x^3+54x^2+108x+82,
-        // whose terms near 100 leave a bend of the rounding at -2.9994 in a
-        // view 4 wide): a bend within it is the rounding's, no turn's.
-        if (!s.flatter && bend <= breaktuning::bendLooksFlat * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX))) {
+        // A bend small against the values (a millionth of them and less),
+        // or about a level next to 0, is held against the bound on their
+        // own rounding, where their terms' rounding lies far above the size
+        // of the values (a flat extreme written out: (x+3)^4+1 as
+        // x^4+12x^3+54x^2+108x+82, whose terms near 100 leave a bend of the
+        // rounding at -2.9994 in a view 4 wide; -0.5(x+2.6)^4 written out,
+        // whose values are 0 within their rounding from -2.6012 to -2.5988,
+        // a turn at -2.5992 in a view 1 wide): a bend within it is the
+        // rounding's, no turn's.
+        if (!s.flatter) {
             const UvoEvaluator::Rounded r = fn.evaluateRounded(x);
             s.flatter = std::isfinite(r.rounding) && bend <= breaktuning::bendRoundings * r.rounding;
         }
@@ -261,8 +264,16 @@ bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
                 const double v = t.f(u);
                 return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
             });
+            // A change within the values' rounding is none: inside a flat
+            // stretch the values a step to one side can lie on the level
+            // itself, the other side's a few roundings off it, and the
+            // halving ends on one step of their rounding ((x+0.75)^6-2
+            // written out, a turn at -0.7473 in a view 2 wide).
             const double atIn = t.f(in), atBeyond = t.f(beyond);
-            const bool jump = !defined(atBeyond) || std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(out - p.py);
+            const UvoEvaluator::Rounded atEdge = t.f.fn->evaluateRounded(in);
+            const bool jump = !defined(atBeyond)
+                              || (std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(out - p.py)
+                                  && !(std::fabs(atBeyond - atIn) <= breaktuning::jumpRoundings * atEdge.rounding));
             if (jump && std::fabs(in - p.px) > lastDigits(p.px, breaktuning::jumpOffDigits))
                 return true;
         }
@@ -452,7 +463,7 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
 {
     double place = std::isnan(from) ? p.px : from;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    const bool largest = p.type == UvoPoiType::LocalMaximum;
+    bool largest = p.type == UvoPoiType::LocalMaximum;
     flatplaces::Stretch s;
     double level = 0.0;
     // Where the search ended beside the top of the stretch, on a value a
@@ -467,6 +478,15 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
         const bool highFarther = largest ? s.aboveHigh > level : s.aboveHigh < level;
         if (!lowFarther && !highFarther)
             break;
+        // Beyond it the other way at both ends: the flat extreme of the
+        // other kind, whose way the slope lost in the rounding told wrong
+        // ((x-5)^6+0.5 written out in a view 6 wide, level within its
+        // rounding from 4.97 to 5.03, where the search took a rising slope
+        // for the first).
+        if (lowFarther && highFarther && again == 0) {
+            largest = !largest;
+            break;
+        }
         if (lowFarther == highFarther || again == breaktuning::flatExtremeLooks)
             return Flat::NoTurn;
         place = lowFarther ? s.lowOut : s.highOut;
@@ -479,6 +499,7 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
     // there (a double root written out).
     p.py = flat.y;
     p.reach = flat.reach;
+    p.type = largest ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
     return Flat::Extreme;
 }
 
@@ -580,9 +601,13 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
         // The slope's sign may be the rounding's all along the bracket (a
         // corner of arccos(sin x) in gradians in a view 0.002 wide, whose
         // arms' values lose digits), where the search ended on an arm: the
-        // extreme of the values in the bracket, where that is a flat one.
+        // extreme of the values in the bracket and a view's step about the
+        // place, where that is a flat one (a bracket of the rounding
+        // beside the turn: x^3+0.221x^2-27.65078975x-58.0512615 in a view
+        // 2e-4 wide, a turn at -3.11050028 for -3.1105).
         UvoPointOfInterest q = p;
-        q.px = extremeWithin(t.f, s.low, s.high, p.type == UvoPoiType::LocalMaximum);
+        q.px = extremeWithin(t.f, std::min(s.low, p.px - t.step), std::max(s.high, p.px + t.step),
+                             p.type == UvoPoiType::LocalMaximum);
         if (!std::isnan(q.px) && flatExtreme(fn, t, q, !comes) == Flat::Extreme) {
             p = q;
             return;

@@ -39,11 +39,11 @@ struct Known
 };
 
 // Causes of the findings that wait for their mends.
-#define BEND_NOISE "a bend of the rounding a few steps beside a level bend or a flat extreme of high order, where the " \
-                   "curve is level to the pixel and bends across the place found"
+#define INSIDE_LEVEL "a view inside the stretch where a level bend of high order is level within its rounding: the " \
+                     "page lists the one place the stretch stands for, where the values drawn, the rounding's, show " \
+                     "no change of bend"
 #define TOUCH_ROOT "a root of even order written out that touches the axis, whose flat stretch the listing does not reach"
 #define FLAT_MISSED "a flat place written out whose candidate the rounding of the sampled slope and bend moves out of reach"
-#define FLAT_DIGITS "a flat place written out found outside its level stretch, the bend or slope lost in the rounding"
 #define TURN_DIGIT "a smooth turn whose label's last decimal lies within the turn's reach of a rounding half"
 #define TURN_MISSED "a turn beside a flat place written out that the rounding of the sampled slope hides"
 #define STRETCH_REPEATS "places of one kind listed twice inside one level stretch that reaches past the view"
@@ -55,34 +55,14 @@ const Known knownFindings[] = {
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
     // --- The families of flat places, wide turns and wide steps -------------------
-    {"flatPolynomials 202", "Local Minimum", STRETCH_REPEATS},
     {"flatPowers 36", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatPowers 144", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
     {"flatPowers 356", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatPowers 383", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 643", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 727", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
-    {"flatPowers 787", "no local minimum", FLAT_MISSED},
-    {"flatPowers 847", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 851", "Point of Inflection", FLAT_DIGITS},
-    {"flatPowers 891", "x Intercept", STRETCH_REPEATS},
     {"flatPowers 1109", "x Intercept | Local Minimum | Local Maximum", STRETCH_REPEATS},
-    {"flatPowers 1146", "Point of Horizontal Inflection", BEND_NOISE},
-    {"flatPowers 1164", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 1227", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 1478", "Point of Inflection | no point of horizontal inflection", FLAT_DIGITS},
-    {"flatPowers 1619", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatPowers 1749", "Point of Horizontal Inflection", BEND_NOISE},
+    {"flatPowers 1146", "Point of Horizontal Inflection", INSIDE_LEVEL},
+    {"flatPowers 1749", "Point of Horizontal Inflection", INSIDE_LEVEL},
     {"flatPowers 1948", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatProducts 430", "Local Minimum | no x intercept", FLAT_DIGITS},
-    {"flatProducts 490", "no local maximum", FLAT_MISSED},
-    {"flatProducts 1015", "no point of horizontal inflection", FLAT_MISSED},
-    {"flatProducts 1266", "no x intercept | no local minimum", TOUCH_ROOT},
     {"flatProducts 1463", "no local minimum", FLAT_MISSED},
     {"flatProducts 1525", "no local minimum", FLAT_MISSED},
-    {"flatProducts 1831", "Point of Inflection | no point of horizontal inflection", BEND_NOISE},
-    {"flatProducts 1841", "no local maximum", TURN_MISSED},
-    {"flatProducts 1865", "no local maximum", FLAT_MISSED},
     {"flatProducts 1929", "no local minimum", FLAT_MISSED},
     {"wideTurns 139", "Local Maximum", TURN_DIGIT},
     {"wideTurns 250", "Point of Inflection", BEND_ZERO},

@@ -264,6 +264,8 @@ private slots:
     void domainEndsBetweenSamplesOfBothSigns();
     void flatPlacesInEveryView_data();
     void flatPlacesInEveryView();
+    void flatPlacesOnTheirPages_data();
+    void flatPlacesOnTheirPages();
     void noExtremeOnAMiddleStep_data();
     void noExtremeOnAMiddleStep();
     void turningPointsToTheirLastDecimal_data();
@@ -2721,6 +2723,13 @@ void TestPointsOfInterest::flatPlacesInEveryView_data()
         row("y=0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5", {-3.5, -1.5, -5, 5}, {{level, -2, 0.5}});
         row("y=x^4-20x^3+150x^2-500x+625", {4.9999, 5.0001, -1, 1}, {{root, 5, 0}, {minimum, 5, 0}});
         row("y=x^5-10x^4+40x^3-80x^2+80x-32", {-8, 12, -1, 1}, {{root, 2, 0}, {level, 2, 0}});
+        // Level bends of odd powers written out, whose bend the rounding
+        // turns anywhere within a few hundredths of them, inside the
+        // stretch where the values are level or beside it.
+        row("y=x^7+7x^6+21x^5+35x^4+35x^3+21x^2+7x-2", {-4.5, 4.5, -4.5, 4.5},
+            {{level, -1, -3}, {root, -1 + std::pow(3.0, 1.0 / 7), 0}});
+        row("y=x^5+5x^4+10x^3+10x^2+5x+0.5", {-1.7, 0.3, -1.5, 0.5},
+            {{level, -1, -0.5}, {root, -1 + std::pow(0.5, 0.2), 0}});
     }
 }
 
@@ -2728,6 +2737,60 @@ void TestPointsOfInterest::flatPlacesInEveryView()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-9, 1e-9);
+}
+
+// Flat places written out whose rounding hides them from the searches on
+// a page of their own size: an extreme the slope took the wrong way about,
+// a turn inside its level stretch, a bend whose terms cancel to exactly 0,
+// a level bend or a touching root in a view zoomed onto it.
+void TestPointsOfInterest::flatPlacesOnTheirPages_data()
+{
+    viewColumns();
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<int>>("kinds");
+    const int root = UvoPoiType::XIntercept, level = UvoPoiType::HorizontalInflection,
+              minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum;
+    const QVector<int> all{root, level, minimum, maximum, UvoPoiType::Inflection};
+    auto row = [&](const char *name, int angles, const QString &text, const QVector<double> &view, QSize size,
+                   const Places &at, const QVector<int> &kinds) {
+        QTest::newRow(name) << angles << text << view << at << size << kinds;
+    };
+    row("(x-5)^6+0.5, the slope's way lost", UvoRadians, "y=x^6-30x^5+375x^4-2500x^3+9375x^2-18750x+15625.5",
+        {1.1, 7.1, -1, 5}, QSize(600, 600), {{minimum, 5, 0.5}}, all);
+    row("(x+0.75)^6-2, one side on the level", UvoGradians,
+        "y=x^6+4.5x^5+8.4375x^4+8.4375x^3+4.74609375x^2+1.423828125x-1.822021484375", {-2.175, -0.05, -3.625, -1.5},
+        QSize(900, 640), {{minimum, -0.75, -2}, {root, -0.75 - std::pow(2.0, 1.0 / 6), 0}}, all);
+    row("-0.5(x+2.6)^4, a turn inside its stretch", UvoRadians, "y=-0.5x^4-5.2x^3-20.28x^2-35.152x-22.8488",
+        {-3.1625, -2.1, -0.66875, 0.56875}, QSize(900, 640), {{maximum, -2.6, 0}, {root, -2.6, 0}}, all);
+    row("(x-1.2)^4, a turn inside its stretch", UvoGradians, "y=x^4-4.8x^3+8.64x^2-6.912x+2.0736",
+        {0.7, 1.7625, -1.6875, 10.6875}, QSize(800, 500), {{minimum, 1.2, 0}, {root, 1.2, 0}}, all);
+    row("-0.5(x-1.2)^5, terms that cancel to 0", UvoDegrees, "y=-0.5x^5+3x^4-7.2x^3+8.64x^2-5.184x+1.24416",
+        {-11.25, 11.25, -11.25, 11.25}, QSize(900, 640), {{root, 1.2, 0}, {level, 1.2, 0}}, all);
+    row("-0.5(x+1.5)^4 zoomed, a touching root", UvoRadians, "y=-0.5x^4-3x^3-6.75x^2-6.75x-2.53125",
+        {-1.5725, -1.36, -0.001125, 0.001125}, QSize(600, 600), {{root, -1.5, 0}}, {root});
+    row("a double root zoomed, the bracket beside it", UvoDegrees, "y=x^3+0.221x^2-27.65078975x-58.0512615",
+        {-3.1105725, -3.11036, -1.6875e-06, 1.06875e-05}, QSize(500, 700), {{maximum, -3.1105, 0}, {root, -3.1105, 0}},
+        all);
+    row("a level bend of a quartic zoomed", UvoGradians, "y=-0.5x^4+5.5x^3-21x^2+34x-18",
+        {1.994, 2.014, 1.999999, 2.00001}, QSize(600, 600), {{level, 2, 2}}, all);
+    row("(x+1)^3 zoomed", UvoRadians, "y=0.5x^3+1.5x^2+1.5x-0.0776", {-1.006, -0.986, -0.577601, -0.57759},
+        QSize(800, 500), {{level, -1, -0.5776}}, all);
+}
+
+void TestPointsOfInterest::flatPlacesOnTheirPages()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QSize, size);
+    QFETCH(QVector<int>, kinds);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    compareKinds(f, kinds, view[0], view[1], expected, 1e-9 * (view[1] - view[0]), 1e-9);
 }
 
 // An extreme has values beyond it on both sides: a middle step of a step
