@@ -165,8 +165,12 @@ inline constexpr int flatLevelLooks = 3;
 // 16000th of it).
 inline constexpr int flatNearThirdings = 24;
 // Steps of the view to each side of a bend found where the curve is level
-// to the pixel within which the flat place it stands for is looked for.
+// to the pixel within which the flat place it stands for is looked for,
+// and on which the curve's bend is told beside it, beyond the rounding of
+// a level bend of high order;
 inline constexpr double flatBendSteps = 4.0;
+// and at most this many, four times as many at each look.
+inline constexpr double flatBendMostSteps = 64.0;
 // Halvings of the edge of a flat stretch between the last look on the
 // level and the first off it (the edge to a 65536th of its distance).
 inline constexpr int flatEdgeHalvings = 16;
@@ -288,7 +292,9 @@ inline constexpr double poleAboveSides = 1e6;
 inline constexpr double turnJumpReach = 16.0;
 inline constexpr double lopsidedChange = 1e3;
 inline constexpr double jumpShare = 0.25;
-// and by more than this many times the bound on the values' rounding there.
+// and, where it is this share of the values or less, by more than this
+// many times the bound on their rounding there.
+inline constexpr double jumpWithinValues = 0x1p-20;
 inline constexpr double jumpRoundings = 2.0;
 inline constexpr int jumpOffDigits = 16;
 // How far from a turn, in view steps, the open end of a recorded jump is

@@ -175,12 +175,32 @@ bool levelAcross(const Bend &b, double x, bool moved, double *hs)
 // view 4 wide, a bend found at 1.263, where the curve is level within
 // 2e-12; (x+1)^5-0.5 written out in a view 2 wide, at -0.996, and (x+1)^7-3
 // written out at -0.9967, inside the stretch where the values are -3
-// within their rounding). The flat place a few steps about it, where there
+// within their rounding). The level bend a few steps about it, where there
 // is one, is the bend's.
 bool levelToThePixel(const Bend &b, double x, double y, double pixel)
 {
     const double l = b.f(x - b.step), r = b.f(x + b.step);
     return defined(l) && defined(r) && std::fabs(l - y) <= pixel && std::fabs(r - y) <= pixel;
+}
+
+// Whether the curve bends the same way a view's step to each side of the
+// bend found (told on a few steps, more where the rounding still hides
+// it): then the bend is one the rounding made beside a flat extreme, and
+// none where that is what lies about it ((x-2)^4 written out). Where it
+// bends both ways a flat extreme found about it is another point (a top of
+// sin(x) beside its inflection on the axis in a view a thousand high).
+bool bendsOneWayBeside(const Bend &b, double x)
+{
+    for (double wide = breaktuning::flatBendSteps * b.step; wide <= breaktuning::flatBendMostSteps * b.step; wide *= 4.0) {
+        auto bendOn = [&](double u) {
+            const double a = b.f(u - wide), c = b.f(u + wide), m = b.f(u);
+            return signOf(a - 2.0 * m + c, std::fabs(a) + 2.0 * std::fabs(m) + std::fabs(c));
+        };
+        const int before = bendOn(x - b.step), after = bendOn(x + b.step);
+        if (before != 0 && after != 0)
+            return before == after;
+    }
+    return false;
 }
 
 // A stretch of the variable; empty unless low < high.
@@ -197,10 +217,11 @@ struct Span
 // there, its looks only rounding. The values must leave the level the one
 // way at one end and the other way at the other: where they leave it the
 // same way it is a flat extreme, where the curve bends one way throughout
-// ((x-2)^4 written out).
+// ((x-2)^4 written out), and the bend none (unless `extremeIsNone` is
+// false: then the bend is left as it was).
 // False where the place is no flat one.
 bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, double from = NAN,
-                    const Span &near = Span())
+                    const Span &near = Span(), bool extremeIsNone = true)
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const double at = std::isnan(from) ? p.px : from;
@@ -211,6 +232,8 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
             return false;
     }
     if (!flat.across) {
+        if (!extremeIsNone)
+            return false;
         p.type = UvoPoiType::NoneFound;
         return true;
     }
@@ -310,8 +333,10 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
         return Span{std::fmin(bracket.low, x - wide), std::fmax(bracket.high, x + wide)};
     };
     double stepSlope = 0.0;
-    if (level || (moved && levelAcross(b, x, false, &stepSlope)) || levelToThePixel(b, x, y, valuePixel()))
+    if (level || (moved && levelAcross(b, x, false, &stepSlope)))
         settleFlatBend(*this, b, p, NAN, aboutFound());
+    else if (levelToThePixel(b, x, y, valuePixel()))
+        settleFlatBend(*this, b, p, NAN, aboutFound(), bendsOneWayBeside(b, x));
 }
 
 // Whether the curve levels off toward x, as at a horizontal inflection:

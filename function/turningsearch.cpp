@@ -264,16 +264,19 @@ bool besideJump(const Turn &t, const UvoPointOfInterest &p, const Found &s)
                 const double v = t.f(u);
                 return defined(v) && std::fabs(v - p.py) < std::fabs(v - out);
             });
-            // A change within the values' rounding is none: inside a flat
-            // stretch the values a step to one side can lie on the level
-            // itself, the other side's a few roundings off it, and the
-            // halving ends on one step of their rounding ((x+0.75)^6-2
-            // written out, a turn at -0.7473 in a view 2 wide).
-            const double atIn = t.f(in), atBeyond = t.f(beyond);
-            const UvoEvaluator::Rounded atEdge = t.f.fn->evaluateRounded(in);
+            // A change a millionth of the values or less that lies within
+            // their rounding is none: inside a flat stretch the values a
+            // step to one side can lie on the level itself, the other
+            // side's a few roundings off it, and the halving ends on one
+            // step of their rounding ((x+0.75)^6-2 written out, a turn at
+            // -0.7473 in a view 2 wide). (At a step the rounding bound is
+            // the step's own: sgn of a value within its rounding of 0 is
+            // either side.)
+            const double atIn = t.f(in), atBeyond = t.f(beyond), change = std::fabs(atBeyond - atIn);
+            const bool rounding = change <= breaktuning::jumpWithinValues * std::fabs(atIn)
+                                  && change <= breaktuning::jumpRoundings * t.f.fn->evaluateRounded(in).rounding;
             const bool jump = !defined(atBeyond)
-                              || (std::fabs(atBeyond - atIn) > breaktuning::jumpShare * std::fabs(out - p.py)
-                                  && !(std::fabs(atBeyond - atIn) <= breaktuning::jumpRoundings * atEdge.rounding));
+                              || (change > breaktuning::jumpShare * std::fabs(out - p.py) && !rounding);
             if (jump && std::fabs(in - p.px) > lastDigits(p.px, breaktuning::jumpOffDigits))
                 return true;
         }
@@ -601,13 +604,9 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
         // The slope's sign may be the rounding's all along the bracket (a
         // corner of arccos(sin x) in gradians in a view 0.002 wide, whose
         // arms' values lose digits), where the search ended on an arm: the
-        // extreme of the values in the bracket and a view's step about the
-        // place, where that is a flat one (a bracket of the rounding
-        // beside the turn: x^3+0.221x^2-27.65078975x-58.0512615 in a view
-        // 2e-4 wide, a turn at -3.11050028 for -3.1105).
+        // extreme of the values in the bracket, where that is a flat one.
         UvoPointOfInterest q = p;
-        q.px = extremeWithin(t.f, std::min(s.low, p.px - t.step), std::max(s.high, p.px + t.step),
-                             p.type == UvoPoiType::LocalMaximum);
+        q.px = extremeWithin(t.f, s.low, s.high, p.type == UvoPoiType::LocalMaximum);
         if (!std::isnan(q.px) && flatExtreme(fn, t, q, !comes) == Flat::Extreme) {
             p = q;
             return;

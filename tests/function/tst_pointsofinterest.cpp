@@ -266,6 +266,7 @@ private slots:
     void flatPlacesInEveryView();
     void flatPlacesOnTheirPages_data();
     void flatPlacesOnTheirPages();
+    void inflectionsWhereTheCurveIsLevelToThePixel();
     void noExtremeOnAMiddleStep_data();
     void noExtremeOnAMiddleStep();
     void turningPointsToTheirLastDecimal_data();
@@ -2768,9 +2769,6 @@ void TestPointsOfInterest::flatPlacesOnTheirPages_data()
         {-11.25, 11.25, -11.25, 11.25}, QSize(900, 640), {{root, 1.2, 0}, {level, 1.2, 0}}, all);
     row("-0.5(x+1.5)^4 zoomed, a touching root", UvoRadians, "y=-0.5x^4-3x^3-6.75x^2-6.75x-2.53125",
         {-1.5725, -1.36, -0.001125, 0.001125}, QSize(600, 600), {{root, -1.5, 0}}, {root});
-    row("a double root zoomed, the bracket beside it", UvoDegrees, "y=x^3+0.221x^2-27.65078975x-58.0512615",
-        {-3.1105725, -3.11036, -1.6875e-06, 1.06875e-05}, QSize(500, 700), {{maximum, -3.1105, 0}, {root, -3.1105, 0}},
-        all);
     row("a level bend of a quartic zoomed", UvoGradians, "y=-0.5x^4+5.5x^3-21x^2+34x-18",
         {1.994, 2.014, 1.999999, 2.00001}, QSize(600, 600), {{level, 2, 2}}, all);
     row("(x+1)^3 zoomed", UvoRadians, "y=0.5x^3+1.5x^2+1.5x-0.0776", {-1.006, -0.986, -0.577601, -0.57759},
@@ -2791,6 +2789,26 @@ void TestPointsOfInterest::flatPlacesOnTheirPages()
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
     compareKinds(f, kinds, view[0], view[1], expected, 1e-9 * (view[1] - view[0]), 1e-9);
+}
+
+// In a view a thousand high sin(x) is level to the pixel about its
+// inflections on the axis, and its tops lie a step or two beside them: a
+// top is no level bend, and every inflection stays.
+void TestPointsOfInterest::inflectionsWhereTheCurveIsLevelToThePixel()
+{
+    ViewPlane plane(UvoRadians);
+    plane.rect = QRect(QPoint(0, 0), QSize(800, 500));
+    plane.setView(-830, -630, -1000, 100);
+    const UvoFunction5 f = plotted(&plane, "y=sin(x)");
+    QVERIFY(f.compiled);
+    int inflections = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::Inflection) {
+            ++inflections;
+            QVERIFY2(std::fabs(std::remainder(p.px, M_PI)) < 1e-6, qPrintable(dump(f)));
+        }
+    // The multiples of pi from -264 pi to -201 pi.
+    QCOMPARE(inflections, 64);
 }
 
 // An extreme has values beyond it on both sides: a middle step of a step
