@@ -265,6 +265,36 @@ bool lineAt(const Written &w, int root, UvoExecArray *c, double *a, double *b)
     return isLine(w, *c, a, b);
 }
 
+// The places in the stretch where T(a x + b) is `level` (T the sine, cosine
+// or tangent `op`, in the angle's unit), each brought to its last digits
+// and handed to `take`; none where there are more than `most`, and then
+// false.
+template<typename Take>
+bool wavePlaces(const Written &w, const UvoExecArray &line, double a, double b, int op, double level, double most,
+                Take take)
+{
+    const double turn = inUnits(w, (op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
+    double bases[2];
+    const int distinct = basesOf(w, op, level, turn, bases);
+    const double u0 = std::min(a * w.low + b, a * w.high + b), u1 = std::max(a * w.low + b, a * w.high + b);
+    double count = 0.0;
+    for (int j = 0; j < distinct; ++j)
+        count += std::floor((u1 - bases[j]) / turn) - std::ceil((u0 - bases[j]) / turn) + 1.0;
+    if (!(count <= most))
+        return false;
+    for (int j = 0; j < distinct; ++j)
+        for (double n = std::ceil((u0 - bases[j]) / turn); n <= std::floor((u1 - bases[j]) / turn); ++n)
+            take(reaching(w, line, a, b, bases[j] + n * turn));
+    return true;
+}
+
+// Whether a parabola's top counts as the whole number `whole`, to within
+// the rounding of its coefficients.
+bool topIsWhole(double top, double whole)
+{
+    return std::fabs(top - whole) <= breaktuning::wholeTopWithin * std::max(1.0, std::fabs(top));
+}
+
 // Where a gint argument that is a line crosses whole numbers, where it
 // crosses at most `most` of them; so for a wave k sin(u) + m or k cos(u) + m
 // (u a line), and for a parabola where its crossings lie at least a `most`th
@@ -315,16 +345,11 @@ bool addWaveWholes(Written &w, int root)
     // Each level twice a turn.
     if (!(std::max(0.0, last - first + 1.0) * 2.0 * (std::floor((u1 - u0) / turn) + 1.0) <= double(w.most)))
         return true;
-    for (double level = first; level <= last; ++level) {
-        double bases[2];
-        const int distinct = basesOf(w, wave.op, (level - m) / wave.k, turn, bases);
-        for (int j = 0; j < distinct; ++j)
-            for (double n = std::ceil((u0 - bases[j]) / turn); n <= std::floor((u1 - bases[j]) / turn); ++n) {
-                const double p = reaching(w, line, a, b, bases[j] + n * turn);
-                if (p >= w.low && p <= w.high)
-                    w.places.push_back({p, true});
-            }
-    }
+    for (double level = first; level <= last; ++level)
+        wavePlaces(w, line, a, b, wave.op, (level - m) / wave.k, HUGE_VAL, [&w](double p) {
+            if (p >= w.low && p <= w.high)
+                w.places.push_back({p, true});
+        });
     return true;
 }
 
@@ -348,7 +373,7 @@ void addParabolaWholes(Written &w, const UvoExecArray &c, double A, double B, do
         if (!(to - from + 1.0 <= 2.0 * double(w.most)))
             continue;
         for (double level = from; level <= to; ++level) {
-            if (std::fabs(level - top) <= breaktuning::wholeTopWithin * std::max(1.0, std::fabs(top)))
+            if (topIsWhole(top, level))
                 continue;
             const double u = turn + side * std::sqrt(std::max(0.0, (level - top) / A));
             const double x = w.middle + u, slope = 2.0 * A * u + B;
@@ -484,26 +509,12 @@ bool addWaveLevel(Written &w, int root, const Wave &wave, const UvoExecArray &li
     const double level = touch ? extreme : -m / k;
     if (op != UvoOp::Tan && !(std::fabs(level) <= 1.0))
         return false;
-    const double turn = inUnits(w, (op == UvoOp::Tan ? 1.0 : 2.0) * M_PI);
-    double bases[2];
-    const int distinct = basesOf(w, op, level, turn, bases);
-    const double u0 = std::min(a * w.low + b, a * w.high + b), u1 = std::max(a * w.low + b, a * w.high + b);
-    double count = 0.0;
-    for (int j = 0; j < distinct; ++j)
-        count += std::floor((u1 - bases[j]) / turn) - std::ceil((u0 - bases[j]) / turn) + 1.0;
-    if (!(count <= double(w.waveMost)))
-        return false;
-    for (int j = 0; j < distinct; ++j) {
-        const double base = bases[j];
-        for (double n = std::ceil((u0 - base) / turn); n <= std::floor((u1 - base) / turn); ++n) {
-            const double p = reaching(w, line, a, b, base + n * turn);
-            if (touch)
-                addTouch(w, part(w, root), p, top);
-            else if (p >= w.low && p <= w.high)
-                w.places.push_back({p, false, true});
-        }
-    }
-    return true;
+    return wavePlaces(w, line, a, b, op, level, double(w.waveMost), [&](double p) {
+        if (touch)
+            addTouch(w, part(w, root), p, top);
+        else if (p >= w.low && p <= w.high)
+            w.places.push_back({p, false, true});
+    });
 }
 
 // The zeros of a divisor k T(u) + m, T the sine, cosine or tangent of a
@@ -539,7 +550,7 @@ void addTouches(Written &w, int root)
     if (!isParabola(w, c, &A, &B, &C))
         return;
     const double u = -B / (2.0 * A), top = C + B * u / 2.0, x = w.middle + u;
-    if (std::fabs(top - std::round(top)) <= breaktuning::wholeTopWithin * std::max(1.0, std::fabs(top)) && x >= w.low
+    if (topIsWhole(top, std::round(top)) && x >= w.low
         && x <= w.high)
         addTouch(w, c, x, std::round(top));
 }
