@@ -153,8 +153,10 @@ inline constexpr double flatReachSteps = 1024.0;
 // How far out, in steps of the view, the values of a flat stretch are
 // followed before they count as a level stretch of the curve: a view
 // zoomed inside a stretch lists the one place it stands for ((x-5)^4
-// written out, level within 5.6e-4 of 5, in a view 2e-4 wide).
-inline constexpr double flatFollowSteps = 65536.0;
+// written out, level within 5.6e-4 of 5, in a view 2e-4 wide; (x-5)^7
+// written out, level within 0.037 of 5, in a view 2e-4 wide, hundreds of
+// views).
+inline constexpr double flatFollowSteps = 1048576.0;
 // How many times the level of a flat place read off a value at its edge
 // is read again at the middle of the stretch it gives.
 inline constexpr int flatLevelLooks = 3;
@@ -191,6 +193,13 @@ inline constexpr double flatFarRise = 65536.0;
 // an end where the values lie farther the extreme's way (the search ended
 // a few last digits of the value off its top: -x^4+3 at -0.00018).
 inline constexpr int flatExtremeLooks = 3;
+// Up to this many times while the stretches widen, as up the sides of a
+// flat place (the double root of x^3+0.221x^2-27.65078975x-58.0512615 in
+// a view 2e-4 wide, found 2.8e-7 off it, nine stretches of its rounding
+// away).
+inline constexpr int flatWideningLooks = 12;
+// Values within this many roundings of 0 lie on the sides of a root.
+inline constexpr double flatNearZeroRoundings = 16.0;
 // The most decimals of the number a flat place is put at, those of the
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.
@@ -327,6 +336,21 @@ inline constexpr double touchesZeroShare = 1e-6;
 // values at an extreme is followed, where the rounding gives none of its
 // own (a plateau of abs(sin x)/sin x in a wide view).
 inline constexpr double turnTiesReach = 16.0;
+// A step narrower than this many pixels, with values beyond it on both
+// sides, is the extreme the curve draws, within one column; held by
+// wideSteps (gint(0.001x^2) in views tens of thousands wide). A wider one
+// is drawn flat (the bottoms of gint(2sin x) on +-360, 1.2 pixels wide,
+// among the steps of a wave). The candidate's stretch is looked at this
+// many times for it.
+inline constexpr double stepExtremePixels = 1.0;
+// Or narrower than this many, where its risers are lower than a pixel: the
+// curve draws a smooth bottom there.
+inline constexpr double smoothStepPixels = 2.0;
+inline constexpr int stepExtremeLooks = 64;
+// The rounding of the values on a step, in last digits of its number: the
+// last steps of the arithmetic on it (4-gint(x^2) rounds 4 - 0 once); far
+// less than the rounding of terms that cancel to a flat level.
+inline constexpr double stepExactRoundings = 4.0;
 // The rounding of the values against which a smooth turn's reach is told,
 // as a factor of their sizes; any curve that turns smoothly.
 inline constexpr double turnRounding = 0x1p-50;

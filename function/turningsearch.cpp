@@ -7,11 +7,13 @@
 // stretch of rounding whose middle is the corner.
 #include "function/uvofunction5.h"
 
+#include "function/breakplaces.h"
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 #include "function/flatplaces.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
+#include "function/uvoconstantset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,14 +213,26 @@ bool straddlesRounding(double x, double reach)
 // sixteenth as long, while the reach they give is less: the lean falls
 // with the square of the step, the rounding's share grows as the step
 // falls.
-void settleOnFinerSteps(const Turn &t, UvoPointOfInterest &p, Found &s)
+void settleOnFinerSteps(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s)
 {
     double h = t.h;
+    // The slope's sign at the ends of the stretch closed in on, where the
+    // difference lies beyond the bounds on the rounding of its two values:
+    // a slope that is a 1e-11th of the values there is still told (the
+    // turn of (x+4)(x-4)(x+2)/2 at -3.0703675172, 1.7e-8 past a label's
+    // rounding half, where the values are 3.5).
+    auto sureRise = [&](double x) {
+        const UvoEvaluator::Rounded l = fn.evaluateRounded(x - h), r = fn.evaluateRounded(x + h);
+        const double d = r.value - l.value - 2.0 * h * t.target;
+        if (!defined(l.value) || !defined(r.value) || !(std::fabs(d) > l.rounding + r.rounding))
+            return 0;
+        return d > 0.0 ? 1 : -1;
+    };
     for (int k = 0; k < breaktuning::turnSettleLooks && p.reach > 0.0 && straddlesRounding(p.px, p.reach); ++k) {
         h /= breaktuning::turnSettleParts;
         const int rising = s.risingFirst ? 1 : -1;
         double lo = p.px - 2.0 * p.reach, hi = p.px + 2.0 * p.reach;
-        if (t.riseOn(lo, h) != rising || t.riseOn(hi, h) != -rising)
+        if (sureRise(lo) != rising || sureRise(hi) != -rising)
             return;
         // Closed in on to a share of the reach, not to neighbouring
         // numbers: the new reach is the place's measure.
@@ -464,9 +478,11 @@ enum class Flat { Extreme, NoTurn, None };
 // extreme, the point is left as it was.
 Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, bool anyWidth, double from = NAN)
 {
-    double place = std::isnan(from) ? p.px : from;
+    const double start = std::isnan(from) ? p.px : from;
+    double place = start;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
-    bool largest = p.type == UvoPoiType::LocalMaximum;
+    bool largest = p.type == UvoPoiType::LocalMaximum, turned = false;
+    double width = 0.0, previous = start;
     flatplaces::Stretch s;
     double level = 0.0;
     // Where the search ended beside the top of the stretch, on a value a
@@ -490,8 +506,40 @@ Flat flatExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, b
             largest = !largest;
             break;
         }
-        if (lowFarther == highFarther || again == breaktuning::flatExtremeLooks)
+        if (lowFarther == highFarther)
             return Flat::NoTurn;
+        // Stretches that widen one after another lead up the shallowing
+        // sides of a flat place, a few at a time: they are followed
+        // farther where they widen fast enough to reach a smooth top within
+        // the looks left, a stretch's width as far as the way walked over
+        // the last one's widening (the double root of
+        // x^3+0.221x^2-27.65078975x-58.0512615 in a view 2e-4 wide, found
+        // 2.8e-7 off it, nine stretches away; not a smooth top 8.6e-6 off,
+        // its stretches a 30th wider each), or where the values are a few
+        // roundings from 0, on the sides of a root of high order written out
+        // ((x-1.25)^6 (x-b) written out, 0 within its rounding from 1.2416
+        // to 1.2585, found at 1.2594, twelve roundings above 0).
+        const double grown = s.high - s.low - width;
+        const bool widening = again > 0 && grown > 0.0;
+        const bool nearing = widening
+                             && (std::fabs(place - previous) <= (breaktuning::flatWideningLooks - again) * grown
+                                 || std::fabs(level) <= breaktuning::flatNearZeroRoundings * s.tolerance);
+        width = s.high - s.low;
+        previous = place;
+        if (again >= breaktuning::flatExtremeLooks && (!nearing || again == breaktuning::flatWideningLooks)) {
+            // Stretches that narrow lead down a slope lost in the rounding:
+            // the way was told wrong, and the extreme lies the other way, up
+            // the slope (-0.5(x+1.5)^4 written out, zoomed to 0.2 wide,
+            // where the search ended on a minimum at -1.49942, on values
+            // 5e-14 below the top at -1.5). It is walked to once.
+            if (turned || widening)
+                return Flat::NoTurn;
+            turned = true;
+            largest = !largest;
+            again = -1;
+            place = start;
+            continue;
+        }
         place = lowFarther ? s.lowOut : s.highOut;
     }
     flatplaces::Place flat;
@@ -719,6 +767,107 @@ bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
     return true;
 }
 
+// Whether the code takes a step (gint, sgn): its values can be level
+// and exact over a stretch and jump at its ends.
+bool takesSteps(const UvoExecArray &code)
+{
+    for (const UvoExec &e : code)
+        if (e.opcode == UvoOp::Gint || e.opcode == UvoOp::Sgn)
+            return true;
+    return false;
+}
+
+// A step of a step function narrower than a pixel whose values on both
+// sides lie beyond it: the extreme a teacher sees, as the curve draws it
+// (gint(0.001x^2) in a view 72000 wide, whose lowest step, 0 from -31.6 to
+// 31.6, is less than a pixel across, draws as a parabola's vertex). A
+// wider step is drawn as a step and is no turn, nor is a step between a
+// higher one and a lower one. Its slopes are 0 along it, so that the
+// search on the slope finds no turn there, and wanders to the steps beside
+// it: the step is looked for first, among the values of the candidate's
+// stretch (from `from` to `x0`), as the stretch about the extreme of them
+// on which the values are that value exactly, their rounding no more than
+// the last steps' of the arithmetic on the step's number. A top where the
+// argument of gint only touches a whole number (gint(sin x) is 1 at 90
+// degrees alone) may lie off such a step, which then is none. The place is
+// the flat-place rule's, the number a teacher means on the step.
+bool narrowStepExtreme(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from, double x0)
+{
+    if (!(from < x0) || !fn.currentCode || !takesSteps(*fn.currentCode))
+        return false;
+    constexpr int looks = breaktuning::stepExtremeLooks;
+    double v[looks + 1];
+    auto at = [&](int k) { return from + (x0 - from) * k / looks; };
+    int low = 0, high = 0;
+    for (int k = 0; k <= looks; ++k) {
+        v[k] = t.f(at(k));
+        if (!defined(v[k]))
+            return false;
+        low = v[k] < v[low] ? k : low;
+        high = v[k] > v[high] ? k : high;
+    }
+    const bool least = v[low] < v[0] && v[low] < v[looks], largest = v[high] > v[0] && v[high] > v[looks];
+    if (least == largest)
+        return false;
+    const int k = least ? low : high;
+    const double level = v[k];
+    if (!(fn.evaluateRounded(at(k)).rounding
+          <= breaktuning::stepExactRoundings * std::numeric_limits<double>::epsilon() * std::fabs(level)))
+        return false;
+    auto onLevel = [&](double u) { return t.f(u) == level; };
+    auto beyond = [&](double u) {
+        const double w = t.f(u);
+        return defined(w) && (least ? w > level : w < level);
+    };
+    double ends[2], rises[2];
+    for (const int side : {-1, 1}) {
+        int off = k;
+        while (v[off] == level)
+            off += side;
+        double in = at(off - side), out = at(off);
+        halveToNeighbours(in, out, onLevel);
+        if (!beyond(out))
+            return false;
+        ends[side > 0] = in;
+        rises[side > 0] = std::fabs(t.f(out) - level);
+    }
+    flatplaces::Stretch s;
+    s.low = ends[0];
+    s.high = ends[1];
+    // It is drawn within a column, or within two where its risers are
+    // lower than a pixel, its steps too small to see (the lowest step of
+    // gint(0.001x^2), 1.6 pixels wide in a view 20000 wide, its risers a
+    // 500th of a pixel high). Nor among others like it: the values a pixel
+    // out on each side lie beyond the step's all along (the bottoms of
+    // gint(sin x) on +-5000, four to a pixel, draw a band, no turn).
+    const double pixel = fn.variablePixel(), width = s.high - s.low;
+    if (!(width <= breaktuning::stepExtremePixels * pixel
+          || (width <= breaktuning::smoothStepPixels * pixel && std::max(rises[0], rises[1]) < fn.valuePixel())))
+        return false;
+    for (int k = 1; k <= looks; ++k)
+        if (!beyond(s.low - pixel * k / looks) || !beyond(s.high + pixel * k / looks))
+            return false;
+    for (const breakplaces::Place &touch :
+         breakplaces::touchesIn(*fn.currentCode, s.low, s.high, looks, fn.options.constants, fn.angleUnitsPerRadian()))
+        if (!onLevel(touch.x))
+            return false;
+    // At an end of the step that the values beside come down to through
+    // the numbers below the normal ones (gint(x) x, 0 from 0 to 1, x gint(x)
+    // a hair left of 0), the place is the step's middle: there the values
+    // beside cannot be told from the rounding below the smallest numbers.
+    double x = flatplaces::placeIn(s);
+    const double smallest = std::numeric_limits<double>::min();
+    if ((x == s.low && rises[0] < smallest) || (x == s.high && rises[1] < smallest))
+        x = s.low + (s.high - s.low) / 2.0;
+    if (!onLevel(x))
+        return false;
+    p.px = x;
+    p.py = level;
+    p.reach = flatplaces::reachOf(s, x);
+    p.type = least ? UvoPoiType::LocalMinimum : UvoPoiType::LocalMaximum;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -755,6 +904,8 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     double h = step / breaktuning::turnStepParts;
     Turn t{ValueAt{&fn}, target, step, h, h / breaktuning::turnFineParts};
     double a = x0, b = x0;
+    if (target == 0.0 && narrowStepExtreme(fn, t, p, from, x0))
+        return t;
     auto bracketed = [&]() {
         a = b = x0;
         return bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b);
@@ -772,6 +923,25 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
             // the curve is level there.
             p.aux2 = UvoPoint();
             fn.refineInflection(index, 0.0, true);
+            return t;
+        }
+    }
+    if (from < x0 && (std::max(a, b) < from || std::min(a, b) > x0) && fn.currentCode
+        && !takesSteps(*fn.currentCode)) {
+        // The nearest change of the slope's sign lies beyond the
+        // candidate's own stretch, whose slopes the rounding hides on the
+        // step h: a flat extreme there, level within its rounding over
+        // more than the step of the candidate's samples, is the
+        // candidate's (-0.5(x-2)^6(x-2.25)+1.5 written out in a view 2
+        // wide, level from 1.975 to 2.027, whose nearest change of sign is
+        // the maximum at 2.2143). Not where the code takes steps: the
+        // rounding of a step's edge is the whole step, and the stretch
+        // level within it runs over steps (gint(5cos x) in degrees, 5
+        // within 2 from -21653 to -21547).
+        UvoPointOfInterest q = p;
+        q.px = from + (x0 - from) / 2.0;
+        if (flatExtreme(fn, t, q, false) == Flat::Extreme) {
+            p = q;
             return t;
         }
     }
@@ -795,9 +965,14 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     const double y = x == placed ? atPlace : t.f(x);
     p.px = x;
     p.py = y;
-    // A pole between two samples turns the slope too, far above its sides.
+    // A pole between two samples turns the slope too, far above its sides;
+    // a value within its rounding of 0 is none, whatever its sides (a
+    // touching root written out, whose values about it are the rounding of
+    // its terms: (x+1.5)^6 expanded, -4e-14 at -1.50157, 0 and 1e-16 at the
+    // ends of the bracket).
     if (!defined(y) || !std::isfinite(x)
-        || std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300) {
+        || (std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300
+            && std::fabs(y) > fn.evaluateRounded(x).rounding)) {
         p.type = UvoPoiType::NoneFound;
         return t;
     }
@@ -807,7 +982,7 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
         flatOrNone(fn, t, p);
         return t;
     }
-    settleOnFinerSteps(t, p, s);
+    settleOnFinerSteps(fn, t, p, s);
     if (besideJump(t, p, s) || atOpenEndOfJump(t, p, fn.breaks, fn.currentSection) || lostInRounding(t, p, s, fn.breaks)) {
         p.type = UvoPoiType::NoneFound;
         return t;

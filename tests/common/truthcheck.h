@@ -1569,14 +1569,16 @@ private:
     }
 
     // An inflection in the middle of a flat stretch wider than a pixel (a
-    // triple root written out, in a view zoomed onto it, maybe wider than
-    // the view): within a pixel the bend is below the rounding, and it
-    // changes sign only as looked at over the stretch's width, still clear
-    // of any break.
+    // triple root written out, in a view zoomed onto it, maybe many times
+    // wider than the view: (x-3)^7+0.25 written out is 0.25 within its
+    // rounding over 0.046, in a view 2e-4 wide): within a pixel the bend is
+    // below the rounding, and it changes sign only as looked at over the
+    // stretch's width, still clear of any break. A stretch that runs on
+    // past 65536 views (a line) has no bend to change.
     bool bendChangesPastFlat(real c, const Val &y, real clear) const
     {
         const Judge &j = *judge;
-        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64, 64 * j.width);
+        const Stretch s = levelStretch(c, y.v, 4, j.pixelX / 64, j.pixelX / 64, 65536 * j.width);
         const real d = s.hi - s.lo;
         if (s.capped || !(d > 2 * j.pixelX) || !(4 * d < clear))
             return false;

@@ -39,14 +39,7 @@ struct Known
 };
 
 // Causes of the findings that wait for their mends.
-#define INSIDE_LEVEL "a view inside the stretch where a level bend of high order is level within its rounding: the " \
-                     "page lists the one place the stretch stands for, where the values drawn, the rounding's, show " \
-                     "no change of bend"
-#define TOUCH_ROOT "a root of even order written out that touches the axis, whose flat stretch the listing does not reach"
-#define FLAT_MISSED "a flat place written out whose candidate the rounding of the sampled slope and bend moves out of reach"
-#define TURN_DIGIT "a smooth turn whose label's last decimal lies within the turn's reach of a rounding half"
 #define TURN_MISSED "a turn beside a flat place written out that the rounding of the sampled slope hides"
-#define STRETCH_REPEATS "places of one kind listed twice inside one level stretch that reaches past the view"
 #define BEND_ZERO "an inflection within its settling of a place where the function is 0, not on a plain number there"
 
 const Known knownFindings[] = {
@@ -55,19 +48,8 @@ const Known knownFindings[] = {
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
     // --- The families of flat places, wide turns and wide steps -------------------
-    {"flatPowers 36", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatPowers 356", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatPowers 1109", "x Intercept | Local Minimum | Local Maximum", STRETCH_REPEATS},
-    {"flatPowers 1146", "Point of Horizontal Inflection", INSIDE_LEVEL},
-    {"flatPowers 1749", "Point of Horizontal Inflection", INSIDE_LEVEL},
-    {"flatPowers 1948", "no x intercept | no local minimum", TOUCH_ROOT},
-    {"flatProducts 1463", "no local minimum", FLAT_MISSED},
-    {"flatProducts 1525", "no local minimum", FLAT_MISSED},
-    {"flatProducts 1929", "no local minimum", FLAT_MISSED},
-    {"wideTurns 139", "Local Maximum", TURN_DIGIT},
     {"wideTurns 250", "Point of Inflection", BEND_ZERO},
     {"wideTurns 855", "no local minimum", TURN_MISSED},
-    {"wideTurns 1009", "Local Maximum", TURN_DIGIT},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800

@@ -2768,11 +2768,49 @@ void TestPointsOfInterest::flatPlacesOnTheirPages_data()
     row("-0.5(x-1.2)^5, terms that cancel to 0", UvoDegrees, "y=-0.5x^5+3x^4-7.2x^3+8.64x^2-5.184x+1.24416",
         {-11.25, 11.25, -11.25, 11.25}, QSize(900, 640), {{root, 1.2, 0}, {level, 1.2, 0}}, all);
     row("-0.5(x+1.5)^4 zoomed, a touching root", UvoRadians, "y=-0.5x^4-3x^3-6.75x^2-6.75x-2.53125",
-        {-1.5725, -1.36, -0.001125, 0.001125}, QSize(600, 600), {{root, -1.5, 0}}, {root});
+        {-1.5725, -1.36, -0.001125, 0.001125}, QSize(600, 600), {{root, -1.5, 0}, {maximum, -1.5, 0}},
+        {root, minimum, maximum});
+    row("a double root of a cubic zoomed", UvoDegrees, "y=x^3+0.221x^2-27.65078975x-58.0512615",
+        {-3.1105725, -3.11036, -1.6875e-06, 1.06875e-05}, QSize(500, 700), {{root, -3.1105, 0}, {maximum, -3.1105, 0}},
+        {root, minimum, maximum});
+    row("(x+1.5)^6 written out, its sides the rounding", UvoGradians,
+        "y=x^6+9x^5+33.75x^4+67.5x^3+75.9375x^2+45.5625x+11.390625", {-3.375, 3.375, -3.375, 3.375}, QSize(800, 500),
+        {{root, -1.5, 0}, {minimum, -1.5, 0}}, {root, minimum, maximum});
+    row("(x-5)^7 written out, a view deep in its stretch", UvoGradians,
+        "y=x^7-35x^6+525x^5-4375x^4+21875x^3-65625x^2+109375x-78125", {4.9999, 5.0001125, -1.625, 0.625},
+        QSize(600, 600), {{root, 5, 0}, {level, 5, 0}}, all);
+    row("-0.5(x-2)^6(x-2.25)+1.5, the nearest turn the next", UvoGradians,
+        "y=-0.5x^7+7.125x^6-43.5x^5+147.5x^4-300x^3+366x^2-248x+73.5", {1, 3.125, 0.5, 2.625}, QSize(900, 640),
+        {{minimum, 2, 1.5}}, {minimum});
     row("a level bend of a quartic zoomed", UvoGradians, "y=-0.5x^4+5.5x^3-21x^2+34x-18",
         {1.994, 2.014, 1.999999, 2.00001}, QSize(600, 600), {{level, 2, 2}}, all);
     row("(x+1)^3 zoomed", UvoRadians, "y=0.5x^3+1.5x^2+1.5x-0.0776", {-1.006, -0.986, -0.577601, -0.57759},
         QSize(800, 500), {{level, -1, -0.5776}}, all);
+    // A step narrower than a pixel with values beyond it on both sides is
+    // drawn as a turn and stated as one, on the number the step holds; a
+    // wider one is drawn as a step and is none.
+    const QVector<int> turns{minimum, maximum};
+    row("the lowest step of gint(0.001x^2) within a pixel", UvoDegrees, "y=gint(0.001x^2)",
+        {-7200, 64800, -420000, 4620000}, QSize(800, 500), {{minimum, 0, 0}}, turns);
+    row("the top step of -gint(0.01x^2) within a pixel", UvoGradians, "y=-gint(0.01x^2)",
+        {-6000, 14000, -2550000, 590000}, QSize(900, 640), {{maximum, 0, 0}}, turns);
+    row("a step of 4-gint(0.001(x-3000)^2) off the origin", UvoRadians, "y=4-gint(0.001(x-3000)^2)",
+        {-20000, 40000, -1000000, 100000}, QSize(800, 500), {{maximum, 3000, 4}}, turns);
+    row("the lowest step of gint(0.001x^2) 1.6 pixels wide, its risers too low to see", UvoDegrees, "y=gint(0.001x^2)",
+        {-2000, 18000, -33000, 357000}, QSize(500, 700), {{minimum, 0, 0}}, turns);
+    row("the step of gint(x)*x, its values running down to its end at 0", UvoDegrees, "y=gint(x)*x",
+        {-9984, 10016, -1, 1}, QSize(600, 600), {{minimum, 0.5, 0}}, turns);
+    row("the lowest step of gint(0.001x^2) 50 pixels wide", UvoDegrees, "y=gint(0.001x^2)", {-500, 500, -10, 300},
+        QSize(800, 500), {}, turns);
+    // A top of gint(5cos x) is 5 at whole turns alone, 4 on the step about
+    // it; the step's edges round within a whole step, and no stretch level
+    // within that is a flat place.
+    row("the tops of gint(5cos(x)) in a view 72000 wide", UvoDegrees, "y=gint(5cos(x))", {-21600, 50400, -6, 3},
+        QSize(600, 600), {}, turns);
+    row("the steps of gint(sin(x)), four waves to a pixel", UvoRadians, "y=gint(sin(x))", {-5000, 5000, -2, 2},
+        QSize(800, 500), {}, turns);
+    row("the top of gint(1-0.001(x-0.3)^2), 1 alone above a step of 0", UvoDegrees, "y=gint(1-0.001(x-0.3)^2)",
+        {-7200, 64800, -4620000, 420000}, QSize(800, 500), {}, turns);
 }
 
 void TestPointsOfInterest::flatPlacesOnTheirPages()
@@ -2860,6 +2898,10 @@ void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
         };
         row("y=(x-2)*(x^2-1)", {-562.5, 562.5, -2.25, 2.25}, {{maximum, 2.0 / 3 - r7, 0}, {minimum, 2.0 / 3 + r7, 0}});
         row("y=0.1*((x+4)*(x+3)*(x+2))", {-411, 589, -10, 1}, {{maximum, -3 - r3, 0}, {minimum, -3 + r3, 0}});
+        // The maximum 1.7e-8 past a rounding half of its sixth decimal.
+        const double r208 = std::sqrt(208.0) / 6.0;
+        row("y=0.5*((x+4)*(x-4)*(x+2))", {-487.5, 2887.5, -43.75, 23.75},
+            {{maximum, -2.0 / 3 - r208, 0}, {minimum, -2.0 / 3 + r208, 0}});
     }
     // Among poles a turn's values are level within their rounding over
     // some 8e-6, a stretch that holds the rounding half -1117.02265 of the
