@@ -362,6 +362,13 @@ inline constexpr int turnSettleLooks = 3;
 // The most decimals of a turning point's label settled so: six, those of
 // the finest label a page shows unasked (an x intercept's).
 inline constexpr int turnSettleDecimals = 6;
+// An inflection's change of bend is closed in on again on a quarter of the
+// step where the bend on a sixteenth is lost in the values' rounding.
+inline constexpr double bendSettleCoarseParts = 4.0;
+// The lean is told only where the third difference on half the step lies
+// within this share of an eighth of the one on the step: a smooth curve's,
+// whose next term is the step's fifth power.
+inline constexpr double leanThirdsApart = 0.25;
 // The share of the reach found before to which it is closed in on again.
 inline constexpr double turnSettleShare = 0x1p-12;
 // A smooth turn whose reach is this share of the step h or less has values

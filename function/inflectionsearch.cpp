@@ -243,6 +243,83 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
     return true;
 }
 
+// An inflection is settled to a label's last decimal, as a turning point
+// is: the second difference on the step h leans off the curve's change of
+// bend by -f''''h^2 / (12 f'''), told from the third and fourth differences
+// on h (0.2(x+4)(x^2-4)(x-2) in a view 225 wide, whose inflection at -2 was
+// found 1.8e-6 right of it, labelled (-1.999998, 0.000011)). Where that
+// reach holds a place where the label rounds the other way, and the curve
+// is smooth over those steps, the change is closed in on again within it
+// on steps a sixteenth as long, whose lean is 256 times less (a quarter,
+// 16 times less, where the bend on the sixteenth is lost), while the bend
+// there is told beyond the bound on the values' rounding at both ends.
+void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p)
+{
+    const ValueAt &f = b.f;
+    double h = b.h, x = p.px;
+    auto sureBend = [&](double t, double d) {
+        const UvoEvaluator::Rounded l = fn.evaluateRounded(t - d), m = fn.evaluateRounded(t),
+                                    r = fn.evaluateRounded(t + d);
+        const double v = l.value - 2.0 * m.value + r.value - b.target * d * d;
+        if (!defined(l.value) || !defined(m.value) || !defined(r.value)
+            || !(std::fabs(v) > l.rounding + 2.0 * m.rounding + r.rounding))
+            return 0;
+        return v > 0.0 ? 1 : -1;
+    };
+    bool moved = false;
+    for (int k = 0; k < breaktuning::turnSettleLooks; ++k) {
+        const double l2 = f(x - 2.0 * h), l1 = f(x - h), m = f(x), r1 = f(x + h), r2 = f(x + 2.0 * h);
+        if (!defined(l2) || !defined(l1) || !defined(m) || !defined(r1) || !defined(r2))
+            break;
+        const double third = r2 - 2.0 * r1 + 2.0 * l1 - l2, fourth = l2 - 4.0 * l1 + 6.0 * m - 4.0 * r1 + r2;
+        const double rounding = breaktuning::turnRounding
+                                * (std::fabs(l2) + 4.0 * std::fabs(l1) + 6.0 * std::fabs(m) + 4.0 * std::fabs(r1)
+                                   + std::fabs(r2));
+        if (!(std::fabs(third) > rounding))
+            break;
+        const double reach = h * (std::fabs(fourth) + rounding) / (6.0 * std::fabs(third));
+        if (!(reach < h) || !straddlesRounding(x, reach))
+            break;
+        // Only where the curve is smooth over the steps that told the lean:
+        // the third difference on half the step is an eighth of it, as
+        // the cube of the step is. A step, a jump or a pole within them
+        // (gint(x)(1-cos x) in a view 20 000 wide, its jumps a step from
+        // its bends) tells no lean.
+        const double halfThird = r1 - 2.0 * f(x + h / 2.0) + 2.0 * f(x - h / 2.0) - l1;
+        if (!(std::fabs(third - 8.0 * halfThird) <= breaktuning::leanThirdsApart * std::fabs(third)))
+            break;
+        // A sixteenth of the step, or a quarter where the bend on the
+        // sixteenth is lost in the rounding at the bracket's ends (the
+        // second look at (x+4)x(x+0.3)(x-4) in a view 600 wide, whose
+        // values there are 31.5).
+        const double lo0 = x - 2.0 * reach, hi0 = x + 2.0 * reach;
+        double lo = lo0, hi = hi0, finer = 0.0;
+        int below = 0;
+        for (const double parts : {breaktuning::turnSettleParts, breaktuning::bendSettleCoarseParts}) {
+            below = sureBend(lo0, h / parts);
+            const int above = sureBend(hi0, h / parts);
+            if (below != 0 && above != 0 && below != above) {
+                finer = h / parts;
+                break;
+            }
+        }
+        if (finer == 0.0)
+            break;
+        for (int n = 0; n < breaktuning::halvingLimit && hi - lo > reach * breaktuning::turnSettleShare; ++n) {
+            const double mid = lo + (hi - lo) / 2.0;
+            const double v = f(mid - finer) - 2.0 * f(mid) + f(mid + finer) - b.target * finer * finer;
+            ((v > 0.0) == (below > 0) ? lo : hi) = mid;
+        }
+        x = lo + (hi - lo) / 2.0;
+        h = finer;
+        moved = true;
+    }
+    if (moved && defined(f(x))) {
+        p.px = x;
+        p.py = f(x);
+    }
+}
+
 // An inflection the looks at the place refuse is still the flat one where
 // the search ended in a flat stretch (at `from`, the place it ended on,
 // where one is given); else none.
@@ -322,6 +399,8 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const bool level = levelAcross(b, x, moved, &hs);
     if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
+    else if (!moved)
+        settleOnFinerSteps(*this, b, p);
     // Only a curve level across the place against a view's step can be
     // level within its rounding there; on the finer step a flat stretch's
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).

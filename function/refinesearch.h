@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,19 @@ struct ValueAt {
     const UvoFunction5 *fn;
     double operator()(double x) const { return fn->evaluate(x, UvoNoValue).y; }
 };
+
+// Whether the place within its reach lies on both sides of where a label
+// of up to `breaktuning::turnSettleDecimals` decimals rounds the other way:
+// the label's last decimal would be a guess. Turning points and
+// inflections are settled further while it does.
+inline bool straddlesRounding(double x, double reach)
+{
+    double scale = 1.0;
+    for (int d = 0; d <= breaktuning::turnSettleDecimals; ++d, scale *= 10.0)
+        if (std::round((x - reach) * scale) != std::round((x + reach) * scale))
+            return true;
+    return false;
+}
 
 // Two places near x0 of opposite signs (a sign of 0 counts as none), as
 // close to x0 as can be found: the candidate, the sample before it (from,

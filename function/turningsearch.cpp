@@ -192,18 +192,6 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
     return true;
 }
 
-// Whether the place within its reach lies on both sides of where a label
-// of up to `breaktuning::turnSettleDecimals` decimals rounds the other way:
-// the label's last decimal would be a guess.
-bool straddlesRounding(double x, double reach)
-{
-    double scale = 1.0;
-    for (int d = 0; d <= breaktuning::turnSettleDecimals; ++d, scale *= 10.0)
-        if (std::round((x - reach) * scale) != std::round((x + reach) * scale))
-            return true;
-    return false;
-}
-
 // A smooth turn is settled to a label's last decimal: where the place found
 // on the step h is known only within a reach that holds a place where the
 // label rounds the other way (the difference on h leans off the turn by
@@ -660,7 +648,20 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
             return;
         }
     }
-    if (flat == Flat::NoTurn || (!comes && !extremeOnTies(t, p, near)))
+    // A smooth turn is settled only to within its reach, where the values
+    // on one side may pass the value found ((x-3)(x-4)(x-1.2)/10 in a view
+    // 225 wide: settled 6.5e-8 short of its minimum, within a reach of
+    // 1.3e-7, it reads a value 2.6e-16 lower 9e-9 out): where its bend
+    // holds values beyond it on both sides (a reach of a 64th of h or
+    // less), no flat place took it and its label's digits are sure within
+    // the reach, their coming to it is looked at down to that reach (not
+    // the maxima of gint(x)/(1-cos x) among its poles in a view 200 000
+    // wide, 5e-5 off their places, whose labels' last decimals are not).
+    auto comesToReach = [&]() {
+        return p.reach > 0.0 && p.reach <= t.h / breaktuning::turnHeldParts && !s.flatter && onTheStep
+               && !straddlesRounding(p.px, p.reach) && comesFromBothSides(t, p.px, p.py, std::max(near, p.reach));
+    };
+    if (flat == Flat::NoTurn || (!comes && !comesToReach() && !extremeOnTies(t, p, near)))
         p.type = UvoPoiType::NoneFound;
 }
 

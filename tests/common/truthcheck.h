@@ -569,21 +569,6 @@ public:
     // and *beyond tell the first such value.
     bool leavesBothWays(real a, const Val &y, bool largest, real *where, real *beyond) const
     {
-        real next[2] = {std::numeric_limits<real>::infinity(), std::numeric_limits<real>::infinity()};
-        for (real r = pixelX / 1024; r <= 2 * width && (std::isinf(next[0]) || std::isinf(next[1])); r *= 8) {
-            std::vector<real> near;
-            placesOf(k, a - r, a + r).swap(near);
-            for (const real q : near)
-                if (std::fabs(q - a) > placeTolerance() && std::fabs(q - a) <= r)
-                    next[q > a] = std::min(next[q > a], std::fabs(q - a));
-        }
-        const real reach = std::min({placeTolerance(), next[0] / 4, next[1] / 4});
-        real moves = 0;
-        for (const int s : {-1, 1}) {
-            const Val z = at(a + s * reach);
-            if (z.exists && z.has == Has::Value)
-                moves = std::max(moves, std::fabs(z.v - y.v));
-        }
         // Whether the look may go on past the place at q: the function
         // neither runs off toward it nor ends there.
         auto goesOn = [&](real q, real apart) {
@@ -595,6 +580,28 @@ public:
             }
             return true;
         };
+        // The nearest places the case knows on each side of a. One within
+        // the place tolerance may be the stated place itself and is passed
+        // over, unless the function runs off toward it or ends there: a
+        // pole is no extreme's place (a minimum between two poles a 25th
+        // of the place tolerance away, among poles every 2.6 gradians in a
+        // view 200 000 wide).
+        real next[2] = {std::numeric_limits<real>::infinity(), std::numeric_limits<real>::infinity()};
+        for (real r = pixelX / 1024; r <= 2 * width && (std::isinf(next[0]) || std::isinf(next[1])); r *= 8) {
+            std::vector<real> near;
+            placesOf(k, a - r, a + r).swap(near);
+            for (const real q : near)
+                if (std::fabs(q - a) <= r && q != a
+                    && (std::fabs(q - a) > placeTolerance() || !goesOn(q, std::fabs(q - a))))
+                    next[q > a] = std::min(next[q > a], std::fabs(q - a));
+        }
+        const real reach = std::min({placeTolerance(), next[0] / 4, next[1] / 4});
+        real moves = 0;
+        for (const int s : {-1, 1}) {
+            const Val z = at(a + s * reach);
+            if (z.exists && z.has == Has::Value)
+                moves = std::max(moves, std::fabs(z.v - y.v));
+        }
         for (const int s : {-1, 1}) {
             real stop = next[s > 0];
             bool decided = false;
@@ -2994,6 +3001,11 @@ private:
             const bool alone = (i == 0 || t.x - turns[i - 1].x >= 4 * j.pixelX)
                                && (i + 1 == turns.size() || turns[i + 1].x - t.x >= 4 * j.pixelX);
             if (!alone || !clearOfKnown(t.x) || !insideY(t.y) || t.x < j.xMin + 3 * j.pixelX || t.x > j.xMax - 3 * j.pixelX)
+                continue;
+            // Nor among poles too many for the view's list (tan(28x) in
+            // radians on a view 11 000 wide: hundreds to a pixel), where
+            // the curve is a band, not a turn.
+            if (breakDistance(t.x) < 2 * j.pixelX)
                 continue;
             // A turn on the axis is stated as the root it touches.
             const bool onAxis = std::fabs(t.y) <= j.pixelY;

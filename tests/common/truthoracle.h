@@ -432,8 +432,9 @@ inline SinCos sinCosOf(real u, int unit, real argumentError)
         // angle), the place is one only to the argument's rounding: the
         // value may be the place's or the sine as it stands (sin(100x) at
         // x = -19390.601008340003 is -1.03e-9 as worked out, 9.7e-10 from
-        // pi's multiple).
-        if (apart + doubleUlp(u) + argumentError > 2 * doubleEpsilon * std::fabs(u)) {
+        // pi's multiple). Far out, where two parts in 2^52 of the angle
+        // pass 1e-8, the program takes a place only within 1e-8 of it.
+        if (apart + doubleUlp(u) + argumentError > std::min<real>(2 * doubleEpsilon * std::fabs(u), 1e-8L)) {
             place.exact = false;
             place.slack = apart;
         }

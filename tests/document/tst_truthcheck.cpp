@@ -38,18 +38,10 @@ struct Known
     const char *cause;
 };
 
-// Causes of the findings that wait for their mends.
-#define TURN_MISSED "a turn beside a flat place written out that the rounding of the sampled slope hides"
-#define BEND_ZERO "an inflection within its settling of a place where the function is 0, not on a plain number there"
-
 const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-
-    // --- The families of flat places, wide turns and wide steps -------------------
-    {"wideTurns 250", "Point of Inflection", BEND_ZERO},
-    {"wideTurns 855", "no local minimum", TURN_MISSED},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800

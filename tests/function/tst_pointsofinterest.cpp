@@ -269,8 +269,9 @@ private slots:
     void inflectionsWhereTheCurveIsLevelToThePixel();
     void noExtremeOnAMiddleStep_data();
     void noExtremeOnAMiddleStep();
-    void turningPointsToTheirLastDecimal_data();
-    void turningPointsToTheirLastDecimal();
+    void turnsAndInflectionsToTheirLastDecimal_data();
+    void turnsAndInflectionsToTheirLastDecimal();
+    void inflectionsBesideJumpsKeepTheirPlaces();
     void statedZerosAreZero_data();
     void statedZerosAreZero();
     void noTurnAmongTheSmallestNumbers_data();
@@ -2883,13 +2884,14 @@ void TestPointsOfInterest::noExtremeOnAMiddleStep()
     }
 }
 
-// A smooth turning point is settled to the last decimal of its label, in
-// wide views where the view's step is far coarser than that decimal (the
-// turn of (x-2)(x^2-1) at -0.21525044 reads -0.2153).
-void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
+// A smooth turning point or inflection is settled to the last decimal of
+// its label, in wide views where the view's step is far coarser than that
+// decimal (the turn of (x-2)(x^2-1) at -0.21525044 reads -0.2153).
+void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal_data()
 {
     viewColumns();
-    const int maximum = UvoPoiType::LocalMaximum, minimum = UvoPoiType::LocalMinimum;
+    const int maximum = UvoPoiType::LocalMaximum, minimum = UvoPoiType::LocalMinimum,
+              inflection = UvoPoiType::Inflection;
     const double r3 = std::sqrt(3.0) / 3.0, r7 = std::sqrt(7.0) / 3.0;
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
         auto row = [&](const QString &text, const QVector<double> &view, const Places &at) {
@@ -2902,6 +2904,20 @@ void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
         const double r208 = std::sqrt(208.0) / 6.0;
         row("y=0.5*((x+4)*(x-4)*(x+2))", {-487.5, 2887.5, -43.75, 23.75},
             {{maximum, -2.0 / 3 - r208, 0}, {minimum, -2.0 / 3 + r208, 0}});
+        // A minimum settled within its reach but short of the turn, where
+        // the values 9e-9 out on one side lie below the one found.
+        const double r604 = std::sqrt(24.16) / 6.0;
+        row("y=0.1*((x-3)*(x-4)*(x-1.2))", {-112.5, 112.5, -1.6875, 10.6875},
+            {{maximum, 16.4 / 6 - r604, 0}, {minimum, 16.4 / 6 + r604, 0}});
+        // An inflection on a root, which the second difference on the
+        // view's step puts 1.8e-6 off it, and one on a plain number.
+        row("y=0.2*((x+4)*(x^2-4)*(x-2))", {-152.5, 72.5, -13.5625, 14.5625},
+            {{inflection, -2, 0}, {inflection, 1, 0}});
+        // Its second look finds the bend on a sixteenth of the step lost in
+        // the rounding of values near 31.5: it looks on a quarter.
+        const double r1539 = std::sqrt(1539.24) / 24.0;
+        row("y=(x+4)*x*(x+0.3)*(x-4)", {-217.5, 457.5, -85.5, 85.5},
+            {{inflection, -0.075 - r1539, 0}, {inflection, -0.075 + r1539, 0}});
     }
     // Among poles a turn's values are level within their rounding over
     // some 8e-6, a stretch that holds the rounding half -1117.02265 of the
@@ -2911,7 +2927,7 @@ void TestPointsOfInterest::turningPointsToTheirLastDecimal_data()
         << Places{{maximum, -1117.02264875721, 0}, {minimum, -1482.97735125859, 0}};
 }
 
-void TestPointsOfInterest::turningPointsToTheirLastDecimal()
+void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal()
 {
     QFETCH(int, angles);
     QFETCH(QString, text);
@@ -2930,6 +2946,29 @@ void TestPointsOfInterest::turningPointsToTheirLastDecimal()
             QVERIFY2(std::round(p->px * scale) == std::round(e.x * scale),
                      qPrintable(QString::number(p->px, 'g', 12) + " for " + QString::number(e.x, 'g', 12)));
     }
+}
+
+// Beside the jumps of gint, a step from its bends, the differences on the
+// search's step tell no lean, and an inflection is not settled on them:
+// those of gint(x)(1-cos x), where cos x is 0, stay where the search put
+// them, within 2.5e-3 of their places (settled on the jumps, 120.9776 for
+// 38.5 pi, 120.9513, and -673.8763 for -214.5 pi, -673.8716).
+void TestPointsOfInterest::inflectionsBesideJumpsKeepTheirPlaces()
+{
+    ViewPlane plane(UvoRadians);
+    plane.setView(-20000, 180000, -200000, 400000);
+    const UvoFunction5 f = plotted(&plane, QStringLiteral("y=gint(x)*(1-cos(x))"));
+    QVERIFY(f.compiled);
+    int inflections = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type != UvoPoiType::Inflection)
+            continue;
+        ++inflections;
+        const double place = (std::round(p.px / M_PI - 0.5) + 0.5) * M_PI;
+        QVERIFY2(std::fabs(p.px - place) <= 2.5e-3,
+                 qPrintable(QString::number(p.px, 'g', 12) + " for " + QString::number(place, 'g', 12)));
+    }
+    QVERIFY2(inflections >= 8, qPrintable(dump(f)));
 }
 
 // A stated value is 0 where it is 0: an x intercept's always (arccos at
