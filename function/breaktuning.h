@@ -651,6 +651,9 @@ inline constexpr double turnedAtKept = 0.5;
 // halvings may lie outside their values and still run one way (sin(1/x)
 // in gradians grows as a run does at the halvings).
 inline constexpr double betweenLooksSlack = 0.25;
+// How much of itself a run's value at the looks held may move by at the
+// next double beyond each (runHoldsBesideLooks).
+inline constexpr double besideLookMoves = 0.25;
 
 // -- Smooth stretches (parabolaFits and the searches that use it)
 

@@ -76,6 +76,8 @@ struct RunLooks
     bool endOfValues; // the place is an end of the curve's values
     double roundingReach; // how far a gap of rounding reaches from the place
     double previous = 0.0, step = 0.0, runStart = 0.0, runFirstStep = 0.0;
+    // The look where the run was first seen running off, and its value.
+    double runsOffLook = 0.0, runsOffValue = 0.0;
     // The two values before the previous one, nearest first.
     double before[2] = {0.0, 0.0};
     // Steps of the run in a row whose rise did not fade.
@@ -174,8 +176,13 @@ inline void stepRun(RunLooks &r, double v, double d)
     // (x^(3/20) toward the end of its values moves by 0.9 of
     // its last step at each halving): after the run's eight
     // steps at least half the first one is left.
-    if (r.held >= breaktuning::runHeldSteps && farEnough(r, v) && r.step >= breaktuning::runStepLeft * r.runFirstStep)
+    if (r.held >= breaktuning::runHeldSteps && farEnough(r, v) && r.step >= breaktuning::runStepLeft * r.runFirstStep) {
+        if (!r.runsOff) {
+            r.runsOffLook = d;
+            r.runsOffValue = v;
+        }
         r.runsOff = true;
+    }
 }
 
 // The first value nearer the place than the look d away, halving toward
@@ -276,6 +283,42 @@ bool runsBetweenLooks(Value &valueAt, const RunLooks &r)
            && liesBetween(valueAt(r.place + r.side * 3.0 * r.lastLook), r.before[0], r.before[1]);
 }
 
+// A pole's values move by a few hundredths of themselves at the next
+// double at most, hundreds of last digits from it. Where poles of several
+// terms fall on one place and cancel, the function has only a gap there,
+// yet each term's far-out angle has its own rounding, and what is left of
+// their sum grows toward the place as a pole's value does, from an
+// ordinary value a few hundred-millionths from it. At the looks halving
+// toward the place that rounding can be the same at every look (offsets
+// that are whole multiples of the angles' last digits), and the run looks
+// clean; a double beside a look it is not, and the value there is
+// another, though at one look it can come near by chance. Two looks are
+// held so: where the run was first seen running off and the next one in,
+// or, for a short run up to where the values end, the last two.
+// y=tan(18x)-1/cos(14x)+1/cos(63x+pi/4)+... in radians about -840.25 pi
+// runs off from 0.58 at the halvings from 1 away, and is 32.2 at the
+// eighth step of its run and 65.2 a double beyond; from 4.8e-5 away its
+// values end 3.7e-10 from the place after -8266 and -58650, which are
+// -4845 and -44940 a double beyond. A pole whose divisor is lost in its
+// rounding near it (x^4-4x^3+6x^2-4x+1 within 1e-4 of 1) is seen running
+// off farther out, where its values are its own.
+template<typename Value>
+bool runHoldsBesideLooks(Value &valueAt, const RunLooks &r)
+{
+    auto holds = [&](double d, double v) {
+        if (!(d > 0.0) || !hasValue(v) || v == 0.0)
+            return true;
+        const double beside
+            = valueAt(std::nextafter(r.place + r.side * d, r.side * std::numeric_limits<double>::infinity()));
+        return !hasValue(beside) || !(std::fabs(beside - v) > breaktuning::besideLookMoves * std::fabs(v));
+    };
+    if (r.runsOffLook > 0.0) {
+        const double in = r.runsOffLook / 2.0;
+        return holds(r.runsOffLook, r.runsOffValue) && holds(in, valueAt(r.place + r.side * in));
+    }
+    return holds(r.lastLook, r.previous) && holds(2.0 * r.lastLook, r.before[0]);
+}
+
 // Whether the value runs off without bound toward the place from one side
 // (side -1 from the left, +1 from the right). It is looked at from `width`
 // away at halving distances down to the place's last digits. The value
@@ -313,7 +356,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
             const GapLook gap = lookWithoutValue(valueAt, r, d);
             if (gap == GapLook::LookOn)
                 continue;
-            return gap == GapLook::ValuesEnd && runsOffAtValuesEnd(r, d, lastGrowth);
+            return gap == GapLook::ValuesEnd && runsOffAtValuesEnd(r, d, lastGrowth) && runHoldsBesideLooks(valueAt, r);
         }
         if (!r.first)
             stepRun(r, v, d);
@@ -325,7 +368,7 @@ bool runsOffToward(Value valueAt, double place, double side, double width, bool 
         r.previous = v;
         r.lastLook = d;
     }
-    if (r.runsOff && r.lastLook > 0.0 && !runsBetweenLooks(valueAt, r))
+    if (r.runsOff && r.lastLook > 0.0 && (!runsBetweenLooks(valueAt, r) || !runHoldsBesideLooks(valueAt, r)))
         return false;
     return r.runsOff && !(r.endOfValues && endsAtOwnValue(valueAt, place, side, width));
 }

@@ -27,6 +27,16 @@ double step(double x)
     return x < 0.3 ? 0.0 : 1.0;
 }
 
+// Eight waves whose poles at -840.25 pi (tan(18x), 1/cos(14x) and
+// 1/cos(63x + pi/4)) cancel: the function has a gap there, but the far-out
+// angles' rounding leaves a rest that grows toward it within 1e-8.
+double cancellingPoles(double x)
+{
+    const double pi = M_PI;
+    return std::tan(59 * x) - 1 / std::cos(14 * x) - std::tan(69 * x) + 1 / std::cos(63 * x + pi / 4)
+           - 1 / std::cos(67 * x) + std::tan(18 * x) + 1 / std::cos(47 * x + pi / 2) - 1 / std::cos(50 * x + pi / 4);
+}
+
 } // namespace
 
 class TestPairBreaks : public QObject
@@ -35,6 +45,7 @@ class TestPairBreaks : public QObject
 
 private slots:
     void runOffTowardPole();
+    void cancellingPolesAreNone();
     void settlesBesideHole();
     void poleBetweenSamples();
     void breakBetweenPlaces();
@@ -50,6 +61,27 @@ void TestPairBreaks::runOffTowardPole()
     // A jump and a hole settle; the value does not run off.
     QVERIFY(!curvebreaks::runsOffToward([](double x) { return step(x); }, 0.3, -1.0, 1.0));
     QVERIFY(!curvebreaks::isPole([](double x) { return holed(x); }, 1.0, 1.0));
+}
+
+// Where poles of several terms cancel, the rest their angles' rounding
+// leaves runs off at the halvings toward the place, but not a double
+// beside them: no pole, looked at from afar or from where the program's
+// own evaluator has no value nearer than 3.7e-10. One of those terms
+// alone has its pole there.
+void TestPairBreaks::cancellingPolesAreNone()
+{
+    const double place = -2639.7232271788239; // -840.25 pi
+    auto f = [](double x) { return cancellingPoles(x); };
+    auto gapped = [place](double x) { return std::fabs(x - place) < 3.7e-10 ? UvoNoValue : cancellingPoles(x); };
+    QVERIFY(!curvebreaks::isPole(f, place, 1.0));
+    QVERIFY(!curvebreaks::isPole(gapped, place, 9.8337353288338478e-06));
+    QVERIFY(!curvebreaks::isPole(gapped, place, 4.800239548785612e-05));
+    auto tan18 = [](double x) { return std::tan(18 * x); };
+    QVERIFY(curvebreaks::isPole(tan18, place, 1.0));
+    QVERIFY(curvebreaks::isPole(tan18, place, 9.8337353288338478e-06));
+    // A divisor lost in its rounding near its zero: (x - 1)^4 written out.
+    auto quartic = [](double x) { return 1.0 / ((((x - 4.0) * x + 6.0) * x - 4.0) * x + 1.0); };
+    QVERIFY(curvebreaks::isPole(quartic, 1.0, 0.5));
 }
 
 void TestPairBreaks::settlesBesideHole()
