@@ -141,8 +141,10 @@ inline void runTurns(RunLooks &r, int dir, double g, double d)
     if (dir != 0 && dir != r.direction && r.runsOff && r.endOfValues && !pastLargest(r.atPlace) && r.turnedAt == 0.0
         && d <= r.roundingReach)
         r.turnedAt = std::fabs(r.previous);
-    else if ((dir != 0 && dir != r.direction) || !r.endOfValues || pastLargest(r.atPlace) || d > r.roundingReach)
+    else if ((dir != 0 && dir != r.direction) || !r.endOfValues || pastLargest(r.atPlace) || d > r.roundingReach) {
         r.runsOff = false;
+        r.runsOffLook = 0.0;
+    }
     r.run = r.held = dir != 0 ? 1 : 0;
     r.runStart = r.previous;
     r.runFirstStep = std::fabs(g);
@@ -294,7 +296,8 @@ bool runsBetweenLooks(Value &valueAt, const RunLooks &r)
 // clean; a double beside a look it is not, and the value there is
 // another, though at one look it can come near by chance. Two looks are
 // held so: where the run was first seen running off and the next one in,
-// or, for a short run up to where the values end, the last two.
+// or, for a short run up to where the values end, the last two, where they
+// lie within the reach of such a rest.
 // y=tan(18x)-1/cos(14x)+1/cos(63x+pi/4)+... in radians about -840.25 pi
 // runs off from 0.58 at the halvings from 1 away, and is 32.2 at the
 // eighth step of its run and 65.2 a double beyond; from 4.8e-5 away its
@@ -305,8 +308,13 @@ bool runsBetweenLooks(Value &valueAt, const RunLooks &r)
 template<typename Value>
 bool runHoldsBesideLooks(Value &valueAt, const RunLooks &r)
 {
+    // The rest of a rounding of the place's last digits grows as 1/d^2 and
+    // reaches ordinary sizes only within the square root of those digits:
+    // a look farther out is the curve's own, and is not looked beside
+    // (a pole's run is seen so far out from any ordinary stretch).
+    const double restReach = std::sqrt(std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(r.place)));
     auto holds = [&](double d, double v) {
-        if (!(d > 0.0) || !hasValue(v) || v == 0.0)
+        if (!(d > 0.0) || d > restReach || !hasValue(v) || v == 0.0)
             return true;
         const double beside
             = valueAt(std::nextafter(r.place + r.side * d, r.side * std::numeric_limits<double>::infinity()));
@@ -314,7 +322,7 @@ bool runHoldsBesideLooks(Value &valueAt, const RunLooks &r)
     };
     if (r.runsOffLook > 0.0) {
         const double in = r.runsOffLook / 2.0;
-        return holds(r.runsOffLook, r.runsOffValue) && holds(in, valueAt(r.place + r.side * in));
+        return holds(r.runsOffLook, r.runsOffValue) && (in > restReach || holds(in, valueAt(r.place + r.side * in)));
     }
     return holds(r.lastLook, r.previous) && holds(2.0 * r.lastLook, r.before[0]);
 }

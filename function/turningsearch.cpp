@@ -984,8 +984,32 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
         return t;
     }
     settleOnFinerSteps(fn, t, p, s);
-    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, fn.breaks, fn.currentSection) || lostInRounding(t, p, s, fn.breaks)) {
+    if (besideJump(t, p, s) || atOpenEndOfJump(t, p, fn.breaks, fn.currentSection)) {
         p.type = UvoPoiType::NoneFound;
+        return t;
+    }
+    if (lostInRounding(t, p, s, fn.breaks)) {
+        // The turn the search ended on is the rounding's, but the
+        // candidate's stretch can hold a flat extreme whose edges the
+        // doubles make steps: about the corner of an inverse trig of trig
+        // at a whole turn, in a view a few millionths wide, the values are
+        // the corner's within their rounding over some pixels, the first
+        // step of the doubles off it is drawn as a jump, and the steps
+        // beyond turn the slope (arccos(cos(2x)) in radians about -7pi/2,
+        // pi over 3e-8, then a step of 1.5e-8 down; 2arcsin(sin(x-pi/4))
+        // about -9pi/4, whose search ended 2.7e-7 off). The extreme of the
+        // stretch's values is looked at as a flat one. Not where the code
+        // takes steps: there the rounding of a step's edge is the whole
+        // step.
+        p.type = UvoPoiType::NoneFound;
+        if (!fn.currentCode || takesSteps(*fn.currentCode))
+            return t;
+        const bool largest = s.risingFirst;
+        UvoPointOfInterest q = p;
+        q.type = largest ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+        q.px = from == x0 ? x0 : extremeWithin(t.f, std::min(from, x0), std::max(from, x0), largest);
+        if (!std::isnan(q.px) && flatExtreme(fn, t, q, false) == Flat::Extreme)
+            p = q;
         return t;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);

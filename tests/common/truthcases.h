@@ -3026,6 +3026,16 @@ inline std::vector<Case> namedCases()
     angles(add(call(Node::Gint, times(2, call(Node::Sin, x()))), Degrees, "-10000", "10000", "-3.2", "3.2", false,
                QSize(900, 640)),
            {0, 30, 90, 150, 180, 210, 270, 330}, 360);
+    // Where the poles of tan(18x), 1/cos(14x) and 1/cos(63x+pi/4) cancel, at
+    // -840.25 pi in radians, the rest of their far-out angles' rounding
+    // grows toward the place: a gap, no asymptote.
+    generated(QStringLiteral("densePoles"), 700377);
+    // arccos(cos(2x)) about -7pi/2 and 2arcsin(sin(x-pi/4)) about -9pi/4 in
+    // radians, in views a few millionths wide: the corner is level within
+    // its rounding over some pixels, the doubles go down from it in steps,
+    // the first drawn as a jump, and the corner is still the extreme.
+    generated(QStringLiteral("inverseTrigTurns"), 700615);
+    generated(QStringLiteral("inverseTrigTurns"), 700831);
     (void)e;
     return cases;
 }
