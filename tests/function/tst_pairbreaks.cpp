@@ -82,6 +82,22 @@ void TestPairBreaks::cancellingPolesAreNone()
     // A divisor lost in its rounding near its zero: (x - 1)^4 written out.
     auto quartic = [](double x) { return 1.0 / ((((x - 4.0) * x + 6.0) * x - 4.0) * x + 1.0); };
     QVERIFY(curvebreaks::isPole(quartic, 1.0, 0.5));
+    // A pole seen running off far out costs no look beside its looks: the
+    // pole scan of a view dense with poles spends a budget of looks, and
+    // the last poles of tan(x) on +-2160 were lost to such looks. Its cost
+    // is the place and its neighbour, the halvings, and the two looks
+    // between the last three.
+    int looks = 0;
+    auto counted = [&looks](double x) {
+        ++looks;
+        return std::tan(x);
+    };
+    const double pole = 678.5 * M_PI;
+    QVERIFY(curvebreaks::runsOffToward(counted, pole, -1.0, 1.0));
+    int halvings = 0;
+    while (std::ldexp(1.0, -(halvings + 1)) >= curvebreaks::closestLook(pole))
+        ++halvings;
+    QCOMPARE(looks, 2 + halvings + 2);
 }
 
 void TestPairBreaks::settlesBesideHole()
