@@ -743,6 +743,19 @@ double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInt
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// The flat extreme of p's kind at the extreme of the values from lo to hi,
+// put in p where there is one (`anyWidth` as flatExtreme takes it).
+bool flatExtremeWithin(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double lo, double hi,
+                       bool anyWidth)
+{
+    UvoPointOfInterest q = p;
+    q.px = extremeWithin(t.f, lo, hi, p.type == UvoPoiType::LocalMaximum);
+    if (std::isnan(q.px) || flatExtreme(fn, t, q, anyWidth) != Flat::Extreme)
+        return false;
+    p = q;
+    return true;
+}
+
 // A turn with values beyond it the other way at `beside` is the flat
 // extreme those values run on to, where there is one: the values are
 // followed on from there while they go on beyond, and the flat stretch
@@ -759,13 +772,8 @@ bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
         far = p.px + side * d;
         best = v;
     }
-    UvoPointOfInterest q = p;
-    q.px = extremeWithin(t.f, std::min(p.px, far + side * std::fabs(far - p.px)),
-                         std::max(p.px, far + side * std::fabs(far - p.px)), largest);
-    if (std::isnan(q.px) || flatExtreme(fn, t, q, true) != Flat::Extreme)
-        return false;
-    p = q;
-    return true;
+    const double end = far + side * std::fabs(far - p.px);
+    return flatExtremeWithin(fn, t, p, std::min(p.px, end), std::max(p.px, end), true);
 }
 
 // Whether the code takes a step (gint, sgn): its values can be level
@@ -1001,15 +1009,9 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
         // stretch's values is looked at as a flat one. Not where the code
         // takes steps: there the rounding of a step's edge is the whole
         // step.
-        p.type = UvoPoiType::NoneFound;
-        if (!fn.currentCode || takesSteps(*fn.currentCode))
-            return t;
-        const bool largest = s.risingFirst;
-        UvoPointOfInterest q = p;
-        q.type = largest ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
-        q.px = from == x0 ? x0 : extremeWithin(t.f, std::min(from, x0), std::max(from, x0), largest);
-        if (!std::isnan(q.px) && flatExtreme(fn, t, q, false) == Flat::Extreme)
-            p = q;
+        if (!fn.currentCode || takesSteps(*fn.currentCode)
+            || !flatExtremeWithin(fn, t, p, std::min(from, x0), std::max(from, x0), false))
+            p.type = UvoPoiType::NoneFound;
         return t;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
