@@ -1024,25 +1024,32 @@ void TestGraphWidgetHover::restrictedLabelShowsItsSeparator_data()
     // A restricted line pointed at, typed with the part separator of its
     // locale: ";" where the decimal point is a point, ":" where it is a
     // comma. The colon is the keystroke syntax's dot accent; in the label
-    // it stands between the parts, as the semicolon does.
+    // it stands between the parts, as the semicolon does, in every unit.
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("angles");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("separator");
-    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("y=x+1;x>2") << QStringLiteral(";");
-    QTest::newRow("Swedish") << QStringLiteral("sv_SE") << QStringLiteral("y=x+1:x>2") << QStringLiteral(":");
-    QTest::newRow("English, a curve in t on an interval")
-        << QStringLiteral("en_US") << QStringLiteral("x=t+1;y=t;0<t<1") << QStringLiteral(";");
-    QTest::newRow("Swedish, a curve in t on an interval")
-        << QStringLiteral("sv_SE") << QStringLiteral("x=t+1:y=t:0<t<1") << QStringLiteral(":");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : angles == UvoGradians ? ", gradians" : ", radians";
+        QTest::newRow(qPrintable("English" + unit)) << QStringLiteral("en_US") << angles << QStringLiteral("y=x+1;x>2") << QStringLiteral(";");
+        QTest::newRow(qPrintable("Swedish" + unit)) << QStringLiteral("sv_SE") << angles << QStringLiteral("y=x+1:x>2") << QStringLiteral(":");
+        QTest::newRow(qPrintable("English, a curve in t on an interval" + unit))
+            << QStringLiteral("en_US") << angles << QStringLiteral("x=t+1;y=t;0<t<1") << QStringLiteral(";");
+        QTest::newRow(qPrintable("Swedish, a curve in t on an interval" + unit))
+            << QStringLiteral("sv_SE") << angles << QStringLiteral("x=t+1:y=t:0<t<1") << QStringLiteral(":");
+    }
 }
 
 void TestGraphWidgetHover::restrictedLabelShowsItsSeparator()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
+    QFETCH(int, angles);
     QFETCH(QString, separator);
     DefaultLocale scope(locale);
     PageWidgetFixture f("-10", "10", "-10", "10", true);
+    f.page.options.planeOptions.AngleSystem = angles;
+    f.page.setOptions(&f.page.options);
     f.setTexts({text});
     f.drawImage();
     const bool parametric = text.startsWith(QLatin1Char('x'));
@@ -1063,6 +1070,14 @@ void TestGraphWidgetHover::restrictedLabelShowsItsSeparator()
                 equation = static_cast<UvoAEEquationString *>(element);
     QVERIFY(equation);
 
+    // Its exports put no accent over the character before a separator,
+    // and write the separator as text, as ";" is written.
+    QVERIFY2(!equation->toLatex().contains(QLatin1String("\\dot")), qPrintable(equation->toLatex()));
+    QVERIFY2(!equation->toMathML().contains(QLatin1String("accent")), qPrintable(equation->toMathML()));
+    QVERIFY2(equation->toLatex().contains(QStringLiteral("1") + separator), qPrintable(equation->toLatex()));
+    QVERIFY2(equation->toMathML().contains(QStringLiteral("<mml:mtext>") + separator + QStringLiteral("</mml:mtext>")),
+             qPrintable(equation->toMathML()));
+
     // Every part separator is a token of its own that shows the separator,
     // and no token is an accent: the character before it is kept whole.
     QStringList shown;
@@ -1077,8 +1092,6 @@ void TestGraphWidgetHover::restrictedLabelShowsItsSeparator()
     }
     QCOMPARE(separators, int(text.count(separator)));
     QCOMPARE(shown.join(QString()), text);
-    QVERIFY2(!equation->toLatex().contains(QLatin1String("\\dot")), qPrintable(equation->toLatex()));
-    QVERIFY2(!equation->toMathML().contains(QLatin1String("accent")), qPrintable(equation->toMathML()));
 
     // The picture: nothing is drawn above the glyphs of the parts (a dot
     // over the "1" stood above all of them), and each separator takes
