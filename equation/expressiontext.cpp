@@ -41,7 +41,7 @@ QString quoted(const QString &text)
 // between the parts, as ";" shows where the decimal point is a point.
 QString rawRun(const QString &text)
 {
-    if (listSeparator() != QLatin1String(";") || !text.contains(QLatin1Char(':')))
+    if (!text.contains(QLatin1Char(':')) || listSeparator() != QLatin1String(";"))
         return text;
     QString written = text;
     written.replace(QLatin1Char(':'), QLatin1String("\":\""));
