@@ -33,6 +33,21 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A raw run as the equation text writes it. Where the decimal point is a
+// comma, the parts of a function are separated by ":" (the list separator
+// is then ";"); but a bare ":" is the dot accent of the keystroke syntax,
+// which a typeset label would put over the character before it. The
+// separator is written as literal text: it shows as the colon alone,
+// between the parts, as ";" shows where the decimal point is a point.
+QString rawRun(const QString &text)
+{
+    if (!text.contains(QLatin1Char(':')) || listSeparator() != QLatin1String(";"))
+        return text;
+    QString written = text;
+    written.replace(QLatin1Char(':'), QLatin1String("\":\""));
+    return written;
+}
+
 QString decimalPoint()
 {
     const QString point = QLocale().decimalPoint();
@@ -351,6 +366,8 @@ QString UvoEToken::toExpression(bool omitTimes) const
         return text;
     case TK_SPACE:
         return QStringLiteral(" ");
+    case TK_RAW:
+        return rawRun(text);
     case TK_DELIMITED:
         if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
             return QStringLiteral("|[") + write(childList) + QStringLiteral("]|");

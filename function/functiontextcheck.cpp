@@ -596,8 +596,16 @@ QString structureProblem(const UvoFunction5 &function)
     if (!number.isEmpty())
         return tr("\"%1\": use a point for decimals").arg(quotedPart(number));
     const QChar separator = UvoFunctionComponents::listSeparator();
-    if (separatorOutsideBrackets(typed, separator) >= 0)
-        return tr("\"%1\" separates only the items of a point or an interval in brackets").arg(separator);
+    if (separatorOutsideBrackets(typed, separator) >= 0) {
+        const QString items = tr("\"%1\" separates only the items of a point or an interval in brackets").arg(separator);
+        // Where the decimal point is a comma, ";" is the list separator and
+        // a restriction typed after ";", as elsewhere, is refused: the
+        // separator it wants is named.
+        const QChar parts = UvoFunctionComponents::partSeparator();
+        if (parts == u';')
+            return items;
+        return tr("%1; \"%2\" separates a restriction").arg(items, QString(parts));
+    }
     if (restrictionCount(typed) > 1)
         return tr("a line takes one restriction");
     // "+-" is how the sign is typed.

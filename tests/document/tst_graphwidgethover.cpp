@@ -6,6 +6,8 @@
 #include "document/documentfixture.h"
 #include "document/pagewidgetfixture.h"
 #include "annotations/uvoannotation.h"
+#include "annotations/uvoaedocument.h"
+#include "annotations/uvoaeequationstring.h"
 #include "annotations/uvoannotationlist.h"
 #include "overlays/pointofinterestdisplay.h"
 #include "overlays/uvoderivativelist.h"
@@ -139,6 +141,8 @@ private slots:
     void labelNamesOnlyPointsThatExist();
     void labelNamesTurnsInRounding_data();
     void labelNamesTurnsInRounding();
+    void restrictedLabelShowsItsSeparator_data();
+    void restrictedLabelShowsItsSeparator();
 };
 
 // The figures a label of an integral reads: "value / area".
@@ -1013,6 +1017,116 @@ void TestGraphWidgetHover::labelNamesTurnsInRounding()
     const QStringList lines = words.toPlainText().split('\n');
     QCOMPARE(label->objectKind, kind);
     QCOMPARE(lines.first(), kind == UvoPoiType::LocalMaximum ? QStringLiteral("Local Maximum") : QStringLiteral("Local Minimum"));
+}
+
+void TestGraphWidgetHover::restrictedLabelShowsItsSeparator_data()
+{
+    // A restricted line pointed at, typed with the part separator of its
+    // locale: ";" where the decimal point is a point, ":" where it is a
+    // comma. The colon is the keystroke syntax's dot accent; in the label
+    // it stands between the parts, as the semicolon does, in every unit.
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const QString unit = angles == UvoDegrees ? ", degrees" : angles == UvoGradians ? ", gradians" : ", radians";
+        QTest::newRow(qPrintable("English" + unit)) << QStringLiteral("en_US") << angles << QStringLiteral("y=x+1;x>2") << QStringLiteral(";");
+        QTest::newRow(qPrintable("Swedish" + unit)) << QStringLiteral("sv_SE") << angles << QStringLiteral("y=x+1:x>2") << QStringLiteral(":");
+        QTest::newRow(qPrintable("English, a curve in t on an interval" + unit))
+            << QStringLiteral("en_US") << angles << QStringLiteral("x=t+1;y=t;0<t<1") << QStringLiteral(";");
+        QTest::newRow(qPrintable("Swedish, a curve in t on an interval" + unit))
+            << QStringLiteral("sv_SE") << angles << QStringLiteral("x=t+1:y=t:0<t<1") << QStringLiteral(":");
+    }
+}
+
+void TestGraphWidgetHover::restrictedLabelShowsItsSeparator()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(int, angles);
+    QFETCH(QString, separator);
+    DefaultLocale scope(locale);
+    PageWidgetFixture f("-10", "10", "-10", "10", true);
+    f.page.options.planeOptions.AngleSystem = angles;
+    f.page.setOptions(&f.page.options);
+    f.setTexts({text});
+    f.drawImage();
+    const bool parametric = text.startsWith(QLatin1Char('x'));
+    UvoAnnotation *label = keepLabelAt(f.page, parametric ? 1.5 : 5, parametric ? 0.5 : 6);
+    QVERIFY(label);
+    QCOMPARE(label->objectKind, int(UvoPoiType::PointOnFunction));
+
+    // The label's equation, typeset as the page draws it.
+    QImage scratch(400, 200, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&scratch);
+        label->draw(&painter, 1.0);
+    }
+    UvoAEEquationString *equation = nullptr;
+    for (UvoAELine *line : label->document.lines)
+        for (UvoAEBase *element : line->elements)
+            if (element->isEquation())
+                equation = static_cast<UvoAEEquationString *>(element);
+    QVERIFY(equation);
+
+    // Its exports put no accent over the character before a separator,
+    // and write the separator as text, as ";" is written.
+    QVERIFY2(!equation->toLatex().contains(QLatin1String("\\dot")), qPrintable(equation->toLatex()));
+    QVERIFY2(!equation->toMathML().contains(QLatin1String("accent")), qPrintable(equation->toMathML()));
+    QVERIFY2(equation->toLatex().contains(QStringLiteral("1") + separator), qPrintable(equation->toLatex()));
+    QVERIFY2(equation->toMathML().contains(QStringLiteral("<mml:mtext>") + separator + QStringLiteral("</mml:mtext>")),
+             qPrintable(equation->toMathML()));
+
+    // Every part separator is a token of its own that shows the separator,
+    // and no token is an accent: the character before it is kept whole.
+    QStringList shown;
+    int separators = 0;
+    for (const UvoEToken *token : equation->engine.root.tokens) {
+        QVERIFY2(token->kind != TK_MODIFIER, qPrintable(token->text));
+        QString glyphs = token->text;
+        glyphs.remove(QLatin1Char('"'));
+        shown << glyphs;
+        if (glyphs == separator)
+            ++separators;
+    }
+    QCOMPARE(separators, int(text.count(separator)));
+    QCOMPARE(shown.join(QString()), text);
+
+    // The picture: nothing is drawn above the glyphs of the parts (a dot
+    // over the "1" stood above all of them), and each separator takes
+    // room of its own beside them.
+    auto typeset = [&](const QString &equationText, UvoEBox *box) {
+        UvoEEngine engine;
+        UvoEOptions options = equation->options;
+        engine.setEquationText(equationText, options);
+        QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        *box = engine.size(&painter, &options);
+        engine.paint(&painter, 10, 120, &options);
+        return image;
+    };
+    auto inkTop = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return y;
+        return image.height();
+    };
+    QString parts = text;
+    parts.remove(separator);
+    UvoEBox withSeparators, withoutThem;
+    const QImage typesetLabel = typeset(equation->source, &withSeparators);
+    const QImage alone = typeset(parts, &withoutThem);
+    QVERIFY2(inkTop(typesetLabel) >= inkTop(alone),
+             qPrintable(QStringLiteral("ink from row %1, the parts' glyphs from row %2").arg(inkTop(typesetLabel)).arg(inkTop(alone))));
+    QPainter measuring(&scratch);
+    measuring.setFont(equation->options.Font);
+    const int glyph = measuring.fontMetrics().horizontalAdvance(separator);
+    QVERIFY2(withSeparators.width - withoutThem.width >= separators * qMax(1, glyph / 2),
+             qPrintable(QStringLiteral("%1 px with the separators, %2 px without").arg(withSeparators.width).arg(withoutThem.width)));
 }
 
 UVO_TEST_MAIN(TestGraphWidgetHover)

@@ -73,6 +73,8 @@ private slots:
     void constantSubstitution();
     void substitutionWithoutConstantsKeepsText();
     void substitutionFollowsLocale();
+    void partSeparatorIsWrittenAsASeparator_data();
+    void partSeparatorIsWrittenAsASeparator();
     void styledRuns();
     void deepNestingHasNoValue();
 };
@@ -266,6 +268,34 @@ void TestExpressionText::substitutionFollowsLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const TestConstants constants(0.5);
     QCOMPARE(equationTextToExpression(QStringLiteral("2a"), &constants, 5), QStringLiteral("2*0,5"));
+}
+
+// The parts of a function as its label is typeset from them: where the
+// decimal point is a comma the parts are separated by ":", the dot accent
+// of the keystroke syntax, so it is written as literal text; ";" where the
+// decimal point is a point is written as typed, and so is a colon that
+// already is literal text.
+void TestExpressionText::partSeparatorIsWrittenAsASeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English restriction") << "en_US" << "y=x+1;x>2" << "y=x+1;x>2";
+    QTest::newRow("English curve in t") << "en_US" << "x=t+a;y=t;0<t<1" << "x=t+2;y=t;0<t<1";
+    QTest::newRow("Swedish restriction") << "sv_SE" << "y=x+1:x>2" << "y=x+1\":\"x>2";
+    QTest::newRow("Swedish interval") << "sv_SE" << "y=a*x:[0;5]" << "y=2*x\":\"[0;5]";
+    QTest::newRow("Swedish curve in t") << "sv_SE" << "x=t+a:y=t:0<t<1" << "x=t+2\":\"y=t\":\"0<t<1";
+    QTest::newRow("Swedish quoted colon") << "sv_SE" << "y=x\"a:b\"" << "y=x\"a:b\"";
+}
+
+void TestExpressionText::partSeparatorIsWrittenAsASeparator()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, equation);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    const TestConstants constants(2.0);
+    QCOMPARE(equationTextToExpression(equation, &constants, 5), expected);
 }
 
 void TestExpressionText::styledRuns()

@@ -310,6 +310,46 @@ private slots:
         }
     }
 
+    // A restriction follows the part separator of the locale: ";" where
+    // the decimal point is a point, ":" where it is a comma. Typed after
+    // ";" where that separates items, it is refused with the separator it
+    // wants named; in every angle unit.
+    void restrictionSeparatorOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        const QString items = QStringLiteral("\"%1\" separates only the items of a point or an interval in brackets");
+        const QString named = items.arg(";") + QStringLiteral("; \":\" separates a restriction");
+        QTest::newRow("English, restricted") << "en_US" << "y=x+1;x>2" << QString();
+        QTest::newRow("Swedish, restricted") << "sv_SE" << "y=x+1:x>2" << QString();
+        QTest::newRow("Swedish, restricted as in English") << "sv_SE" << "y=x+1;x>2" << named;
+        QTest::newRow("Swedish, an interval after the separator of items") << "sv_SE" << "y=x^2;[0;5]" << named;
+        QTest::newRow("English, comma outside brackets") << "en_US" << "y=x,3" << items.arg(",");
+        QTest::newRow("Swedish, semicolon outside brackets") << "sv_SE" << "y=x;3" << named;
+    }
+    void restrictionSeparatorOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QLocale::setDefault(QLocale(locale));
+        for (const int system : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+            ViewPlane plane(system);
+            const UvoFunction5 f = plotted(&plane, text);
+            const QString problem = UvoFunctionTextCheck::problem(f);
+            QLocale::setDefault(QLocale::c());
+            QCOMPARE(problem, why);
+            QCOMPARE(f.compiled, why.isEmpty());
+            if (f.compiled) {
+                QCOMPARE(f.evaluate(3.0, UvoNoValue).y, 4.0);
+                QCOMPARE(f.rangeStart(), 2.0); // drawn right of 2 only
+            }
+            QLocale::setDefault(QLocale(locale));
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+
     // A line that cannot be read uses no slider, though its letters are
     // those of the constants ("round" holds a "d"); the lines that read
     // keep theirs.
