@@ -4,10 +4,16 @@
 //    inside one 60 Hz frame (16.7 ms) so the pointer never lags.
 //  - DragMarkedPoint: one move of a marked-point drag: an undo snapshot,
 //    the move and one undo group.
+//  - ArrowPanAtTheBound: y=(x^2)/2000 on x +-49.995 (y -1 to 1.5), arg 0 as
+//    its curve, else drawn as points a thousandth apart (99 991 points) in
+//    that mark style; one arrow key's pan to the right or back to the left,
+//    the page drawn and its thumbnail in the film strip, as the window
+//    does. Goal: within a quarter of a second.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardPaths>
@@ -85,6 +91,55 @@ void DragMarkedPoint(benchmark::State &state)
         p.move(start + QPoint(1 + (i++ % 50), 1), Qt::LeftButton);
 }
 BENCHMARK(DragMarkedPoint)->Unit(benchmark::kMicrosecond);
+
+void ArrowPanAtTheBound(benchmark::State &state)
+{
+    UvoGraphWidget page(nullptr, true, true, 1.0);
+    UvoFunction5 f(&page.plane);
+    f.options = page.options.functionOptions[0];
+    f.options.equationText = QStringLiteral("y=(x^2)/2000");
+    f.options.constants = page.constants;
+    f.options.plotAsPoints = state.range(0) > 0;
+    f.options.pointStyle = int(state.range(0));
+    f.options.pointStepText = QStringLiteral("0.001");
+    page.functions.append(f);
+    UvoOptionPlane5 &o = page.options.planeOptions;
+    o.AngleSystem = 1;
+    o.ScaleRestriction = 0;
+    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
+    o.x.Min = QStringLiteral("-49.995");
+    o.x.Max = QStringLiteral("49.995");
+    o.y.Min = QStringLiteral("-1");
+    o.y.Max = QStringLiteral("1.5");
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    page.setOptions(&page.options);
+    page.SetAllChange(true);
+    QImage image(PageRect.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage thumbnail(112, 75, QImage::Format_ARGB32_Premultiplied);
+    auto draw = [&] {
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing); // as the window draws the page
+            page.draw(&painter, PageRect);
+        }
+        QPainter painter(&thumbnail);
+        page.drawThumbnail(&painter, QColor(240, 255, 240), 0, 0, 112, 75);
+    };
+    draw();
+    bool right = false;
+    for (auto _ : state) {
+        right = !right;
+        QKeyEvent key(QEvent::KeyPress, right ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+        page.controller->keyPress(&page, page.undoStack, &key, &page.hoverAnnotation);
+        draw();
+    }
+    int drawn = 0;
+    for (const UvoSampleBuffer &b : page.functions[0].sampledSections)
+        for (const UvoCurveSample &s : b.samples)
+            drawn += s.visible;
+    state.counters["drawn"] = double(drawn);
+}
+BENCHMARK(ArrowPanAtTheBound)->Arg(0)->Arg(3)->Arg(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

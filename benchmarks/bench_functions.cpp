@@ -455,6 +455,72 @@ void replotAndDrawPoints(benchmark::State &state)
 }
 BENCHMARK(replotAndDrawPoints)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// y=(x^2)/2000 on x from -49.995 to 49.995 (y from -1 to 1.5), every
+// thousandth: 99 991 points, near the most a replot draws. The first
+// draw of the page (replot and draw, antialiased as the page draws)
+// as points in each mark style (argument: the style, 0 the curve
+// itself), and a pan by an arrow key's step, a twentieth of the view to
+// the right and back, each step a replot and a draw.
+void setBoundView(Page &page, QPainter &painter, double shift)
+{
+    page.options.AngleSystem = 1;
+    page.options.ScaleRestriction = 0;
+    page.options.x.Min = QString::number(-49.995 + shift);
+    page.options.x.Max = QString::number(49.995 + shift);
+    page.options.y.Min = QStringLiteral("-1");
+    page.options.y.Max = QStringLiteral("1.5");
+    page.options.x.ExpandScaleForArrows = page.options.y.ExpandScaleForArrows = false;
+    page.plane.setOptionsAndLayout(PageRect, &page.options, &painter, &page.boxes);
+}
+
+UvoFunction5 boundFunction(Page &page, int style)
+{
+    UvoFunction5 f = page.function(QStringLiteral("y=(x^2)/2000"));
+    f.options.plotAsPoints = style > 0;
+    f.options.pointStyle = style;
+    f.options.pointStepText = QStringLiteral("0.001");
+    return f;
+}
+
+void firstDrawAtTheBound(benchmark::State &state)
+{
+    Page page;
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    setBoundView(page, painter, 0.0);
+    QVector<UvoCurveMark> marks;
+    for (auto _ : state) {
+        UvoFunction5 f = boundFunction(page, int(state.range(0)));
+        marks.clear();
+        f.replot(0);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+        for (const UvoCurveMark &m : std::as_const(marks))
+            m.draw(&painter, 1.0);
+        benchmark::DoNotOptimize(f.sampledSections.data());
+    }
+}
+BENCHMARK(firstDrawAtTheBound)->DenseRange(0, 10)->Unit(benchmark::kMillisecond);
+
+void panAtTheBound(benchmark::State &state)
+{
+    Page page;
+    QPainter painter(&page.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    UvoFunction5 f = boundFunction(page, int(state.range(0)));
+    QVector<UvoCurveMark> marks;
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 2;
+        setBoundView(page, painter, step * 99.99 / 20.0);
+        marks.clear();
+        f.replot(0);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+        for (const UvoCurveMark &m : std::as_const(marks))
+            m.draw(&painter, 1.0);
+    }
+}
+BENCHMARK(panAtTheBound)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 

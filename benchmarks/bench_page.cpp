@@ -315,6 +315,53 @@ BENCHMARK(DensePolesViewChange)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// y=(x^2)/2000 on x from -49.995 to 49.995 (y from -1 to 1.5) in radians,
+// arg 0 the curve, else drawn as points a thousandth apart in that mark
+// style: 99 991 points, near the most a page draws, drawn antialiased as
+// the window draws the page. Arg 1 is the step: 0
+// the first draw (every change flag set, as a page opened), 1 an arrow
+// key's pan by a tenth of the view, to and fro. Goal: the first draw of
+// the points at most about three times the curve's, the pan well within a
+// quarter of a second.
+void PointsAtTheBound(benchmark::State &state)
+{
+    Page p({QStringLiteral("y=(x^2)/2000")});
+    UvoFunction5 &f = p.page.functions[0];
+    f.options.plotAsPoints = state.range(0) > 0;
+    f.options.pointStyle = int(state.range(0));
+    f.options.pointStepText = QStringLiteral("0.001");
+    UvoOptionPlane5 &o = p.page.options.planeOptions;
+    o.AngleSystem = 1;
+    o.ScaleRestriction = 0;
+    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
+    o.x.Min = QStringLiteral("-49.995");
+    o.x.Max = QStringLiteral("49.995");
+    o.y.Min = QStringLiteral("-1");
+    o.y.Max = QStringLiteral("1.5");
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    p.page.setOptions(&p.page.options);
+    // Drawn as the window draws the page, antialiased.
+    auto draw = [&p] {
+        p.image.fill(Qt::white);
+        QPainter painter(&p.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        p.page.draw(&painter, p.rect);
+    };
+    draw();
+    bool stepped = false;
+    for (auto _ : state) {
+        if (state.range(1) == 1) {
+            stepped = !stepped;
+            const double shift = stepped ? 9.999 : 0.0;
+            o.x.Min = QString::number(shift - 49.995);
+            o.x.Max = QString::number(shift + 49.995);
+        }
+        p.page.SetAllChange(true);
+        draw();
+    }
+}
+BENCHMARK(PointsAtTheBound)->ArgsProduct({{0, 3, 9}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 // Prints the usual console output and keeps each benchmark's wall time per
 // iteration in milliseconds for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter

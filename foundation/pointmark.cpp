@@ -2,8 +2,15 @@
 
 #include "foundation/painthelpers.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, double size)
 {
@@ -11,23 +18,164 @@ void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, d
     drawAll(painter, &at, 1, style, size);
 }
 
+namespace {
+
+// A run of k marks closer together than an eighth of a device pixel,
+// painted as one: its first mark is drawn once on a clear picture of the
+// device's pixels about it, and every pixel of that picture is then made
+// what k of it laid over each other make. Laid over a pixel d, a mark makes
+// it A + (1 - a) d (A the picture's premultiplied colour there, a its
+// alpha): k of them make A (1 - (1 - a)^k) / a + (1 - a)^k d.
+class RunPicture
+{
+public:
+    RunPicture(QPainter *target, double reach) : target(target)
+    {
+        const int side = 2 * int(std::ceil(reach)) + 4;
+        margin = side / 2;
+        drawn = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        laid = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        painter.begin(&drawn);
+        painter.setRenderHints(target->renderHints());
+        world = target->worldTransform();
+    }
+    ~RunPicture() { painter.end(); }
+    QPainter *markPainter(double x, double y)
+    {
+        const QPointF at = world.map(QPointF(x, y));
+        left = int(std::floor(at.x())) - margin;
+        top = int(std::floor(at.y())) - margin;
+        painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
+        return &painter;
+    }
+    // Lays the picture k times over the target and clears it.
+    void lay(int k)
+    {
+        const std::array<uint, 256> &fold = folds(k);
+        const int width = drawn.width(), height = drawn.height();
+        for (int row = 0; row < height; ++row) {
+            QRgb *from = reinterpret_cast<QRgb *>(drawn.scanLine(row));
+            QRgb *to = reinterpret_cast<QRgb *>(laid.scanLine(row));
+            for (int col = 0; col < width; ++col) {
+                const QRgb p = from[col];
+                const int a = qAlpha(p);
+                if (a == 0) {
+                    to[col] = 0;
+                    continue;
+                }
+                // fold[a]: the alpha k marks make (high byte) and the scale
+                // of the colour, in 1/65536 (low three bytes).
+                const uint scale = fold[a] & 0xffffff, alpha = fold[a] >> 24;
+                auto channel = [&](int v) { return std::min<uint>(alpha, (uint(v) * scale + 32768) >> 16); };
+                to[col] = qRgba(int(channel(qRed(p))), int(channel(qGreen(p))), int(channel(qBlue(p))), int(alpha));
+                from[col] = 0;
+            }
+        }
+        target->setWorldTransform(QTransform());
+        target->drawImage(QPoint(left, top), laid);
+        target->setWorldTransform(world);
+    }
+
+private:
+    const std::array<uint, 256> &folds(int k)
+    {
+        if (k == foldsOf)
+            return table;
+        foldsOf = k;
+        table[0] = 0;
+        for (int a = 1; a < 256; ++a) {
+            const double keep = std::pow(1.0 - a / 255.0, k);
+            const double scale = (1.0 - keep) / (a / 255.0);
+            table[size_t(a)] = (uint(std::lround(255.0 * (1.0 - keep))) << 24)
+                               | std::min<uint>(0xffffff, uint(std::lround(scale * 65536.0)));
+        }
+        return table;
+    }
+    QPainter *target;
+    QPainter painter;
+    QImage drawn, laid;
+    QTransform world;
+    int margin = 0, left = 0, top = 0, foldsOf = 0;
+    std::array<uint, 256> table{};
+};
+
+} // namespace
+
 void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count, int style, double size)
 {
     if (!painter || !centres)
         return;
+    // On antialiased pixels a mark within an eighth of a device pixel of
+    // the first of its run lies on it: a run of such (a hundred to a pixel
+    // at the most a replot draws) is drawn once and laid as many times as
+    // it has marks (RunPicture), its edge shaded as deep as they make it.
+    // Pictures of shapes (an SVG, a PDF, a print), and pixels painted
+    // other than over what is there, take every mark.
+    double apart = 0.0, stretch = 0.0;
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && painter->device()
+        && painter->device()->devicePixelRatioF() == 1.0 && !painter->viewTransformEnabled()
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0) {
+        const QTransform t = painter->worldTransform();
+        stretch = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        if (stretch > 0.0 && std::isfinite(stretch) && t.type() <= QTransform::TxScale)
+            apart = 0.125 / stretch;
+    }
+    // Pluses, crosses and squares stand on whole pixels: a run of them is
+    // one mark, with or without antialiasing, where its whole ends are the
+    // same. Other marks without antialiasing are each drawn: a pixel is
+    // theirs or not, and which shifts with their centre however little.
+    const bool whole = style == 1 || style == 4 || style == 5 || style == 8;
+    const double r = size / 5.0;
+    auto ends = [&](double x, double y) {
+        return style == 5 ? std::array<int, 4>{int(x - 2.0 * r), int(y - 2.0 * r), 0, 0}
+               : style == 4 ? std::array<int, 4>{int(x), int(y), 0, 0}
+                           : std::array<int, 4>{int(x - 3.5 * r), int(x + 3.5 * r), int(y - 3.5 * r), int(y + 3.5 * r)};
+    };
+    std::optional<RunPicture> picture;
     bool prepared = false;
+    double runX = 0.0, runY = 0.0;
+    int run = 0;
+    const bool shaded = painter->testRenderHint(QPainter::Antialiasing);
+    auto drawRun = [&] {
+        if (run == 1) {
+            drawShape(painter, runX, runY, style, size);
+        } else if (run > 1) {
+            if (!picture) {
+                // The mark's reach in device pixels: its arms, corners or
+                // radius (4r at the most) and half its outline, and the
+                // edge's shade.
+                picture.emplace(painter, stretch * (4.0 * size / 5.0 + painter->pen().widthF()) + 2.0);
+                prepare(picture->markPainter(runX, runY), style);
+            }
+            drawShape(picture->markPainter(runX, runY), runX, runY, style, size);
+            picture->lay(run);
+        }
+        run = 0;
+    };
     for (int i = 0; i < count; ++i) {
         const double x = centres[i].x();
         const double y = centres[i].y();
         if (!(x > 0 && x < 50000 && y > 0 && y < 50000))
             continue;
+        if (run > 0 && apart > 0.0 && (shaded || whole)
+            && (whole ? int(x) == int(runX) && int(y) == int(runY) && ends(x, y) == ends(runX, runY)
+                      : std::fabs(x - runX) < apart && std::fabs(y - runY) < apart)) {
+            ++run;
+            continue;
+        }
+        drawRun();
+        runX = x;
+        runY = y;
+        run = 1;
         // The pen and brush are set once, at the first mark drawn.
         if (!prepared) {
             prepare(painter, style);
             prepared = true;
         }
-        drawShape(painter, x, y, style, size);
     }
+    drawRun();
 }
 
 void UvoPointMark1::prepare(QPainter *painter, int style) const

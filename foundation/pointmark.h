@@ -21,7 +21,11 @@ public:
     // Draws nothing unless 0 < x < 50000 and 0 < y < 50000.
     void draw(QPainter *painter, const UvoPoint &centre, int style, double size);
     // The same mark at each of the centres, the pen and brush set once
-    // (a function drawn as up to 100 000 points).
+    // (a function drawn as up to 100 000 points). On antialiased pixels a
+    // run of centres within an eighth of a device pixel of its first is
+    // that mark laid as many times as the run is long; a run of pluses,
+    // crosses or squares on the same whole pixels likewise, with or without
+    // antialiasing. Each other mark is drawn as draw() draws it.
     void drawAll(QPainter *painter, const QPointF *centres, int count, int style, double size);
 
     UvoPen pen;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -66,6 +68,80 @@ UvoArrowMark1 arrowMark()
     mark.setPen(pen);
     mark.setFill(kFillColour, 255);
     return mark;
+}
+
+
+// The marks drawn one by one with the painter's own calls, as the mark's
+// table gives them: integer lines for pluses and crosses, an integer
+// rectangle, an odd-even polygon, ellipses of the truncated radius about
+// the exact centre; each after the pen and brush of its style.
+void drawOneByOne(QPainter &p, const UvoPointMark1 &mark, const QList<QPointF> &centres, int style, double size)
+{
+    QPen pen = mark.pen;
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidthF(1.0); // 0.75 point
+    QColor fill = mark.brush.color();
+    if (style == 9)
+        fill = Qt::white;
+    if (style == 10)
+        fill = Qt::transparent;
+    const double r = size / 5.0;
+    for (const QPointF &c : centres) {
+        const double x = c.x(), y = c.y();
+        if (!(x > 0 && y > 0))
+            continue;
+        const int cx = int(x), cy = int(y);
+        p.setPen(pen);
+        p.setBrush(QBrush(fill));
+        if (style == 1 || style == 8) {
+            p.drawLine(cx, cy, int(x - 3.5 * r), cy);
+            p.drawLine(cx, cy, cx, int(y - 3.5 * r));
+            p.drawLine(cx, cy, int(x + 3.5 * r), cy);
+            p.drawLine(cx, cy, cx, int(y + 3.5 * r));
+        }
+        if (style == 4 || style == 8) {
+            const int o = int(3.0 * r);
+            p.drawLine(cx, cy, cx - o, cy - o);
+            p.drawLine(cx, cy, cx + o, cy - o);
+            p.drawLine(cx, cy, cx + o, cy + o);
+            p.drawLine(cx, cy, cx - o, cy + o);
+        }
+        if (style == 5)
+            p.drawRect(int(x - 2.0 * r), int(y - 2.0 * r), int(4.0 * r), int(4.0 * r));
+        if (style == 6)
+            p.drawPolygon(QPolygonF{QPointF(x - 3 * r, y), QPointF(x, y - 3 * r), QPointF(x + 3 * r, y),
+                                    QPointF(x, y + 3 * r)},
+                          Qt::OddEvenFill);
+        if (style == 2 || style == 3 || style == 7 || style >= 9) {
+            const int rr = int((style == 3 || style == 9 || style == 10) ? 4.0 * r : 2.0 * r);
+            if (rr >= 1)
+                p.drawEllipse(QRectF(x - rr, y - rr, 2.0 * rr, 2.0 * rr));
+        }
+    }
+}
+
+// The number of pixels that differ between two pictures of one size.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+
+// The largest difference of a colour channel between two pictures.
+int largestShadeApart(const QImage &a, const QImage &b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
 }
 
 } // namespace
@@ -137,6 +213,105 @@ private slots:
         QCOMPARE(ring.pixel(42, 50), kPenColour.rgb());
         QImage filled = paint([&](QPainter &p) { mark.draw(&p, UvoPoint(50, 50), 3, 10); }, green);
         QCOMPARE(filled.pixel(50, 50), kFillColour.rgb());
+    }
+
+    // Many marks drawn at once (a function drawn as points) are, pixel for
+    // pixel, the marks drawn one by one, wherever they stand a pixel apart
+    // or more: antialiased at fractional centres, and over each other (a
+    // white circle hiding the ring of the one before).
+    void pointMarksAtOnce_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("spacing");
+        for (int style = 0; style <= 11; ++style) {
+            QTest::addRow("style %d apart", style) << style << 10.0 << 23.3;
+            QTest::addRow("style %d small, apart", style) << style << 5.0 << 17.9;
+        }
+        QTest::newRow("large circles apart") << 3 << 25.0 << 45.3;
+        for (int style : {1, 4, 8, 9})
+            QTest::addRow("style %d over each other", style) << style << 10.0 << 2.6;
+    }
+    void pointMarksAtOnce()
+    {
+        QFETCH(int, style);
+        QFETCH(double, size);
+        QFETCH(double, spacing);
+        UvoPointMark1 mark = pointMark();
+        mark.brush = QBrush(kFillColour);
+        // Along a bend, every centre off the pixel grid in its own way,
+        // and one off the page that neither draws.
+        QList<QPointF> centres;
+        for (int i = 0; i * spacing < 160.0; ++i)
+            centres << QPointF(20.37 + i * spacing, 40.61 + 0.004 * i * spacing * i * spacing);
+        centres.insert(3, QPointF(-5.0, 60.0));
+        for (bool antialiased : {true, false}) {
+            const QImage oneByOne = paint([&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing, antialiased);
+                drawOneByOne(p, mark, centres, style, size);
+            });
+            const QImage atOnce = paint([&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing, antialiased);
+                mark.drawAll(&p, centres.constData(), int(centres.size()), style, size);
+            });
+            QCOMPARE(differingPixels(atOnce, oneByOne), 0);
+            if (style != 0 && style != 2 && style != 7 && !(style > 10 && size < 10.0))
+                QVERIFY(!inkBox(atOnce).isNull());
+        }
+    }
+
+    // A hundred marks to a pixel along a bend (a function drawn as points
+    // at the most a replot draws) cover what they cover drawn one by one,
+    // to their last pixel and as deep, in every style: pluses, crosses and
+    // squares, whole marks on whole pixels, to a shade or two; the others,
+    // a run of them drawn as its first, to a third of the colour's depth
+    // at their faintest edge. Without antialiasing, pixel for pixel.
+    void pointMarksCloserThanAPixel_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("aa");
+        for (int style = 1; style <= 11; ++style) {
+            QTest::addRow("style %d", style) << style << true;
+            QTest::addRow("style %d without antialiasing", style) << style << false;
+        }
+    }
+    void pointMarksCloserThanAPixel()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, aa);
+        UvoPointMark1 mark = pointMark();
+        mark.brush = QBrush(kPenColour);
+        QList<QPointF> centres;
+        for (int i = 0; i < 15000; ++i)
+            centres << QPointF(20.37 + i * 0.01, 40.61 + 0.0000004 * i * i);
+        const QImage oneByOne = paint([&](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing, aa);
+            drawOneByOne(p, mark, centres, style, 10.0);
+        });
+        const QImage atOnce = paint([&](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing, aa);
+            mark.drawAll(&p, centres.constData(), int(centres.size()), style, 10.0);
+        });
+        QCOMPARE(describe(inkBox(atOnce)), describe(inkBox(oneByOne)));
+        if (!aa) {
+            QCOMPARE(differingPixels(atOnce, oneByOne), 0);
+            return;
+        }
+        // The pixels of the full colour, a shade or two off at the most.
+        auto solid = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    n += std::abs(qRed(p) - kPenColour.red()) <= 8 && qGreen(p) <= 8 && qBlue(p) <= 8;
+                }
+            return n;
+        };
+        const int solidOneByOne = solid(oneByOne), solidAtOnce = solid(atOnce);
+        QVERIFY2(std::abs(solidAtOnce - solidOneByOne) <= solidOneByOne / 20,
+                 qPrintable(QStringLiteral("%1 of the full colour, one by one %2").arg(solidAtOnce).arg(solidOneByOne)));
+        const int apart = largestShadeApart(atOnce, oneByOne);
+        QVERIFY2(apart <= ((style == 1 || style == 4 || style == 5 || style == 8) ? 2 : 80), qPrintable(QString::number(apart)));
     }
 
     void pointMarkOffScreen_data()
