@@ -1,5 +1,7 @@
 #include "plane/uvoaxis5.h"
 
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
@@ -785,33 +787,75 @@ void UvoAxis5::measureNotations(QPainter *painter)
         lineEnd = lineEnd - scaledVector(direction, room);
 }
 
+namespace {
+
+// The sizes of scale numbers as axisText measures them, remembered: a plane
+// layout lays each axis out several times over the same numbers, and a
+// page is laid out again at every repaint. A size depends on the text, the
+// font, the scale and the device (its kind of paint engine, resolution and
+// pixel ratio), which the key holds.
+class NumberSizes
+{
+public:
+    NumberSizes(QPainter *painter, const UvoAxisTextStyle &style) : painter(painter), style(style)
+    {
+        const QPaintDevice *device = painter && painter->isActive() ? painter->device() : nullptr;
+        keyTail = QChar(0) + style.font.key() + QChar(0) + QString::number(style.scale, 'g', 17);
+        if (device)
+            keyTail += QChar(0) + QString::number(int(painter->paintEngine()->type())) + QChar(0)
+                       + QString::number(device->logicalDpiX()) + QChar(0) + QString::number(device->logicalDpiY())
+                       + QChar(0) + QString::number(device->devicePixelRatioF(), 'g', 17);
+    }
+    QSize operator()(const QString &text) const
+    {
+        static QHash<QString, QSize> sizes;
+        const QString key = text + keyTail;
+        const auto found = sizes.constFind(key);
+        if (found != sizes.constEnd())
+            return *found;
+        const QSize size = axisText(painter, text, style);
+        if (sizes.size() >= 4096)
+            sizes.clear();
+        sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    QPainter *painter;
+    const UvoAxisTextStyle &style;
+    QString keyTail;
+};
+
+} // namespace
+
 void UvoAxis5::measureNumbers(QPainter *painter)
 {
     UvoAxisTextStyle style;
     style.font = options.ScaleFont;
     style.scale = options.scaleFactor;
     style.equation = true;
+    const NumberSizes measured(painter, style);
 
-    const QSize maxSize = axisText(painter, shownValue(formatNumber(stepMax, 8)), style);
+    const QSize maxSize = measured(shownValue(formatNumber(stepMax, 8)));
     numberWidth = maxSize.width();
     numberHeight = maxSize.height();
     maxNumberWidth = maxSize.width();
 
-    minNumberWidth = axisText(painter, formatNumber(stepMin, 8), style).width();
+    minNumberWidth = measured(formatNumber(stepMin, 8)).width();
     if (logScale) {
         if (posLowDecade >= 0)
-            minNumberWidth = qMax(minNumberWidth, axisText(painter, decadeText(posLowDecade), style).width());
+            minNumberWidth = qMax(minNumberWidth, measured(decadeText(posLowDecade)).width());
         if (negLowDecade >= 0)
             minNumberWidth = qMax(minNumberWidth,
-                                  axisText(painter, QLatin1Char('-') + decadeText(negLowDecade), style).width());
+                                  measured(QLatin1Char('-') + decadeText(negLowDecade)).width());
     }
-    const QSize stepSize = axisText(painter, majorStepText, style);
+    const QSize stepSize = measured(majorStepText);
     numberWidth = qMax(numberWidth, stepSize.width());
     numberHeight = qMax(numberHeight, stepSize.height());
     // Negative multiples of the step carry a sign that the texts above may
     // not show ("-0.5" on a scale from -1 to 1).
     if (stepMin < 0 && !logScale)
-        minNumberWidth = qMax(minNumberWidth, axisText(painter, QLatin1Char('-') + majorStepText, style).width());
+        minNumberWidth = qMax(minNumberWidth, measured(QLatin1Char('-') + majorStepText).width());
     // The texts above stand for the scale, but a number between them can
     // be wider ("-109.5" on a scale from -111 to -109, "180°" beside
     // "181"): every number the scale draws is measured as it is drawn
@@ -823,7 +867,7 @@ void UvoAxis5::measureNumbers(QPainter *painter)
     for (const UvoScaleMark &mark : marks) {
         if (mark.text.isEmpty())
             continue;
-        const QSize size = axisText(painter, mark.text, style);
+        const QSize size = measured(mark.text);
         widestNumberWidth = qMax(widestNumberWidth, size.width());
         tallestNumberHeight = qMax(tallestNumberHeight, size.height());
     }
