@@ -171,6 +171,7 @@ private slots:
     void labelGridLines();
     void numbersStayOnThePage_data();
     void numbersStayOnThePage();
+    void numberRoomFollowsTheDevice();
 };
 
 void TestAxisDrawing::ticksAndNumbers_data()
@@ -666,6 +667,29 @@ void TestAxisDrawing::numbersStayOnThePage()
         }
     }
     QVERIFY2(drawn.contains(widest), qPrintable(drawn.join(QLatin1String(" "))));
+}
+
+// The sizes of the numbers are remembered by device: the same axis laid out
+// for a device of three times the resolution keeps about three times the
+// room for its widest number, and the screen's room again after it.
+void TestAxisDrawing::numberRoomFollowsTheDevice()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-111"), QStringLiteral("-109"));
+    record.AxisType = 0;
+    auto widest = [&](int dpi) {
+        QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QPainter painter(&image);
+        UvoAxis5 axis;
+        UvoLayoutBoxes boxes;
+        axis.layoutScale(UvoPoint(200, 380), UvoPoint(200, 20), &painter, record, &boxes);
+        return axis.widestNumberWidth;
+    };
+    const int screen = widest(96);
+    const int fine = widest(288);
+    QVERIFY2(screen > 0 && fine > 2 * screen, qPrintable(QStringLiteral("%1 and %2").arg(screen).arg(fine)));
+    QCOMPARE(widest(96), screen);
 }
 
 UVO_TEST_MAIN(TestAxisDrawing)
