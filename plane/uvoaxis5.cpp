@@ -1,5 +1,7 @@
 #include "plane/uvoaxis5.h"
 
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
@@ -221,6 +223,8 @@ UvoAxis5 &UvoAxis5::copyFrom(const UvoAxis5 &other)
     numberHeight = other.numberHeight;
     maxNumberWidth = other.maxNumberWidth;
     minNumberWidth = other.minNumberWidth;
+    widestNumberWidth = other.widestNumberWidth;
+    tallestNumberHeight = other.tallestNumberHeight;
     endNotationSize = other.endNotationSize;
     midNotationSize = other.midNotationSize;
     notationDistance = other.notationDistance;
@@ -783,33 +787,90 @@ void UvoAxis5::measureNotations(QPainter *painter)
         lineEnd = lineEnd - scaledVector(direction, room);
 }
 
+namespace {
+
+// The sizes of scale numbers as axisText measures them, remembered: a plane
+// layout lays each axis out several times over the same numbers, and a
+// page is laid out again at every repaint. A size depends on the text, the
+// font, the scale and the device (its kind of paint engine, resolution and
+// pixel ratio), which the key holds.
+class NumberSizes
+{
+public:
+    NumberSizes(QPainter *painter, const UvoAxisTextStyle &style) : painter(painter), style(style)
+    {
+        const QPaintDevice *device = painter && painter->isActive() ? painter->device() : nullptr;
+        keyTail = QChar(0) + style.font.key() + QChar(0) + QString::number(style.scale, 'g', 17);
+        if (device)
+            keyTail += QChar(0) + QString::number(int(painter->paintEngine()->type())) + QChar(0)
+                       + QString::number(device->logicalDpiX()) + QChar(0) + QString::number(device->logicalDpiY())
+                       + QChar(0) + QString::number(device->devicePixelRatioF(), 'g', 17);
+    }
+    QSize operator()(const QString &text) const
+    {
+        static QHash<QString, QSize> sizes;
+        const QString key = text + keyTail;
+        const auto found = sizes.constFind(key);
+        if (found != sizes.constEnd())
+            return *found;
+        const QSize size = axisText(painter, text, style);
+        if (sizes.size() >= 4096)
+            sizes.clear();
+        sizes.insert(key, size);
+        return size;
+    }
+
+private:
+    QPainter *painter;
+    const UvoAxisTextStyle &style;
+    QString keyTail;
+};
+
+} // namespace
+
 void UvoAxis5::measureNumbers(QPainter *painter)
 {
     UvoAxisTextStyle style;
     style.font = options.ScaleFont;
     style.scale = options.scaleFactor;
     style.equation = true;
+    const NumberSizes measured(painter, style);
 
-    const QSize maxSize = axisText(painter, shownValue(formatNumber(stepMax, 8)), style);
+    const QSize maxSize = measured(shownValue(formatNumber(stepMax, 8)));
     numberWidth = maxSize.width();
     numberHeight = maxSize.height();
     maxNumberWidth = maxSize.width();
 
-    minNumberWidth = axisText(painter, formatNumber(stepMin, 8), style).width();
+    minNumberWidth = measured(formatNumber(stepMin, 8)).width();
     if (logScale) {
         if (posLowDecade >= 0)
-            minNumberWidth = qMax(minNumberWidth, axisText(painter, decadeText(posLowDecade), style).width());
+            minNumberWidth = qMax(minNumberWidth, measured(decadeText(posLowDecade)).width());
         if (negLowDecade >= 0)
             minNumberWidth = qMax(minNumberWidth,
-                                  axisText(painter, QLatin1Char('-') + decadeText(negLowDecade), style).width());
+                                  measured(QLatin1Char('-') + decadeText(negLowDecade)).width());
     }
-    const QSize stepSize = axisText(painter, majorStepText, style);
+    const QSize stepSize = measured(majorStepText);
     numberWidth = qMax(numberWidth, stepSize.width());
     numberHeight = qMax(numberHeight, stepSize.height());
     // Negative multiples of the step carry a sign that the texts above may
     // not show ("-0.5" on a scale from -1 to 1).
     if (stepMin < 0 && !logScale)
-        minNumberWidth = qMax(minNumberWidth, axisText(painter, QLatin1Char('-') + majorStepText, style).width());
+        minNumberWidth = qMax(minNumberWidth, measured(QLatin1Char('-') + majorStepText).width());
+    // The texts above stand for the scale, but a number between them can
+    // be wider ("-109.5" on a scale from -111 to -109, "180°" beside
+    // "181"): every number the scale draws is measured as it is drawn
+    // (with its sign, decimals, degree sign, time display and decimal
+    // comma), the zero among them, and the band keeps room for the widest
+    // and the tallest.
+    widestNumberWidth = tallestNumberHeight = 0;
+    const QList<UvoScaleMark> marks = marksWith(false, true);
+    for (const UvoScaleMark &mark : marks) {
+        if (mark.text.isEmpty())
+            continue;
+        const QSize size = measured(mark.text);
+        widestNumberWidth = qMax(widestNumberWidth, size.width());
+        tallestNumberHeight = qMax(tallestNumberHeight, size.height());
+    }
 }
 
 void UvoAxis5::writeAxisBoxes(UvoLayoutBoxes *boxes)
@@ -848,6 +909,9 @@ void UvoAxis5::placeNotations(UvoLayoutBoxes *boxes)
     if (!options.vertical) {
         const int across = qMax(options.BreakHeight, options.AxisPipSize);
         band = int(numberHeight * 1.3 + across + midH);
+        // At least the reach of the tallest number below the line.
+        if (tallestNumberHeight > 0)
+            band = qMax(band, tickLength + scaleGap + tallestNumberHeight);
         endBox = QRect(int(endPoint.x) - endW, int(startPoint.y - endH / 2.0), endW, endH);
         const double midX = lineStart.x + (lineEnd.x - lineStart.x) / 2;
         // Below the numbers, which stand scaleGap beyond the ticks.
@@ -856,7 +920,7 @@ void UvoAxis5::placeNotations(UvoLayoutBoxes *boxes)
         notationDistance = reach + numberHeight;
     } else {
         const int reach = qMax(options.BreakHeight, tickLength);
-        const int widest = qMax(minNumberWidth, qMax(numberWidth, maxNumberWidth));
+        const int widest = qMax(qMax(minNumberWidth, widestNumberWidth), qMax(numberWidth, maxNumberWidth));
         // The numbers stand scaleGap beyond the ticks.
         band = widest + reach + scaleGap + (options.NotateMidEqn ? midW : midH);
         band = qMax(band, endW / 2);
@@ -920,13 +984,14 @@ int UvoAxis5::layoutScale(UvoPoint start, UvoPoint end, QPainter *painter, const
     }
     // 6. Range steps 7 to 12.
     settleSteps(true, degreeCue);
+    // 10. Grid extent, which tells which steps carry numbers, before the
+    // numbers are measured.
+    setGridExtent(gridStartValue, gridEndValue);
     // 7. Numbers.
     measureNumbers(painter);
     // 8, 9. Boxes and notations.
     writeAxisBoxes(boxes);
     placeNotations(boxes);
-    // 10. Grid extent.
-    setGridExtent(gridStartValue, gridEndValue);
     // 11.
     bothEndsNonZero = std::fabs(stepMax) > 1e-8 && std::fabs(stepMin) > 1e-8;
     return band;
@@ -1003,6 +1068,11 @@ QString UvoAxis5::numberText(const QString &valueText) const
 
 QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
 {
+    return marksWith(noNumbers, showZeroLabel);
+}
+
+QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
+{
     QList<UvoScaleMark> marks;
     // Numbers sit on the label normal's side, reversed for a horizontal
     // axis without numberSide. On a vertical axis the numbers stand on the
@@ -1056,7 +1126,7 @@ QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
             const bool atZero = i == 0;
             const bool tick = options.ShowTicks && (!atZero || bothEndsNonZero);
             QString text;
-            if (options.ShowScale && (!atZero || showZeroLabel) && !noNumbers) {
+            if (options.ShowScale && (!atZero || zeroLabel) && !noNumbers) {
                 text = exact ? value.text : formatNumber(v, 8);
                 if (options.absoluteNumbers && v < 0) {
                     if (exact) {

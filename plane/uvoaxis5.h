@@ -122,6 +122,9 @@ public:
     int arrowRatioWhole = 0;
     int numberWidth = -1, numberHeight = -1;
     int maxNumberWidth = -1, minNumberWidth = -1;
+    // The widest and the tallest of the numbers the scale draws; the band
+    // keeps room for them.
+    int widestNumberWidth = -1, tallestNumberHeight = -1;
     QSize endNotationSize{-1, -1}, midNotationSize{-1, -1};
     int notationDistance = 0;
     QRect midNotationBox;
@@ -160,6 +163,10 @@ protected:
     UvoAxisTextStyle midNotationStyle() const;
     // Whether a step value at fraction f lies inside the grid extent.
     bool insideGridClip(double fraction, double slack) const;
+    // The marks of scaleMarks, with the number at zero written when
+    // zeroLabel is set; the one place that makes the numbers' texts, for
+    // measuring them and for drawing them.
+    QList<UvoScaleMark> marksWith(bool noNumbers, bool zeroLabel) const;
     // A value text as the scale shows it (as a clock time when asked).
     QString shownValue(const QString &valueText) const;
     // Number text of a value as the scale writes it.

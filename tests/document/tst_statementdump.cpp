@@ -16,7 +16,9 @@
 // the plot on its limits where UVO_DUMP_ARROWS is 0 (margins for the axis
 // arrows unless set), in Swedish where UVO_DUMP_SWEDISH is set, drawn as
 // points UVO_DUMP_POINTSTEP apart where that is set, its labels at
-// UVO_DUMP_DECIMALS decimals (0 to 10) where that is set.
+// UVO_DUMP_DECIMALS decimals (0 to 10) where that is set. With
+// UVO_DUMP_PICTURE=file.png the page of UVO_DUMP_TEXT is also saved as a
+// picture, drawn as the page draws itself for an export.
 //
 // Without these, the test holds what a byte-for-byte comparison rests on:
 // a page states the same thing whatever was drawn before it.
@@ -110,7 +112,18 @@ private slots:
     void dumpOnRequest()
     {
         if (qEnvironmentVariableIsSet("UVO_DUMP_TEXT")) {
-            std::fputs(truth::dumpStatements(typedCase()).toUtf8().constData(), stdout);
+            const truth::Case k = typedCase();
+            std::fputs(truth::dumpStatements(k).toUtf8().constData(), stdout);
+            const QString picture = qEnvironmentVariable("UVO_DUMP_PICTURE");
+            if (!picture.isEmpty()) {
+                const QLocale before;
+                if (k.swedish)
+                    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+                truth::TruthPage page(k);
+                const bool saved = page.image(k.size).save(picture);
+                QLocale::setDefault(before);
+                QVERIFY2(saved, qPrintable(picture));
+            }
             return;
         }
         const QString to = qEnvironmentVariable("UVO_DUMP_TO");

@@ -1,6 +1,7 @@
 // Axis drawing, recorded on a paint device: ticks, numbers, exact multiples,
 // degree signs, tick sides, line-only and number-free drawing, logarithmic
-// decades, the 200-step bound, grid lines, and the category label axis.
+// decades, the 200-step bound, grid lines, the category label axis, and
+// numbers whole on the page where an axis stands at its edge.
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "common/recordingdevice.h"
 #include "common/uvotest.h"
 #include "foundation/fontresolver.h"
+#include "plane/axistext.h"
 #include "plane/uvoaxis5.h"
 #include "plane/uvolabelaxis2.h"
 #include "planefixture.h"
@@ -84,6 +86,58 @@ struct DrawnAxis
     QScopedPointer<UvoAxis5> axis;
 };
 
+// The style drawScale writes an axis' numbers in.
+UvoAxisTextStyle numberStyle(const UvoAxis5 &axis)
+{
+    UvoAxisTextStyle style;
+    style.font = axis.options.ScaleFont;
+    style.scale = axis.options.scaleFactor;
+    style.equation = true;
+    style.horizontalAlignment = axis.options.vertical ? (axis.options.numberSide ? 1 : 2) : 4;
+    style.verticalAlignment = axis.options.vertical ? 128 : 32;
+    return style;
+}
+
+// The box a number is drawn in: its measured size placed by its alignment
+// at its anchor.
+QRect numberBox(QPainter *painter, const UvoAxis5 &axis, const UvoScaleMark &mark)
+{
+    const UvoAxisTextStyle style = numberStyle(axis);
+    const QSize size = axisText(painter, mark.text, style);
+    int left = int(mark.anchor.x);
+    if (style.horizontalAlignment == 2)
+        left -= size.width();
+    else if (style.horizontalAlignment == 4)
+        left -= size.width() / 2;
+    const int top = style.verticalAlignment == 128 ? int(mark.anchor.y) - size.height() / 2 : int(mark.anchor.y);
+    return QRect(QPoint(left, top), size);
+}
+
+// Where the ink of a number drawn alone begins, in columns from its anchor.
+int inkStartFromAnchor(const UvoAxis5 &axis, const QString &text)
+{
+    QImage alone(1200, 300, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::white);
+    const QPointF at(600, 150);
+    {
+        QPainter painter(&alone);
+        axisText(&painter, text, numberStyle(axis), &at);
+    }
+    for (int x = 0; x < alone.width(); ++x)
+        for (int y = 0; y < alone.height(); ++y)
+            if (alone.pixel(x, y) != qRgb(255, 255, 255))
+                return x - 600;
+    return 0;
+}
+
+// Runs the body in the named locale and sets the old one back.
+struct LocaleFor
+{
+    explicit LocaleFor(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleFor() { QLocale::setDefault(before); }
+    const QLocale before;
+};
+
 } // namespace
 
 class TestAxisDrawing : public QObject
@@ -115,6 +169,9 @@ private slots:
     void labelTicks();
     void labelAxisIgnoresNoNumbers();
     void labelGridLines();
+    void numbersStayOnThePage_data();
+    void numbersStayOnThePage();
+    void numberRoomFollowsTheDevice();
 };
 
 void TestAxisDrawing::ticksAndNumbers_data()
@@ -505,6 +562,134 @@ void TestAxisDrawing::labelGridLines()
     std::sort(values.begin(), values.end());
     // Through the slot centres, none at 0 and none beyond the last slot.
     QCOMPARE(values, QList<double>({0.5, 1.5, 2.5}));
+}
+
+// Views whose x range starts at 0 or leaves it out stand the y axis at the
+// page's left edge (and the x axis at the top or the bottom): the room kept
+// beside the line is that
+// of the widest number drawn, with its sign, decimals, degree sign, time
+// display and decimal comma, so that every number is on the page whole.
+// The numbers between the ends of a scale are the widest here ("-109.5"
+// beside "-111", "-109" and the step 0.5).
+void TestAxisDrawing::numbersStayOnThePage_data()
+{
+    QTest::addColumn<int>("unit"); // the plane's angle system: 0 degrees, 1 radians, 2 gradians
+    QTest::addColumn<bool>("swedish");
+    QTest::addColumn<QStringList>("view"); // x min, x max, y min, y max
+    QTest::addColumn<int>("yKind");        // 0 plain, 1 as clock times, 2 logarithmic
+    QTest::addColumn<QString>("widest");   // a number the y axis draws that must be whole
+
+    const QStringList below{"0", "10", "-111", "-109"};
+    const QStringList above{"0", "10", "1000", "1002"};
+    const QStringList turn{"179", "181", "178", "181"};
+    const QStringList turnInDegrees{"179", "181", "178", "181`"};
+    for (int unit : {0, 1, 2}) {
+        const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
+        QTest::addRow("%s, y -111..-109", qPrintable(u)) << unit << false << below << 0 << "-109.5";
+        QTest::addRow("%s, y 1000..1002", qPrintable(u)) << unit << false << above << 0 << "1001.5";
+        QTest::addRow("%s, y 178..181", qPrintable(u)) << unit << false << turn << 0 << "180.5";
+        // Swedish numbers carry a decimal comma and the minus sign U+2212.
+        QTest::addRow("%s, Swedish, y 1000..1002", qPrintable(u)) << unit << true << above << 0 << "1001,5";
+        QTest::addRow("%s, Swedish, y -111..-109", qPrintable(u)) << unit << true << below << 0
+                                                                 << "\u2212" "109,5";
+    }
+    // A degree sign after "180" that the texts of the ends and the step
+    // leave out.
+    QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`";
+    QTest::newRow("degree signs, Swedish") << 0 << true << turnInDegrees << 0 << "180`";
+    // Numbers with a degree sign stand taller than the texts measured for
+    // the band of an x axis at the bottom.
+    QTest::newRow("degree signs below, x 0..360") << 0 << false << QStringList{"0", "360`", "0", "1"} << 0 << "1";
+    QTest::newRow("clock times, y 10..10.5") << 1 << false << QStringList{"0", "10", "10", "10.5"} << 1
+                                            << "10:12 am";
+    QTest::newRow("decades, y 0.001..1000") << 1 << false << QStringList{"0", "10", "0.001", "1000"} << 2
+                                            << "0.01";
+    QTest::newRow("decades, y -900..-0.001") << 1 << false << QStringList{"0", "10", "-900", "-0.001"} << 2
+                                             << "-0.01";
+    QTest::newRow("decades, y -900..900") << 1 << true << QStringList{"0", "10", "-900", "900"} << 2 << "-100";
+}
+
+void TestAxisDrawing::numbersStayOnThePage()
+{
+    QFETCH(int, unit);
+    QFETCH(bool, swedish);
+    QFETCH(QStringList, view);
+    QFETCH(int, yKind);
+    QFETCH(QString, widest);
+    LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
+
+    UvoOptionPlane5 options = defaultPlaneOptions();
+    options.AngleSystem = unit;
+    options.x.Min = view[0];
+    options.x.Max = view[1];
+    options.y.Min = view[2];
+    options.y.Max = view[3];
+    options.x.AutoMin = options.x.AutoMax = options.y.AutoMin = options.y.AutoMax = false;
+    if (yKind == 1)
+        options.y.ShowAsTime = true;
+    options.y.LogScale = yKind == 2;
+    LaidOutPlane page(options, QSize(480, 360));
+    page.drawAll();
+    const QRect pageRect = page.image.rect();
+    const UvoAxis5 &y = *page.plane.yAxis;
+    QCOMPARE(int(y.lineStart.x), int(y.lineEnd.x));
+    QVERIFY2(y.lineStart.x < 120, "the y axis stands at the left edge");
+
+    QPainter measuring(&page.image);
+    QStringList drawn;
+    for (const UvoAxis5 *axis : {page.plane.xAxis, page.plane.yAxis}) {
+        for (const UvoScaleMark &mark : axis->scaleMarks(false)) {
+            if (mark.text.isEmpty())
+                continue;
+            const QRect box = numberBox(&measuring, *axis, mark);
+            QVERIFY2(pageRect.contains(box), qPrintable(QStringLiteral("%1 in (%2, %3) %4 by %5")
+                                                            .arg(mark.text)
+                                                            .arg(box.left())
+                                                            .arg(box.top())
+                                                            .arg(box.width())
+                                                            .arg(box.height())));
+            if (axis != page.plane.yAxis)
+                continue;
+            drawn << mark.text;
+            // The page's ink in the number's rows, left of its ticks, begins
+            // where the number's own ink begins: inside the page, not cut.
+            const int expectedFirst = int(mark.anchor.x) + inkStartFromAnchor(*axis, mark.text);
+            int inkFirst = -1;
+            for (int x = 0; x <= int(mark.anchor.x) && inkFirst < 0; ++x)
+                for (int row = box.top() + 1; row < box.bottom() && inkFirst < 0; ++row)
+                    if (row >= 0 && row < pageRect.height() && page.image.pixel(x, row) != qRgb(255, 255, 255))
+                        inkFirst = x;
+            QVERIFY2(expectedFirst >= 0 && inkFirst == expectedFirst,
+                     qPrintable(QStringLiteral("%1: ink from column %2, its own from %3")
+                                    .arg(mark.text)
+                                    .arg(inkFirst)
+                                    .arg(expectedFirst)));
+        }
+    }
+    QVERIFY2(drawn.contains(widest), qPrintable(drawn.join(QLatin1String(" "))));
+}
+
+// The sizes of the numbers are remembered by device: the same axis laid out
+// for a device of three times the resolution keeps about three times the
+// room for its widest number, and the screen's room again after it.
+void TestAxisDrawing::numberRoomFollowsTheDevice()
+{
+    UvoAxisOptions record = axisRecord(QStringLiteral("-111"), QStringLiteral("-109"));
+    record.AxisType = 0;
+    auto widest = [&](int dpi) {
+        QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QPainter painter(&image);
+        UvoAxis5 axis;
+        UvoLayoutBoxes boxes;
+        axis.layoutScale(UvoPoint(200, 380), UvoPoint(200, 20), &painter, record, &boxes);
+        return axis.widestNumberWidth;
+    };
+    const int screen = widest(96);
+    const int fine = widest(288);
+    QVERIFY2(screen > 0 && fine > 2 * screen, qPrintable(QStringLiteral("%1 and %2").arg(screen).arg(fine)));
+    QCOMPARE(widest(96), screen);
 }
 
 UVO_TEST_MAIN(TestAxisDrawing)
