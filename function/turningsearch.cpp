@@ -418,12 +418,24 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
 {
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     if (std::fabs(p.py) <= breaktuning::touchesZeroShare * (std::fabs(s.fa0) + std::fabs(s.fb0))) {
-        const double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest);
+        double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest), reach = 0.0;
+        // Among values below the smallest normal numbers the extreme of
+        // the values is their staircase's: the place is the flat one of the
+        // stretch they fill (x^8 at 0, x^16 at 0 where the search ended on
+        // a 0 at 3.4e-21).
+        flatplaces::Stretch tiny;
+        const bool underflows = !std::isnan(closer) && flatplaces::belowNormalStretch(t.f, closer, t.h, &tiny);
+        if (underflows) {
+            closer = flatplaces::placeIn(tiny);
+            reach = flatplaces::reachOf(tiny, closer);
+        }
         const double v = std::isnan(closer) ? closer : t.f(closer);
-        if (defined(v) && (largest ? v > p.py : v < p.py) && comesFromBothSides(t, closer, v, near)) {
+        const bool beyond = largest ? v > p.py : v < p.py;
+        if (defined(v) && (beyond || (underflows && v == p.py && closer != p.px))
+            && comesFromBothSides(t, closer, v, near)) {
             p.px = closer;
             p.py = v;
-            p.reach = 0.0;
+            p.reach = reach;
             return true;
         }
     }
