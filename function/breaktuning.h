@@ -155,8 +155,10 @@ inline constexpr double flatReachSteps = 1024.0;
 // zoomed inside a stretch lists the one place it stands for ((x-5)^4
 // written out, level within 5.6e-4 of 5, in a view 2e-4 wide; (x-5)^7
 // written out, level within 0.037 of 5, in a view 2e-4 wide, hundreds of
-// views).
-inline constexpr double flatFollowSteps = 1048576.0;
+// views; (x+6)^5 written out, level within 4.5e-3 of -6, in a view 2e-6
+// wide, thousands of views; a twelfth power written out, level within 0.1
+// of its place, in a view 2e-6 wide, 50 000 views).
+inline constexpr double flatFollowSteps = 0x1p26;
 // How many times the level of a flat place read off a value at its edge
 // is read again at the middle of the stretch it gives.
 inline constexpr int flatLevelLooks = 3;
@@ -186,9 +188,12 @@ inline constexpr double flatEdgeRise = 8.0;
 // to a band: (x^2)/(1-cos(x)) at 0.043 in gradians).
 inline constexpr double flatGrowth = 5.0;
 // Nor are they farther off than this many roundings (a fourfold root's lie
-// 81, an eightfold one's 6561): beyond that a jump or a place without
-// value lies beside the stretch ((x^2-9)/|x+3| next to -3 in gradians).
-inline constexpr double flatFarRise = 65536.0;
+// 81, an eightfold one's 6561, a twelvefold one's 531441, times the few
+// roundings the values at the edges lie off): beyond that a jump or a
+// place without value lies beside the stretch ((x^2-9)/|x+3| next to -3 in
+// gradians; (x^2-9)/|x-3| in a view 1e-5 wide about 3, whose values lose
+// digits there, the jump 6e8 roundings high).
+inline constexpr double flatFarRise = 0x1p23;
 // How many times a flat extreme's stretch is looked for again from beyond
 // an end where the values lie farther the extreme's way (the search ended
 // a few last digits of the value off its top: -x^4+3 at -0.00018).
@@ -207,6 +212,12 @@ inline constexpr int flatPlainDecimals = 6;
 // Labels of this many decimals and more (a turning point's four) show no
 // flat place put on a rounding half of their last decimal.
 inline constexpr int flatHalfDecimals = 4;
+// Where a stretch holds two numbers or more of a length, the one at its
+// middle is meant only where it lies within this share of a last decimal
+// of the middle: -(x-2.25)^8-1.5 written out is level within its rounding
+// from below 2.2 to above 2.3, and 2.3, half a decimal off its middle, is
+// no more its place than 2.2.
+inline constexpr double flatPlainShare = 0.25;
 
 // An inflection found on a step h is told again on a step this many times
 // finer (the second difference on h leans off the curve's own bend by its

@@ -174,7 +174,11 @@ bool leavesLevel(F f, const Stretch &s, double level, double least)
 // values' rounding: 1/(sin x sin 2x sin 3x) in gradians is level within
 // rounding from -1117.0226529 to -1117.0226444 and turns at
 // -1117.0226488, which a turning point's label reads -1117.0226, not
-// -1117.0227 from -1117.02265.
+// -1117.0227 from -1117.02265. A stretch wider than a decimal of a length
+// holds several of them: the one nearest its middle is its place only
+// where the middle is clearly nearest it (flatPlainShare), else a longer
+// decimal is (-(x-2.25)^8-1.5 written out, level from below 2.2 to above
+// 2.3, at 2.25, not at 2.3 or 2.2).
 inline double placeIn(const Stretch &s)
 {
     if (s.low <= 0.0 && s.high >= 0.0)
@@ -187,9 +191,52 @@ inline double placeIn(const Stretch &s)
             continue;
         if (k > breaktuning::flatHalfDecimals && std::fmod(std::fabs(std::round(r * scale)), 10.0) == 5.0)
             continue;
+        const bool others = r - 1.0 / scale >= s.low || r + 1.0 / scale <= s.high;
+        if (others && std::fabs(r - middle) > breaktuning::flatPlainShare / scale)
+            continue;
         return r;
     }
     return middle;
+}
+
+// The stretch about `place` over which the values lie below the smallest
+// normal numbers, where they have lost their digits to them: about the
+// root of a power of high order at 0 (x^8 is below them within 3e-39 of 0,
+// x^14 within 1e-22) a search on the values ends anywhere in it, on the
+// staircase of their last digits, whose extreme is no place of the curve.
+// The stretch is level at 0 within that rounding (the smallest normal
+// number), and its place is the flat-place rule's (placeIn: 0 where it lies
+// in it). False where the values do not come back up to the normal
+// numbers within `reach` on each side (x e^x left of -740 stays below
+// them), or have no value there.
+template<typename F>
+bool belowNormalStretch(F f, double place, double reach, Stretch *out)
+{
+    const double smallest = std::numeric_limits<double>::min();
+    auto below = [&](double u) {
+        const double v = f(u);
+        return pointsearch::defined(v) && std::fabs(v) < smallest;
+    };
+    if (!below(place) || !(reach > 0.0))
+        return false;
+    double ends[2], outs[2];
+    for (int k = 0; k < 2; ++k) {
+        double in = place, off = place + (k == 0 ? -reach : reach);
+        if (below(off) || !pointsearch::defined(f(off)))
+            return false;
+        pointsearch::halveToNeighbours(in, off, below);
+        ends[k] = in;
+        outs[k] = off;
+    }
+    out->low = ends[0];
+    out->high = ends[1];
+    out->tolerance = smallest;
+    out->lowOut = outs[0];
+    out->highOut = outs[1];
+    out->belowLow = f(outs[0]);
+    out->aboveHigh = f(outs[1]);
+    out->tied = false;
+    return out->high >= out->low;
 }
 
 // How far the place lies from the stretch's farther end: the reach of the

@@ -418,12 +418,24 @@ bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double
 {
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     if (std::fabs(p.py) <= breaktuning::touchesZeroShare * (std::fabs(s.fa0) + std::fabs(s.fb0))) {
-        const double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest);
+        double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest), reach = 0.0;
+        // Among values below the smallest normal numbers the extreme of
+        // the values is their staircase's: the place is the flat one of the
+        // stretch they fill (x^8 at 0, x^16 at 0 where the search ended on
+        // a 0 at 3.4e-21).
+        flatplaces::Stretch tiny;
+        const bool underflows = !std::isnan(closer) && flatplaces::belowNormalStretch(t.f, closer, t.h, &tiny);
+        if (underflows) {
+            closer = flatplaces::placeIn(tiny);
+            reach = flatplaces::reachOf(tiny, closer);
+        }
         const double v = std::isnan(closer) ? closer : t.f(closer);
-        if (defined(v) && (largest ? v > p.py : v < p.py) && comesFromBothSides(t, closer, v, near)) {
+        const bool beyond = largest ? v > p.py : v < p.py;
+        if (defined(v) && (beyond || (underflows && v == p.py && closer != p.px))
+            && comesFromBothSides(t, closer, v, near)) {
             p.px = closer;
             p.py = v;
-            p.reach = 0.0;
+            p.reach = reach;
             return true;
         }
     }
@@ -900,6 +912,31 @@ void UvoFunction5::refineTurningPoint(int index, double target)
 
 namespace {
 
+// The nearest change of the slope's sign (bracketed from a to b) lies
+// beyond the candidate's own stretch (from `from` to x0), whose slopes the
+// rounding hides on the step h: a flat extreme there, level within its
+// rounding over more than the step of the candidate's samples, is the
+// candidate's (-0.5(x-2)^6(x-2.25)+1.5 written out in a view 2 wide, level
+// from 1.975 to 2.027, whose nearest change of sign is the maximum at
+// 2.2143), put in p. Not where the code takes steps: the rounding of a
+// step's edge is the whole step, and the stretch level within it runs over
+// steps (gint(5cos x) in degrees, 5 within 2 from -21653 to -21547).
+bool flatBeforeBracket(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double from, double x0,
+                       double a, double b)
+{
+    if (!(from < x0) || !(std::max(a, b) < from || std::min(a, b) > x0) || !fn.currentCode
+        || takesSteps(*fn.currentCode))
+        return false;
+    UvoPointOfInterest q = p;
+    q.px = from + (x0 - from) / 2.0;
+    if (flatExtreme(fn, t, q, false) != Flat::Extreme)
+        return false;
+    p = q;
+    return true;
+}
+
+void judgeSmoothTurn(UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s, double from, double x0);
+
 // The turn closed in on and told from what it is not, with the look it
 // was found with.
 Turn settleTurn(UvoFunction5 &fn, int index, double target)
@@ -935,25 +972,8 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
             return t;
         }
     }
-    if (from < x0 && (std::max(a, b) < from || std::min(a, b) > x0) && fn.currentCode
-        && !takesSteps(*fn.currentCode)) {
-        // The nearest change of the slope's sign lies beyond the
-        // candidate's own stretch, whose slopes the rounding hides on the
-        // step h: a flat extreme there, level within its rounding over
-        // more than the step of the candidate's samples, is the
-        // candidate's (-0.5(x-2)^6(x-2.25)+1.5 written out in a view 2
-        // wide, level from 1.975 to 2.027, whose nearest change of sign is
-        // the maximum at 2.2143). Not where the code takes steps: the
-        // rounding of a step's edge is the whole step, and the stretch
-        // level within it runs over steps (gint(5cos x) in degrees, 5
-        // within 2 from -21653 to -21547).
-        UvoPointOfInterest q = p;
-        q.px = from + (x0 - from) / 2.0;
-        if (flatExtreme(fn, t, q, false) == Flat::Extreme) {
-            p = q;
-            return t;
-        }
-    }
+    if (flatBeforeBracket(fn, t, p, from, x0, a, b))
+        return t;
     Found s;
     s.risingFirst = (t.rise(std::min(a, b)) > 0);
     s.fa0 = t.f(a);
@@ -992,9 +1012,19 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
         return t;
     }
     settleOnFinerSteps(fn, t, p, s);
+    judgeSmoothTurn(fn, t, p, s, from, x0);
+    return t;
+}
+
+// What a turn settled on the finer steps is: none beside a jump or at its
+// open end, the flat extreme of the candidate's stretch where the turn is
+// the rounding's, the extreme next to nothing or of a flat stretch, and
+// none where its values do not leave it beyond their rounding.
+void judgeSmoothTurn(UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s, double from, double x0)
+{
     if (besideJump(t, p, s) || atOpenEndOfJump(t, p, fn.breaks, fn.currentSection)) {
         p.type = UvoPoiType::NoneFound;
-        return t;
+        return;
     }
     if (lostInRounding(t, p, s, fn.breaks)) {
         // The turn the search ended on is the rounding's, but the
@@ -1012,7 +1042,7 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
         if (!fn.currentCode || takesSteps(*fn.currentCode)
             || !flatExtremeWithin(fn, t, p, std::min(from, x0), std::max(from, x0), false))
             p.type = UvoPoiType::NoneFound;
-        return t;
+        return;
     }
     const double near = lastDigits(p.px, breaktuning::nearestLookDigits);
     if (closerOnValues(t, p, s, near)) {
@@ -1026,7 +1056,6 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     }
     if (!leavesRounding(fn, t, p, s))
         p.type = UvoPoiType::NoneFound;
-    return t;
 }
 
 } // namespace

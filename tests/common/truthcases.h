@@ -1591,15 +1591,16 @@ inline Expr timesLead(real k, Expr e)
     return k == 1 ? e : k == -1 ? node(Node::Neg, e) : k < 0 ? node(Node::Neg, times(-k, e)) : times(k, e);
 }
 
-// (x-h)^n + k with n from 3 to 7, typed as written ("(x-1)^5+0.5") or
-// multiplied out ("x^4-20x^3+150x^2-500x+625"): at h a level bend for an
-// odd n, an extreme for an even one, a multiple root where k is 0. The
-// place and its level are returned.
-inline Term flatPowerTerm(Chooser &c, real *place, real *level)
+// (x-h)^n + k with n from 3 to 7, or from 8 to 12 where `raise` is 5,
+// typed as written ("(x-1)^5+0.5") or multiplied out
+// ("x^4-20x^3+150x^2-500x+625"): at h a level bend for an odd n, an
+// extreme for an even one, a multiple root where k is 0. The place and its
+// level are returned.
+inline Term flatPowerTerm(Chooser &c, real *place, real *level, int raise)
 {
     using namespace build;
     Term t;
-    const int m = 3 + c.below(5);
+    const int m = 3 + c.below(5) + raise;
     const char *h = someFlatPlace(c);
     const char *k = someFlatLevel(c);
     const bool expanded = c.chance(50) && m * decimals::read(h).scale + decimals::read(k).scale <= 12;
@@ -1622,15 +1623,16 @@ inline Term flatPowerTerm(Chooser &c, real *place, real *level)
     return t;
 }
 
-// k (x-a)^m (x-b) + c with m from 2 to 6, typed as written
-// ("(x+2)^5*(x-3)+2", "0.5*((x+2)^5*(x-2.25))+0.5") or multiplied out
-// ("0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5"): at a a flat extreme for
-// an even m, a level bend for an odd one, a multiple root where c is 0.
-inline Term flatProductTerm(Chooser &c, real *place, real *level)
+// k (x-a)^m (x-b) + c with m from 2 to 6, or from 7 to 11 where `raise` is
+// 5, typed as written ("(x+2)^5*(x-3)+2", "0.5*((x+2)^5*(x-2.25))+0.5") or
+// multiplied out ("0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5"): at a a
+// flat extreme for an even m, a level bend for an odd one, a multiple root
+// where c is 0.
+inline Term flatProductTerm(Chooser &c, real *place, real *level, int raise)
 {
     using namespace build;
     Term t;
-    const int m = 2 + c.below(5);
+    const int m = 2 + c.below(5) + raise;
     const char *a = someFlatPlace(c);
     const char *b = c.pick<const char *>({"3", "-3", "5", "2.25", "-1", "1", "4", "-2.5", "0"});
     if (decimal(b) == decimal(a))
@@ -1889,8 +1891,9 @@ inline void chooseWideStepView(Chooser &c, Case &k)
 }
 
 // A case of the families of flat places, wide turns and wide steps, on a
-// view of its own; false for another family.
-inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k)
+// view of its own; false for another family. The flat powers and products
+// are of degree 8 to 12 where `raise` is 5.
+inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k, int raise)
 {
     const bool powers = family == QLatin1String("flatPowers"), products = family == QLatin1String("flatProducts");
     const bool turns = family == QLatin1String("wideTurns"), steps = family == QLatin1String("wideSteps");
@@ -1899,9 +1902,9 @@ inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k)
     Term t;
     real place = 0, level = 0;
     if (powers)
-        t = flatPowerTerm(c, &place, &level);
+        t = flatPowerTerm(c, &place, &level, raise);
     else if (products)
-        t = flatProductTerm(c, &place, &level);
+        t = flatProductTerm(c, &place, &level, raise);
     else if (turns)
         t = wideTurnTerm(c);
     else
@@ -1935,15 +1938,16 @@ inline const QStringList &families()
     return names;
 }
 
-// The case of a family made from the chooser's choices.
-inline Case makeCase(const QString &family, Chooser &c)
+// The case of a family made from the chooser's choices (`raise` as
+// makeWidenedCase takes it).
+inline Case makeCase(const QString &family, Chooser &c, int raise = 0)
 {
     if (family == QLatin1String("manyPoints"))
         return manyPointsCase(c);
     Case k;
     k.family = family;
     k.unit = c.pick({int(Degrees), int(Radians), int(Gradians)});
-    if (makeWidenedCase(family, c, k))
+    if (makeWidenedCase(family, c, k, raise))
         return k;
     Term t;
     real jump = 0;
@@ -2055,6 +2059,8 @@ inline quint64 caseSeed(const QString &family, quint64 index)
         h = (h ^ ch.unicode()) * 1099511628211ULL;
     return h ^ (index * 0x9e3779b97f4a7c15ULL);
 }
+
+inline Case makeCase(const QString &family, quint64 index);
 
 inline std::vector<Case> namedCases()
 {
@@ -2443,8 +2449,7 @@ inline std::vector<Case> namedCases()
         "0.3642578125", false, QSize(600, 600), {0});
     // Cases of the wider samples, kept as they were made.
     auto generated = [&](const QString &family, quint64 index) {
-        SeededChooser c(caseSeed(family, index));
-        Case k = makeCase(family, c);
+        Case k = makeCase(family, index);
         k.family = QStringLiteral("namedCases");
         k.index = cases.size();
         cases.push_back(k);
@@ -3036,6 +3041,38 @@ inline std::vector<Case> namedCases()
     // the first drawn as a jump, and the corner is still the extreme.
     generated(QStringLiteral("inverseTrigTurns"), 700615);
     generated(QStringLiteral("inverseTrigTurns"), 700831);
+    // --- Powers of every degree -------------------------------------------------
+    // x^8, -x^8, 0.5x^8, 3x^8 and x^14 in the default view touch 0 at 0,
+    // where the values run below the smallest normal numbers.
+    flat(add(power(x(), 8), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0});
+    flat(add(power(x(), 8), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0});
+    flat(add(node(Node::Neg, power(x(), 8)), Gradians, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0});
+    flat(add(times(0.5L, power(x(), 8)), Degrees, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0});
+    flat(add(times(3, power(x(), 8)), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0})->swedish =
+        true;
+    flat(add(power(x(), 14), Radians, "-10", "10", "-10", "10", true, QSize(600, 600), {0}), {0});
+    // -(x-2.25)^8-1.5 and -(x-2.25)^8 typed expanded: level within their
+    // rounding from below 2.2 to above 2.3, one place at 2.25.
+    flat(add(expandedPolynomial("-1", std::vector<const char *>(8, "2.25"), "-1.5"), Degrees, "-10", "10", "-10",
+             "10", true),
+         {2.25L});
+    flat(add(expandedPolynomial("-1", std::vector<const char *>(8, "2.25")), Radians, "-10", "10", "-10", "10", true,
+             QSize(600, 600), {2.25L}),
+         {2.25L});
+    // (x+6)^5 typed expanded in a view 2e-6 wide about -6, deep inside the
+    // stretch where it is 0 within its rounding.
+    flat(add(expandedPolynomial("1", std::vector<const char *>(5, "-6")), Radians, "-6.000001", "-5.999999", "-1", "1",
+             false, QSize(600, 600), {-6}),
+         {-6});
+    // -(x-0.5)^3-4 in degrees in a view 0.02 wide: its level bend.
+    generated(QStringLiteral("flatPolynomials"), 900605);
+    // Twelfth and eleventh powers at a level, in views a fiftieth of a unit
+    // wide, typed as written and expanded.
+    flat(add(power(shifted(1), 12) + n(0.5L), Gradians, "0.99", "1.01", "0.49", "0.51", false, QSize(600, 600), {1}),
+         {1});
+    flat(add(expandedPolynomial("1", std::vector<const char *>(11, "0.5"), "1"), Degrees, "0.493", "0.513", "0.99",
+             "1.01", false, QSize(600, 600), {0.5L, -0.5L}),
+         {0.5L});
     (void)e;
     return cases;
 }
@@ -3047,7 +3084,15 @@ inline Case makeCase(const QString &family, quint64 index)
         return index < named.size() ? named[index] : Case();
     }
     SeededChooser c(caseSeed(family, index));
-    Case k = makeCase(family, c);
+    // A third of the flat powers and products are of degree 8 to 12, told
+    // by a chooser of their own, so that the other cases' choices, and
+    // their texts, are those of the powers up to 7 alone.
+    int raise = 0;
+    if (family == QLatin1String("flatPowers") || family == QLatin1String("flatProducts")) {
+        SeededChooser d(caseSeed(family, index) ^ 0x5deece66dULL);
+        raise = d.chance(33) ? 5 : 0;
+    }
+    Case k = makeCase(family, c, raise);
     k.index = index;
     return k;
 }

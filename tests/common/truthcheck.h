@@ -1581,7 +1581,14 @@ private:
     // rounding over 0.046, in a view 2e-4 wide): within a pixel the bend is
     // below the rounding, and it changes sign only as looked at over the
     // stretch's width, still clear of any break. A stretch that runs on
-    // past 65536 views (a line) has no bend to change.
+    // past 65536 views (a line) has no bend to change. Or the values leave
+    // the level across it, a quarter of its width beyond each end, far
+    // faster than a slope whose rounding makes the stretch would (16
+    // bounds, where a slope's lie 6 off and a power's of order m 1.5^m
+    // times 4): a level bend of high order whose bend the long double
+    // cannot see, beside another crossing of its level a stretch's width
+    // out (2(x+2)^11(x+2.5)+1 written out, level within 4 bounds from -2.3
+    // to -1.77).
     bool bendChangesPastFlat(real c, const Val &y, real clear) const
     {
         const Judge &j = *judge;
@@ -1590,6 +1597,12 @@ private:
         if (s.capped || !(d > 2 * j.pixelX) || !(4 * d < clear))
             return false;
         const Val l1 = j.at(c - d), l2 = j.at(c - 2 * d), r1 = j.at(c + d), r2 = j.at(c + 2 * d);
+        const Val l = j.at(s.lo - d / 4), r = j.at(s.hi + d / 4);
+        if (l.exists && r.exists) {
+            const real bound = 16 * (y.e + l.e + r.e);
+            if (std::fabs(l.v - y.v) > bound && std::fabs(r.v - y.v) > bound && (l.v > y.v) != (r.v > y.v))
+                return true;
+        }
         if (!l1.exists || !l2.exists || !r1.exists || !r2.exists)
             return false;
         const real left = y.v - 2 * l1.v + l2.v, right = r2.v - 2 * r1.v + y.v;

@@ -53,6 +53,51 @@ const Known knownFindings[] = {
     // y=arccos(cos(x)), y=arccos(sin(x)) on a turn each way, degrees and gradians
     // In Swedish: y=x^3-6x^2+12x-8 in degrees, y=arccos(cos(x)) on +-360
 
+    // Powers of degree 8 to 12 (left: the flat-place rule finds these
+    // stretches, but the searches end elsewhere or the check cannot tell)
+    {"flatPowers 1065", "no x intercept at x = -3.93",
+     "the simple root of (x+3)^11+0.5 written out, 0.94 beside its level stretch, where the rounding of terms near "
+     "1.8e9 is some 4e-7, goes unstated: not yet looked into"},
+    {"flatProducts 423", "no local minimum at (-2, 1)",
+     "the level stretch of 2(x+2)^11(x+2.5)+1 written out reaches past the crossing of its level at -2.5: the page "
+     "states the level bend, the check a flat least value"},
+    {"flatProducts 664", "no local minimum at (0.2, 0.5)",
+     "the flat least value of (x-0.2)^10 x+0.5, level within its rounding over 0.07, goes unstated in gradians: "
+     "not yet looked into"},
+    {"flatProducts 750", "no point of horizontal inflection at (-0.75, -1)",
+     "the level bend of (x+0.75)^11 (x+1)-1, level within its rounding over 0.1, goes unstated in gradians: not "
+     "yet looked into"},
+    {"flatProducts 938", "Point of Horizontal Inflection ( 2",
+     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
+     "long double does not see within it"},
+    {"flatProducts 1011", "Point of Horizontal Inflection ( 2",
+     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
+     "long double does not see within it"},
+    {"flatProducts 1197", "Point of Horizontal Inflection ( 2.5",
+     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
+     "long double does not see within it"},
+    {"flatProducts 1278", "Local Minimum ( -2.54 | Point of Horizontal Inflection ( -3 | no x intercept at x = -2.5",
+     "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
+     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
+     "check tells no change of bend across the level stretch of the eleventh power at -3"},
+    {"flatProducts 1453", "Local Minimum ( -2.54 | Point of Horizontal Inflection ( -3 | no x intercept at x = -2.5",
+     "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
+     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
+     "check tells no change of bend across the level stretch of the eleventh power at -3"},
+    {"flatProducts 1650", "no x intercept at x = 4.13",
+     "the simple root of (x-5)^10 x-1 written out, 0.87 beside its level stretch, where the rounding of terms near "
+     "1.7e10 is some 4e-6, goes unstated: not yet looked into"},
+    {"flatProducts 1828", "no local minimum at (0.2, 1.5)",
+     "the flat least value of 0.5(x-0.2)^8 x+1.5 written out, level within its rounding over 0.04, goes unstated in "
+     "gradians: not yet looked into"},
+    {"flatProducts 1928", "no local maximum at (2, 1)",
+     "the flat largest value of (x-2)^10 (x-2.25)+1, level within its rounding over 0.07, goes unstated in "
+     "gradians: not yet looked into"},
+    // y=-(x-0.5)^3-4 in degrees on x 0.49 .. 0.51
+    {"namedCases 297", "no point of horizontal inflection at (0.5, -4)",
+     "the level stretch of the bend is less than a pixel wide (3e-5 of a view 0.02 wide), and the bend goes "
+     "unstated: not yet looked into"},
+
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
 

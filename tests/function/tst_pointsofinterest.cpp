@@ -2732,6 +2732,19 @@ void TestPointsOfInterest::flatPlacesInEveryView_data()
             {{level, -1, -3}, {root, -1 + std::pow(3.0, 1.0 / 7), 0}});
         row("y=x^5+5x^4+10x^3+10x^2+5x+0.5", {-1.7, 0.3, -1.5, 0.5},
             {{level, -1, -0.5}, {root, -1 + std::pow(0.5, 0.2), 0}});
+        // Powers of high degree: touching 0 at 0, where the values run
+        // below the smallest normal numbers; level at 0.5 within their
+        // rounding over a stretch whose values grow 3^10 roundings off a
+        // stretch's width out; written out, level over a stretch that holds
+        // 2.2 and 2.3; deep inside the stretch, in a view 2e-6 wide.
+        row("y=x^8", {-10, 10, -10, 10}, {{root, 0, 0}, {minimum, 0, 0}});
+        row("y=-x^8", {-10, 10, -10, 10}, {{root, 0, 0}, {maximum, 0, 0}});
+        row("y=x^14", {-10, 10, -10, 10}, {{root, 0, 0}, {minimum, 0, 0}});
+        row("y=(x-0.5)^10+0.5", {-2.5, 7.5, -6.5, 3.5}, {{minimum, 0.5, 0.5}});
+        row("y=-x^8+18x^7-141.75x^6+637.875x^5-1794.0234375x^4+3229.2421875x^3-3632.8974609375x^2"
+            "+2335.43408203125x-658.3408355712890625",
+            {-10, 10, -10, 10}, {{maximum, 2.25, -1.5}});
+        row("y=x^5+30x^4+360x^3+2160x^2+6480x+7776", {-6.000001, -5.999999, -1, 1}, {{root, -6, 0}, {level, -6, 0}});
     }
 }
 
