@@ -31,17 +31,38 @@ struct Bend {
     double step;
     double h;
 
-    // The curvature's sign from a central second difference on the step d:
-    // it must change, and clearly (beyond the rounding of the values) on
-    // both sides, so a curvature that only comes near 0 (e^x) or is 0 (a
-    // line) gives no point.
-    int bendOf(double l, double m, double r, double d) const
+    // The curvature's sign at x from a central second difference on the
+    // step d, of the values l, m and r there: it must change, and clearly
+    // (beyond the rounding of the values) on both sides, so a curvature
+    // that only comes near 0 (e^x) or is 0 (a line) gives no point.
+    int bendOf(double l, double m, double r, double x, double d) const
     {
         if (!defined(l) || !defined(m) || !defined(r))
             return 0;
-        return signOf(l - 2.0 * m + r - target * d * d, std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
+        const int s = signOf(l - 2.0 * m + r - target * d * d, std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
+        return s != 0 ? s : boundedBend(x, d);
     }
-    int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), d); }
+    int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), x, d); }
+
+    // A bend too small against the size of the values may still be far
+    // beyond the bound on their rounding: a view a unit wide or less about
+    // the inflection of a cubic, where the second difference on a
+    // hundredth of a view's step is a few millionths of the values' size
+    // at most ((x-3)^3 in a view a fifth of a unit wide), or less beside it
+    // (0.5x^3-4.5x^2+13x-11 on 2 .. 4, 1e-13 a look from 3). Told against
+    // that bound only where the one on their size loses it, the bend keeps
+    // its sign wherever it had one.
+    int boundedBend(double x, double d) const
+    {
+        const UvoEvaluator::Rounded l = f.fn->evaluateRounded(x - d), m = f.fn->evaluateRounded(x),
+                                    r = f.fn->evaluateRounded(x + d);
+        if (!defined(l.value) || !defined(m.value) || !defined(r.value))
+            return 0;
+        const double v = l.value - 2.0 * m.value + r.value - target * d * d;
+        if (!(std::fabs(v) > breaktuning::boundedBendRoundings * (l.rounding + 2.0 * m.rounding + r.rounding)))
+            return 0;
+        return v > 0.0 ? 1 : -1;
+    }
 };
 
 // The bend h to each side of x from the values the look across x took
@@ -52,13 +73,18 @@ struct BendBeside {
     double x;
     double smoothSpan;
     const SmoothGrid &grid;
+    // Told beyond the bound on the values' rounding alone, where the look
+    // across x was smooth only within it.
+    bool bounded = false;
 
     int operator()(double t) const
     {
+        if (bounded)
+            return b.boundedBend(t, b.h);
         constexpr int quarter = breaktuning::smoothGridSteps / 4;
         if (smoothSpan > 0.0 && (t == x - b.h || t == x + b.h)) {
             const int i = t < x ? quarter : 3 * quarter;
-            return b.bendOf(grid[i - quarter], grid[i], grid[i + quarter], b.h);
+            return b.bendOf(grid[i - quarter], grid[i], grid[i + quarter], t, b.h);
         }
         return b.bend(t, b.h);
     }
@@ -138,19 +164,65 @@ struct Bracketed {
 // curve itself is smooth: the curve must also be smooth over the steps
 // that told the sign, on both sides (its values left in `grid`), or run on
 // through a vertical tangent (`smoothSpan` 0). False where it does not.
+// Where the look across the place is smooth only within the bound on the
+// values' rounding (the terms of a polynomial written out, forty times its
+// value, round beyond the bend of a cubic over a hundredth of a view's
+// step from its inflection), the curve runs on through it too, but the
+// bend must then be told beyond that bound (*rounding set to it) on both
+// sides, wherever it is told.
 bool runsOnThrough(const Bend &b, UvoPointOfInterest &p, double &x, double y, const Bracketed &k, double &smoothSpan,
-                   SmoothGrid &grid)
+                   SmoothGrid &grid, double *rounding)
 {
     const double va = b.f(k.a), vb = b.f(k.c);
     const double size = std::fabs(k.fa0) + std::fabs(k.fb0) + std::fabs(k.fa0 - k.fb0);
     if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
         || std::fabs(y) > breaktuning::poleAboveSides * size + 1e-300)
         return false;
-    if (std::fabs(va - vb) > breaktuning::inflectionRounding * size || !smoothAcross(b.f, x, smoothSpan, &grid)) {
+    const bool apart = std::fabs(va - vb) > breaktuning::inflectionRounding * size;
+    if (apart || !smoothAcross(b.f, x, smoothSpan, &grid)) {
+        const double span = smoothSpan, at = x;
+        const UvoPointOfInterest kept = p;
         smoothSpan = 0.0;
-        return verticalTangent(b, p, x, k.a, k.c);
+        if (verticalTangent(b, p, x, k.a, k.c))
+            return true;
+        if (apart)
+            return false;
+        const double bound = b.f.fn->evaluateRounded(at).rounding;
+        if (!(bound > 0.0) || !smoothAcross(b.f, at, span, nullptr, bound))
+            return false;
+        x = at;
+        p = kept;
+        *rounding = bound;
     }
     return true;
+}
+
+// Where the bend was told against the bound on the values' rounding alone,
+// it keeps its sign out from the place on each side, on the step h and on
+// steps four and sixteen times as long: at the first distance where it
+// shows on both sides and at twice and four times that distance (within
+// the reach), as the bend of a curve does about its inflection. Values
+// whose parts run below the smallest normal numbers round beyond the bound
+// (e^(x+1)/e^(x+2) in radians left of -708, level at 1/e within it), where
+// the bend beyond the bound turns this way and that from look to look.
+bool keepsBendOutward(const Bend &b, double x, double reach)
+{
+    auto bendAt = [&b](double t, int sign) {
+        for (const double d : {b.h, 4.0 * b.h, 16.0 * b.h})
+            if (b.boundedBend(t, d) != sign)
+                return false;
+        return true;
+    };
+    for (double d = b.h; d <= reach; d *= 2.0) {
+        const int left = b.boundedBend(x - d, b.h), right = b.boundedBend(x + d, b.h);
+        if (left == 0 || right == 0)
+            continue;
+        for (double e = d; e <= 4.0 * d && e <= reach; e *= 2.0)
+            if (!bendAt(x - e, left) || !bendAt(x + e, right))
+                return false;
+        return true;
+    }
+    return false;
 }
 
 // Horizontal where the slope is 0 against how fast it changes a step away
@@ -320,6 +392,31 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
     }
 }
 
+// Where the bend on the step h is lost in the values' rounding a view's
+// step from the place, the halving on its sign ends anywhere within that
+// stretch (3e-5 from the inflection of 0.5x^3-4.5x^2+13x-11 written out,
+// in a view a fifth of a unit wide): on a view's step, a hundred times
+// longer, the bend stands ten thousand times higher above the rounding,
+// and a cubic's second difference on any step is its bend (a quartic's
+// leans off it by a few millionths of a unit, which the settling on finer
+// steps takes back where a label needs it). Halved down again there, where
+// the bend is told beyond the rounding a step to each side.
+void settleOnViewStep(const Bend &b, UvoPointOfInterest &p)
+{
+    double lo = p.px - b.step, hi = p.px + b.step;
+    const int below = b.boundedBend(lo, b.step), above = b.boundedBend(hi, b.step);
+    if (below == 0 || above == 0 || below == above)
+        return;
+    halve(lo, hi, [&](double t) {
+        return (b.f(t - b.step) - 2.0 * b.f(t) + b.f(t + b.step) - b.target * b.step * b.step > 0.0) == (below > 0);
+    });
+    const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
+    if (defined(there)) {
+        p.px = settled;
+        p.py = there;
+    }
+}
+
 // An inflection the looks at the place refuse is still the flat one where
 // the search ended in a flat stretch (at `from`, the place it ended on,
 // where one is given); else none.
@@ -390,8 +487,11 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     }
     double smoothSpan = 2.0 * h;
     SmoothGrid grid;
-    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)
-        || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
+    double rounding = 0.0;
+    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding)
+        || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid, rounding > 0.0}, x, h, breaktuning::reachSteps * step,
+                        smoothSpan, rounding)
+        || (rounding > 0.0 && !keepsBendOutward(b, x, breaktuning::reachSteps * step))) {
         flatOrNone(*this, b, p, near());
         return;
     }
@@ -399,8 +499,11 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const bool level = levelAcross(b, x, moved, &hs);
     if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
-    else if (!moved)
+    else if (!moved) {
+        if (b.bend(x - step, h) == 0 || b.bend(x + step, h) == 0)
+            settleOnViewStep(b, p);
         settleOnFinerSteps(*this, b, p);
+    }
     // Only a curve level across the place against a view's step can be
     // level within its rounding there; on the finer step a flat stretch's
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
