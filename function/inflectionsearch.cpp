@@ -39,8 +39,13 @@ struct Bend {
     {
         if (!defined(l) || !defined(m) || !defined(r))
             return 0;
-        const int s = signOf(l - 2.0 * m + r - target * d * d, std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
-        return s != 0 ? s : boundedBend(x, d);
+        const double v = l - 2.0 * m + r - target * d * d, size = std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r);
+        const int s = signOf(v, size);
+        // Below the last digits of the values themselves no bound tells it
+        // (a straight piece of gint(x), where it is 0).
+        if (s != 0 || !(std::fabs(v) > breaktuning::boundedBendRoundings * std::numeric_limits<double>::epsilon() * size))
+            return s;
+        return boundedBend(x, d);
     }
     int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), x, d); }
 
@@ -73,14 +78,9 @@ struct BendBeside {
     double x;
     double smoothSpan;
     const SmoothGrid &grid;
-    // Told beyond the bound on the values' rounding alone, where the look
-    // across x was smooth only within it.
-    bool bounded = false;
 
     int operator()(double t) const
     {
-        if (bounded)
-            return b.boundedBend(t, b.h);
         constexpr int quarter = breaktuning::smoothGridSteps / 4;
         if (smoothSpan > 0.0 && (t == x - b.h || t == x + b.h)) {
             const int i = t < x ? quarter : 3 * quarter;
@@ -197,30 +197,40 @@ bool runsOnThrough(const Bend &b, UvoPointOfInterest &p, double &x, double y, co
     return true;
 }
 
-// Where the bend was told against the bound on the values' rounding alone,
-// it keeps its sign out from the place on each side, on the step h and on
-// steps four and sixteen times as long: at the first distance where it
-// shows on both sides and at twice and four times that distance (within
-// the reach), as the bend of a curve does about its inflection. Values
-// whose parts run below the smallest normal numbers round beyond the bound
-// (e^(x+1)/e^(x+2) in radians left of -708, level at 1/e within it), where
-// the bend beyond the bound turns this way and that from look to look.
-bool keepsBendOutward(const Bend &b, double x, double reach)
+// Where the look across the place was smooth only within the bound on the
+// values' rounding, the bend is told beyond that bound alone, on steps a
+// sixteenth, an eighth and a quarter of a view's step (on the step h it is
+// lost there: the terms of -0.5(x-5)^5(x-4) written out round at 1e-10,
+// where its bend on h a tenth of a unit from its inflection at 13/3 is
+// 4e-10). It must keep its sign out from the place on each side on all
+// three: at the first distance where it shows on both sides and at twice
+// and four times that distance (within the reach), as the bend of a curve
+// does about its inflection; and the curve be smooth across the stretch
+// those looks reach over, within that bound. Values whose parts run below
+// the smallest normal numbers round beyond the bound (e^(x+1)/e^(x+2) in
+// radians left of -708, level at 1/e within it), where the bend beyond the
+// bound turns this way and that from look to look.
+bool bendTurnsBeyondRounding(const Bend &b, double x, double reach, double rounding)
 {
-    auto bendAt = [&b](double t, int sign) {
-        for (const double d : {b.h, 4.0 * b.h, 16.0 * b.h})
+    const double steps[] = {b.step / 16.0, b.step / 8.0, b.step / 4.0};
+    auto bendAt = [&](double t, int sign) {
+        for (const double d : steps)
             if (b.boundedBend(t, d) != sign)
                 return false;
         return true;
     };
     for (double d = b.h; d <= reach; d *= 2.0) {
-        const int left = b.boundedBend(x - d, b.h), right = b.boundedBend(x + d, b.h);
+        const int left = b.boundedBend(x - d, steps[0]), right = b.boundedBend(x + d, steps[0]);
         if (left == 0 || right == 0)
             continue;
-        for (double e = d; e <= 4.0 * d && e <= reach; e *= 2.0)
+        if (left == right)
+            return false;
+        const double farthest = std::min(4.0 * d, reach);
+        for (double e = d; e <= farthest; e *= 2.0)
             if (!bendAt(x - e, left) || !bendAt(x + e, right))
                 return false;
-        return true;
+        const double span = breaktuning::bendSpanFactor * (farthest + b.step);
+        return smoothAcross(b.f, x, span, nullptr, rounding) || smoothOnEachSide(b.f, x, span, rounding);
     }
     return false;
 }
@@ -393,28 +403,36 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
 }
 
 // Where the bend on the step h is lost in the values' rounding a view's
-// step from the place, the halving on its sign ends anywhere within that
-// stretch (3e-5 from the inflection of 0.5x^3-4.5x^2+13x-11 written out,
-// in a view a fifth of a unit wide): on a view's step, a hundred times
-// longer, the bend stands ten thousand times higher above the rounding,
-// and a cubic's second difference on any step is its bend (a quartic's
-// leans off it by a few millionths of a unit, which the settling on finer
-// steps takes back where a label needs it). Halved down again there, where
-// the bend is told beyond the rounding a step to each side.
-void settleOnViewStep(const Bend &b, UvoPointOfInterest &p)
+// step from the place (or is told beyond their bound alone, before the
+// turn of the bend is looked at: the difference's sign against their size
+// is rounding where they are small against their terms), the halving on
+// its sign ends anywhere within that stretch (3e-5 from the inflection of
+// 0.5x^3-4.5x^2+13x-11 written out, in a view a fifth of a unit wide). On
+// a longer step the bend stands higher above the rounding by the square of
+// the step, and leans off the curve's by the square of the step too (not
+// at all on a cubic; by 1e-3 on a view's step on 2(x-2.5)^6(x-4)+0.25
+// written out, in a view 16 wide): halved down again on the first of a
+// sixteenth, a quarter and the whole of a view's step on which the bend is
+// told beyond the rounding, the other way on each side, a step to each
+// side. Moves x and *y there; false where no such step is found.
+bool settleBeyondRounding(const Bend &b, double &x, double *y)
 {
-    double lo = p.px - b.step, hi = p.px + b.step;
-    const int below = b.boundedBend(lo, b.step), above = b.boundedBend(hi, b.step);
-    if (below == 0 || above == 0 || below == above)
-        return;
-    halve(lo, hi, [&](double t) {
-        return (b.f(t - b.step) - 2.0 * b.f(t) + b.f(t + b.step) - b.target * b.step * b.step > 0.0) == (below > 0);
-    });
-    const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
-    if (defined(there)) {
-        p.px = settled;
-        p.py = there;
+    for (const double s : {b.step / 16.0, b.step / 4.0, b.step}) {
+        double lo = x - s, hi = x + s;
+        const int below = b.boundedBend(lo, s), above = b.boundedBend(hi, s);
+        if (below == 0 || above == 0 || below == above)
+            continue;
+        halve(lo, hi, [&](double t) {
+            return (b.f(t - s) - 2.0 * b.f(t) + b.f(t + s) - b.target * s * s > 0.0) == (below > 0);
+        });
+        const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
+        if (!defined(there))
+            return false;
+        x = settled;
+        *y = there;
+        return true;
     }
+    return false;
 }
 
 // An inflection the looks at the place refuse is still the flat one where
@@ -488,10 +506,15 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     double smoothSpan = 2.0 * h;
     SmoothGrid grid;
     double rounding = 0.0;
-    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding)
-        || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid, rounding > 0.0}, x, h, breaktuning::reachSteps * step,
-                        smoothSpan, rounding)
-        || (rounding > 0.0 && !keepsBendOutward(b, x, breaktuning::reachSteps * step))) {
+    const double reach = breaktuning::reachSteps * step;
+    const bool through = runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding);
+    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y)) {
+        p.px = x;
+        p.py = y;
+    }
+    if (!through
+        || (rounding > 0.0 ? !bendTurnsBeyondRounding(b, x, reach, rounding)
+                           : !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, reach, smoothSpan))) {
         flatOrNone(*this, b, p, near());
         return;
     }
@@ -500,8 +523,12 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
     else if (!moved) {
-        if (b.bend(x - step, h) == 0 || b.bend(x + step, h) == 0)
-            settleOnViewStep(b, p);
+        double at = p.px, there = p.py;
+        if (rounding == 0.0 && (b.bend(x - step, h) == 0 || b.bend(x + step, h) == 0)
+            && settleBeyondRounding(b, at, &there)) {
+            p.px = at;
+            p.py = there;
+        }
         settleOnFinerSteps(*this, b, p);
     }
     // Only a curve level across the place against a view's step can be

@@ -194,7 +194,7 @@ bool smoothOnEachSide(F f, double x, double span, double rounding = 0.0)
 // look across the stretch meets. Within x +- known the curve has been found
 // smooth already: signs told there need no second look.
 template<typename F, typename Bend>
-bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known, double rounding = 0.0)
+bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known)
 {
     for (double d = h; d <= reach; d *= 2.0) {
         const int left = bend(x - d), right = bend(x + d);
@@ -205,7 +205,7 @@ bool bendTurnsAt(F f, Bend bend, double x, double h, double reach, double known,
         // The stencils reach h beyond the distance; a break at their outer
         // ends must lie well inside the stretch looked across.
         const double span = breaktuning::bendSpanFactor * (d + h);
-        return d + h <= known || smoothAcross(f, x, span, nullptr, rounding) || smoothOnEachSide(f, x, span, rounding);
+        return d + h <= known || smoothAcross(f, x, span) || smoothOnEachSide(f, x, span);
     }
     return false;
 }

@@ -3090,6 +3090,21 @@ inline std::vector<Case> namedCases()
     // the first drawn as a jump, and the corner is still the extreme.
     generated(QStringLiteral("inverseTrigTurns"), 700615);
     generated(QStringLiteral("inverseTrigTurns"), 700831);
+    // Inflections a zoom shows over its width: 0.5x^3-4.5x^2+13x-11 typed
+    // written out, on x 2 .. 4 and y 0 .. 2, bends the other way at (3, 1)
+    // between its turns (in degrees, gradians and radians, and in a view a
+    // fifth of a unit wide); x^3-9x^2+26x-22 in Swedish numbers at (3, 2);
+    // a seventh power written out, 2(x-2.5)^6 (x-4)+0.25, at 25/7 between
+    // its flat top and its least value, on a view 16 wide.
+    {
+        const Expr cubic = typedPolynomial({"0.5", "-4.5", "13", "-11"});
+        add(cubic, Degrees, "2", "4", "0", "2", true);
+        add(cubic, Gradians, "2", "4", "0", "2", true);
+        add(cubic, Radians, "2", "4", "0", "2", false, QSize(800, 500));
+        add(cubic, Degrees, "2.9", "3.1", "0.9", "1.1", true, QSize(900, 640));
+        add(typedPolynomial({"1", "-9", "26", "-22"}), Gradians, "2", "4", "1", "3", true)->swedish = true;
+    }
+    generated(QStringLiteral("flatProducts"), 900257);
     (void)e;
     return cases;
 }
