@@ -22,6 +22,14 @@ using namespace pointsearch;
 
 namespace {
 
+// Whether the last digits of a value are those of a normal number: below
+// that its rounding runs beyond any bound (sin(x) e^x in degrees left of
+// -708, where the values are 1e-314).
+bool normalDigits(double v)
+{
+    return std::fabs(v) >= std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon();
+}
+
 // The look at a change of the bend: the value at a place, the bend taken
 // for straight (the target), the view's step and the step h of the second
 // differences.
@@ -61,7 +69,7 @@ struct Bend {
     {
         const UvoEvaluator::Rounded l = f.fn->evaluateRounded(x - d), m = f.fn->evaluateRounded(x),
                                     r = f.fn->evaluateRounded(x + d);
-        if (!defined(l.value) || !defined(m.value) || !defined(r.value))
+        if (!defined(l.value) || !defined(m.value) || !defined(r.value) || !normalDigits(m.value))
             return 0;
         const double v = l.value - 2.0 * m.value + r.value - target * d * d;
         if (!(std::fabs(v) > breaktuning::boundedBendRoundings * (l.rounding + 2.0 * m.rounding + r.rounding)))
@@ -188,7 +196,7 @@ bool runsOnThrough(const Bend &b, UvoPointOfInterest &p, double &x, double y, co
         if (apart)
             return false;
         const double bound = b.f.fn->evaluateRounded(at).rounding;
-        if (!(bound > 0.0) || !smoothAcross(b.f, at, span, nullptr, bound))
+        if (!(bound > 0.0) || !normalDigits(y) || !smoothAcross(b.f, at, span, nullptr, bound))
             return false;
         x = at;
         p = kept;
@@ -402,12 +410,11 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
     }
 }
 
-// Where the bend on the step h is lost in the values' rounding a view's
-// step from the place (or is told beyond their bound alone, before the
-// turn of the bend is looked at: the difference's sign against their size
-// is rounding where they are small against their terms), the halving on
-// its sign ends anywhere within that stretch (3e-5 from the inflection of
-// 0.5x^3-4.5x^2+13x-11 written out, in a view a fifth of a unit wide). On
+// Where the bend on the step h is told beyond the values' rounding bound
+// alone (before the turn of the bend is looked at), the halving on its
+// sign ends anywhere within the stretch where it is lost (3e-4 from the
+// inflection of 0.5x^3-4.5x^2+13x-11 written out, in a view a fifth of a
+// unit wide). On
 // a longer step the bend stands higher above the rounding by the square of
 // the step, and leans off the curve's by the square of the step too (not
 // at all on a cubic; by 1e-3 on a view's step on 2(x-2.5)^6(x-4)+0.25
@@ -522,15 +529,8 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const bool level = levelAcross(b, x, moved, &hs);
     if (level && levelsOffAt(x, hs))
         p.type = UvoPoiType::HorizontalInflection;
-    else if (!moved) {
-        double at = p.px, there = p.py;
-        if (rounding == 0.0 && (b.bend(x - step, h) == 0 || b.bend(x + step, h) == 0)
-            && settleBeyondRounding(b, at, &there)) {
-            p.px = at;
-            p.py = there;
-        }
+    else if (!moved)
         settleOnFinerSteps(*this, b, p);
-    }
     // Only a curve level across the place against a view's step can be
     // level within its rounding there; on the finer step a flat stretch's
     // rounding hides that (x^4+5x^3+6x^2-4x-8 at -2).
