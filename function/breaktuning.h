@@ -402,6 +402,10 @@ inline constexpr double zeroPlaceShare = 1e-12;
 // lie in each other's rounding; a pole, a corner or a step beside an
 // inflection.
 inline constexpr double inflectionRounding = 1e-6;
+// A bend lost against the size of the values is told where its second
+// difference is beyond this many times the bound on their rounding; a
+// cubic's inflection in a view a unit wide.
+inline constexpr double boundedBendRoundings = 4.0;
 // The last digits a little to each side of a vertical tangent between two
 // numbers, where their distance no longer counts; an odd root of a curve
 // through a place between two numbers.
@@ -523,6 +527,10 @@ inline constexpr int smoothGridSteps = 64;
 inline constexpr int smoothCoarseStride = 8;
 inline constexpr double smoothShrink = 25.0;
 inline constexpr double smoothRounding = 64.0;
+// A second difference within this many times the bound on the rounding of
+// one value (four values' worth, each counted as the look's middle one)
+// is lost in it; an expanded polynomial's terms far larger than its value.
+inline constexpr double smoothBoundRoundings = 8.0;
 // The most the coarse second differences may grow against the fine ones,
 // far beyond the 64 of a curve whose curvature is even and the few
 // thousand of one whose curvature grows toward the ends of the stretch

@@ -22,6 +22,14 @@ using namespace pointsearch;
 
 namespace {
 
+// Whether the last digits of a value are those of a normal number: below
+// that its rounding runs beyond any bound (sin(x) e^x in degrees left of
+// -708, where the values are 1e-314).
+bool normalDigits(double v)
+{
+    return std::fabs(v) >= std::numeric_limits<double>::min() / std::numeric_limits<double>::epsilon();
+}
+
 // The look at a change of the bend: the value at a place, the bend taken
 // for straight (the target), the view's step and the step h of the second
 // differences.
@@ -31,17 +39,43 @@ struct Bend {
     double step;
     double h;
 
-    // The curvature's sign from a central second difference on the step d:
-    // it must change, and clearly (beyond the rounding of the values) on
-    // both sides, so a curvature that only comes near 0 (e^x) or is 0 (a
-    // line) gives no point.
-    int bendOf(double l, double m, double r, double d) const
+    // The curvature's sign at x from a central second difference on the
+    // step d, of the values l, m and r there: it must change, and clearly
+    // (beyond the rounding of the values) on both sides, so a curvature
+    // that only comes near 0 (e^x) or is 0 (a line) gives no point.
+    int bendOf(double l, double m, double r, double x, double d) const
     {
         if (!defined(l) || !defined(m) || !defined(r))
             return 0;
-        return signOf(l - 2.0 * m + r - target * d * d, std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r));
+        const double v = l - 2.0 * m + r - target * d * d, size = std::fabs(l) + 2.0 * std::fabs(m) + std::fabs(r);
+        const int s = signOf(v, size);
+        // Below the last digits of the values themselves no bound tells it
+        // (a straight piece of gint(x), where it is 0).
+        if (s != 0 || !(std::fabs(v) > breaktuning::boundedBendRoundings * std::numeric_limits<double>::epsilon() * size))
+            return s;
+        return boundedBend(x, d);
     }
-    int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), d); }
+    int bend(double x, double d) const { return bendOf(f(x - d), f(x), f(x + d), x, d); }
+
+    // A bend too small against the size of the values may still be far
+    // beyond the bound on their rounding: a view a unit wide or less about
+    // the inflection of a cubic, where the second difference on a
+    // hundredth of a view's step is a few millionths of the values' size
+    // at most ((x-3)^3 in a view a fifth of a unit wide), or less beside it
+    // (0.5x^3-4.5x^2+13x-11 on 2 .. 4, 1e-13 a look from 3). Told against
+    // that bound only where the one on their size loses it, the bend keeps
+    // its sign wherever it had one.
+    int boundedBend(double x, double d) const
+    {
+        const UvoEvaluator::Rounded l = f.fn->evaluateRounded(x - d), m = f.fn->evaluateRounded(x),
+                                    r = f.fn->evaluateRounded(x + d);
+        if (!defined(l.value) || !defined(m.value) || !defined(r.value) || !normalDigits(m.value))
+            return 0;
+        const double v = l.value - 2.0 * m.value + r.value - target * d * d;
+        if (!(std::fabs(v) > breaktuning::boundedBendRoundings * (l.rounding + 2.0 * m.rounding + r.rounding)))
+            return 0;
+        return v > 0.0 ? 1 : -1;
+    }
 };
 
 // The bend h to each side of x from the values the look across x took
@@ -58,7 +92,7 @@ struct BendBeside {
         constexpr int quarter = breaktuning::smoothGridSteps / 4;
         if (smoothSpan > 0.0 && (t == x - b.h || t == x + b.h)) {
             const int i = t < x ? quarter : 3 * quarter;
-            return b.bendOf(grid[i - quarter], grid[i], grid[i + quarter], b.h);
+            return b.bendOf(grid[i - quarter], grid[i], grid[i + quarter], t, b.h);
         }
         return b.bend(t, b.h);
     }
@@ -138,19 +172,75 @@ struct Bracketed {
 // curve itself is smooth: the curve must also be smooth over the steps
 // that told the sign, on both sides (its values left in `grid`), or run on
 // through a vertical tangent (`smoothSpan` 0). False where it does not.
+// Where the look across the place is smooth only within the bound on the
+// values' rounding (the terms of a polynomial written out, forty times its
+// value, round beyond the bend of a cubic over a hundredth of a view's
+// step from its inflection), the curve runs on through it too, but the
+// bend must then be told beyond that bound (*rounding set to it) on both
+// sides, wherever it is told.
 bool runsOnThrough(const Bend &b, UvoPointOfInterest &p, double &x, double y, const Bracketed &k, double &smoothSpan,
-                   SmoothGrid &grid)
+                   SmoothGrid &grid, double *rounding)
 {
     const double va = b.f(k.a), vb = b.f(k.c);
     const double size = std::fabs(k.fa0) + std::fabs(k.fb0) + std::fabs(k.fa0 - k.fb0);
     if (!defined(y) || !defined(va) || !defined(vb) || !std::isfinite(x)
         || std::fabs(y) > breaktuning::poleAboveSides * size + 1e-300)
         return false;
-    if (std::fabs(va - vb) > breaktuning::inflectionRounding * size || !smoothAcross(b.f, x, smoothSpan, &grid)) {
+    const bool apart = std::fabs(va - vb) > breaktuning::inflectionRounding * size;
+    if (apart || !smoothAcross(b.f, x, smoothSpan, &grid)) {
+        const double span = smoothSpan, at = x;
+        const UvoPointOfInterest kept = p;
         smoothSpan = 0.0;
-        return verticalTangent(b, p, x, k.a, k.c);
+        if (verticalTangent(b, p, x, k.a, k.c))
+            return true;
+        if (apart)
+            return false;
+        const double bound = b.f.fn->evaluateRounded(at).rounding;
+        if (!(bound > 0.0) || !normalDigits(y) || !smoothAcross(b.f, at, span, nullptr, bound))
+            return false;
+        x = at;
+        p = kept;
+        *rounding = bound;
     }
     return true;
+}
+
+// Where the look across the place was smooth only within the bound on the
+// values' rounding, the bend is told beyond that bound alone, on steps a
+// sixteenth, an eighth and a quarter of a view's step (on the step h it is
+// lost there: the terms of -0.5(x-5)^5(x-4) written out round at 1e-10,
+// where its bend on h a tenth of a unit from its inflection at 13/3 is
+// 4e-10). It must keep its sign out from the place on each side on all
+// three: at the first distance where it shows on both sides and at twice
+// and four times that distance (within the reach), as the bend of a curve
+// does about its inflection; and the curve be smooth across the stretch
+// those looks reach over, within that bound. Values whose parts run below
+// the smallest normal numbers round beyond the bound (e^(x+1)/e^(x+2) in
+// radians left of -708, level at 1/e within it), where the bend beyond the
+// bound turns this way and that from look to look.
+bool bendTurnsBeyondRounding(const Bend &b, double x, double reach, double rounding)
+{
+    const double steps[] = {b.step / 16.0, b.step / 8.0, b.step / 4.0};
+    auto bendAt = [&](double t, int sign) {
+        for (const double d : steps)
+            if (b.boundedBend(t, d) != sign)
+                return false;
+        return true;
+    };
+    for (double d = b.h; d <= reach; d *= 2.0) {
+        const int left = b.boundedBend(x - d, steps[0]), right = b.boundedBend(x + d, steps[0]);
+        if (left == 0 || right == 0)
+            continue;
+        if (left == right)
+            return false;
+        const double farthest = std::min(4.0 * d, reach);
+        for (double e = d; e <= farthest; e *= 2.0)
+            if (!bendAt(x - e, left) || !bendAt(x + e, right))
+                return false;
+        const double span = breaktuning::bendSpanFactor * (farthest + b.step);
+        return smoothAcross(b.f, x, span, nullptr, rounding) || smoothOnEachSide(b.f, x, span, rounding);
+    }
+    return false;
 }
 
 // Horizontal where the slope is 0 against how fast it changes a step away
@@ -320,6 +410,38 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
     }
 }
 
+// Where the bend on the step h is told beyond the values' rounding bound
+// alone (before the turn of the bend is looked at), the halving on its
+// sign ends anywhere within the stretch where it is lost (3e-4 from the
+// inflection of 0.5x^3-4.5x^2+13x-11 written out, in a view a fifth of a
+// unit wide). On
+// a longer step the bend stands higher above the rounding by the square of
+// the step, and leans off the curve's by the square of the step too (not
+// at all on a cubic; by 1e-3 on a view's step on 2(x-2.5)^6(x-4)+0.25
+// written out, in a view 16 wide): halved down again on the first of a
+// sixteenth, a quarter and the whole of a view's step on which the bend is
+// told beyond the rounding, the other way on each side, a step to each
+// side. Moves x and *y there; false where no such step is found.
+bool settleBeyondRounding(const Bend &b, double &x, double *y)
+{
+    for (const double s : {b.step / 16.0, b.step / 4.0, b.step}) {
+        double lo = x - s, hi = x + s;
+        const int below = b.boundedBend(lo, s), above = b.boundedBend(hi, s);
+        if (below == 0 || above == 0 || below == above)
+            continue;
+        halve(lo, hi, [&](double t) {
+            return (b.f(t - s) - 2.0 * b.f(t) + b.f(t + s) - b.target * s * s > 0.0) == (below > 0);
+        });
+        const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
+        if (!defined(there))
+            return false;
+        x = settled;
+        *y = there;
+        return true;
+    }
+    return false;
+}
+
 // An inflection the looks at the place refuse is still the flat one where
 // the search ended in a flat stretch (at `from`, the place it ended on,
 // where one is given); else none.
@@ -390,8 +512,16 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     }
     double smoothSpan = 2.0 * h;
     SmoothGrid grid;
-    if (!runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid)
-        || !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, breaktuning::reachSteps * step, smoothSpan)) {
+    double rounding = 0.0;
+    const double reach = breaktuning::reachSteps * step;
+    const bool through = runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding);
+    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y)) {
+        p.px = x;
+        p.py = y;
+    }
+    if (!through
+        || (rounding > 0.0 ? !bendTurnsBeyondRounding(b, x, reach, rounding)
+                           : !bendTurnsAt(f, BendBeside{b, x, smoothSpan, grid}, x, h, reach, smoothSpan))) {
         flatOrNone(*this, b, p, near());
         return;
     }

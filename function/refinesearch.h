@@ -97,11 +97,15 @@ bool bracketNear(double x0, double from, double step, double reach, Sign sign, d
 // sin(2x) ... sin(10x)) in degrees, whose poles lie two degrees apart, on a
 // stretch 20 degrees wide: every fine difference about the middle places
 // is small). The values on the grid, from x - span to x + span, are left
-// in `values` where one is given.
+// in `values` where one is given. A fine difference within the bound on
+// the values' own rounding (`rounding`, where the caller knows it: the
+// terms of a polynomial written out round at the size of the largest,
+// forty times its value) tells no break either: the bend of a cubic over
+// a look a unit wide a view's step from its inflection is below it.
 using SmoothGrid = std::array<double, breaktuning::smoothGridSteps + 1>;
 
 // The judgement on the values of such a grid, every one defined.
-inline bool smoothOnGrid(const SmoothGrid &v)
+inline bool smoothOnGrid(const SmoothGrid &v, double valuesRounding = 0.0)
 {
     constexpr int finest = breaktuning::smoothGridSteps;
     constexpr int coarse = breaktuning::smoothCoarseStride;
@@ -117,7 +121,8 @@ inline bool smoothOnGrid(const SmoothGrid &v)
             m = std::max(m, std::fabs(v[i - stride] - 2.0 * v[i] + v[i + stride]));
         return m;
     };
-    const double rounding = breaktuning::smoothRounding * std::numeric_limits<double>::epsilon() * size;
+    const double rounding = std::max(breaktuning::smoothRounding * std::numeric_limits<double>::epsilon() * size,
+                                     breaktuning::smoothBoundRoundings * valuesRounding);
     const double fine = largestSecondDifference(1), wide = largestSecondDifference(coarse);
     const bool runsOff = size > breaktuning::poleAboveSides * std::fabs(v[finest / 2]);
     return fine <= wide / breaktuning::smoothShrink + rounding
@@ -125,7 +130,7 @@ inline bool smoothOnGrid(const SmoothGrid &v)
 }
 
 template<typename F>
-bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
+bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr, double rounding = 0.0)
 {
     constexpr int finest = breaktuning::smoothGridSteps;
     SmoothGrid own;
@@ -135,7 +140,7 @@ bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
         if (!defined(v[i]))
             return false;
     }
-    return smoothOnGrid(v);
+    return smoothOnGrid(v, rounding);
 }
 
 // Whether a curve runs on through x when looked at from each side apart,
@@ -148,7 +153,7 @@ bool smoothAcross(F f, double x, double span, SmoothGrid *values = nullptr)
 // the larger (both growing without bound alike at a vertical tangent), or
 // to a tenth of how the slope changes over the span.
 template<typename F>
-bool smoothOnEachSide(F f, double x, double span)
+bool smoothOnEachSide(F f, double x, double span, double rounding = 0.0)
 {
     const double y = f(x);
     if (!defined(y))
@@ -172,7 +177,7 @@ bool smoothOnEachSide(F f, double x, double span)
         return false;
     for (const double side : {-1.0, 1.0})
         for (double r = span / 1.5; r >= span / breaktuning::eachSideInnermost; r /= 2.0)
-            if (!smoothAcross(f, x + side * 1.5 * r, 0.75 * r))
+            if (!smoothAcross(f, x + side * 1.5 * r, 0.75 * r, nullptr, rounding))
                 return false;
     return true;
 }

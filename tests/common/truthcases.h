@@ -1890,6 +1890,57 @@ inline void chooseWideStepView(Chooser &c, Case &k)
     k.arrowMargins = c.chance(50);
 }
 
+// The view of a zoomed bend: two units, one unit or a fifth of a unit wide
+// about an inflection of the case's cubic or quartic (where its second
+// difference changes sign between its outer roots), at times with the
+// inflection off the middle, typed to tenths or hundredths as a teacher
+// types a zoom; the y limits about the curve's values over the view,
+// closely or loosely. Without an inflection (a quartic that bends one
+// way), about the middle of its roots.
+inline void chooseBendView(Chooser &c, Case &k)
+{
+    std::vector<real> roots;
+    k.places(-100, 100, roots);
+    const real from = roots.empty() ? -5 : *std::min_element(roots.begin(), roots.end()) - 1;
+    const real to = roots.empty() ? 5 : *std::max_element(roots.begin(), roots.end()) + 1;
+    const real d = (to - from) / 4096;
+    auto bend = [&](real t) { return valueOf(k, t - d).v - 2 * valueOf(k, t).v + valueOf(k, t + d).v; };
+    std::vector<real> bends;
+    for (int i = 1; i < 400; ++i) {
+        real lo = from + (to - from) * (i - 1) / 400, hi = from + (to - from) * i / 400;
+        if ((bend(lo) > 0) == (bend(hi) > 0))
+            continue;
+        const bool below = bend(lo) > 0;
+        for (int n = 0; n < 60; ++n) {
+            const real m = (lo + hi) / 2;
+            ((bend(m) > 0) == below ? lo : hi) = m;
+        }
+        bends.push_back((lo + hi) / 2);
+    }
+    const real place = bends.empty() ? (from + to) / 2 : bends[size_t(c.below(int(bends.size())))];
+    const real w = c.pick<real>({2, 2, 1, 1, 0.2L});
+    const real digits = w < 1 ? 100 : 10;
+    const real lo = std::round((place - w * c.pick<real>({0.5L, 0.5L, 0.35L, 0.3L, 0.65L})) * digits) / digits;
+    k.xMin = typed(lo);
+    k.xMax = typed(lo + w);
+    real least = std::numeric_limits<real>::infinity(), largest = -least;
+    for (int i = 0; i <= 64; ++i) {
+        const real v = valueOf(k, lo + w * i / 64).v;
+        least = std::min(least, v);
+        largest = std::max(largest, v);
+    }
+    const real pad = std::max((largest - least) * c.pick<real>({0.1L, 0.3L, 1}), w / 10);
+    const real step = std::pow(10.0L, std::floor(std::log10(pad)));
+    k.yMin = typed(std::floor((least - pad) / step) * step);
+    k.yMax = typed(std::ceil((largest + pad) / step) * step);
+    if (!(readTyped(k.yMin) < readTyped(k.yMax))) {
+        k.yMin = QStringLiteral("-10");
+        k.yMax = QStringLiteral("10");
+    }
+    k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
+    k.arrowMargins = c.chance(50);
+}
+
 // A case of the families of flat places, wide turns and wide steps, on a
 // view of its own; false for another family. The flat powers and products
 // are of degree 8 to 12 where `raise` is 5.
@@ -1897,7 +1948,8 @@ inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k, int rais
 {
     const bool powers = family == QLatin1String("flatPowers"), products = family == QLatin1String("flatProducts");
     const bool turns = family == QLatin1String("wideTurns"), steps = family == QLatin1String("wideSteps");
-    if (!powers && !products && !turns && !steps)
+    const bool bends = family == QLatin1String("zoomedBends");
+    if (!powers && !products && !turns && !steps && !bends)
         return false;
     Term t;
     real place = 0, level = 0;
@@ -1905,7 +1957,7 @@ inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k, int rais
         t = flatPowerTerm(c, &place, &level, raise);
     else if (products)
         t = flatProductTerm(c, &place, &level, raise);
-    else if (turns)
+    else if (turns || bends)
         t = wideTurnTerm(c);
     else
         t = wideStepTerm(c, k.unit);
@@ -1919,6 +1971,8 @@ inline bool makeWidenedCase(const QString &family, Chooser &c, Case &k, int rais
         k.size = c.pick<QSize>({QSize(600, 600), QSize(800, 500), QSize(500, 700), QSize(900, 640)});
     } else if (turns) {
         chooseWideTurnView(c, k);
+    } else if (bends) {
+        chooseBendView(c, k);
     } else {
         chooseWideStepView(c, k);
     }
@@ -1934,7 +1988,7 @@ inline const QStringList &families()
                                    "textbookPolynomials", "inverseTrig", "restricted", "pointsMode",
                                    "flatPolynomials", "inverseTrigTurns", "pointsAtEnds", "zoomedJumps",
                                    "densePoles", "flatPowers", "flatProducts", "wideTurns", "wideSteps",
-                                   "manyPoints"};
+                                   "manyPoints", "zoomedBends"};
     return names;
 }
 
@@ -3073,6 +3127,21 @@ inline std::vector<Case> namedCases()
     flat(add(expandedPolynomial("1", std::vector<const char *>(11, "0.5"), "1"), Degrees, "0.493", "0.513", "0.99",
              "1.01", false, QSize(600, 600), {0.5L, -0.5L}),
          {0.5L});
+    // Inflections a zoom shows over its width: 0.5x^3-4.5x^2+13x-11 typed
+    // written out, on x 2 .. 4 and y 0 .. 2, bends the other way at (3, 1)
+    // between its turns (in degrees, gradians and radians, and in a view a
+    // fifth of a unit wide); x^3-9x^2+26x-22 in Swedish numbers at (3, 2);
+    // a seventh power written out, 2(x-2.5)^6 (x-4)+0.25, at 25/7 between
+    // its flat top and its least value, on a view 16 wide.
+    {
+        const Expr cubic = typedPolynomial({"0.5", "-4.5", "13", "-11"});
+        add(cubic, Degrees, "2", "4", "0", "2", true);
+        add(cubic, Gradians, "2", "4", "0", "2", true);
+        add(cubic, Radians, "2", "4", "0", "2", false, QSize(800, 500));
+        add(cubic, Degrees, "2.9", "3.1", "0.9", "1.1", true, QSize(900, 640));
+        add(typedPolynomial({"1", "-9", "26", "-22"}), Gradians, "2", "4", "1", "3", true)->swedish = true;
+    }
+    generated(QStringLiteral("flatProducts"), 900257);
     (void)e;
     return cases;
 }

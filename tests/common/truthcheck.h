@@ -3034,7 +3034,9 @@ private:
     // The inflections a teacher sees: where the bend of the curve (the
     // second difference over a pixel) changes sign, beyond the values'
     // rounding, and the curve leaves its tangent there by a pixel and a
-    // half within eight pixels on both sides, in the view by three
+    // half on both sides, within eight pixels or as far as it keeps its
+    // bend (the view's own shape: a cubic zoomed onto between its turns,
+    // whose bend shows only over the view's width), in the view by three
     // pixels, eight from any place the case knows, any turn and any other
     // change of bend, with sure values and no jump ten pixels around.
     // Over twenty such changes in view, none is asked for.
@@ -3053,17 +3055,32 @@ private:
         };
         const real h = j.pixelX;
         std::vector<real> changes;
+        // The sign of the bend at every look (0 where it is lost), and the
+        // stretch about each change over which the curve keeps its bend
+        // on either side: up to the first look where it is lost or turns.
+        std::vector<int> signs;
+        std::vector<std::pair<real, real>> kept;
+        auto keptFrom = [&](int at, int step) {
+            int k = at;
+            while (k + step >= 0 && k + step < int(signs.size()) && signs[size_t(k + step)] == signs[size_t(at)])
+                k += step;
+            return j.xMin + j.width * (2 * k) / n;
+        };
         int previousSign = 0;
         real previousX = 0;
-        for (int i = 0; i <= n && changes.size() <= 20; i += 2) {
+        for (int i = 0; i <= n; i += 2) {
             const real x = j.xMin + j.width * i / n;
             real noise = 0;
             const real d = bend(x, h, &noise);
             if (std::isnan(d) || std::fabs(d) <= noise) {
+                signs.push_back(0);
                 previousSign = 0;
                 continue;
             }
             const int sign = d > 0 ? 1 : -1;
+            signs.push_back(sign);
+            if (changes.size() > 20)
+                break;
             if (previousSign != 0 && sign != previousSign) {
                 real lo = previousX, hi = x;
                 for (int k = 0; k < 40; ++k) {
@@ -3075,9 +3092,14 @@ private:
                     ((dm > 0 ? 1 : -1) == previousSign ? lo : hi) = m;
                 }
                 changes.push_back((lo + hi) / 2);
+                kept.push_back({real(i - 2), real(i)});
             }
             previousSign = sign;
             previousX = x;
+        }
+        for (auto &[left, right] : kept) {
+            left = keptFrom(int(left) / 2, -1);
+            right = keptFrom(int(right) / 2, 1);
         }
         if (changes.size() > 20)
             return;
@@ -3120,13 +3142,39 @@ private:
                 continue;
             const real d = j.pixelX / 8;
             const real slope = (j.at(x + d).v - j.at(x - d).v) / (2 * d);
+            auto off = [&](real t, const Val &w) { return std::fabs(w.v - (y.v + slope * t)) >= 1.5L * j.pixelY; };
+            // Within eight pixels; or farther out, as far as the curve
+            // keeps its bend beyond the values' rounding (to the next look
+            // where the bend is lost or turns, or the view's edge), where
+            // it leaves the tangent within the view, with sure values and
+            // no break between: a bend the view shows over its width (a
+            // cubic between its turns in a view two units wide), whose
+            // distance from the tangent only grows out to there.
             auto leaves = [&](int side) {
                 for (int k = 1; k <= 8; ++k) {
                     const real t = side * k * j.pixelX;
-                    if (std::fabs(j.at(x + t).v - (y.v + slope * t)) >= 1.5L * j.pixelY)
+                    if (off(t, j.at(x + t)))
                         return true;
                 }
-                return false;
+                const real edge = side < 0 ? kept[i].first : kept[i].second;
+                const real reach = std::fabs(edge - x) - 4 * j.pixelX;
+                for (real r = 16 * j.pixelX;; r *= 2) {
+                    const real t = side * std::min(r, reach);
+                    if (std::fabs(t) <= 8 * j.pixelX)
+                        return false;
+                    const Val w = j.at(x + t);
+                    if (!sure(w) || !(w.v > j.yMin && w.v < j.yMax))
+                        return false;
+                    if (off(t, w)) {
+                        const real lo = std::min(x, x + t), hi = std::max(x, x + t);
+                        for (const real q : knownBetween(lo, hi))
+                            if (breaksAt(q, j.pixelX))
+                                return false;
+                        return !j.jumpsBetween(lo, hi);
+                    }
+                    if (r >= reach)
+                        return false;
+                }
             };
             if (!leaves(-1) || !leaves(1))
                 continue;

@@ -121,8 +121,9 @@ const Known knownFindings[] = {
 // of the views dense with poles, which take most of a second each: about
 // 7000 cases in a minute and a half of one core. Of the flat powers and
 // products two thousand, and of the turns in wide views twelve hundred, a
-// few thousandths of a second each; of the steps in wide views, hundreds
-// of steps a page, five hundred: another minute and a quarter.
+// few thousandths of a second each, and as many of the cubics and quartics
+// zoomed onto their inflections; of the steps in wide views, hundreds of
+// steps a page, five hundred: another minute and a quarter.
 int casesPerFamily(const QString &family)
 {
     bool ok = false;
@@ -135,7 +136,7 @@ int casesPerFamily(const QString &family)
         return 100;
     if (family == QLatin1String("wideSteps"))
         return 500;
-    if (family == QLatin1String("wideTurns"))
+    if (family == QLatin1String("wideTurns") || family == QLatin1String("zoomedBends"))
         return 1200;
     if (family == QLatin1String("flatPowers") || family == QLatin1String("flatProducts"))
         return 2000;
@@ -257,6 +258,8 @@ private slots:
     void wideTurns() { runCase(QStringLiteral("wideTurns")); }
     void wideSteps_data() { addRows(QStringLiteral("wideSteps")); }
     void wideSteps() { runCase(QStringLiteral("wideSteps")); }
+    void zoomedBends_data() { addRows(QStringLiteral("zoomedBends")); }
+    void zoomedBends() { runCase(QStringLiteral("zoomedBends")); }
 };
 
 UVO_TEST_MAIN(TestTruthCheck)

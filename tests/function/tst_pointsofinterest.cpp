@@ -267,6 +267,8 @@ private slots:
     void flatPlacesOnTheirPages_data();
     void flatPlacesOnTheirPages();
     void inflectionsWhereTheCurveIsLevelToThePixel();
+    void inflectionsInZooms_data();
+    void inflectionsInZooms();
     void noExtremeOnAMiddleStep_data();
     void noExtremeOnAMiddleStep();
     void turnsAndInflectionsToTheirLastDecimal_data();
@@ -2721,7 +2723,8 @@ void TestPointsOfInterest::flatPlacesInEveryView_data()
         for (int n = 0; n < 60; ++n)
             ((std::pow((a + b) / 2 + 2, 5) * ((a + b) / 2 - 3) + 2 > 0) ? a : b) = (a + b) / 2;
         row("y=(x+2)^5*(x-3)+2", {-2.7, -0.7, 1, 3}, {{level, -2, 2}, {root, a, 0}});
-        row("y=x^5-17x^4+114x^3-378x^2+621x-406", {2.3, 4.3, -2, 0}, {{maximum, 3, -1}});
+        // (Its inflection at 4.2 is held by inflectionsInZooms.)
+        row("y=x^5-17x^4+114x^3-378x^2+621x-406", {2.3, 4.1, -2, 0}, {{maximum, 3, -1}});
         row("y=0.5x^6+3.875x^5+8.75x^4-5x^3-50x^2-74x-35.5", {-3.5, -1.5, -5, 5}, {{level, -2, 0.5}});
         row("y=x^4-20x^3+150x^2-500x+625", {4.9999, 5.0001, -1, 1}, {{root, 5, 0}, {minimum, 5, 0}});
         row("y=x^5-10x^4+40x^3-80x^2+80x-32", {-8, 12, -1, 1}, {{root, 2, 0}, {level, 2, 0}});
@@ -2861,6 +2864,61 @@ void TestPointsOfInterest::inflectionsWhereTheCurveIsLevelToThePixel()
         }
     // The multiples of pi from -264 pi to -201 pi.
     QCOMPARE(inflections, 64);
+}
+
+// Where the bend of a cubic or quartic changes sign in view, the inflection
+// is listed in a view zoomed onto it, typed written out or factored: the
+// bend on the search's finest step there lies below the rounding of the
+// values (the terms of 0.5x^3-4.5x^2+13x-11 are forty times its value 1
+// at 3). One inflection in view, at its place within a fifth of a
+// thousandth of the view (a tenth of a pixel), as its label's digits need.
+void TestPointsOfInterest::inflectionsInZooms_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<QPointF>("place");
+    const QVector<QVector<double>> atThree{{-10, 10, -10, 10}, {2, 4, 0, 2}, {2.5, 3.5, 0.5, 1.5}, {2.9, 3.1, 0.9, 1.1},
+                                           {2.95, 3.15, 0.98, 1.02}};
+    const QVector<QVector<double>> atEightThirds{{-3.7, -1.7, -3, 1}, {-3.2, -2.2, -1.5, 0}, {-2.77, -2.57, -0.9, -0.6}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const char *text, const QVector<double> &view, QPointF place) {
+            QTest::newRow(qPrintable(text + QStringLiteral(" on %1..%2").arg(view[0]).arg(view[1]) + unitName(angles)))
+                << angles << QString(text) << view << place;
+        };
+        for (const QVector<double> &view : atThree) {
+            row("y=0.5x^3-4.5x^2+13x-11", view, {3, 1});
+            row("y=0.5(x-3)^3-0.5(x-3)+1", view, {3, 1});
+        }
+        for (const QVector<double> &view : atEightThirds) {
+            row("y=x^3+8x^2+19x+12", view, {-8.0 / 3, -20.0 / 27});
+            row("y=(x+1)(x+3)(x+4)", view, {-8.0 / 3, -20.0 / 27});
+        }
+        // f'' = (x-3)^2 (20x-84): a flat maximum at 3, an inflection at 4.2.
+        row("y=x^5-17x^4+114x^3-378x^2+621x-406", {2.3, 4.3, -2, 0}, {4.2, -2.65888});
+    }
+}
+
+void TestPointsOfInterest::inflectionsInZooms()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QPointF, place);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double width = view[1] - view[0], height = view[3] - view[2];
+    int inflections = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if ((p.type == UvoPoiType::Inflection || p.type == UvoPoiType::HorizontalInflection) && p.px > view[0]
+            && p.px < view[1]) {
+            ++inflections;
+            QVERIFY2(std::fabs(p.px - place.x()) <= 2e-4 * width && std::fabs(p.py - place.y()) <= 2e-4 * std::max(width, height),
+                     qPrintable(dump(f)));
+        }
+    QVERIFY2(inflections == 1, qPrintable(dump(f)));
 }
 
 // An extreme has values beyond it on both sides: a middle step of a step
