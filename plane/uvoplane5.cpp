@@ -216,10 +216,12 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     int newXBand = 0, newYBand = 0;
     // Where 0 is barely in view, an axis stands close to an edge of the
     // page where the other axis' end keeps no band for its numbers: that
-    // end moves in until the numbers stand the standard gap inside the
-    // page, as they do where the axis stands at the edge (the origin moves
-    // by the part of that shift the 0 lies from the far end), and the axes
-    // are laid out again. A view whose numbers fit is laid out once.
+    // end moves in until the numbers stand inside the page, a pixel clear
+    // of its edge, where a glyph's ink can reach past its measured box
+    // (the origin moves by the part of that shift the 0 lies from the far
+    // end), and the axes are laid out again. A view whose numbers fit is
+    // laid out once, as before.
+    const int clear = 1;
     for (int pass = 0; pass < 4; ++pass) {
         yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
         // 10.
@@ -242,20 +244,20 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         const double fx = xAxis->valueToFraction(0), fy = yAxis->valueToFraction(0);
         bool moved = false;
         if (yFirst <= yLast && std::isfinite(fx)) {
-            if (xLow < 0 && yFirst < left + g) {
-                xLeft += shiftFor(left + g - yFirst, fx);
+            if (xLow < 0 && yFirst < left + clear) {
+                xLeft += shiftFor(left + clear - yFirst, fx);
                 moved = true;
-            } else if (xHigh > 0 && yLast > right - g) {
-                xRight -= shiftFor(yLast - right + g, 1 - fx);
+            } else if (xHigh > 0 && yLast > right - clear) {
+                xRight -= shiftFor(yLast - right + clear, 1 - fx);
                 moved = true;
             }
         }
         if (xFirst <= xLast && std::isfinite(fy)) {
-            if (yLow < 0 && xLast > bottom - g) {
-                bottomEnd -= shiftFor(xLast - bottom + g, fy);
+            if (yLow < 0 && xLast > bottom - clear) {
+                bottomEnd -= shiftFor(xLast - bottom + clear, fy);
                 moved = true;
-            } else if (yHigh > 0 && xFirst < top + g) {
-                topEnd += shiftFor(top + g - xFirst, 1 - fy);
+            } else if (yHigh > 0 && xFirst < top + clear) {
+                topEnd += shiftFor(top + clear - xFirst, 1 - fy);
                 moved = true;
             }
         }
