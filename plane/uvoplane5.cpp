@@ -239,25 +239,24 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         // The shift of an end that moves the origin by over pixels, the
         // origin lying at fraction f of the way from that end.
         auto shiftFor = [](int over, double f) {
-            return int(std::ceil(over / std::clamp(1 - f, 0.1, 1.0)));
+            return std::isfinite(f) ? int(std::ceil(over / std::clamp(1 - f, 0.1, 1.0))) : over;
         };
-        const double fx = xAxis->valueToFraction(0), fy = yAxis->valueToFraction(0);
         bool moved = false;
-        if (yFirst <= yLast && std::isfinite(fx)) {
+        if (yFirst <= yLast) {
             if (xLow < 0 && yFirst < left + clear) {
-                xLeft += shiftFor(left + clear - yFirst, fx);
+                xLeft += shiftFor(left + clear - yFirst, xAxis->valueToFraction(0));
                 moved = true;
             } else if (xHigh > 0 && yLast > right - clear) {
-                xRight -= shiftFor(yLast - right + clear, 1 - fx);
+                xRight -= shiftFor(yLast - right + clear, 1 - xAxis->valueToFraction(0));
                 moved = true;
             }
         }
-        if (xFirst <= xLast && std::isfinite(fy)) {
+        if (xFirst <= xLast) {
             if (yLow < 0 && xLast > bottom - clear) {
-                bottomEnd -= shiftFor(xLast - bottom + clear, fy);
+                bottomEnd -= shiftFor(xLast - bottom + clear, yAxis->valueToFraction(0));
                 moved = true;
             } else if (yHigh > 0 && xFirst < top + clear) {
-                topEnd += shiftFor(top + clear - xFirst, 1 - fy);
+                topEnd += shiftFor(top + clear - xFirst, 1 - yAxis->valueToFraction(0));
                 moved = true;
             }
         }
