@@ -1071,9 +1071,8 @@ QList<UvoScaleMark> UvoAxis5::scaleMarks(bool noNumbers) const
     return marksWith(noNumbers, showZeroLabel);
 }
 
-QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
+UvoPoint UvoAxis5::numberAnchorOffset() const
 {
-    QList<UvoScaleMark> marks;
     // Numbers sit on the label normal's side, reversed for a horizontal
     // axis without numberSide. On a vertical axis the numbers stand on the
     // side their alignment reads from: right of the line with numberSide
@@ -1085,7 +1084,28 @@ QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
     } else if ((options.numberSide && numberNormal.x < 0) || (!options.numberSide && numberNormal.x > 0)) {
         numberNormal = scaledVector(numberNormal, -1);
     }
-    const UvoPoint numberOffset = vectorWithLength(numberNormal, tickLength + scaleGap);
+    return vectorWithLength(numberNormal, tickLength + scaleGap);
+}
+
+std::pair<int, int> UvoAxis5::numbersAcross() const
+{
+    if (widestNumberWidth <= 0)
+        return {1, 0};
+    // Placed as drawScale places them: a vertical axis' numbers end (or
+    // begin, with numberSide) at their anchor column, a horizontal axis'
+    // numbers hang from their anchor row.
+    const UvoPoint anchor = lineStart + numberAnchorOffset();
+    if (!options.vertical)
+        return {int(anchor.y), int(anchor.y) + tallestNumberHeight - 1};
+    if (options.numberSide)
+        return {int(anchor.x), int(anchor.x) + widestNumberWidth - 1};
+    return {int(anchor.x) - widestNumberWidth, int(anchor.x) - 1};
+}
+
+QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
+{
+    QList<UvoScaleMark> marks;
+    const UvoPoint numberOffset = numberAnchorOffset();
     auto add = [&](double v, bool tick, const QString &text, bool shiftAside) {
         if (!tick && text.isEmpty())
             return;

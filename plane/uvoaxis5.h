@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <utility>
+
 #include "foundation/uvopoint.h"
 #include "plane/uvoaxisoptions.h"
 
@@ -125,6 +127,10 @@ public:
     // The widest and the tallest of the numbers the scale draws; the band
     // keeps room for them.
     int widestNumberWidth = -1, tallestNumberHeight = -1;
+    // The first and the last column (a vertical axis) or row (a horizontal
+    // one) that the widest and the tallest number take across the line as
+    // it stands; first beyond last where the scale draws no number.
+    std::pair<int, int> numbersAcross() const;
     QSize endNotationSize{-1, -1}, midNotationSize{-1, -1};
     int notationDistance = 0;
     QRect midNotationBox;
@@ -167,6 +173,8 @@ protected:
     // zeroLabel is set; the one place that makes the numbers' texts, for
     // measuring them and for drawing them.
     QList<UvoScaleMark> marksWith(bool noNumbers, bool zeroLabel) const;
+    // Where a number's anchor stands from its step's point on the line.
+    UvoPoint numberAnchorOffset() const;
     // A value text as the scale shows it (as a clock time when asked).
     QString shownValue(const QString &valueText) const;
     // Number text of a value as the scale writes it.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -194,20 +195,16 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // 7.
     plotRectangle = rect;
     // 8. The y axis, first at the left.
-    const int bottomEnd = yLow < 0 ? bottom - g : bottom - xNumberBand();
-    const int topEnd = yHigh > 0 ? top + g : top + xNumberBand();
+    int bottomEnd = yLow < 0 ? bottom - g : bottom - xNumberBand();
+    int topEnd = yHigh > 0 ? top + g : top + xNumberBand();
     const int yBandAtHeight = yAxis->measureVertical(painter, options.y, height);
     const int yX = left + g + yBandAtHeight;
-    yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
     // 9. The supplementary axis keeps inside the rectangle as the y axis does.
     int sBottom = bottomEnd, sTop = topEnd;
     if (options.UseSupplementaryAxis) {
         sBottom = sLow < 0 ? bottom - g : bottom - xNumberBand();
         sTop = sHigh > 0 ? top + g : top + xNumberBand();
     }
-    // 10.
-    origin.y = yAxis->valueToPoint(0).y;
-    // 11. The x axis at the origin's height.
     int xLeft = left + g, xRight = right - g;
     if (xLow >= 0) {
         xLeft = left + g + yBandAtHeight;
@@ -216,14 +213,57 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     }
     if (xHigh <= 0)
         xRight = right - g - std::max(options.x.BreakHeight, options.x.AxisPipSize);
-    const int newXBand =
-        xAxis->layoutScale(UvoPoint(xLeft, origin.y), UvoPoint(xRight, origin.y), painter, options.x, boxes);
+    int newXBand = 0, newYBand = 0;
+    // Where 0 is barely in view, an axis stands close to an edge of the
+    // page where the other axis' end keeps no band for its numbers: that
+    // end moves in until the numbers stand inside the page, a pixel clear
+    // of its edge, where a glyph's ink can reach past its measured box
+    // (the origin moves by the part of that shift the 0 lies from the far
+    // end), and the axes are laid out again. A view whose numbers fit is
+    // laid out once, as before.
+    const int clear = 1;
+    for (int pass = 0; pass < 4; ++pass) {
+        yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
+        // 10.
+        origin.y = yAxis->valueToPoint(0).y;
+        // 11. The x axis at the origin's height.
+        newXBand =
+            xAxis->layoutScale(UvoPoint(xLeft, origin.y), UvoPoint(xRight, origin.y), painter, options.x, boxes);
+        origin.x = xAxis->valueToPoint(0).x;
+        // 12. The y axis again, through the origin.
+        newYBand =
+            yAxis->layoutScale(UvoPoint(origin.x, bottomEnd), UvoPoint(origin.x, topEnd), painter, options.y, boxes);
+        origin.y = yAxis->valueToPoint(0).y;
+        const auto [yFirst, yLast] = yAxis->numbersAcross();
+        const auto [xFirst, xLast] = xAxis->numbersAcross();
+        // The shift of an end that moves the origin by over pixels, the
+        // origin lying at fraction f of the way from that end.
+        auto shiftFor = [](int over, double f) {
+            return std::isfinite(f) ? int(std::ceil(over / std::clamp(1 - f, 0.1, 1.0))) : over;
+        };
+        bool moved = false;
+        if (yFirst <= yLast) {
+            if (xLow < 0 && yFirst < left + clear) {
+                xLeft += shiftFor(left + clear - yFirst, xAxis->valueToFraction(0));
+                moved = true;
+            } else if (xHigh > 0 && yLast > right - clear) {
+                xRight -= shiftFor(yLast - right + clear, 1 - xAxis->valueToFraction(0));
+                moved = true;
+            }
+        }
+        if (xFirst <= xLast) {
+            if (yLow < 0 && xLast > bottom - clear) {
+                bottomEnd -= shiftFor(xLast - bottom + clear, yAxis->valueToFraction(0));
+                moved = true;
+            } else if (yHigh > 0 && xFirst < top + clear) {
+                topEnd += shiftFor(top + clear - xFirst, 1 - yAxis->valueToFraction(0));
+                moved = true;
+            }
+        }
+        if (!moved || xRight - xLeft < 4 * g || bottomEnd - topEnd < 4 * g)
+            break;
+    }
     const double xMeasure = xAxis->scaleMeasure(painter);
-    origin.x = xAxis->valueToPoint(0).x;
-    // 12. The y axis again, through the origin.
-    const int newYBand =
-        yAxis->layoutScale(UvoPoint(origin.x, bottomEnd), UvoPoint(origin.x, topEnd), painter, options.y, boxes);
-    origin.y = yAxis->valueToPoint(0).y;
     const double yMeasure = yAxis->scaleMeasure(painter);
     // 13. Scale restriction.
     auto moveYAxisX = [&](int dx) {

@@ -593,6 +593,19 @@ void TestAxisDrawing::numbersStayOnThePage_data()
         QTest::addRow("%s, Swedish, y -111..-109", qPrintable(u)) << unit << true << below << 0
                                                                  << "\u2212" "109,5";
     }
+    // 0 barely in view: the y axis stands just inside the left edge, and
+    // the x axis just above the bottom, where the plane keeps no band for
+    // their numbers; the start of the other axis moves in for them.
+    const QStringList barelyLeft{"-0.1", "10", "-1002", "-1000"};
+    const QStringList barelyBelow{"0", "10", "-0.1", "10"};
+    for (int unit : {0, 1, 2}) {
+        const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
+        QTest::addRow("%s, x -0.1..10, y -1002..-1000", qPrintable(u)) << unit << false << barelyLeft << 0
+                                                                      << "-1001.5";
+        QTest::addRow("%s, Swedish, x -0.1..10, y -1002..-1000", qPrintable(u))
+            << unit << true << barelyLeft << 0 << "\u2212" "1001,5";
+        QTest::addRow("%s, Swedish, y -0.1..10", qPrintable(u)) << unit << true << barelyBelow << 0 << "10";
+    }
     // A degree sign after "180" that the texts of the ends and the step
     // leave out.
     QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`";
