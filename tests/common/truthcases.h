@@ -1050,6 +1050,14 @@ struct Restriction
         return y;
     }
 
+    // The x range a function of x is drawn over: the bounds the
+    // restriction sets, and where it sets none, the default range of such
+    // a function, -100000 to 100000 (a view 200 000 wide from -20000 has
+    // no point or curve right of 100000).
+    static constexpr real defaultRange = 100000;
+    real drawnFrom() const { return kind == Above || kind == Between ? lo : -defaultRange; }
+    real drawnTo() const { return kind == AtMost || kind == Between ? hi : defaultRange; }
+
     // The places where the domain ends or leaves a value out.
     std::vector<real> ends() const
     {
@@ -3036,6 +3044,21 @@ inline std::vector<Case> namedCases()
     // the first drawn as a jump, and the corner is still the extreme.
     generated(QStringLiteral("inverseTrigTurns"), 700615);
     generated(QStringLiteral("inverseTrigTurns"), 700831);
+    // The run from 900000: points owed only within the default range of
+    // +-100000, a pole with values on one side only under a bound on the
+    // values, roots at closed ends owed only where (end, 0) is in view,
+    // the y intercept of 1/(tan(3x)-1) owed only clear of the poles about
+    // 0, though the view's list leaves them out, and ln(x^2) at 0, where
+    // x^2 runs into the smallest numbers: a pole, with no riser beside it
+    // (also in degrees and Swedish numbers).
+    generated(QStringLiteral("pointsMode"), 900753);
+    generated(QStringLiteral("trigonometry"), 900270);
+    generated(QStringLiteral("restricted"), 900485);
+    generated(QStringLiteral("restricted"), 900331);
+    generated(QStringLiteral("restricted"), 900472);
+    generated(QStringLiteral("logarithms"), 900912);
+    add(call(Node::Ln, power(x(), 2)), Degrees, "-733", "267", "-733", "267", false, QSize(500, 700), {-1, 0, 1})
+        ->swedish = true;
     (void)e;
     return cases;
 }
