@@ -3057,6 +3057,10 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 900331);
     generated(QStringLiteral("restricted"), 900472);
     generated(QStringLiteral("logarithms"), 900912);
+    // Beyond: abs(x^2-4) in views 1000 and 2000 wide owes no turn within
+    // two pixels of another corner where the curve turns.
+    generated(QStringLiteral("cornersAndSteps"), 1618274);
+    generated(QStringLiteral("cornersAndSteps"), 1618288);
     add(call(Node::Ln, power(x(), 2)), Degrees, "-733", "267", "-733", "267", false, QSize(500, 700), {-1, 0, 1})
         ->swedish = true;
     (void)e;

@@ -2924,6 +2924,13 @@ private:
         // are asked about x itself: in a view dense with poles the view's
         // list leaves out those too many to list, and 0 of 1/(tan(3x)-1)
         // in radians on 225 000 has hundreds a pixel about it.
+        // Another such place where the curve turns as well is another
+        // turn, however small (the corners of abs(x^2-4) at -2 and 2, a
+        // pixel apart in a view 2000 wide, with the top at 0 between).
+        auto turnsAt = [&](real q, real d) {
+            const Val v = j.at(q), l = j.at(q - d), r = j.at(q + d);
+            return v.exists && l.exists && r.exists && l.v != v.v && r.v != v.v && (l.v > v.v) == (r.v > v.v);
+        };
         auto clearOfKnown = [&](real x) {
             for (const real q : placesNear(x, 4 * j.pixelX)) {
                 if (std::fabs(q - x) >= 4 * j.pixelX)
@@ -2933,7 +2940,8 @@ private:
                                      && p->left.kind == Judge::Side::Finite && p->right.kind == Judge::Side::Finite
                                      && std::fabs(p->left.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v)
                                      && std::fabs(p->right.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v);
-                if (!through)
+                const bool own = std::fabs(q - x) <= 2 * j.placeTolerance();
+                if (!through || (!own && turnsAt(q, std::min(j.pixelX, std::fabs(q - x)) / 4)))
                     return false;
             }
             return true;
