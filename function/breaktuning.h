@@ -614,9 +614,6 @@ inline constexpr double ownValueNearZero = 1e-9;
 // binary places above its last digit, and no nearer 0 than ownValueFloor.
 inline constexpr int ownValueDigits = 20;
 inline constexpr double ownValueFloor = 1e-290;
-// And this many times as far past it as it lies from 0 (ln(x^2), whose
-// square ends in the smallest numbers, held by a named case).
-inline constexpr double ownValueReach = 16.0;
 // The share of the change over the look's width within which the values
 // beyond that end stay at an own value (a pole's run does not).
 inline constexpr double ownValueFlat = 1e-3;

@@ -54,18 +54,14 @@ bool endsAtOwnValue(Value valueAt, double place, double side, double width)
     const double v = valueAt(valued);
     if (!hasValue(v) || !(std::fabs(v) <= ordinaryLimit))
         return false;
-    // Looked at ownValueReach times as far beyond it as it lies from 0 at
-    // least: at an end away from 0 the values a few last digits on differ
-    // by as little toward a pole (cot x in degrees ends 1e-8 from 0, where
-    // the rounding takes its values away), and where the end is that of a
-    // part run into the smallest numbers, which hold few digits there, the
-    // next look must leave them behind (x^2 is the smallest number at
-    // 1.6e-162, where ln(x^2) ends, and rounded up to it there it is only
-    // twice as large twice as far out: ln(x^2) moves by ln 2, not ln 4).
+    // Looked at as far beyond it as it lies from 0 at least: at an end
+    // away from 0 the values a few last digits on differ by as little
+    // toward a pole (cot x in degrees ends 1e-8 from 0, where the rounding
+    // takes its values away).
     const double a = std::fabs(valued);
     const double d = std::max({std::ldexp(std::nextafter(a, std::numeric_limits<double>::infinity()) - a,
                                           breaktuning::ownValueDigits),
-                               breaktuning::ownValueFloor, breaktuning::ownValueReach * a});
+                               breaktuning::ownValueFloor, a});
     const double w = valueAt(valued + side * d);
     return hasValue(w) && std::fabs(w - v) <= breaktuning::ownValueFlat * std::fabs(far - v);
 }
