@@ -2088,8 +2088,9 @@ private:
     // --- ends of a restriction --------------------------------------------------
 
     // A root at a closed end of the restriction, in the view by two pixels
-    // (its point (end, 0), not only the end), is stated as an x intercept (x-1 for x >= 1 at 1), unless the values
-    // are 0 on into the domain as well.
+    // (its point (end, 0), not only the end), is stated as an x intercept
+    // (x-1 for x >= 1 at 1), unless the values are 0 on into the domain as
+    // well.
     void checkRootsAtEnds()
     {
         const Judge &j = *judge;
