@@ -3061,6 +3061,10 @@ inline std::vector<Case> namedCases()
     // two pixels of another corner where the curve turns.
     generated(QStringLiteral("cornersAndSteps"), 1618274);
     generated(QStringLiteral("cornersAndSteps"), 1618288);
+    // x^2+5x+6 and x^2+7x+12 in views 500 wide, sampled on their roots,
+    // where the values are 0: their least values lie between, no pole.
+    generated(QStringLiteral("textbookPolynomials"), 1618660);
+    generated(QStringLiteral("textbookPolynomials"), 5772156);
     (void)e;
     return cases;
 }
