@@ -998,9 +998,19 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     // a value within its rounding of 0 is none, whatever its sides (a
     // touching root written out, whose values about it are the rounding of
     // its terms: (x+1.5)^6 expanded, -4e-14 at -1.50157, 0 and 1e-16 at the
-    // ends of the bracket).
+    // ends of the bracket). A side sampled on a root is 0 exactly: the
+    // sides are read a quarter of the way in then (x^2+5x+6 in a view 500
+    // wide, sampled on its roots -3 and -2, whose least value -0.25 lies
+    // between them).
+    double sides = std::fabs(s.fa0) + std::fabs(s.fb0);
+    if (s.fa0 == 0.0 || s.fb0 == 0.0) {
+        const double quarter = (s.high - s.low) / 4.0;
+        const double l = t.f(s.low + quarter), r = t.f(s.high - quarter);
+        if (defined(l) && defined(r))
+            sides = std::max(sides, std::fabs(l) + std::fabs(r));
+    }
     if (!defined(y) || !std::isfinite(x)
-        || (std::fabs(y) > breaktuning::poleAboveSides * (std::fabs(s.fa0) + std::fabs(s.fb0)) + 1e-300
+        || (std::fabs(y) > breaktuning::poleAboveSides * sides + 1e-300
             && std::fabs(y) > fn.evaluateRounded(x).rounding)) {
         p.type = UvoPoiType::NoneFound;
         return t;

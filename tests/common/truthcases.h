@@ -1050,6 +1050,14 @@ struct Restriction
         return y;
     }
 
+    // The x range a function of x is drawn over: the bounds the
+    // restriction sets, and where it sets none, the default range of such
+    // a function, -100000 to 100000 (a view 200 000 wide from -20000 has
+    // no point or curve right of 100000).
+    static constexpr real defaultRange = 100000;
+    real drawnFrom() const { return kind == Above || kind == Between ? lo : -defaultRange; }
+    real drawnTo() const { return kind == AtMost || kind == Between ? hi : defaultRange; }
+
     // The places where the domain ends or leaves a value out.
     std::vector<real> ends() const
     {
@@ -3142,6 +3150,27 @@ inline std::vector<Case> namedCases()
         add(typedPolynomial({"1", "-9", "26", "-22"}), Gradians, "2", "4", "1", "3", true)->swedish = true;
     }
     generated(QStringLiteral("flatProducts"), 900257);
+    // The run from 900000: points owed only within the default range of
+    // +-100000, a pole with values on one side only under a bound on the
+    // values, roots at closed ends owed only where (end, 0) is in view,
+    // the y intercept of 1/(tan(3x)-1) owed only clear of the poles about
+    // 0, though the view's list leaves them out; and ln(x^2) at 0, where
+    // x^2 runs into the smallest numbers (a known finding: a riser beside
+    // the pole).
+    generated(QStringLiteral("pointsMode"), 900753);
+    generated(QStringLiteral("trigonometry"), 900270);
+    generated(QStringLiteral("restricted"), 900485);
+    generated(QStringLiteral("restricted"), 900331);
+    generated(QStringLiteral("restricted"), 900472);
+    generated(QStringLiteral("logarithms"), 900912);
+    // Beyond: abs(x^2-4) in views 1000 and 2000 wide owes no turn within
+    // two pixels of another corner where the curve turns.
+    generated(QStringLiteral("cornersAndSteps"), 1618274);
+    generated(QStringLiteral("cornersAndSteps"), 1618288);
+    // x^2+5x+6 and x^2+7x+12 in views 500 wide, sampled on their roots,
+    // where the values are 0: their least values lie between, no pole.
+    generated(QStringLiteral("textbookPolynomials"), 1618660);
+    generated(QStringLiteral("textbookPolynomials"), 5772156);
     (void)e;
     return cases;
 }

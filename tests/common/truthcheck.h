@@ -1425,7 +1425,12 @@ private:
     // value all the way from a to it: the page names the pole at the end
     // of its values, as near as they let it (1 - cos x is 0 in double
     // within 6e-7 of 0 in degrees, where ln(x)/(1-cos(x)) runs off toward
-    // 0). Else the place of the largest size within the tolerance.
+    // 0). So it is for a pole with values on one side only, within a
+    // pixel on that side where they run off toward it from a and there are
+    // none on its other side (3tan(x/2)-1 for y < -1 in gradians, named
+    // 1.3e-6 right of 1400 where its halving toward the end of its values
+    // stopped, a sixteen hundredth of a pixel). Else the place of the
+    // largest size within the tolerance.
     real poleBeside(real a) const
     {
         const Judge &j = *judge;
@@ -1443,6 +1448,12 @@ private:
             valuesEndBefore = j.at(nearest + (a - nearest) * i / 32).has != Has::Value;
         if (!std::isnan(nearest) && (std::fabs(nearest - a) <= j.placeTolerance() || valuesEndBefore))
             return nearest;
+        if (!std::isnan(nearest) && std::fabs(nearest - a) <= j.pixelX) {
+            const int s = a > nearest ? 1 : -1;
+            const real from = std::max(std::fabs(a - nearest), 4 * j.placeTolerance());
+            if (j.growsWithoutBound(nearest, s, from) && j.side(nearest, -s, from).kind == Judge::Side::Empty)
+                return nearest;
+        }
         return j.placeOfSize(a, j.placeTolerance(), true);
     }
 
@@ -2089,9 +2100,10 @@ private:
 
     // --- ends of a restriction --------------------------------------------------
 
-    // A root at a closed end of the restriction, in the view by two pixels,
-    // is stated as an x intercept (x-1 for x >= 1 at 1), unless the values
-    // are 0 on into the domain as well.
+    // A root at a closed end of the restriction, in the view by two pixels
+    // (its point (end, 0), not only the end), is stated as an x intercept
+    // (x-1 for x >= 1 at 1), unless the values are 0 on into the domain as
+    // well.
     void checkRootsAtEnds()
     {
         const Judge &j = *judge;
@@ -2101,6 +2113,10 @@ private:
             closed.push_back({r.lo, 1});
         if ((r.kind == Restriction::AtMost || r.kind == Restriction::Between) && r.hiClosed)
             closed.push_back({r.hi, -1});
+        // The end's point (end, 0) must lie in the view by two pixels, up
+        // and down as well as across: below the view it is no place seen.
+        if (!(j.yMin + 2 * j.pixelY < 0 && 0 < j.yMax - 2 * j.pixelY))
+            return;
         for (const auto &[end, side] : closed) {
             if (!(end > j.xMin + 2 * j.pixelX && end < j.xMax - 2 * j.pixelX))
                 continue;
@@ -2163,10 +2179,11 @@ private:
             add(statement, QStringLiteral("the value at %1 is %2").arg(detail::num(at), detail::num(y.v)));
     }
     // Every multiple of the step in the view (by a millionth of its width)
+    // and in the range the function is drawn over (Restriction::drawnFrom)
     // where the function has a value in the view (by its rounding and a
     // millionth) is drawn, and listed while the list has room (it holds
     // the first UvoPointOfInterest::maximumPerFunction in order). Past the
-    // 100 000 multiples a replot draws (in the view, within the domain)
+    // 100 000 multiples a replot draws (in the view, within that range)
     // none is drawn or listed, and the function says why; short of them it
     // says nothing of the kind.
     void checkPointsOnStep()
@@ -2187,11 +2204,7 @@ private:
         std::sort(drawn.begin(), drawn.end());
         std::sort(listed.begin(), listed.end());
         const Restriction &r = out.k.restriction;
-        real lo = j.xMin, hi = j.xMax;
-        if (r.kind == Restriction::Above || r.kind == Restriction::Between)
-            lo = std::max(lo, r.lo);
-        if (r.kind == Restriction::AtMost || r.kind == Restriction::Between)
-            hi = std::min(hi, r.hi);
+        const real lo = std::max(j.xMin, r.drawnFrom()), hi = std::min(j.xMax, r.drawnTo());
         constexpr real most = 100000;
         const real multiples = std::floor(hi / step) - std::ceil(lo / step) + 1;
         const QString held = QStringLiteral("the view holds %1 multiples of the step %2 within the domain")
@@ -2213,7 +2226,10 @@ private:
             const auto at = std::lower_bound(places.begin(), places.end(), g - 1e-6L * step);
             return at != places.end() && *at <= g + 1e-6L * step;
         };
-        const real first = std::ceil((j.xMin + 1e-6L * j.width) / step), last = std::floor((j.xMax - 1e-6L * j.width) / step);
+        // Owed within the view and the drawn range (by a millionth of the
+        // view's width).
+        const real first = std::ceil((std::max(j.xMin + 1e-6L * j.width, r.drawnFrom() - 1e-6L * j.width)) / step),
+                   last = std::floor((std::min(j.xMax - 1e-6L * j.width, r.drawnTo() + 1e-6L * j.width)) / step);
         int findings = 0;
         for (real n = first; n <= last && findings < 3; ++n) {
             const real g = stepPlace(n);
@@ -2918,9 +2934,19 @@ private:
         };
         // Clear of the places the case knows, but for those looked at
         // closely where the function goes on through its value on both
-        // sides (the corners of arccos(cos(x)) at its turns).
+        // sides (the corners of arccos(cos(x)) at its turns). The places
+        // are asked about x itself: in a view dense with poles the view's
+        // list leaves out those too many to list, and 0 of 1/(tan(3x)-1)
+        // in radians on 225 000 has hundreds a pixel about it.
+        // Another such place where the curve turns as well is another
+        // turn, however small (the corners of abs(x^2-4) at -2 and 2, a
+        // pixel apart in a view 2000 wide, with the top at 0 between).
+        auto turnsAt = [&](real q, real d) {
+            const Val v = j.at(q), l = j.at(q - d), r = j.at(q + d);
+            return v.exists && l.exists && r.exists && l.v != v.v && r.v != v.v && (l.v > v.v) == (r.v > v.v);
+        };
         auto clearOfKnown = [&](real x) {
-            for (const real q : knownBetween(x - 4 * j.pixelX, x + 4 * j.pixelX)) {
+            for (const real q : placesNear(x, 4 * j.pixelX)) {
                 if (std::fabs(q - x) >= 4 * j.pixelX)
                     continue;
                 const Judge::Place *p = knownNear(q, 0);
@@ -2928,7 +2954,8 @@ private:
                                      && p->left.kind == Judge::Side::Finite && p->right.kind == Judge::Side::Finite
                                      && std::fabs(p->left.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v)
                                      && std::fabs(p->right.limit - p->value.v) <= 10 * j.limitTolerance(p->value.v);
-                if (!through)
+                const bool own = std::fabs(q - x) <= 2 * j.placeTolerance();
+                if (!through || (!own && turnsAt(q, std::min(j.pixelX, std::fabs(q - x)) / 4)))
                     return false;
             }
             return true;

@@ -43,6 +43,27 @@ const Known knownFindings[] = {
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
+    // y=ln(x^2) in gradians on -733 .. 267, 500x700, its samples at -1 and 1
+    {"namedCases 311", "a jump's riser from",
+     "x^2 runs into the smallest numbers at 1.6e-162, where the values end at -744 on a staircase of those numbers' few "
+     "digits, which the run off toward 0 takes for a value of the function's own there: a riser a few last digits "
+     "beside the pole"},
+    {"logarithms 900912", "a jump's riser from",
+     "x^2 runs into the smallest numbers at 1.6e-162, where the values end at -744 on a staircase of those numbers' few "
+     "digits, which the run off toward 0 takes for a value of the function's own there: a riser a few last digits "
+     "beside the pole"},
+    // y=gint(x-0.5)*x in degrees on +-10000, 25 to a pixel
+    {"cornersAndSteps 900911", "Local Minimum ( 1.4499",
+     "the step at 0 on [0.5, 1.5) is taken for the lowest, as the values below it (-x on [-0.5, 0.5)) lie within its "
+     "pixel: an extreme on a middle step"},
+    // y=2(x-1)^3(x-3)^2(x-0.5)^2 for y < a, in degrees on 0.35 .. 1.35
+    {"restricted 900745", "Local Maximum ( 0.5",
+     "the largest value 0 at 0.5 is left out by y < a, but the number after 0.5, where the doubles make the value "
+     "-7.7e-32, holds it: the page names a maximum at a place the function has no value"},
+    // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028 (the README's)
+    {"zoomedJumps 900226", "a open circle at | no circles and dotted riser at",
+     "the open circle of the jump at 0.001 is drawn at the dot's value, and none at the ends of the jump"},
+
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800
     // y=x^3-6x^2+12x-8 and the other (x-a)^3 typed expanded, in degrees
