@@ -157,6 +157,11 @@ inline constexpr double flatReachSteps = 1024.0;
 // written out, level within 0.037 of 5, in a view 2e-4 wide, hundreds of
 // views).
 inline constexpr double flatFollowSteps = 1048576.0;
+// The rounding at the place a flat stretch is measured by is at most this
+// many times the rounding at the stretch's ends: where it is more, the
+// band is the rounding of terms that cancel at the place (poles of several
+// terms), which does not reach out along the curve.
+inline constexpr double flatRoundingSpread = 2.0;
 // How many times the level of a flat place read off a value at its edge
 // is read again at the middle of the stretch it gives.
 inline constexpr int flatLevelLooks = 3;
