@@ -852,6 +852,12 @@ inline constexpr double touchRisesRoundings = 1024.0;
 // is some 600 of them).
 inline constexpr double turnLevelShare = 1e-9;
 inline constexpr double turnLevelSteps = 1024.0;
+// An extreme whose rounding is more than this many times the rounding
+// roundingBesideSteps view steps to one side, with the values to either
+// side within it, is a turn of the rounding: the rounding of terms whose poles
+// cancel beside it grows as the square of the nearness.
+inline constexpr double turnRoundingSpread = 4.0;
+inline constexpr double roundingBesideSteps = 8.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;

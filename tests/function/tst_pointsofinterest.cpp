@@ -2465,15 +2465,22 @@ void TestPointsOfInterest::nothingFalseWherePolesCancel_data()
         << int(UvoDegrees) << tans << QVector<double>{89.9, 90.1, -0.01, 0.01} << QSize(600, 600) << rootTurnPole;
     QTest::newRow("3tan(3x)-5tan(5x) on 90..110, gradians")
         << int(UvoGradians) << tans << QVector<double>{90, 110, -0.01, 0.01} << QSize(600, 600) << rootTurnPole;
+    // Three terms whose poles cancel at 1350 in degrees, where the function
+    // rises through 0 by 0.03 over the view: the turns of the rounding
+    // about the place are none (it listed eight, and a minimum of -303).
+    QTest::newRow("28tan(14x+90)+65/cos(65x)-5tan(5x) 0.002 wide about 1350, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=28tan(14x+90)+65/cos(65x)-5tan(5x)")
+        << QVector<double>{1349.999, 1350.001, -10, 10} << QSize(480, 360) << rootTurnPole;
     // Eight terms whose poles cancel at -840.25 pi in radians, where the
-    // function is 0.586: no root there (it was one at -65993/25).
+    // function is 0.586 and rises: no root there (it was one at
+    // -65993/25), nor a maximum of 1.06 in the rounding beside it.
     const double place = -840.25 * M_PI;
     QTest::newRow("a sum of eight poles at -840.25 pi, radians")
         << int(UvoRadians)
         << QStringLiteral("y=tan(59x)-1/(cos(14x))-tan(69x)+1/(cos(63x+(pi)/(4)))-1/(cos(67x))+tan(18x)"
                           "+1/(cos(47x+(pi)/(2)))-1/(cos(50x+(pi)/(4)))")
         << QVector<double>{place - 0.001, place + 0.001, -10, 10} << QSize(480, 360)
-        << QVector<int>{UvoPoiType::XIntercept, UvoPoiType::VerticalAsymptote};
+        << QVector<int>{UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::VerticalAsymptote};
 }
 
 void TestPointsOfInterest::nothingFalseWherePolesCancel()
