@@ -3056,6 +3056,14 @@ inline std::vector<Case> namedCases()
         // The eight terms of densePoles 700377 cancel at -840.25 pi, where
         // the function is 0.586: it read an x intercept and a minimum at
         // -65993/25 in a view 0.002 wide.
+        // 28tan(14x+90)+65/cos(65x)-5tan(5x) in degrees rises through 0 at
+        // 1350 by 0.03 over a view 0.002 wide: it listed eight turns of the
+        // rounding about the place and an x intercept at 1348.
+        add(times(28, call(Node::Tan, times(14, x()) + n(90))) + n(65) / call(Node::Cos, times(65, x()))
+                - times(5, call(Node::Tan, times(5, x()))),
+            Degrees, "1349.999", "1350.001", "-10", "10", true, QSize(480, 360))
+            ->places = joinedPlaces(anglePlaces({0}, 180, Degrees, 14),
+                                    joinedPlaces(anglePlaces({90}, 180, Degrees, 65), anglePlaces({90}, 180, Degrees, 5)));
         generated(QStringLiteral("densePoles"), 700377);
         Case &sum = cases.back();
         sum.xMin = QStringLiteral("-2639.724227178824");
