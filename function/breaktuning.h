@@ -159,6 +159,13 @@ inline constexpr double flatReachSteps = 1024.0;
 // wide, thousands of views; a twelfth power written out, level within 0.1
 // of its place, in a view 2e-6 wide, 50 000 views).
 inline constexpr double flatFollowSteps = 0x1p26;
+// The rounding at the place a flat stretch is measured by is at most this
+// many times the rounding at the stretch's ends: where it is more, the
+// band is the rounding of terms that cancel at the place (poles of several
+// terms, whose rounding falls off as the square of the distance), which
+// does not reach out along the curve. A power of degree 12 written out
+// changes its rounding some tens of times over its level stretch.
+inline constexpr double flatRoundingSpread = 64.0;
 // How many times the level of a flat place read off a value at its edge
 // is read again at the middle of the stretch it gives.
 inline constexpr int flatLevelLooks = 3;
@@ -866,6 +873,12 @@ inline constexpr double touchRisesRoundings = 1024.0;
 // is some 600 of them).
 inline constexpr double turnLevelShare = 1e-9;
 inline constexpr double turnLevelSteps = 1024.0;
+// An extreme whose rounding is more than this many times the rounding
+// roundingBesideSteps view steps to one side, with the values to either
+// side within it, is a turn of the rounding: the rounding of terms whose poles
+// cancel beside it grows as the square of the nearness.
+inline constexpr double turnRoundingSpread = 4.0;
+inline constexpr double roundingBesideSteps = 8.0;
 // A touching root within this part of a feature step of a listed root is
 // that root.
 inline constexpr double sameRootSteps = 1e-6;

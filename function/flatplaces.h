@@ -124,6 +124,19 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         outs[k] = place + sign * out;
         beyondEnds[k] = beyond;
     }
+    // The band of rounding holds over the stretch: at its ends the values'
+    // own rounding is that of the place, give or take a few times. Where
+    // the poles of several terms cancel, the rounding at the place is the
+    // rounding of the terms' huge values and falls off as the square of the
+    // distance from it, while the values that are left stay of an ordinary
+    // size: a stretch measured by it reaches far out along the curve
+    // (3tan(3x)-5tan(5x), 0 at pi/2 within a rounding of 3e7 at 1e-11 from
+    // it, is -1.4 at 1.8 within 1e-15), and is no flat place.
+    for (const double end : ends) {
+        const auto there = rounded(end);
+        if (!(tolerance <= breaktuning::flatRoundingSpread * levelRoundings * there.rounding))
+            return false;
+    }
     out->low = ends[0];
     out->high = ends[1];
     out->tolerance = tolerance;
@@ -304,8 +317,10 @@ bool placeOn(F f, const Stretch &s, double level, bool given, Place *out)
     const bool across = (s.belowLow < level) != (s.aboveHigh < level);
     if (!leavesLevel(f, s, level, across ? breaktuning::flatGrowth : 0.0))
         return false;
-    const double x = placeIn(s), v = given ? level : f(x);
-    if (!pointsearch::defined(v))
+    // A place without value is no flat place, whatever the values beside
+    // it (the poles of several terms that cancel there leave a hole).
+    const double x = placeIn(s), at = f(x), v = given ? level : at;
+    if (!pointsearch::defined(at))
         return false;
     out->stretch = s;
     out->level = level;

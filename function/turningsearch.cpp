@@ -750,9 +750,37 @@ double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInt
                 continue;
             if (way * (p.py - v) < 0.0)
                 return u;
+            // A look that lies off the extreme's way by no more than its
+            // own rounding tells nothing: beside a place where the poles of
+            // several terms cancel, that rounding grows toward the place
+            // far above the values the curve has there.
+            if (std::fabs(v - p.py) <= fn.evaluateRounded(u).rounding)
+                continue;
             break;
         }
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+// Whether the extreme's value is the rounding's: its rounding is many times
+// the rounding a few steps to one side, and the values a few steps to
+// either side lie within their roundings of it. Beside a place where the poles of several terms cancel the rounding
+// of their huge values grows as the square of the nearness to it, and the
+// values turn in it anywhere (the sum of eight poles cancelling at -840.25
+// pi in radians is 1.06 within a rounding of 3 beside 0.586, whose rounding
+// a few steps away is 8e-5).
+bool turnOfRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p)
+{
+    const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
+    if (!std::isfinite(at.rounding) || !(at.rounding > 0.0))
+        return false;
+    double least = std::numeric_limits<double>::infinity();
+    for (const double side : {-1.0, 1.0}) {
+        const UvoEvaluator::Rounded beside = fn.evaluateRounded(p.px + side * breaktuning::roundingBesideSteps * t.step);
+        if (!defined(beside.value) || !(std::fabs(beside.value - p.py) <= at.rounding + beside.rounding))
+            return false;
+        least = std::min(least, beside.rounding);
+    }
+    return at.rounding > breaktuning::turnRoundingSpread * least;
 }
 
 // The flat extreme of p's kind at the extreme of the values from lo to hi,
@@ -905,6 +933,11 @@ void UvoFunction5::refineTurningPoint(int index, double target)
         return;
     Turn t = settleTurn(*this, index, target);
     UvoPointOfInterest &p = pointsOfInterest[index];
+    if ((p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum)
+        && !(p.reach > 0.0 && p.reach <= t.h / breaktuning::turnHeldParts) && turnOfRounding(*this, t, p)) {
+        p.type = UvoPoiType::NoneFound;
+        return;
+    }
     const double beside = otherWayBeside(*this, t, p);
     if (!std::isnan(beside) && !flatBeyond(*this, t, p, beside))
         p.type = UvoPoiType::NoneFound;

@@ -3171,6 +3171,42 @@ inline std::vector<Case> namedCases()
     // where the values are 0: their least values lie between, no pole.
     generated(QStringLiteral("textbookPolynomials"), 1618660);
     generated(QStringLiteral("textbookPolynomials"), 5772156);
+    // Where the poles of several terms cancel, the rounding of their huge
+    // values beside the place is no level stretch: no root, extreme or
+    // asymptote there or farther along the curve, beyond the view.
+    // 3tan(3x)-5tan(5x) falls through 0 at a quarter turn without a value
+    // there; it read an x intercept at 1.8 and at 100.001 gradians.
+    {
+        auto tans = [] {
+            return times(3, call(Node::Tan, times(3, x()))) - times(5, call(Node::Tan, times(5, x())));
+        };
+        auto poles = [](int unit) {
+            return joinedPlaces(anglePlaces({90}, 180, unit, 3), anglePlaces({90}, 180, unit, 5));
+        };
+        add(tans(), Radians, "1.4", "1.7", "-10", "10", true)->places = poles(Radians);
+        add(tans(), Radians, "1.5697963267948966", "1.5717963267948966", "-0.01", "0.01", true)->places =
+            poles(Radians);
+        add(tans(), Degrees, "89.9", "90.1", "-0.01", "0.01", true)->places = poles(Degrees);
+        add(tans(), Gradians, "90", "110", "-0.01", "0.01", true)->places = poles(Gradians);
+        // The eight terms of densePoles 700377 cancel at -840.25 pi, where
+        // the function is 0.586: it read an x intercept and a minimum at
+        // -65993/25 in a view 0.002 wide.
+        // 28tan(14x+90)+65/cos(65x)-5tan(5x) in degrees rises through 0 at
+        // 1350 by 0.03 over a view 0.002 wide: it listed eight turns of the
+        // rounding about the place and an x intercept at 1348.
+        add(times(28, call(Node::Tan, times(14, x()) + n(90))) + n(65) / call(Node::Cos, times(65, x()))
+                - times(5, call(Node::Tan, times(5, x()))),
+            Degrees, "1349.999", "1350.001", "-10", "10", true, QSize(480, 360))
+            ->places = joinedPlaces(anglePlaces({0}, 180, Degrees, 14),
+                                    joinedPlaces(anglePlaces({90}, 180, Degrees, 65), anglePlaces({90}, 180, Degrees, 5)));
+        generated(QStringLiteral("densePoles"), 700377);
+        Case &sum = cases.back();
+        sum.xMin = QStringLiteral("-2639.724227178824");
+        sum.xMax = QStringLiteral("-2639.7222271788237");
+        sum.yMin = QStringLiteral("-10");
+        sum.yMax = QStringLiteral("10");
+        sum.size = QSize(480, 360);
+    }
     (void)e;
     return cases;
 }

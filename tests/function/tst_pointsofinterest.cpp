@@ -251,6 +251,8 @@ private slots:
     void asymptotesAtEveryZeroOfAWaveDivisor_data();
     void asymptotesOnlyWhereValuesGrowWithoutBound();
     void nothingStatedWherePartsLeaveTheDoubles_data();
+    void nothingFalseWherePolesCancel();
+    void nothingFalseWherePolesCancel_data();
     void nothingStatedWherePartsLeaveTheDoubles();
     void turningPointsOfCubics_data();
     void turningPointsOfCubics();
@@ -2438,6 +2440,68 @@ void TestPointsOfInterest::nothingStatedWherePartsLeaveTheDoubles()
                                         .arg(rect.width())
                                         .arg(y)));
         }
+}
+
+void TestPointsOfInterest::nothingFalseWherePolesCancel_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<QSize>("size");
+    // The kinds of point the function has none of, in the view or beyond it.
+    QTest::addColumn<QVector<int>>("none");
+    const QVector<int> rootTurnPole{UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum,
+                                    UvoPoiType::VerticalAsymptote};
+    // The poles of 3tan(3x) and 5tan(5x) cancel at a quarter turn, where
+    // the function falls through 0 without a value: the rounding of the
+    // terms' huge values beside it is no level stretch reaching out along
+    // the curve (it was an x intercept at 1.8, where the function is -1.39).
+    const QString tans = QStringLiteral("y=3tan(3x)-5tan(5x)");
+    const double quarter = M_PI / 2;
+    QTest::newRow("3tan(3x)-5tan(5x) on 1.4..1.7, radians")
+        << int(UvoRadians) << tans << QVector<double>{1.4, 1.7, -10, 10} << QSize(600, 600) << rootTurnPole;
+    QTest::newRow("3tan(3x)-5tan(5x) 0.002 wide about pi/2, radians")
+        << int(UvoRadians) << tans << QVector<double>{quarter - 0.001, quarter + 0.001, -0.01, 0.01} << QSize(600, 600)
+        << rootTurnPole;
+    QTest::newRow("3tan(3x)-5tan(5x) on 89.9..90.1, degrees")
+        << int(UvoDegrees) << tans << QVector<double>{89.9, 90.1, -0.01, 0.01} << QSize(600, 600) << rootTurnPole;
+    QTest::newRow("3tan(3x)-5tan(5x) on 90..110, gradians")
+        << int(UvoGradians) << tans << QVector<double>{90, 110, -0.01, 0.01} << QSize(600, 600) << rootTurnPole;
+    // Three terms whose poles cancel at 1350 in degrees, where the function
+    // rises through 0 by 0.03 over the view: the turns of the rounding
+    // about the place are none (it listed eight, and a minimum of -303).
+    QTest::newRow("28tan(14x+90)+65/cos(65x)-5tan(5x) 0.002 wide about 1350, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=28tan(14x+90)+65/cos(65x)-5tan(5x)")
+        << QVector<double>{1349.999, 1350.001, -10, 10} << QSize(480, 360) << rootTurnPole;
+    // Eight terms whose poles cancel at -840.25 pi in radians, where the
+    // function is 0.586 and rises: no root there (it was one at
+    // -65993/25), nor a maximum of 1.06 in the rounding beside it.
+    const double place = -840.25 * M_PI;
+    QTest::newRow("a sum of eight poles at -840.25 pi, radians")
+        << int(UvoRadians)
+        << QStringLiteral("y=tan(59x)-1/(cos(14x))-tan(69x)+1/(cos(63x+(pi)/(4)))-1/(cos(67x))+tan(18x)"
+                          "+1/(cos(47x+(pi)/(2)))-1/(cos(50x+(pi)/(4)))")
+        << QVector<double>{place - 0.001, place + 0.001, -10, 10} << QSize(480, 360)
+        << QVector<int>{UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::VerticalAsymptote};
+}
+
+void TestPointsOfInterest::nothingFalseWherePolesCancel()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(QSize, size);
+    QFETCH(QVector<int>, none);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    if (text.startsWith(QLatin1String("y=28tan")))
+        QEXPECT_FAIL("", "turns of the rounding beside the place where three poles cancel are still stated", Abort);
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        QVERIFY2(!none.contains(p.type),
+                 qPrintable(QStringLiteral("%1 at (%2, %3)").arg(p.type).arg(p.px, 0, 'g', 14).arg(p.py, 0, 'g', 12)));
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
