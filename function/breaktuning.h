@@ -395,6 +395,10 @@ inline constexpr double turnSettleShare = 0x1p-12;
 // place ((x-3)^4 (x-5)-1 written out, a turn of the rounding at 2.9987
 // beside the flat top at 3).
 inline constexpr double turnHeldParts = 64.0;
+// A turn whose view step is wider than the curve's waves is told on the
+// step h, where its values leave it on both sides by more than this many
+// times the bound on their rounding.
+inline constexpr double turnBeyondRoundings = 4.0;
 // The nearest look at values that come to a point's value, in last digits
 // of its place; any root, turn or tangent whose values come to it as a
 // power of the distance.

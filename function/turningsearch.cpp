@@ -620,11 +620,23 @@ bool extremeOnTies(const Turn &t, UvoPointOfInterest &p, double near)
 // value the way of the extreme, as about a turn a teacher sees: a turn of
 // the rounding beside a flat place lies on a stretch the curve runs through
 // ((x-3)^3 written out, a turn at 2.99997 in a view 0.2 wide).
-bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
+// Where the view's step is far wider than the waves of the curve (a
+// minimum of cos(100x)+abs(x-1)^(-0.3) at 0.9709 in a view 125 wide, 18
+// waves to a step, its values a step to the left lower still), the values
+// that step away say nothing of the turn: it is then one the values a
+// step h away, far within the wave, leave by more than their rounding on
+// both sides, which a turn of the rounding beside a flat place never is.
+bool turnsOnTheStep(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p, const Found &s)
 {
-    if (p.type == UvoPoiType::LocalMaximum)
-        return s.stepLeft < s.atX && s.stepRight < s.atX;
-    return s.stepLeft > s.atX && s.stepRight > s.atX;
+    const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
+    if (way * (s.atX - s.stepLeft) > 0.0 && way * (s.atX - s.stepRight) > 0.0)
+        return true;
+    const double rounding = fn.evaluateRounded(p.px).rounding;
+    if (!(rounding >= 0.0) || !std::isfinite(rounding))
+        return false;
+    const double bound = breaktuning::turnBeyondRoundings * rounding;
+    const double l = t.f(p.px - t.h), r = t.f(p.px + t.h);
+    return defined(l) && defined(r) && way * (p.py - l) > bound && way * (p.py - r) > bound;
 }
 
 // What the looks at a turn leave to the values about it. A smooth turn
@@ -642,7 +654,7 @@ bool turnsOnTheStep(const UvoPointOfInterest &p, const Found &s)
 // alone.
 void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
-    const bool comes = comesFromBothSides(t, p.px, p.py, near), onTheStep = turnsOnTheStep(p, s);
+    const bool comes = comesFromBothSides(t, p.px, p.py, near), onTheStep = turnsOnTheStep(fn, t, p, s);
     if (comes && onTheStep && p.reach > 0.0 && !s.flatter)
         return;
     const Flat flat = flatExtreme(fn, t, p, !comes);
@@ -796,12 +808,30 @@ bool flatExtremeWithin(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest
     return true;
 }
 
+// Whether the code takes a step (gint, sgn): its values can be level
+// and exact over a stretch and jump at its ends.
+bool takesSteps(const UvoExecArray &code)
+{
+    for (const UvoExec &e : code)
+        if (e.opcode == UvoOp::Gint || e.opcode == UvoOp::Sgn)
+            return true;
+    return false;
+}
+
 // A turn with values beyond it the other way at `beside` is the flat
 // extreme those values run on to, where there is one: the values are
 // followed on from there while they go on beyond, and the flat stretch
-// looked for at the extreme of those between. False where there is none.
+// looked for at the extreme of those between. False where there is none,
+// and where the code takes steps: there the rounding of a step's edge is
+// the whole step, so that a stretch level within it runs over steps, and
+// a middle step would be put back as the extreme of the steps about it
+// (gint(2sin x)+gint(cos 3x) in gradians, a step of 0 from -400 to -300
+// between -1 and 1, whose edges' rounding joins it to the step of 1
+// beside it: a maximum of 0 at -316.67, the middle of the two).
 bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double beside)
 {
+    if (fn.currentCode && takesSteps(*fn.currentCode))
+        return false;
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     const double side = beside > p.px ? 1.0 : -1.0;
     double far = beside, best = t.f(beside);
@@ -814,16 +844,6 @@ bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
     }
     const double end = far + side * std::fabs(far - p.px);
     return flatExtremeWithin(fn, t, p, std::min(p.px, end), std::max(p.px, end), true);
-}
-
-// Whether the code takes a step (gint, sgn): its values can be level
-// and exact over a stretch and jump at its ends.
-bool takesSteps(const UvoExecArray &code)
-{
-    for (const UvoExec &e : code)
-        if (e.opcode == UvoOp::Gint || e.opcode == UvoOp::Sgn)
-            return true;
-    return false;
 }
 
 // A step of a step function narrower than a pixel whose values on both

@@ -183,6 +183,24 @@ private slots:
         }
         QCOMPARE(truth::dumpStatements(k), first);
     }
+
+    // A turn of a fast wave in a view whose step holds some 18 of its
+    // waves is stated, though the values a view's step to its left lie
+    // lower still: the minimum 1.934 of cos(100x)+abs(x-1)^(-0.3) at
+    // 0.97087268 in radians, in English and Swedish.
+    void turnOfAWaveFinerThanTheStep()
+    {
+        truth::Case k = truth::makeCase(QStringLiteral("fastWaves"), 44);
+        QCOMPARE(k.text, QStringLiteral("y=cos(100x)+abs(x-1)^(-0.3)"));
+        k.unit = truth::Radians;
+        const QString english = truth::dumpStatements(k);
+        QVERIFY2(english.contains(QLatin1String("point Local Minimum (0.97087")) && english.contains(QLatin1String(") ( 0.9709 , 1.934 )")),
+                 qPrintable(english.left(4000)));
+        k.swedish = true;
+        const QString swedish = truth::dumpStatements(k);
+        QVERIFY2(swedish.contains(QLatin1String("point Local Minimum (0.97087")) && swedish.contains(QLatin1String(") ( 0,9709 ; 1,934 )")),
+                 qPrintable(swedish.left(4000)));
+    }
 };
 
 UVO_TEST_MAIN(TestStatementDump)
