@@ -2497,11 +2497,15 @@ void TestPointsOfInterest::nothingFalseWherePolesCancel()
     plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
+    const auto p = std::find_if(f.pointsOfInterest.begin(), f.pointsOfInterest.end(),
+                                [&](const UvoPointOfInterest &q) { return none.contains(q.type); });
     if (text.startsWith(QLatin1String("y=28tan")))
-        QEXPECT_FAIL("", "turns of the rounding beside the place where three poles cancel are still stated", Abort);
-    for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        QVERIFY2(!none.contains(p.type),
-                 qPrintable(QStringLiteral("%1 at (%2, %3)").arg(p.type).arg(p.px, 0, 'g', 14).arg(p.py, 0, 'g', 12)));
+        QEXPECT_FAIL("", "turns and crossings of the rounding beside the place where three poles cancel are still stated",
+                     Abort);
+    const QString found = p == f.pointsOfInterest.end()
+                              ? QString()
+                              : QStringLiteral("%1 at (%2, %3)").arg(p->type).arg(p->px, 0, 'g', 14).arg(p->py, 0, 'g', 12);
+    QVERIFY2(found.isEmpty(), qPrintable(found));
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
