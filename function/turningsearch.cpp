@@ -808,12 +808,30 @@ bool flatExtremeWithin(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest
     return true;
 }
 
+// Whether the code takes a step (gint, sgn): its values can be level
+// and exact over a stretch and jump at its ends.
+bool takesSteps(const UvoExecArray &code)
+{
+    for (const UvoExec &e : code)
+        if (e.opcode == UvoOp::Gint || e.opcode == UvoOp::Sgn)
+            return true;
+    return false;
+}
+
 // A turn with values beyond it the other way at `beside` is the flat
 // extreme those values run on to, where there is one: the values are
 // followed on from there while they go on beyond, and the flat stretch
-// looked for at the extreme of those between. False where there is none.
+// looked for at the extreme of those between. False where there is none,
+// and where the code takes steps: there the rounding of a step's edge is
+// the whole step, so that a stretch level within it runs over steps, and
+// a middle step would be put back as the extreme of the steps about it
+// (gint(2sin x)+gint(cos 3x) in gradians, a step of 0 from -400 to -300
+// between -1 and 1, whose edges' rounding joins it to the step of 1
+// beside it: a maximum of 0 at -316.67, the middle of the two).
 bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, double beside)
 {
+    if (fn.currentCode && takesSteps(*fn.currentCode))
+        return false;
     const bool largest = p.type == UvoPoiType::LocalMaximum;
     const double side = beside > p.px ? 1.0 : -1.0;
     double far = beside, best = t.f(beside);
@@ -826,16 +844,6 @@ bool flatBeyond(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, do
     }
     const double end = far + side * std::fabs(far - p.px);
     return flatExtremeWithin(fn, t, p, std::min(p.px, end), std::max(p.px, end), true);
-}
-
-// Whether the code takes a step (gint, sgn): its values can be level
-// and exact over a stretch and jump at its ends.
-bool takesSteps(const UvoExecArray &code)
-{
-    for (const UvoExec &e : code)
-        if (e.opcode == UvoOp::Gint || e.opcode == UvoOp::Sgn)
-            return true;
-    return false;
 }
 
 // A step of a step function narrower than a pixel whose values on both

@@ -3000,6 +3000,14 @@ void TestPointsOfInterest::noExtremeOnAMiddleStep_data()
         for (const char *text : {"y=gint(2sin(x))", "y=gint(3cos(x))+x/1000"})
             QTest::newRow(qPrintable(text + unitName(angles))) << angles << QString(text) << 360 * perRadian(angles);
     }
+    // A sum of steps: in gradians steps of 0 from -400 to -300 and from 0
+    // to 100 lie between -1 and 1, where the steps of both terms meet and
+    // the rounding of their edges joins them to the steps beside (in
+    // radians its lowest steps, -3, are narrower than the look beside).
+    for (const int angles : {int(UvoDegrees), int(UvoGradians)}) {
+        const char *sum = "y=gint(2sin(x))+gint(cos(3x))";
+        QTest::newRow(qPrintable(sum + unitName(angles) + " on +-360")) << angles << QString(sum) << 360.0;
+    }
 }
 
 void TestPointsOfInterest::noExtremeOnAMiddleStep()
