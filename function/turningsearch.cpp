@@ -954,7 +954,10 @@ void UvoFunction5::refineTurningPoint(int index, double target)
     Turn t = settleTurn(*this, index, target);
     UvoPointOfInterest &p = pointsOfInterest[index];
     if ((p.type == UvoPoiType::LocalMaximum || p.type == UvoPoiType::LocalMinimum)
-        && !(p.reach > 0.0 && p.reach <= t.h / breaktuning::turnHeldParts) && turnOfRounding(*this, t, p)) {
+        && !(p.reach > 0.0 && p.reach <= t.h / breaktuning::turnHeldParts)
+        // A step's edge rounds over its whole step: the lowest steps of
+        // gint(2cos(x)), a fifth of a pixel wide, are no turn of rounding.
+        && !(currentCode && takesSteps(*currentCode)) && turnOfRounding(*this, t, p)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

@@ -269,6 +269,7 @@ private slots:
     void flatPlacesOnTheirPages_data();
     void flatPlacesOnTheirPages();
     void inflectionsWhereTheCurveIsLevelToThePixel();
+    void lowestStepsOfAWaveNarrowerThanAPixel();
     void inflectionsInZooms_data();
     void inflectionsInZooms();
     void noExtremeOnAMiddleStep_data();
@@ -2912,6 +2913,28 @@ void TestPointsOfInterest::flatPlacesOnTheirPages()
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
     compareKinds(f, kinds, view[0], view[1], expected, 1e-9 * (view[1] - view[0]), 1e-9);
+}
+
+// The lowest steps of gint(2cos(x)), -2 where the cosine is below -1/2, are
+// a fifth of a pixel wide in radians on a view 21 250 wide: each is drawn as
+// a turn and stated as a least value at an odd multiple of pi, though the
+// rounding of a step's edge runs over the whole step.
+void TestPointsOfInterest::lowestStepsOfAWaveNarrowerThanAPixel()
+{
+    ViewPlane plane(UvoRadians);
+    plane.rect = QRect(QPoint(0, 0), QSize(600, 600));
+    plane.setView(-2000, 19250, -3.6, 3.6);
+    const UvoFunction5 f = plotted(&plane, "y=gint(2cos(x))");
+    QVERIFY(f.compiled);
+    const double pixel = 21250.0 / 600.0;
+    int minima = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        if (p.type == UvoPoiType::LocalMinimum) {
+            ++minima;
+            QCOMPARE(p.py, -2.0);
+            QVERIFY2(std::fabs(std::remainder(p.px - M_PI, 2 * M_PI)) < pixel, qPrintable(dump(f)));
+        }
+    QVERIFY2(minima >= 30, qPrintable(QString::number(minima)));
 }
 
 // In a view a thousand high sin(x) is level to the pixel about its
