@@ -38,6 +38,7 @@
 #include <map>
 #include <string>
 
+#include "benchmarks/pointsbound.h"
 #include "document/uvographwidget.h"
 #include "function/uvoalgebrabridge.h"
 #include "function/uvoconstantset.h"
@@ -326,19 +327,9 @@ BENCHMARK(DensePolesViewChange)
 void PointsAtTheBound(benchmark::State &state)
 {
     Page p({QStringLiteral("y=(x^2)/2000")});
-    UvoFunction5 &f = p.page.functions[0];
-    f.options.plotAsPoints = state.range(0) > 0;
-    f.options.pointStyle = int(state.range(0));
-    f.options.pointStepText = QStringLiteral("0.001");
+    setPointsAtTheBound(p.page.functions[0], int(state.range(0)));
     UvoOptionPlane5 &o = p.page.options.planeOptions;
-    o.AngleSystem = 1;
-    o.ScaleRestriction = 0;
-    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
-    o.x.Min = QStringLiteral("-49.995");
-    o.x.Max = QStringLiteral("49.995");
-    o.y.Min = QStringLiteral("-1");
-    o.y.Max = QStringLiteral("1.5");
-    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    setPointsAtTheBoundView(o);
     p.page.setOptions(&p.page.options);
     // Drawn as the window draws the page, antialiased.
     auto draw = [&p] {

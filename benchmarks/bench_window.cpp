@@ -13,6 +13,7 @@
 
 #include "app/mirell.h"
 #include "document/uvographiccollection.h"
+#include "benchmarks/pointsbound.h"
 #include "document/uvographwidget.h"
 #include "function/uvoconstantset.h"
 #include "tests/app/scriptedprompts.h"
@@ -34,22 +35,12 @@ void ArrowPanAtTheBound(benchmark::State &state)
     UvoGraphWidget *page = w.currentPage();
     UvoFunction5 f(&page->plane);
     f.options = page->options.functionOptions[0];
-    f.options.equationText = QStringLiteral("y=(x^2)/2000");
+    setPointsAtTheBound(f, int(state.range(0)));
     f.options.constants = page->constants;
-    f.options.plotAsPoints = state.range(0) > 0;
-    f.options.pointStyle = int(state.range(0));
-    f.options.pointStepText = QStringLiteral("0.001");
     page->functions.clear();
     page->functions.append(f);
     UvoOptionPlane5 &o = page->options.planeOptions;
-    o.AngleSystem = 1;
-    o.ScaleRestriction = 0;
-    o.x.AutoMin = o.x.AutoMax = o.y.AutoMin = o.y.AutoMax = false;
-    o.x.Min = QStringLiteral("-49.995");
-    o.x.Max = QStringLiteral("49.995");
-    o.y.Min = QStringLiteral("-1");
-    o.y.Max = QStringLiteral("1.5");
-    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    setPointsAtTheBoundView(o);
     page->setOptions(&page->options);
     page->SetAllChange(true);
     w.repaint();
