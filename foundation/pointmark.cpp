@@ -2,6 +2,7 @@
 
 #include "foundation/painthelpers.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -21,41 +22,136 @@ void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, d
 namespace {
 
 // A run of k marks closer together than an eighth of a device pixel,
-// painted as one: its first mark is drawn once on a clear picture of the
+// painted as one: one mark is drawn once on a clear picture of the
 // device's pixels about it, and every pixel of that picture is then made
 // what k of it laid over each other make. Laid over a pixel d, a mark makes
 // it A + (1 - a) d (A the picture's premultiplied colour there, a its
 // alpha): k of them make A (1 - (1 - a)^k) / a + (1 - a)^k d.
+//
+// A run of marks that stand where they fall (circles, dots, diamonds) is
+// drawn at its middle, put on the nearest 64th of a device pixel: a mark is
+// then one of 4096 pictures, each drawn once. (An eighth, the run's own
+// spread, shades the faint edge of a dense track a third deeper or lighter
+// than its marks one by one: the k-fold laying deepens every shift.)
+// Pluses, crosses and squares on whole device pixels are one picture for
+// each reach of their arms or sides (`form`).
+
+// The pictures of one kind of mark, kept from one drawing of marks to the
+// next (a function's points come in buffers of some thousand) while the
+// mark, its pen and brush and the device's scale stay the same.
+struct MarkPictures
+{
+    struct Kind
+    {
+        QPen pen;
+        QBrush brush;
+        int style = -1;
+        double size = 0.0;
+        QPainter::RenderHints hints;
+        std::array<qreal, 4> scale{};
+        bool operator==(const Kind &) const = default;
+    };
+    // Takes the pictures of `kind`, dropping those of another.
+    void keep(const Kind &kind)
+    {
+        if (kind == of)
+            return;
+        of = kind;
+        marks.clear();
+    }
+    Kind of;
+    QHash<int, QImage> marks;
+    // What k marks laid over each other make of each alpha, by k.
+    QHash<int, std::array<uint, 256>> folds;
+};
+
 class RunPicture
 {
 public:
-    RunPicture(QPainter *target, double reach) : target(target)
+    // The places a mark that stands where it falls is drawn at, across a
+    // device pixel.
+    static constexpr double kPhases = 64.0;
+    RunPicture(QPainter *target, double reach, MarkPictures *kept) : target(target), kept(kept)
     {
         const int side = 2 * int(std::ceil(reach)) + 4;
         margin = side / 2;
         drawn = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
-        laid = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        painter.begin(&drawn);
-        painter.setRenderHints(target->renderHints());
         world = target->worldTransform();
+        back = world.inverted();
+        translated = world.type() <= QTransform::TxTranslate;
     }
-    ~RunPicture() { painter.end(); }
-    QPainter *markPainter(double x, double y)
+    ~RunPicture()
+    {
+        if (painter.isActive())
+            painter.end();
+    }
+    // Lays k marks at (x, y); draw(painter, x, y, fresh) draws one, its pen
+    // and brush set first where the painter is fresh. A mark on whole
+    // pixels gives its form (0 or more), one that stands where it falls -1.
+    template<class Draw> void lay(double x, double y, int k, int form, Draw &&draw)
     {
         const QPointF at = world.map(QPointF(x, y));
-        left = int(std::floor(at.x())) - margin;
-        top = int(std::floor(at.y())) - margin;
-        painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
-        return &painter;
+        if (!kept) {
+            left = int(std::floor(at.x())) - margin;
+            top = int(std::floor(at.y())) - margin;
+            const bool fresh = !painter.isActive();
+            if (fresh) {
+                painter.begin(&drawn);
+                painter.setRenderHints(target->renderHints());
+            }
+            painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
+            draw(&painter, x, y, fresh);
+            put(folded(drawn, k, true, spare));
+            return;
+        }
+        QPointF centre(x, y);
+        if (form < 0) {
+            const double fx = std::floor(at.x() * kPhases + 0.5), fy = std::floor(at.y() * kPhases + 0.5);
+            const double cellX = std::floor(fx / kPhases), cellY = std::floor(fy / kPhases);
+            form = -1 - int((fx - kPhases * cellX) * kPhases + (fy - kPhases * cellY));
+            left = int(cellX) - margin;
+            top = int(cellY) - margin;
+            centre = back.map(QPointF(fx / kPhases, fy / kPhases));
+        } else {
+            left = int(std::floor(at.x())) - margin;
+            top = int(std::floor(at.y())) - margin;
+        }
+        // Large marks keep fewer pictures: some megabytes at the most.
+        if (!kept->marks.contains(form) && qsizetype(kept->marks.size()) * drawn.sizeInBytes() > (qsizetype(16) << 20))
+            kept->marks.clear();
+        QImage &mark = kept->marks[form];
+        if (mark.isNull()) {
+            mark = drawn.copy();
+            QPainter on(&mark);
+            on.setRenderHints(target->renderHints());
+            on.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
+            draw(&on, centre.x(), centre.y(), true);
+        }
+        put(folded(mark, k, false, spare));
     }
-    // Lays the picture k times over the target and clears it.
-    void lay(int k)
+
+private:
+    void put(const QImage &laid)
+    {
+        if (translated) {
+            target->drawImage(QPointF(left - world.dx(), top - world.dy()), laid);
+            return;
+        }
+        target->setWorldTransform(QTransform());
+        target->drawImage(QPoint(left, top), laid);
+        target->setWorldTransform(world);
+    }
+    // The picture of k marks laid over each other, made on `laid`; the
+    // mark's own is cleared where it is to be drawn again.
+    const QImage &folded(QImage &mark, int k, bool clear, QImage &laid)
     {
         const std::array<uint, 256> &fold = folds(k);
-        const int width = drawn.width(), height = drawn.height();
+        if (laid.size() != mark.size())
+            laid = QImage(mark.size(), QImage::Format_ARGB32_Premultiplied);
+        const int width = mark.width(), height = mark.height();
         for (int row = 0; row < height; ++row) {
-            QRgb *from = reinterpret_cast<QRgb *>(drawn.scanLine(row));
+            QRgb *from = reinterpret_cast<QRgb *>(mark.scanLine(row));
             QRgb *to = reinterpret_cast<QRgb *>(laid.scanLine(row));
             for (int col = 0; col < width; ++col) {
                 const QRgb p = from[col];
@@ -69,20 +165,21 @@ public:
                 const uint scale = fold[a] & 0xffffff, alpha = fold[a] >> 24;
                 auto channel = [&](int v) { return std::min<uint>(alpha, (uint(v) * scale + 32768) >> 16); };
                 to[col] = qRgba(int(channel(qRed(p))), int(channel(qGreen(p))), int(channel(qBlue(p))), int(alpha));
-                from[col] = 0;
+                if (clear)
+                    from[col] = 0;
             }
         }
-        target->setWorldTransform(QTransform());
-        target->drawImage(QPoint(left, top), laid);
-        target->setWorldTransform(world);
+        return laid;
     }
-
-private:
     const std::array<uint, 256> &folds(int k)
     {
         if (k == foldsOf)
             return table;
         foldsOf = k;
+        if (kept) {
+            if (const auto known = kept->folds.constFind(k); known != kept->folds.constEnd())
+                return table = *known;
+        }
         table[0] = 0;
         for (int a = 1; a < 256; ++a) {
             const double keep = std::pow(1.0 - a / 255.0, k);
@@ -90,12 +187,16 @@ private:
             table[size_t(a)] = (uint(std::lround(255.0 * (1.0 - keep))) << 24)
                                | std::min<uint>(0xffffff, uint(std::lround(scale * 65536.0)));
         }
+        if (kept && kept->folds.size() < 4096)
+            kept->folds.insert(k, table);
         return table;
     }
     QPainter *target;
+    MarkPictures *kept;
     QPainter painter;
-    QImage drawn, laid;
-    QTransform world;
+    QImage drawn, spare;
+    QTransform world, back;
+    bool translated = false;
     int margin = 0, left = 0, top = 0, foldsOf = 0;
     std::array<uint, 256> table{};
 };
@@ -135,7 +236,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
     };
     std::optional<RunPicture> picture;
     bool prepared = false;
-    double runX = 0.0, runY = 0.0;
+    double runX = 0.0, runY = 0.0, lastX = 0.0, lastY = 0.0;
     int run = 0;
     const bool shaded = painter->testRenderHint(QPainter::Antialiasing);
     auto drawRun = [&] {
@@ -146,11 +247,41 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 // The mark's reach in device pixels: its arms, corners or
                 // radius (4r at the most) and half its outline, and the
                 // edge's shade.
-                picture.emplace(painter, stretch * (4.0 * size / 5.0 + painter->pen().widthF()) + 2.0);
-                prepare(picture->markPainter(runX, runY), style);
+                const double reach = stretch * (4.0 * size / 5.0 + painter->pen().widthF()) + 2.0;
+                // Marks on whole pixels are pictures of their form only where
+                // whole points of the page stand on whole device pixels.
+                const QTransform t = painter->worldTransform();
+                const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+                                         && t.dy() == std::floor(t.dy()) && 4.0 * r < 60.0;
+                MarkPictures *kept = nullptr;
+                if (!whole || wholePixels) {
+                    thread_local MarkPictures pictures;
+                    const auto [drawPen, drawBrush] = paints(style);
+                    pictures.keep({drawPen, drawBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
+                    kept = &pictures;
+                }
+                picture.emplace(painter, reach, kept);
             }
-            drawShape(picture->markPainter(runX, runY), runX, runY, style, size);
-            picture->lay(run);
+            // A mark on whole pixels is of the form of its arms' or sides'
+            // ends about its centre pixel.
+            int form = -1;
+            if (whole) {
+                const std::array<int, 4> e = ends(runX, runY);
+                const int ix = int(runX), iy = int(runY);
+                const std::array<int, 4> reach = style == 4   ? std::array<int, 4>{0, 0, 0, 0}
+                                                 : style == 5 ? std::array<int, 4>{e[0] - ix, e[1] - iy, 0, 0}
+                                                              : std::array<int, 4>{e[0] - ix, e[1] - ix, e[2] - iy, e[3] - iy};
+                form = 0;
+                for (int d : reach)
+                    form = (form << 7) | (d + 64);
+            }
+            // A run that stands where it falls is drawn at its middle.
+            const double atX = whole ? runX : 0.5 * (runX + lastX), atY = whole ? runY : 0.5 * (runY + lastY);
+            picture->lay(atX, atY, run, form, [&](QPainter *on, double x, double y, bool fresh) {
+                if (fresh)
+                    prepare(on, style);
+                drawShape(on, x, y, style, size);
+            });
         }
         run = 0;
     };
@@ -163,11 +294,13 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
             && (whole ? int(x) == int(runX) && int(y) == int(runY) && ends(x, y) == ends(runX, runY)
                       : std::fabs(x - runX) < apart && std::fabs(y - runY) < apart)) {
             ++run;
+            lastX = x;
+            lastY = y;
             continue;
         }
         drawRun();
-        runX = x;
-        runY = y;
+        runX = lastX = x;
+        runY = lastY = y;
         run = 1;
         // The pen and brush are set once, at the first mark drawn.
         if (!prepared) {
@@ -178,7 +311,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
     drawRun();
 }
 
-void UvoPointMark1::prepare(QPainter *painter, int style) const
+std::pair<QPen, QBrush> UvoPointMark1::paints(int style) const
 {
     UvoPen drawPen;
     drawPen = pen;
@@ -186,14 +319,17 @@ void UvoPointMark1::prepare(QPainter *painter, int style) const
     drawPen.setWidthPoints(0.75);
     QBrush drawBrush(brush);
     drawBrush.setStyle(Qt::SolidPattern);
+    // A white circle and a ring fill with white and with nothing.
+    if (style == 9 || style == 10)
+        drawBrush.setColor(style == 9 ? QColor(Qt::white) : QColor(Qt::transparent));
+    return {drawPen, drawBrush};
+}
+
+void UvoPointMark1::prepare(QPainter *painter, int style) const
+{
+    const auto [drawPen, drawBrush] = paints(style);
     painter->setPen(drawPen);
     painter->setBrush(drawBrush);
-    // A white circle and a ring fill with white and with nothing.
-    if (style == 9 || style == 10) {
-        drawBrush.setColor(style == 9 ? QColor(Qt::white) : QColor(Qt::transparent));
-        painter->setBrush(drawBrush);
-        painter->setPen(drawPen);
-    }
 }
 
 void UvoPointMark1::drawShape(QPainter *painter, double x, double y, int style, double size) const

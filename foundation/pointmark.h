@@ -3,7 +3,10 @@
 #include "foundation/uvopoint.h"
 
 #include <QBrush>
+#include <QPen>
 #include <QPointF>
+
+#include <utility>
 
 class QPainter;
 
@@ -33,6 +36,8 @@ public:
     double extent = -1.0; // kept for the owners' records; not used here
 
 private:
+    // The pen and brush a mark of `style` is drawn with.
+    std::pair<QPen, QBrush> paints(int style) const;
     void prepare(QPainter *painter, int style) const;
     void drawShape(QPainter *painter, double x, double y, int style, double size) const;
 };

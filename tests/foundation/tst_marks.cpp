@@ -314,6 +314,41 @@ private slots:
         QVERIFY2(apart <= ((style == 1 || style == 4 || style == 5 || style == 8) ? 2 : 80), qPrintable(QString::number(apart)));
     }
 
+    // The pictures a dense run is laid from are those of the mark drawn
+    // now: another colour, size or style after a first drawing draws its
+    // own, as the marks drawn one by one do.
+    void densePointsFollowTheMark()
+    {
+        QList<QPointF> centres;
+        for (int i = 0; i < 3000; ++i)
+            centres << QPointF(30.3 + i * 0.02, 50.45 + 0.00001 * i * i);
+        struct Look
+        {
+            QColor colour;
+            int style;
+            double size;
+        };
+        const QList<Look> looks{{kPenColour, 3, 10.0}, {QColor(0, 0, 220), 3, 10.0}, {QColor(0, 0, 220), 3, 20.0},
+                                {QColor(0, 0, 220), 6, 20.0}, {QColor(0, 150, 0), 1, 10.0}, {QColor(0, 0, 220), 1, 20.0}};
+        for (const Look &look : looks) {
+            UvoPointMark1 mark = pointMark();
+            mark.pen.setColor(look.colour);
+            mark.brush = QBrush(look.colour);
+            const QImage oneByOne = paint([&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                drawOneByOne(p, mark, centres, look.style, look.size);
+            });
+            const QImage atOnce = paint([&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                mark.drawAll(&p, centres.constData(), int(centres.size()), look.style, look.size);
+            });
+            const QString what = QStringLiteral("%1 style %2 size %3").arg(look.colour.name()).arg(look.style).arg(look.size);
+            QVERIFY2(inkBox(atOnce) == inkBox(oneByOne), qPrintable(what + QStringLiteral(": ") + describe(inkBox(atOnce))
+                                                                  + QStringLiteral(" one by one ") + describe(inkBox(oneByOne))));
+            QVERIFY2(largestShadeApart(atOnce, oneByOne) <= 80, qPrintable(what));
+        }
+    }
+
     void pointMarkOffScreen_data()
     {
         QTest::addColumn<UvoPoint>("centre");
