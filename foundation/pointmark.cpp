@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, double size)
 {
@@ -58,9 +59,21 @@ struct MarkPictures
             return;
         of = kind;
         marks.clear();
+        runs.clear();
+        runBytes = 0;
     }
     Kind of;
-    QHash<int, QImage> marks;
+    // A mark's picture and the box of its ink in it.
+    struct Mark
+    {
+        QImage picture;
+        QRect ink;
+    };
+    QHash<int, Mark> marks;
+    // Runs of k marks of a form laid over each other (key: k, form), and
+    // the bytes they hold.
+    QHash<quint64, QImage> runs;
+    qsizetype runBytes = 0;
     // What k marks laid over each other make of each alpha, by k.
     QHash<int, std::array<uint, 256>> folds;
 };
@@ -102,7 +115,7 @@ public:
             }
             painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
             draw(&painter, x, y, fresh);
-            put(folded(drawn, k, true, spare));
+            put(folded(drawn, drawn.rect(), k, true, spare), drawn.rect().topLeft());
             return;
         }
         QPointF centre(x, y);
@@ -120,44 +133,82 @@ public:
         // Large marks keep fewer pictures: some megabytes at the most.
         if (!kept->marks.contains(form) && qsizetype(kept->marks.size()) * drawn.sizeInBytes() > (qsizetype(16) << 20))
             kept->marks.clear();
-        QImage &mark = kept->marks[form];
-        if (mark.isNull()) {
-            mark = drawn.copy();
-            QPainter on(&mark);
-            on.setRenderHints(target->renderHints());
-            on.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
-            draw(&on, centre.x(), centre.y(), true);
+        MarkPictures::Mark &mark = kept->marks[form];
+        if (mark.picture.isNull()) {
+            mark.picture = drawn.copy();
+            {
+                QPainter on(&mark.picture);
+                on.setRenderHints(target->renderHints());
+                on.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
+                draw(&on, centre.x(), centre.y(), true);
+            }
+            mark.ink = inkOf(mark.picture);
         }
-        put(folded(mark, k, false, spare));
+        if (mark.ink.isEmpty())
+            return;
+        // A page's runs of a few lengths at a few thousand places, drawn
+        // again on each replot and pan, are each folded once.
+        const quint64 key = (quint64(quint32(k)) << 32) | quint64(quint32(form));
+        auto run = kept->runs.constFind(key);
+        if (run == kept->runs.constEnd()) {
+            QImage laid;
+            folded(mark.picture, mark.ink, k, false, laid);
+            if (kept->runBytes > (qsizetype(8) << 20)) {
+                kept->runs.clear();
+                kept->runBytes = 0;
+            }
+            kept->runBytes += laid.sizeInBytes();
+            run = kept->runs.insert(key, laid);
+        }
+        put(*run, mark.ink.topLeft());
     }
 
 private:
-    void put(const QImage &laid)
+    // Puts `laid` with its top left corner at `at` of the picture.
+    void put(const QImage &laid, QPoint at)
     {
         if (translated) {
-            target->drawImage(QPointF(left - world.dx(), top - world.dy()), laid);
+            target->drawImage(QPointF(left + at.x() - world.dx(), top + at.y() - world.dy()), laid);
             return;
         }
         target->setWorldTransform(QTransform());
-        target->drawImage(QPoint(left, top), laid);
+        target->drawImage(QPoint(left, top) + at, laid);
         target->setWorldTransform(world);
     }
-    // The picture of k marks laid over each other, made on `laid`; the
-    // mark's own is cleared where it is to be drawn again.
-    const QImage &folded(QImage &mark, int k, bool clear, QImage &laid)
+    // The box of the pixels of `picture` that are not clear.
+    static QRect inkOf(const QImage &picture)
+    {
+        QRect ink;
+        for (int row = 0; row < picture.height(); ++row) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
+            for (int col = 0; col < picture.width(); ++col)
+                if (qAlpha(line[col]) != 0)
+                    ink |= QRect(col, row, 1, 1);
+        }
+        return ink;
+    }
+    // The picture of k marks laid over each other within `box` of `mark`,
+    // made on `laid`; the mark's own is cleared where it is to be drawn
+    // again.
+    const QImage &folded(QImage &mark, const QRect &box, int k, bool clear, QImage &laid)
     {
         const std::array<uint, 256> &fold = folds(k);
-        if (laid.size() != mark.size())
-            laid = QImage(mark.size(), QImage::Format_ARGB32_Premultiplied);
-        const int width = mark.width(), height = mark.height();
-        for (int row = 0; row < height; ++row) {
-            QRgb *from = reinterpret_cast<QRgb *>(mark.scanLine(row));
-            QRgb *to = reinterpret_cast<QRgb *>(laid.scanLine(row));
-            for (int col = 0; col < width; ++col) {
+        if (laid.size() != box.size())
+            laid = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        const qsizetype markLine = mark.bytesPerLine(), laidLine = laid.bytesPerLine();
+        uchar *const markBits = clear ? mark.bits() : const_cast<uchar *>(mark.constBits());
+        uchar *const laidBits = laid.bits();
+        for (int row = 0; row < box.height(); ++row) {
+            QRgb *from = reinterpret_cast<QRgb *>(markBits + (box.top() + row) * markLine) + box.left();
+            QRgb *to = reinterpret_cast<QRgb *>(laidBits + row * laidLine);
+            for (int col = 0; col < box.width(); ++col) {
                 const QRgb p = from[col];
                 const int a = qAlpha(p);
-                if (a == 0) {
-                    to[col] = 0;
+                // Clear stays clear and solid solid, however many are laid.
+                if (a == 0 || a == 255) {
+                    to[col] = a == 0 ? 0 : p;
+                    if (clear)
+                        from[col] = 0;
                     continue;
                 }
                 // fold[a]: the alpha k marks make (high byte) and the scale
@@ -235,6 +286,8 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                            : std::array<int, 4>{int(x - 3.5 * r), int(x + 3.5 * r), int(y - 3.5 * r), int(y + 3.5 * r)};
     };
     std::optional<RunPicture> picture;
+    QPen runPen;
+    QBrush runBrush;
     bool prepared = false;
     double runX = 0.0, runY = 0.0, lastX = 0.0, lastY = 0.0;
     int run = 0;
@@ -253,11 +306,11 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 const QTransform t = painter->worldTransform();
                 const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
                                          && t.dy() == std::floor(t.dy()) && 4.0 * r < 60.0;
+                std::tie(runPen, runBrush) = paints(style);
                 MarkPictures *kept = nullptr;
                 if (!whole || wholePixels) {
                     thread_local MarkPictures pictures;
-                    const auto [drawPen, drawBrush] = paints(style);
-                    pictures.keep({drawPen, drawBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
+                    pictures.keep({runPen, runBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
                     kept = &pictures;
                 }
                 picture.emplace(painter, reach, kept);
@@ -278,8 +331,10 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
             // A run that stands where it falls is drawn at its middle.
             const double atX = whole ? runX : 0.5 * (runX + lastX), atY = whole ? runY : 0.5 * (runY + lastY);
             picture->lay(atX, atY, run, form, [&](QPainter *on, double x, double y, bool fresh) {
-                if (fresh)
-                    prepare(on, style);
+                if (fresh) {
+                    on->setPen(runPen);
+                    on->setBrush(runBrush);
+                }
                 drawShape(on, x, y, style, size);
             });
         }
