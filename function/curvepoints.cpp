@@ -11,6 +11,9 @@
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 
 namespace curvepoints {
@@ -308,7 +311,7 @@ void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
         fn.addPointOfInterest(fn.rangeEnd(), f(fn.rangeEnd()), UvoPoiType::XIntercept);
 }
 
-void dropRootsValuesLeaveOut(UvoFunction5 &fn, int first)
+void dropValuesLeftOut(UvoFunction5 &fn, int first)
 {
     if (fn.restrictionUse != UvoFunction5::RestrictionUse::Values)
         return;
@@ -316,12 +319,47 @@ void dropRootsValuesLeaveOut(UvoFunction5 &fn, int first)
     const int valueVariable = fn.kind() == UvoFunctionKind::Explicit ? UvoOp::Y
                               : fn.kind() == UvoFunctionKind::XOfY   ? UvoOp::X
                                                                      : 0;
-    if (valueVariable == 0 || fn.valueRestriction.variable != valueVariable
-        || UvoFunction5::valueWithinRestriction(fn.valueRestriction, 0.0))
+    const UvoDomain &d = fn.valueRestriction;
+    if (valueVariable == 0 || d.variable != valueVariable)
         return;
-    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i)
-        if (fn.pointsOfInterest[i].type == UvoPoiType::XIntercept)
-            fn.pointsOfInterest[i].type = UvoPoiType::NoneFound;
+    // The values a bound leaves out by themselves: its open ends and the
+    // value it excludes.
+    QVarLengthArray<double, 3> outs;
+    if (d.startKind == UvoEndKind::Open)
+        outs.append(d.start);
+    if (d.endKind == UvoEndKind::Open)
+        outs.append(d.end);
+    if (d.excludesValue)
+        outs.append(d.excludedValue);
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        switch (p.type) {
+        case UvoPoiType::XIntercept:
+            if (!UvoFunction5::valueWithinRestriction(d, 0.0))
+                p.type = UvoPoiType::NoneFound;
+            break;
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+        case UvoPoiType::Inflection:
+        case UvoPoiType::HorizontalInflection:
+        case UvoPoiType::HorizontalPoint: {
+            // A turn or bend whose value is such a value within its
+            // rounding has that value (a root of an even power at the
+            // bound y < 0 reads -7.9e-31 at the number next to it): the
+            // function has no value there, and no point.
+            const double rounding = breaktuning::touchRoundings * fn.evaluateRounded(p.px).rounding;
+            const bool out = std::any_of(outs.cbegin(), outs.cend(), [&](double v) {
+                const double reach = std::max(rounding, v == 0.0 ? breaktuning::zeroUnread : 0.0);
+                return std::fabs(p.py - v) <= reach;
+            });
+            if (out)
+                p.type = UvoPoiType::NoneFound;
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }
 
 void dropBreaksBeyondRange(UvoFunction5 &fn)

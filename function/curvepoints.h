@@ -33,8 +33,10 @@ void listFarAsymptotes(UvoFunction5 &fn);
 // the samples starting on it.
 void addRootsAtClosedEnds(UvoFunction5 &fn, int first);
 // No root where a restriction on the values leaves 0 out (y < 0, y =/ 0):
-// the values only come near it.
-void dropRootsValuesLeaveOut(UvoFunction5 &fn, int first);
+// the values only come near it. Nor a turn or bend whose value, within its
+// rounding, is a value the restriction leaves out by itself (an open end,
+// an excluded value): after the values are settled (zeroWithinRounding).
+void dropValuesLeftOut(UvoFunction5 &fn, int first);
 
 // No pole nor hole beyond the ends of the typed range, found from a divisor
 // or the samples past an end (1/(x-2) for x < 0.5 has none at 2): over

@@ -78,9 +78,9 @@ void UvoFunction5::findPointsOfInterest()
     pointsieve::dropRepeats(*this, first, step);
     pointsieve::dropLeftOut(*this, first, rangeTyped);
     curvepoints::addRootsAtClosedEnds(*this, first);
-    curvepoints::dropRootsValuesLeaveOut(*this, first);
     curvepoints::dropBreaksBeyondRange(*this);
     pointsieve::zeroWithinRounding(*this, first);
+    curvepoints::dropValuesLeftOut(*this, first);
 }
 
 // ---------------------------------------------------------------------------

@@ -2980,6 +2980,7 @@ private:
         {
             real x, y;
             bool largest;
+            real rounding;
         };
         std::vector<Turn> turns;
         for (int i = 1; i < n && turns.size() <= 30; ++i) {
@@ -3031,7 +3032,7 @@ private:
             };
             // Nor at a jump (a step's filled end).
             if (deep(-1) && deep(1) && off(-1) && off(1) && !j.jumpsBetween(x - 2 * j.pixelX, x + 2 * j.pixelX))
-                turns.push_back({x, y.v, top});
+                turns.push_back({x, y.v, top, y.e});
         }
         if (turns.size() > 30)
             return;
@@ -3046,6 +3047,14 @@ private:
             // radians on a view 11 000 wide: hundreds to a pixel), where
             // the curve is a band, not a turn.
             if (breakDistance(t.x) < 2 * j.pixelX)
+                continue;
+            // A turn whose value is, within its rounding, the value a bound
+            // leaves out (y < 0 at the double root of x^2 for x < 3, where
+            // the numbers beside it give -5e-49) is none: the function has
+            // no value at the turn itself, only beside it.
+            const Restriction &bound = out.k.restriction;
+            if (bound.kind == Restriction::ValueBelow
+                && std::fabs(t.y - bound.hi) <= std::max<real>(2 * t.rounding, bound.hi == 0 ? real(5e-11L) : real(0)))
                 continue;
             // A turn on the axis is stated as the root it touches.
             const bool onAxis = std::fabs(t.y) <= j.pixelY;

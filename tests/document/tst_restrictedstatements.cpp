@@ -106,6 +106,11 @@ void TestRestrictedStatements::statementsHonourTheRestriction_data()
         // The maximum of x^3 - 3x at -1 is the open end of x > -1.
         *row("turning point at x>c") << "en" << unit << "y=x^3-3x;x>-1" << "10" << -1.0 << 2.0 << 0.0 << 0.0
                                      << "-2" << "0" << 1.25;
+        // y < 0 leaves out the maximum (2.5, 0) of the double root, the
+        // function's value there and nowhere beside it (where the doubles
+        // make it -7.9e-31 at the number next to 2.5): no turning point.
+        *row("turning point at y<c") << "en" << unit << "y=0.5((x-2.5)^2(x-3)(x-1.5));y<0" << "10" << 2.5 << 0.0
+                                     << 2.0 << -0.0625 << "2" << "3" << -7.0 / 480.0;
         // 0 < x < 180 leaves out its open end 0, where sin is 0.
         const double k = unitsPerRadian(unit);
         *row("0<x<180") << "en" << unit << "y=sin(x);0<x<180" << "360" << 0.0 << 0.0 << 30.0
@@ -114,6 +119,7 @@ void TestRestrictedStatements::statementsHonourTheRestriction_data()
     // In Swedish a restriction follows a colon.
     QTest::newRow("x>c at 0, Swedish, degrees")
         << "sv_SE" << int(UvoDegrees) << "y=x+1:x>2" << "10" << 0.0 << 1.0 << 2.5 << 3.5 << "0" << "4" << 8.0;
+
 }
 
 void TestRestrictedStatements::statementsHonourTheRestriction()

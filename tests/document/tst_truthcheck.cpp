@@ -62,10 +62,6 @@ const Known knownFindings[] = {
     {"cornersAndSteps 900911", "Local Minimum ( 1.4499",
      "the step at 0 on [0.5, 1.5) is taken for the lowest, as the values below it (-x on [-0.5, 0.5)) lie within its "
      "pixel: an extreme on a middle step"},
-    // y=2(x-1)^3(x-3)^2(x-0.5)^2 for y < a, in degrees on 0.35 .. 1.35
-    {"restricted 900745", "Local Maximum ( 0.5",
-     "the largest value 0 at 0.5 is left out by y < a, but the number after 0.5, where the doubles make the value "
-     "-7.7e-32, holds it: the page names a maximum at a place the function has no value"},
     // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028 (the README's)
     {"zoomedJumps 900226", "a open circle at | no circles and dotted riser at",
      "the open circle of the jump at 0.001 is drawn at the dot's value, and none at the ends of the jump"},
