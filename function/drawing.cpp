@@ -17,6 +17,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,9 +28,10 @@ namespace {
 // place: 1 the right one, 0 the left one, -1 undecided; `valued` tells
 // whether it has a value there at all. Where the value at the place is
 // neither side's (the sign of x is 0 at 0, between -1 and 1), `own` gets
-// the place and that value, else it is left as it is.
+// the place and that value, and `sides` the place with the sides' limits,
+// else they are left as they are.
 int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued,
-               UvoPoint *own = nullptr)
+               UvoPoint *own = nullptr, std::array<UvoPoint, 2> *sides = nullptr)
 {
     // The jump is halved down to neighbouring numbers, keeping the half
     // whose values change more: a place without value met on the way is
@@ -77,6 +79,9 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
         const double apart = std::fabs(after - before);
         if (std::fabs(y - before) > 1e-3 * apart && std::fabs(y - after) > 1e-3 * apart) {
             *own = ofY ? UvoPoint(y, place) : UvoPoint(place, y);
+            if (sides)
+                *sides = ofY ? std::array<UvoPoint, 2>{UvoPoint(before, place), UvoPoint(after, place)}
+                             : std::array<UvoPoint, 2>{UvoPoint(place, before), UvoPoint(place, after)};
             return -1;
         }
     }
@@ -191,10 +196,43 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     // function has no value or another one, and the riser between them,
     // cut at the view's edges where an end lies beyond.
     const bool ofValueX = k0 == UvoFunctionKind::XOfY;
-    auto markJump = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+    // The ends of the jump between two samples. Where the grid of the
+    // samples falls on the place of a jump whose value there is its own
+    // (sgn(x-0.001)+x at 0.001 in a view from 0.0008), the sample on the
+    // place ends no side: that end is the side's limit at the place, where
+    // its circle stands and its curve ends or starts, and the sample's
+    // value is the dot's.
+    struct JumpEnds
+    {
+        UvoCurveSample left, right;
+        int side = -1;
         bool valued = true;
-        UvoPoint own(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
-        const int side = sideOfJump(*this, left, right, &valued, &own);
+        UvoPoint own{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+        bool leftMoved = false, rightMoved = false;
+    };
+    auto jumpEnds = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
+        JumpEnds e{left, right};
+        std::array<UvoPoint, 2> sides;
+        e.side = sideOfJump(*this, left, right, &e.valued, &e.own, &sides);
+        if (std::isnan(e.own.x))
+            return e;
+        const bool ofY = kind() == UvoFunctionKind::XOfY;
+        auto onOwn = [&](const UvoPoint &p) { return ofY ? p.y == e.own.y && p.x == e.own.x : p.x == e.own.x && p.y == e.own.y; };
+        if (onOwn(left.point)) {
+            e.left.point = sides[0];
+            e.leftMoved = true;
+        }
+        if (onOwn(right.point)) {
+            e.right.point = sides[1];
+            e.rightMoved = true;
+        }
+        return e;
+    };
+    auto markJump = [&](const JumpEnds &e) {
+        const UvoCurveSample &left = e.left, &right = e.right;
+        const bool valued = e.valued;
+        const UvoPoint own = e.own;
+        const int side = e.side;
         const bool ownValue = !std::isnan(own.x);
         bool leftOpen;
         if (side == 1)
@@ -314,11 +352,14 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         if (s.jump && i > 0) {
             // The curve stops at the jump's left end and goes on from its
             // right end, where either lies in the view.
+            const JumpEnds ends = jumpEnds(samples[i - 1], s);
+            if (ends.leftMoved && n > 0 && plane->contains(ends.left.point))
+                polyline[size_t(n - 1)] = plane->worldToScreen(ends.left.point).toPointF();
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
-            markJump(samples[i - 1], s);
-            if (plane->contains(s.point))
-                append(plane->worldToScreen(s.point));
+            markJump(ends);
+            if (plane->contains(ends.right.point))
+                append(plane->worldToScreen(ends.right.point));
             inGap = true;
         } else if (inGap) {
             if (!s.broken && plane->contains(s.point)) {

@@ -3207,6 +3207,16 @@ inline std::vector<Case> namedCases()
         sum.yMax = QStringLiteral("10");
         sum.size = QSize(480, 360);
     }
+    // A jump whose sample falls on its place, its value there its own:
+    // sgn(x-0.001)+x in gradians from 0.0008 drew its open circle at the
+    // dot and none at the upper end.
+    generated(QStringLiteral("zoomedJumps"), 900226);
+    // A turn whose value is the one a bound on the values leaves out:
+    // stated at the number beside it (restricted 900745, 1414139), or owed
+    // by the check (2718946).
+    generated(QStringLiteral("restricted"), 900745);
+    generated(QStringLiteral("restricted"), 1414139);
+    generated(QStringLiteral("restricted"), 2718946);
     (void)e;
     return cases;
 }

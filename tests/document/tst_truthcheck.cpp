@@ -62,9 +62,6 @@ const Known knownFindings[] = {
     {"cornersAndSteps 900911", "Local Minimum ( 1.4499",
      "the step at 0 on [0.5, 1.5) is taken for the lowest, as the values below it (-x on [-0.5, 0.5)) lie within its "
      "pixel: an extreme on a middle step"},
-    // y=sgn(x-0.001)+x in gradians on 0.0008 .. 0.0028 (the README's)
-    {"zoomedJumps 900226", "a open circle at | no circles and dotted riser at",
-     "the open circle of the jump at 0.001 is drawn at the dot's value, and none at the ends of the jump"},
 
     // --- Flat places ---------------------------------------------------------
     // y=arccos(cos(x)) in degrees on +-720 and in gradians on +-800

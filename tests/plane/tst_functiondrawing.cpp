@@ -106,6 +106,8 @@ private slots:
     void openEndCircleNeedsValuesInside();
     void jumpAtThePlaceLeftOut();
     void sampleOnAJumpsPlace();
+    void sampleOnAJumpsPlaceBetweenSlopes_data();
+    void sampleOnAJumpsPlaceBetweenSlopes();
     void stepsOfACurvedArgument_data();
     void stepsOfACurvedArgument();
     void pointsModeDrawsMarks();
@@ -505,6 +507,53 @@ void TestFunctionDrawing::sampleOnAJumpsPlace()
         QVERIFY2(risers == 1 && dots == 1 && circles == 2,
                  qPrintable(QStringLiteral("at %1: %2 risers, %3 dots, %4 circles").arg(x).arg(risers).arg(dots).arg(circles)));
     }
+}
+
+// sgn(x-0.001)+x jumps from -0.999 to 1.001 at 0.001, where its value is
+// 0.001. In a view from 0.0008 a sample falls on the place: the riser still
+// runs between the sides' limits, with an open circle at each and the dot
+// at 0.001, and no stroke climbs from the dot to the upper side.
+void TestFunctionDrawing::sampleOnAJumpsPlaceBetweenSlopes_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::newRow("gradians") << int(UvoGradians);
+    QTest::newRow("degrees") << int(UvoDegrees);
+    QTest::newRow("radians") << int(UvoRadians);
+}
+
+void TestFunctionDrawing::sampleOnAJumpsPlaceBetweenSlopes()
+{
+    QFETCH(int, unit);
+    UvoOptionPlane5 o = viewOptions("0.0008", "0.0028", "-1.2", "1.21", "0.0005");
+    o.AngleSystem = unit;
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    FunctionPlane fp(o, QSize(800, 500));
+    UvoFunction5 f = fp.function("y=sgn(x-0.001)+x");
+    Recorded r(f);
+    const double at = fp.screen(0.001, 0).x;
+    auto near = [&](const UvoPoint &p, double y) {
+        return std::fabs(p.x - at) < 1.0 && std::fabs(p.y - fp.screen(0.001, y).y) < 1.0;
+    };
+    int risers = 0, dots = 0, lower = 0, upper = 0;
+    for (const auto &m : r.marks) {
+        risers += m.kind == UvoCurveMark::Segment && ((near(m.from, -0.999) && near(m.to, 1.001))
+                                                       || (near(m.from, 1.001) && near(m.to, -0.999)));
+        dots += m.kind == UvoCurveMark::FilledCircle && near(m.from, 0.001);
+        lower += m.kind == UvoCurveMark::OpenCircle && near(m.from, -0.999);
+        upper += m.kind == UvoCurveMark::OpenCircle && near(m.from, 1.001);
+    }
+    QCOMPARE(risers, 1);
+    QCOMPARE(dots, 1);
+    QCOMPARE(lower, 1);
+    QCOMPARE(upper, 1);
+    // The strokes end at the limits: none runs between 0.1 and 0.9.
+    for (const RecordedPolyline &stroke : r.polylines())
+        for (int i = 1; i < stroke.points.size(); ++i) {
+            const QPointF a = stroke.points[i - 1], b = stroke.points[i];
+            const bool crosses = std::min(a.y(), b.y()) < fp.screen(0.001, 0.9).y
+                                 && std::max(a.y(), b.y()) > fp.screen(0.001, 0.1).y;
+            QVERIFY2(!crosses, "a stroke climbs across the jump");
+        }
 }
 
 void TestFunctionDrawing::stepsOfACurvedArgument_data()
