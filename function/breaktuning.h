@@ -309,6 +309,11 @@ inline constexpr double valuesTurnParts = 32.0;
 // two to four steps out; a corner whose slopes differ in size.
 inline constexpr double cornerSlopesShare = 0.25;
 inline constexpr double cornerSlopesGrowth = 1.75;
+// Where the function has no value a view's step to a side of a turn, its
+// slopes are told on a step halved down to this many steps of the
+// difference at the least (64: far beyond the slopes beside the place);
+// a bound on the values that cuts both arms of a corner a pixel out.
+inline constexpr double cornerLeastReach = 64.0;
 // A value this many times the values at the bracket's ends is a pole
 // between two samples, no turn; a pole beside a turn.
 inline constexpr double poleAboveSides = 1e6;

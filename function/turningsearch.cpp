@@ -157,7 +157,18 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
     const double besideApart = slopesApart(2.0 * h);
     s.stepLeft = t.f(x - t.step);
     s.stepRight = t.f(x + t.step);
-    const double stepApart = std::fabs((s.stepRight - atX) - (atX - s.stepLeft)) / t.step;
+    // Where the function has no value a view's step to a side (a bound on
+    // the values cuts the arms of |x-1.5|+0.5x at 5, a pixel out from its
+    // corner in a view 4500 wide), the slopes are told on the longest step,
+    // halved, that has values on both sides, and on which the slope beside
+    // the place still stands out from a smooth turn's.
+    double reach = t.step, left = s.stepLeft, right = s.stepRight;
+    while ((!defined(left) || !defined(right)) && reach > breaktuning::cornerLeastReach * h) {
+        reach /= 2.0;
+        left = t.f(x - reach);
+        right = t.f(x + reach);
+    }
+    const double stepApart = std::fabs((right - atX) - (atX - left)) / reach;
     if (besideApart >= breaktuning::cornerSlopesShare * stepApart
         && slopesApart(4.0 * h) <= breaktuning::cornerSlopesGrowth * besideApart) {
         const double corner = extremeWithin(t.f, x - h, x + h, s.risingFirst);

@@ -1558,6 +1558,12 @@ void TestPointsOfInterest::turningPointsAtCorners_data()
         viewRow(angles, "", "y=-2abs(x+1)+1.5x", 10, {{UvoPoiType::LocalMaximum, -1, -1.5}});
         // Slopes of one sign on both sides: the curve only bends.
         viewRow(angles, "", "y=abs(x-3)+1.5x", 10, {});
+        // A bound on the values cuts both arms within a pixel or so of the
+        // corner in a wide view: the corner is still its own place.
+        for (const double w : {1000.0, 2250.0}) {
+            viewRow(angles, "bound on the values: ", "y=abs(x-1.5)+0.5x;y<5", w, {{UvoPoiType::LocalMinimum, 1.5, 0.75}});
+            viewRow(angles, "bound on the values: ", "y=-2abs(x+1)+1.5x;y>-12", w, {{UvoPoiType::LocalMaximum, -1, -1.5}});
+        }
         // A |x - c| + B x falls with slope B - A left of c and rises with
         // B + A right of it: a turning point at (c, B c) exactly where the
         // two slopes differ in sign, |B| < |A|.
