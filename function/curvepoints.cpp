@@ -8,6 +8,7 @@
 #include "function/listingtools.h"
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
+#include "function/runsoff.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
@@ -338,6 +339,21 @@ void dropValuesLeftOut(UvoFunction5 &fn, int first)
             if (!UvoFunction5::valueWithinRestriction(d, 0.0))
                 p.type = UvoPoiType::NoneFound;
             break;
+        case UvoPoiType::VerticalAsymptote: {
+            // A pole is the formula's: where the formula's own values stay
+            // bounded on both sides, the place is only where the bound
+            // leaves all values out but an island of their rounding (1/sin
+            // 3x for y < 1 at a least value 1, where the numbers beside it
+            // make 1 - 1e-16).
+            const double units = fn.plane ? fn.plane->angleUnitsPerRadian() : 1.0;
+            auto formula = [&fn, units](double x) {
+                return UvoEvaluator::evaluate(fn.currentCode, x, UvoNoValue, fn.options.constants, units);
+            };
+            const double width = fn.featureStep();
+            if (!curvebreaks::runsOffToward(formula, p.px, -1.0, width) && !curvebreaks::runsOffToward(formula, p.px, 1.0, width))
+                p.type = UvoPoiType::NoneFound;
+            break;
+        }
         case UvoPoiType::LocalMaximum:
         case UvoPoiType::LocalMinimum:
         case UvoPoiType::Inflection:

@@ -36,6 +36,7 @@ void addRootsAtClosedEnds(UvoFunction5 &fn, int first);
 // the values only come near it. Nor a turn or bend whose value, within its
 // rounding, is a value the restriction leaves out by itself (an open end,
 // an excluded value): after the values are settled (zeroWithinRounding).
+// Nor a pole where the formula's own values stay bounded.
 void dropValuesLeftOut(UvoFunction5 &fn, int first);
 
 // No pole nor hole beyond the ends of the typed range, found from a divisor

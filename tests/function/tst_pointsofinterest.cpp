@@ -250,6 +250,8 @@ private slots:
     void noCrossingInTheMiddleOfTwoCurves();
     void asymptotesAtEveryZeroOfAWaveDivisor_data();
     void asymptotesOnlyWhereValuesGrowWithoutBound();
+    void noPoleWhereABoundLeavesOnlyRounding_data();
+    void noPoleWhereABoundLeavesOnlyRounding();
     void nothingStatedWherePartsLeaveTheDoubles_data();
     void nothingFalseWherePolesCancel();
     void nothingFalseWherePolesCancel_data();
@@ -2217,6 +2219,40 @@ void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound_data()
     for (int m = 0; m < 24; ++m)
         row("", m % 3, weakPoleBesideWave(rng, m % 3, std::round((rng.generateDouble() * 18 - 9) * 100) / 100),
             {-10, 10, -10, 10});
+}
+
+// A bound on the values leaves out the branches of 1/sin 3x above 1 but
+// for an island of rounding at their least value 1 (the numbers beside it
+// make 1 - 1e-16): the asymptotes stated are the poles, at multiples of
+// pi/3, every one of them, and none at an island.
+void TestPointsOfInterest::noPoleWhereABoundLeavesOnlyRounding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("extent");
+    QTest::newRow("y<1, 40 pi wide") << "y=1/(sin(3x));y<1" << 125.663706143591;
+    QTest::newRow("y<1, 80 wide") << "y=1/(sin(3x));y<1" << 40.0;
+    QTest::newRow("y>-1, 40 pi wide") << "y=1/(sin(3x));y>-1" << 125.663706143591;
+}
+
+void TestPointsOfInterest::noPoleWhereABoundLeavesOnlyRounding()
+{
+    QFETCH(QString, text);
+    QFETCH(double, extent);
+    ViewPlane plane(UvoRadians);
+    plane.setView(-extent, extent, -4, 4);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const double third = M_PI / 3, inside = extent - 0.01;
+    int stated = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type != UvoPoiType::VerticalAsymptote)
+            continue;
+        const double k = p.px / third;
+        QVERIFY2(std::fabs(k - std::round(k)) < 1e-6, qPrintable(QStringLiteral("no pole at %1").arg(p.px, 0, 'g', 12)));
+        stated += std::fabs(p.px) < inside;
+    }
+    // (The poles at the view's edges, 40 pi, may be stated or not.)
+    QCOMPARE(stated, int(std::floor(inside / third)) * 2 + 1);
 }
 
 void TestPointsOfInterest::asymptotesOnlyWhereValuesGrowWithoutBound()
