@@ -202,8 +202,18 @@ inline double placeIn(const Stretch &s)
         const double r = std::round(middle * scale) / scale;
         if (r < s.low || r > s.high)
             continue;
-        if (k > breaktuning::flatHalfDecimals && std::fmod(std::fabs(std::round(r * scale)), 10.0) == 5.0)
-            continue;
+        // (Its shortest form: -3528.00855 is a rounding half at six
+        // decimals as at five.)
+        if (k > breaktuning::flatHalfDecimals) {
+            double digits = std::fabs(std::round(r * scale));
+            int decimals = k;
+            while (decimals > 0 && std::fmod(digits, 10.0) == 0.0) {
+                digits /= 10.0;
+                --decimals;
+            }
+            if (decimals > breaktuning::flatHalfDecimals && std::fmod(digits, 10.0) == 5.0)
+                continue;
+        }
         const bool others = r - 1.0 / scale >= s.low || r + 1.0 / scale <= s.high;
         if (others && std::fabs(r - middle) > breaktuning::flatPlainShare / scale)
             continue;

@@ -3137,6 +3137,13 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal_data()
     QTest::newRow("1/(sin x sin 2x sin 3x) among poles, gradians")
         << int(UvoGradians) << QStringLiteral("y=1/(sin(x)*sin(2x)*sin(3x))") << QVector<double>{-10000, 10000, -10, 10}
         << Places{{maximum, -1117.02264875721, 0}, {minimum, -1482.97735125859, 0}};
+    // The corner of arccos(sin(x/2)) at -1123 pi = -3528.00854998, a flat
+    // place level over some 1e-8, holds -3528.00855 at five decimals and
+    // again at six: a rounding half of the label's fourth decimal either
+    // way (read -3528.0086).
+    QTest::newRow("arccos(sin(x/2)) at -1123 pi, radians")
+        << int(UvoRadians) << QStringLiteral("y=arccos(sin(x/2))") << QVector<double>{-3600, -3400, -2, 4}
+        << Places{{minimum, -1123 * M_PI, 0}};
 }
 
 void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal()
