@@ -442,6 +442,11 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             if (isUndefinedValue(y0) || !std::isfinite(y0))
                 continue;
             const UvoPoint p(x0, y0);
+            // An end outside the view has no circle in it: the plane would
+            // put it on the view's edge, where the curve does not come
+            // (x^2 for x > 1 on -400 to 0).
+            if (!components.hasSecondFormFlag() && !plane->contains(ofY ? UvoPoint(y0, x0) : p))
+                continue;
             const UvoPoint screen = plane->worldToScreenPolar(p, components.hasSecondFormFlag(), ofY);
             addMark(endKind == UvoEndKind::Closed ? UvoCurveMark::FilledCircle : UvoCurveMark::OpenCircle,
                     screen, UvoPoint(), circlePen());

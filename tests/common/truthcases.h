@@ -3217,6 +3217,13 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 900745);
     generated(QStringLiteral("restricted"), 1414139);
     generated(QStringLiteral("restricted"), 2718946);
+    // The corner of abs(x-1.5)+0.5x for y < 5 in a view 4500 wide, whose
+    // arms the bound cuts within a view's step (labelled 1.4996); 1/sin 3x
+    // for y < 1, an asymptote at an island of rounding; x^2 on a range right
+    // of the view, its end circle on the view's edge.
+    generated(QStringLiteral("restricted"), 6180322);
+    generated(QStringLiteral("restricted"), 6180812);
+    generated(QStringLiteral("restricted"), 8660664);
     (void)e;
     return cases;
 }

@@ -108,6 +108,8 @@ private slots:
     void sampleOnAJumpsPlace();
     void sampleOnAJumpsPlaceBetweenSlopes_data();
     void sampleOnAJumpsPlaceBetweenSlopes();
+    void endCirclesOnlyInTheView_data();
+    void endCirclesOnlyInTheView();
     void stepsOfACurvedArgument_data();
     void stepsOfACurvedArgument();
     void pointsModeDrawsMarks();
@@ -554,6 +556,46 @@ void TestFunctionDrawing::sampleOnAJumpsPlaceBetweenSlopes()
                                  && std::max(a.y(), b.y()) > fp.screen(0.001, 0.1).y;
             QVERIFY2(!crosses, "a stroke climbs across the jump");
         }
+}
+
+// The circle of a restriction's end stands at the end, in the view: an end
+// outside the view has none, where the plane would put it on the view's
+// edge (x^2 for x > 1 on -400 to 0 drew an open circle at the right edge).
+void TestFunctionDrawing::endCirclesOnlyInTheView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<int>("circles");
+    QTest::newRow("open end right of the view") << "y=x^2;x>1" << QStringList{"-400", "0", "-100", "100"} << 0;
+    QTest::newRow("two ends right of the view") << "y=x^2;[1,3]" << QStringList{"-400", "0", "-100", "100"} << 0;
+    QTest::newRow("open end in the view") << "y=x^2;x>1" << QStringList{"-10", "10", "-10", "10"} << 1;
+    QTest::newRow("closed ends in the view") << "y=x^2;[1,3]" << QStringList{"-10", "10", "-10", "10"} << 2;
+    QTest::newRow("one end in the view") << "y=x^2;[1,3]" << QStringList{"-10", "2", "-10", "10"} << 1;
+}
+
+void TestFunctionDrawing::endCirclesOnlyInTheView()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(int, circles);
+    for (const int unit : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3]);
+        o.AngleSystem = unit;
+        o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+        FunctionPlane fp(o, QSize(900, 640));
+        UvoFunction5 f = fp.function(text);
+        Recorded r(f);
+        int n = 0;
+        for (const auto &m : r.marks) {
+            if (m.kind != UvoCurveMark::OpenCircle && m.kind != UvoCurveMark::FilledCircle)
+                continue;
+            ++n;
+            const UvoPoint world = fp.plane.screenToWorld(m.from, false);
+            QVERIFY2(std::fabs(world.x - 1) < 0.05 || std::fabs(world.x - 3) < 0.05,
+                     qPrintable(QStringLiteral("a circle at x = %1").arg(world.x)));
+        }
+        QCOMPARE(n, circles);
+    }
 }
 
 void TestFunctionDrawing::stepsOfACurvedArgument_data()
