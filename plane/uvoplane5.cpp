@@ -194,6 +194,13 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         yHigh += 1;
     // 7.
     plotRectangle = rect;
+    // The numbers stay on the page, a pixel clear of its edge, where a
+    // glyph's ink can reach past its measured box.
+    const int clear = 1;
+    const QRect numbersPage = rect.adjusted(clear, clear, -clear, -clear);
+    xAxis->numberBounds = yAxis->numberBounds = numbersPage;
+    if (options.UseSupplementaryAxis && sAxis)
+        sAxis->numberBounds = numbersPage;
     // 8. The y axis, first at the left.
     int bottomEnd = yLow < 0 ? bottom - g : bottom - xNumberBand();
     int topEnd = yHigh > 0 ? top + g : top + xNumberBand();
@@ -221,7 +228,6 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // (the origin moves by the part of that shift the 0 lies from the far
     // end), and the axes are laid out again. A view whose numbers fit is
     // laid out once, as before.
-    const int clear = 1;
     for (int pass = 0; pass < 4; ++pass) {
         yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
         // 10.
@@ -346,6 +352,8 @@ bool UvoPlane5::layoutFrame(UvoPoint frameOrigin, UvoPoint xVector, UvoPoint yVe
     takeOptions(newOptions);
     options.x.scaleFactor = options.scaleFactor;
     options.y.scaleFactor = options.scaleFactor;
+    // Axes along a frame keep their numbers where their steps are.
+    xAxis->numberBounds = yAxis->numberBounds = QRect();
     UvoLayoutBoxes localBoxes;
     if (!boxes)
         boxes = &localBoxes;

@@ -113,6 +113,13 @@ QRect numberBox(QPainter *painter, const UvoAxis5 &axis, const UvoScaleMark &mar
     return QRect(QPoint(left, top), size);
 }
 
+// A number and its box, for a message.
+QString boxText(const QString &text, const QRect &box)
+{
+    return QStringLiteral("%1 in (%2, %3) %4 by %5").arg(text).arg(box.left()).arg(box.top()).arg(box.width()).arg(
+        box.height());
+}
+
 // Where the ink of a number drawn alone begins, in columns from its anchor.
 int inkStartFromAnchor(const UvoAxis5 &axis, const QString &text)
 {
@@ -577,7 +584,11 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     QTest::addColumn<bool>("swedish");
     QTest::addColumn<QStringList>("view"); // x min, x max, y min, y max
     QTest::addColumn<int>("yKind");        // 0 plain, 1 as clock times, 2 logarithmic
-    QTest::addColumn<QString>("widest");   // a number the y axis draws that must be whole
+    QTest::addColumn<QString>("widest");   // a number the axes draw that must be whole
+    // 0 room for arrows, 1 none, 2 none and no end notations or room for
+    // them, 3 none and equal scales kept in the rectangle (the x axis' range
+    // widened to the y axis' unit)
+    QTest::addColumn<int>("ends");
 
     const QStringList below{"0", "10", "-111", "-109"};
     const QStringList above{"0", "10", "1000", "1002"};
@@ -585,13 +596,13 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     const QStringList turnInDegrees{"179", "181", "178", "181`"};
     for (int unit : {0, 1, 2}) {
         const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
-        QTest::addRow("%s, y -111..-109", qPrintable(u)) << unit << false << below << 0 << "-109.5";
-        QTest::addRow("%s, y 1000..1002", qPrintable(u)) << unit << false << above << 0 << "1001.5";
-        QTest::addRow("%s, y 178..181", qPrintable(u)) << unit << false << turn << 0 << "180.5";
+        QTest::addRow("%s, y -111..-109", qPrintable(u)) << unit << false << below << 0 << "-109.5" << 0;
+        QTest::addRow("%s, y 1000..1002", qPrintable(u)) << unit << false << above << 0 << "1001.5" << 0;
+        QTest::addRow("%s, y 178..181", qPrintable(u)) << unit << false << turn << 0 << "180.5" << 0;
         // Swedish numbers carry a decimal comma and the minus sign U+2212.
-        QTest::addRow("%s, Swedish, y 1000..1002", qPrintable(u)) << unit << true << above << 0 << "1001,5";
+        QTest::addRow("%s, Swedish, y 1000..1002", qPrintable(u)) << unit << true << above << 0 << "1001,5" << 0;
         QTest::addRow("%s, Swedish, y -111..-109", qPrintable(u)) << unit << true << below << 0
-                                                                 << "\u2212" "109,5";
+                                                                 << "\u2212" "109,5" << 0;
     }
     // 0 barely in view: the y axis stands just inside the left edge, and
     // the x axis just above the bottom, where the plane keeps no band for
@@ -601,25 +612,55 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     for (int unit : {0, 1, 2}) {
         const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
         QTest::addRow("%s, x -0.1..10, y -1002..-1000", qPrintable(u)) << unit << false << barelyLeft << 0
-                                                                      << "-1001.5";
+                                                                      << "-1001.5" << 0;
         QTest::addRow("%s, Swedish, x -0.1..10, y -1002..-1000", qPrintable(u))
-            << unit << true << barelyLeft << 0 << "\u2212" "1001,5";
-        QTest::addRow("%s, Swedish, y -0.1..10", qPrintable(u)) << unit << true << barelyBelow << 0 << "10";
+            << unit << true << barelyLeft << 0 << "\u2212" "1001,5" << 0;
+        QTest::addRow("%s, Swedish, y -0.1..10", qPrintable(u)) << unit << true << barelyBelow << 0 << "10" << 0;
     }
     // A degree sign after "180" that the texts of the ends and the step
     // leave out.
-    QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`";
-    QTest::newRow("degree signs, Swedish") << 0 << true << turnInDegrees << 0 << "180`";
+    QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`" << 0;
+    QTest::newRow("degree signs, Swedish") << 0 << true << turnInDegrees << 0 << "180`" << 0;
     // Numbers with a degree sign stand taller than the texts measured for
     // the band of an x axis at the bottom.
-    QTest::newRow("degree signs below, x 0..360") << 0 << false << QStringList{"0", "360`", "0", "1"} << 0 << "1";
+    QTest::newRow("degree signs below, x 0..360") << 0 << false << QStringList{"0", "360`", "0", "1"} << 0 << "1" << 0;
     QTest::newRow("clock times, y 10..10.5") << 1 << false << QStringList{"0", "10", "10", "10.5"} << 1
-                                            << "10:12 am";
+                                            << "10:12 am" << 0;
     QTest::newRow("decades, y 0.001..1000") << 1 << false << QStringList{"0", "10", "0.001", "1000"} << 2
-                                            << "0.01";
+                                            << "0.01" << 0;
     QTest::newRow("decades, y -900..-0.001") << 1 << false << QStringList{"0", "10", "-900", "-0.001"} << 2
-                                             << "-0.01";
-    QTest::newRow("decades, y -900..900") << 1 << true << QStringList{"0", "10", "-900", "900"} << 2 << "-100";
+                                             << "-0.01" << 0;
+    QTest::newRow("decades, y -900..900") << 1 << true << QStringList{"0", "10", "-900", "900"} << 2 << "-100" << 0;
+    // Without the room for the arrows an axis ends the standard gap inside
+    // the page, and the numbers at its ends, centred there, reach past the
+    // edge ("-10" read "10"): they stand just inside the page instead. The
+    // end notations keep the right and the top end in unless they are
+    // cleared with the gap before them. (Whole multiples of the step keep their keystroke minus in
+    // Swedish too; the number shows it as U+2212.)
+    const QStringList standard{"-10", "10", "-10", "10"};
+    const QStringList wide{"-100000", "100000", "-100000", "100000"};
+    for (int unit : {0, 1, 2}) {
+        const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
+        QTest::addRow("%s, no arrows, x and y -10..10", qPrintable(u)) << unit << false << standard << 0 << "-10"
+                                                                     << 1;
+        QTest::addRow("%s, no arrows, Swedish", qPrintable(u))
+            << unit << true << standard << 0 << "-10" << 1;
+        QTest::addRow("%s, no arrows or end notations", qPrintable(u)) << unit << false << standard << 0 << "10"
+                                                                      << 2;
+    }
+    QTest::newRow("no arrows, right end, x -100000..100000") << 1 << false << wide << 0 << "100000" << 1;
+    QTest::newRow("no arrows, Swedish, -100000..100000") << 1 << true << wide << 0 << "-100000" << 2;
+    QTest::newRow("no arrows, degree signs, x -360..360") << 0 << false
+                                                          << QStringList{"-360", "360`", "-10", "10"} << 0
+                                                          << "-360`" << 2;
+    QTest::newRow("no arrows, degree signs, Swedish") << 0 << true << QStringList{"-360", "360`", "-10", "10"}
+                                                      << 0 << "-360`" << 1;
+    QTest::newRow("no arrows, clock times, y 10..10.5") << 1 << false << QStringList{"-10", "10", "10", "10.5"}
+                                                        << 1 << "10:30 am" << 2;
+    QTest::newRow("no arrows, equal scales") << 1 << false << QStringList{"-10", "10", "-10", "10"} << 0 << "-10"
+                                             << 3;
+    QTest::newRow("no arrows, decades, y 0.001..1000") << 1 << false << QStringList{"-10", "10", "0.001", "1000"}
+                                                       << 2 << "1000" << 2;
 }
 
 void TestAxisDrawing::numbersStayOnThePage()
@@ -629,6 +670,7 @@ void TestAxisDrawing::numbersStayOnThePage()
     QFETCH(QStringList, view);
     QFETCH(int, yKind);
     QFETCH(QString, widest);
+    QFETCH(int, ends);
     LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
 
     UvoOptionPlane5 options = defaultPlaneOptions();
@@ -641,29 +683,46 @@ void TestAxisDrawing::numbersStayOnThePage()
     if (yKind == 1)
         options.y.ShowAsTime = true;
     options.y.LogScale = yKind == 2;
+    if (ends == 3) {
+        options.ScaleRestriction = 1;
+        options.RectBias = true;
+    }
+    for (UvoAxisOptions *axis : {&options.x, &options.y}) {
+        axis->ExpandScaleForArrows = ends == 0;
+        if (ends == 2) {
+            axis->NotateEnd.clear();
+            axis->StandardGap = 0;
+        }
+    }
     LaidOutPlane page(options, QSize(480, 360));
     page.drawAll();
     const QRect pageRect = page.image.rect();
     const UvoAxis5 &y = *page.plane.yAxis;
     QCOMPARE(int(y.lineStart.x), int(y.lineEnd.x));
-    QVERIFY2(y.lineStart.x < 120, "the y axis stands at the left edge");
+    const bool yAtLeft = y.lineStart.x < 120;
+    QVERIFY2(yAtLeft || ends != 0, "the y axis stands at the left edge");
+    if (ends == 1 || ends == 2) {
+        // The numbers move, not the plot: the x axis starts the standard
+        // gap inside the page, and so does the y axis where its range
+        // reaches below 0.
+        const int g = options.StandardGap;
+        QCOMPARE(page.plane.leftEdge(), g);
+        if (view[2].toDouble() < 0)
+            QCOMPARE(page.plane.bottomEdge(), pageRect.bottom() - g);
+    }
 
     QPainter measuring(&page.image);
-    QStringList drawn;
+    QStringList drawn, outside;
     for (const UvoAxis5 *axis : {page.plane.xAxis, page.plane.yAxis}) {
         for (const UvoScaleMark &mark : axis->scaleMarks(false)) {
             if (mark.text.isEmpty())
                 continue;
             const QRect box = numberBox(&measuring, *axis, mark);
-            QVERIFY2(pageRect.contains(box), qPrintable(QStringLiteral("%1 in (%2, %3) %4 by %5")
-                                                            .arg(mark.text)
-                                                            .arg(box.left())
-                                                            .arg(box.top())
-                                                            .arg(box.width())
-                                                            .arg(box.height())));
-            if (axis != page.plane.yAxis)
-                continue;
+            if (!pageRect.contains(box))
+                outside << boxText(mark.text, box);
             drawn << mark.text;
+            if (axis != page.plane.yAxis || !yAtLeft)
+                continue;
             // The page's ink in the number's rows, left of its ticks, begins
             // where the number's own ink begins: inside the page, not cut.
             const int expectedFirst = int(mark.anchor.x) + inkStartFromAnchor(*axis, mark.text);
@@ -679,6 +738,7 @@ void TestAxisDrawing::numbersStayOnThePage()
                                     .arg(expectedFirst)));
         }
     }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
     QVERIFY2(drawn.contains(widest), qPrintable(drawn.join(QLatin1String(" "))));
 }
 
