@@ -228,6 +228,7 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // (the origin moves by the part of that shift the 0 lies from the far
     // end), and the axes are laid out again. A view whose numbers fit is
     // laid out once, as before.
+    const int bottomStart = bottomEnd, topStart = topEnd;
     for (int pass = 0; pass < 4; ++pass) {
         yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
         // 10.
@@ -269,6 +270,13 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         if (!moved || xRight - xLeft < 4 * g || bottomEnd - topEnd < 4 * g)
             break;
     }
+    // An end of the supplementary axis that stood where the y axis' end
+    // stood moves with it, making the same room for the x axis' numbers,
+    // so that the two scales stay level.
+    if (sBottom == bottomStart)
+        sBottom = bottomEnd;
+    if (sTop == topStart)
+        sTop = topEnd;
     const double xMeasure = xAxis->scaleMeasure(painter);
     const double yMeasure = yAxis->scaleMeasure(painter);
     // 13. Scale restriction.

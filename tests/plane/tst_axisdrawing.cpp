@@ -1,7 +1,8 @@
 // Axis drawing, recorded on a paint device: ticks, numbers, exact multiples,
 // degree signs, tick sides, line-only and number-free drawing, logarithmic
 // decades, the 200-step bound, grid lines, the category label axis, and
-// numbers whole on the page where an axis stands at its edge.
+// numbers whole on the page where an axis stands at its edge or ends near
+// it, on two axes or three.
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -179,6 +180,8 @@ private slots:
     void numbersStayOnThePage_data();
     void numbersStayOnThePage();
     void numberRoomFollowsTheDevice();
+    void supplementaryAxisMovesWithTheYAxis_data();
+    void supplementaryAxisMovesWithTheYAxis();
 };
 
 void TestAxisDrawing::ticksAndNumbers_data()
@@ -763,6 +766,69 @@ void TestAxisDrawing::numberRoomFollowsTheDevice()
     const int fine = widest(288);
     QVERIFY2(screen > 0 && fine > 2 * screen, qPrintable(QStringLiteral("%1 and %2").arg(screen).arg(fine)));
     QCOMPARE(widest(96), screen);
+}
+
+// A plane with three axes where 0 is barely in view on the y axis, with no
+// room kept for arrows: the y axis' bottom end moves up for the x axis'
+// numbers, and the supplementary axis over the same range moves with it,
+// its values level with the y axis' ones. Every number stays on the page.
+void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis_data()
+{
+    QTest::addColumn<bool>("swedish");
+    QTest::addColumn<QString>("sMax");
+    QTest::addColumn<bool>("sNotation"); // the supplementary axis keeps its end notation
+    QTest::newRow("English") << false << "10" << true;
+    QTest::newRow("Swedish") << true << "10" << true;
+    QTest::newRow("English, wide numbers") << false << "100000" << true;
+    // Its top number then stands at its end, centred on the page's top gap.
+    QTest::newRow("Swedish, no end notation") << true << "100000" << false;
+}
+
+void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis()
+{
+    QFETCH(bool, swedish);
+    QFETCH(QString, sMax);
+    QFETCH(bool, sNotation);
+    LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
+
+    UvoOptionPlane5 options;
+    options.setDefaults(5, QStringLiteral("Plane"));
+    options.x.Max = QStringLiteral("10");
+    options.y.Min = options.s.Min = QStringLiteral("-0.1");
+    options.y.Max = QStringLiteral("10");
+    options.s.Max = sMax;
+    if (!sNotation) {
+        options.s.NotateEnd.clear();
+        options.s.StandardGap = 0;
+    }
+    for (UvoAxisOptions *axis : {&options.x, &options.y, &options.s}) {
+        axis->AutoMin = axis->AutoMax = false;
+        axis->ExpandScaleForArrows = false;
+    }
+    LaidOutPlane page(options, QSize(480, 360));
+    page.drawAll();
+    const UvoAxis5 &y = *page.plane.yAxis;
+    const UvoAxis5 &s = *page.plane.sAxis;
+    const int bottom = page.image.rect().bottom();
+    QVERIFY2(y.lineStart.y < bottom - options.StandardGap, "the y axis makes room for the x axis' numbers");
+    QCOMPARE(s.lineStart.y, y.lineStart.y);
+    QCOMPARE(s.valueToPoint(-0.1).y, y.valueToPoint(-0.1).y);
+    QVERIFY(s.lineStart.x > y.lineStart.x + 300);
+
+    QPainter measuring(&page.image);
+    QStringList drawn, outside;
+    for (const UvoAxis5 *axis : {page.plane.xAxis, page.plane.yAxis, page.plane.sAxis}) {
+        for (const UvoScaleMark &mark : axis->scaleMarks(false)) {
+            if (mark.text.isEmpty())
+                continue;
+            drawn << mark.text;
+            const QRect box = numberBox(&measuring, *axis, mark);
+            if (!page.image.rect().contains(box))
+                outside << boxText(mark.text, box);
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+    QVERIFY2(drawn.contains(sMax), qPrintable(drawn.join(QLatin1String(" "))));
 }
 
 UVO_TEST_MAIN(TestAxisDrawing)
