@@ -228,7 +228,19 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // (the origin moves by the part of that shift the 0 lies from the far
     // end), and the axes are laid out again. A view whose numbers fit is
     // laid out once, as before.
+    // An end of the supplementary axis that stood where the y axis' end
+    // stood moves with it, making the same room for the x axis' numbers,
+    // so that the two scales stay level.
     const int bottomStart = bottomEnd, topStart = topEnd;
+    const bool sFollowsBelow = sBottom == bottomStart, sFollowsAbove = sTop == topStart;
+    auto placeSupplementaryAxis = [&] {
+        if (sFollowsBelow)
+            sBottom = bottomEnd;
+        if (sFollowsAbove)
+            sTop = topEnd;
+        const double sx = xAxis->valueToPoint(xAxis->scaleMax).x;
+        sAxis->layoutScale(UvoPoint(sx, sBottom), UvoPoint(sx, sTop), painter, options.s, boxes);
+    };
     for (int pass = 0; pass < 4; ++pass) {
         yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
         // 10.
@@ -267,16 +279,20 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
                 moved = true;
             }
         }
+        // The supplementary axis stands at the x axis' maximum: where it
+        // writes its numbers on its right, and they reach past the page,
+        // the x axis' end moves in as far.
+        if (options.UseSupplementaryAxis && sAxis) {
+            placeSupplementaryAxis();
+            const auto [sFirst, sLast] = sAxis->numbersAcross();
+            if (sFirst <= sLast && sLast > right - clear) {
+                xRight -= sLast - right + clear;
+                moved = true;
+            }
+        }
         if (!moved || xRight - xLeft < 4 * g || bottomEnd - topEnd < 4 * g)
             break;
     }
-    // An end of the supplementary axis that stood where the y axis' end
-    // stood moves with it, making the same room for the x axis' numbers,
-    // so that the two scales stay level.
-    if (sBottom == bottomStart)
-        sBottom = bottomEnd;
-    if (sTop == topStart)
-        sTop = topEnd;
     const double xMeasure = xAxis->scaleMeasure(painter);
     const double yMeasure = yAxis->scaleMeasure(painter);
     // 13. Scale restriction.
@@ -317,10 +333,8 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         moveXAxisY(crossing);
     }
     // 14. The supplementary axis at the x axis' maximum.
-    if (options.UseSupplementaryAxis && sAxis) {
-        const double sx = xAxis->valueToPoint(xAxis->scaleMax).x;
-        sAxis->layoutScale(UvoPoint(sx, sBottom), UvoPoint(sx, sTop), painter, options.s, boxes);
-    }
+    if (options.UseSupplementaryAxis && sAxis)
+        placeSupplementaryAxis();
     // 15. Plot and origin boxes.
     const UvoPoint plotTopLeft = worldToScreen(UvoPoint(xAxis->scaleMin, yAxis->scaleMax));
     const UvoPoint plotBottomRight = worldToScreen(UvoPoint(xAxis->scaleMax, yAxis->scaleMin));

@@ -771,17 +771,24 @@ void TestAxisDrawing::numberRoomFollowsTheDevice()
 // A plane with three axes where 0 is barely in view on the y axis, with no
 // room kept for arrows: the y axis' bottom end moves up for the x axis'
 // numbers, and the supplementary axis over the same range moves with it,
-// its values level with the y axis' ones. Every number stays on the page.
+// its values level with the y axis' ones. Every number stays on the page,
+// those the supplementary axis writes on its right too.
 void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis_data()
 {
     QTest::addColumn<bool>("swedish");
     QTest::addColumn<QString>("sMax");
     QTest::addColumn<bool>("sNotation"); // the supplementary axis keeps its end notation
-    QTest::newRow("English") << false << "10" << true;
-    QTest::newRow("Swedish") << true << "10" << true;
-    QTest::newRow("English, wide numbers") << false << "100000" << true;
+    QTest::addColumn<QString>("xMin");
+    QTest::newRow("English") << false << "10" << true << "0";
+    QTest::newRow("Swedish") << true << "10" << true << "0";
+    QTest::newRow("English, wide numbers") << false << "100000" << true << "0";
     // Its top number then stands at its end, centred on the page's top gap.
-    QTest::newRow("Swedish, no end notation") << true << "100000" << false;
+    QTest::newRow("Swedish, no end notation") << true << "100000" << false << "0";
+    // With the x range reaching below 0 the plane keeps no band at the
+    // right for the numbers the supplementary axis writes on its right
+    // ("100000" read "10"): the x axis' end moves in for them.
+    QTest::newRow("English, x -10..10") << false << "10" << true << "-10";
+    QTest::newRow("Swedish, x -10..10, wide numbers") << true << "100000" << true << "-10";
 }
 
 void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis()
@@ -789,10 +796,12 @@ void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis()
     QFETCH(bool, swedish);
     QFETCH(QString, sMax);
     QFETCH(bool, sNotation);
+    QFETCH(QString, xMin);
     LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
 
     UvoOptionPlane5 options;
     options.setDefaults(5, QStringLiteral("Plane"));
+    options.x.Min = xMin;
     options.x.Max = QStringLiteral("10");
     options.y.Min = options.s.Min = QStringLiteral("-0.1");
     options.y.Max = QStringLiteral("10");
@@ -813,7 +822,7 @@ void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis()
     QVERIFY2(y.lineStart.y < bottom - options.StandardGap, "the y axis makes room for the x axis' numbers");
     QCOMPARE(s.lineStart.y, y.lineStart.y);
     QCOMPARE(s.valueToPoint(-0.1).y, y.valueToPoint(-0.1).y);
-    QVERIFY(s.lineStart.x > y.lineStart.x + 300);
+    QVERIFY(s.lineStart.x > y.lineStart.x + 100);
 
     QPainter measuring(&page.image);
     QStringList drawn, outside;
