@@ -232,6 +232,8 @@ UvoAxis5 &UvoAxis5::copyFrom(const UvoAxis5 &other)
     band = other.band;
     gridStartValue = other.gridStartValue;
     gridEndValue = other.gridEndValue;
+    numberBounds = other.numberBounds;
+    numbersOutside = other.numbersOutside;
     return *this;
 }
 
@@ -392,6 +394,7 @@ void UvoAxis5::fitToScaleMeasurement(QPainter *painter, double measurement, bool
             gridStartValue = gridStart;
             gridEndValue = gridEnd;
             setGridExtent(gridStart, gridEnd);
+            findNumbersOutside(painter);
             return;
         } else {
             gridStartOffset = scaledVector(gridStartOffset, 1.0 / c);
@@ -418,6 +421,7 @@ void UvoAxis5::fitToScaleMeasurement(QPainter *painter, double measurement, bool
         }
     }
     chooseScaleSteps(false);
+    findNumbersOutside(painter);
 }
 
 void UvoAxis5::chooseScaleSteps(bool degrees)
@@ -863,6 +867,7 @@ void UvoAxis5::measureNumbers(QPainter *painter)
     // comma), the zero among them, and the band keeps room for the widest
     // and the tallest.
     widestNumberWidth = tallestNumberHeight = 0;
+    numbersOutside.clear();
     const QList<UvoScaleMark> marks = marksWith(false, true);
     for (const UvoScaleMark &mark : marks) {
         if (mark.text.isEmpty())
@@ -870,7 +875,69 @@ void UvoAxis5::measureNumbers(QPainter *painter)
         const QSize size = measured(mark.text);
         widestNumberWidth = qMax(widestNumberWidth, size.width());
         tallestNumberHeight = qMax(tallestNumberHeight, size.height());
+        noteIfOutside(mark, size);
     }
+}
+
+// Along the line a horizontal axis' numbers stand centred on their steps,
+// and a vertical axis' numbers centred across them, so that the numbers at
+// the ends of a scale reach half their size past its ends: off the page
+// where no room for arrows keeps the ends in from its edges. There a
+// number stands just inside the page instead, and the layout stays as it
+// is.
+namespace {
+
+// The part of a number `length` long, centred at `at`, that lies before
+// `low` (positive) or past `high` (negative); 0 where it lies between.
+int overhang(double at, int length, int low, int high)
+{
+    const int first = int(at) - length / 2;
+    if (first < low)
+        return low - first;
+    const int last = first + length - 1;
+    return last > high ? high - last : 0;
+}
+
+} // namespace
+
+void UvoAxis5::noteIfOutside(const UvoScaleMark &mark, QSize size)
+{
+    if (numberBounds.isNull())
+        return;
+    const bool vertical = options.vertical;
+    const int length = vertical ? size.height() : size.width();
+    const double at = vertical ? mark.anchor.y : mark.anchor.x;
+    if (length > 0
+        && overhang(at, length, vertical ? numberBounds.top() : numberBounds.left(),
+                    vertical ? numberBounds.bottom() : numberBounds.right())
+               != 0)
+        numbersOutside.insert(mark.text, size);
+}
+
+void UvoAxis5::findNumbersOutside(QPainter *painter)
+{
+    numbersOutside.clear();
+    if (numberBounds.isNull())
+        return;
+    UvoAxisTextStyle style;
+    style.font = options.ScaleFont;
+    style.scale = options.scaleFactor;
+    style.equation = true;
+    const NumberSizes measured(painter, style);
+    for (const UvoScaleMark &mark : marksWith(false, true))
+        if (!mark.text.isEmpty())
+            noteIfOutside(mark, measured(mark.text));
+}
+
+void UvoAxis5::keepInside(UvoScaleMark &mark) const
+{
+    const auto found = numbersOutside.constFind(mark.text);
+    if (found == numbersOutside.constEnd())
+        return;
+    const bool vertical = options.vertical;
+    double &at = vertical ? mark.anchor.y : mark.anchor.x;
+    at += overhang(at, vertical ? found->height() : found->width(), vertical ? numberBounds.top() : numberBounds.left(),
+                   vertical ? numberBounds.bottom() : numberBounds.right());
 }
 
 void UvoAxis5::writeAxisBoxes(UvoLayoutBoxes *boxes)
@@ -1116,6 +1183,8 @@ QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
         mark.text = text;
         const UvoPoint anchor = mark.point + numberOffset;
         mark.anchor = UvoPoint(int(anchor.x), int(anchor.y));
+        if (!numbersOutside.isEmpty() && !text.isEmpty())
+            keepInside(mark);
         mark.shiftAside = shiftAside;
         marks.append(mark);
     };

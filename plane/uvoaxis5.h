@@ -2,6 +2,7 @@
 // One axis of the coordinate plane: its range, tick steps, mapping between
 // values and screen points, its layout between two screen points and its
 // drawing. The plane owns its axes and reaches them by pointer.
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -131,6 +132,10 @@ public:
     // one) that the widest and the tallest number take across the line as
     // it stands; first beyond last where the scale draws no number.
     std::pair<int, int> numbersAcross() const;
+    // The page the numbers stay on, given by the plane's layout (null: no
+    // bound): a number that would leave it where it stands centred on its
+    // step, the number at an end of the scale, stands inside it instead.
+    QRect numberBounds;
     QSize endNotationSize{-1, -1}, midNotationSize{-1, -1};
     int notationDistance = 0;
     QRect midNotationBox;
@@ -175,6 +180,15 @@ protected:
     QList<UvoScaleMark> marksWith(bool noNumbers, bool zeroLabel) const;
     // Where a number's anchor stands from its step's point on the line.
     UvoPoint numberAnchorOffset() const;
+    // Notes the number of the mark, of the given size, when centred on its
+    // step it leaves numberBounds along the line.
+    void noteIfOutside(const UvoScaleMark &mark, QSize size);
+    // The numbers that leave numberBounds, noted afresh for the scale as it
+    // stands (after a fit to a scale measurement).
+    void findNumbersOutside(QPainter *painter);
+    // Moves the mark's number along the line into numberBounds where it
+    // was noted to leave them.
+    void keepInside(UvoScaleMark &mark) const;
     // A value text as the scale shows it (as a clock time when asked).
     QString shownValue(const QString &valueText) const;
     // Number text of a value as the scale writes it.
@@ -197,4 +211,7 @@ protected:
     }
 
     double gridStartValue = 0, gridEndValue = 0;
+    // The sizes of the numbers that leave numberBounds where they stand
+    // centred on their steps, by text.
+    QHash<QString, QSize> numbersOutside;
 };

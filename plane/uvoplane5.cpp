@@ -194,6 +194,13 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         yHigh += 1;
     // 7.
     plotRectangle = rect;
+    // The numbers stay on the page, a pixel clear of its edge, where a
+    // glyph's ink can reach past its measured box.
+    const int clear = 1;
+    const QRect numbersPage = rect.adjusted(clear, clear, -clear, -clear);
+    xAxis->numberBounds = yAxis->numberBounds = numbersPage;
+    if (options.UseSupplementaryAxis && sAxis)
+        sAxis->numberBounds = numbersPage;
     // 8. The y axis, first at the left.
     int bottomEnd = yLow < 0 ? bottom - g : bottom - xNumberBand();
     int topEnd = yHigh > 0 ? top + g : top + xNumberBand();
@@ -221,7 +228,19 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
     // (the origin moves by the part of that shift the 0 lies from the far
     // end), and the axes are laid out again. A view whose numbers fit is
     // laid out once, as before.
-    const int clear = 1;
+    // An end of the supplementary axis that stood where the y axis' end
+    // stood moves with it, making the same room for the x axis' numbers,
+    // so that the two scales stay level.
+    const int bottomStart = bottomEnd, topStart = topEnd;
+    const bool sFollowsBelow = sBottom == bottomStart, sFollowsAbove = sTop == topStart;
+    auto placeSupplementaryAxis = [&] {
+        if (sFollowsBelow)
+            sBottom = bottomEnd;
+        if (sFollowsAbove)
+            sTop = topEnd;
+        const double sx = xAxis->valueToPoint(xAxis->scaleMax).x;
+        sAxis->layoutScale(UvoPoint(sx, sBottom), UvoPoint(sx, sTop), painter, options.s, boxes);
+    };
     for (int pass = 0; pass < 4; ++pass) {
         yAxis->layoutScale(UvoPoint(yX, bottomEnd), UvoPoint(yX, topEnd), painter, options.y, boxes);
         // 10.
@@ -257,6 +276,17 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
                 moved = true;
             } else if (yHigh > 0 && xFirst < top + clear) {
                 topEnd += shiftFor(top + clear - xFirst, 1 - yAxis->valueToFraction(0));
+                moved = true;
+            }
+        }
+        // The supplementary axis stands at the x axis' maximum: where it
+        // writes its numbers on its right, and they reach past the page,
+        // the x axis' end moves in as far.
+        if (options.UseSupplementaryAxis && sAxis) {
+            placeSupplementaryAxis();
+            const auto [sFirst, sLast] = sAxis->numbersAcross();
+            if (sFirst <= sLast && sLast > right - clear) {
+                xRight -= sLast - right + clear;
                 moved = true;
             }
         }
@@ -303,10 +333,8 @@ bool UvoPlane5::layout(QRect rect, QPainter *painter, UvoLayoutBoxes *boxes)
         moveXAxisY(crossing);
     }
     // 14. The supplementary axis at the x axis' maximum.
-    if (options.UseSupplementaryAxis && sAxis) {
-        const double sx = xAxis->valueToPoint(xAxis->scaleMax).x;
-        sAxis->layoutScale(UvoPoint(sx, sBottom), UvoPoint(sx, sTop), painter, options.s, boxes);
-    }
+    if (options.UseSupplementaryAxis && sAxis)
+        placeSupplementaryAxis();
     // 15. Plot and origin boxes.
     const UvoPoint plotTopLeft = worldToScreen(UvoPoint(xAxis->scaleMin, yAxis->scaleMax));
     const UvoPoint plotBottomRight = worldToScreen(UvoPoint(xAxis->scaleMax, yAxis->scaleMin));
@@ -346,6 +374,8 @@ bool UvoPlane5::layoutFrame(UvoPoint frameOrigin, UvoPoint xVector, UvoPoint yVe
     takeOptions(newOptions);
     options.x.scaleFactor = options.scaleFactor;
     options.y.scaleFactor = options.scaleFactor;
+    // Axes along a frame keep their numbers where their steps are.
+    xAxis->numberBounds = yAxis->numberBounds = QRect();
     UvoLayoutBoxes localBoxes;
     if (!boxes)
         boxes = &localBoxes;

@@ -458,7 +458,9 @@ void TestOverlayPictures::tableOfDecimals()
     t->start = "-1";
     t->increment = "0.25";
     t->count = 9;
-    t->anchor = QPoint(60, 330);
+    // Below the x axis' first number ("-4", whole on the page at its left
+    // edge), which the look for ink around the table would take in.
+    t->anchor = QPoint(60, 350);
     f.page.addTable(t);
     f.page.SetAllChange(true);
     f.drawImage();

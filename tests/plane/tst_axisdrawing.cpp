@@ -1,7 +1,8 @@
 // Axis drawing, recorded on a paint device: ticks, numbers, exact multiples,
 // degree signs, tick sides, line-only and number-free drawing, logarithmic
 // decades, the 200-step bound, grid lines, the category label axis, and
-// numbers whole on the page where an axis stands at its edge.
+// numbers whole on the page where an axis stands at its edge or ends near
+// it, on two axes or three.
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -113,6 +114,13 @@ QRect numberBox(QPainter *painter, const UvoAxis5 &axis, const UvoScaleMark &mar
     return QRect(QPoint(left, top), size);
 }
 
+// A number and its box, for a message.
+QString boxText(const QString &text, const QRect &box)
+{
+    return QStringLiteral("%1 in (%2, %3) %4 by %5").arg(text).arg(box.left()).arg(box.top()).arg(box.width()).arg(
+        box.height());
+}
+
 // Where the ink of a number drawn alone begins, in columns from its anchor.
 int inkStartFromAnchor(const UvoAxis5 &axis, const QString &text)
 {
@@ -172,6 +180,8 @@ private slots:
     void numbersStayOnThePage_data();
     void numbersStayOnThePage();
     void numberRoomFollowsTheDevice();
+    void supplementaryAxisMovesWithTheYAxis_data();
+    void supplementaryAxisMovesWithTheYAxis();
 };
 
 void TestAxisDrawing::ticksAndNumbers_data()
@@ -577,7 +587,11 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     QTest::addColumn<bool>("swedish");
     QTest::addColumn<QStringList>("view"); // x min, x max, y min, y max
     QTest::addColumn<int>("yKind");        // 0 plain, 1 as clock times, 2 logarithmic
-    QTest::addColumn<QString>("widest");   // a number the y axis draws that must be whole
+    QTest::addColumn<QString>("widest");   // a number the axes draw that must be whole
+    // 0 room for arrows, 1 none, 2 none and no end notations or room for
+    // them, 3 none and equal scales kept in the rectangle (the x axis' range
+    // widened to the y axis' unit)
+    QTest::addColumn<int>("ends");
 
     const QStringList below{"0", "10", "-111", "-109"};
     const QStringList above{"0", "10", "1000", "1002"};
@@ -585,13 +599,13 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     const QStringList turnInDegrees{"179", "181", "178", "181`"};
     for (int unit : {0, 1, 2}) {
         const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
-        QTest::addRow("%s, y -111..-109", qPrintable(u)) << unit << false << below << 0 << "-109.5";
-        QTest::addRow("%s, y 1000..1002", qPrintable(u)) << unit << false << above << 0 << "1001.5";
-        QTest::addRow("%s, y 178..181", qPrintable(u)) << unit << false << turn << 0 << "180.5";
+        QTest::addRow("%s, y -111..-109", qPrintable(u)) << unit << false << below << 0 << "-109.5" << 0;
+        QTest::addRow("%s, y 1000..1002", qPrintable(u)) << unit << false << above << 0 << "1001.5" << 0;
+        QTest::addRow("%s, y 178..181", qPrintable(u)) << unit << false << turn << 0 << "180.5" << 0;
         // Swedish numbers carry a decimal comma and the minus sign U+2212.
-        QTest::addRow("%s, Swedish, y 1000..1002", qPrintable(u)) << unit << true << above << 0 << "1001,5";
+        QTest::addRow("%s, Swedish, y 1000..1002", qPrintable(u)) << unit << true << above << 0 << "1001,5" << 0;
         QTest::addRow("%s, Swedish, y -111..-109", qPrintable(u)) << unit << true << below << 0
-                                                                 << "\u2212" "109,5";
+                                                                 << "\u2212" "109,5" << 0;
     }
     // 0 barely in view: the y axis stands just inside the left edge, and
     // the x axis just above the bottom, where the plane keeps no band for
@@ -601,25 +615,55 @@ void TestAxisDrawing::numbersStayOnThePage_data()
     for (int unit : {0, 1, 2}) {
         const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
         QTest::addRow("%s, x -0.1..10, y -1002..-1000", qPrintable(u)) << unit << false << barelyLeft << 0
-                                                                      << "-1001.5";
+                                                                      << "-1001.5" << 0;
         QTest::addRow("%s, Swedish, x -0.1..10, y -1002..-1000", qPrintable(u))
-            << unit << true << barelyLeft << 0 << "\u2212" "1001,5";
-        QTest::addRow("%s, Swedish, y -0.1..10", qPrintable(u)) << unit << true << barelyBelow << 0 << "10";
+            << unit << true << barelyLeft << 0 << "\u2212" "1001,5" << 0;
+        QTest::addRow("%s, Swedish, y -0.1..10", qPrintable(u)) << unit << true << barelyBelow << 0 << "10" << 0;
     }
     // A degree sign after "180" that the texts of the ends and the step
     // leave out.
-    QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`";
-    QTest::newRow("degree signs, Swedish") << 0 << true << turnInDegrees << 0 << "180`";
+    QTest::newRow("degree signs, y 178..181") << 0 << false << turnInDegrees << 0 << "180`" << 0;
+    QTest::newRow("degree signs, Swedish") << 0 << true << turnInDegrees << 0 << "180`" << 0;
     // Numbers with a degree sign stand taller than the texts measured for
     // the band of an x axis at the bottom.
-    QTest::newRow("degree signs below, x 0..360") << 0 << false << QStringList{"0", "360`", "0", "1"} << 0 << "1";
+    QTest::newRow("degree signs below, x 0..360") << 0 << false << QStringList{"0", "360`", "0", "1"} << 0 << "1" << 0;
     QTest::newRow("clock times, y 10..10.5") << 1 << false << QStringList{"0", "10", "10", "10.5"} << 1
-                                            << "10:12 am";
+                                            << "10:12 am" << 0;
     QTest::newRow("decades, y 0.001..1000") << 1 << false << QStringList{"0", "10", "0.001", "1000"} << 2
-                                            << "0.01";
+                                            << "0.01" << 0;
     QTest::newRow("decades, y -900..-0.001") << 1 << false << QStringList{"0", "10", "-900", "-0.001"} << 2
-                                             << "-0.01";
-    QTest::newRow("decades, y -900..900") << 1 << true << QStringList{"0", "10", "-900", "900"} << 2 << "-100";
+                                             << "-0.01" << 0;
+    QTest::newRow("decades, y -900..900") << 1 << true << QStringList{"0", "10", "-900", "900"} << 2 << "-100" << 0;
+    // Without the room for the arrows an axis ends the standard gap inside
+    // the page, and the numbers at its ends, centred there, reach past the
+    // edge ("-10" read "10"): they stand just inside the page instead. The
+    // end notations keep the right and the top end in unless they are
+    // cleared with the gap before them. (Whole multiples of the step keep their keystroke minus in
+    // Swedish too; the number shows it as U+2212.)
+    const QStringList standard{"-10", "10", "-10", "10"};
+    const QStringList wide{"-100000", "100000", "-100000", "100000"};
+    for (int unit : {0, 1, 2}) {
+        const QString u = unit == 0 ? "degrees" : unit == 1 ? "radians" : "gradians";
+        QTest::addRow("%s, no arrows, x and y -10..10", qPrintable(u)) << unit << false << standard << 0 << "-10"
+                                                                     << 1;
+        QTest::addRow("%s, no arrows, Swedish", qPrintable(u))
+            << unit << true << standard << 0 << "-10" << 1;
+        QTest::addRow("%s, no arrows or end notations", qPrintable(u)) << unit << false << standard << 0 << "10"
+                                                                      << 2;
+    }
+    QTest::newRow("no arrows, right end, x -100000..100000") << 1 << false << wide << 0 << "100000" << 1;
+    QTest::newRow("no arrows, Swedish, -100000..100000") << 1 << true << wide << 0 << "-100000" << 2;
+    QTest::newRow("no arrows, degree signs, x -360..360") << 0 << false
+                                                          << QStringList{"-360", "360`", "-10", "10"} << 0
+                                                          << "-360`" << 2;
+    QTest::newRow("no arrows, degree signs, Swedish") << 0 << true << QStringList{"-360", "360`", "-10", "10"}
+                                                      << 0 << "-360`" << 1;
+    QTest::newRow("no arrows, clock times, y 10..10.5") << 1 << false << QStringList{"-10", "10", "10", "10.5"}
+                                                        << 1 << "10:30 am" << 2;
+    QTest::newRow("no arrows, equal scales") << 1 << false << QStringList{"-10", "10", "-10", "10"} << 0 << "-10"
+                                             << 3;
+    QTest::newRow("no arrows, decades, y 0.001..1000") << 1 << false << QStringList{"-10", "10", "0.001", "1000"}
+                                                       << 2 << "1000" << 2;
 }
 
 void TestAxisDrawing::numbersStayOnThePage()
@@ -629,6 +673,7 @@ void TestAxisDrawing::numbersStayOnThePage()
     QFETCH(QStringList, view);
     QFETCH(int, yKind);
     QFETCH(QString, widest);
+    QFETCH(int, ends);
     LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
 
     UvoOptionPlane5 options = defaultPlaneOptions();
@@ -641,29 +686,46 @@ void TestAxisDrawing::numbersStayOnThePage()
     if (yKind == 1)
         options.y.ShowAsTime = true;
     options.y.LogScale = yKind == 2;
+    if (ends == 3) {
+        options.ScaleRestriction = 1;
+        options.RectBias = true;
+    }
+    for (UvoAxisOptions *axis : {&options.x, &options.y}) {
+        axis->ExpandScaleForArrows = ends == 0;
+        if (ends == 2) {
+            axis->NotateEnd.clear();
+            axis->StandardGap = 0;
+        }
+    }
     LaidOutPlane page(options, QSize(480, 360));
     page.drawAll();
     const QRect pageRect = page.image.rect();
     const UvoAxis5 &y = *page.plane.yAxis;
     QCOMPARE(int(y.lineStart.x), int(y.lineEnd.x));
-    QVERIFY2(y.lineStart.x < 120, "the y axis stands at the left edge");
+    const bool yAtLeft = y.lineStart.x < 120;
+    QVERIFY2(yAtLeft || ends != 0, "the y axis stands at the left edge");
+    if (ends == 1 || ends == 2) {
+        // The numbers move, not the plot: the x axis starts the standard
+        // gap inside the page, and so does the y axis where its range
+        // reaches below 0.
+        const int g = options.StandardGap;
+        QCOMPARE(page.plane.leftEdge(), g);
+        if (view[2].toDouble() < 0)
+            QCOMPARE(page.plane.bottomEdge(), pageRect.bottom() - g);
+    }
 
     QPainter measuring(&page.image);
-    QStringList drawn;
+    QStringList drawn, outside;
     for (const UvoAxis5 *axis : {page.plane.xAxis, page.plane.yAxis}) {
         for (const UvoScaleMark &mark : axis->scaleMarks(false)) {
             if (mark.text.isEmpty())
                 continue;
             const QRect box = numberBox(&measuring, *axis, mark);
-            QVERIFY2(pageRect.contains(box), qPrintable(QStringLiteral("%1 in (%2, %3) %4 by %5")
-                                                            .arg(mark.text)
-                                                            .arg(box.left())
-                                                            .arg(box.top())
-                                                            .arg(box.width())
-                                                            .arg(box.height())));
-            if (axis != page.plane.yAxis)
-                continue;
+            if (!pageRect.contains(box))
+                outside << boxText(mark.text, box);
             drawn << mark.text;
+            if (axis != page.plane.yAxis || !yAtLeft)
+                continue;
             // The page's ink in the number's rows, left of its ticks, begins
             // where the number's own ink begins: inside the page, not cut.
             const int expectedFirst = int(mark.anchor.x) + inkStartFromAnchor(*axis, mark.text);
@@ -679,6 +741,7 @@ void TestAxisDrawing::numbersStayOnThePage()
                                     .arg(expectedFirst)));
         }
     }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
     QVERIFY2(drawn.contains(widest), qPrintable(drawn.join(QLatin1String(" "))));
 }
 
@@ -703,6 +766,78 @@ void TestAxisDrawing::numberRoomFollowsTheDevice()
     const int fine = widest(288);
     QVERIFY2(screen > 0 && fine > 2 * screen, qPrintable(QStringLiteral("%1 and %2").arg(screen).arg(fine)));
     QCOMPARE(widest(96), screen);
+}
+
+// A plane with three axes where 0 is barely in view on the y axis, with no
+// room kept for arrows: the y axis' bottom end moves up for the x axis'
+// numbers, and the supplementary axis over the same range moves with it,
+// its values level with the y axis' ones. Every number stays on the page,
+// those the supplementary axis writes on its right too.
+void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis_data()
+{
+    QTest::addColumn<bool>("swedish");
+    QTest::addColumn<QString>("sMax");
+    QTest::addColumn<bool>("sNotation"); // the supplementary axis keeps its end notation
+    QTest::addColumn<QString>("xMin");
+    QTest::newRow("English") << false << "10" << true << "0";
+    QTest::newRow("Swedish") << true << "10" << true << "0";
+    QTest::newRow("English, wide numbers") << false << "100000" << true << "0";
+    // Its top number then stands at its end, centred on the page's top gap.
+    QTest::newRow("Swedish, no end notation") << true << "100000" << false << "0";
+    // With the x range reaching below 0 the plane keeps no band at the
+    // right for the numbers the supplementary axis writes on its right
+    // ("100000" read "10"): the x axis' end moves in for them.
+    QTest::newRow("English, x -10..10") << false << "10" << true << "-10";
+    QTest::newRow("Swedish, x -10..10, wide numbers") << true << "100000" << true << "-10";
+}
+
+void TestAxisDrawing::supplementaryAxisMovesWithTheYAxis()
+{
+    QFETCH(bool, swedish);
+    QFETCH(QString, sMax);
+    QFETCH(bool, sNotation);
+    QFETCH(QString, xMin);
+    LocaleFor locale(swedish ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale(QLocale::English));
+
+    UvoOptionPlane5 options;
+    options.setDefaults(5, QStringLiteral("Plane"));
+    options.x.Min = xMin;
+    options.x.Max = QStringLiteral("10");
+    options.y.Min = options.s.Min = QStringLiteral("-0.1");
+    options.y.Max = QStringLiteral("10");
+    options.s.Max = sMax;
+    if (!sNotation) {
+        options.s.NotateEnd.clear();
+        options.s.StandardGap = 0;
+    }
+    for (UvoAxisOptions *axis : {&options.x, &options.y, &options.s}) {
+        axis->AutoMin = axis->AutoMax = false;
+        axis->ExpandScaleForArrows = false;
+    }
+    LaidOutPlane page(options, QSize(480, 360));
+    page.drawAll();
+    const UvoAxis5 &y = *page.plane.yAxis;
+    const UvoAxis5 &s = *page.plane.sAxis;
+    const int bottom = page.image.rect().bottom();
+    QVERIFY2(y.lineStart.y < bottom - options.StandardGap, "the y axis makes room for the x axis' numbers");
+    QCOMPARE(s.lineStart.y, y.lineStart.y);
+    QCOMPARE(s.valueToPoint(-0.1).y, y.valueToPoint(-0.1).y);
+    QVERIFY(s.lineStart.x > y.lineStart.x + 100);
+
+    QPainter measuring(&page.image);
+    QStringList drawn, outside;
+    for (const UvoAxis5 *axis : {page.plane.xAxis, page.plane.yAxis, page.plane.sAxis}) {
+        for (const UvoScaleMark &mark : axis->scaleMarks(false)) {
+            if (mark.text.isEmpty())
+                continue;
+            drawn << mark.text;
+            const QRect box = numberBox(&measuring, *axis, mark);
+            if (!page.image.rect().contains(box))
+                outside << boxText(mark.text, box);
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String("; "))));
+    QVERIFY2(drawn.contains(sMax), qPrintable(drawn.join(QLatin1String(" "))));
 }
 
 UVO_TEST_MAIN(TestAxisDrawing)
