@@ -166,6 +166,11 @@ inline constexpr double flatFollowSteps = 0x1p26;
 // does not reach out along the curve. A power of degree 12 written out
 // changes its rounding some tens of times over its level stretch.
 inline constexpr double flatRoundingSpread = 64.0;
+// The values a look beyond a flat stretch's end leave its level by at
+// least this share of their own rounding (a quarter): a look within the
+// rounding tells nothing of where the values leave the level; held by
+// named case 320 (poles that cancel) and the written-out powers' cases.
+inline constexpr double flatBeyondRoundings = 0.25;
 // How many times the level of a flat place read off a value at its edge
 // is read again at the middle of the stretch it gives.
 inline constexpr int flatLevelLooks = 3;

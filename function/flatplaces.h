@@ -120,6 +120,14 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         const double beyond = f(place + sign * out);
         if (!pointsearch::defined(beyond) || !(std::fabs(beyond - level) <= breaktuning::flatEdgeRise * tolerance))
             return false;
+        // The values beyond leave the level by more than a share of their
+        // own rounding: where they lie well within it (the rounding of poles
+        // that cancel grows toward their place far past the band), the end
+        // is where the rounding outgrew the band, not where the values left
+        // it (28tan(14x+90)+65/cos(65x)-5tan(5x) in degrees 1e-4 from 1350,
+        // its values 0.0014 within a rounding of 0.01).
+        if (!(std::fabs(beyond - level) > breaktuning::flatBeyondRoundings * rounded(place + sign * out).rounding))
+            return false;
         ends[k] = place + sign * in;
         outs[k] = place + sign * out;
         beyondEnds[k] = beyond;

@@ -43,11 +43,6 @@ const Known knownFindings[] = {
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
 
-    // y=28tan(14x+90)+65/cos(65x)-5tan(5x) in degrees, 0.002 wide about 1350
-    {"namedCases 320", "Local Maximum ( 1349.99 | Local Minimum ( 1350.000 | x Intercept ( 1349.99 | x Intercept ( 1350.000",
-     "the poles of three terms cancel at 1350, where the rounding of their huge values stands a few times above the "
-     "rounding a few steps to the side, within the spread a written-out power's rounding takes over its level "
-     "stretch: turns and crossings of that rounding within 5e-4 of the place are stated"},
 
     // y=ln(x^2) in gradians on -733 .. 267, 500x700, its samples at -1 and 1
     {"namedCases 311", "a jump's riser from",

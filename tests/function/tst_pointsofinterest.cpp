@@ -2542,9 +2542,6 @@ void TestPointsOfInterest::nothingFalseWherePolesCancel()
     QVERIFY(f.compiled);
     const auto p = std::find_if(f.pointsOfInterest.begin(), f.pointsOfInterest.end(),
                                 [&](const UvoPointOfInterest &q) { return none.contains(q.type); });
-    if (text.startsWith(QLatin1String("y=28tan")))
-        QEXPECT_FAIL("", "turns and crossings of the rounding beside the place where three poles cancel are still stated",
-                     Abort);
     const QString found = p == f.pointsOfInterest.end()
                               ? QString()
                               : QStringLiteral("%1 at (%2, %3)").arg(p->type).arg(p->px, 0, 'g', 14).arg(p->py, 0, 'g', 12);
