@@ -216,8 +216,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         e.side = sideOfJump(*this, left, right, &e.valued, &e.own, &sides);
         if (std::isnan(e.own.x))
             return e;
-        const bool ofY = kind() == UvoFunctionKind::XOfY;
-        auto onOwn = [&](const UvoPoint &p) { return ofY ? p.y == e.own.y && p.x == e.own.x : p.x == e.own.x && p.y == e.own.y; };
+        auto onOwn = [&](const UvoPoint &p) { return p.x == e.own.x && p.y == e.own.y; };
         if (onOwn(left.point)) {
             e.left.point = sides[0];
             e.leftMoved = true;
