@@ -320,6 +320,9 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             return std::fabs(s.point.x - t.x) <= t.reach && s.point.y == t.value;
         });
     };
+    // Each drawn sample mapped as the plane maps it, with no call where its
+    // axes are linear (the points of a function at their bound are 100 000).
+    const UvoScreenMap toScreen = plane->screenMap();
     bool inGap = samples.first().broken;
     int n = 0;
     // A full buffer is drawn and continued from its last point (points,
@@ -343,7 +346,7 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             continue;
         if (s.jump && i > 0 && !lones.isEmpty() && onLone(samples[i - 1])) {
             if (s.visible) {
-                append(plane->worldToScreen(s.point));
+                append(toScreen(s.point));
                 inGap = false;
             }
             continue;
@@ -353,16 +356,16 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
             // right end, where either lies in the view.
             const JumpEnds ends = jumpEnds(samples[i - 1], s);
             if (ends.leftMoved && n > 0 && plane->contains(ends.left.point))
-                polyline[size_t(n - 1)] = plane->worldToScreen(ends.left.point).toPointF();
+                polyline[size_t(n - 1)] = toScreen(ends.left.point).toPointF();
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
             markJump(ends);
             if (plane->contains(ends.right.point))
-                append(plane->worldToScreen(ends.right.point));
+                append(toScreen(ends.right.point));
             inGap = true;
         } else if (inGap) {
             if (!s.broken && plane->contains(s.point)) {
-                append(plane->worldToScreen(s.point));
+                append(toScreen(s.point));
                 inGap = false;
             } else if (s.broken) {
                 // A jump's end left alone: the curve leaves the view from
@@ -381,12 +384,12 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                 // (Not where the function has no value there: the mark of
                 // no value is a number a view can hold, y < 0 beyond 1e12.)
                 if (!isUndefinedValue(end.y) && std::isfinite(end.y) && plane->contains(end))
-                    append(plane->worldToScreen(end));
+                    append(toScreen(end));
             }
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
         } else if (s.visible) {
-            append(plane->worldToScreen(s.point));
+            append(toScreen(s.point));
         }
     }
     if (n >= 1)

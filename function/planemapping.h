@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "foundation/angleunits.h"
+#include "foundation/undefinedvalues.h"
+#include "foundation/uvopoint.h"
 
 class QPointF;
-class UvoPoint;
+class UvoPlaneMapping;
 
 // Angle systems of the plane.
 enum UvoAngleSystem { UvoDegrees = 0, UvoRadians = 1, UvoGradians = 2 };
@@ -41,6 +43,44 @@ struct UvoAxisView
     double negativeUpperExponent = 0.0;  // log10 of the largest magnitude of the negative part
 };
 
+// Where a linear axis puts a value on the screen: on its line from
+// lineStart (the minimum) to lineEnd (the maximum), a value beyond either
+// limit at that end's point, and none (UvoFailedStep) where the limits meet.
+struct UvoAxisLine
+{
+    double minimum = 0.0;
+    double maximum = 0.0;
+    UvoPoint lineStart, lineEnd, startPoint, endPoint;
+
+    UvoPoint at(double v) const
+    {
+        if (v < minimum)
+            return startPoint;
+        if (v > maximum)
+            return endPoint;
+        if (maximum - minimum == 0)
+            return UvoPoint(UvoFailedStep, UvoFailedStep);
+        return lineStart + (lineEnd - lineStart) * ((v - minimum) / (maximum - minimum));
+    }
+};
+
+// The plane's worldToScreen() taken once for the many points of a drawing,
+// while the view stays: where both axes are linear each point is mapped
+// with no call, to the same figures; otherwise through the plane.
+class UvoScreenMap
+{
+public:
+    explicit UvoScreenMap(const UvoPlaneMapping *plane) : plane(plane) {}
+    UvoScreenMap(const UvoAxisLine &x, const UvoAxisLine &y) : x(x), y(y), yZero(y.at(0.0)), linear(true) {}
+    inline UvoPoint operator()(const UvoPoint &world) const;
+
+private:
+    const UvoPlaneMapping *plane = nullptr;
+    UvoAxisLine x, y;
+    UvoPoint yZero;
+    bool linear = false;
+};
+
 // The coordinate plane as the function model sees it: its angle system and
 // the mapping between world coordinates and screen pixels. The function
 // model samples, draws and hit-tests through this interface; the plane
@@ -58,6 +98,8 @@ public:
     // World point to screen pixels, each coordinate through its own axis
     // (linear or logarithmic as the axis is set up); no clamping.
     virtual UvoPoint worldToScreen(const UvoPoint &world) const = 0;
+    // worldToScreen() for many points while the view stays (UvoScreenMap).
+    virtual UvoScreenMap screenMap() const { return UvoScreenMap(this); }
     // With polar set the point is (radius, angle), or (angle, radius) when
     // swapped is also set, the angle in the plane's angle unit, converted to
     // (r cos, r sin) and mapped as by worldToScreen(). With swapped set and
@@ -101,3 +143,10 @@ public:
     virtual UvoAxisView yAxisView() const = 0;
     virtual QRect plotRect() const = 0;
 };
+
+UvoPoint UvoScreenMap::operator()(const UvoPoint &world) const
+{
+    // As the plane maps a point: its x axis' place of x, moved as its y
+    // axis moves y from 0.
+    return linear ? x.at(world.x) + (y.at(world.y) - yZero) : plane->worldToScreen(world);
+}

@@ -348,12 +348,20 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
     if (step > 0.0 && std::isfinite(step) && pointsMode && !logScale && std::fabs(low / step) < 1e15) {
         // Every multiple in the view: tooManyPoints bounds them (the
         // bound here only keeps the loop finite should its count be off).
+        // The samples are written in place: at 100 000 points an append
+        // apiece costs as much as reading the function.
         const PointPlaces places(step);
         double k = std::round(low / step);
-        buffer.samples.reserve(qsizetype(std::min((high - low) / step + 4.0, pointsModeLimit + 4.0)));
-        for (e = onTypedEnd(places.at(k), step); e <= high && buffer.samples.size() <= pointsModeLimit + 2;
-             e = onTypedEnd(places.at(++k), step))
-            add(e);
+        const qsizetype room = qsizetype(std::clamp((high - low) / step + 4.0, 4.0, pointsModeLimit + 4.0));
+        buffer.samples.resize(room);
+        UvoCurveSample *const grid = buffer.samples.data();
+        qsizetype count = 0;
+        for (e = onTypedEnd(places.at(k), step); e <= high && count <= pointsModeLimit + 2 && count < room;
+             e = onTypedEnd(places.at(++k), step)) {
+            grid[count].point = UvoPoint(e, 0.0);
+            grid[count++].parameter = e;
+        }
+        buffer.samples.resize(count);
     } else if (step > 0.0 && std::isfinite(step)) {
         while (e <= high && buffer.samples.size() <= explicitSteps) {
             add(logScale ? std::pow(10.0, e) : e);

@@ -240,8 +240,15 @@ UvoAxis5 &UvoAxis5::copyFrom(const UvoAxis5 &other)
 // ======================================================================
 // Mapping
 
+UvoAxisLine UvoAxis5::linearLine() const
+{
+    return {scaleMin, scaleMax, lineStart, lineEnd, startPoint, endPoint};
+}
+
 UvoPoint UvoAxis5::valueToPoint(double v) const
 {
+    if (!logScale)
+        return linearLine().at(v);
     int off = 0;
     const double t = fractionOf(v, off);
     if (off < 0)

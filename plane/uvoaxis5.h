@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "foundation/uvopoint.h"
+#include "function/planemapping.h"
 #include "plane/uvoaxisoptions.h"
 
 class QPainter;
@@ -73,6 +74,8 @@ public:
 
     // ---- mapping ----
     UvoPoint valueToPoint(double value) const;
+    // How a linear scale maps values (valueToPoint on a linear scale).
+    UvoAxisLine linearLine() const;
     double valueToFraction(double value) const;
     double pointToValue(double x, double y) const;
     double unitLength() const;

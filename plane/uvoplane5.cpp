@@ -427,6 +427,13 @@ UvoPoint UvoPlane5::worldToScreen(const UvoPoint &world) const
     return xAxis->valueToPoint(world.x) + (yAxis->valueToPoint(world.y) - yAxis->valueToPoint(0));
 }
 
+UvoScreenMap UvoPlane5::screenMap() const
+{
+    if (xAxis && yAxis && !xAxis->logScale && !yAxis->logScale)
+        return UvoScreenMap(xAxis->linearLine(), yAxis->linearLine());
+    return UvoPlaneMapping::screenMap();
+}
+
 UvoPoint UvoPlane5::worldToScreenPolar(const UvoPoint &p, bool polar, bool swapped) const
 {
     if (!polar)

@@ -53,6 +53,7 @@ public:
     // ---- mapping ----
     int angleSystem() const override;
     UvoPoint worldToScreen(const UvoPoint &world) const override;
+    UvoScreenMap screenMap() const override;
     UvoPoint worldToScreenPolar(const UvoPoint &world, bool polar, bool swapped) const override;
     UvoPoint screenToWorld(const QPointF &screen, bool polar, bool swapped) const override;
     UvoPoint screenToWorld(const UvoPoint &screen, bool polar) const;

@@ -47,6 +47,8 @@ class TestPlane : public QObject
 private slots:
     void newPlaneHasNoAxes();
     void worldToScreenThroughBothAxes();
+    void screenMapMapsAsThePlane_data();
+    void screenMapMapsAsThePlane();
     void polarScreenToWorld_data();
     void polarScreenToWorld();
     void polarAndSwappedMapping();
@@ -107,6 +109,50 @@ void TestPlane::worldToScreenThroughBothAxes()
     QVERIFY(near(plane.screenToWorld(p, false), UvoPoint(2, 3), 1e-9));
     // Beyond the range a coordinate takes its axis' end.
     QCOMPARE(plane.worldToScreen(UvoPoint(1000, 0)).x, plane.xAxis->endPoint.x);
+}
+
+void TestPlane::screenMapMapsAsThePlane_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<bool>("logY");
+    QTest::newRow("linear") << "-49.995" << "49.995" << false << false;
+    QTest::newRow("off centre") << "1000" << "1002" << false << false;
+    QTest::newRow("logarithmic x") << "0.01" << "1000" << true << false;
+    QTest::newRow("logarithmic y") << "0.01" << "1000" << false << true;
+}
+
+// The map a drawing takes once puts every point where worldToScreen() does,
+// to the last bit, inside the view, beyond it and at no number.
+void TestPlane::screenMapMapsAsThePlane()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, logX);
+    QFETCH(bool, logY);
+    UvoOptionPlane5 options = defaultPlaneOptions();
+    setRange(options.x, min, max);
+    setRange(options.y, min, max);
+    options.x.LogScale = logX;
+    options.y.LogScale = logY;
+    LaidOutPlane laid(options);
+    const UvoScreenMap map = laid.plane.screenMap();
+    const double low = laid.plane.xAxis->scaleMin, high = laid.plane.xAxis->scaleMax;
+    QVERIFY(high > low);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = -50; i <= 1050; ++i) {
+        const double v = low + (high - low) * (i / 1000.0 + 1e-7 * (i % 7));
+        for (const UvoPoint &world : {UvoPoint(v, v), UvoPoint(v, low), UvoPoint(high, v), UvoPoint(v, nan)}) {
+            const UvoPoint a = map(world), b = laid.plane.worldToScreen(world);
+            const bool same = (a.x == b.x || (std::isnan(a.x) && std::isnan(b.x)))
+                              && (a.y == b.y || (std::isnan(a.y) && std::isnan(b.y)));
+            QVERIFY2(same, qPrintable(QStringLiteral("(%1, %2): (%3, %4) beside (%5, %6)")
+                                          .arg(world.x, 0, 'g', 17).arg(world.y, 0, 'g', 17)
+                                          .arg(a.x, 0, 'g', 17).arg(a.y, 0, 'g', 17)
+                                          .arg(b.x, 0, 'g', 17).arg(b.y, 0, 'g', 17)));
+        }
+    }
 }
 
 void TestPlane::polarScreenToWorld_data()
