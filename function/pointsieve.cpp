@@ -477,7 +477,14 @@ void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &hole
 }
 
 // A turning point on the axis is a root where the curve touches the axis
-// without crossing it, listed once.
+// without crossing it, listed once: a root already listed within the reach
+// of the turn's place (the stretch its values are level in) is that root.
+// A flat extreme on the axis is placed in the stretch where its values are
+// 0 within twice their rounding, a root in the narrower one where they are
+// 0 within once that rounding, and both are the one place: the corner of
+// arcsin(cos(x/2+33.3333333333))-100 in gradians, a view 2e-5 wide, has
+// its root at -66.6666666666 and its top read -66.66667 in a stretch
+// 1.1e-5 wide, where a second root at the top would be rounding.
 void addTouchingRoots(UvoFunction5 &fn, int first, double step)
 {
     const int refined = int(fn.pointsOfInterest.size());
@@ -488,7 +495,8 @@ void addTouchingRoots(UvoFunction5 &fn, int first, double step)
         double root = p.px, value = p.py;
         if (!touchesAxis(fn, p, step, &root, &value))
             continue;
-        if (!rootListed(fn, first, root, breaktuning::sameRootSteps * step))
+        if (!rootListed(fn, first, root, breaktuning::sameRootSteps * step)
+            && !(p.reach > 0.0 && rootListed(fn, first, p.px, p.reach)))
             fn.addPointOfInterest(root, value, UvoPoiType::XIntercept);
     }
 }

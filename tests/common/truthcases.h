@@ -3224,6 +3224,16 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 6180322);
     generated(QStringLiteral("restricted"), 6180812);
     generated(QStringLiteral("restricted"), 8660664);
+    // A corner on the axis whose values are 0 within their rounding over a
+    // stretch some pixels wide, in views a few millionths wide: the root
+    // and the top found in it are one place, with one x intercept.
+    // arcsin(cos(x/2+33.3333333333))-100 in gradians listed a second root
+    // at its top (-66.66667) beside the one at -66.6666666666, and
+    // arcsin(sin(3x))-100 a second one at 833.333333333 (in Swedish numbers).
+    generated(QStringLiteral("inverseTrigTurns"), 2236985);
+    add(call(Node::ArcSin, call(Node::Sin, times(3, x()))) - n(100), Gradians, "833.33333", "833.333336", "-0.000003",
+        "0.000001", true)
+        ->swedish = true;
     (void)e;
     return cases;
 }

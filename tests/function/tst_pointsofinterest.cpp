@@ -283,6 +283,8 @@ private slots:
     void statedZerosAreZero();
     void noTurnAmongTheSmallestNumbers_data();
     void noTurnAmongTheSmallestNumbers();
+    void oneRootAtACornerLevelWithinRounding_data();
+    void oneRootAtACornerLevelWithinRounding();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -3254,6 +3256,62 @@ void TestPointsOfInterest::noTurnAmongTheSmallestNumbers()
             found.append(std::round(p.px * 1e4) / 1e4);
     std::sort(found.begin(), found.end());
     QVERIFY2(found == turns, qPrintable(dump(f)));
+}
+
+// A corner on the axis of arcsin of a cosine or sine next to 1, in a view
+// a few millionths wide, where the values are 0 within their rounding
+// over some pixels: the root found in that stretch and the top placed in
+// it are one place, with one x intercept, at the corner. In gradians the
+// top reads -66.66667 (833.3333) in a stretch 1.1e-5 wide, where the root
+// lies at the corner; in degrees and radians both lie at the corner.
+void TestPointsOfInterest::oneRootAtACornerLevelWithinRounding_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<double>("corner");
+    QTest::newRow("arcsin(cos(x/2+33.3333333333))-100, gradians")
+        << int(UvoGradians) << QStringLiteral("y=arcsin(cos(x/2+33.3333333333))-100")
+        << QVector<double>{-66.666672666667, -66.666652666667, -0.00000735, 0.00000035} << -66.6666666666;
+    QTest::newRow("arcsin(sin(3x))-100, gradians")
+        << int(UvoGradians) << QStringLiteral("y=arcsin(sin(3x))-100")
+        << QVector<double>{833.33333, 833.333336, -0.000003, 0.000001} << 2500.0 / 3.0;
+    QTest::newRow("arcsin(cos(x/2+29.99999999997))-90, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=arcsin(cos(x/2+29.99999999997))-90")
+        << QVector<double>{-60.0000054, -59.9999874, -0.000006615, 0.000000315} << -59.99999999994;
+    QTest::newRow("arcsin(cos(x/2+pi/6))-pi/2, radians")
+        << int(UvoRadians) << QStringLiteral("y=arcsin(cos(x/2+pi/6))-pi/2")
+        << QVector<double>{-1.04719764544438, -1.04719733128512, -1.15453530019425e-07, 5.49778714378214e-09}
+        << -M_PI / 3;
+}
+
+void TestPointsOfInterest::oneRootAtACornerLevelWithinRounding()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(double, corner);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    QVector<double> roots;
+    int tops = 0;
+    QStringList listed;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.px < view[0] || p.px > view[1])
+            continue;
+        if (p.type == UvoPoiType::XIntercept)
+            roots.append(p.px);
+        if (p.type == UvoPoiType::LocalMaximum && p.py == 0.0)
+            ++tops;
+        if (p.type == UvoPoiType::XIntercept || p.type == UvoPoiType::LocalMaximum)
+            listed << QString("%1:(%2,%3)").arg(p.type).arg(p.px, 0, 'g', 15).arg(p.py, 0, 'g', 6);
+    }
+    const QByteArray said = listed.join(' ').toLatin1();
+    QVERIFY2(roots.size() == 1, said.constData());
+    QVERIFY2(std::fabs(roots[0] - corner) <= 1e-9 * std::fabs(corner), said.constData());
+    QVERIFY2(tops == 1, said.constData());
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
