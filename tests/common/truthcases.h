@@ -3224,6 +3224,15 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 6180322);
     generated(QStringLiteral("restricted"), 6180812);
     generated(QStringLiteral("restricted"), 8660664);
+    // 1/tan(2x) with four poles a pixel column: asymptotes were listed at
+    // the poles of its divisor tan(2x), where it is 0. (x+3)/sin(x) on a
+    // view 225 000 wide: its pole at -pi lies within the tolerance of its
+    // root at -3, the one place the case knows there. A sharp maximum of
+    // |x-0.001|/(1-cos(x)) in degrees, whose value read 1641403.1751 for
+    // 1641403.17517.
+    generated(QStringLiteral("trigonometry"), 1202282);
+    generated(QStringLiteral("productsAndQuotients"), 1732790);
+    generated(QStringLiteral("productsAndQuotients"), 1202623);
     (void)e;
     return cases;
 }
