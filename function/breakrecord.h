@@ -72,8 +72,8 @@ struct UvoBreak
     double left = unknown, right = unknown;
     // The compiled section whose samples the pass searched; -1 for the
     // samples of the written divisor, which the sampling searches as it
-    // does a section's before it samples the sections (breakkinds.cpp): a
-    // pole it hands on is taken by the listing as well.
+    // does a section's before it samples the sections (breakkinds.cpp). It
+    // hands on no pole: where the divisor runs off, the curve does not.
     int section = -1;
     UvoBreakKind kind = UvoBreakKind::Pole;
     UvoBreakPass pass = UvoBreakPass::PairSearch;

@@ -278,9 +278,16 @@ void recordPoles(Scan &s, double low, double high, UvoBreakPass pass, bool hande
 }
 
 // A pole placed, handed to the point search in a view dense with poles;
-// those placed before the view was found dense go with the first.
+// those placed before the view was found dense go with the first. The
+// samples of the written divisor (section -1) hand on none: where the
+// divisor runs off, the curve runs to 0 or has a hole (1/tan(2x) at the
+// poles of tan(2x)), and its own samples were not broken there.
 void handOn(Scan &s, double low, double high, UvoBreakPass pass)
 {
+    if (s.section < 0) {
+        recordPoles(s, low, high, pass, false);
+        return;
+    }
     if (!denseView(s)) {
         s.placedBefore.append(low);
         if (high != low)

@@ -81,7 +81,19 @@ struct Found {
     bool risingFirst;
     bool flatter = false;
     double low = 0.0, high = 0.0; // the bracket before its halving
+    // How far the value at the place may lie off the turn's own value: half
+    // the bend times the reach squared (0 where no reach was told).
+    double valueReach = 0.0;
 };
+
+// The value's reach of a smooth turn whose place is known within `reach`:
+// the value there lies off the extreme by half the second derivative times
+// the distance squared, the second derivative told by `bend`, the second
+// difference on steps 2h to each side.
+double valueReachOf(double bend, double h, double reach)
+{
+    return bend / (8.0 * h * h) * reach * reach;
+}
 
 // The finer slopes are lost in the rounding of terms that cancel where
 // the values there are next to nothing against the terms (a double root of
@@ -183,8 +195,10 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
     } else {
         const double l2 = t.f(x - 2.0 * h), r2 = t.f(x + 2.0 * h), bend = std::fabs(r2 + l2 - 2.0 * atX);
         const double rounding = breaktuning::turnRounding * (std::fabs(l2) + std::fabs(r2) + 2.0 * std::fabs(atX));
-        if (bend > rounding)
+        if (bend > rounding) {
             p.reach = h * (std::fabs(r2 - l2) / 1.5 + 2.0 * rounding) / bend;
+            s.valueReach = valueReachOf(bend, h, p.reach);
+        }
         s.flatter = !(bend > rounding) || !(bend >= breaktuning::flatterBendShare * stepApart * 4.0 * h * h / t.step);
         // A bend small against the values (a millionth of them and less),
         // or about a level next to 0, is held against the bound on their
@@ -211,7 +225,10 @@ bool cornerOrSmoothTurn(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
 // change of sign is closed in on again within that reach on steps a
 // sixteenth as long, while the reach they give is less: the lean falls
 // with the square of the step, the rounding's share grows as the step
-// falls.
+// falls. So it is where the value's label would round the other way within
+// the value's reach, above the rounding of the value itself: about a sharp
+// extreme the value falls off fast ((|x-0.001|)/(1-cos(x)) in degrees, its
+// maximum 1641403.17517 at 0.002, found 1.2e-8 off, read 1641403.1751).
 void settleOnFinerSteps(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s)
 {
     double h = t.h;
@@ -227,7 +244,13 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
             return 0;
         return d > 0.0 ? 1 : -1;
     };
-    for (int k = 0; k < breaktuning::turnSettleLooks && p.reach > 0.0 && straddlesRounding(p.px, p.reach); ++k) {
+    auto unsettled = [&]() {
+        return p.reach > 0.0
+               && (straddlesRounding(p.px, p.reach)
+                   || (s.valueReach > breaktuning::turnRounding * std::fabs(p.py)
+                       && straddlesRounding(p.py, s.valueReach)));
+    };
+    for (int k = 0; k < breaktuning::turnSettleLooks && unsettled(); ++k) {
         h /= breaktuning::turnSettleParts;
         const int rising = s.risingFirst ? 1 : -1;
         double lo = p.px - 2.0 * p.reach, hi = p.px + 2.0 * p.reach;
@@ -251,6 +274,7 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Turn &t, UvoPointOfInteres
         p.px = s.x = x;
         p.py = s.atX = atX;
         p.reach = reach;
+        s.valueReach = valueReachOf(bend, h, reach);
     }
 }
 

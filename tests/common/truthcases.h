@@ -3234,6 +3234,19 @@ inline std::vector<Case> namedCases()
     add(call(Node::ArcSin, call(Node::Sin, times(3, x()))) - n(100), Gradians, "833.33333", "833.333336", "-0.000003",
         "0.000001", true)
         ->swedish = true;
+    // 1/tan(2x) with four poles a pixel column: asymptotes were listed at
+    // the poles of its divisor tan(2x), where it is 0; so were they for
+    // 1/(tan(2x)-1) in degrees on +-100000 (x = -99765). (x+3)/sin(x) on a
+    // view 225 000 wide: its pole at -pi lies within the tolerance of its
+    // root at -3, the one place the case knows there. A sharp maximum of
+    // |x-0.001|/(1-cos(x)) in degrees, whose value read 1641403.1751 for
+    // 1641403.17517.
+    generated(QStringLiteral("trigonometry"), 1202282);
+    add(n(1) / (call(Node::Tan, times(2, x())) - n(1)), Degrees, "-100000", "100000", "-100", "100", false,
+        QSize(900, 640))
+        ->places = anglePlaces({45, 90}, 180, Degrees, 2);
+    generated(QStringLiteral("productsAndQuotients"), 1732790);
+    generated(QStringLiteral("productsAndQuotients"), 1202623);
     (void)e;
     return cases;
 }

@@ -912,6 +912,23 @@ private:
         return best;
     }
 
+    // A known place within the tolerance of a where the function breaks (a
+    // pole, a jump, a hole, or no value): the place an asymptote or a hole
+    // on the page stands for. A root the case knows beside it is not one,
+    // where the case leaves out the poles of a view too dense with them to
+    // list (y=(x+3)/(sin(x)) on a view 225 000 wide, whose pole at -pi lies
+    // within the tolerance of its root at -3).
+    const Judge::Place *knownBreakNear(real a, real t) const
+    {
+        const Judge &j = *judge;
+        const Judge::Place *best = nullptr;
+        for (const Judge::Place &p : places)
+            if (std::fabs(p.x - a) <= t && (p.pole() || p.jump(j) || p.hole(j) || !p.value.exists)
+                && (!best || std::fabs(p.x - a) < std::fabs(best->x - a)))
+                best = &p;
+        return best;
+    }
+
     // --- points of the list ------------------------------------------------
 
     // The value of an exact form on a label ("(-2sr(5)sr(19)e)/76",
@@ -1045,7 +1062,7 @@ private:
                     && !(atTurn.exists && levelAt(fx, atTurn.v, 4, atTurn.e)))
                     report(fx, x, QStringLiteral("the place of the turn"));
             } else if (p.type == UvoPoiType::VerticalAsymptote || p.type == UvoPoiType::PointDiscontinuity) {
-                const Judge::Place *known = knownNear(p.px, j.placeTolerance());
+                const Judge::Place *known = knownBreakNear(p.px, j.placeTolerance());
                 if (known && std::fabs(fx - known->x) > 1e-11L * std::fabs(known->x) + 64 * longUlp(known->x))
                     report(fx, known->x, QStringLiteral("the place"));
             }
@@ -1268,7 +1285,7 @@ private:
                 add(label(p), QStringLiteral("the value there is %1").arg(detail::num(y.v)));
             break;
         case UvoPoiType::VerticalAsymptote: {
-            const Judge::Place *known = knownNear(a, j.placeTolerance());
+            const Judge::Place *known = knownBreakNear(a, j.placeTolerance());
             const real c = known ? known->x : poleBeside(a);
             const real start = std::max(4 * j.placeTolerance(), j.reach(c, placesNear(c, j.pixelX)));
             // The largest size closed in on can be the far end of a stretch

@@ -72,6 +72,7 @@ private slots:
     void movedJumpKeepsTheRecordInOrder();
     void samplingBreaksAtPolesAndJumps_data();
     void samplingBreaksAtPolesAndJumps();
+    void denseViewHandsOnPlacedPoles_data();
     void denseViewHandsOnPlacedPoles();
     void samplingClosesInOnDomainEnds_data();
     void samplingClosesInOnDomainEnds();
@@ -239,25 +240,54 @@ void TestBreakRecord::samplingBreaksAtPolesAndJumps()
     }
 }
 
+void TestBreakRecord::denseViewHandsOnPlacedPoles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("apart"); // the poles lie at the multiples of this
+    QTest::addColumn<int>("least");    // handed on at least
+    QTest::newRow("1/sin(1000x) on +-10") << QStringLiteral("y=1/sin(1000x)") << -10.0 << 10.0 << 400
+                                          << M_PI / 1000.0 << 401;
+    // The divisor tan(2x) runs off halfway between the poles, where the
+    // curve is 0 and has a hole: four poles to a column, and none of the
+    // divisor's own is handed on or listed.
+    QTest::newRow("1/tan(2x) on -800..3200") << QStringLiteral("y=1/(tan(2x))") << -800.0 << 3200.0 << 600
+                                             << M_PI / 2.0 << 0;
+}
+
 // In a view dense with poles the jump search hands the poles it places on
 // to the listing: each lies on a pole, and the listing takes them as its
-// poles rather than placing them again.
+// poles rather than placing them again. Every asymptote listed lies on a
+// pole.
 void TestBreakRecord::denseViewHandsOnPlacedPoles()
 {
+    QFETCH(QString, text);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, columns);
+    QFETCH(double, apart);
+    QFETCH(int, least);
     ViewPlane plane;
-    plane.setView(-10.0, 10.0, -10.0, 10.0);
-    const UvoFunction5 f = plotted(&plane, QStringLiteral("y=1/sin(1000x)"));
+    plane.setView(from, to, -7.0, 7.0);
+    plane.rect = QRect(QPoint(0, 0), QPoint(columns, columns));
+    const UvoFunction5 f = plotted(&plane, text);
+    auto onPole = [apart](double x) { return std::fabs(x - std::round(x / apart) * apart) < 1e-9; };
     const std::vector<double> &handed = f.breaks.handedOnPoles();
-    QVERIFY(handed.size() > 400u);
-    for (const double x : handed) {
-        const double k = std::round(x * 1000.0 / M_PI);
-        QVERIFY2(std::fabs(x - k * M_PI / 1000.0) < 1e-9, qPrintable(QString::number(x, 'g', 17)));
+    QVERIFY(handed.size() >= size_t(least));
+    for (const double x : handed)
+        QVERIFY2(onPole(x), qPrintable(QString::number(x, 'g', 17)));
+    int listedOnHanded = 0, listed = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.type != UvoPoiType::VerticalAsymptote)
+            continue;
+        ++listed;
+        QVERIFY2(onPole(p.px), qPrintable(QString::number(p.px, 'g', 17)));
+        listedOnHanded += std::binary_search(handed.cbegin(), handed.cend(), p.px);
     }
-    int listedOnHanded = 0;
-    for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        if (p.type == UvoPoiType::VerticalAsymptote)
-            listedOnHanded += std::binary_search(handed.cbegin(), handed.cend(), p.px);
-    QVERIFY(listedOnHanded > 0);
+    QVERIFY(listed > 0);
+    QVERIFY(least == 0 || listedOnHanded > 0);
 }
 
 void TestBreakRecord::samplingClosesInOnDomainEnds_data()

@@ -3130,6 +3130,20 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal_data()
         row("y=(x+4)*x*(x+0.3)*(x-4)", {-217.5, 457.5, -85.5, 85.5},
             {{inflection, -0.075 - r1539, 0}, {inflection, -0.075 + r1539, 0}});
     }
+    // A sharp maximum, whose value falls off by 4e11 times the distance
+    // squared in degrees: at a place 1.2e-8 off, whose label is right, the
+    // value read 1641403.1751 for 1641403.17517. Its value's digits are
+    // held too. At 0.002 in every unit, the value about 0.002/(1 - cos
+    // 0.002) with 0.002 taken in the unit.
+    QTest::newRow("|x-0.001|/(1-cos x) sharp maximum, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=(abs(x-0.001))/(1-cos(x))") << QVector<double>{-16.625, 14.625, -2000, 7000}
+        << Places{{maximum, 0.00200000000020308, 1641403.1751725385641}};
+    QTest::newRow("|x-0.001|/(1-cos x) sharp maximum, gradians")
+        << int(UvoGradians) << QStringLiteral("y=(abs(x-0.001))/(1-cos(x))")
+        << QVector<double>{-16.625, 14.625, -2469.1358, 8641.9753} << Places{{maximum, 0.00200000000016449, 2026423.6730134220956}};
+    QTest::newRow("|x-0.001|/(1-cos x) sharp maximum, radians")
+        << int(UvoRadians) << QStringLiteral("y=(abs(x-0.001))/(1-cos(x))")
+        << QVector<double>{-16.625, 14.625, -0.60923, 2.1323} << Places{{maximum, 0.0020000006666676, 500.00016666675555564}};
     // Among poles a turn's values are level within their rounding over
     // some 8e-6, a stretch that holds the rounding half -1117.02265 of the
     // label's last decimal and no shorter number.
@@ -3160,9 +3174,12 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal()
         QVERIFY2(p, qPrintable(text + ": " + dump(f)));
         // Six decimals, the most of any label of a point, and the turning
         // point label's four.
-        for (const double scale : {1e4, 1e6})
+        for (const double scale : {1e4, 1e6}) {
             QVERIFY2(std::round(p->px * scale) == std::round(e.x * scale),
                      qPrintable(QString::number(p->px, 'g', 12) + " for " + QString::number(e.x, 'g', 12)));
+            QVERIFY2(e.y == 0.0 || std::round(p->py * scale) == std::round(e.y * scale),
+                     qPrintable(QString::number(p->py, 'g', 17) + " for " + QString::number(e.y, 'g', 17)));
+        }
     }
 }
 
