@@ -51,13 +51,19 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     if (!ordered)
         std::swap(a, b);
     *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
-    // A jump at the value the domain leaves out has no value at its place
-    // (x-gint(x/2);x<>2, whose formula gives 1 at 2).
-    if (*valued && ordered && f.hasHole() && f.holeValue() >= a && f.holeValue() <= b)
-        *valued = false;
     if (!ordered || !*valued)
         return -1;
     const double place = curvebreaks::plainPlaceNear(a, b);
+    // A jump at a place the restriction leaves out has no value there
+    // (x-gint(x/2);x<>2, whose formula gives 1 at 2): the place is one of
+    // the neighbours, or the number a teacher means, which the rounding
+    // of the formula can put a few last digits beside them (gint(x+4)*x
+    // jumps just short of the 1 that x<>1 leaves out).
+    if (f.parameterLeftOut(a, 0.0) || f.parameterLeftOut(b, 0.0)
+        || (!std::isnan(place) && f.parameterLeftOut(place, 0.0))) {
+        *valued = false;
+        return -1;
+    }
     if (std::isnan(place))
         return -1;
     const double y = valueAt(place);

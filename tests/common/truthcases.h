@@ -3224,6 +3224,12 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 6180322);
     generated(QStringLiteral("restricted"), 6180812);
     generated(QStringLiteral("restricted"), 8660664);
+    // gint(x+4)*x for x<>1, whose rounding puts its jump just short of the
+    // 1 left out: a filled circle stood at (1, 5); 1/sin(x) on [3, 5] in a
+    // view a third of a unit to the pixel, its pole at pi drawn on to the
+    // edge left of 3, outside the range.
+    generated(QStringLiteral("restricted"), 2236358);
+    generated(QStringLiteral("restricted"), 2236933);
     (void)e;
     return cases;
 }
