@@ -470,22 +470,24 @@ void TestFunctionDrawing::openEndCircleNeedsValuesInside()
 // end of it is filled, where the formula's own value there would fill one
 // (x-gint(x/2) is 1 at 2), also where the formula's rounding puts the jump
 // a few last digits beside the place (gint(x+4)*x jumps just short of 1,
-// where x+4 already rounds to 5), or the place is an open end of the
-// range; the next jump keeps its filled end.
+// where x+4 already rounds to 5). At an open end of the range the range
+// ends there: the end's own open circle, at the limit from inside, is the
+// only mark, with no riser to the formula's step beyond. The next jump
+// keeps its filled end.
 void TestFunctionDrawing::jumpAtThePlaceLeftOut_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("place");
     QTest::addColumn<double>("next");
     // The open circles at the place: the jump's two ends where the place
-    // lies inside the range; 0 for "one or more" at an open end, whose own
-    // circle stands there too.
+    // lies inside the range, the end's own at an open end.
     QTest::addColumn<int>("open");
     QTest::newRow("left out, jump on the place") << "y=x-gint(x/2);x<>2" << 2.0 << 4.0 << 2;
     QTest::newRow("left out, jump a few digits short") << "y=gint(x+4)*x;x<>1" << 1.0 << -1.0 << 2;
     QTest::newRow("left out, jump on a fraction") << "y=(gint(2x))/2;x<>0.5" << 0.5 << 1.0 << 2;
-    QTest::newRow("open end on the jump") << "y=gint(x);x<3" << 3.0 << 2.0 << 0;
-    QTest::newRow("open end a few digits past the jump") << "y=gint(x+4)*x;x<1" << 1.0 << -1.0 << 0;
+    QTest::newRow("open end on the jump") << "y=gint(x);x<3" << 3.0 << 2.0 << 1;
+    QTest::newRow("open end a few digits past the jump") << "y=gint(x+4)*x;x<1" << 1.0 << -1.0 << 1;
+    QTest::newRow("open start on the jump") << "y=gint(-2x);x>1" << 1.0 << 1.5 << 1;
 }
 
 void TestFunctionDrawing::jumpAtThePlaceLeftOut()
@@ -503,11 +505,9 @@ void TestFunctionDrawing::jumpAtThePlaceLeftOut()
             n += m.kind == kind && std::fabs(m.from.x - fp.screen(x, 0).x) < 1.0;
         return n;
     };
-    if (open > 0)
-        QCOMPARE(circlesAt(place, UvoCurveMark::OpenCircle), open);
-    else
-        QVERIFY(circlesAt(place, UvoCurveMark::OpenCircle) >= 1);
+    QCOMPARE(circlesAt(place, UvoCurveMark::OpenCircle), open);
     QCOMPARE(circlesAt(place, UvoCurveMark::FilledCircle), 0);
+    QCOMPARE(circlesAt(place, UvoCurveMark::Segment), open == 2 ? 1 : 0); // the riser
     QCOMPARE(circlesAt(next, UvoCurveMark::OpenCircle), 1);
     QCOMPARE(circlesAt(next, UvoCurveMark::FilledCircle), 1);
 }
