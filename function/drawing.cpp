@@ -29,9 +29,10 @@ namespace {
 // whether it has a value there at all. Where the value at the place is
 // neither side's (the sign of x is 0 at 0, between -1 and 1), `own` gets
 // the place and that value, and `sides` the place with the sides' limits,
-// else they are left as they are.
+// else they are left as they are. `endsRange` tells whether the range
+// ends at the jump, leaving out its place and a side.
 int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurveSample &right, bool *valued,
-               UvoPoint *own = nullptr, std::array<UvoPoint, 2> *sides = nullptr)
+               UvoPoint *own = nullptr, std::array<UvoPoint, 2> *sides = nullptr, bool *endsRange = nullptr)
 {
     // The jump is halved down to neighbouring numbers, keeping the half
     // whose values change more: a place without value met on the way is
@@ -51,13 +52,25 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     if (!ordered)
         std::swap(a, b);
     *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
-    // A jump at the value the domain leaves out has no value at its place
-    // (x-gint(x/2);x<>2, whose formula gives 1 at 2).
-    if (*valued && ordered && f.hasHole() && f.holeValue() >= a && f.holeValue() <= b)
-        *valued = false;
     if (!ordered || !*valued)
         return -1;
     const double place = curvebreaks::plainPlaceNear(a, b);
+    // A jump at a place the restriction leaves out has no value there
+    // (x-gint(x/2);x<>2, whose formula gives 1 at 2): the place is one of
+    // the neighbours, or the number a teacher means, which the rounding
+    // of the formula can put a few last digits beside them (gint(x+4)*x
+    // jumps just short of the 1 that x<>1 leaves out).
+    // Where a side lies beyond the range too, the range ends at the jump
+    // (gint(2x) for x < 5 ends at 9, its step to 10 at 5 is the formula's).
+    if (f.parameterLeftOut(a, 0.0) || f.parameterLeftOut(b, 0.0)
+        || (!std::isnan(place) && f.parameterLeftOut(place, 0.0))) {
+        *valued = false;
+        const double low = std::isnan(place) ? a : std::min(a, place), high = std::isnan(place) ? b : std::max(b, place);
+        if (endsRange)
+            *endsRange = f.beyondRange(std::nextafter(low, -HUGE_VAL), 0.0)
+                         || f.beyondRange(std::nextafter(high, HUGE_VAL), 0.0);
+        return -1;
+    }
     if (std::isnan(place))
         return -1;
     const double y = valueAt(place);
@@ -209,11 +222,12 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         bool valued = true;
         UvoPoint own{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
         bool leftMoved = false, rightMoved = false;
+        bool endsRange = false;
     };
     auto jumpEnds = [&](const UvoCurveSample &left, const UvoCurveSample &right) {
         JumpEnds e{left, right};
         std::array<UvoPoint, 2> sides;
-        e.side = sideOfJump(*this, left, right, &e.valued, &e.own, &sides);
+        e.side = sideOfJump(*this, left, right, &e.valued, &e.own, &sides, &e.endsRange);
         if (std::isnan(e.own.x))
             return e;
         auto onOwn = [&](const UvoPoint &p) { return p.x == e.own.x && p.y == e.own.y; };
@@ -359,7 +373,10 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
                 polyline[size_t(n - 1)] = toScreen(ends.left.point).toPointF();
             drawPolylineBuffer(painter, pen, n, scale);
             n = 0;
-            markJump(ends);
+            // Where the range ends at the jump, the end's own circle
+            // stands for it.
+            if (!ends.endsRange)
+                markJump(ends);
             if (plane->contains(ends.right.point))
                 append(toScreen(ends.right.point));
             inGap = true;

@@ -43,7 +43,11 @@ struct EdgeReachProbe
     const UvoAxisView values;
     double reach = 0.0;
 
-    double valueAt(double p) const { return f.evaluate(p, UvoNoValue).y; }
+    // No value where the restriction leaves the place out: a pole at an
+    // end of the range is drawn to the edge on its side within the range
+    // only (1/sin(x) on [3, 5] is above the view from 3 to pi, though the
+    // formula comes into it a pixel left of 3).
+    double valueAt(double p) const { return f.statedValue(p); }
     bool within(double v) const { return insideRange(v, values.minimum, values.maximum); }
     double halve(double inside, double outside) const
     {
@@ -543,7 +547,7 @@ void UvoFunction5::reachEdgesBesideListedPoles()
     // them ((x-0.001) e^(1/x) right of 0).
     if (restrictionUse == RestrictionUse::Values)
         return;
-    auto valueAt = [&](double p) { return evaluate(p, UvoNoValue).y; };
+    auto valueAt = [&](double p) { return statedValue(p); };
     auto signAt = [&](double p) {
         return overflowsides::signAt(*currentCode, p, options.constants, angleUnitsPerRadian());
     };

@@ -3247,6 +3247,12 @@ inline std::vector<Case> namedCases()
         ->places = anglePlaces({45, 90}, 180, Degrees, 2);
     generated(QStringLiteral("productsAndQuotients"), 1732790);
     generated(QStringLiteral("productsAndQuotients"), 1202623);
+    // gint(x+4)*x for x<>1, whose rounding puts its jump just short of the
+    // 1 left out: a filled circle stood at (1, 5); 1/sin(x) on [3, 5] in a
+    // view a third of a unit to the pixel, its pole at pi drawn on to the
+    // edge left of 3, outside the range.
+    generated(QStringLiteral("restricted"), 2236358);
+    generated(QStringLiteral("restricted"), 2236933);
     (void)e;
     return cases;
 }

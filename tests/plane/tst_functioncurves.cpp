@@ -244,6 +244,8 @@ private slots:
     void polesInTallViewsReachTheEdges();
     void poleBesideAViewFarOffTheCurve_data();
     void poleBesideAViewFarOffTheCurve();
+    void poleNearARangesEndDrawsNothingBeyondIt_data();
+    void poleNearARangesEndDrawsNothingBeyondIt();
 };
 
 void TestFunctionCurves::verticalAsymptotes_data()
@@ -1250,6 +1252,71 @@ void TestFunctionCurves::poleBesideAViewFarOffTheCurve()
         }
         QVERIFY2(reached, qPrintable(QStringLiteral("beside the pole at %1 the curve stops short of the edge").arg(at)));
     }
+}
+
+// A pole inside a typed range whose side toward the range's end lies
+// beyond the view all the way to the end (1/sin x from 3 to pi is 7 and
+// more): the formula comes into the view a pixel or two past the end, in
+// a view a third of a unit to the pixel, but nothing is drawn there, no
+// stroke and no arrow, only the other side of the pole, in the range.
+void TestFunctionCurves::poleNearARangesEndDrawsNothingBeyondIt_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("start, radians") << int(UvoRadians) << "y=1/(sin(x));[3,5]"
+                                    << QStringList{"-223.053078404875", "28.274333882308", "-4", "4"} << 3.0 << 5.0;
+    QTest::newRow("end, radians") << int(UvoRadians) << "y=1/(sin(x));[-5,-3]"
+                                  << QStringList{"-28.274333882308", "223.053078404875", "-4", "4"} << -5.0 << -3.0;
+    QTest::newRow("start, degrees") << int(UvoDegrees) << "y=1/(sin(x));[172,286]"
+                                    << QStringList{"-12780", "1620", "-4", "4"} << 172.0 << 286.0;
+    QTest::newRow("start, gradians") << int(UvoGradians) << "y=1/(sin(x));[191,318]"
+                                     << QStringList{"-14200", "1800", "-4", "4"} << 191.0 << 318.0;
+}
+
+void TestFunctionCurves::poleNearARangesEndDrawsNothingBeyondIt()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QStringList, view);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    UvoOptionPlane5 options = viewOptions(view[0], view[1], view[2], view[3]);
+    options.x.AutoMajor = options.y.AutoMajor = true;
+    options.AngleSystem = angles;
+    FunctionPlane fp(options, QSize(900, 640));
+    UvoFunction5 f = fp.function(text);
+    QVERIFY(f.compiled);
+    const double from = fp.screen(low, 0).x - 0.5, to = fp.screen(high, 0).x + 0.5;
+    QVERIFY(fp.screen(low + 1, 0).x - fp.screen(low, 0).x < 5); // a pixel is a good part of the way to the pole
+    const Drawn drawn(f);
+    const RecordingEngine &e = drawn.device.engine;
+    auto outside = [&](const QPointF &q) {
+        return q.x() < from || q.x() > to
+                   ? QStringLiteral("(%1, %2) drawn outside the range, %3 .. %4 on the screen")
+                         .arg(q.x()).arg(q.y()).arg(from).arg(to)
+                   : QString();
+    };
+    int inRange = 0;
+    for (const RecordedPolyline &p : e.polylines)
+        for (const QPointF &q : p.points) {
+            QVERIFY2(outside(q).isEmpty(), qPrintable(outside(q)));
+            ++inRange;
+        }
+    // An arrow head is wider than the range's pixels: its middle stands
+    // in the range.
+    for (const RecordedPolyline &p : e.polygons) {
+        QPointF middle;
+        for (const QPointF &q : p.points)
+            middle += q / p.points.size();
+        QVERIFY2(outside(middle).isEmpty(), qPrintable(QStringLiteral("an arrow head at ") + outside(middle)));
+    }
+    for (const RecordedLine &l : e.lines)
+        for (const QPointF &q : {l.line.p1(), l.line.p2()})
+            QVERIFY2(outside(q).isEmpty(), qPrintable(QStringLiteral("a line through ") + outside(q)));
+    QVERIFY(inRange > 0); // the side of the pole in the view is drawn
 }
 
 UVO_TEST_MAIN(TestFunctionCurves)

@@ -104,6 +104,7 @@ private slots:
     void rangeEndCircles();
     void openEndCircleNeedsValuesInside_data();
     void openEndCircleNeedsValuesInside();
+    void jumpAtThePlaceLeftOut_data();
     void jumpAtThePlaceLeftOut();
     void sampleOnAJumpsPlace();
     void sampleOnAJumpsPlaceBetweenSlopes_data();
@@ -465,13 +466,38 @@ void TestFunctionDrawing::openEndCircleNeedsValuesInside()
     }
 }
 
-// A jump at the value the domain leaves out has no value at its place:
-// both its ends are open, where the formula's own value there would fill
-// one (x-gint(x/2) is 1 at 2); the next jump keeps its filled end.
+// A jump at a place the restriction leaves out has no value there: no
+// end of it is filled, where the formula's own value there would fill one
+// (x-gint(x/2) is 1 at 2), also where the formula's rounding puts the jump
+// a few last digits beside the place (gint(x+4)*x jumps just short of 1,
+// where x+4 already rounds to 5). At an open end of the range the range
+// ends there: the end's own open circle, at the limit from inside, is the
+// only mark, with no riser to the formula's step beyond. The next jump
+// keeps its filled end.
+void TestFunctionDrawing::jumpAtThePlaceLeftOut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<double>("next");
+    // The open circles at the place: the jump's two ends where the place
+    // lies inside the range, the end's own at an open end.
+    QTest::addColumn<int>("open");
+    QTest::newRow("left out, jump on the place") << "y=x-gint(x/2);x<>2" << 2.0 << 4.0 << 2;
+    QTest::newRow("left out, jump a few digits short") << "y=gint(x+4)*x;x<>1" << 1.0 << -1.0 << 2;
+    QTest::newRow("left out, jump on a fraction") << "y=(gint(2x))/2;x<>0.5" << 0.5 << 1.0 << 2;
+    QTest::newRow("open end on the jump") << "y=gint(x);x<3" << 3.0 << 2.0 << 1;
+    QTest::newRow("open end a few digits past the jump") << "y=gint(x+4)*x;x<1" << 1.0 << -1.0 << 1;
+    QTest::newRow("open start on the jump") << "y=gint(-2x);x>1" << 1.0 << 1.5 << 1;
+}
+
 void TestFunctionDrawing::jumpAtThePlaceLeftOut()
 {
+    QFETCH(QString, text);
+    QFETCH(double, place);
+    QFETCH(double, next);
+    QFETCH(int, open);
     FunctionPlane fp;
-    UvoFunction5 f = fp.function("y=x-gint(x/2);x<>2");
+    UvoFunction5 f = fp.function(text);
     Recorded r(f);
     auto circlesAt = [&](double x, int kind) {
         int n = 0;
@@ -479,10 +505,11 @@ void TestFunctionDrawing::jumpAtThePlaceLeftOut()
             n += m.kind == kind && std::fabs(m.from.x - fp.screen(x, 0).x) < 1.0;
         return n;
     };
-    QCOMPARE(circlesAt(2, UvoCurveMark::OpenCircle), 2);
-    QCOMPARE(circlesAt(2, UvoCurveMark::FilledCircle), 0);
-    QCOMPARE(circlesAt(4, UvoCurveMark::OpenCircle), 1);
-    QCOMPARE(circlesAt(4, UvoCurveMark::FilledCircle), 1);
+    QCOMPARE(circlesAt(place, UvoCurveMark::OpenCircle), open);
+    QCOMPARE(circlesAt(place, UvoCurveMark::FilledCircle), 0);
+    QCOMPARE(circlesAt(place, UvoCurveMark::Segment), open == 2 ? 1 : 0); // the riser
+    QCOMPARE(circlesAt(next, UvoCurveMark::OpenCircle), 1);
+    QCOMPARE(circlesAt(next, UvoCurveMark::FilledCircle), 1);
 }
 
 // sgn(sin x)+sgn(cos x) steps at every multiple of 100 gradians, taking
