@@ -76,9 +76,6 @@ const Known knownFindings[] = {
     {"flatProducts 423", "no local minimum at (-2, 1)",
      "the level stretch of 2(x+2)^11(x+2.5)+1 written out reaches past the crossing of its level at -2.5: the page "
      "states the level bend, the check a flat least value"},
-    {"flatProducts 664", "no local minimum at (0.2, 0.5)",
-     "the flat least value of (x-0.2)^10 x+0.5, level within its rounding over 0.07, goes unstated in gradians: "
-     "not yet looked into"},
     {"flatProducts 750", "no point of horizontal inflection at (-0.75, -1)",
      "the level bend of (x+0.75)^11 (x+1)-1, level within its rounding over 0.1, goes unstated in gradians: not "
      "yet looked into"},
