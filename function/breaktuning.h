@@ -540,6 +540,9 @@ inline constexpr int halvingLimit = 200;
 // A difference of values at most this share of their size is lost in
 // their rounding; any slope or bend told by differences.
 inline constexpr double differenceRounding = 1e-11;
+// A difference lost in that share still tells a slope where it is more
+// than this many times the bound on the rounding of its two values.
+inline constexpr double slopeRoundings = 4.0;
 // The places of the grid across which a curve is found smooth, the stride
 // of its coarse second differences, the factor by which the fine ones must
 // shrink against them, and the last digits of the values let through; a

@@ -48,23 +48,30 @@ struct SignWalk
     double slopeFrom = 0.0, bendFrom = 0.0;
     double previousX = 0.0;
 
-    int slopeSign(double x, double y) const;
-    int bendSign(double x, double y) const;
+    int slopeSign(double x, double y, double l, double r) const;
+    int bendSign(double y, double l, double r) const;
     void candidate(const UvoCurveSample &s, double from, int type);
     void visit(const UvoCurveSample &s);
 };
 
-int SignWalk::slopeSign(double x, double y) const
+// The slope's sign on the short step, and where the values' size loses it
+// there, on the feature step (the values l and r the bend is told on, see
+// listingtools::slopeOnLongerStep): in a view a few millionths wide about a
+// smooth turn the values a short step apart are one number.
+int SignWalk::slopeSign(double x, double y, double l, double r) const
 {
-    const double l = f(x - slopeStep), r = f(x + slopeStep);
-    if (!defined(l) || !defined(r) || (defined(y) && acrossPole(l, y, r)))
+    const double ls = f(x - slopeStep), rs = f(x + slopeStep);
+    if (!defined(ls) || !defined(rs) || (defined(y) && acrossPole(ls, y, rs)))
         return 0;
-    return listingtools::signOf(r - l, std::fabs(l) + std::fabs(r));
+    const int sign = listingtools::signOf(rs - ls, std::fabs(ls) + std::fabs(rs));
+    if (sign != 0 || !defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
+        return sign;
+    return listingtools::slopeOnLongerStep(fn, x - feature, x + feature, r - l, std::fabs(l) + std::fabs(r),
+                                           breaktuning::slopeStepsPerFeature);
 }
 
-int SignWalk::bendSign(double x, double y) const
+int SignWalk::bendSign(double y, double l, double r) const
 {
-    const double l = f(x - feature), r = f(x + feature);
     if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
         return 0;
     return listingtools::signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
@@ -92,14 +99,15 @@ void SignWalk::visit(const UvoCurveSample &s)
         runningSlope = runningBend = 0;
         return;
     }
-    const int slope = slopeSign(s.point.x, s.point.y);
+    const double l = f(s.point.x - feature), r = f(s.point.x + feature);
+    const int slope = slopeSign(s.point.x, s.point.y, l, r);
     if (slope != 0) {
         if (runningSlope != 0 && slope != runningSlope)
             candidate(s, slopeFrom, UvoPoiType::HorizontalPoint);
         runningSlope = slope;
         slopeFrom = s.point.x;
     }
-    const int bend = bendSign(s.point.x, s.point.y);
+    const int bend = bendSign(s.point.y, l, r);
     if (bend != 0) {
         if (runningBend != 0 && bend != runningBend)
             candidate(s, bendFrom, UvoPoiType::Inflection);

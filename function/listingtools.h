@@ -23,6 +23,13 @@ inline bool defined(double v)
 // The sign of a difference of values, 0 where it is lost in the rounding
 // of values of the given size or a value is missing.
 int signOf(double difference, double size);
+// The sign of a difference of the values at a and b (less any lean the
+// caller takes off) of the given size, on a step `parts` times as long as
+// one on which signOf lost the slope: 0 where it is more than `parts`
+// times what signOf loses (a step or a jump lies between them, no slope),
+// and where signOf loses it here too, 0 within a few times the bound on
+// the rounding of the two values.
+int slopeOnLongerStep(const UvoFunction5 &fn, double a, double b, double difference, double size, double parts);
 // The width of n of the place's own last digits.
 double lastDigits(double place, int n);
 

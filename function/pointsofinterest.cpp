@@ -107,6 +107,32 @@ double lastDigits(double place, int n)
     return pointsearch::lastDigits(place, n);
 }
 
+// A share of the values (pointsearch::signOf) stands for their rounding
+// where it is not known, and a difference within it tells no slope. In a
+// view a few ten-thousandths wide about a smooth turn the values leave
+// their level by less than that share over the whole view (2-x^2 on
+// +-1e-4 is 2 within 1e-8, its differences on the short step a 1e-11th of
+// the values or less), though far more than their rounding, and the curve
+// draws a clear arc: there the slope is told on a longer step, where a
+// smooth curve's difference is as many times the short step's as the step
+// is longer, and where it is more, the values step or jump between (the
+// jumps of abs(sin x)/sin x, gint(x) x beside 1, whose values on the short
+// step are equal): no slope. Where the share loses the difference on the
+// longer step too, it is held against the bound on the rounding of the
+// two values, which holds the rounding of terms that cancel too (a flat
+// place written out stays level within it).
+int slopeOnLongerStep(const UvoFunction5 &fn, double a, double b, double difference, double size, double parts)
+{
+    if (!std::isfinite(difference) || !(difference != 0.0)
+        || std::fabs(difference) > parts * breaktuning::differenceRounding * size)
+        return 0;
+    const int sign = difference > 0.0 ? 1 : -1;
+    if (pointsearch::signOf(difference, size) != 0)
+        return sign;
+    const double bound = fn.evaluateRounded(a).rounding + fn.evaluateRounded(b).rounding;
+    return std::isfinite(bound) && std::fabs(difference) > breaktuning::slopeRoundings * bound ? sign : 0;
+}
+
 bool fallsFromPastLargest(const UvoFunction5 &fn, double place)
 {
     return pointsearch::fallsFromPastLargest(fn, place);

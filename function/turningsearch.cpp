@@ -11,6 +11,7 @@
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 #include "function/flatplaces.h"
+#include "function/listingtools.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
 #include "function/uvoconstantset.h"
@@ -44,7 +45,19 @@ struct Turn {
             return 0;
         return signOf(r - l - 2.0 * d * target, std::fabs(l) + std::fabs(r));
     }
-    int riseOn(double x, double d) const { return riseFrom(f(x - d), f(x + d), d); }
+    // Where the step is this many times one on which the values' size lost
+    // the slope, it is told as listingtools::slopeOnLongerStep tells it.
+    double longer = 0.0;
+    int riseOn(double x, double d) const
+    {
+        const double l = f(x - d), r = f(x + d);
+        if (!(longer > 0.0))
+            return riseFrom(l, r, d);
+        if (!defined(l) || !defined(r))
+            return 0;
+        return listingtools::slopeOnLongerStep(*f.fn, x - d, x + d, r - l - 2.0 * d * target,
+                                               std::fabs(l) + std::fabs(r), longer);
+    }
     int rise(double x) const { return riseOn(x, h); }
     bool risesOn(double x, double d) const { return f(x + d) - f(x - d) - 2.0 * d * target > 0.0; }
     int fineRise(double t) const;
@@ -1028,6 +1041,37 @@ bool flatBeforeBracket(const UvoFunction5 &fn, const Turn &t, UvoPointOfInterest
 
 void judgeSmoothTurn(UvoFunction5 &fn, const Turn &t, UvoPointOfInterest &p, Found &s, double from, double x0);
 
+// The change of the slope's sign nearest the candidate at x0 (its stretch
+// from `from`), bracketed from a to b, and the look `t` that told it. The
+// slope on the step h can be lost in the values' rounding as told against
+// their own size, about the turn of a curve far from 0 in a view zoomed
+// onto it (0.5x^4-5.1x^3+19.38x^2-32.5x+16.28 at 2.6, its top -4, in a
+// view 0.02 wide and 2e-5 high): it is told again on the wider step the
+// candidates' slopes were told on. In a view a few ten-thousandths wide or
+// less the values on that step are level within that share about the turn
+// too (2-x^2 on +-1e-4, 2 within 1e-8 over the view), where the candidate's
+// slopes were told on the view's step, a hundred times that, as
+// listingtools::slopeOnLongerStep tells them: so they are at last. False
+// where no look finds a change.
+bool bracketTurn(UvoFunction5 &fn, Turn &t, double x0, double from, double &a, double &b)
+{
+    const double step = t.step;
+    auto bracketed = [&]() {
+        a = b = x0;
+        return bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b);
+    };
+    if (bracketed())
+        return true;
+    for (const double parts : {breaktuning::turnWideParts, 1.0}) {
+        const double h = step / parts;
+        t = Turn{ValueAt{&fn}, t.target, step, h, h / breaktuning::turnFineParts};
+        t.longer = parts == 1.0 ? breaktuning::turnWideParts : 0.0;
+        if (bracketed())
+            return true;
+    }
+    return false;
+}
+
 // The turn closed in on and told from what it is not, with the look it
 // was found with.
 Turn settleTurn(UvoFunction5 &fn, int index, double target)
@@ -1038,30 +1082,17 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     p.aux1 = p.aux2 = UvoPoint();
     p.reach = 0.0;
     const double step = fn.featureStep();
-    double h = step / breaktuning::turnStepParts;
+    const double h = step / breaktuning::turnStepParts;
     Turn t{ValueAt{&fn}, target, step, h, h / breaktuning::turnFineParts};
     double a = x0, b = x0;
     if (target == 0.0 && narrowStepExtreme(fn, t, p, from, x0))
         return t;
-    auto bracketed = [&]() {
-        a = b = x0;
-        return bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return t.rise(x); }, &a, &b);
-    };
-    if (!bracketed()) {
-        // The slope on the step h can be lost in the values' rounding as
-        // told against their own size, about the turn of a curve far from 0
-        // in a view zoomed onto it (0.5x^4-5.1x^3+19.38x^2-32.5x+16.28 at 2.6,
-        // its top -4, in a view 0.02 wide and 2e-5 high): it is told again
-        // on the wider step the candidates' slopes were told on.
-        h = step / breaktuning::turnWideParts;
-        t = Turn{ValueAt{&fn}, target, step, h, h / breaktuning::turnFineParts};
-        if (!bracketed()) {
-            // No sign change of the slope: an inflection, horizontal where
-            // the curve is level there.
-            p.aux2 = UvoPoint();
-            fn.refineInflection(index, 0.0, true);
-            return t;
-        }
+    if (!bracketTurn(fn, t, x0, from, a, b)) {
+        // No sign change of the slope: an inflection, horizontal where the
+        // curve is level there.
+        p.aux2 = UvoPoint();
+        fn.refineInflection(index, 0.0, true);
+        return t;
     }
     if (flatBeforeBracket(fn, t, p, from, x0, a, b))
         return t;
@@ -1071,7 +1102,7 @@ Turn settleTurn(UvoFunction5 &fn, int index, double target)
     s.fb0 = t.f(b);
     s.low = std::min(a, b);
     s.high = std::max(a, b);
-    halve(a, b, [&](double x) { return t.risesOn(x, h); });
+    halve(a, b, [&](double x) { return t.risesOn(x, t.h); });
     double x = (a + b) / 2.0;
     // The two finer steps beside the place share its value, read once and
     // kept for the point.

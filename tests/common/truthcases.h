@@ -3253,6 +3253,25 @@ inline std::vector<Case> namedCases()
     // edge left of 3, outside the range.
     generated(QStringLiteral("restricted"), 2236358);
     generated(QStringLiteral("restricted"), 2236933);
+    // A plain turn in views a few ten-thousandths wide and narrower, drawn
+    // as an arc over the page, whose values are level within their
+    // rounding only some 2e-8 about it: 2-x^2, x^2+2 and 2-(x+2.5)^2 on
+    // views 2e-4, 2e-5 and 2e-6 wide; cos(x) about 0 in degrees and sin(x)
+    // about a quarter turn in gradians and radians, in Swedish numbers too;
+    // 2(x+2.6)^2(x+6)(x-3)+2 written out, in gradians, about -2.6.
+    {
+        const Expr cap = n(2) - power(x(), 2);
+        add(cap, Radians, "-0.0001", "0.0001", "1.999999997", "2.0000000003", true);
+        add(cap, Gradians, "-0.00001", "0.00001", "1.99999999998", "2.000000000005", true)->swedish = true;
+        add(power(x(), 2) + n(2), Degrees, "-0.00001", "0.00001", "1.999999999995", "2.00000000002", true);
+        add(n(2) - power(shifted(-2.5L), 2), Gradians, "-2.500001", "-2.499999", "1.999999999998",
+            "2.0000000000002", true);
+        add(call(Node::Cos, x()), Degrees, "-0.0001", "0.0001", "0.9999999999997", "1.0000000000001", true);
+        add(call(Node::Sin, x()), Gradians, "99.9999", "100.0001", "0.9999999999997", "1.0000000000001", true)->swedish =
+            true;
+        add(call(Node::Sin, x()), Radians, "1.5707", "1.5709", "0.99999999", "1.000000002", true);
+        generated(QStringLiteral("flatPolynomials"), 1732325);
+    }
     (void)e;
     return cases;
 }

@@ -76,9 +76,6 @@ const Known knownFindings[] = {
     {"flatProducts 423", "no local minimum at (-2, 1)",
      "the level stretch of 2(x+2)^11(x+2.5)+1 written out reaches past the crossing of its level at -2.5: the page "
      "states the level bend, the check a flat least value"},
-    {"flatProducts 664", "no local minimum at (0.2, 0.5)",
-     "the flat least value of (x-0.2)^10 x+0.5, level within its rounding over 0.07, goes unstated in gradians: "
-     "not yet looked into"},
     {"flatProducts 750", "no point of horizontal inflection at (-0.75, -1)",
      "the level bend of (x+0.75)^11 (x+1)-1, level within its rounding over 0.1, goes unstated in gradians: not "
      "yet looked into"},
@@ -102,12 +99,6 @@ const Known knownFindings[] = {
     {"flatProducts 1650", "no x intercept at x = 4.13",
      "the simple root of (x-5)^10 x-1 written out, 0.87 beside its level stretch, where the rounding of terms near "
      "1.7e10 is some 4e-6, goes unstated: not yet looked into"},
-    {"flatProducts 1828", "no local minimum at (0.2, 1.5)",
-     "the flat least value of 0.5(x-0.2)^8 x+1.5 written out, level within its rounding over 0.04, goes unstated in "
-     "gradians: not yet looked into"},
-    {"flatProducts 1928", "no local maximum at (2, 1)",
-     "the flat largest value of (x-2)^10 (x-2.25)+1, level within its rounding over 0.07, goes unstated in "
-     "gradians: not yet looked into"},
     // y=-(x-0.5)^3-4 in degrees on x 0.49 .. 0.51
     {"namedCases 297", "no point of horizontal inflection at (0.5, -4)",
      "the level stretch of the bend is less than a pixel wide (3e-5 of a view 0.02 wide), and the bend goes "

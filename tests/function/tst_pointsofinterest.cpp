@@ -270,6 +270,8 @@ private slots:
     void flatPlacesInEveryView();
     void flatPlacesOnTheirPages_data();
     void flatPlacesOnTheirPages();
+    void smoothTurnsInNarrowViews_data();
+    void smoothTurnsInNarrowViews();
     void inflectionsWhereTheCurveIsLevelToThePixel();
     void lowestStepsOfAWaveNarrowerThanAPixel();
     void inflectionsInZooms_data();
@@ -2865,6 +2867,44 @@ void TestPointsOfInterest::flatPlacesInEveryView()
 {
     QFETCH(QVector<int>, kinds);
     compareInView(kinds, 0.01, 1e-9, 1e-9);
+}
+
+// A plain turn in a view a few ten-thousandths wide or narrower: over the
+// view its values leave their level by less than a 1e-11th of their size
+// (2-x^2 on +-1e-4 is 2 within 1e-8), far more than their rounding, and
+// the curve draws an arc across the page. The turn is listed, once, where
+// the unit matters (cos, sin) and where it does not; a flat place written
+// out, level within its rounding over the whole view, lists no rounding.
+void TestPointsOfInterest::smoothTurnsInNarrowViews_data()
+{
+    kindColumns();
+    const int minimum = UvoPoiType::LocalMinimum, maximum = UvoPoiType::LocalMaximum;
+    const QVector<int> kinds{minimum, maximum, UvoPoiType::HorizontalInflection, UvoPoiType::Inflection};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const QString &text, const QVector<double> &view, const Places &at) {
+            QTest::newRow(qPrintable(text + QStringLiteral(" on %1 wide").arg(view[1] - view[0]) + unitName(angles)))
+                << angles << text << view << at << kinds;
+        };
+        for (const double w : {1e-4, 1e-5, 1e-6}) {
+            row("y=-x^2+2", {-w, w, 2 - w * w, 2 + 0.1 * w * w}, {{maximum, 0, 2}});
+            row("y=x^2+2", {-w, w, 2 - 0.1 * w * w, 2 + w * w}, {{minimum, 0, 2}});
+            row("y=-(x+2.5)^2+2", {-2.5 - w, -2.5 + w, 2 - w * w, 2 + 0.1 * w * w}, {{maximum, -2.5, 2}});
+        }
+        row("y=2x^4+16.4x^3+8.72x^2-146.64x-241.36", {-2.60016, -2.59996, 1.999999, 2.00001}, {{maximum, -2.6, 2}});
+        const double quarter = angles == UvoDegrees ? 90 : angles == UvoGradians ? 100 : M_PI / 2;
+        const double w = 1e-4, drop = std::pow(w * (M_PI / 2) / quarter, 2) / 2;
+        row("y=cos(x)", {-w, w, 1 - drop, 1 + 0.1 * drop}, {{maximum, 0, 1}});
+        row("y=sin(x)", {quarter - w, quarter + w, 1 - drop, 1 + 0.1 * drop}, {{maximum, quarter, 1}});
+        // (x-2)^4-1 written out is -1 within the rounding of its terms over
+        // the view: no turn of that rounding.
+        row("y=x^4-8x^3+24x^2-32x+15", {1.9999, 2.0001, -1.0000001, -0.9999999}, {});
+    }
+}
+
+void TestPointsOfInterest::smoothTurnsInNarrowViews()
+{
+    QFETCH(QVector<int>, kinds);
+    compareInView(kinds, 0.01, 1e-2, 1e-9);
 }
 
 // Flat places written out whose rounding hides them from the searches on
