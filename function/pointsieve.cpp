@@ -535,18 +535,24 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
 
 // Nor is a point of the curve stated where a typed restriction leaves its
 // place out: a search can end on an open end, or within its last digits
-// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an inflection at an end of the domain,
-// open or closed: only one side of it is there to bend the other way
-// (x^3 on [0, 2] at 0).
+// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an
+// inflection at an end of the domain, open or closed: only one side of it
+// is there to bend the other way (x^3 on [0, 2] at 0). The search for an
+// inflection tells the bend on the step of its second differences, so it
+// ends within that step of an end where the bend keeps its sign up to the
+// end (-x^3+3x^2+x+1 on [-1, 1], whose bend is 0 at 1, found a few
+// millionths inside): within it, the bend on the far side is none the
+// search saw, and the inflection is the end's.
 void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
 {
     const double leftOutReach = breaktuning::leftOutSteps * fn.featureStep();
+    const double bendReach = fn.featureStep() / breaktuning::inflectionStepParts;
     for (int i = first; i < int(fn.pointsOfInterest.size()) && rangeTyped; ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         switch (p.type) {
         case UvoPoiType::Inflection:
         case UvoPoiType::HorizontalInflection:
-            if (fn.parameterLeftOut(p.px - leftOutReach, 0.0) != fn.parameterLeftOut(p.px + leftOutReach, 0.0)) {
+            if (fn.parameterLeftOut(p.px - bendReach, 0.0) != fn.parameterLeftOut(p.px + bendReach, 0.0)) {
                 p.type = UvoPoiType::NoneFound;
                 break;
             }
