@@ -288,14 +288,18 @@ void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
     // The value at the end is 0, or no larger than it changes over the
     // last digits of the end toward the inside (x^2-2 for x >= sqrt(2)),
     // and not 0 only because it ran below the smallest numbers (e^(-x^2)
-    // at 30); nor is the line 0 along its length inside (y=0).
+    // at 30); nor is the line 0 along its length inside (y=0). A value
+    // that is not 0 is 0 within rounding only where the values inside come
+    // down to it: a jump at the end changes the value over its last digits
+    // too (gint(x) for x <= -1 is -2 a digit inside -1), and is no root.
     auto rootAt = [&](double end, double inward) {
         const double v = f(end);
         if (!defined(v))
             return false;
         if (v != 0.0) {
             const double beside = f(end + inward * listingtools::lastDigits(end, breaktuning::endRoundingLastDigits));
-            if (!defined(beside) || !(std::fabs(v) <= std::fabs(beside - v)))
+            if (!defined(beside) || !(std::fabs(v) <= std::fabs(beside - v))
+                || !listingtools::reachesZeroAt(fn, end, inward, inwardLook))
                 return false;
         }
         const double inside = f(end + inward * inwardLook);

@@ -541,24 +541,62 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
     }
 }
 
+namespace {
+
+// Whether an inflection at x, within the step of the second differences
+// of an end of the domain, has the curve bend one way between it and the
+// end and the other way as far beyond it, each beyond the rounding of the
+// values: the search looked past the end on that step, and saw no values
+// there. Where the bend is 0 at the end (-x^3+3x^2+x+1 on [-1, 1], found a
+// few millionths inside 1), the short side bends as the other or too
+// little to tell; a true inflection a hair inside the end (cos x at 137.5
+// pi for x <= 432, in a view 4320 wide) bends both ways.
+bool bendsBothWaysBeforeEnd(const UvoFunction5 &fn, double x, double end)
+{
+    const Values f{&fn};
+    const double third = (end - x) / 3.0;
+    auto bend = [&](double step) {
+        const double a = f(x), b = f(x + step), c = f(x + 2.0 * step);
+        if (!defined(a) || !defined(b) || !defined(c))
+            return 0;
+        return listingtools::signOf(a - 2.0 * b + c, std::fabs(a) + 2.0 * std::fabs(b) + std::fabs(c));
+    };
+    if (!(std::fabs(third) > 0.0))
+        return false;
+    const int toward = bend(third), away = bend(-third);
+    return toward != 0 && away != 0 && toward != away;
+}
+
+} // namespace
+
 // Nor is a point of the curve stated where a typed restriction leaves its
 // place out: a search can end on an open end, or within its last digits
-// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an inflection at an end of the domain,
-// open or closed: only one side of it is there to bend the other way
-// (x^3 on [0, 2] at 0).
+// (the root of sin(x) for 0 < x < 180), or beyond the range. Nor an
+// inflection at an end of the domain, open or closed: only one side of it
+// is there to bend the other way (x^3 on [0, 2] at 0). The search for an
+// inflection of a curve along an axis tells the bend on the step of its
+// second differences, and ends within that step of an end where the bend
+// keeps its sign up to the end: there the bend between it and the end
+// decides.
 void dropLeftOut(UvoFunction5 &fn, int first, bool rangeTyped)
 {
     const double leftOutReach = breaktuning::leftOutSteps * fn.featureStep();
+    const bool alongAxis = fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY;
+    const double bendReach = alongAxis ? fn.featureStep() / breaktuning::inflectionStepParts : leftOutReach;
     for (int i = first; i < int(fn.pointsOfInterest.size()) && rangeTyped; ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         switch (p.type) {
         case UvoPoiType::Inflection:
-        case UvoPoiType::HorizontalInflection:
-            if (fn.parameterLeftOut(p.px - leftOutReach, 0.0) != fn.parameterLeftOut(p.px + leftOutReach, 0.0)) {
+        case UvoPoiType::HorizontalInflection: {
+            const bool rightOut = fn.parameterLeftOut(p.px + bendReach, 0.0);
+            if (fn.parameterLeftOut(p.px - bendReach, 0.0) != rightOut
+                && (!alongAxis
+                    || !bendsBothWaysBeforeEnd(fn, p.px, rightOut ? fn.rangeEnd() : fn.rangeStart()))) {
                 p.type = UvoPoiType::NoneFound;
                 break;
             }
             [[fallthrough]];
+        }
         case UvoPoiType::XIntercept:
         case UvoPoiType::LocalMaximum:
         case UvoPoiType::LocalMinimum:

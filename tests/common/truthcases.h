@@ -3272,6 +3272,15 @@ inline std::vector<Case> namedCases()
         add(call(Node::Sin, x()), Radians, "1.5707", "1.5709", "0.99999999", "1.000000002", true);
         generated(QStringLiteral("flatPolynomials"), 1732325);
     }
+    // At a restriction's end the curve has values on one side only: an
+    // inflection where the bend is 0 at the end (-x^3+3x^2+x+1 on [-1,1],
+    // stated a few millionths inside 1; -(3x^3)-2x+2 for x <= 0 in degrees),
+    // and an x intercept at the closed end of gint(x) for x <= -1, whose
+    // value -1 jumps to -2 a digit left of it.
+    generated(QStringLiteral("restricted"), 1732108);
+    generated(QStringLiteral("restricted"), 1732158);
+    generated(QStringLiteral("restricted"), 1732464);
+    generated(QStringLiteral("restricted"), 1202015);
     (void)e;
     return cases;
 }

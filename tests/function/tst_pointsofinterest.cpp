@@ -287,6 +287,8 @@ private slots:
     void noTurnAmongTheSmallestNumbers();
     void oneRootAtACornerLevelWithinRounding_data();
     void oneRootAtACornerLevelWithinRounding();
+    void rootsAndBendsAtRestrictionEnds_data();
+    void rootsAndBendsAtRestrictionEnds();
 };
 
 void TestPointsOfInterest::curvePoints_data()
@@ -3369,6 +3371,70 @@ void TestPointsOfInterest::oneRootAtACornerLevelWithinRounding()
     QVERIFY2(roots.size() == 1, said.constData());
     QVERIFY2(std::fabs(roots[0] - corner) <= 1e-9 * std::fabs(corner), said.constData());
     QVERIFY2(tops == 1, said.constData());
+}
+
+// At an end of a restriction the curve has values on one side only: no
+// inflection is stated where its bend is 0 at the end, however near the
+// search ends to it, and a jump at a closed end is no root; a root the end
+// reaches, exactly or within the rounding of the end, and an inflection a
+// few pixels inside the end stay.
+void TestPointsOfInterest::rootsAndBendsAtRestrictionEnds_data()
+{
+    kindColumns();
+    const QVector<int> bends{UvoPoiType::Inflection, UvoPoiType::HorizontalInflection};
+    const QVector<int> roots{UvoPoiType::XIntercept};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const QString &name, const QString &text, const QVector<double> &view, const QVector<int> &kinds,
+                       const Places &expected) {
+            QTest::newRow(qPrintable(name + ": " + text + unitName(angles))) << angles << text << view << expected << kinds;
+        };
+        row("bend 0 at a closed end", "y=-x^3+3x^2+x+1;[-1,1]", {0.8, 1.2, -10, 100}, bends, {});
+        row("bend 0 at a closed end, zoomed", "y=-(3x^3)-2x+2;x<=0", {-0.5625, 0.5625, -0.5625, 0.5625}, bends, {});
+        row("bend 0 at an open end", "y=-x^3+3x^2+x+1;-1<x<1", {0.8, 1.2, -10, 100}, bends, {});
+        row("bend 0 at a closed start", "y=x^3;[0,2]", {-10, 10, -10, 10}, bends, {});
+        row("an inflection inside the end", "y=-x^3+3x^2+x+1;[-1,1.01]", {0.8, 1.2, -10, 100}, bends,
+            {{UvoPoiType::Inflection, 1, 4}});
+        // A thousandth inside an open end, in a view 2000 wide.
+        row("a level bend a hair inside the end", "y=(x-0.001)^(5/3);x>0", {-1052, 948, -1, 10}, bends,
+            {{UvoPoiType::HorizontalInflection, 0.001, 0}});
+        row("a jump at a closed end", "y=gint(x);x<=-1", {-16.875, 16.875, -11.25, 11.25}, roots, {});
+        row("a jump at a closed end, wide", "y=gint(x);x<=-1", {-39, 161, -1, 10}, roots, {});
+        row("a jump at both closed ends", "y=gint(x);[-3,-1]", {-15, 15, -10, 10}, roots, {});
+        row("a line at a closed end", "y=x;x<=-1", {-15, 15, -10, 10}, roots, {});
+        row("a step of 0 at a closed end", "y=gint(x);x<=0", {-15, 15, -10, 10}, roots, {{UvoPoiType::XIntercept, 0, 0}});
+        row("0 within the end's rounding", "y=x^2-2;x>=sqrt(2)", {-5, 5, -5, 5}, roots,
+            {{UvoPoiType::XIntercept, std::sqrt(2.0), 0}});
+        row("0 within the end's rounding, a wave", QStringLiteral("y=sin(x);[0,%1]").arg(num(M_PI * perRadian(angles))),
+            {-1, 4 * perRadian(angles), -2, 2}, roots,
+            {{UvoPoiType::XIntercept, 0, 0}, {UvoPoiType::XIntercept, typed(M_PI * perRadian(angles)), 0}});
+    }
+    // The last inflection of cos before the end 432, at 137.5 pi, 0.03
+    // inside it, in a view 4320 wide: the inflections from 400 on.
+    QTest::newRow("an inflection a hair inside the end: y=cos(x);x<=432, radians")
+        << int(UvoRadians) << QStringLiteral("y=cos(x);x<=432") << QVector<double>{-864, 3456, -3, 3, 400}
+        << Places{{UvoPoiType::Inflection, 127.5 * M_PI, 0}, {UvoPoiType::Inflection, 128.5 * M_PI, 0},
+                  {UvoPoiType::Inflection, 129.5 * M_PI, 0}, {UvoPoiType::Inflection, 130.5 * M_PI, 0},
+                  {UvoPoiType::Inflection, 131.5 * M_PI, 0}, {UvoPoiType::Inflection, 132.5 * M_PI, 0},
+                  {UvoPoiType::Inflection, 133.5 * M_PI, 0}, {UvoPoiType::Inflection, 134.5 * M_PI, 0},
+                  {UvoPoiType::Inflection, 135.5 * M_PI, 0}, {UvoPoiType::Inflection, 136.5 * M_PI, 0},
+                  {UvoPoiType::Inflection, 137.5 * M_PI, 0}}
+        << bends;
+}
+
+void TestPointsOfInterest::rootsAndBendsAtRestrictionEnds()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QVector<int>, kinds);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    // The places well within a pixel of this plane's 400; from view[4] on
+    // where the row gives it.
+    compareKinds(f, kinds, view.size() > 4 ? view[4] : view[0], view[1], expected, 2e-5 * (view[1] - view[0]), 1e-4);
 }
 
 UVO_TEST_MAIN(TestPointsOfInterest)
