@@ -597,8 +597,11 @@ bool stepAtWrittenPlace(UvoCurveSample *at, int i, bool on, double place, bool z
 // whose step the walk found, its ends left on the walk's steps, which on a
 // steep side lie a pixel or more off the values at the place (a step of
 // gint on a steep side, (gint(x))/(1-cos(x)) at 319 in a view of 100), has
-// its ends moved onto the place. Pairs holding a pole found, or given
-// added samples already, are left alone.
+// its ends moved onto the place, whether they are the pair's samples or
+// were put in between them (beside the last sample inside where the curve
+// leaves the view: (abs(x+2))/(x+2)+x^2 at -2 in degrees on +-562.5, its
+// walk's step 0.025 wide on a side falling 4 a unit). Pairs holding a pole
+// found, or given other added samples already, are left alone.
 template<typename Value>
 void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplaces::Place> &places,
                                             const QVector<UvoFunction5::UvoPoleStretch> &poles, Value valueAt,
@@ -618,6 +621,25 @@ void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplac
     auto poleAt = [&](int j) {
         return std::any_of(poles.cbegin(), poles.cend(), [&](const UvoFunction5::UvoPoleStretch &p) { return p.after == j; });
     };
+    // The ends of the jump the pair ending at i holds, where the pairs'
+    // search left them: the pair's samples, or a sample put in before the
+    // one at i for either end. Any other sample put in there is no
+    // jump's end of that search's (an edge of the view beside a step):
+    // none are told.
+    auto jumpEndsOf = [&](int i, UvoCurveSample **left, UvoCurveSample **right) {
+        *left = &at[i - 1];
+        *right = nullptr;
+        for (auto &[before, sample] : *added) {
+            if (before != i)
+                continue;
+            if (*right)
+                return false;
+            (sample.jump ? *right : *left) = &sample;
+        }
+        if (!*right && at[i].jump)
+            *right = &at[i];
+        return *right && !(*left)->jump;
+    };
     bool stepped = false;
     for (const breakplaces::Place &written : places) {
         const int i = int(std::upper_bound(at, at + n, written.x,
@@ -626,16 +648,20 @@ void stepsAtWrittenPlaces(UvoCurveSample *at, int n, const std::vector<breakplac
         if (i < 1 || i >= n)
             continue;
         const bool on = i >= 2 && at[i - 1].point.x == written.x;
-        if (!on && at[i].jump && !at[i - 1].jump && !addedAt(i)) {
-            const FoundBreak found = jumpAtWrittenPlace(written.x, at[i - 1].point.x, at[i].point.x, valueAt, least, values);
+        UvoCurveSample *left = nullptr, *right = nullptr;
+        if (!on && jumpEndsOf(i, &left, &right)) {
+            const FoundBreak found = left->point.x < written.x && written.x < right->point.x
+                                         ? jumpAtWrittenPlace(written.x, left->point.x, right->point.x, valueAt, least,
+                                                              values)
+                                         : FoundBreak();
             if (found.kind == BreakKind::Jump
-                && (std::fabs(found.ya - at[i - 1].point.y) > least || std::fabs(found.yc - at[i].point.y) > least)) {
-                breaks.moveJump(at[i].point.x, section, found.a, found.ya, found.c, found.yc);
-                at[i - 1].point = UvoPoint(found.a, found.ya);
-                at[i - 1].visible = within(found.ya);
-                at[i - 1].broken = !at[i - 1].visible;
-                at[i].point = UvoPoint(found.c, found.yc);
-                at[i].visible = within(found.yc);
+                && (std::fabs(found.ya - left->point.y) > least || std::fabs(found.yc - right->point.y) > least)) {
+                breaks.moveJump(right->point.x, section, found.a, found.ya, found.c, found.yc);
+                left->point = UvoPoint(found.a, found.ya);
+                left->visible = within(found.ya);
+                left->broken = !left->visible;
+                right->point = UvoPoint(found.c, found.yc);
+                right->visible = within(found.yc);
             }
             continue;
         }

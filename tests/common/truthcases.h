@@ -3281,6 +3281,17 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 1732158);
     generated(QStringLiteral("restricted"), 1732464);
     generated(QStringLiteral("restricted"), 1202015);
+    // A jump's circles at its sides' limits, and each circle held against
+    // its own place: (abs(x+2))/(x+2)+x^2 on +-562.5 drew the upper open
+    // circle at the walk's step beside -2, four pixels below 5; the closed
+    // end -1 of (x^2-9)/|x-3| after the riser at 3, whose ends are beyond
+    // the view, and the open end -1 of |x-0.25|/(x-0.25)+x beside the riser
+    // at 0.25, were held against those jumps, and so was a step's end of
+    // gint(0.01x^2) at -72.11 against the step two pixels on.
+    generated(QStringLiteral("cornersAndSteps"), 1202389);
+    generated(QStringLiteral("restricted"), 1202950);
+    generated(QStringLiteral("wideSteps"), 1732398);
+    generated(QStringLiteral("restricted"), 1414343);
     (void)e;
     return cases;
 }

@@ -2438,12 +2438,49 @@ private:
 
     // The circle after a riser at one end of a jump: where that side's
     // limit lies, filled only where the function's value is that limit.
+    // A circle that is not the place's, by where it stands or how it is
+    // filled, is held against the other places the case knows within
+    // three pixels of it across, nearest first, and is that of the first
+    // it is true of: the marks after a riser can be another place's,
+    // the circle of a restriction's end after a riser whose ends both lie
+    // beyond the view ((x^2-9)/|x-3| for x >= -1 in a view up to 3.3),
+    // or the end of a step beside one the list looks at closely, too near
+    // the next to be looked at itself (gint(0.01x^2) at -72.11, two
+    // pixels from -71.41 and from -72.8). Where it is none's, what is said
+    // of it is held against the place first asked. Among places too many
+    // to look at (steps a few to a pixel) the sixteen nearest are asked.
     void checkCircle(const QVector<UvoCurveMark> &marks, int index, const Judge::Place &p, bool left)
     {
-        const Judge &j = *judge;
         if (index >= marks.size() || marks[index].kind == UvoCurveMark::Segment)
             return;
-        const UvoCurveMark &m = marks[index];
+        const size_t before = out.findings.size();
+        judgeCircle(marks[index], p, left);
+        if (out.findings.size() == before)
+            return;
+        const Judge &j = *judge;
+        const real x = world(marks[index].from).x;
+        std::vector<real> near;
+        for (const real q : knownBetween(x - 3 * j.pixelX, x + 3 * j.pixelX))
+            if (q != p.x)
+                near.push_back(q);
+        std::stable_sort(near.begin(), near.end(),
+                         [&](real a, real b) { return std::fabs(a - x) < std::fabs(b - x); });
+        if (near.size() > 16)
+            near.resize(16);
+        const size_t firstTry = out.findings.size();
+        for (const real q : near) {
+            const Judge::Place *known = knownNear(q, 0);
+            judgeCircle(marks[index], known ? *known : j.place(q, knownPlaces), left);
+            const bool holds = out.findings.size() == firstTry;
+            out.findings.resize(holds ? before : firstTry);
+            if (holds)
+                return;
+        }
+    }
+
+    void judgeCircle(const UvoCurveMark &m, const Judge::Place &p, bool left)
+    {
+        const Judge &j = *judge;
         const UvoPoint w = world(m.from);
         const bool filled = m.kind == UvoCurveMark::FilledCircle;
         const QString statement = QStringLiteral("a %1 circle at (%2, %3)")

@@ -109,6 +109,8 @@ private slots:
     void sampleOnAJumpsPlace();
     void sampleOnAJumpsPlaceBetweenSlopes_data();
     void sampleOnAJumpsPlaceBetweenSlopes();
+    void jumpOnASteepSideInAWideView_data();
+    void jumpOnASteepSideInAWideView();
     void endCirclesOnlyInTheView_data();
     void endCirclesOnlyInTheView();
     void stepsOfACurvedArgument_data();
@@ -583,6 +585,62 @@ void TestFunctionDrawing::sampleOnAJumpsPlaceBetweenSlopes()
                                  && std::max(a.y(), b.y()) > fp.screen(0.001, 0.1).y;
             QVERIFY2(!crosses, "a stroke climbs across the jump");
         }
+}
+
+// (abs(x+2))/(x+2)+x^2 jumps from 3 to 5 at -2, where it has no value.
+// In a wide view the parabola is steep on the screen (a view 1125 wide on
+// 800 pixels, its side falling 250 pixels a pixel there), and a step of
+// the search a fortieth of a unit off the place lies pixels off the
+// limit: the riser, both open circles and the strokes' ends stand at the
+// sides' limits at -2 all the same.
+void TestFunctionDrawing::jumpOnASteepSideInAWideView_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("half");
+    for (const QString &half : {QStringLiteral("50"), QStringLiteral("500"), QStringLiteral("5000")}) {
+        QTest::addRow("degrees, +-%s", qPrintable(half)) << int(UvoDegrees) << half;
+        QTest::addRow("radians, +-%s", qPrintable(half)) << int(UvoRadians) << half;
+        QTest::addRow("gradians, +-%s", qPrintable(half)) << int(UvoGradians) << half;
+    }
+}
+
+void TestFunctionDrawing::jumpOnASteepSideInAWideView()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, half);
+    UvoOptionPlane5 o = viewOptions("-" + half, half, "-5", "5");
+    o.AngleSystem = unit;
+    FunctionPlane fp(o, QSize(800, 500));
+    UvoFunction5 f = fp.function("y=(abs(x+2))/(x+2)+x^2");
+    Recorded r(f);
+    const UvoPoint low = fp.screen(-2, 3), high = fp.screen(-2, 5);
+    auto at = [](const UvoPoint &p, const UvoPoint &q) { return std::hypot(p.x - q.x, p.y - q.y) < 1.0; };
+    int risers = 0, lowCircles = 0, highCircles = 0, others = 0;
+    for (const auto &m : r.marks) {
+        if (std::fabs(m.from.x - low.x) > 4.0)
+            continue;
+        if (m.kind == UvoCurveMark::Segment)
+            risers += (at(m.from, low) && at(m.to, high)) || (at(m.from, high) && at(m.to, low));
+        else if (m.kind == UvoCurveMark::OpenCircle && at(m.from, low))
+            ++lowCircles;
+        else if (m.kind == UvoCurveMark::OpenCircle && at(m.from, high))
+            ++highCircles;
+        else
+            ++others;
+    }
+    QCOMPARE(risers, 1);
+    QCOMPARE(lowCircles, 1);
+    QCOMPARE(highCircles, 1);
+    QCOMPARE(others, 0);
+    // The strokes left and right of the jump end at its limits.
+    int lowEnds = 0, highEnds = 0;
+    for (const RecordedPolyline &stroke : r.polylines())
+        for (const QPointF &e : {stroke.points.constFirst(), stroke.points.constLast()}) {
+            lowEnds += at(UvoPoint(e.x(), e.y()), low);
+            highEnds += at(UvoPoint(e.x(), e.y()), high);
+        }
+    QCOMPARE(lowEnds, 1);
+    QCOMPARE(highEnds, 1);
 }
 
 // The circle of a restriction's end stands at the end, in the view: an end
