@@ -108,10 +108,6 @@ const Known knownFindings[] = {
     {"flatProducts 1928", "no local maximum at (2, 1)",
      "the flat largest value of (x-2)^10 (x-2.25)+1, level within its rounding over 0.07, goes unstated in "
      "gradians: not yet looked into"},
-    // y=-(x-0.5)^3-4 in degrees on x 0.49 .. 0.51
-    {"namedCases 297", "no point of horizontal inflection at (0.5, -4)",
-     "the level stretch of the bend is less than a pixel wide (3e-5 of a view 0.02 wide), and the bend goes "
-     "unstated: not yet looked into"},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
