@@ -48,10 +48,14 @@ struct SignWalk
     double slopeFrom = 0.0, bendFrom = 0.0;
     double previousX = 0.0;
     // The first bend told and its sample; whether a gap of the curve lies
-    // before it (or anywhere, where none is told).
+    // before it (or anywhere, where none is told); how many samples told
+    // a bend and how many lost it; whether a turn or a change of bend was
+    // taken up.
     int firstBend = 0;
     UvoCurveSample firstBendAt;
     bool gapBeforeBend = false;
+    int bendsTold = 0, bendsLost = 0;
+    bool turnedOrBent = false;
 
     int slopeSign(double x, double y) const;
     int bendSign(double x, double y) const;
@@ -100,6 +104,7 @@ int SignWalk::wideBendSign(double x, double widest) const
 
 void SignWalk::candidate(const UvoCurveSample &s, double from, int type)
 {
+    turnedOrBent = turnedOrBent || type != UvoPoiType::XIntercept;
     const int k = fn.addPointOfInterest(s.point.x, s.point.y, type);
     if (k >= 0) {
         fn.pointsOfInterest[k].aux1 = s.point;
@@ -129,6 +134,7 @@ void SignWalk::visit(const UvoCurveSample &s)
         slopeFrom = s.point.x;
     }
     const int bend = bendSign(s.point.x, s.point.y);
+    ++(bend != 0 ? bendsTold : bendsLost);
     if (bend != 0) {
         if (firstBend == 0) {
             firstBend = bend;
@@ -282,13 +288,17 @@ void listVisibleSamples(UvoFunction5 &fn)
 // than the nearest bend the walk told (or than at the other end), the
 // change of sign lies in the stretch between, the candidate's bracket. A
 // level bend in a view zoomed onto it, 0.02 wide and less, is lost all
-// along its samples but a few at the ends, or at all of them. Not across a
-// gap of the curve.
+// along its samples but a few at the ends, or at all of them, and the
+// curve neither turns nor changes its bend anywhere the walk tells: only
+// such a view is looked at so (not a wave, a view of poles or a corner of
+// straight pieces, whose bends the walk tells or whose slope turns), and
+// not across a gap of the curve.
 void tellBendsAtEnds(SignWalk &walk, const QVector<UvoCurveSample> &samples)
 {
     const UvoCurveSample &first = samples.first(), &last = samples.last();
     const double widest = (last.point.x - first.point.x) / breaktuning::wideBendViewParts;
-    if (!(widest > 0.0) || walk.gapBeforeBend || !defined(first.point.y) || !defined(last.point.y))
+    if (walk.turnedOrBent || walk.bendsLost <= walk.bendsTold || !(widest > 0.0) || walk.gapBeforeBend
+        || !defined(first.point.y) || !defined(last.point.y))
         return;
     if (walk.firstBend == 0) {
         const int left = walk.wideBendSign(first.point.x, widest);
