@@ -180,6 +180,12 @@ inline constexpr int flatLevelLooks = 3;
 // (inflectionsearch.cpp), closed in on by this many thirdings (to a
 // 16000th of it).
 inline constexpr int flatNearThirdings = 24;
+// A candidate's bracket in which the values rise by at most this share of
+// what the slope at its steeper end gives over its width levels off inside
+// (a level bend's: a cubic's a third, a fifth power's a fifth), and the
+// level bend the rounding hid is looked for in it whatever the view's
+// height (-(x-0.5)^3-4 in a view 0.02 wide and 2e-5 high).
+inline constexpr double levelOffRise = 0.5;
 // Steps of the view to each side of a bend found where the curve is level
 // to the pixel within which the flat place it stands for is looked for,
 // and on which the curve's bend is told beside it, beyond the rounding of
@@ -929,6 +935,13 @@ inline constexpr double secondStepsPerSample = 1000.0;
 inline constexpr double secondStepWithoutSamples = 1e-6;
 // The slope's sign along the samples is told on a feature step over this.
 inline constexpr double slopeStepsPerFeature = 100.0;
+// Where the walk's bend is lost toward an end of the samples, it is told
+// there on a step of this many of its steps first, four times as long
+// again while lost, up to this part of the view's width (a quarter): the
+// level bend of -(x-0.5)^3-4 in a view 0.002 wide shows on a step of a
+// sixteenth of it.
+inline constexpr double wideBendFirstSteps = 4.0;
+inline constexpr double wideBendViewParts = 4.0;
 // The places far out where the values are asked to keep a level: at
 // 100 000 on each side, and 95 000 for the one open side; the level's
 // tolerance and the largest slope there.

@@ -47,9 +47,19 @@ struct SignWalk
     int runningSlope = 0, runningBend = 0;
     double slopeFrom = 0.0, bendFrom = 0.0;
     double previousX = 0.0;
+    // The first bend told and its sample; whether a gap of the curve lies
+    // before it (or anywhere, where none is told); how many samples told
+    // a bend and how many lost it; whether a turn or a change of bend was
+    // taken up.
+    int firstBend = 0;
+    UvoCurveSample firstBendAt;
+    bool gapBeforeBend = false;
+    int bendsTold = 0, bendsLost = 0;
+    bool turnedOrBent = false;
 
     int slopeSign(double x, double y, double l, double r) const;
     int bendSign(double y, double l, double r) const;
+    int wideBendSign(double x, double widest) const;
     void candidate(const UvoCurveSample &s, double from, int type);
     void visit(const UvoCurveSample &s);
 };
@@ -77,8 +87,31 @@ int SignWalk::bendSign(double y, double l, double r) const
     return listingtools::signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
 }
 
+// The bend at x told on ever longer steps, four of the walk's steps and
+// four times as long again while it is lost, up to `widest`: near a level
+// bend of a cubic in a view a fiftieth of a unit wide and less, the bend on
+// the walk's own step is lost in the rounding across the whole view
+// (-(x-0.5)^3-4 on 0.49 .. 0.51, whose second difference there is some
+// 1e-10 of its values of 4 at the view's ends), where on a longer one it
+// shows. 0 where it is lost on every step, or a step reaches a place
+// without value or across a pole.
+int SignWalk::wideBendSign(double x, double widest) const
+{
+    const double y = f(x);
+    for (double d = breaktuning::wideBendFirstSteps * feature; d <= widest; d *= 4.0) {
+        const double l = f(x - d), r = f(x + d);
+        if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
+            return 0;
+        const int s = listingtools::signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
+        if (s != 0)
+            return s;
+    }
+    return 0;
+}
+
 void SignWalk::candidate(const UvoCurveSample &s, double from, int type)
 {
+    turnedOrBent = turnedOrBent || type != UvoPoiType::XIntercept;
     const int k = fn.addPointOfInterest(s.point.x, s.point.y, type);
     if (k >= 0) {
         fn.pointsOfInterest[k].aux1 = s.point;
@@ -97,6 +130,7 @@ void SignWalk::visit(const UvoCurveSample &s)
     previousX = s.point.x;
     if (!defined(s.point.y)) {
         runningSlope = runningBend = 0;
+        gapBeforeBend = gapBeforeBend || firstBend == 0;
         return;
     }
     const double l = f(s.point.x - feature), r = f(s.point.x + feature);
@@ -108,7 +142,12 @@ void SignWalk::visit(const UvoCurveSample &s)
         slopeFrom = s.point.x;
     }
     const int bend = bendSign(s.point.y, l, r);
+    ++(bend != 0 ? bendsTold : bendsLost);
     if (bend != 0) {
+        if (firstBend == 0) {
+            firstBend = bend;
+            firstBendAt = s;
+        }
         if (runningBend != 0 && bend != runningBend)
             candidate(s, bendFrom, UvoPoiType::Inflection);
         runningBend = bend;
@@ -251,6 +290,43 @@ void listVisibleSamples(UvoFunction5 &fn)
             return;
 }
 
+// Where the walk's bend is lost in the rounding toward an end of the
+// samples (or all along them), the bend there is told on longer steps
+// (wideBendSign, up to a quarter of the view): where it bends the other way
+// than the nearest bend the walk told (or than at the other end), the
+// change of sign lies in the stretch between, the candidate's bracket. A
+// level bend in a view zoomed onto it, 0.02 wide and less, is lost all
+// along its samples but a few at the ends, or at all of them, and the
+// curve neither turns nor changes its bend anywhere the walk tells: only
+// such a view is looked at so (not a wave, a view of poles or a corner of
+// straight pieces, whose bends the walk tells or whose slope turns), and
+// not across a gap of the curve.
+void tellBendsAtEnds(SignWalk &walk, const QVector<UvoCurveSample> &samples)
+{
+    const UvoCurveSample &first = samples.first(), &last = samples.last();
+    const double widest = (last.point.x - first.point.x) / breaktuning::wideBendViewParts;
+    if (walk.turnedOrBent || walk.bendsLost <= walk.bendsTold || !(widest > 0.0) || walk.gapBeforeBend
+        || !defined(first.point.y) || !defined(last.point.y))
+        return;
+    if (walk.firstBend == 0) {
+        const int left = walk.wideBendSign(first.point.x, widest);
+        const int right = left != 0 ? walk.wideBendSign(last.point.x, widest) : 0;
+        if (right != 0 && right != left)
+            walk.candidate(last, first.point.x, UvoPoiType::Inflection);
+        return;
+    }
+    if (walk.firstBendAt.point.x > first.point.x) {
+        const int left = walk.wideBendSign(first.point.x, widest);
+        if (left != 0 && left != walk.firstBend)
+            walk.candidate(walk.firstBendAt, first.point.x, UvoPoiType::Inflection);
+    }
+    if (walk.runningBend != 0 && walk.bendFrom < last.point.x) {
+        const int right = walk.wideBendSign(last.point.x, widest);
+        if (right != 0 && right != walk.runningBend)
+            walk.candidate(last, walk.bendFrom, UvoPoiType::Inflection);
+    }
+}
+
 void walkSigns(UvoFunction5 &fn)
 {
     QVector<UvoCurveSample> &samples = fn.currentSamples->samples;
@@ -272,6 +348,8 @@ void walkSigns(UvoFunction5 &fn)
     }
     if (alongAxis && count >= 2 && fn.plane && defined(samples[count - 1].point.y))
         walkPastEnd(walk, samples);
+    if (alongAxis && count >= 2)
+        tellBendsAtEnds(walk, samples);
 }
 
 void addRootsAtClosedEnds(UvoFunction5 &fn, int first)

@@ -299,6 +299,28 @@ struct Span
     double low = 0.0, high = 0.0;
 };
 
+// Whether the curve levels off inside the stretch between a and c, as about
+// a level bend: the slopes at its ends (on the step d) have one sign, and
+// the values rise across it by at most `breaktuning::levelOffRise` of what
+// the steeper end's slope would give over its width (x^3 across [-a, b] by
+// a third of it at most, x^5 by a fifth), where a curve of even slope rises
+// by all of it and one across a step or a pole by more, or has no slope at
+// an end. This is the page's y range in no way: a level bend lost in the
+// rounding is the same in a view zoomed onto it in y, where its curve
+// leaves the level by pixels ((x-0.5)^3-4 in a view 0.02 wide and 2e-5
+// high, the bend's change of sign lost over the whole view).
+bool levelsOffInside(const ValueAt &f, double a, double c, double d)
+{
+    const double lo = std::fmin(a, c), hi = std::fmax(a, c);
+    if (!(hi > lo))
+        return false;
+    const double l = (f(lo + d) - f(lo - d)) / (2.0 * d), r = (f(hi + d) - f(hi - d)) / (2.0 * d);
+    const double rise = f(hi) - f(lo);
+    if (!std::isfinite(l) || !std::isfinite(r) || !defined(rise) || !((l > 0.0 && r > 0.0) || (l < 0.0 && r < 0.0)))
+        return false;
+    return std::fabs(rise) <= breaktuning::levelOffRise * std::fmax(std::fabs(l), std::fabs(r)) * (hi - lo);
+}
+
 // An inflection inside a flat stretch, where the values are level within
 // their rounding (a multiple root of odd order written out: (x+2)^3 (x-1)
 // as x^4+5x^3+6x^2-4x-8, whose bend the rounding turns anywhere within 2e-5
@@ -469,14 +491,16 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const Bend b{ValueAt{this}, target, step, h};
     // The candidate's bracket and a view's step about it: where a level
     // bend the search lost in the rounding lies, where the curve is level
-    // to the pixel across the bracket, the slope turned without a change
-    // of sign, or the bend's change of sign between the samples is found
-    // on no finer step (`bendLost`: a level bend in a view zoomed onto it,
+    // to the pixel across the bracket or levels off inside it however high
+    // the view (levelsOffInside), the slope turned without a change of
+    // sign, or the bend's change of sign between the samples is found on
+    // no finer step (`bendLost`: a level bend in a view zoomed onto it,
     // (x+1)^3 written out in a view 0.02 wide and 1e-5 high, where the
     // values across the bracket lie pixels apart); elsewhere (a step of
     // gint, a pole) none is looked for.
     auto near = [&](bool bendLost = false) {
-        const bool lost = bendLost || fromTurn || std::fabs(b.f(x0) - b.f(from)) <= valuePixel();
+        const bool lost = bendLost || fromTurn || std::fabs(b.f(x0) - b.f(from)) <= valuePixel()
+                          || levelsOffInside(b.f, x0, from, h);
         return lost ? Span{std::fmin(x0, from) - step, std::fmax(x0, from) + step} : Span();
     };
     const ValueAt f = b.f;

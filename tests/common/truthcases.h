@@ -3292,6 +3292,23 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 1202950);
     generated(QStringLiteral("wideSteps"), 1732398);
     generated(QStringLiteral("restricted"), 1414343);
+    // The level bend of a cubic in a view a fiftieth of a unit wide or less,
+    // zoomed in y to show its bend: the bend on the walk's step is lost over
+    // the view but near its ends, or all of it, and the curve leaves its
+    // level by pixels across the candidate's bracket. -0.5(x+3)^3+1 in
+    // radians and -0.5(x+1)^3+2 written out in degrees, on 0.02; -(x-0.5)^3-4
+    // in gradians in Swedish numbers and written out in radians, on 0.002.
+    generated(QStringLiteral("flatPolynomials"), 1202940);
+    generated(QStringLiteral("flatPolynomials"), 1202427);
+    {
+        const Expr cubic = node(Node::Neg, power(shifted(0.5L), 3)) - n(4);
+        flat(add(cubic, Gradians, "0.499", "0.501", "-4.000000001", "-3.999999999", false, QSize(500, 700), {0.5L}),
+             {0.5L})
+            ->swedish = true;
+        flat(add(expandedPolynomial("-1", std::vector<const char *>(3, "0.5"), "-4"), Radians, "0.499", "0.501",
+                 "-4.000000001", "-3.999999999", false, QSize(800, 500), {0.5L}),
+             {0.5L});
+    }
     (void)e;
     return cases;
 }

@@ -99,10 +99,6 @@ const Known knownFindings[] = {
     {"flatProducts 1650", "no x intercept at x = 4.13",
      "the simple root of (x-5)^10 x-1 written out, 0.87 beside its level stretch, where the rounding of terms near "
      "1.7e10 is some 4e-6, goes unstated: not yet looked into"},
-    // y=-(x-0.5)^3-4 in degrees on x 0.49 .. 0.51
-    {"namedCases 297", "no point of horizontal inflection at (0.5, -4)",
-     "the level stretch of the bend is less than a pixel wide (3e-5 of a view 0.02 wide), and the bend goes "
-     "unstated: not yet looked into"},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees

@@ -272,6 +272,8 @@ private slots:
     void flatPlacesOnTheirPages();
     void smoothTurnsInNarrowViews_data();
     void smoothTurnsInNarrowViews();
+    void levelBendsWhateverTheViewHeight_data();
+    void levelBendsWhateverTheViewHeight();
     void inflectionsWhereTheCurveIsLevelToThePixel();
     void lowestStepsOfAWaveNarrowerThanAPixel();
     void inflectionsInZooms_data();
@@ -2996,6 +2998,62 @@ void TestPointsOfInterest::flatPlacesOnTheirPages()
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
     compareKinds(f, kinds, view[0], view[1], expected, 1e-9 * (view[1] - view[0]), 1e-9);
+}
+
+// The level bend of a cubic in views a fifth, a fiftieth and a five-hundredth
+// of a unit wide about it, typed factored and written out, on the page's
+// own height: as high as the curve leaves its level over the view (its
+// bend from edge to edge) and a unit high (level to the pixel). The bend on
+// the walk's step is lost in the rounding over most of such a view, or all
+// of it, and its change of sign on any finer step; the curve leaves its
+// level visibly, and the one point stated is the level bend.
+void TestPointsOfInterest::levelBendsWhateverTheViewHeight_data()
+{
+    viewColumns();
+    QTest::addColumn<QSize>("size");
+    struct Cubic
+    {
+        const char *name;
+        const char *text;
+        double a, h, k; // a(x-h)^3+k
+    };
+    const Cubic cubics[] = {
+        {"-(x-0.5)^3-4", "y=-(x-0.5)^3-4", -1, 0.5, -4},
+        {"-(x-0.5)^3-4 written out", "y=-x^3+1.5x^2-0.75x-3.875", -1, 0.5, -4},
+        {"-0.5(x+3)^3+1", "y=-(0.5*(x+3)^3)+1", -0.5, -3, 1},
+        {"-0.5(x+1)^3+2 written out", "y=-0.5x^3-1.5x^2-1.5x+1.5", -0.5, -1, 2},
+    };
+    const int units[] = {UvoDegrees, UvoRadians, UvoGradians};
+    const QSize sizes[] = {QSize(500, 700), QSize(800, 500), QSize(600, 600)};
+    int row = 0;
+    for (const Cubic &c : cubics)
+        for (const double half : {0.1, 0.01, 0.001})
+            for (const bool zoomed : {true, false}) {
+                const double rise = zoomed ? std::fabs(c.a) * half * half * half : 1.0;
+                const QVector<double> view{c.h - half, c.h + half, c.k - rise, c.k + rise};
+                const QString name = QString("%1 on %2, %3").arg(c.name).arg(2 * half).arg(zoomed ? "its bend's height" : "a unit high");
+                QTest::newRow(qPrintable(name)) << units[row % 3] << QString(c.text) << view
+                                                << Places{{UvoPoiType::HorizontalInflection, c.h, c.k}}
+                                                << sizes[row % 3];
+                ++row;
+            }
+}
+
+void TestPointsOfInterest::levelBendsWhateverTheViewHeight()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QSize, size);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> all{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::Inflection,
+                           UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum};
+    compareKinds(f, all, view[0], view[1], expected, 1e-9, 1e-12);
 }
 
 // The lowest steps of gint(2cos(x)), -2 where the cosine is below -1/2, are
