@@ -3253,6 +3253,10 @@ inline std::vector<Case> namedCases()
     // edge left of 3, outside the range.
     generated(QStringLiteral("restricted"), 2236358);
     generated(QStringLiteral("restricted"), 2236933);
+    // The same two in gradians and degrees: 1/(sin(3x));0<x<1200 drew
+    // strokes past 1200, gint(x+1)*x;x<>2 a filled circle at 2.
+    generated(QStringLiteral("restricted"), 1202372);
+    generated(QStringLiteral("restricted"), 1202600);
     // A plain turn in views a few ten-thousandths wide and narrower, drawn
     // as an arc over the page, whose values are level within their
     // rounding only some 2e-8 about it: 2-x^2, x^2+2 and 2-(x+2.5)^2 on
