@@ -102,8 +102,7 @@ int SignWalk::wideBendSign(double x, double widest) const
         const double l = f(x - d), r = f(x + d);
         if (!defined(l) || !defined(r) || !defined(y) || acrossPole(l, y, r))
             return 0;
-        const int s = listingtools::signOf(l - 2.0 * y + r, std::fabs(l) + 2.0 * std::fabs(y) + std::fabs(r));
-        if (s != 0)
+        if (const int s = bendSign(y, l, r); s != 0)
             return s;
     }
     return 0;
