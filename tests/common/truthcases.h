@@ -3313,6 +3313,9 @@ inline std::vector<Case> namedCases()
                  "-4.000000001", "-3.999999999", false, QSize(800, 500), {0.5L}),
              {0.5L});
     }
+    // A true maximum at a jump: gint(x)sin(x) in degrees is 90 at 90 and
+    // below it on both sides, 89 just left of it.
+    generated(QStringLiteral("productsAndQuotients"), 4321723);
     (void)e;
     return cases;
 }

@@ -596,10 +596,16 @@ public:
                     next[q > a] = std::min(next[q > a], std::fabs(q - a));
         }
         const real reach = std::min({placeTolerance(), next[0] / 4, next[1] / 4});
+        // How far the values move within the place's tolerance: a side
+        // that makes its move at once jumps at the place (gint(x)sin(x) at
+        // 90 degrees leaves 90 for 89 on its left) and says nothing of how
+        // far off a stated place may be.
         real moves = 0;
         for (const int s : {-1, 1}) {
-            const Val z = at(a + s * reach);
-            if (z.exists && z.has == Has::Value)
+            const Val z = at(a + s * reach), close = at(a + s * reach / 4096);
+            const bool jumps = close.exists && close.has == Has::Value
+                               && std::fabs(close.v - y.v) > std::fabs(z.v - y.v) / 2 + 4 * (y.e + close.e);
+            if (z.exists && z.has == Has::Value && !jumps)
                 moves = std::max(moves, std::fabs(z.v - y.v));
         }
         for (const int s : {-1, 1}) {
