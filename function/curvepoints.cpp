@@ -263,18 +263,35 @@ void setSecondDerivativeStep(UvoFunction5 &fn)
     fn.secondDenominator = h * h;
 }
 
-void listInterceptAndEnds(UvoFunction5 &fn)
+namespace {
+
+// The value an end of the range is listed at: the function's own there.
+// An open end is no place of the function's, and where the function jumps
+// at it the curve ends at the value of the range's last number inside it
+// (y=gint(x);x<3 ends at 2, where gint(3) is 3), as its open circle does.
+double valueAtEnd(const UvoFunction5 &fn, double end, double inside, int kind)
 {
     const Values f{&fn};
+    const double v = f(end);
+    if (kind != UvoEndKind::Open || v == UvoNoValue)
+        return v;
+    const double last = f(std::nextafter(end, inside));
+    return last != UvoNoValue && std::fabs(last - v) > 1e-9 * std::max(1.0, std::fabs(v)) ? last : v;
+}
+
+} // namespace
+
+void listInterceptAndEnds(UvoFunction5 &fn)
+{
     const double y0 = fn.statedValue(0.0);
     fn.addPointOfInterest(0.0, y0,
                           (y0 == UvoNoValue || y0 == UvoFailedStep) ? UvoPoiType::NoneFound : UvoPoiType::YIntercept);
     if (fn.startKind() == UvoEndKind::Closed || fn.startKind() == UvoEndKind::Open) {
-        const double v = f(fn.rangeStart());
+        const double v = valueAtEnd(fn, fn.rangeStart(), fn.rangeEnd(), fn.startKind());
         fn.addPointOfInterest(fn.rangeStart(), v, v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeStart);
     }
     if (fn.endKind() == UvoEndKind::Closed || fn.endKind() == UvoEndKind::Open) {
-        const double v = f(fn.rangeEnd());
+        const double v = valueAtEnd(fn, fn.rangeEnd(), fn.rangeStart(), fn.endKind());
         fn.addPointOfInterest(fn.rangeEnd(), v, v == UvoNoValue ? UvoPoiType::NoneFound : UvoPoiType::RangeEnd);
     }
 }

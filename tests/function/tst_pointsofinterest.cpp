@@ -237,6 +237,8 @@ private slots:
     void inflectionsAtVerticalTangents();
     void rootsAtDomainEnds_data();
     void rootsAtDomainEnds();
+    void rangeEndsWhereTheCurveEnds_data();
+    void rangeEndsWhereTheCurveEnds();
     void noTurningPointAtAHole_data();
     void noTurningPointAtAHole();
     void pointsOnlyWhereTheFunctionHasAValue_data();
@@ -1699,6 +1701,33 @@ void TestPointsOfInterest::rootsAtDomainEnds()
     // An end of the function's values is an x intercept only where the
     // function has a value there and that value is 0 within rounding.
     compareInView({UvoPoiType::XIntercept}, 0.0, 1e-7, 1e-6);
+}
+
+void TestPointsOfInterest::rangeEndsWhereTheCurveEnds_data()
+{
+    viewColumns();
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        auto row = [&](const QString &text, double w, const Places &expected) {
+            QTest::newRow(qPrintable(text + QStringLiteral(", view %1").arg(w) + unitName(angles)))
+                << angles << text << QVector<double>{-w, w, -w, w} << expected;
+        };
+        // An open end on a jump stands where the curve ends, at the value
+        // inside the range; a closed one at the function's value there.
+        row("y=gint(x);x<3", 10, {{UvoPoiType::RangeEnd, 3, 2}});
+        row("y=gint(x);x<=3", 10, {{UvoPoiType::RangeEnd, 3, 3}});
+        row("y=gint(x);x>3", 10, {{UvoPoiType::RangeStart, 3, 3}});
+        row("y=-gint(-x);x>3", 10, {{UvoPoiType::RangeStart, 3, 4}});
+        row("y=gint(x);[-2.5,2)", 10, {{UvoPoiType::RangeStart, -2.5, -3}, {UvoPoiType::RangeEnd, 2, 1}});
+        row("y=(abs(x-1))/(x-1);(1,4)", 10, {{UvoPoiType::RangeEnd, 4, 1}});
+        // Where the function goes on through an open end, its own value.
+        row("y=x^2;x<3", 10, {{UvoPoiType::RangeEnd, 3, 9}});
+        row("y=1-x^2;(-1,1)", 2, {{UvoPoiType::RangeStart, -1, 0}, {UvoPoiType::RangeEnd, 1, 0}});
+    }
+}
+
+void TestPointsOfInterest::rangeEndsWhereTheCurveEnds()
+{
+    compareInView({UvoPoiType::RangeStart, UvoPoiType::RangeEnd}, 0.0, 1e-9, 1e-9);
 }
 
 void TestPointsOfInterest::noTurningPointAtAHole_data()
