@@ -52,7 +52,7 @@ struct SignWalk
     // a bend and how many lost it; whether a turn or a change of bend was
     // taken up.
     int firstBend = 0;
-    UvoCurveSample firstBendAt;
+    UvoCurveSample firstBendAt{};
     bool gapBeforeBend = false;
     int bendsTold = 0, bendsLost = 0;
     bool turnedOrBent = false;
