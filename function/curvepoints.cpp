@@ -276,7 +276,7 @@ double valueAtEnd(const UvoFunction5 &fn, double end, double inside, int kind)
     if (kind != UvoEndKind::Open || v == UvoNoValue)
         return v;
     const double last = f(std::nextafter(end, inside));
-    return last != UvoNoValue && std::fabs(last - v) > 1e-9 * std::max(1.0, std::fabs(v)) ? last : v;
+    return defined(last) && std::fabs(last - v) > 1e-9 * std::max(1.0, std::fabs(v)) ? last : v;
 }
 
 } // namespace

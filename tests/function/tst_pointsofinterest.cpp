@@ -1722,6 +1722,8 @@ void TestPointsOfInterest::rangeEndsWhereTheCurveEnds_data()
         // Where the function goes on through an open end, its own value.
         row("y=x^2;x<3", 10, {{UvoPoiType::RangeEnd, 3, 9}});
         row("y=1-x^2;(-1,1)", 2, {{UvoPoiType::RangeStart, -1, 0}, {UvoPoiType::RangeEnd, 1, 0}});
+        // No value inside the range: the formula's value at the end, as it was.
+        row("y=sqrt(x)-1;x<0", 10, {{UvoPoiType::RangeEnd, 0, -1}});
     }
 }
 
