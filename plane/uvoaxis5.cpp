@@ -1209,7 +1209,11 @@ QList<UvoScaleMark> UvoAxis5::marksWith(bool noNumbers, bool zeroLabel) const
             value.setText(majorStepText);
             value.multiply(int(first) - 1);
         }
-        const double limit = stepMax + std::fabs(stepMax) * 1e-6;
+        // A multiple a rounding past the end still counts, but never one a
+        // step past it, however small the step beside the numbers (1350 ±
+        // 0.001 in steps of 0.0005, where a millionth of 1350 is nearly
+        // three steps, and a scale broken off 0 has no grid to clip them).
+        const double limit = stepMax + std::min(std::fabs(stepMax) * 1e-6, major * 1e-3);
         double i = first;
         for (int n = 0; n < MaxSteps; ++n, i += 1) {
             const double v = i * major;

@@ -155,6 +155,8 @@ class TestAxisDrawing : public QObject
 private slots:
     void ticksAndNumbers_data();
     void ticksAndNumbers();
+    void noNumberPastTheEnd_data();
+    void noNumberPastTheEnd();
     void exactMultiplesOfPi();
     void stepsAsTheyAreWritten_data();
     void stepsAsTheyAreWritten();
@@ -212,6 +214,37 @@ void TestAxisDrawing::ticksAndNumbers()
     QTEST(drawn.tickValues(tick), "minor");
     QTEST(drawn.tickValues(2 * tick), "major");
     QTEST(drawn.numbers(), "numbers");
+}
+
+// However small the step beside the numbers' size, the numbers end at the
+// scale's end: one a step past it stood in the room for the arrow, and on a
+// page whose end it passed it was moved onto the last number.
+void TestAxisDrawing::noNumberPastTheEnd_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("1349.999..1350.001") << "1349.999" << "1350.001" << "0.0005"
+                                        << QStringList{"1349.999", "1349.9995", "1350", "1350.0005", "1350.001"};
+    QTest::newRow("-1350.001..-1349.999") << "-1350.001" << "-1349.999" << "0.0005"
+                                          << QStringList{"-1350.001", "-1350.0005", "-1350", "-1349.9995", "-1349.999"};
+    QTest::newRow("999999.99..1000000.01") << "999999.99" << "1000000.01" << "0.01"
+                                           << QStringList{"999999.99", "1000000", "1000000.01"};
+    QTest::newRow("2..3") << "2" << "3" << "0.5" << QStringList{"2", "2.5", "3"};
+}
+
+void TestAxisDrawing::noNumberPastTheEnd()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, step);
+    for (const bool arrows : {false, true}) {
+        UvoAxisOptions record = axisRecord(min, max, step, step);
+        record.ExpandScaleForArrows = arrows;
+        DrawnAxis drawn(record);
+        QTEST(drawn.numbers(), "numbers");
+    }
 }
 
 void TestAxisDrawing::exactMultiplesOfPi()
