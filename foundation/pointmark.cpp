@@ -16,6 +16,10 @@
 #include <tuple>
 #include <vector>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, double size)
 {
     const QPointF at = centre.toPointF();
@@ -77,6 +81,11 @@ struct MarkPictures
         qsizetype at = -1;
         QRect ink;
         int solidsAt = 0, solidCount = 0, edgesAt = 0, edgeCount = 0;
+        // The edges of runs of the last few lengths k, folded, in `laid`
+        // (while `laidRound` is that of the array).
+        std::array<int, 4> laidK{}, laidAt{};
+        std::array<quint32, 4> laidRound{};
+        int nextLaid = 0;
     };
     // Solid pixels side by side from (x, y) of the picture, `at` in
     // `pixels`.
@@ -109,6 +118,12 @@ struct MarkPictures
         pixels.clear();
         solids.clear();
         edges.clear();
+        forgetLaid();
+    }
+    void forgetLaid()
+    {
+        laid.clear();
+        ++laidRound;
     }
     Kind of;
     std::vector<Mark> places;
@@ -116,6 +131,9 @@ struct MarkPictures
     std::vector<QRgb> pixels;
     std::vector<Solid> solids;
     std::vector<Edge> edges;
+    // Folded edges of runs (a page drawn again folds none of its runs).
+    std::vector<QRgb> laid;
+    quint32 laidRound = 1;
     // Runs of k marks of a form laid over each other (key: k, form), and
     // the bytes they hold (drawn with the painter where the pixels are
     // not laid by hand).
@@ -150,6 +168,23 @@ inline QRgb laidOver(QRgb p, QRgb d)
     u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return p + (u | t);
 }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// laidOver() for two pixels at once, in lanes of 16 bits (the same
+// products and rounding), the second in the high half of the result.
+inline quint64 laidOverTwo(QRgb p, QRgb q, QRgb d, QRgb e)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i laid = _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(quint64(q) << 32 | p)), zero);
+    const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(quint64(e) << 32 | d)), zero);
+    // 255 - alpha in every lane of its pixel.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(laid, 0xff), 0xff);
+    __m128i kept = _mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+    kept = _mm_add_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), _mm_set1_epi16(0x80));
+    kept = _mm_srli_epi16(kept, 8);
+    return quint64(_mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(laid, kept), zero)));
+}
+#endif
 
 class RunPicture
 {
@@ -333,7 +368,7 @@ private:
     // Lays k marks of `mark` over the image's pixels, as putting their
     // folded picture would: solid pixels are the mark's, clear ones are
     // left, and each other pixel is folded and laid over.
-    void layOnPixels(const MarkPictures::Mark &mark, int k)
+    void layOnPixels(MarkPictures::Mark &mark, int k)
     {
         // (Each in a local of its own: a pixel written might be any of
         // them to the compiler.)
@@ -365,24 +400,54 @@ private:
             for (int i = 0; i < length; ++i)
                 to[i] = pixels[at + i];
         }
-        const std::array<uint, 256> &fold = folds(k);
-        const MarkPictures::Edge *edge = kept->edges.data() + mark.edgesAt;
-        const MarkPictures::Edge *const end = edge + mark.edgeCount;
+        const QRgb *laid = laidEdges(mark, k);
+        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        const int count = mark.edgeCount;
         uchar *const origin = bits + top * line + qsizetype(left) * 4;
         if (inside) {
-            for (; edge != end; ++edge) {
-                QRgb *to = reinterpret_cast<QRgb *>(origin + edge->y * line) + edge->x;
-                *to = laidOver(laidPixel(edge->pixel, fold[edge->pixel >> 24]), *to);
+            int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+            for (; i + 1 < count; i += 2) {
+                QRgb *first = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
+                QRgb *second = reinterpret_cast<QRgb *>(origin + edges[i + 1].y * line) + edges[i + 1].x;
+                const quint64 both = laidOverTwo(laid[i], laid[i + 1], *first, *second);
+                *first = QRgb(both & 0xffffffffu);
+                *second = QRgb(both >> 32);
+            }
+#endif
+            for (; i < count; ++i) {
+                QRgb *to = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
+                *to = laidOver(laid[i], *to);
             }
             return;
         }
-        for (; edge != end; ++edge) {
-            const int x = left + edge->x, y = top + edge->y;
+        for (int i = 0; i < count; ++i) {
+            const int x = left + edges[i].x, y = top + edges[i].y;
             if (!clip.contains(x, y))
                 continue;
             QRgb *to = reinterpret_cast<QRgb *>(bits + y * line) + x;
-            *to = laidOver(laidPixel(edge->pixel, fold[edge->pixel >> 24]), *to);
+            *to = laidOver(laid[i], *to);
         }
+    }
+    // The edges of `mark` folded for a run of k, kept for the runs of its
+    // last few lengths.
+    const QRgb *laidEdges(MarkPictures::Mark &mark, int k)
+    {
+        for (size_t i = 0; i < mark.laidK.size(); ++i)
+            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound)
+                return kept->laid.data() + mark.laidAt[i];
+        if (kept->laid.size() > (size_t(4) << 20))
+            kept->forgetLaid();
+        const size_t slot = size_t(mark.nextLaid);
+        mark.nextLaid = (mark.nextLaid + 1) % int(mark.laidK.size());
+        mark.laidK[slot] = k;
+        mark.laidRound[slot] = kept->laidRound;
+        mark.laidAt[slot] = int(kept->laid.size());
+        const std::array<uint, 256> &fold = folds(k);
+        const MarkPictures::Edge *edge = kept->edges.data() + mark.edgesAt;
+        for (const MarkPictures::Edge *end = edge + mark.edgeCount; edge != end; ++edge)
+            kept->laid.push_back(laidPixel(edge->pixel, fold[edge->pixel >> 24]));
+        return kept->laid.data() + mark.laidAt[slot];
     }
     // Draws one mark at (x, y) on the picture about (left, top).
     template<class Draw> void drawMark(double x, double y, Draw &draw)
