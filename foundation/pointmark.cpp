@@ -478,14 +478,19 @@ private:
     // The box of the pixels of `picture` that are not clear.
     static QRect inkOf(const QImage &picture)
     {
-        QRect ink;
-        for (int row = 0; row < picture.height(); ++row) {
+        const int width = picture.width(), height = picture.height();
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int row = 0; row < height; ++row) {
             const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
-            for (int col = 0; col < picture.width(); ++col)
-                if (qAlpha(line[col]) != 0)
-                    ink |= QRect(col, row, 1, 1);
+            for (int col = 0; col < width; ++col)
+                if (qAlpha(line[col]) != 0) {
+                    left = std::min(left, col);
+                    right = std::max(right, col);
+                    top = std::min(top, row);
+                    bottom = row;
+                }
         }
-        return ink;
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     }
     // The picture of k marks laid over each other, from the pixels of one
     // (`line` apart, `size` of them), made on `laid`.
