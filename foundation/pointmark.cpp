@@ -143,6 +143,30 @@ struct MarkPictures
     QHash<int, std::array<uint, 256>> folds;
 };
 
+// The pictures of `kind`, kept with those of the last few kinds drawn: the
+// window draws a page and its picture in the film strip in turn, each at
+// its own scale.
+MarkPictures &picturesOf(const MarkPictures::Kind &kind)
+{
+    thread_local std::array<MarkPictures, 3> kept;
+    thread_local std::array<quint64, 3> used{};
+    thread_local quint64 uses = 0;
+    size_t slot = 0;
+    bool found = false;
+    for (size_t i = 0; i < kept.size() && !found; ++i) {
+        if (kept[i].of == kind) {
+            slot = i;
+            found = true;
+        } else if (used[i] < used[slot]) {
+            slot = i;
+        }
+    }
+    if (!found)
+        kept[slot].keep(kind);
+    used[slot] = ++uses;
+    return kept[slot];
+}
+
 // A pixel of k marks laid over each other, from the pixel p of one mark
 // (0 < alpha < 255) and fold, what k of them make of its alpha: the alpha
 // in the high byte, the scale of the colour in 1/65536 in the low three.
@@ -601,9 +625,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 std::tie(runPen, runBrush) = paints(style);
                 MarkPictures *kept = nullptr;
                 if (!whole || wholePixels) {
-                    thread_local MarkPictures pictures;
-                    pictures.keep({runPen, runBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
-                    kept = &pictures;
+                    kept = &picturesOf({runPen, runBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
                 }
                 picture.emplace(painter, reach, kept);
             }
