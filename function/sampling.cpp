@@ -439,7 +439,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // (Through a pointer: at 100 000 points the list's own access, which
     // checks that it is not shared, costs as much as its values.)
     UvoCurveSample *const grid = b.samples.data();
-    evaluateAt(grid, n);
+    // Points mode reads and marks its places a block at a time, while the
+    // block is still at hand (100 000 samples are some megabytes); a curve
+    // reads all its samples first, to look at them as one.
+    constexpr int block = 2048;
+    evaluateAt(grid, pointsMode ? std::min(n, block) : n);
     if (onePhase()) {
         // Parts of a step spread as the multiples of the golden ratio are,
         // within a fifth of a step either way.
@@ -455,7 +459,11 @@ void UvoFunction5::sampleExplicit(bool alongX)
     // Points mode asks the restriction at each point only where one is
     // typed or the function is refused (parameterLeftOut).
     const bool askRestriction = pointsMode && (rangeTyped || restrictionUse == RestrictionUse::Refused);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0, read = pointsMode ? std::min(n, block) : n; i < n; ++i) {
+        if (i == read) {
+            evaluateAt(grid + i, std::min(n - i, block));
+            read += block;
+        }
         UvoCurveSample &s = grid[i];
         const double p = s.point.x;
         if (i > 0) {
