@@ -260,7 +260,7 @@ public:
             top = int(std::floor(at.y())) - margin;
         }
         // Large marks keep fewer pictures: some megabytes at the most.
-        if (kept->pixels.size() > (size_t(4) << 20))
+        if (kept->pixels.size() + 2 * kept->edges.size() > (size_t(3) << 20))
             kept->forget();
         MarkPictures::Mark &mark = kept->mark(form);
         if (mark.at < 0) {
@@ -460,7 +460,7 @@ private:
         for (size_t i = 0; i < mark.laidK.size(); ++i)
             if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound)
                 return kept->laid.data() + mark.laidAt[i];
-        if (kept->laid.size() > (size_t(4) << 20))
+        if (kept->laid.size() > (size_t(2) << 20))
             kept->forgetLaid();
         const size_t slot = size_t(mark.nextLaid);
         mark.nextLaid = (mark.nextLaid + 1) % int(mark.laidK.size());
