@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -13,6 +14,11 @@
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <vector>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 void UvoPointMark1::draw(QPainter *painter, const UvoPoint &centre, int style, double size)
 {
@@ -39,7 +45,8 @@ namespace {
 
 // The pictures of one kind of mark, kept from one drawing of marks to the
 // next (a function's points come in buffers of some thousand) while the
-// mark, its pen and brush and the device's scale stay the same.
+// mark, its pen and brush and the device's scale stay the same. A mark's
+// picture keeps only the box of its ink, all of them in one array.
 struct MarkPictures
 {
     struct Kind
@@ -52,38 +59,161 @@ struct MarkPictures
         std::array<qreal, 4> scale{};
         bool operator==(const Kind &) const = default;
     };
+    // The places across a device pixel a mark that stands where it falls
+    // is drawn at, each way.
+    static constexpr int kPhases = 64;
     // Takes the pictures of `kind`, dropping those of another.
     void keep(const Kind &kind)
     {
         if (kind == of)
             return;
         of = kind;
-        marks.clear();
+        forget();
         runs.clear();
         runBytes = 0;
     }
-    Kind of;
-    // A mark's picture and the box of its ink in it.
+    // A mark's picture: the box of its ink in the picture about the
+    // mark's pixel, and where its pixels start in `pixels` (-1 while it
+    // is not drawn); and the same ink as its rows of solid pixels and its
+    // pixels of part alpha, from `solids` and `edges`.
     struct Mark
     {
-        QImage picture;
+        qsizetype at = -1;
         QRect ink;
+        int solidsAt = 0, solidCount = 0, edgesAt = 0, edgeCount = 0;
+        // The edges of runs of the last few lengths k, folded, in `laid`
+        // (while `laidRound` is that of the array).
+        std::array<int, 4> laidK{}, laidAt{};
+        std::array<quint32, 4> laidRound{};
+        int nextLaid = 0;
     };
-    QHash<int, Mark> marks;
+    // Solid pixels side by side from (x, y) of the picture, `at` in
+    // `pixels`.
+    struct Solid
+    {
+        qint16 x, y;
+        int length;
+        qsizetype at;
+    };
+    // A pixel of part alpha at (x, y) of the picture.
+    struct Edge
+    {
+        qint16 x, y;
+        QRgb pixel;
+    };
+    // The mark of a form: a place across a pixel (below 0) or the reach of
+    // a whole mark's arms or sides.
+    Mark &mark(int form)
+    {
+        if (form >= 0)
+            return forms[form];
+        if (places.empty())
+            places.resize(size_t(kPhases * kPhases));
+        return places[size_t(-1 - form)];
+    }
+    void forget()
+    {
+        places.clear();
+        forms.clear();
+        pixels.clear();
+        solids.clear();
+        edges.clear();
+        forgetLaid();
+    }
+    void forgetLaid()
+    {
+        laid.clear();
+        ++laidRound;
+    }
+    Kind of;
+    std::vector<Mark> places;
+    QHash<int, Mark> forms;
+    std::vector<QRgb> pixels;
+    std::vector<Solid> solids;
+    std::vector<Edge> edges;
+    // Folded edges of runs (a page drawn again folds none of its runs).
+    std::vector<QRgb> laid;
+    quint32 laidRound = 1;
     // Runs of k marks of a form laid over each other (key: k, form), and
-    // the bytes they hold.
+    // the bytes they hold (drawn with the painter where the pixels are
+    // not laid by hand).
     QHash<quint64, QImage> runs;
     qsizetype runBytes = 0;
     // What k marks laid over each other make of each alpha, by k.
     QHash<int, std::array<uint, 256>> folds;
 };
 
+// The pictures of `kind`, kept with those of the last few kinds drawn: the
+// window draws a page and its picture in the film strip in turn, each at
+// its own scale.
+MarkPictures &picturesOf(const MarkPictures::Kind &kind)
+{
+    thread_local std::array<MarkPictures, 3> kept;
+    thread_local std::array<quint64, 3> used{};
+    thread_local quint64 uses = 0;
+    size_t slot = 0;
+    bool found = false;
+    for (size_t i = 0; i < kept.size() && !found; ++i) {
+        if (kept[i].of == kind) {
+            slot = i;
+            found = true;
+        } else if (used[i] < used[slot]) {
+            slot = i;
+        }
+    }
+    if (!found)
+        kept[slot].keep(kind);
+    used[slot] = ++uses;
+    return kept[slot];
+}
+
+// A pixel of k marks laid over each other, from the pixel p of one mark
+// (0 < alpha < 255) and fold, what k of them make of its alpha: the alpha
+// in the high byte, the scale of the colour in 1/65536 in the low three.
+inline QRgb laidPixel(QRgb p, uint fold)
+{
+    const uint scale = fold & 0xffffff, alpha = fold >> 24;
+    // Red and blue in one product (each below 2^32, a lane of its own).
+    const quint64 redBlue = ((quint64(p & 0xff0000) << 16) | (p & 0xff)) * scale + 0x0000800000008000ull;
+    const uint red = std::min<uint>(alpha, uint(redBlue >> 48)), blue = std::min<uint>(alpha, uint(redBlue >> 16) & 0xffff);
+    const uint green = std::min<uint>(alpha, (((p >> 8) & 0xff) * scale + 32768) >> 16);
+    return (alpha << 24) | (red << 16) | (green << 8) | blue;
+}
+
+// Premultiplied p laid over d as the raster engine lays it, to the same
+// rounding: p where it is solid, d where it is clear, else
+// p + d (255 - alpha) / 255 in each channel.
+inline QRgb laidOver(QRgb p, QRgb d)
+{
+    const uint a = 255 - (p >> 24);
+    uint t = (d & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint u = ((d >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return p + (u | t);
+}
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// laidOver() for two pixels at once, in lanes of 16 bits (the same
+// products and rounding), the second in the high half of the result.
+inline quint64 laidOverTwo(QRgb p, QRgb q, QRgb d, QRgb e)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i laid = _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(quint64(q) << 32 | p)), zero);
+    const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(quint64(e) << 32 | d)), zero);
+    // 255 - alpha in every lane of its pixel.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(laid, 0xff), 0xff);
+    __m128i kept = _mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+    kept = _mm_add_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), _mm_set1_epi16(0x80));
+    kept = _mm_srli_epi16(kept, 8);
+    return quint64(_mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(laid, kept), zero)));
+}
+#endif
+
 class RunPicture
 {
 public:
-    // The places a mark that stands where it falls is drawn at, across a
-    // device pixel.
-    static constexpr double kPhases = 64.0;
+    static constexpr double kPhases = MarkPictures::kPhases;
     RunPicture(QPainter *target, double reach, MarkPictures *kept) : target(target), kept(kept)
     {
         const int side = 2 * int(std::ceil(reach)) + 4;
@@ -93,6 +223,8 @@ public:
         world = target->worldTransform();
         back = world.inverted();
         translated = world.type() <= QTransform::TxTranslate;
+        if (kept)
+            onPixels = pixelsOf(target, world);
     }
     ~RunPicture()
     {
@@ -108,14 +240,11 @@ public:
         if (!kept) {
             left = int(std::floor(at.x())) - margin;
             top = int(std::floor(at.y())) - margin;
-            const bool fresh = !painter.isActive();
-            if (fresh) {
-                painter.begin(&drawn);
-                painter.setRenderHints(target->renderHints());
-            }
-            painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
-            draw(&painter, x, y, fresh);
-            put(folded(drawn, drawn.rect(), k, true, spare), drawn.rect().topLeft());
+            drawMark(x, y, draw);
+            const QRect all = drawn.rect();
+            put(folded(reinterpret_cast<const QRgb *>(drawn.constBits()), drawn.bytesPerLine() / 4, all.size(), k, spare),
+                all.topLeft());
+            clearDrawn();
             return;
         }
         QPointF centre(x, y);
@@ -131,28 +260,30 @@ public:
             top = int(std::floor(at.y())) - margin;
         }
         // Large marks keep fewer pictures: some megabytes at the most.
-        if (!kept->marks.contains(form) && qsizetype(kept->marks.size()) * drawn.sizeInBytes() > (qsizetype(16) << 20))
-            kept->marks.clear();
-        MarkPictures::Mark &mark = kept->marks[form];
-        if (mark.picture.isNull()) {
-            mark.picture = drawn.copy();
-            {
-                QPainter on(&mark.picture);
-                on.setRenderHints(target->renderHints());
-                on.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
-                draw(&on, centre.x(), centre.y(), true);
-            }
-            mark.ink = inkOf(mark.picture);
+        if (kept->pixels.size() + 2 * kept->edges.size() > (size_t(3) << 20))
+            kept->forget();
+        MarkPictures::Mark &mark = kept->mark(form);
+        if (mark.at < 0) {
+            // Each mark is drawn on the one picture about its pixel by the
+            // one painter, and its ink kept.
+            drawMark(centre.x(), centre.y(), draw);
+            keepMark(mark);
+            clearDrawn();
         }
         if (mark.ink.isEmpty())
             return;
+        if (onPixels) {
+            layOnPixels(mark, k);
+            return;
+        }
+        const QRgb *ink = kept->pixels.data() + mark.at;
         // A page's runs of a few lengths at a few thousand places, drawn
         // again on each replot and pan, are each folded once.
         const quint64 key = (quint64(quint32(k)) << 32) | quint64(quint32(form));
         auto run = kept->runs.constFind(key);
         if (run == kept->runs.constEnd()) {
             QImage laid;
-            folded(mark.picture, mark.ink, k, false, laid);
+            folded(ink, mark.ink.width(), mark.ink.size(), k, laid);
             if (kept->runBytes > (qsizetype(8) << 20)) {
                 kept->runs.clear();
                 kept->runBytes = 0;
@@ -164,6 +295,199 @@ public:
     }
 
 private:
+    // The pixels of an image the painter lays pictures on as raster
+    // pictures are laid (source over, fully opaque, on a premultiplied or
+    // RGB image of its own pixel size), with nothing that moves them off
+    // whole pixels, and the device box it may lay them in: the image, or a
+    // clip that is a box of whole pixels. Else none: the painter lays them.
+    struct Pixels
+    {
+        uchar *bits = nullptr;
+        qsizetype line = 0;
+        QRect clip;
+        explicit operator bool() const { return bits != nullptr; }
+    };
+    static Pixels pixelsOf(QPainter *target, const QTransform &world)
+    {
+        QPaintDevice *device = target->device();
+        const QPaintEngine *engine = target->paintEngine();
+        if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster
+            || !engine->systemClip().isEmpty() || target->compositionMode() != QPainter::CompositionMode_SourceOver
+            || target->opacity() != 1.0)
+            return {};
+        QImage *image = static_cast<QImage *>(device);
+        if ((image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+            || image->devicePixelRatio() != 1.0)
+            return {};
+        // A picture put at a place a translation moves off whole pixels is
+        // laid where the painter rounds it to.
+        if (world.type() <= QTransform::TxTranslate
+            && (world.dx() != std::floor(world.dx()) || world.dy() != std::floor(world.dy())))
+            return {};
+        QRect clip = image->rect();
+        if (target->hasClipping()) {
+            // The painter gives a clip between pixels as the pixels it
+            // rounds to, and its bounds as they are.
+            const std::optional<QRect> box = wholeBox(world.map(target->clipPath()));
+            const QRectF bounds = world.mapRect(target->clipBoundingRect());
+            if (!box || bounds.left() != box->left() || bounds.top() != box->top()
+                || bounds.right() != box->right() + 1 || bounds.bottom() != box->bottom() + 1)
+                return {};
+            clip &= *box;
+        }
+        return {image->bits(), image->bytesPerLine(), clip};
+    }
+    // The box a path is, where it is a box with its corners on whole
+    // pixels.
+    static std::optional<QRect> wholeBox(const QPainterPath &path)
+    {
+        const QRectF box = path.boundingRect();
+        if (path.elementCount() != 5 || !path.elementAt(0).isMoveTo())
+            return std::nullopt;
+        for (int i = 0; i < 5; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if ((i > 0 && !e.isLineTo()) || (e.x != box.left() && e.x != box.right())
+                || (e.y != box.top() && e.y != box.bottom()))
+                return std::nullopt;
+            if (i > 0) {
+                const QPainterPath::Element b = path.elementAt(i - 1);
+                if ((e.x != b.x) == (e.y != b.y))
+                    return std::nullopt;
+            }
+        }
+        for (double v : {box.left(), box.top(), box.right(), box.bottom()})
+            if (v != std::floor(v) || std::fabs(v) > 1e6)
+                return std::nullopt;
+        return QRect(QPoint(int(box.left()), int(box.top())), QPoint(int(box.right()) - 1, int(box.bottom()) - 1));
+    }
+    // Keeps the ink of the mark just drawn on the picture as `mark`.
+    void keepMark(MarkPictures::Mark &mark)
+    {
+        mark.ink = inkOf(drawn);
+        mark.at = qsizetype(kept->pixels.size());
+        mark.solidsAt = int(kept->solids.size());
+        mark.edgesAt = int(kept->edges.size());
+        const qsizetype line = drawn.bytesPerLine() / 4;
+        const QRgb *bits = reinterpret_cast<const QRgb *>(drawn.constBits());
+        for (int row = mark.ink.top(); row <= mark.ink.bottom(); ++row) {
+            const QRgb *from = bits + row * line;
+            const qsizetype rowAt = qsizetype(kept->pixels.size()) - mark.ink.left();
+            kept->pixels.insert(kept->pixels.end(), from + mark.ink.left(), from + mark.ink.left() + mark.ink.width());
+            for (int col = mark.ink.left(); col <= mark.ink.right(); ++col) {
+                const uint a = qAlpha(from[col]);
+                if (a == 255) {
+                    int end = col;
+                    while (end <= mark.ink.right() && qAlpha(from[end]) == 255)
+                        ++end;
+                    kept->solids.push_back({qint16(col), qint16(row), end - col, rowAt + col});
+                    col = end - 1;
+                } else if (a != 0) {
+                    kept->edges.push_back({qint16(col), qint16(row), from[col]});
+                }
+            }
+        }
+        mark.solidCount = int(kept->solids.size()) - mark.solidsAt;
+        mark.edgeCount = int(kept->edges.size()) - mark.edgesAt;
+    }
+    // Lays k marks of `mark` over the image's pixels, as putting their
+    // folded picture would: solid pixels are the mark's, clear ones are
+    // left, and each other pixel is folded and laid over.
+    void layOnPixels(MarkPictures::Mark &mark, int k)
+    {
+        // (Each in a local of its own: a pixel written might be any of
+        // them to the compiler.)
+        const int left = this->left, top = this->top;
+        const QRect box = mark.ink.translated(left, top);
+        const QRect clip = onPixels.clip;
+        if (!clip.intersects(box))
+            return;
+        const bool inside = clip.contains(box);
+        uchar *const bits = onPixels.bits;
+        const qsizetype line = onPixels.line;
+        const QRgb *const pixels = kept->pixels.data();
+        const MarkPictures::Solid *solid = kept->solids.data() + mark.solidsAt;
+        for (const MarkPictures::Solid *end = solid + mark.solidCount; solid != end; ++solid) {
+            const int y = top + solid->y;
+            int x = left + solid->x, length = solid->length;
+            qsizetype at = solid->at;
+            if (!inside) {
+                if (y < clip.top() || y > clip.bottom())
+                    continue;
+                const int from = std::max(x, clip.left()), to = std::min(x + length, clip.right() + 1);
+                if (from >= to)
+                    continue;
+                at += from - x;
+                length = to - from;
+                x = from;
+            }
+            QRgb *to = reinterpret_cast<QRgb *>(bits + y * line) + x;
+            for (int i = 0; i < length; ++i)
+                to[i] = pixels[at + i];
+        }
+        const QRgb *laid = laidEdges(mark, k);
+        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        const int count = mark.edgeCount;
+        uchar *const origin = bits + top * line + qsizetype(left) * 4;
+        if (inside) {
+            int i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+            for (; i + 1 < count; i += 2) {
+                QRgb *first = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
+                QRgb *second = reinterpret_cast<QRgb *>(origin + edges[i + 1].y * line) + edges[i + 1].x;
+                const quint64 both = laidOverTwo(laid[i], laid[i + 1], *first, *second);
+                *first = QRgb(both & 0xffffffffu);
+                *second = QRgb(both >> 32);
+            }
+#endif
+            for (; i < count; ++i) {
+                QRgb *to = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
+                *to = laidOver(laid[i], *to);
+            }
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const int x = left + edges[i].x, y = top + edges[i].y;
+            if (!clip.contains(x, y))
+                continue;
+            QRgb *to = reinterpret_cast<QRgb *>(bits + y * line) + x;
+            *to = laidOver(laid[i], *to);
+        }
+    }
+    // The edges of `mark` folded for a run of k, kept for the runs of its
+    // last few lengths.
+    const QRgb *laidEdges(MarkPictures::Mark &mark, int k)
+    {
+        for (size_t i = 0; i < mark.laidK.size(); ++i)
+            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound)
+                return kept->laid.data() + mark.laidAt[i];
+        if (kept->laid.size() > (size_t(2) << 20))
+            kept->forgetLaid();
+        const size_t slot = size_t(mark.nextLaid);
+        mark.nextLaid = (mark.nextLaid + 1) % int(mark.laidK.size());
+        mark.laidK[slot] = k;
+        mark.laidRound[slot] = kept->laidRound;
+        mark.laidAt[slot] = int(kept->laid.size());
+        const std::array<uint, 256> &fold = folds(k);
+        const MarkPictures::Edge *edge = kept->edges.data() + mark.edgesAt;
+        for (const MarkPictures::Edge *end = edge + mark.edgeCount; edge != end; ++edge)
+            kept->laid.push_back(laidPixel(edge->pixel, fold[edge->pixel >> 24]));
+        return kept->laid.data() + mark.laidAt[slot];
+    }
+    // Draws one mark at (x, y) on the picture about (left, top).
+    template<class Draw> void drawMark(double x, double y, Draw &draw)
+    {
+        const bool fresh = !painter.isActive();
+        if (fresh) {
+            painter.begin(&drawn);
+            painter.setRenderHints(target->renderHints());
+        }
+        painter.setWorldTransform(world * QTransform::fromTranslate(-left, -top));
+        draw(&painter, x, y, fresh);
+    }
+    void clearDrawn()
+    {
+        std::fill_n(reinterpret_cast<QRgb *>(drawn.bits()), drawn.bytesPerLine() / 4 * drawn.height(), QRgb(0));
+    }
     // Puts `laid` with its top left corner at `at` of the picture.
     void put(const QImage &laid, QPoint at)
     {
@@ -178,46 +502,37 @@ private:
     // The box of the pixels of `picture` that are not clear.
     static QRect inkOf(const QImage &picture)
     {
-        QRect ink;
-        for (int row = 0; row < picture.height(); ++row) {
+        const int width = picture.width(), height = picture.height();
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int row = 0; row < height; ++row) {
             const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(row));
-            for (int col = 0; col < picture.width(); ++col)
-                if (qAlpha(line[col]) != 0)
-                    ink |= QRect(col, row, 1, 1);
+            for (int col = 0; col < width; ++col)
+                if (qAlpha(line[col]) != 0) {
+                    left = std::min(left, col);
+                    right = std::max(right, col);
+                    top = std::min(top, row);
+                    bottom = row;
+                }
         }
-        return ink;
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
     }
-    // The picture of k marks laid over each other within `box` of `mark`,
-    // made on `laid`; the mark's own is cleared where it is to be drawn
-    // again.
-    const QImage &folded(QImage &mark, const QRect &box, int k, bool clear, QImage &laid)
+    // The picture of k marks laid over each other, from the pixels of one
+    // (`line` apart, `size` of them), made on `laid`.
+    const QImage &folded(const QRgb *mark, qsizetype line, QSize size, int k, QImage &laid)
     {
         const std::array<uint, 256> &fold = folds(k);
-        if (laid.size() != box.size())
-            laid = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-        const qsizetype markLine = mark.bytesPerLine(), laidLine = laid.bytesPerLine();
-        uchar *const markBits = clear ? mark.bits() : const_cast<uchar *>(mark.constBits());
+        if (laid.size() != size)
+            laid = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        const qsizetype laidLine = laid.bytesPerLine();
         uchar *const laidBits = laid.bits();
-        for (int row = 0; row < box.height(); ++row) {
-            QRgb *from = reinterpret_cast<QRgb *>(markBits + (box.top() + row) * markLine) + box.left();
+        for (int row = 0; row < size.height(); ++row) {
+            const QRgb *from = mark + row * line;
             QRgb *to = reinterpret_cast<QRgb *>(laidBits + row * laidLine);
-            for (int col = 0; col < box.width(); ++col) {
+            for (int col = 0; col < size.width(); ++col) {
                 const QRgb p = from[col];
                 const int a = qAlpha(p);
                 // Clear stays clear and solid solid, however many are laid.
-                if (a == 0 || a == 255) {
-                    to[col] = a == 0 ? 0 : p;
-                    if (clear)
-                        from[col] = 0;
-                    continue;
-                }
-                // fold[a]: the alpha k marks make (high byte) and the scale
-                // of the colour, in 1/65536 (low three bytes).
-                const uint scale = fold[a] & 0xffffff, alpha = fold[a] >> 24;
-                auto channel = [&](int v) { return std::min<uint>(alpha, (uint(v) * scale + 32768) >> 16); };
-                to[col] = qRgba(int(channel(qRed(p))), int(channel(qGreen(p))), int(channel(qBlue(p))), int(alpha));
-                if (clear)
-                    from[col] = 0;
+                to[col] = a == 0 ? 0 : a == 255 ? p : laidPixel(p, fold[a]);
             }
         }
         return laid;
@@ -247,6 +562,7 @@ private:
     QPainter painter;
     QImage drawn, spare;
     QTransform world, back;
+    Pixels onPixels;
     bool translated = false;
     int margin = 0, left = 0, top = 0, foldsOf = 0;
     std::array<uint, 256> table{};
@@ -309,9 +625,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 std::tie(runPen, runBrush) = paints(style);
                 MarkPictures *kept = nullptr;
                 if (!whole || wholePixels) {
-                    thread_local MarkPictures pictures;
-                    pictures.keep({runPen, runBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
-                    kept = &pictures;
+                    kept = &picturesOf({runPen, runBrush, style, size, painter->renderHints(), {t.m11(), t.m12(), t.m21(), t.m22()}});
                 }
                 picture.emplace(painter, reach, kept);
             }
@@ -368,6 +682,17 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
 
 std::pair<QPen, QBrush> UvoPointMark1::paints(int style) const
 {
+    // Made once for each pen, brush and style in turn: the points of a
+    // function come in buffers of some thousand, each drawn with the same.
+    thread_local struct
+    {
+        QPen pen;
+        QBrush brush;
+        int style = -1;
+        std::pair<QPen, QBrush> made;
+    } last;
+    if (last.style == style && last.pen == pen && last.brush == brush)
+        return last.made;
     UvoPen drawPen;
     drawPen = pen;
     drawPen.setStyle(Qt::SolidLine);
@@ -377,7 +702,11 @@ std::pair<QPen, QBrush> UvoPointMark1::paints(int style) const
     // A white circle and a ring fill with white and with nothing.
     if (style == 9 || style == 10)
         drawBrush.setColor(style == 9 ? QColor(Qt::white) : QColor(Qt::transparent));
-    return {drawPen, drawBrush};
+    last.pen = pen;
+    last.brush = brush;
+    last.style = style;
+    last.made = {drawPen, drawBrush};
+    return last.made;
 }
 
 void UvoPointMark1::prepare(QPainter *painter, int style) const

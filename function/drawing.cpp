@@ -350,7 +350,34 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
         }
         polyline[size_t(n++)] = screen.toPointF();
     };
-    for (int i = 0; i < samples.size(); ++i) {
+    // Points (100 000 at the most, and no lone values) are taken in a
+    // loop of their own while they are plain: the rest, a jump or the
+    // sample that leaves the view, goes through the loop below, as every
+    // sample of a curve does.
+    auto plainPoints = [&](int i) {
+        const UvoCurveSample *const all = samples.constData();
+        const int count = int(samples.size());
+        int m = n;
+        for (; i < count; ++i) {
+            const UvoCurveSample &s = all[i];
+            if ((s.jump && i > 0) || (!inGap && s.broken))
+                break;
+            if (inGap ? !s.broken && plane->contains(s.point) : s.visible) {
+                if (m == polylineCapacity) {
+                    drawPolylineBuffer(painter, pen, m, scale);
+                    m = 0;
+                }
+                polyline[size_t(m++)] = toScreen(s.point).toPointF();
+                inGap = false;
+            } else if (inGap && s.broken) {
+                m = 0;
+            }
+        }
+        n = m;
+        return i;
+    };
+    const bool plain = points && lones.isEmpty();
+    for (int i = plain ? plainPoints(0) : 0; i < samples.size(); i = plain ? plainPoints(i + 1) : i + 1) {
         const UvoCurveSample &s = samples[i];
         // A sample on a lone value is the lone's, whatever the search for
         // jumps took it for (a step up to the value and down from it, in a

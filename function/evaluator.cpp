@@ -1839,6 +1839,17 @@ UvoPoint UvoFunction5::evaluate(double x, double y) const
     return UvoPoint(x, v);
 }
 
+void UvoFunction5::evaluateAt(UvoCurveSample *samples, qsizetype count) const
+{
+    const double units = plane ? plane->angleUnitsPerRadian() : 1.0;
+    const bool restricted = restrictionUse == RestrictionUse::Values;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = samples[i].point.x;
+        const double v = UvoEvaluator::evaluate(currentCode, x, UvoNoValue, options.constants, units);
+        samples[i].point.y = restricted && !isUndefinedValue(v) && !valueWithinRestriction(x, v) ? UvoNoValue : v;
+    }
+}
+
 UvoEvaluator::Rounded UvoFunction5::evaluateRounded(double x) const
 {
     const double units = plane ? plane->angleUnitsPerRadian() : 1.0;

@@ -356,8 +356,9 @@ void UvoFunction5::fillParameterGrid(UvoSampleBuffer &buffer, double start, doub
         buffer.samples.resize(room);
         UvoCurveSample *const grid = buffer.samples.data();
         qsizetype count = 0;
-        for (e = onTypedEnd(places.at(k), step); e <= high && count <= pointsModeLimit + 2 && count < room;
-             e = onTypedEnd(places.at(++k), step)) {
+        auto place = [&](double at) { return rangeTyped ? onTypedEnd(at, step) : at; };
+        for (e = place(places.at(k)); e <= high && count <= pointsModeLimit + 2 && count < room;
+             e = place(places.at(++k))) {
             grid[count].point = UvoPoint(e, 0.0);
             grid[count++].parameter = e;
         }
@@ -435,8 +436,14 @@ void UvoFunction5::sampleExplicit(bool alongX)
         }
         return false;
     };
-    for (int i = 0; i < n; ++i)
-        b.samples[i].point.y = evaluate(b.samples[i].point.x, UvoNoValue).y;
+    // (Through a pointer: at 100 000 points the list's own access, which
+    // checks that it is not shared, costs as much as its values.)
+    UvoCurveSample *const grid = b.samples.data();
+    // Points mode reads and marks its places a block at a time, while the
+    // block is still at hand (100 000 samples are some megabytes); a curve
+    // reads all its samples first, to look at them as one.
+    constexpr int block = 2048;
+    evaluateAt(grid, pointsMode ? std::min(n, block) : n);
     if (onePhase()) {
         // Parts of a step spread as the multiples of the golden ratio are,
         // within a fifth of a step either way.
@@ -448,12 +455,20 @@ void UvoFunction5::sampleExplicit(bool alongX)
             s.point.y = evaluate(s.point.x, UvoNoValue).y;
         }
     }
-    for (int i = 0; i < n; ++i) {
-        UvoCurveSample &s = b.samples[i];
+    const double start = rangeStart(), end = rangeEnd();
+    // Points mode asks the restriction at each point only where one is
+    // typed or the function is refused (parameterLeftOut).
+    const bool askRestriction = pointsMode && (rangeTyped || restrictionUse == RestrictionUse::Refused);
+    for (int i = 0, read = pointsMode ? std::min(n, block) : n; i < n; ++i) {
+        if (i == read) {
+            evaluateAt(grid + i, std::min(n - i, block));
+            read += block;
+        }
+        UvoCurveSample &s = grid[i];
         const double p = s.point.x;
         if (i > 0) {
             // The slope on the plane, dy/dx.
-            const UvoCurveSample &q = b.samples[i - 1];
+            const UvoCurveSample &q = grid[i - 1];
             const double dp = p - q.point.x;
             const double dv = s.point.y - q.point.y;
             s.slope = alongX ? dv / dp : dp / dv;
@@ -463,14 +478,14 @@ void UvoFunction5::sampleExplicit(bool alongX)
         // A point is drawn only where the function has a value: not at an
         // open end, nor at the value a restriction leaves out.
         if (!insideRange(s.point.y, values.minimum, values.maximum)
-            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, rangeStart(), rangeEnd())
-            || (pointsMode && parameterLeftOut(p, 0.0))) {
+            || !insideRange(p, along.minimum, along.maximum) || !insideRange(p, start, end)
+            || (askRestriction && parameterLeftOut(p, 0.0))) {
             s.broken = true;
             s.visible = false;
         }
     }
     if (n > 1)
-        b.samples[0].slope = b.samples[1].slope;
+        grid[0].slope = grid[1].slope;
 }
 
 void UvoFunction5::sampleParametric()

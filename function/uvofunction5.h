@@ -132,6 +132,8 @@ public:
     // --- Evaluation ------------------------------------------------------
     // (x, value of currentCode); pass UvoNoValue as y for one variable.
     UvoPoint evaluate(double x, double y) const;
+    // evaluate(x, UvoNoValue).y into each sample's y, from its x.
+    void evaluateAt(UvoCurveSample *samples, qsizetype count) const;
     // The value of currentCode at x (one variable) with the bound on its
     // rounding (UvoEvaluator::evaluateRounded); no value where a
     // restriction on the line's values leaves the point out.

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -346,6 +348,91 @@ private slots:
             QVERIFY2(inkBox(atOnce) == inkBox(oneByOne), qPrintable(what + QStringLiteral(": ") + describe(inkBox(atOnce))
                                                                   + QStringLiteral(" one by one ") + describe(inkBox(oneByOne))));
             QVERIFY2(largestShadeApart(atOnce, oneByOne) <= 80, qPrintable(what));
+        }
+    }
+
+    // Dense runs laid on the pixels of a premultiplied or RGB image are,
+    // byte for byte, the runs the painter lays on a pixmap of the same
+    // pixels, over a translucent ground, in a translucent colour, clipped
+    // to a box of whole pixels or to one that is not, and moved by whole
+    // pixels or by less.
+    void denseRunsOnPixels_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("setting");
+        const QColor solid(200, 0, 0), clear(0, 120, 255, 150);
+        const int premultiplied = QImage::Format_ARGB32_Premultiplied, rgb = QImage::Format_RGB32;
+        const char *settings[] = {"as it is", "clipped to whole pixels", "clipped between pixels",
+                                  "moved by whole pixels", "moved by less"};
+        for (int setting = 0; setting < 5; ++setting) {
+            QTest::addRow("circles, %s", settings[setting]) << 3 << 10.0 << solid << premultiplied << setting;
+            QTest::addRow("small diamonds in a clear colour, %s", settings[setting])
+                << 6 << 5.0 << clear << premultiplied << setting;
+            QTest::addRow("large white circles on RGB, %s", settings[setting]) << 9 << 23.0 << solid << rgb << setting;
+            QTest::addRow("pluses in a clear colour on RGB, %s", settings[setting]) << 1 << 10.0 << clear << rgb << setting;
+            QTest::addRow("dots, %s", settings[setting]) << 2 << 5.0 << solid << premultiplied << setting;
+        }
+        QTest::newRow("rings on RGB, moved and clipped") << 10 << 10.0 << clear << rgb << 5;
+    }
+    void denseRunsOnPixels()
+    {
+        QFETCH(int, style);
+        QFETCH(double, size);
+        QFETCH(QColor, colour);
+        QFETCH(int, format);
+        QFETCH(int, setting);
+        UvoPointMark1 mark = pointMark();
+        mark.pen.setColor(colour);
+        mark.brush = QBrush(colour);
+        // A bend that leaves the picture at its top and bottom and
+        // crosses the clips' edges, a hundred marks to a pixel.
+        QList<QPointF> centres;
+        for (int i = 0; i < 16000; ++i)
+            centres << QPointF(-4.37 + i * 0.0131, 200.0 - 0.0000021 * (i - 8000.0) * (i - 8000.0) + 5.0 * std::sin(i * 0.002));
+        auto laid = [&](QPaintDevice *device) {
+            QPainter p(device);
+            p.setRenderHint(QPainter::Antialiasing);
+            if (setting == 1)
+                p.setClipRect(QRect(41, 123, 97, 70));
+            if (setting == 2)
+                p.setClipRect(QRectF(40.6, 122.3, 97.5, 70.25));
+            if (setting == 3 || setting == 5)
+                p.translate(3, -2);
+            if (setting == 4)
+                p.translate(0.5, -0.25);
+            if (setting == 5)
+                p.setClipRect(QRect(41, 123, 97, 70));
+            for (qsizetype i = 0; i < centres.size(); i += 1610)
+                mark.drawAll(&p, centres.constData() + i, int(std::min<qsizetype>(1610, centres.size() - i)), style, size);
+        };
+        QImage ground(200, 210, QImage::Format(format));
+        ground.fill(format == QImage::Format_RGB32 ? QColor(250, 240, 230) : QColor(250, 240, 230, 90));
+        QPixmap pixmap = QPixmap::fromImage(ground);
+        // The pixmap's pixels are those of the image, drawn on by the painter.
+        QCOMPARE(int(pixmap.toImage().format()), format);
+        QImage image = ground;
+        laid(&image);
+        laid(&pixmap);
+        const QImage byPainter = pixmap.toImage();
+        int apart = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                apart += reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]
+                         != reinterpret_cast<const QRgb *>(byPainter.constScanLine(y))[x];
+        QCOMPARE(apart, 0);
+        // The runs were laid, and within the clip only.
+        QVERIFY(image != ground);
+        if (setting == 1 || setting == 5) {
+            const QRect clip = QRect(41, 123, 97, 70).translated(setting == 5 ? QPoint(3, -2) : QPoint());
+            QImage outside = image;
+            QPainter p(&outside);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(clip.topLeft(), ground.copy(clip));
+            p.end();
+            QVERIFY(outside == ground);
         }
     }
 
