@@ -3313,6 +3313,14 @@ inline std::vector<Case> namedCases()
                  "-4.000000001", "-3.999999999", false, QSize(800, 500), {0.5L}),
              {0.5L});
     }
+    // A jump under a bound on the values whose left side's limit the bound
+    // leaves out: x-gint(2x);y<1 in gradians drew both ends at 0 open,
+    // where the value 0 is the function's. Terms that cancel beside the
+    // open end of (x^2-53.29)/|x-7.3| in degrees, in views 2e-6 wide: four
+    // minima of their rounding were listed beside the jump.
+    generated(QStringLiteral("restricted"), 9182821);
+    generated(QStringLiteral("zoomedJumps"), 4321426);
+    generated(QStringLiteral("zoomedJumps"), 7777751);
     (void)e;
     return cases;
 }

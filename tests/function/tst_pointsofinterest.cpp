@@ -1393,6 +1393,14 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
         {"y=(abs(x-2))/(x-2)-(x-2)^2", 2, 1e-6, 0.5, {}},
         {"y=x^2-gint(x)", 1, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 1, 0}}},
         {"y=x-gint(x)", 3, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 3, 0}}},
+        // Terms that cancel beside the open end, over a divisor next to
+        // nothing, round the values a view step apart by ten times what
+        // they fall over it, and the jump's far side lies above them: no
+        // minimum among them, though the values leave them upward across
+        // the jump.
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-6, 0.9, {}},
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-6, 0.6, {}},
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-7, 0.9, {}},
     };
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
         for (const Zoom &z : zooms)
