@@ -737,12 +737,16 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
         p.type = UvoPoiType::NoneFound;
 }
 
+bool takesSteps(const UvoExecArray &code);
+
 // Whether the sampling recorded a jump of the current section between x
-// and u.
-bool jumpBetween(const UvoFunction5 &fn, double x, double u)
+// and u by more than `by` (not a step of the doubles' last digits, which
+// the sampling records beside the corner of an inverse trig of trig in a
+// view a few millionths wide).
+bool jumpBetween(const UvoFunction5 &fn, double x, double u, double by)
 {
     const UvoBreak *jump = fn.breaks.near((x + u) / 2.0, std::fabs(u - x) / 2.0, UvoBreakKind::Jump);
-    return jump && jump->section == fn.currentSection;
+    return jump && jump->section == fn.currentSection && std::fabs(jump->right - jump->left) > by;
 }
 
 // Whether a turning point's values leave its value beyond their rounding,
@@ -772,18 +776,22 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
     const double l = stepBeside(t, p, s, -1.0), r = stepBeside(t, p, s, 1.0);
     const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
     const bool bounded = at.rounding > 0.0 && std::isfinite(at.rounding);
-    const double close = std::max(breaktuning::turnLevelShare * std::fabs(p.py), bounded ? at.rounding : 0.0);
+    // (A step's edge rounds over its whole step, and a step's values leave
+    // it by jumps: neither tells here where the code takes steps.)
+    const bool cancels = bounded && fn.currentCode && !takesSteps(*fn.currentCode);
+    const double close = std::max(breaktuning::turnLevelShare * std::fabs(p.py), cancels ? at.rounding : 0.0);
     if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close || !bounded)
         return true;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
     const double reach = breaktuning::turnLevelSteps * t.step;
+    const double by = breaktuning::touchRoundings * at.rounding;
     for (const double side : {-1.0, 1.0}) {
         bool leaves = false;
         for (double d = t.step; d <= reach && !leaves; d *= 2.0) {
             const double u = t.f(p.px + side * d);
-            if (!defined(u) || jumpBetween(fn, p.px, p.px + side * d))
+            if (!defined(u) || (cancels && jumpBetween(fn, p.px, p.px + side * d, by)))
                 break;
-            leaves = way * (p.py - u) > breaktuning::touchRoundings * at.rounding;
+            leaves = way * (p.py - u) > by;
         }
         if (!leaves)
             return false;
