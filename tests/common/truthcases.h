@@ -3321,6 +3321,13 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("restricted"), 9182821);
     generated(QStringLiteral("zoomedJumps"), 4321426);
     generated(QStringLiteral("zoomedJumps"), 7777751);
+    // The corner of arccos(cos(2x+pi)) at -3pi/2 in radians, in a view
+    // 2e-6 wide on a plot 900 wide: put at -4.712389, nine pixels off it,
+    // which its band of rounding held.
+    generated(QStringLiteral("inverseTrigTurns"), 4321138);
+    // The inflection of 2(x+4)(x^2-4)(x-2) on its root -2 in degrees, in a
+    // view 1125 wide: found 1.8e-7 off it, its value labelled 0.000011.
+    generated(QStringLiteral("wideTurns"), 7777047);
     (void)e;
     return cases;
 }

@@ -260,6 +260,8 @@ private slots:
     void turningPointsOfCubics();
     void turningPointsOfInverseTrig_data();
     void turningPointsOfInverseTrig();
+    void cornerAtItsPlaceInAZoom_data();
+    void cornerAtItsPlaceInAZoom();
     void flatPlacesAtTheirNumber_data();
     void flatPlacesAtTheirNumber();
     void noTurnOnALevelCurve_data();
@@ -2686,6 +2688,31 @@ void TestPointsOfInterest::turningPointsOfInverseTrig()
     compareInView(kinds, 0.01, 1e-7, 1e-6);
 }
 
+// In radians the corner of arccos(cos(2x+pi)) at -3pi/2 lies in a band of
+// rounding some 4e-8 wide, in a view 2e-6 wide, which on some plots also
+// holds -4.712389, 2e-8 off the corner: the corner and its root stand in
+// the band's middle, on the corner, whatever the plot's width.
+void TestPointsOfInterest::cornerAtItsPlaceInAZoom_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 500, 600, 800, 900})
+        QTest::newRow(qPrintable(QStringLiteral("plot %1 wide").arg(width))) << width;
+}
+
+void TestPointsOfInterest::cornerAtItsPlaceInAZoom()
+{
+    QFETCH(int, width);
+    ViewPlane plane(UvoRadians);
+    plane.setView(-4.712389980385, -4.712387980385, -0.00000041, 0.00000241);
+    plane.rect = QRect(QPoint(0, 0), QPoint(width, 640));
+    const UvoFunction5 f = plotted(&plane, QStringLiteral("y=arccos(cos(2x+pi))"));
+    QVERIFY(f.compiled);
+    const double corner = -1.5 * M_PI, pixel = 2e-6 / width;
+    compareKinds(f, {UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum, UvoPoiType::XIntercept}, -4.71238996,
+                 -4.71238800, {{UvoPoiType::LocalMinimum, corner, 0}, {UvoPoiType::XIntercept, corner, 0}},
+                 pixel / 10, 1e-9);
+}
+
 // Where the values are level within their rounding over a stretch (a
 // multiple root or a flat extreme of a polynomial written out, whose terms
 // cancel there; a corner of arccos(cos x) at a whole turn, where the
@@ -3232,6 +3259,10 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal_data()
         // view's step puts 1.8e-6 off it, and one on a plain number.
         row("y=0.2*((x+4)*(x^2-4)*(x-2))", {-152.5, 72.5, -13.5625, 14.5625},
             {{inflection, -2, 0}, {inflection, 1, 0}});
+        // Put 1.8e-7 off its place in a view 1125 wide, the inflection on a
+        // root of a steeper quartic keeps its label -2 but its value moves
+        // by 64 times that: held to the value's sixth decimal (1.000011).
+        row("y=2*((x+4)*(x^2-4)*(x-2))+1", {-112.5, 1012.5, -9, 2}, {{inflection, -2, 1}, {inflection, 1, 31}});
         // Its second look finds the bend on a sixteenth of the step lost in
         // the rounding of values near 31.5: it looks on a quarter.
         const double r1539 = std::sqrt(1539.24) / 24.0;
