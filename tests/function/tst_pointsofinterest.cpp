@@ -284,6 +284,8 @@ private slots:
     void noExtremeOnAMiddleStep();
     void turnsAndInflectionsToTheirLastDecimal_data();
     void turnsAndInflectionsToTheirLastDecimal();
+    void inflectionOnARootReadsZero_data();
+    void inflectionOnARootReadsZero();
     void inflectionsBesideJumpsKeepTheirPlaces();
     void statedZerosAreZero_data();
     void statedZerosAreZero();
@@ -3259,10 +3261,6 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal_data()
         // view's step puts 1.8e-6 off it, and one on a plain number.
         row("y=0.2*((x+4)*(x^2-4)*(x-2))", {-152.5, 72.5, -13.5625, 14.5625},
             {{inflection, -2, 0}, {inflection, 1, 0}});
-        // Put 1.8e-7 off its place in a view 1125 wide, the inflection on a
-        // root of a steeper quartic keeps its label -2 but its value moves
-        // by 64 times that: held to the value's sixth decimal (1.000011).
-        row("y=2*((x+4)*(x^2-4)*(x-2))+1", {-112.5, 1012.5, -9, 2}, {{inflection, -2, 1}, {inflection, 1, 31}});
         // Its second look finds the bend on a sixteenth of the step lost in
         // the rounding of values near 31.5: it looks on a quarter.
         const double r1539 = std::sqrt(1539.24) / 24.0;
@@ -3319,6 +3317,42 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal()
             QVERIFY2(e.y == 0.0 || std::round(p->py * scale) == std::round(e.y * scale),
                      qPrintable(QString::number(p->py, 'g', 17) + " for " + QString::number(e.y, 'g', 17)));
         }
+    }
+}
+
+// An inflection on a root reads 0: found 1.8e-7 off -2 in a view 1125
+// wide, the inflection of 2(x+4)(x^2-4)(x-2) kept its label -2, but its
+// value, 64 times that, read 0.000011. Held to six decimals, in views
+// where the search ends off it.
+void TestPointsOfInterest::inflectionOnARootReadsZero_data()
+{
+    viewColumns();
+    const Places at{{UvoPoiType::Inflection, -2, 0}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        for (const QVector<double> &view :
+             {QVector<double>{-112.5, 1012.5, -10, 1}, QVector<double>{-1012.5, 112.5, -10, 1},
+              QVector<double>{-20, 1000, -10, 10}})
+            QTest::newRow(qPrintable(QStringLiteral("y=2*((x+4)*(x^2-4)*(x-2)) on %1..%2").arg(view[0]).arg(view[1])
+                                     + unitName(angles)))
+                << angles << QStringLiteral("y=2*((x+4)*(x^2-4)*(x-2))") << view << at;
+    }
+}
+
+void TestPointsOfInterest::inflectionOnARootReadsZero()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    for (const Place &e : expected) {
+        const UvoPointOfInterest *p = findPoint(f, e.type, QString::number(e.x, 'g', 17), "*", 1e-3);
+        QVERIFY2(p, qPrintable(text + ": " + dump(f)));
+        QVERIFY2(std::round(p->px * 1e6) == std::round(e.x * 1e6) && std::round(p->py * 1e6) == 0.0,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(p->px, 0, 'g', 12).arg(p->py, 0, 'g', 12)));
     }
 }
 
