@@ -393,10 +393,12 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
         const double reach = h * (std::fabs(fourth) + rounding) / (6.0 * std::fabs(third));
         // (The value moves by the slope times that reach: where twice that
         // holds 0, the inflection lies on a root, whose value reads 0 only
-        // at its place: 64 times the reach at the inflection -2 of
+        // at its place, and is settled where it would not read 0 on a
+        // label: 64 times the reach at the inflection -2 of
         // 2(x+4)(x^2-4)(x-2), found 1.8e-7 off it in a view 1125 wide, its
-        // value labelled 0.000011.)
-        const bool onRoot = std::fabs(m) <= 2.0 * std::fabs(r1 - l1) / (2.0 * h) * reach;
+        // value labelled 0.000011. Those of a wave on its roots read 0.)
+        const bool onRoot = std::fabs(m) >= 0.5 * std::pow(10.0, -breaktuning::turnSettleDecimals)
+                            && std::fabs(m) <= 2.0 * std::fabs(r1 - l1) / (2.0 * h) * reach;
         if (!(reach < h) || !(straddlesRounding(x, reach) || onRoot))
             break;
         // Only where the curve is smooth over the steps that told the lean:
