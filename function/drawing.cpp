@@ -46,12 +46,19 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
         return -1;
     const bool ofY = k == UvoFunctionKind::XOfY;
     auto valueAt = [&](double p) { return f.evaluate(p, UvoNoValue).y; };
+    // The sides are the formula's: a restriction on values that leaves out
+    // a side's limit holds no place without value beside the jump (x+1 is
+    // 1 to the last digit left of 0 on x-gint(x);y<1, whose value at 0 is
+    // 0). Whether the place itself has a value is the function's.
+    auto sideAt = [&](double p) {
+        return UvoEvaluator::evaluate(f.currentCode, p, UvoNoValue, f.options.constants, f.angleUnitsPerRadian());
+    };
     double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
     const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
     const bool ordered = a < b;
     if (!ordered)
         std::swap(a, b);
-    *valued = curvebreaks::jumpNeighbours(a, b, valueAt);
+    *valued = curvebreaks::jumpNeighbours(a, b, sideAt);
     if (!ordered || !*valued)
         return -1;
     const double place = curvebreaks::plainPlaceNear(a, b);
@@ -87,7 +94,7 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     // a third value lies between the sides (gint(x)-gint(-x) is 2n at n,
     // 2n-1 before and 2n+1 after).
     const double away = std::max(16.0 * curvebreaks::closestLook(place), 1e-300);
-    const double before = valueAt(place - away), after = valueAt(place + away);
+    const double before = sideAt(place - away), after = sideAt(place + away);
     if (own && curvebreaks::hasValue(before) && curvebreaks::hasValue(after)) {
         const double apart = std::fabs(after - before);
         if (std::fabs(y - before) > 1e-3 * apart && std::fabs(y - after) > 1e-3 * apart) {

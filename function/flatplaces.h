@@ -225,6 +225,13 @@ inline double placeIn(const Stretch &s)
         const bool others = r - 1.0 / scale >= s.low || r + 1.0 / scale <= s.high;
         if (others && std::fabs(r - middle) > breaktuning::flatPlainShare / scale)
             continue;
+        // Alone in the stretch at the finest label's decimals, it is the
+        // middle's own label and fixes no digit the middle does not: the
+        // place stays the middle, where the corner of arccos(cos(2x+pi))
+        // in radians at -3pi/2 is, in a view 2e-6 wide, not -4.712389
+        // nine pixels off it, which the band of its rounding still holds.
+        if (!others && k == breaktuning::flatPlainDecimals)
+            break;
         return r;
     }
     return middle;

@@ -360,7 +360,8 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
 // bend by -f''''h^2 / (12 f'''), told from the third and fourth differences
 // on h (0.2(x+4)(x^2-4)(x-2) in a view 225 wide, whose inflection at -2 was
 // found 1.8e-6 right of it, labelled (-1.999998, 0.000011)). Where that
-// reach holds a place where the label rounds the other way, and the curve
+// reach holds a place where the label rounds the other way, or a root,
+// and the curve
 // is smooth over those steps, the change is closed in on again within it
 // on steps a sixteenth as long, whose lean is 256 times less (a quarter,
 // 16 times less, where the bend on the sixteenth is lost), while the bend
@@ -390,7 +391,15 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
         if (!(std::fabs(third) > rounding))
             break;
         const double reach = h * (std::fabs(fourth) + rounding) / (6.0 * std::fabs(third));
-        if (!(reach < h) || !straddlesRounding(x, reach))
+        // (The value moves by the slope times that reach: where twice that
+        // holds 0, the inflection lies on a root, whose value reads 0 only
+        // at its place, and is settled where it would not read 0 on a
+        // label: 64 times the reach at the inflection -2 of
+        // 2(x+4)(x^2-4)(x-2), found 1.8e-7 off it in a view 1125 wide, its
+        // value labelled 0.000011. Those of a wave on its roots read 0.)
+        const bool onRoot = std::fabs(m) >= 0.5 * std::pow(10.0, -breaktuning::turnSettleDecimals)
+                            && std::fabs(m) <= 2.0 * std::fabs(r1 - l1) / (2.0 * h) * reach;
+        if (!(reach < h) || !(straddlesRounding(x, reach) || onRoot))
             break;
         // Only where the curve is smooth over the steps that told the lean:
         // the third difference on half the step is an eighth of it, as

@@ -737,10 +737,28 @@ void cornerOfFlatStretch(const UvoFunction5 &fn, const Turn &t, UvoPointOfIntere
         p.type = UvoPoiType::NoneFound;
 }
 
+bool takesSteps(const UvoExecArray &code);
+
+// Whether the sampling recorded a jump of the current section between x
+// and u by more than `by` (not a step of the doubles' last digits, which
+// the sampling records beside the corner of an inverse trig of trig in a
+// view a few millionths wide).
+bool jumpBetween(const UvoFunction5 &fn, double x, double u, double by)
+{
+    const UvoBreak *jump = fn.breaks.near((x + u) / 2.0, std::fabs(u - x) / 2.0, UvoBreakKind::Jump);
+    return jump && jump->section == fn.currentSection && std::fabs(jump->right - jump->left) > by;
+}
+
 // Whether a turning point's values leave its value beyond their rounding,
-// the extreme's way, on both sides within the view: only looked at where
-// the values a view's step away (read already where the place has not
-// moved) differ from it in their last digits alone. A curve level in its
+// the extreme's way, on both sides within the view, short of a jump: only
+// looked at where the values a view's step away (read already where the
+// place has not moved) differ from it in their last digits alone, or
+// within the bound on its rounding where terms that cancel make that far
+// more. The values past a jump are not its side's: beside the open end of
+// (x^2-53.29)/|x-7.3| at 7.3, in a view 2e-6 wide, the values left of it
+// fall toward -14.6 by 5e-9 a view step, within a rounding of 2e-7 where
+// the divisor is next to nothing, and the turns of that rounding have the
+// jump's far side, 14.6, above them. A curve level in its
 // doubles has no extreme, whatever its last digits do ((e^(x+1))/(e^(x+2)),
 // e^(-1) throughout, one last digit above it at -679.74); a flat one
 // zoomed onto leaves its level within the view. Values below the smallest
@@ -756,21 +774,24 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
     if (p.py != 0.0 && std::fabs(p.py) < std::numeric_limits<double>::min())
         return false;
     const double l = stepBeside(t, p, s, -1.0), r = stepBeside(t, p, s, 1.0);
-    const double close = breaktuning::turnLevelShare * std::fabs(p.py);
-    if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close)
-        return true;
     const UvoEvaluator::Rounded at = fn.evaluateRounded(p.px);
-    if (!(at.rounding > 0.0) || !std::isfinite(at.rounding))
+    const bool bounded = at.rounding > 0.0 && std::isfinite(at.rounding);
+    // (A step's edge rounds over its whole step, and a step's values leave
+    // it by jumps: neither tells here where the code takes steps.)
+    const bool cancels = bounded && fn.currentCode && !takesSteps(*fn.currentCode);
+    const double close = std::max(breaktuning::turnLevelShare * std::fabs(p.py), cancels ? at.rounding : 0.0);
+    if (!defined(l) || !defined(r) || std::fabs(l - p.py) > close || std::fabs(r - p.py) > close || !bounded)
         return true;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
     const double reach = breaktuning::turnLevelSteps * t.step;
+    const double by = breaktuning::touchRoundings * at.rounding;
     for (const double side : {-1.0, 1.0}) {
         bool leaves = false;
         for (double d = t.step; d <= reach && !leaves; d *= 2.0) {
             const double u = t.f(p.px + side * d);
-            if (!defined(u))
+            if (!defined(u) || (cancels && jumpBetween(fn, p.px, p.px + side * d, by)))
                 break;
-            leaves = way * (p.py - u) > breaktuning::touchRoundings * at.rounding;
+            leaves = way * (p.py - u) > by;
         }
         if (!leaves)
             return false;

@@ -3316,6 +3316,21 @@ inline std::vector<Case> namedCases()
     // A true maximum at a jump: gint(x)sin(x) in degrees is 90 at 90 and
     // below it on both sides, 89 just left of it.
     generated(QStringLiteral("productsAndQuotients"), 4321723);
+    // A jump under a bound on the values whose left side's limit the bound
+    // leaves out: x-gint(2x);y<1 in gradians drew both ends at 0 open,
+    // where the value 0 is the function's. Terms that cancel beside the
+    // open end of (x^2-53.29)/|x-7.3| in degrees, in views 2e-6 wide: four
+    // minima of their rounding were listed beside the jump.
+    generated(QStringLiteral("restricted"), 9182821);
+    generated(QStringLiteral("zoomedJumps"), 4321426);
+    generated(QStringLiteral("zoomedJumps"), 7777751);
+    // The corner of arccos(cos(2x+pi)) at -3pi/2 in radians, in a view
+    // 2e-6 wide on a plot 900 wide: put at -4.712389, nine pixels off it,
+    // which its band of rounding held.
+    generated(QStringLiteral("inverseTrigTurns"), 4321138);
+    // The inflection of 2(x+4)(x^2-4)(x-2) on its root -2 in degrees, in a
+    // view 1125 wide: found 1.8e-7 off it, its value labelled 0.000011.
+    generated(QStringLiteral("wideTurns"), 7777047);
     (void)e;
     return cases;
 }

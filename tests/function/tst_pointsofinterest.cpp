@@ -262,6 +262,8 @@ private slots:
     void turningPointsOfCubics();
     void turningPointsOfInverseTrig_data();
     void turningPointsOfInverseTrig();
+    void cornerAtItsPlaceInAZoom_data();
+    void cornerAtItsPlaceInAZoom();
     void flatPlacesAtTheirNumber_data();
     void flatPlacesAtTheirNumber();
     void noTurnOnALevelCurve_data();
@@ -284,6 +286,8 @@ private slots:
     void noExtremeOnAMiddleStep();
     void turnsAndInflectionsToTheirLastDecimal_data();
     void turnsAndInflectionsToTheirLastDecimal();
+    void inflectionOnARootReadsZero_data();
+    void inflectionOnARootReadsZero();
     void inflectionsBesideJumpsKeepTheirPlaces();
     void statedZerosAreZero_data();
     void statedZerosAreZero();
@@ -1395,6 +1399,14 @@ void TestPointsOfInterest::extremesOnlyWhereTheCurveTurns_data()
         {"y=(abs(x-2))/(x-2)-(x-2)^2", 2, 1e-6, 0.5, {}},
         {"y=x^2-gint(x)", 1, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 1, 0}}},
         {"y=x-gint(x)", 3, 1e-6, 0.8, {{UvoPoiType::LocalMinimum, 3, 0}}},
+        // Terms that cancel beside the open end, over a divisor next to
+        // nothing, round the values a view step apart by ten times what
+        // they fall over it, and the jump's far side lies above them: no
+        // minimum among them, though the values leave them upward across
+        // the jump.
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-6, 0.9, {}},
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-6, 0.6, {}},
+        {"y=(x^2-53.29)/(abs(x-7.3))", 7.3, 2e-7, 0.9, {}},
     };
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)})
         for (const Zoom &z : zooms)
@@ -2709,6 +2721,31 @@ void TestPointsOfInterest::turningPointsOfInverseTrig()
     compareInView(kinds, 0.01, 1e-7, 1e-6);
 }
 
+// In radians the corner of arccos(cos(2x+pi)) at -3pi/2 lies in a band of
+// rounding some 4e-8 wide, in a view 2e-6 wide, which on some plots also
+// holds -4.712389, 2e-8 off the corner: the corner and its root stand in
+// the band's middle, on the corner, whatever the plot's width.
+void TestPointsOfInterest::cornerAtItsPlaceInAZoom_data()
+{
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 500, 600, 800, 900})
+        QTest::newRow(qPrintable(QStringLiteral("plot %1 wide").arg(width))) << width;
+}
+
+void TestPointsOfInterest::cornerAtItsPlaceInAZoom()
+{
+    QFETCH(int, width);
+    ViewPlane plane(UvoRadians);
+    plane.setView(-4.712389980385, -4.712387980385, -0.00000041, 0.00000241);
+    plane.rect = QRect(QPoint(0, 0), QPoint(width, 640));
+    const UvoFunction5 f = plotted(&plane, QStringLiteral("y=arccos(cos(2x+pi))"));
+    QVERIFY(f.compiled);
+    const double corner = -1.5 * M_PI, pixel = 2e-6 / width;
+    compareKinds(f, {UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum, UvoPoiType::XIntercept}, -4.71238996,
+                 -4.71238800, {{UvoPoiType::LocalMinimum, corner, 0}, {UvoPoiType::XIntercept, corner, 0}},
+                 pixel / 10, 1e-9);
+}
+
 // Where the values are level within their rounding over a stretch (a
 // multiple root or a flat extreme of a polynomial written out, whose terms
 // cancel there; a corner of arccos(cos x) at a whole turn, where the
@@ -3311,6 +3348,42 @@ void TestPointsOfInterest::turnsAndInflectionsToTheirLastDecimal()
             QVERIFY2(e.y == 0.0 || std::round(p->py * scale) == std::round(e.y * scale),
                      qPrintable(QString::number(p->py, 'g', 17) + " for " + QString::number(e.y, 'g', 17)));
         }
+    }
+}
+
+// An inflection on a root reads 0: found 1.8e-7 off -2 in a view 1125
+// wide, the inflection of 2(x+4)(x^2-4)(x-2) kept its label -2, but its
+// value, 64 times that, read 0.000011. Held to six decimals, in views
+// where the search ends off it.
+void TestPointsOfInterest::inflectionOnARootReadsZero_data()
+{
+    viewColumns();
+    const Places at{{UvoPoiType::Inflection, -2, 0}};
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        for (const QVector<double> &view :
+             {QVector<double>{-112.5, 1012.5, -10, 1}, QVector<double>{-1012.5, 112.5, -10, 1},
+              QVector<double>{-20, 1000, -10, 10}})
+            QTest::newRow(qPrintable(QStringLiteral("y=2*((x+4)*(x^2-4)*(x-2)) on %1..%2").arg(view[0]).arg(view[1])
+                                     + unitName(angles)))
+                << angles << QStringLiteral("y=2*((x+4)*(x^2-4)*(x-2))") << view << at;
+    }
+}
+
+void TestPointsOfInterest::inflectionOnARootReadsZero()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    ViewPlane plane(angles);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    for (const Place &e : expected) {
+        const UvoPointOfInterest *p = findPoint(f, e.type, QString::number(e.x, 'g', 17), "*", 1e-3);
+        QVERIFY2(p, qPrintable(text + ": " + dump(f)));
+        QVERIFY2(std::round(p->px * 1e6) == std::round(e.x * 1e6) && std::round(p->py * 1e6) == 0.0,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(p->px, 0, 'g', 12).arg(p->py, 0, 'g', 12)));
     }
 }
 

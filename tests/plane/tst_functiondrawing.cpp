@@ -106,6 +106,8 @@ private slots:
     void openEndCircleNeedsValuesInside();
     void jumpAtThePlaceLeftOut_data();
     void jumpAtThePlaceLeftOut();
+    void jumpUnderABoundOnValues_data();
+    void jumpUnderABoundOnValues();
     void sampleOnAJumpsPlace();
     void sampleOnAJumpsPlaceBetweenSlopes_data();
     void sampleOnAJumpsPlaceBetweenSlopes();
@@ -512,6 +514,50 @@ void TestFunctionDrawing::jumpAtThePlaceLeftOut()
     QCOMPARE(circlesAt(place, UvoCurveMark::Segment), open == 2 ? 1 : 0); // the riser
     QCOMPARE(circlesAt(next, UvoCurveMark::OpenCircle), 1);
     QCOMPARE(circlesAt(next, UvoCurveMark::FilledCircle), 1);
+}
+
+// Under a bound on the values, the end of a jump at its place is filled
+// where the function's value there lies within the bound, whatever the
+// other side's limit does: left of 0, x+1 is 1 to its last digit on
+// x-gint(2x), which y<1 leaves out, but the value at 0 is 0, the right
+// end's. Where the bound leaves out the value at the place (y>0 at 0),
+// both ends are open.
+void TestFunctionDrawing::jumpUnderABoundOnValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<double>("filledAt"); // the filled end's value, NaN for none
+    QTest::addColumn<double>("openAt");   // an open end's value
+    QTest::newRow("x-gint(2x);y<1 at 0") << "y=x-gint(2x);y<1" << 0.0 << 0.0 << 1.0;
+    QTest::newRow("x-gint(x);y<1 at 0") << "y=x-gint(x);y<1" << 0.0 << 0.0 << 1.0;
+    QTest::newRow("x-gint(x);y<1 at 3") << "y=x-gint(x);y<1" << 3.0 << 0.0 << 1.0;
+    QTest::newRow("x-gint(x);y>0 at 0, the value left out") << "y=x-gint(x);y>0" << 0.0 << qQNaN() << 0.0;
+}
+
+void TestFunctionDrawing::jumpUnderABoundOnValues()
+{
+    QFETCH(QString, text);
+    QFETCH(double, place);
+    QFETCH(double, filledAt);
+    QFETCH(double, openAt);
+    FunctionPlane fp;
+    UvoFunction5 f = fp.function(text);
+    Recorded r(f);
+    auto circlesAt = [&](double y, int kind) {
+        int n = 0;
+        const UvoPoint at = fp.screen(place, y);
+        for (const auto &m : r.marks)
+            n += m.kind == kind && std::fabs(m.from.x - at.x) < 1.0 && std::fabs(m.from.y - at.y) < 1.0;
+        return n;
+    };
+    QCOMPARE(circlesAt(openAt, UvoCurveMark::OpenCircle), 1);
+    if (std::isnan(filledAt)) {
+        QCOMPARE(circlesAt(0.0, UvoCurveMark::FilledCircle) + circlesAt(1.0, UvoCurveMark::FilledCircle), 0);
+        QCOMPARE(circlesAt(1.0 - openAt, UvoCurveMark::OpenCircle), 1);
+    } else {
+        QCOMPARE(circlesAt(filledAt, UvoCurveMark::FilledCircle), 1);
+        QCOMPARE(circlesAt(filledAt, UvoCurveMark::OpenCircle), 0);
+    }
 }
 
 // sgn(sin x)+sgn(cos x) steps at every multiple of 100 gradians, taking
