@@ -942,6 +942,10 @@ inline constexpr double slopeStepsPerFeature = 100.0;
 // sixteenth of it.
 inline constexpr double wideBendFirstSteps = 4.0;
 inline constexpr double wideBendViewParts = 4.0;
+// Where the walk's bend is lost over a run of samples between two that
+// tell it the same way, the run is told against the bound on the rounding
+// at this many of its samples at most, evenly apart.
+inline constexpr int hiddenBendLooks = 32;
 // The places far out where the values are asked to keep a level: at
 // 100 000 on each side, and 95 000 for the one open side; the level's
 // tolerance and the largest slope there.

@@ -3313,6 +3313,19 @@ inline std::vector<Case> namedCases()
                  "-4.000000001", "-3.999999999", false, QSize(800, 500), {0.5L}),
              {0.5L});
     }
+    // The level bend of an eleventh power times a line, typed as a product,
+    // beside its smooth extreme a few billionths off its level, many pixels
+    // apart on a curve level to the pixel between them: both are stated.
+    // (x-1.25)^11 (x-1)+1.5 in radians as generated and in degrees in
+    // Swedish numbers and gradians; -(x-2.5)^11 (x-2.25)-0.5 in radians.
+    generated(QStringLiteral("flatProducts"), 4321677);
+    generated(QStringLiteral("flatProducts"), 2236166);
+    {
+        const Expr product = power(shifted(1.25L), 11) * shifted(1) + n(1.5L);
+        flat(add(product, Degrees, "-0.05", "1.95", "0.5", "2.5", true, QSize(800, 500), {1.25L}), {1.25L})->swedish =
+            true;
+        flat(add(product, Gradians, "-0.05", "1.95", "0.5", "2.5", true, QSize(800, 500), {1.25L}), {1.25L});
+    }
     (void)e;
     return cases;
 }

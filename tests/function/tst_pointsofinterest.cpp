@@ -274,6 +274,8 @@ private slots:
     void smoothTurnsInNarrowViews();
     void levelBendsWhateverTheViewHeight_data();
     void levelBendsWhateverTheViewHeight();
+    void levelBendsBesideAnExtremeLevelToThePixel_data();
+    void levelBendsBesideAnExtremeLevelToThePixel();
     void inflectionsWhereTheCurveIsLevelToThePixel();
     void lowestStepsOfAWaveNarrowerThanAPixel();
     void inflectionsInZooms_data();
@@ -3054,6 +3056,56 @@ void TestPointsOfInterest::levelBendsWhateverTheViewHeight()
     const QVector<int> all{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::Inflection,
                            UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum};
     compareKinds(f, all, view[0], view[1], expected, 1e-9, 1e-12);
+}
+
+// k(x-a)^11 (x-b)+c typed as a product has a smooth extreme at b+(a-b)/12
+// and a level bend at a, on a curve level to the pixel between them (its
+// extreme a few billionths below the bend's level), many pixels apart. The
+// bend between them is some 3e-7 against values of 1.5: lost on the walk's
+// step against the values' size, with the same bend told on both sides of
+// the run, but far beyond their rounding. Both points are stated, each
+// with its kind, in every unit.
+void TestPointsOfInterest::levelBendsBesideAnExtremeLevelToThePixel_data()
+{
+    viewColumns();
+    QTest::addColumn<QSize>("size");
+    struct Product
+    {
+        const char *text;
+        double view[4];
+        QSize size;
+        Place extreme, bend;
+    };
+    const Product products[] = {
+        {"y=(x-1.25)^11*(x-1)+1.5", {-0.175, 2.075, 0.5, 2.625}, QSize(800, 500),
+         {UvoPoiType::LocalMinimum, 1.0 + 0.25 / 12.0, 1.5 - std::pow(0.25 * 11.0 / 12.0, 11) / 48.0},
+         {UvoPoiType::HorizontalInflection, 1.25, 1.5}},
+        {"y=-((x-2.5)^11*(x-2.25))-0.5", {1.5, 3.5, -1.0, 0.0}, QSize(600, 600),
+         {UvoPoiType::LocalMaximum, 2.25 + 0.25 / 12.0, -0.5 + std::pow(0.25 * 11.0 / 12.0, 11) / 48.0},
+         {UvoPoiType::HorizontalInflection, 2.5, -0.5}},
+    };
+    for (const Product &p : products)
+        for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
+            QTest::newRow(qPrintable(QString("%1, unit %2").arg(p.text).arg(angles)))
+                << angles << QString(p.text) << QVector<double>{p.view[0], p.view[1], p.view[2], p.view[3]}
+                << Places{p.extreme, p.bend} << p.size;
+}
+
+void TestPointsOfInterest::levelBendsBesideAnExtremeLevelToThePixel()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QSize, size);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> kinds{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::LocalMinimum,
+                             UvoPoiType::LocalMaximum};
+    compareKinds(f, kinds, view[0], view[1], expected, 1e-4, 1e-9);
 }
 
 // The lowest steps of gint(2cos(x)), -2 where the cosine is below -1/2, are
