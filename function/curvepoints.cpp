@@ -56,8 +56,12 @@ struct SignWalk
     bool gapBeforeBend = false;
     int bendsTold = 0, bendsLost = 0;
     bool turnedOrBent = false;
-    // The samples since the last bend told, whose bend was lost.
+    // The samples since the last bend told, whose bend was lost, and
+    // whether all of them lie inside the view's range of values (the
+    // range lowest .. highest).
     QVarLengthArray<double, 32> lostBends;
+    bool lostInView = true;
+    double lowest = 0.0, highest = 0.0;
 
     int slopeSign(double x, double y, double l, double r) const;
     int bendSign(double y, double l, double r) const;
@@ -136,7 +140,9 @@ int SignWalk::boundedBendSign(double x) const
 // curve is level to the pixel from its least value at 1.02 to the bend).
 // The lost samples (a few of them, evenly, where the run is long) are told
 // against the bound on the rounding: the first and the last that bend the
-// other way are candidates of the two changes of the bend.
+// other way are candidates of the two changes of the bend. Only a run whose
+// values all lie in the view is looked at: beside a pole, whose values run
+// off the view, the bend is lost across the pole, not hidden.
 void SignWalk::hiddenBends(const UvoCurveSample &s)
 {
     const int n = int(lostBends.size());
@@ -179,6 +185,7 @@ void SignWalk::visit(const UvoCurveSample &s)
     if (!defined(s.point.y)) {
         runningSlope = runningBend = 0;
         lostBends.clear();
+        lostInView = true;
         gapBeforeBend = gapBeforeBend || firstBend == 0;
         return;
     }
@@ -192,8 +199,10 @@ void SignWalk::visit(const UvoCurveSample &s)
     }
     const int bend = bendSign(s.point.y, l, r);
     ++(bend != 0 ? bendsTold : bendsLost);
-    if (bend == 0 && runningBend != 0)
+    if (bend == 0 && runningBend != 0) {
         lostBends.append(s.point.x);
+        lostInView = lostInView && s.point.y >= lowest && s.point.y <= highest;
+    }
     if (bend != 0) {
         if (firstBend == 0) {
             firstBend = bend;
@@ -201,9 +210,10 @@ void SignWalk::visit(const UvoCurveSample &s)
         }
         if (runningBend != 0 && bend != runningBend)
             candidate(s, bendFrom, UvoPoiType::Inflection);
-        else if (bend == runningBend && !lostBends.isEmpty())
+        else if (bend == runningBend && !lostBends.isEmpty() && lostInView)
             hiddenBends(s);
         lostBends.clear();
+        lostInView = true;
         runningBend = bend;
         bendFrom = s.point.x;
     }
@@ -387,6 +397,11 @@ void walkSigns(UvoFunction5 &fn)
     const int count = int(samples.size());
     const double feature = fn.featureStep();
     SignWalk walk{fn, Values{&fn}, feature, feature / breaktuning::slopeStepsPerFeature};
+    if (fn.plane && (fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY)) {
+        const UvoAxisView values = fn.kind() == UvoFunctionKind::Explicit ? fn.plane->yAxisView() : fn.plane->xAxisView();
+        walk.lowest = values.minimum;
+        walk.highest = values.maximum;
+    }
     walk.valueSign = samples[0].point.y >= 0.0;
     walk.previousX = samples[0].point.x;
     const bool alongAxis = fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY;

@@ -3326,6 +3326,16 @@ inline std::vector<Case> namedCases()
             true;
         flat(add(product, Gradians, "-0.05", "1.95", "0.5", "2.5", true, QSize(800, 500), {1.25L}), {1.25L});
     }
+    // The kind of a flat place written out is told by the values just
+    // beyond its stretch: (x+3)^10 (x+2.5)-2 and -1 in gradians are at their
+    // flat largest value at -3, their least at -2.55 half a stretch beyond;
+    // (x-3)^11 (x-2.25) in radians on the default view rises through its
+    // level bend at 3, level within rounding from 2.64 to 3.38 (the values
+    // a stretch's width out to the left lie past its root at 2.25, above
+    // the level: they were read as a flat least value).
+    generated(QStringLiteral("flatProducts"), 4321976);
+    generated(QStringLiteral("flatProducts"), 9182027);
+    generated(QStringLiteral("flatProducts"), 4321771);
     (void)e;
     return cases;
 }
