@@ -57,8 +57,8 @@ struct SignWalk
     int bendsTold = 0, bendsLost = 0;
     bool turnedOrBent = false;
     // The samples since the last bend told, whose bend was lost, and
-    // whether all of them lie inside the view's range of values (the
-    // range lowest .. highest).
+    // whether all of them lie inside the view's range of values (lowest ..
+    // highest), none told across a pole.
     QVarLengthArray<double, 32> lostBends;
     bool lostInView = true;
     double lowest = 0.0, highest = 0.0;
@@ -141,8 +141,8 @@ int SignWalk::boundedBendSign(double x) const
 // The lost samples (a few of them, evenly, where the run is long) are told
 // against the bound on the rounding: the first and the last that bend the
 // other way are candidates of the two changes of the bend. Only a run whose
-// values all lie in the view is looked at: beside a pole, whose values run
-// off the view, the bend is lost across the pole, not hidden.
+// values all lie in the view, with no look across a pole, is looked at:
+// there the bend is lost across the pole, not hidden.
 void SignWalk::hiddenBends(const UvoCurveSample &s)
 {
     const int n = int(lostBends.size());
@@ -201,7 +201,7 @@ void SignWalk::visit(const UvoCurveSample &s)
     ++(bend != 0 ? bendsTold : bendsLost);
     if (bend == 0 && runningBend != 0) {
         lostBends.append(s.point.x);
-        lostInView = lostInView && s.point.y >= lowest && s.point.y <= highest;
+        lostInView = lostInView && s.point.y >= lowest && s.point.y <= highest && !acrossPole(l, s.point.y, r);
     }
     if (bend != 0) {
         if (firstBend == 0) {

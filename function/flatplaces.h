@@ -361,6 +361,36 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
     return flatStretch(f, rounded, place, level, step, &s, &lv) && placeOn(f, s, lv, !std::isnan(level), out);
 }
 
+// A root on a slope whose values lose digits over a band wider than a
+// root label's last decimal (`breaktuning::flatPlainDecimals`): the simple
+// root of -(x+2)^11 (x+2.5) written out, 0 within the rounding of its
+// terms from -2.5011 to -2.4988. The values cross `level` through the band
+// as a slope's do, growing away from it by no power (no flat place,
+// leavesLevel), but any place in the band is the root as much as another:
+// it is the number a teacher means in it (placeIn), shown to no digit the
+// band does not fix. False where the band is narrower, the values do not
+// cross the level across it, or jump beside it.
+template<typename F, typename R>
+bool rootInBand(F f, R rounded, double place, double level, double step, Place *out)
+{
+    Stretch s;
+    double lv = 0.0;
+    if (std::isnan(level) || !flatStretch(f, rounded, place, level, step, &s, &lv)
+        || !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals))
+        || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
+        return false;
+    const double x = placeIn(s);
+    if (!pointsearch::defined(f(x)))
+        return false;
+    out->stretch = s;
+    out->level = level;
+    out->x = x;
+    out->y = level;
+    out->reach = reachOf(s, x);
+    out->across = true;
+    return true;
+}
+
 // The place between `low` and `high` where the curve is levelest, its
 // slope on a step of a 32nd of the stretch the least (by thirds): a search
 // on the bend ends anywhere the bend is lost in the rounding, which about a

@@ -3336,6 +3336,14 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("flatProducts"), 4321976);
     generated(QStringLiteral("flatProducts"), 9182027);
     generated(QStringLiteral("flatProducts"), 4321771);
+    // A simple root beside the level stretch of a power of degree 10 to 12
+    // written out, on a slope 0 within the rounding of its terms over a band
+    // thousandths wide, reads the number in the band: -(x+2)^11 (x+2.5) at
+    // -2.5 in gradians (not -2.500001), -(x-5)^11 (x-2.25)+0.5 at 5.836 in
+    // degrees, (x-5)^10 (x+2.5)-0.5 at 5.75548 in radians.
+    generated(QStringLiteral("flatProducts"), 4321922);
+    generated(QStringLiteral("flatProducts"), 4321926);
+    generated(QStringLiteral("flatProducts"), 9182742);
     (void)e;
     return cases;
 }
