@@ -227,6 +227,10 @@ inline constexpr double flatNearZeroRoundings = 16.0;
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.
 inline constexpr int flatPlainDecimals = 6;
+// How far, in a view's steps, the number read in a root's band of rounding
+// on a slope may lie from the root the search settled on
+// (flatplaces::rootInBand): some 1.6e-6 of the view.
+inline constexpr double bandPlaceSteps = 4e-4;
 // Labels of this many decimals and more (a turning point's four) show no
 // flat place put on a rounding half of their last decimal.
 inline constexpr int flatHalfDecimals = 4;

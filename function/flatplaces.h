@@ -368,10 +368,16 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // as a slope's do, growing away from it by no power (no flat place,
 // leavesLevel), but any place in the band is the root as much as another:
 // it is the number a teacher means in it (placeIn), shown to no digit the
-// band does not fix. False where the band is narrower, the values do not
-// cross the level across it, or jump beside it.
+// band does not fix. The values at the band's edges are those of the
+// rounding, and its middle can lie some of it off the root: where the
+// search settled on a root (`settled`), the number stands for it only
+// within `breaktuning::bandPlaceSteps` of a view's step of it (the root
+// 4.2102758 of (x-5)^11 (x-2.25)+0.5 written out, 4.2e-6 from 4.21028 in a
+// view 2 wide, keeps the search's place). False where the band is
+// narrower, the values do not cross the level across it, or jump beside
+// it.
 template<typename F, typename R>
-bool rootInBand(F f, R rounded, double place, double level, double step, Place *out)
+bool rootInBand(F f, R rounded, double place, double level, double step, bool settled, Place *out)
 {
     Stretch s;
     double lv = 0.0;
@@ -380,7 +386,7 @@ bool rootInBand(F f, R rounded, double place, double level, double step, Place *
         || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
         return false;
     const double x = placeIn(s);
-    if (!pointsearch::defined(f(x)))
+    if (!pointsearch::defined(f(x)) || (settled && !(std::fabs(x - place) <= breaktuning::bandPlaceSteps * step)))
         return false;
     out->stretch = s;
     out->level = level;

@@ -379,7 +379,7 @@ bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInt
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     flatplaces::Place flat;
     if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat)
-        && !flatplaces::rootInBand(c.f, rounded, p.px, c.target, c.step, &flat))
+        && !flatplaces::rootInBand(c.f, rounded, p.px, c.target, c.step, p.type != UvoPoiType::NoneFound, &flat))
         return false;
     p.px = flat.x;
     p.py = c.target;

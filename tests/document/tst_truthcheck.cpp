@@ -90,9 +90,6 @@ const Known knownFindings[] = {
      "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
      "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
      "check tells no change of bend across the level stretch of the eleventh power at -3"},
-    {"flatProducts 1650", "no x intercept at x = 4.13",
-     "the simple root of (x-5)^10 x-1 written out, 0.87 beside its level stretch, where the rounding of terms near "
-     "1.7e10 is some 4e-6, goes unstated: not yet looked into"},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
