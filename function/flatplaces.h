@@ -368,7 +368,8 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // as a slope's do, growing away from it by no power (no flat place,
 // leavesLevel), but any place in the band is the root as much as another:
 // it is the number a teacher means in it (placeIn), shown to no digit the
-// band does not fix. The values at the band's edges are those of the
+// band does not fix. The band is the stretch about the place on `level`
+// (flatStretch), as a flat place's. The values at the band's edges are those of the
 // rounding, and its middle can lie some of it off the root: where the
 // search settled on a root (`settled`), the number stands for it only
 // within `breaktuning::bandPlaceSteps` of a view's step of it (the root
@@ -376,13 +377,10 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // view 2 wide, keeps the search's place). False where the band is
 // narrower, the values do not cross the level across it, or jump beside
 // it.
-template<typename F, typename R>
-bool rootInBand(F f, R rounded, double place, double level, double step, bool settled, Place *out)
+template<typename F>
+bool rootInBand(F f, const Stretch &s, double level, double place, double step, bool settled, Place *out)
 {
-    Stretch s;
-    double lv = 0.0;
-    if (std::isnan(level) || !flatStretch(f, rounded, place, level, step, &s, &lv)
-        || !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals))
+    if (std::isnan(level) || !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals))
         || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
         return false;
     const double x = placeIn(s);

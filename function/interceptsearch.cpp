@@ -377,9 +377,12 @@ void crossingNear(const Crossing &c, UvoPointOfInterest &p, double from, double 
 bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p)
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    flatplaces::Stretch s;
+    double level = 0.0;
     flatplaces::Place flat;
-    if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat)
-        && !flatplaces::rootInBand(c.f, rounded, p.px, c.target, c.step, p.type != UvoPoiType::NoneFound, &flat))
+    if (!flatplaces::flatStretch(c.f, rounded, p.px, c.target, c.step, &s, &level)
+        || (!flatplaces::placeOn(c.f, s, level, true, &flat)
+            && !flatplaces::rootInBand(c.f, s, level, p.px, c.step, p.type != UvoPoiType::NoneFound, &flat)))
         return false;
     p.px = flat.x;
     p.py = c.target;
