@@ -3344,6 +3344,9 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("flatProducts"), 4321922);
     generated(QStringLiteral("flatProducts"), 4321926);
     generated(QStringLiteral("flatProducts"), 9182742);
+    // And where the search on the crossing loses it in that band:
+    // (x-5)^10 (x-1)-1 written out in gradians, its root 5.85387.
+    generated(QStringLiteral("flatProducts"), 4321395);
     (void)e;
     return cases;
 }
