@@ -227,6 +227,10 @@ inline constexpr double flatNearZeroRoundings = 16.0;
 // finest label (an x intercept's six); a stretch that holds none is put at
 // its middle.
 inline constexpr int flatPlainDecimals = 6;
+// How far, in a view's steps, the number read in a root's band of rounding
+// on a slope may lie from the root the search settled on
+// (flatplaces::rootInBand): some 1.6e-6 of the view.
+inline constexpr double bandPlaceSteps = 4e-4;
 // Labels of this many decimals and more (a turning point's four) show no
 // flat place put on a rounding half of their last decimal.
 inline constexpr int flatHalfDecimals = 4;
@@ -942,6 +946,10 @@ inline constexpr double slopeStepsPerFeature = 100.0;
 // sixteenth of it.
 inline constexpr double wideBendFirstSteps = 4.0;
 inline constexpr double wideBendViewParts = 4.0;
+// Where the walk's bend is lost over a run of samples between two that
+// tell it the same way, the run is told against the bound on the rounding
+// at this many of its samples at most, evenly apart.
+inline constexpr int hiddenBendLooks = 32;
 // The places far out where the values are asked to keep a level: at
 // 100 000 on each side, and 95 000 for the one open side; the level's
 // tolerance and the largest slope there.

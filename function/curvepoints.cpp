@@ -56,13 +56,23 @@ struct SignWalk
     bool gapBeforeBend = false;
     int bendsTold = 0, bendsLost = 0;
     bool turnedOrBent = false;
+    // The samples since the last bend told, whose bend was lost, and
+    // whether all of them lie inside the view's range of values (lowest ..
+    // highest), none told across a pole.
+    QVarLengthArray<double, 32> lostBends;
+    bool lostInView = true;
+    double lowest = 0.0, highest = 0.0;
 
     int slopeSign(double x, double y, double l, double r) const;
     int bendSign(double y, double l, double r) const;
     int wideBendSign(double x, double widest) const;
+    int boundedBendSign(double x) const;
+    void hiddenBends(const UvoCurveSample &s);
     void candidate(const UvoCurveSample &s, double from, int type);
     void visit(const UvoCurveSample &s);
 };
+
+UvoCurveSample beyondEdge(Values f, double x);
 
 // The slope's sign on the short step, and where the values' size loses it
 // there, on the feature step (the values l and r the bend is told on, see
@@ -108,6 +118,51 @@ int SignWalk::wideBendSign(double x, double widest) const
     return 0;
 }
 
+// The bend at x on the walk's step told against the bound on the values'
+// rounding (UvoEvaluator::evaluateRounded) in place of their size: 0 where
+// it lies within a few times that bound, or a look has no value.
+int SignWalk::boundedBendSign(double x) const
+{
+    const UvoEvaluator::Rounded l = fn.evaluateRounded(x - feature), m = fn.evaluateRounded(x),
+                                r = fn.evaluateRounded(x + feature);
+    const double v = l.value - 2.0 * m.value + r.value;
+    if (!defined(l.value) || !defined(m.value) || !defined(r.value) || acrossPole(l.value, m.value, r.value)
+        || !(std::fabs(v) > breaktuning::boundedBendRoundings * (l.rounding + 2.0 * m.rounding + r.rounding)))
+        return 0;
+    return v > 0.0 ? 1 : -1;
+}
+
+// Where the bend was lost over a run of samples between two that tell it
+// the same way, it can bend the other way in between, too little against
+// the size of the values, far more than their rounding: between a smooth
+// extreme and a level bend of high order ((x-1.25)^11 (x-1)+1.5, whose
+// bend from 1.04 to 1.25 is some 3e-7 against values of 1.5, and whose
+// curve is level to the pixel from its least value at 1.02 to the bend).
+// The lost samples (a few of them, evenly, where the run is long) are told
+// against the bound on the rounding: the first and the last that bend the
+// other way are candidates of the two changes of the bend. Only a run whose
+// values all lie in the view, with no look across a pole, is looked at:
+// there the bend is lost across the pole, not hidden.
+void SignWalk::hiddenBends(const UvoCurveSample &s)
+{
+    const int n = int(lostBends.size());
+    const int stride = std::max(1, n / breaktuning::hiddenBendLooks);
+    double first = 0.0, last = 0.0;
+    bool found = false;
+    for (int i = stride / 2; i < n; i += stride) {
+        if (boundedBendSign(lostBends[i]) != -runningBend)
+            continue;
+        if (!found)
+            first = lostBends[i];
+        last = lostBends[i];
+        found = true;
+    }
+    if (!found)
+        return;
+    candidate(beyondEdge(f, first), bendFrom, UvoPoiType::Inflection);
+    candidate(s, last, UvoPoiType::Inflection);
+}
+
 void SignWalk::candidate(const UvoCurveSample &s, double from, int type)
 {
     turnedOrBent = turnedOrBent || type != UvoPoiType::XIntercept;
@@ -129,6 +184,8 @@ void SignWalk::visit(const UvoCurveSample &s)
     previousX = s.point.x;
     if (!defined(s.point.y)) {
         runningSlope = runningBend = 0;
+        lostBends.clear();
+        lostInView = true;
         gapBeforeBend = gapBeforeBend || firstBend == 0;
         return;
     }
@@ -142,6 +199,10 @@ void SignWalk::visit(const UvoCurveSample &s)
     }
     const int bend = bendSign(s.point.y, l, r);
     ++(bend != 0 ? bendsTold : bendsLost);
+    if (bend == 0 && runningBend != 0) {
+        lostBends.append(s.point.x);
+        lostInView = lostInView && s.point.y >= lowest && s.point.y <= highest && !acrossPole(l, s.point.y, r);
+    }
     if (bend != 0) {
         if (firstBend == 0) {
             firstBend = bend;
@@ -149,6 +210,10 @@ void SignWalk::visit(const UvoCurveSample &s)
         }
         if (runningBend != 0 && bend != runningBend)
             candidate(s, bendFrom, UvoPoiType::Inflection);
+        else if (bend == runningBend && !lostBends.isEmpty() && lostInView)
+            hiddenBends(s);
+        lostBends.clear();
+        lostInView = true;
         runningBend = bend;
         bendFrom = s.point.x;
     }
@@ -349,6 +414,11 @@ void walkSigns(UvoFunction5 &fn)
     const int count = int(samples.size());
     const double feature = fn.featureStep();
     SignWalk walk{fn, Values{&fn}, feature, feature / breaktuning::slopeStepsPerFeature};
+    if (fn.plane && (fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY)) {
+        const UvoAxisView values = fn.kind() == UvoFunctionKind::Explicit ? fn.plane->yAxisView() : fn.plane->xAxisView();
+        walk.lowest = values.minimum;
+        walk.highest = values.maximum;
+    }
     walk.valueSign = samples[0].point.y >= 0.0;
     walk.previousX = samples[0].point.x;
     const bool alongAxis = fn.kind() == UvoFunctionKind::Explicit || fn.kind() == UvoFunctionKind::XOfY;

@@ -368,6 +368,40 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
     return flatStretch(f, rounded, place, level, step, &s, &lv) && placeOn(f, s, lv, !std::isnan(level), out);
 }
 
+// A root on a slope whose values lose digits over a band wider than a
+// root label's last decimal (`breaktuning::flatPlainDecimals`): the simple
+// root of -(x+2)^11 (x+2.5) written out, 0 within the rounding of its
+// terms from -2.5011 to -2.4988. The values cross `level` through the band
+// as a slope's do, growing away from it by no power (no flat place,
+// leavesLevel), but any place in the band is the root as much as another:
+// it is the number a teacher means in it (placeIn), shown to no digit the
+// band does not fix. The band is the stretch about the place on `level`
+// (flatStretch), as a flat place's. The values at the band's edges are those of the
+// rounding, and its middle can lie some of it off the root: where the
+// search settled on a root (`settled`), the number stands for it only
+// within `breaktuning::bandPlaceSteps` of a view's step of it (the root
+// 4.2102758 of (x-5)^11 (x-2.25)+0.5 written out, 4.2e-6 from 4.21028 in a
+// view 2 wide, keeps the search's place). False where the band is
+// narrower, the values do not cross the level across it, or jump beside
+// it.
+template<typename F>
+bool rootInBand(F f, const Stretch &s, double level, double place, double step, bool settled, Place *out)
+{
+    if (std::isnan(level) || !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals))
+        || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
+        return false;
+    const double x = placeIn(s);
+    if (!pointsearch::defined(f(x)) || (settled && !(std::fabs(x - place) <= breaktuning::bandPlaceSteps * step)))
+        return false;
+    out->stretch = s;
+    out->level = level;
+    out->x = x;
+    out->y = level;
+    out->reach = reachOf(s, x);
+    out->across = true;
+    return true;
+}
+
 // The place between `low` and `high` where the curve is levelest, its
 // slope on a step of a 32nd of the stretch the least (by thirds): a search
 // on the bend ends anywhere the bend is lost in the rounding, which about a

@@ -370,13 +370,19 @@ void crossingNear(const Crossing &c, UvoPointOfInterest &p, double from, double 
 // out, in a view zoomed onto it, where the rounding turns the values' sign
 // back and forth about it ((x+1.5)^4 written out, 0 within its rounding
 // from -1.5005 to -1.4995, in a view 0.2 wide and 0.002 high, where the
-// turn's slope is lost in the rounding too).
+// turn's slope is lost in the rounding too). So too a simple root in the
+// band of rounding of a slope wider than a root label's last decimal
+// (flatplaces::rootInBand).
 // False where the place is no such one, and the point is left as it was.
 bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInterest &p)
 {
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    flatplaces::Stretch s;
+    double level = 0.0;
     flatplaces::Place flat;
-    if (!flatplaces::flatPlace(c.f, rounded, p.px, c.target, c.step, &flat))
+    if (!flatplaces::flatStretch(c.f, rounded, p.px, c.target, c.step, &s, &level)
+        || (!flatplaces::placeOn(c.f, s, level, true, &flat)
+            && !flatplaces::rootInBand(c.f, s, level, p.px, c.step, p.type != UvoPoiType::NoneFound, &flat)))
         return false;
     p.px = flat.x;
     p.py = c.target;

@@ -3331,6 +3331,40 @@ inline std::vector<Case> namedCases()
     // The inflection of 2(x+4)(x^2-4)(x-2) on its root -2 in degrees, in a
     // view 1125 wide: found 1.8e-7 off it, its value labelled 0.000011.
     generated(QStringLiteral("wideTurns"), 7777047);
+    // The level bend of an eleventh power times a line, typed as a product,
+    // beside its smooth extreme a few billionths off its level, many pixels
+    // apart on a curve level to the pixel between them: both are stated.
+    // (x-1.25)^11 (x-1)+1.5 in radians as generated and in degrees in
+    // Swedish numbers and gradians; -(x-2.5)^11 (x-2.25)-0.5 in radians.
+    generated(QStringLiteral("flatProducts"), 4321677);
+    generated(QStringLiteral("flatProducts"), 2236166);
+    {
+        const Expr product = power(shifted(1.25L), 11) * shifted(1) + n(1.5L);
+        flat(add(product, Degrees, "-0.05", "1.95", "0.5", "2.5", true, QSize(800, 500), {1.25L}), {1.25L})->swedish =
+            true;
+        flat(add(product, Gradians, "-0.05", "1.95", "0.5", "2.5", true, QSize(800, 500), {1.25L}), {1.25L});
+    }
+    // The kind of a flat place written out is told by the values just
+    // beyond its stretch: (x+3)^10 (x+2.5)-2 and -1 in gradians are at their
+    // flat largest value at -3, their least at -2.55 half a stretch beyond;
+    // (x-3)^11 (x-2.25) in radians on the default view rises through its
+    // level bend at 3, level within rounding from 2.64 to 3.38 (the values
+    // a stretch's width out to the left lie past its root at 2.25, above
+    // the level: they were read as a flat least value).
+    generated(QStringLiteral("flatProducts"), 4321976);
+    generated(QStringLiteral("flatProducts"), 9182027);
+    generated(QStringLiteral("flatProducts"), 4321771);
+    // A simple root beside the level stretch of a power of degree 10 to 12
+    // written out, on a slope 0 within the rounding of its terms over a band
+    // thousandths wide, reads the number in the band: -(x+2)^11 (x+2.5) at
+    // -2.5 in gradians (not -2.500001), -(x-5)^11 (x-2.25)+0.5 at 5.836 in
+    // degrees, (x-5)^10 (x+2.5)-0.5 at 5.75548 in radians.
+    generated(QStringLiteral("flatProducts"), 4321922);
+    generated(QStringLiteral("flatProducts"), 4321926);
+    generated(QStringLiteral("flatProducts"), 9182742);
+    // And where the search on the crossing loses it in that band:
+    // (x-5)^10 (x-1)-1 written out in gradians, its root 5.85387.
+    generated(QStringLiteral("flatProducts"), 4321395);
     (void)e;
     return cases;
 }

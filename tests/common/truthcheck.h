@@ -2037,8 +2037,22 @@ private:
             if (j.zero(y) && !listed(UvoPoiType::XIntercept, 0))
                 add(QStringLiteral("no x intercept at x = %1").arg(detail::num(q)),
                     QStringLiteral("the function has a multiple root there: %1").arg(stretch));
-            const real d = std::max(j.pixelX, 2 * half);
-            const Val l = j.at(q - d), r = j.at(q + d);
+            // Which way the values leave the level is told just beyond the
+            // stretch, where they first leave it, not as far out again: a
+            // turn half a stretch beyond it turns them back ((x+3)^10
+            // (x+2.5)-2 written out, level within rounding from -3.29 to
+            // -2.70, is at its flat largest value at -3 and its least at
+            // -2.55, and above its level again at -2.4).
+            auto beyond = [&](int side) {
+                Val w;
+                for (const real m : {1.125L, 1.25L, 1.5L, 2.0L}) {
+                    w = j.at(q + side * std::max(j.pixelX, m * half));
+                    if (!w.exists || w.has != Has::Value || std::fabs(w.v - y.v) > 4 * (w.e + y.e))
+                        break;
+                }
+                return w;
+            };
+            const Val l = beyond(-1), r = beyond(1);
             if (!l.exists || !r.exists || l.has != Has::Value || r.has != Has::Value)
                 continue;
             const bool least = l.v > y.v + 4 * (l.e + y.e) && r.v > y.v + 4 * (r.e + y.e);

@@ -73,12 +73,6 @@ const Known knownFindings[] = {
     {"flatPowers 1065", "no x intercept at x = -3.93",
      "the simple root of (x+3)^11+0.5 written out, 0.94 beside its level stretch, where the rounding of terms near "
      "1.8e9 is some 4e-7, goes unstated: not yet looked into"},
-    {"flatProducts 423", "no local minimum at (-2, 1)",
-     "the level stretch of 2(x+2)^11(x+2.5)+1 written out reaches past the crossing of its level at -2.5: the page "
-     "states the level bend, the check a flat least value"},
-    {"flatProducts 750", "no point of horizontal inflection at (-0.75, -1)",
-     "the level bend of (x+0.75)^11 (x+1)-1, level within its rounding over 0.1, goes unstated in gradians: not "
-     "yet looked into"},
     {"flatProducts 938", "Point of Horizontal Inflection ( 2",
      "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
      "long double does not see within it"},
@@ -96,9 +90,6 @@ const Known knownFindings[] = {
      "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
      "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
      "check tells no change of bend across the level stretch of the eleventh power at -3"},
-    {"flatProducts 1650", "no x intercept at x = 4.13",
-     "the simple root of (x-5)^10 x-1 written out, 0.87 beside its level stretch, where the rounding of terms near "
-     "1.7e10 is some 4e-6, goes unstated: not yet looked into"},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees

@@ -278,6 +278,10 @@ private slots:
     void smoothTurnsInNarrowViews();
     void levelBendsWhateverTheViewHeight_data();
     void levelBendsWhateverTheViewHeight();
+    void levelBendsBesideAnExtremeLevelToThePixel_data();
+    void levelBendsBesideAnExtremeLevelToThePixel();
+    void rootsReadInTheirBandOfRounding_data();
+    void rootsReadInTheirBandOfRounding();
     void inflectionsWhereTheCurveIsLevelToThePixel();
     void lowestStepsOfAWaveNarrowerThanAPixel();
     void inflectionsInZooms_data();
@@ -3122,6 +3126,114 @@ void TestPointsOfInterest::levelBendsWhateverTheViewHeight()
     const QVector<int> all{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::Inflection,
                            UvoPoiType::LocalMinimum, UvoPoiType::LocalMaximum};
     compareKinds(f, all, view[0], view[1], expected, 1e-9, 1e-12);
+}
+
+// k(x-a)^11 (x-b)+c typed as a product has a smooth extreme at b+(a-b)/12
+// and a level bend at a, on a curve level to the pixel between them (its
+// extreme a few billionths below the bend's level), many pixels apart. The
+// bend between them is some 3e-7 against values of 1.5: lost on the walk's
+// step against the values' size, with the same bend told on both sides of
+// the run, but far beyond their rounding. Both points are stated, each
+// with its kind, in every unit.
+void TestPointsOfInterest::levelBendsBesideAnExtremeLevelToThePixel_data()
+{
+    viewColumns();
+    QTest::addColumn<QSize>("size");
+    struct Product
+    {
+        const char *text;
+        double view[4];
+        QSize size;
+        Place extreme, bend;
+    };
+    const Product products[] = {
+        {"y=(x-1.25)^11*(x-1)+1.5", {-0.175, 2.075, 0.5, 2.625}, QSize(800, 500),
+         {UvoPoiType::LocalMinimum, 1.0 + 0.25 / 12.0, 1.5 - std::pow(0.25 * 11.0 / 12.0, 11) / 48.0},
+         {UvoPoiType::HorizontalInflection, 1.25, 1.5}},
+        {"y=-((x-2.5)^11*(x-2.25))-0.5", {1.5, 3.5, -1.0, 0.0}, QSize(600, 600),
+         {UvoPoiType::LocalMaximum, 2.25 + 0.25 / 12.0, -0.5 + std::pow(0.25 * 11.0 / 12.0, 11) / 48.0},
+         {UvoPoiType::HorizontalInflection, 2.5, -0.5}},
+    };
+    for (const Product &p : products)
+        for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
+            QTest::newRow(qPrintable(QString("%1, unit %2").arg(p.text).arg(angles)))
+                << angles << QString(p.text) << QVector<double>{p.view[0], p.view[1], p.view[2], p.view[3]}
+                << Places{p.extreme, p.bend} << p.size;
+}
+
+void TestPointsOfInterest::levelBendsBesideAnExtremeLevelToThePixel()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QSize, size);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> kinds{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::LocalMinimum,
+                             UvoPoiType::LocalMaximum};
+    compareKinds(f, kinds, view[0], view[1], expected, 1e-4, 1e-9);
+}
+
+// A simple root of a power of degree 11 or 12 written out, beside its
+// level stretch, lies on a slope whose values are 0 within the rounding of
+// terms of 1e5 to 1e9 over a band thousandths wide: its label is the
+// number a teacher means in the band, and shows no digit the band does not
+// fix (the search ends anywhere in it: -2.5000005 read -2.500001).
+void TestPointsOfInterest::rootsReadInTheirBandOfRounding_data()
+{
+    viewColumns();
+    QTest::addColumn<QSize>("size");
+    struct Root
+    {
+        const char *name, *text;
+        double view[4];
+        QSize size;
+        double root;
+    };
+    const Root roots[] = {
+        {"-(x+2)^11 (x+2.5)",
+         "y=-x^12-24.5x^11-275x^10-1870x^9-8580x^8-27984x^7-66528x^6-116160x^5-147840x^4-133760x^3-81664x^2-30208x-"
+         "5120",
+         {-11.25, 11.25, -11.25, 11.25}, QSize(800, 500), -2.5},
+        {"-(x-5)^11 (x-2.25)+0.5",
+         "y=-x^12+57.25x^11-1498.75x^10+23718.75x^9-252656.25x^8+1907812.5x^7-10467187.5x^6+42023437.5x^5-122460937."
+         "5x^4+252441406.25x^3-349121093.75x^2+290527343.75x-109863280.75",
+         {-11.25, 11.25, -11.25, 11.25}, QSize(600, 600), 5.836},
+        {"(x-5)^10 (x+2.5)-0.5",
+         "y=x^11-47.5x^10+1000x^9-12187.5x^8+93750x^7-459375x^6+1312500x^5-1171875x^4-5859375x^3+24414062.5x^2-"
+         "39062500x+24414062",
+         {2, 12, -3, 7}, QSize(800, 500), 5.75548},
+    };
+    for (const Root &r : roots)
+        for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
+            QTest::newRow(qPrintable(QString("%1, unit %2").arg(r.name).arg(angles)))
+                << angles << QString(r.text) << QVector<double>{r.view[0], r.view[1], r.view[2], r.view[3]}
+                << Places{{UvoPoiType::XIntercept, r.root, 0.0}} << r.size;
+}
+
+void TestPointsOfInterest::rootsReadInTheirBandOfRounding()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, view);
+    QFETCH(Places, expected);
+    QFETCH(QSize, size);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    // The root itself, to the last digit of a double; the others in view
+    // are the function's own and are not held here.
+    const Place &e = expected.first();
+    bool found = false;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        found = found || (p.type == UvoPoiType::XIntercept && std::fabs(p.px - e.x) <= 1e-12 && p.py == 0.0);
+    QVERIFY2(found, qPrintable(dump(f)));
 }
 
 // The lowest steps of gint(2cos(x)), -2 where the cosine is below -1/2, are
