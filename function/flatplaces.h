@@ -374,12 +374,13 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // place is closed in on again about the one found, on a step a quarter as
 // long each time, while the slope there on that step stands beyond the
 // bound on its values' rounding (`rounded`, UvoEvaluator::Rounded), where
-// the thirds still tell. NaN where the values have no slope there.
+// the thirds still tell, `looks` times at most (once: the first place
+// alone). NaN where the values have no slope there.
 template<typename F, typename R>
-double levelestNear(F f, R rounded, double low, double high)
+double levelestNear(F f, R rounded, double low, double high, int looks = breaktuning::flatNearLooks)
 {
     double a = low, b = high, found = std::numeric_limits<double>::quiet_NaN();
-    for (int look = 0; look < breaktuning::flatNearLooks; ++look) {
+    for (int look = 0; look < looks; ++look) {
         const double d = (b - a) / 32.0;
         auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
         for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
