@@ -372,17 +372,24 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // out in a view 20 wide: levelest on a step of 0.014 at 0.49995, outside
 // the stretch of 7e-6 where its values are 0 within their rounding): the
 // place is closed in on again about the one found, on a step a quarter as
-// long each time, while the slope there on that step stands beyond the
-// bound on its values' rounding (`rounded`, UvoEvaluator::Rounded), where
-// the thirds still tell, `looks` times at most (once: the first place
-// alone). NaN where the values have no slope there.
+// long each time, while the slope on that step, about the place found and
+// about the one it closes in on, stands beyond the bound on its values'
+// rounding (`rounded`, UvoEvaluator::Rounded), where the thirds still tell
+// (not on a step of gint). The place of the first look in `*first`. NaN
+// where the values have no slope there.
 template<typename F, typename R>
-double levelestNear(F f, R rounded, double low, double high, int looks = breaktuning::flatNearLooks)
+double levelestNear(F f, R rounded, double low, double high, double *first)
 {
     double a = low, b = high, found = std::numeric_limits<double>::quiet_NaN();
-    for (int look = 0; look < looks; ++look) {
+    *first = found;
+    for (int look = 0; look < breaktuning::flatNearLooks; ++look) {
         const double d = (b - a) / 32.0;
         auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
+        auto told = [&](double u) {
+            return slope(u) > breaktuning::flatNearRoundings * (rounded(u - d).rounding + rounded(u + d).rounding);
+        };
+        if (look > 0 && !told(found))
+            break;
         for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
             const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
             const double s1 = slope(m1), s2 = slope(m2);
@@ -394,12 +401,11 @@ double levelestNear(F f, R rounded, double low, double high, int looks = breaktu
                 a = m1;
         }
         const double m = a + (b - a) / 2.0;
-        if (look > 0) {
-            const double bound = rounded(m - d).rounding + rounded(m + d).rounding;
-            if (!(slope(m) > breaktuning::flatNearRoundings * bound))
-                break;
-        }
+        if (look > 0 && !told(m))
+            break;
         found = m;
+        if (look == 0)
+            *first = m;
         a = m - 4.0 * d;
         b = m + 4.0 * d;
     }

@@ -339,20 +339,20 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
     const double at = std::isnan(from) ? p.px : from;
     flatplaces::Place flat;
     // The flat place about the bend found, else where the curve is levelest
-    // about it (flatplaces::levelestNear):
-    // on the bracket's own step first, then closed in on further, where only
-    // a level bend counts (a flat extreme found there is another place than
-    // the bend found: 2(x-3.1)^4 (x-2)+1 written out in gradians on +-1500,
-    // whose inflection at 2.44 lies a tenth of a pixel from its flat least
-    // value at 3.1).
-    auto levelestFlat = [&](int looks) {
-        const double levelest = flatplaces::levelestNear(b.f, rounded, near.low, near.high, looks);
-        return !std::isnan(levelest) && flatplaces::flatPlace(b.f, rounded, levelest, NAN, b.step, &flat);
+    // about it (flatplaces::levelestNear): on the bracket's own step first,
+    // then closed in on further, where only a level bend counts (a flat
+    // extreme found there is another place than the bend found:
+    // 2(x-3.1)^4 (x-2)+1 written out in gradians on +-1500, whose inflection
+    // at 2.44 lies a tenth of a pixel from its flat least value at 3.1).
+    auto flatAt = [&](double u) {
+        return !std::isnan(u) && flatplaces::flatPlace(b.f, rounded, u, NAN, b.step, &flat);
     };
-    if (!flatplaces::flatPlace(b.f, rounded, at, NAN, b.step, &flat)) {
+    if (!flatAt(at)) {
         if (!(near.low < near.high))
             return false;
-        if (!levelestFlat(1) && !(levelestFlat(breaktuning::flatNearLooks) && flat.across))
+        double first = NAN;
+        const double levelest = flatplaces::levelestNear(b.f, rounded, near.low, near.high, &first);
+        if (!flatAt(first) && !(levelest != first && flatAt(levelest) && flat.across))
             return false;
     }
     if (!flat.across) {
