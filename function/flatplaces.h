@@ -375,8 +375,11 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // long each time, while the slope on that step, about the place found and
 // about the one it closes in on, stands beyond the bound on its values'
 // rounding (`rounded`, UvoEvaluator::Rounded), where the thirds still tell
-// (not on a step of gint). The place of the first look in `*first`. NaN
-// where the values have no slope there.
+// (not on a step of gint); and only where the first place is one of a
+// level bend, its slope there small against the values' rise from end to
+// end (not sin x at its inflection, nor a flat extreme, whose ends lie
+// level). The place of the first look in `*first`. NaN where the values
+// have no slope there.
 template<typename F, typename R>
 double levelestNear(F f, R rounded, double low, double high, double *first)
 {
@@ -386,7 +389,9 @@ double levelestNear(F f, R rounded, double low, double high, double *first)
         const double d = (b - a) / 32.0;
         auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
         auto told = [&](double u) {
-            return slope(u) > breaktuning::flatNearRoundings * (rounded(u - d).rounding + rounded(u + d).rounding);
+            const double at = slope(u);
+            return at > 0.0
+                   && at > breaktuning::flatNearRoundings * (rounded(u - d).rounding + rounded(u + d).rounding);
         };
         if (look > 0 && !told(found))
             break;
@@ -403,6 +408,10 @@ double levelestNear(F f, R rounded, double low, double high, double *first)
         const double m = a + (b - a) / 2.0;
         if (look > 0 && !told(m))
             break;
+        if (look == 0 && !(slope(m) <= breaktuning::flatNearLevelShare * std::fabs(f(high) - f(low)))) {
+            *first = m;
+            return m;
+        }
         found = m;
         if (look == 0)
             *first = m;
