@@ -340,10 +340,13 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
     flatplaces::Place flat;
     // The flat place about the bend found, else where the curve is levelest
     // about it (flatplaces::levelestNear): on the bracket's own step first,
-    // then closed in on further, where only a level bend counts (a flat
-    // extreme found there is another place than the bend found:
+    // then closed in on further, where only a level bend within a view's
+    // step of the place the search ended on counts (a flat extreme, or a
+    // level bend farther off, is another place than the bend found:
     // 2(x-3.1)^4 (x-2)+1 written out in gradians on +-1500, whose inflection
-    // at 2.44 lies a tenth of a pixel from its flat least value at 3.1).
+    // at 2.44 lies a tenth of a pixel from its flat least value at 3.1;
+    // x^4-2x^3-1 on +-100, whose inflection at 1 lies 2.5 steps from its
+    // level bend at 0).
     auto flatAt = [&](double u) {
         return !std::isnan(u) && flatplaces::flatPlace(b.f, rounded, u, NAN, b.step, &flat);
     };
@@ -352,7 +355,8 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
             return false;
         double first = NAN;
         const double levelest = flatplaces::levelestNear(b.f, rounded, near.low, near.high, &first);
-        if (!flatAt(first) && !(levelest != first && flatAt(levelest) && flat.across))
+        if (!flatAt(first)
+            && !(levelest != first && flatAt(levelest) && flat.across && std::fabs(flat.x - at) <= b.step))
             return false;
     }
     if (!flat.across) {
