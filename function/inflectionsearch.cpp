@@ -463,9 +463,10 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
 // told beyond the rounding, the other way on each side, a step to each
 // side of the place it settles on. The bracket halved is the nearest about
 // the place found, out to a few view's steps, whose ends tell the bend the
-// other way on that step. Moves x and *y there; false where no such step
-// is found.
-bool settleBeyondRounding(const Bend &b, double &x, double *y)
+// other way on that step, over which the curve is smooth within the bound
+// `rounding` (not across a pole beside it, where the bend turns too). Moves
+// x and *y there; false where no such step is found.
+bool settleBeyondRounding(const Bend &b, double &x, double *y, double rounding)
 {
     const double farthest = breaktuning::flatBendSteps * b.step;
     for (const double s : {b.step / 16.0, b.step / 4.0, b.step}) {
@@ -473,6 +474,8 @@ bool settleBeyondRounding(const Bend &b, double &x, double *y)
             const int below = b.boundedBend(x - w, s), above = b.boundedBend(x + w, s);
             if (below == 0 || above == 0 || below == above)
                 continue;
+            if (w > s && !smoothAcross(b.f, x, w + s, nullptr, rounding))
+                break;
             double lo = x - w, hi = x + w;
             halve(lo, hi, [&](double t) {
                 return (b.f(t - s) - 2.0 * b.f(t) + b.f(t + s) - b.target * s * s > 0.0) == (below > 0);
@@ -565,7 +568,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     double rounding = 0.0;
     const double reach = breaktuning::reachSteps * step;
     const bool through = runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding);
-    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y)) {
+    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y, rounding)) {
         p.px = x;
         p.py = y;
     }
