@@ -186,8 +186,8 @@ inline constexpr int flatNearThirdings = 24;
 inline constexpr int flatNearLooks = 6;
 inline constexpr double flatNearRoundings = 16.0;
 // Only where the slope at the first place is this share of the values'
-// rise across the stretch at most: a level bend's is some 1e-4 of it,
-// sin x's at its inflection a sixteenth.
+// rise over eight steps to each side at most: a level bend's is some 1e-3
+// of it, sin x's at its inflection an eighth.
 inline constexpr double flatNearLevelShare = 1e-2;
 // A candidate's bracket in which the values rise by at most this share of
 // what the slope at its steeper end gives over its width levels off inside

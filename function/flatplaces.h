@@ -376,10 +376,10 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
 // about the one it closes in on, stands beyond the bound on its values'
 // rounding (`rounded`, UvoEvaluator::Rounded), where the thirds still tell
 // (not on a step of gint); and only where the first place is one of a
-// level bend, its slope there small against the values' rise from end to
-// end (not sin x at its inflection, nor a flat extreme, whose ends lie
-// level). The place of the first look in `*first`. NaN where the values
-// have no slope there.
+// level bend: the values rise (or fall) through it over eight of its steps
+// to each side, and its slope there is small against that rise (not sin x
+// at its inflection, nor a turn, whose values come back). The place of the
+// first look in `*first`. NaN where the values have no slope there.
 template<typename F, typename R>
 double levelestNear(F f, R rounded, double low, double high, double *first)
 {
@@ -408,9 +408,11 @@ double levelestNear(F f, R rounded, double low, double high, double *first)
         const double m = a + (b - a) / 2.0;
         if (look > 0 && !told(m))
             break;
-        if (look == 0 && !(slope(m) <= breaktuning::flatNearLevelShare * std::fabs(f(high) - f(low)))) {
+        if (look == 0) {
             *first = m;
-            return m;
+            const double l = f(m - 8.0 * d), r = f(m + 8.0 * d), at = f(m);
+            if (!((at - l) * (r - at) > 0.0 && slope(m) <= breaktuning::flatNearLevelShare * std::fabs(r - l)))
+                return m;
         }
         found = m;
         if (look == 0)
