@@ -180,6 +180,15 @@ inline constexpr int flatLevelLooks = 3;
 // (inflectionsearch.cpp), closed in on by this many thirdings (to a
 // 16000th of it).
 inline constexpr int flatNearThirdings = 24;
+// It is closed in on again at most this many times, each on a step a
+// quarter as long (to a 1024th of the first), while the slope on the step
+// stands this many times beyond the bound on its values' rounding.
+inline constexpr int flatNearLooks = 6;
+inline constexpr double flatNearRoundings = 16.0;
+// Only where the slope at the first place is this share of the values'
+// rise over eight steps to each side at most: a level bend's is some 1e-3
+// of it, sin x's at its inflection an eighth.
+inline constexpr double flatNearLevelShare = 1e-2;
 // A candidate's bracket in which the values rise by at most this share of
 // what the slope at its steeper end gives over its width levels off inside
 // (a level bend's: a cubic's a third, a fifth power's a fifth), and the

@@ -407,25 +407,61 @@ bool rootInBand(F f, const Stretch &s, double level, double place, double step, 
 // on the bend ends anywhere the bend is lost in the rounding, which about a
 // level bend of high order is far wider than the stretch where the values
 // themselves are level ((x+2)^7-3 in a view 2 wide, whose bend the sampling
-// loses within 0.04 of -2 and whose values are -3 within 8e-3 of it). NaN
-// where the values have no slope there.
-template<typename F>
-double levelestNear(F f, double low, double high)
+// loses within 0.04 of -2 and whose values are -3 within 8e-3 of it). The
+// slope on a long step leans off the curve's own by the square of the step
+// where the curve bends unlike on the two sides ((x-0.5)^3 (x+2) written
+// out in a view 20 wide: levelest on a step of 0.014 at 0.49995, outside
+// the stretch of 7e-6 where its values are 0 within their rounding): the
+// place is closed in on again about the one found, on a step a quarter as
+// long each time, while the slope on that step, about the place found and
+// about the one it closes in on, stands beyond the bound on its values'
+// rounding (`rounded`, UvoEvaluator::Rounded), where the thirds still tell
+// (not on a step of gint); and only where the first place is one of a
+// level bend: the values rise (or fall) through it over eight of its steps
+// to each side, and its slope there is small against that rise (not sin x
+// at its inflection, nor a turn, whose values come back). The place of the
+// first look in `*first`. NaN where the values have no slope there.
+template<typename F, typename R>
+double levelestNear(F f, R rounded, double low, double high, double *first)
 {
-    const double d = (high - low) / 32.0;
-    auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
-    double a = low, b = high;
-    for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
-        const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
-        const double s1 = slope(m1), s2 = slope(m2);
-        if (!pointsearch::defined(s1) || !pointsearch::defined(s2))
-            return std::numeric_limits<double>::quiet_NaN();
-        if (s1 < s2)
-            b = m2;
-        else
-            a = m1;
+    double a = low, b = high, found = std::numeric_limits<double>::quiet_NaN();
+    *first = found;
+    for (int look = 0; look < breaktuning::flatNearLooks; ++look) {
+        const double d = (b - a) / 32.0;
+        auto slope = [&](double u) { return std::fabs(f(u + d) - f(u - d)); };
+        auto told = [&](double u) {
+            const double at = slope(u);
+            return at > 0.0
+                   && at > breaktuning::flatNearRoundings * (rounded(u - d).rounding + rounded(u + d).rounding);
+        };
+        if (look > 0 && !told(found))
+            break;
+        for (int n = 0; n < breaktuning::flatNearThirdings; ++n) {
+            const double m1 = a + (b - a) / 3.0, m2 = b - (b - a) / 3.0;
+            const double s1 = slope(m1), s2 = slope(m2);
+            if (!pointsearch::defined(s1) || !pointsearch::defined(s2))
+                return found;
+            if (s1 < s2)
+                b = m2;
+            else
+                a = m1;
+        }
+        const double m = a + (b - a) / 2.0;
+        if (look > 0 && !told(m))
+            break;
+        if (look == 0) {
+            *first = m;
+            const double l = f(m - 8.0 * d), r = f(m + 8.0 * d), at = f(m);
+            if (!((at - l) * (r - at) > 0.0 && slope(m) <= breaktuning::flatNearLevelShare * std::fabs(r - l)))
+                return m;
+        }
+        found = m;
+        if (look == 0)
+            *first = m;
+        a = m - 4.0 * d;
+        b = m + 4.0 * d;
     }
-    return a + (b - a) / 2.0;
+    return found;
 }
 
 } // namespace flatplaces

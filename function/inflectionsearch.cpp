@@ -338,9 +338,25 @@ bool settleFlatBend(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const double at = std::isnan(from) ? p.px : from;
     flatplaces::Place flat;
-    if (!flatplaces::flatPlace(b.f, rounded, at, NAN, b.step, &flat)) {
-        const double levelest = near.low < near.high ? flatplaces::levelestNear(b.f, near.low, near.high) : NAN;
-        if (std::isnan(levelest) || !flatplaces::flatPlace(b.f, rounded, levelest, NAN, b.step, &flat))
+    // The flat place about the bend found, else where the curve is levelest
+    // about it (flatplaces::levelestNear): on the bracket's own step first,
+    // then closed in on further, where only a level bend within a view's
+    // step of the place the search ended on counts (a flat extreme, or a
+    // level bend farther off, is another place than the bend found:
+    // 2(x-3.1)^4 (x-2)+1 written out in gradians on +-1500, whose inflection
+    // at 2.44 lies a tenth of a pixel from its flat least value at 3.1;
+    // x^4-2x^3-1 on +-100, whose inflection at 1 lies 2.5 steps from its
+    // level bend at 0).
+    auto flatAt = [&](double u) {
+        return !std::isnan(u) && flatplaces::flatPlace(b.f, rounded, u, NAN, b.step, &flat);
+    };
+    if (!flatAt(at)) {
+        if (!(near.low < near.high))
+            return false;
+        double first = NAN;
+        const double levelest = flatplaces::levelestNear(b.f, rounded, near.low, near.high, &first);
+        if (!flatAt(first)
+            && !(levelest != first && flatAt(levelest) && flat.across && std::fabs(flat.x - at) <= b.step))
             return false;
     }
     if (!flat.across) {
@@ -445,30 +461,43 @@ void settleOnFinerSteps(const UvoFunction5 &fn, const Bend &b, UvoPointOfInteres
 // alone (before the turn of the bend is looked at), the halving on its
 // sign ends anywhere within the stretch where it is lost (3e-4 from the
 // inflection of 0.5x^3-4.5x^2+13x-11 written out, in a view a fifth of a
-// unit wide). On
+// unit wide), which can reach past the bracket the search closed in on
+// (x^5-12.1x^4+55.69x^3-118.995x^2+112.365x-32.67 in a view 0.2 wide,
+// ended at 3.2107, two pixels left of its inflection at 3.2116). On
 // a longer step the bend stands higher above the rounding by the square of
 // the step, and leans off the curve's by the square of the step too (not
 // at all on a cubic; by 1e-3 on a view's step on 2(x-2.5)^6(x-4)+0.25
 // written out, in a view 16 wide): halved down again on the first of a
 // sixteenth, a quarter and the whole of a view's step on which the bend is
 // told beyond the rounding, the other way on each side, a step to each
-// side. Moves x and *y there; false where no such step is found.
-bool settleBeyondRounding(const Bend &b, double &x, double *y)
+// side of the place it settles on. The bracket halved is the nearest about
+// the place found, out to a few view's steps, whose ends tell the bend the
+// other way on that step, over which the curve is smooth within the bound
+// `rounding` (not across a pole beside it, where the bend turns too). Moves
+// x and *y there; false where no such step is found.
+bool settleBeyondRounding(const Bend &b, double &x, double *y, double rounding)
 {
+    const double farthest = breaktuning::flatBendSteps * b.step;
     for (const double s : {b.step / 16.0, b.step / 4.0, b.step}) {
-        double lo = x - s, hi = x + s;
-        const int below = b.boundedBend(lo, s), above = b.boundedBend(hi, s);
-        if (below == 0 || above == 0 || below == above)
-            continue;
-        halve(lo, hi, [&](double t) {
-            return (b.f(t - s) - 2.0 * b.f(t) + b.f(t + s) - b.target * s * s > 0.0) == (below > 0);
-        });
-        const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
-        if (!defined(there))
-            return false;
-        x = settled;
-        *y = there;
-        return true;
+        for (double w = s; w <= farthest; w *= 2.0) {
+            const int below = b.boundedBend(x - w, s), above = b.boundedBend(x + w, s);
+            if (below == 0 || above == 0 || below == above)
+                continue;
+            if (w > s && !smoothAcross(b.f, x, w + s, nullptr, rounding))
+                break;
+            double lo = x - w, hi = x + w;
+            halve(lo, hi, [&](double t) {
+                return (b.f(t - s) - 2.0 * b.f(t) + b.f(t + s) - b.target * s * s > 0.0) == (below > 0);
+            });
+            const double settled = lo + (hi - lo) / 2.0, there = b.f(settled);
+            if (w > s && (b.boundedBend(settled - s, s) != below || b.boundedBend(settled + s, s) != above))
+                break;
+            if (!defined(there))
+                return false;
+            x = settled;
+            *y = there;
+            return true;
+        }
     }
     return false;
 }
@@ -548,7 +577,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     double rounding = 0.0;
     const double reach = breaktuning::reachSteps * step;
     const bool through = runsOnThrough(b, p, x, y, {a, c, fa0, fb0}, smoothSpan, grid, &rounding);
-    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y)) {
+    if (through && rounding > 0.0 && settleBeyondRounding(b, x, &y, rounding)) {
         p.px = x;
         p.py = y;
     }

@@ -3365,6 +3365,29 @@ inline std::vector<Case> namedCases()
     // And where the search on the crossing loses it in that band:
     // (x-5)^10 (x-1)-1 written out in gradians, its root 5.85387.
     generated(QStringLiteral("flatProducts"), 4321395);
+    // Level bends written out on the default view, whose search on the bend
+    // ends just beside the stretch where the values are level within their
+    // rounding: 0.5(x-0.5)^3 (x+2) written out, stated as a plain inflection
+    // at 0.49999 (every unit, Swedish numbers in radians); and the
+    // inflection of (x-3.3)^2 (x-3)(x-0.5)(x-2) written out on 3.2 .. 3.4,
+    // lost in the rounding over a pixel about it and stated two pixels off
+    // it. Flat places a few pixels from another turn, owed no longer: the
+    // level bend of -(x-3.1)^3 (x-3.2) on +-10, whose values come back
+    // through the level 2.7 pixels right of it, and -(x-3.1)^3 (x-3), its
+    // largest value three pixels left of it; in wide views the level bend
+    // of -0.5(x-3)^3 (x-1)(x+6) a pixel from its largest value, and the
+    // flat largest value of (x-1)^2 (x-3) a pixel from its least.
+    {
+        const Expr quartic = expandedPolynomial("0.5", {"0.5", "0.5", "0.5", "-2"}, "0");
+        for (const int unit : {Degrees, Radians, Gradians})
+            flat(add(quartic, unit, "-10", "10", "-10", "10", true, QSize(900, 640), {0.5L, -2}), {0.5L})->swedish =
+                unit == Radians;
+        generated(QStringLiteral("flatPolynomials"), 4321880);
+        generated(QStringLiteral("flatPolynomials"), 4321131);
+        generated(QStringLiteral("flatPolynomials"), 4321604);
+        generated(QStringLiteral("flatPolynomials"), 7777929);
+        generated(QStringLiteral("flatPolynomials"), 7777785);
+    }
     (void)e;
     return cases;
 }

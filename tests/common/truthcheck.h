@@ -1989,17 +1989,33 @@ private:
             for (const real o : placesNear(q, j.pixelX + half))
                 clear = clear && std::fabs(o - q) <= j.placeTolerance();
             // Nor beside another turn: the curve moves on away from the
-            // level for three pixels each side ((x+5)^2 (x-2) in a view
-            // 3000 wide, whose least value lies 1.4 pixels from the double
-            // root, a spike no form of it states).
+            // level, and stays on one side of it, for four pixels each side
+            // ((x+5)^2 (x-2) in a view 3000 wide, whose least value lies 1.4
+            // pixels from the double root, a spike no form of it states;
+            // -(x-3.1)^3 (x-3.2) on +-10, whose values come back through
+            // the level 2.7 pixels right of 3.1, past a largest value a
+            // thousandth of a pixel high; -(x-3.1)^3 (x-3), whose largest
+            // value lies three pixels left of it). Looked at from a 1024th
+            // of a pixel beyond the stretch out, doubling to a pixel and
+            // then every half pixel, so that turns within a pixel show
+            // (-(x-0.25)^4 (x-3)+0.25 in a view 128 000 wide, whose root
+            // and least value 0.01 pixels apart make a level bend to the
+            // pixel); values within their rounding of the level tell no
+            // side.
             for (const int side : {-1, 1}) {
                 real apart = 0;
-                for (int k = 1; k <= 3 && clear; ++k) {
-                    const Val w = j.at(q + side * (half + k * j.pixelX));
+                int way = 0;
+                for (real d = j.pixelX / 1024; d <= 4 * j.pixelX && clear;
+                     d = d < j.pixelX ? 2 * d : d + j.pixelX / 2) {
+                    const Val w = j.at(q + side * (half + d));
                     if (!w.exists || w.has != Has::Value)
                         break;
-                    clear = std::fabs(w.v - y.v) > apart;
-                    apart = std::fabs(w.v - y.v);
+                    const real off = w.v - y.v;
+                    if (std::fabs(off) <= 4 * (w.e + y.e))
+                        continue;
+                    clear = (way == 0 || (off > 0) == (way > 0)) && std::fabs(off) > apart;
+                    way = off > 0 ? 1 : -1;
+                    apart = std::fabs(off);
                 }
             }
             if (!clear)

@@ -3029,6 +3029,16 @@ void TestPointsOfInterest::flatPlacesOnTheirPages_data()
         {1.994, 2.014, 1.999999, 2.00001}, QSize(600, 600), {{level, 2, 2}}, all);
     row("(x+1)^3 zoomed", UvoRadians, "y=0.5x^3+1.5x^2+1.5x-0.0776", {-1.006, -0.986, -0.577601, -0.57759},
         QSize(800, 500), {{level, -1, -0.5776}}, all);
+    // A level bend of a cubed factor written out, on the default view: the
+    // search on the bend ends 8e-6 beside it, just outside the stretch where
+    // the values are level within their rounding (7e-6 each side), and the
+    // levelest place on a step of a 32nd of its bracket leans 5e-5 off it;
+    // a plain inflection was stated beside the level bend.
+    for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        row(qPrintable("0.5(x-0.5)^3(x+2) written out" + unitName(angles)), angles,
+            "y=0.5x^4+0.25x^3-1.125x^2+0.6875x-0.125", {-11.25, 11.25, -11.25, 11.25}, QSize(900, 640),
+            {{root, -2, 0}, {root, 0.5, 0}, {level, 0.5, 0}}, {root, level});
+    }
     // A step narrower than a pixel with values beyond it on both sides is
     // drawn as a turn and stated as one, on the number the step holds; a
     // wider one is drawn as a step and is none.
@@ -3308,6 +3318,12 @@ void TestPointsOfInterest::inflectionsInZooms_data()
         }
         // f'' = (x-3)^2 (20x-84): a flat maximum at 3, an inflection at 4.2.
         row("y=x^5-17x^4+114x^3-378x^2+621x-406", {2.3, 4.3, -2, 0}, {4.2, -2.65888});
+        // (x-3.3)^2 (x-3)(x-0.5)(x-2) written out: its bend is lost in the
+        // rounding of terms some 2000 over the whole view on the search's
+        // step, and on a quarter of a view's step within a pixel of its
+        // inflection at 3.2116125; the search ended two pixels left of it.
+        row("y=x^5-12.1x^4+55.69x^3-118.995x^2+112.365x-32.67", {3.2, 3.4, -1, 1},
+            {3.2116125463639222, 0.0054314283468607});
     }
 }
 
