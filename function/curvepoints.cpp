@@ -59,7 +59,7 @@ struct SignWalk
     // The samples since the last bend told, whose bend was lost, and
     // whether all of them lie inside the view's range of values (lowest ..
     // highest), none told across a pole.
-    QVarLengthArray<double, 32> lostBends;
+    QVarLengthArray<double, 32> lostBends{};
     bool lostInView = true;
     double lowest = 0.0, highest = 0.0;
 
