@@ -676,6 +676,9 @@ inline constexpr double ownValueNearZero = 1e-9;
 // binary places above its last digit, and no nearer 0 than ownValueFloor.
 inline constexpr int ownValueDigits = 20;
 inline constexpr double ownValueFloor = 1e-290;
+// And this many times as far from 0 as the end itself, past the stair of
+// the smallest numbers' few digits.
+inline constexpr double ownValueOut = 16.0;
 // The share of the change over the look's width within which the values
 // beyond that end stay at an own value (a pole's run does not).
 inline constexpr double ownValueFlat = 1e-3;

@@ -57,11 +57,16 @@ bool endsAtOwnValue(Value valueAt, double place, double side, double width)
     // Looked at as far beyond it as it lies from 0 at least: at an end
     // away from 0 the values a few last digits on differ by as little
     // toward a pole (cot x in degrees ends 1e-8 from 0, where the rounding
-    // takes its values away).
+    // takes its values away). And several times that far: where a part
+    // runs into the smallest numbers there, its value has a digit or two
+    // left, and at twice the distance the values climb a stair of those
+    // digits that can be as low as an own value's level (ln(x^2) ends at
+    // 1.6e-162, where x^2 is the smallest number, and is only ln 2 higher
+    // at twice that, though it fell by 1.4 at every halving toward 0).
     const double a = std::fabs(valued);
     const double d = std::max({std::ldexp(std::nextafter(a, std::numeric_limits<double>::infinity()) - a,
                                           breaktuning::ownValueDigits),
-                               breaktuning::ownValueFloor, a});
+                               breaktuning::ownValueFloor, breaktuning::ownValueOut * a});
     const double w = valueAt(valued + side * d);
     return hasValue(w) && std::fabs(w - v) <= breaktuning::ownValueFlat * std::fabs(far - v);
 }

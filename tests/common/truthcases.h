@@ -3388,6 +3388,13 @@ inline std::vector<Case> namedCases()
         generated(QStringLiteral("flatPolynomials"), 7777929);
         generated(QStringLiteral("flatPolynomials"), 7777785);
     }
+    // ln(x^2) in tall views (y +-500) whose samples step over its pole at 0:
+    // x^2 runs into the smallest numbers 1.6e-162 from 0, and the values
+    // beside that end, a stair of their few digits, were taken for a level
+    // of the function's own; the curve ran on across the pole, or broke
+    // there with a riser, short of the bottom edge.
+    generated(QStringLiteral("logarithms"), 9182363);
+    generated(QStringLiteral("logarithms"), 1202088);
     (void)e;
     return cases;
 }

@@ -42,17 +42,6 @@ const Known knownFindings[] = {
     // y=(e^(x+1))/(e^(x+2))
     {"namedCases 214", "a jump's riser from",
      "a riser where both parts of a quotient leave the doubles and their quotient is read from their last digits"},
-
-
-    // y=ln(x^2) in gradians on -733 .. 267, 500x700, its samples at -1 and 1
-    {"namedCases 311", "a jump's riser from",
-     "x^2 runs into the smallest numbers at 1.6e-162, where the values end at -744 on a staircase of those numbers' few "
-     "digits, which the run off toward 0 takes for a value of the function's own there: a riser a few last digits "
-     "beside the pole"},
-    {"logarithms 900912", "a jump's riser from",
-     "x^2 runs into the smallest numbers at 1.6e-162, where the values end at -744 on a staircase of those numbers' few "
-     "digits, which the run off toward 0 takes for a value of the function's own there: a riser a few last digits "
-     "beside the pole"},
     // y=gint(x-0.5)*x in degrees on +-10000, 25 to a pixel
     {"cornersAndSteps 900911", "Local Minimum ( 1.4499",
      "the step at 0 on [0.5, 1.5) is taken for the lowest, as the values below it (-x on [-0.5, 0.5)) lie within its "

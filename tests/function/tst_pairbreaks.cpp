@@ -58,6 +58,19 @@ void TestPairBreaks::runOffTowardPole()
     QVERIFY(curvebreaks::runsOffToward(valueAt, 0.0, 1.0, 1.0));
     auto ln = [](double x) { return x > 0.0 ? std::log(x) : UvoNoValue; };
     QVERIFY(curvebreaks::runsOffToward(ln, 0.0, 1.0, 1.0));
+    // x^2 runs into the smallest numbers 1.6e-162 from 0, where ln(x^2)
+    // ends at -744 and climbs a stair of their few digits, ln 2 at twice
+    // that distance: still a pole from either side, at any width. A value
+    // that ends at its own level there is none (x^(x^0.1) is 1 within
+    // 7e-27 at 1e-290).
+    auto lnSquare = [](double x) { return x * x > 0.0 ? std::log(x * x) : UvoNoValue; };
+    for (const double width : {8.0, 1.0, 0.3})
+        for (const double side : {-1.0, 1.0})
+            QVERIFY2(curvebreaks::runsOffToward(lnSquare, 0.0, side, width, false)
+                         && curvebreaks::isPole(lnSquare, 0.0, width),
+                     qPrintable(QStringLiteral("width %1, side %2").arg(width).arg(side)));
+    auto ownLevel = [](double x) { return x > 0.0 ? std::pow(x, std::pow(x, 0.1)) : UvoNoValue; };
+    QVERIFY(!curvebreaks::runsOffToward(ownLevel, 0.0, 1.0, 1.0));
     // A jump and a hole settle; the value does not run off.
     QVERIFY(!curvebreaks::runsOffToward([](double x) { return step(x); }, 0.3, -1.0, 1.0));
     QVERIFY(!curvebreaks::isPole([](double x) { return holed(x); }, 1.0, 1.0));
