@@ -3395,6 +3395,14 @@ inline std::vector<Case> namedCases()
     // there with a riser, short of the bottom edge.
     generated(QStringLiteral("logarithms"), 9182363);
     generated(QStringLiteral("logarithms"), 1202088);
+    // Level bends of order 9 and 11 written out, whose double rounding is
+    // level over a stretch holding the least value beside them: the check
+    // reads the sides where its long double holds them, within that stretch.
+    generated(QStringLiteral("flatProducts"), 6626490);
+    generated(QStringLiteral("flatProducts"), 6626848);
+    generated(QStringLiteral("flatProducts"), 6626847);
+    generated(QStringLiteral("flatProducts"), 9182414);
+    generated(QStringLiteral("flatProducts"), 9182758);
     (void)e;
     return cases;
 }

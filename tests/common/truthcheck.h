@@ -1280,7 +1280,11 @@ private:
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(known->x)));
             else if (const real apart = breakDistance(a); apart <= 1e-12L * j.width + 4 * doubleUlp(a))
                 add(label(p), QStringLiteral("the function breaks at %1").arg(detail::num(breakNear(a))));
-            else if (!anyPlace([&](real c, const Val &v) { return v.exists && (j.bendChangesAt(c, v, apart) || bendChangesPastFlat(c, v, apart)); }))
+            else if (!anyPlace([&](real c, const Val &v) {
+                         return v.exists
+                                && (j.bendChangesAt(c, v, apart) || bendChangesPastFlat(c, v, apart)
+                                    || (p.type == UvoPoiType::HorizontalInflection && passesThroughLevel(c, v, apart)));
+                     }))
                 add(label(p), QStringLiteral("the curve bends the same way on both sides"));
             else if (p.type == UvoPoiType::HorizontalInflection
                      && !anyPlace([&](real c, const Val &) { return j.levelAt(c); }))
@@ -1623,6 +1627,29 @@ private:
     // cannot see, beside another crossing of its level a stretch's width
     // out (2(x+2)^11(x+2.5)+1 written out, level within 4 bounds from -2.3
     // to -1.77).
+    // Whether the values pass through the level of c, read as near it as
+    // the check's own long double holds their side: a place that is level
+    // (asked apart) and that the values pass through is a level bend. The
+    // program's rounding can be level over a stretch that holds another
+    // turn, past which the sides beyond it tell nothing: (x-2.5)^9 (x-2.25)-2
+    // written out is -2 within its double rounding from 2.29 to 2.68, and
+    // its least value, 3.7e-8 below -2 at 2.275, turns the values back up
+    // past 2.25. The long double rounds the same steps 2^-11 as far off as
+    // the double, and sees the sides within 0.1 of 2.5.
+    bool passesThroughLevel(real c, const Val &y, real clear) const
+    {
+        const Judge &j = *judge;
+        const real own = 16 * std::ldexp(1.0L, -11);
+        for (real d = j.pixelX / 1024; d < clear / 4 && d <= 65536 * j.width; d *= 2) {
+            const Val l = j.at(c - d), r = j.at(c + d);
+            if (!l.exists || !r.exists)
+                return false;
+            if (std::fabs(l.v - y.v) > own * (l.e + y.e) && std::fabs(r.v - y.v) > own * (r.e + y.e))
+                return (l.v > y.v) != (r.v > y.v);
+        }
+        return false;
+    }
+
     bool bendChangesPastFlat(real c, const Val &y, real clear) const
     {
         const Judge &j = *judge;

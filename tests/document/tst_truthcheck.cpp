@@ -62,23 +62,12 @@ const Known knownFindings[] = {
     {"flatPowers 1065", "no x intercept at x = -3.93",
      "the simple root of (x+3)^11+0.5 written out, 0.94 beside its level stretch, where the rounding of terms near "
      "1.8e9 is some 4e-7, goes unstated: not yet looked into"},
-    {"flatProducts 938", "Point of Horizontal Inflection ( 2",
-     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
-     "long double does not see within it"},
-    {"flatProducts 1011", "Point of Horizontal Inflection ( 2",
-     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
-     "long double does not see within it"},
-    {"flatProducts 1197", "Point of Horizontal Inflection ( 2.5",
-     "the check tells no change of bend across the level stretch of a ninth power written out, whose bend the "
-     "long double does not see within it"},
-    {"flatProducts 1278", "Local Minimum ( -2.54 | Point of Horizontal Inflection ( -3 | no x intercept at x = -2.5",
+    {"flatProducts 1278", "Local Minimum ( -2.54 | no x intercept at x = -2.5",
      "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
-     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
-     "check tells no change of bend across the level stretch of the eleventh power at -3"},
-    {"flatProducts 1453", "Local Minimum ( -2.54 | Point of Horizontal Inflection ( -3 | no x intercept at x = -2.5",
+     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated"},
+    {"flatProducts 1453", "Local Minimum ( -2.54 | no x intercept at x = -2.5",
      "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
-     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated; and the "
-     "check tells no change of bend across the level stretch of the eleventh power at -3"},
+     "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated"},
 
     // --- A jump seen zoomed ----------------------------------------------------
     // y=(x^2-1)/(abs(x-1)) on x 0.999 .. 1.001 in radians and degrees
