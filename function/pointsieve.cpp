@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace pointsieve {
 namespace {
@@ -522,9 +525,57 @@ void addRootsAtEnds(UvoFunction5 &fn, int first, double step)
     }
 }
 
-// Candidates on either side of one place refine to the same point.
+namespace {
+
+// Whether a turning point of the other kind is listed between a and b.
+bool otherTurnBetween(const UvoFunction5 &fn, int first, int type, double a, double b)
+{
+    const int other = type == UvoPoiType::LocalMinimum ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
+    for (int k = first; k < int(fn.pointsOfInterest.size()); ++k) {
+        const UvoPointOfInterest &t = fn.pointsOfInterest[k];
+        if (t.type == other && std::min(a, b) < t.px && t.px < std::max(a, b))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Candidates on either side of one place refine to the same point. So do
+// candidates in one band of rounding, where the values of a flat place
+// swing up and down by their last digits: a turning point whose search
+// may have ended `reach` off the turn is the one turn of its kind within
+// that reach, with none of the other kind listed between ((x-2.5)^11 (x-3)-3
+// written out, whose least value at 2.958 lies in a rounding of its terms
+// as deep as the values' fall over 0.1: the searches end on a dozen of its
+// swings, each 0.016 off the turn); and a level bend in the level stretch
+// of one listed before it (flatplaces::flatStretch) is that bend (the
+// rounding about the level bend at 2.5 of that function bends the values
+// back and forth as far as 2.53).
 void dropRepeats(UvoFunction5 &fn, int first, double step)
 {
+    auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    const auto f = [&fn](double x) { return fn.evaluate(x, UvoNoValue).y; };
+    auto sameTurn = [&](const UvoPointOfInterest &q, const UvoPointOfInterest &p) {
+        return (p.type == UvoPoiType::LocalMinimum || p.type == UvoPoiType::LocalMaximum)
+               && std::fabs(q.px - p.px) <= std::max(q.reach, p.reach)
+               && !otherTurnBetween(fn, first, p.type, q.px, p.px);
+    };
+    // The level stretch of each level bend, worked out once when a later
+    // one is asked (empty where there is none).
+    std::vector<std::optional<std::pair<double, double>>> stretches(fn.pointsOfInterest.size());
+    auto sameLevelBend = [&](int j, const UvoPointOfInterest &p) {
+        if (p.type != UvoPoiType::HorizontalInflection || fn.kind() != UvoFunctionKind::Explicit)
+            return false;
+        if (!stretches[j]) {
+            flatplaces::Stretch s;
+            double level = 0.0;
+            stretches[j] = flatplaces::flatStretch(f, rounded, fn.pointsOfInterest[j].px, NAN, step, &s, &level)
+                               ? std::make_pair(s.low, s.high)
+                               : std::make_pair(1.0, 0.0);
+        }
+        return stretches[j]->first <= p.px && p.px <= stretches[j]->second;
+    };
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         if (p.type != UvoPoiType::XIntercept && p.type != UvoPoiType::LocalMaximum
@@ -533,7 +584,9 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
             continue;
         for (int j = first; j < i; ++j) {
             const UvoPointOfInterest &q = fn.pointsOfInterest[j];
-            if (q.type == p.type && std::fabs(q.px - p.px) <= breaktuning::samePointSteps * step) {
+            if (q.type == p.type
+                && (std::fabs(q.px - p.px) <= breaktuning::samePointSteps * step || sameTurn(q, p)
+                    || sameLevelBend(j, p))) {
                 p.type = UvoPoiType::NoneFound;
                 break;
             }

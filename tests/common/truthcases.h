@@ -3403,6 +3403,10 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("flatProducts"), 6626847);
     generated(QStringLiteral("flatProducts"), 9182414);
     generated(QStringLiteral("flatProducts"), 9182758);
+    // A least value and a level bend in bands of rounding of terms of 1e6:
+    // one of each is listed, not each swing of the rounding the searches
+    // end on ((x-2.5)^11 (x-3)-3 written out in gradians on 2.1 .. 4.225).
+    generated(QStringLiteral("flatProducts"), 6626768);
     (void)e;
     return cases;
 }

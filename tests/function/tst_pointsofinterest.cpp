@@ -280,6 +280,8 @@ private slots:
     void levelBendsWhateverTheViewHeight();
     void levelBendsBesideAnExtremeLevelToThePixel_data();
     void levelBendsBesideAnExtremeLevelToThePixel();
+    void oneTurnAndOneBendInABandOfRounding_data();
+    void oneTurnAndOneBendInABandOfRounding();
     void rootsReadInTheirBandOfRounding_data();
     void rootsReadInTheirBandOfRounding();
     void inflectionsWhereTheCurveIsLevelToThePixel();
@@ -3186,6 +3188,68 @@ void TestPointsOfInterest::levelBendsBesideAnExtremeLevelToThePixel()
     const QVector<int> kinds{UvoPoiType::XIntercept, UvoPoiType::HorizontalInflection, UvoPoiType::LocalMinimum,
                              UvoPoiType::LocalMaximum};
     compareKinds(f, kinds, view[0], view[1], expected, 1e-4, 1e-9);
+}
+
+// (x-2.5)^11 (x-3)-3 written out: its terms of some 1e6 round by 1e-8 and
+// more, as deep as its least value 7.8e-6 below -3 at 2.9583 falls over
+// 0.1 and its level bend at 2.5 rises over 0.2, and the searches end on
+// the swings of that rounding a dozen times about each. One least value
+// and one level bend are listed, in the band about each, in every view.
+void TestPointsOfInterest::oneTurnAndOneBendInABandOfRounding_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QVector<double>>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("minima");
+    QTest::addColumn<int>("bends");
+    const struct
+    {
+        double view[4];
+        QSize size;
+        int minima, bends;
+    } views[] = {
+        {{2.1, 4.1, -4.4, -2.4}, QSize(500, 700), 1, 1},
+        {{2.0, 3.0, -3.5, -2.5}, QSize(500, 700), 1, 1},
+        {{2.9, 3.0, -3.05, -2.95}, QSize(600, 600), 1, 0},
+        {{2.4, 2.6, -3.1, -2.9}, QSize(600, 600), 0, 1},
+        {{-10, 10, -10, 10}, QSize(600, 600), 1, 1},
+    };
+    for (const auto &v : views)
+        for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
+            QTest::newRow(qPrintable(QString("x %1 .. %2, unit %3").arg(v.view[0]).arg(v.view[1]).arg(angles)))
+                << angles << QVector<double>{v.view[0], v.view[1], v.view[2], v.view[3]} << v.size << v.minima
+                << v.bends;
+}
+
+void TestPointsOfInterest::oneTurnAndOneBendInABandOfRounding()
+{
+    QFETCH(int, angles);
+    QFETCH(QVector<double>, view);
+    QFETCH(QSize, size);
+    QFETCH(int, minima);
+    QFETCH(int, bends);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), size);
+    plane.setView(view[0], view[1], view[2], view[3]);
+    const UvoFunction5 f = plotted(&plane, "y=x^12-30.5x^11+426.25x^10-3609.375x^9+20625x^8-83789.0625x^7+248144.53125x^6-"
+                                           "539794.921875x^5+856018.06640625x^4-965118.408203125x^3+734329.2236328125x^2-"
+                                           "338554.38232421875x+71522.57373046875");
+    QVERIFY(f.compiled);
+    int foundMinima = 0, foundBends = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        if (p.px < view[0] || p.px > view[1])
+            continue;
+        if (p.type == UvoPoiType::LocalMinimum) {
+            ++foundMinima;
+            QVERIFY2(std::fabs(p.px - 35.5 / 12.0) <= 0.02 && std::fabs(p.py + 3.0) <= 1e-5, qPrintable(dump(f)));
+        } else if (p.type == UvoPoiType::HorizontalInflection) {
+            ++foundBends;
+            QVERIFY2(std::fabs(p.px - 2.5) <= 0.05 && std::fabs(p.py + 3.0) <= 1e-7, qPrintable(dump(f)));
+        } else {
+            QVERIFY2(p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::Inflection, qPrintable(dump(f)));
+        }
+    }
+    QVERIFY2(foundMinima == minima && foundBends == bends, qPrintable(dump(f)));
 }
 
 // A simple root of a power of degree 11 or 12 written out, beside its
