@@ -879,6 +879,12 @@ inline constexpr int twoPolesLastDigits = 4096;
 // Two points of one kind, or a root at an end of the values and a listed
 // root, closer than this part of a feature step are one.
 inline constexpr double samePointSteps = 1e-3;
+// Two turning points of one kind within the reach of their searches are
+// one where the values at this many looks between them lie on the level
+// of the first within this many times their rounding (pointsieve.cpp
+// dropRepeats).
+inline constexpr int bandLevelLooks = 8;
+inline constexpr double bandLevelRoundings = 2.0;
 // A turning point whose value is below this part of the values a step
 // beside it touches the axis (a root of even order, or a corner on the
 // axis); one below the next part is looked at by the least of |f|

@@ -539,13 +539,27 @@ bool otherTurnBetween(const UvoFunction5 &fn, int first, int type, double a, dou
     return false;
 }
 
+// Whether the values between a and b all lie on `level` within their
+// rounding: one band of it, no curve between (poles between two least
+// values of a view dense with them, with no greatest value between).
+bool levelBetween(const UvoFunction5 &fn, double a, double b, double level)
+{
+    for (int k = 1; k < breaktuning::bandLevelLooks; ++k) {
+        const UvoEvaluator::Rounded r = fn.evaluateRounded(a + (b - a) * k / breaktuning::bandLevelLooks);
+        if (!defined(r.value) || !(std::fabs(r.value - level) <= breaktuning::bandLevelRoundings * r.rounding))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Candidates on either side of one place refine to the same point. So do
 // candidates in one band of rounding, where the values of a flat place
 // swing up and down by their last digits: a turning point whose search
 // may have ended `reach` off the turn is the one turn of its kind within
-// that reach, with none of the other kind listed between ((x-2.5)^11 (x-3)-3
+// that reach, with none of the other kind listed between and the values
+// between on its level within their rounding ((x-2.5)^11 (x-3)-3
 // written out, whose least value at 2.958 lies in a rounding of its terms
 // as deep as the values' fall over 0.1: the searches end on a dozen of its
 // swings, each 0.016 off the turn); and a level bend in the level stretch
@@ -559,7 +573,7 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
     auto sameTurn = [&](const UvoPointOfInterest &q, const UvoPointOfInterest &p) {
         return (p.type == UvoPoiType::LocalMinimum || p.type == UvoPoiType::LocalMaximum)
                && std::fabs(q.px - p.px) <= std::max(q.reach, p.reach)
-               && !otherTurnBetween(fn, first, p.type, q.px, p.px);
+               && !otherTurnBetween(fn, first, p.type, q.px, p.px) && levelBetween(fn, q.px, p.px, q.py);
     };
     // The level stretch of each level bend, worked out once when a later
     // one is asked (empty where there is none).
