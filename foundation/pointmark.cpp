@@ -223,6 +223,7 @@ public:
         world = target->worldTransform();
         back = world.inverted();
         translated = world.type() <= QTransform::TxTranslate;
+        scaled = world.type() <= QTransform::TxScale;
         if (kept)
             onPixels = pixelsOf(target, world);
     }
@@ -236,7 +237,7 @@ public:
     // pixels gives its form (0 or more), one that stands where it falls -1.
     template<class Draw> void lay(double x, double y, int k, int form, Draw &&draw)
     {
-        const QPointF at = world.map(QPointF(x, y));
+        const QPointF at = toDevice(x, y);
         if (!kept) {
             left = int(std::floor(at.x())) - margin;
             top = int(std::floor(at.y())) - margin;
@@ -247,14 +248,16 @@ public:
             clearDrawn();
             return;
         }
-        QPointF centre(x, y);
+        // Where a mark that stands where it falls is drawn: the place
+        // across its pixel, taken back to the page (when it is drawn).
+        double fx = 0.0, fy = 0.0;
         if (form < 0) {
-            const double fx = std::floor(at.x() * kPhases + 0.5), fy = std::floor(at.y() * kPhases + 0.5);
+            fx = std::floor(at.x() * kPhases + 0.5);
+            fy = std::floor(at.y() * kPhases + 0.5);
             const double cellX = std::floor(fx / kPhases), cellY = std::floor(fy / kPhases);
             form = -1 - int((fx - kPhases * cellX) * kPhases + (fy - kPhases * cellY));
             left = int(cellX) - margin;
             top = int(cellY) - margin;
-            centre = back.map(QPointF(fx / kPhases, fy / kPhases));
         } else {
             left = int(std::floor(at.x())) - margin;
             top = int(std::floor(at.y())) - margin;
@@ -266,6 +269,7 @@ public:
         if (mark.at < 0) {
             // Each mark is drawn on the one picture about its pixel by the
             // one painter, and its ink kept.
+            const QPointF centre = form < 0 ? back.map(QPointF(fx / kPhases, fy / kPhases)) : QPointF(x, y);
             drawMark(centre.x(), centre.y(), draw);
             keepMark(mark);
             clearDrawn();
@@ -295,6 +299,14 @@ public:
     }
 
 private:
+    // A point of the page on the device, as the world transform maps it:
+    // a scale and a shift take no call, to the same figures.
+    QPointF toDevice(double x, double y) const
+    {
+        if (!scaled)
+            return world.map(QPointF(x, y));
+        return QPointF(world.m11() * x + world.dx(), world.m22() * y + world.dy());
+    }
     // The pixels of an image the painter lays pictures on as raster
     // pictures are laid (source over, fully opaque, on a premultiplied or
     // RGB image of its own pixel size), with nothing that moves them off
@@ -563,7 +575,7 @@ private:
     QImage drawn, spare;
     QTransform world, back;
     Pixels onPixels;
-    bool translated = false;
+    bool translated = false, scaled = false;
     int margin = 0, left = 0, top = 0, foldsOf = 0;
     std::array<uint, 256> table{};
 };
