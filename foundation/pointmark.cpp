@@ -666,14 +666,38 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
         }
         run = 0;
     };
+    auto onPage = [](double x, double y) { return x > 0 && x < 50000 && y > 0 && y < 50000; };
+    // Marks that stand where they fall join a run near its first: the
+    // rest of such a run is taken in a loop of its own (a hundred to a
+    // pixel at the most a replot draws).
+    const bool joinsNear = apart > 0.0 && shaded && !whole;
     for (int i = 0; i < count; ++i) {
         const double x = centres[i].x();
         const double y = centres[i].y();
-        if (!(x > 0 && x < 50000 && y > 0 && y < 50000))
+        if (!onPage(x, y))
             continue;
-        if (run > 0 && apart > 0.0 && (shaded || whole)
-            && (whole ? int(x) == int(runX) && int(y) == int(runY) && ends(x, y) == ends(runX, runY)
-                      : std::fabs(x - runX) < apart && std::fabs(y - runY) < apart)) {
+        if (joinsNear && run > 0 && std::fabs(x - runX) < apart && std::fabs(y - runY) < apart) {
+            const double firstX = runX, firstY = runY;
+            int length = run + 1, j = i + 1;
+            double endX = x, endY = y;
+            for (; j < count; ++j) {
+                const double u = centres[j].x(), v = centres[j].y();
+                if (!onPage(u, v))
+                    continue;
+                if (!(std::fabs(u - firstX) < apart && std::fabs(v - firstY) < apart))
+                    break;
+                ++length;
+                endX = u;
+                endY = v;
+            }
+            run = length;
+            lastX = endX;
+            lastY = endY;
+            i = j - 1;
+            continue;
+        }
+        if (run > 0 && apart > 0.0 && whole && int(x) == int(runX) && int(y) == int(runY)
+            && ends(x, y) == ends(runX, runY)) {
             ++run;
             lastX = x;
             lastY = y;

@@ -77,7 +77,8 @@ public:
     explicit UvoScreenMap(const UvoPlaneMapping *plane) : plane(plane) {}
     UvoScreenMap(const UvoAxisLine &x, const UvoAxisLine &y)
         : x(x), y(y), yZero(y.at(0.0)), xSpan(x.maximum - x.minimum), ySpan(y.maximum - y.minimum),
-          xAlong(x.lineEnd - x.lineStart), yAlong(y.lineEnd - y.lineStart), linear(true)
+          xAlong(x.lineEnd - x.lineStart), yAlong(y.lineEnd - y.lineStart), spans(xSpan != 0 && ySpan != 0),
+          linear(true)
     {
     }
     inline UvoPoint operator()(const UvoPoint &world) const;
@@ -89,6 +90,7 @@ private:
     // What UvoAxisLine::at() works out for every value, taken once.
     double xSpan = 0.0, ySpan = 0.0;
     UvoPoint xAlong, yAlong;
+    bool spans = false; // neither span 0
     bool linear = false;
 };
 
@@ -164,7 +166,7 @@ UvoPoint UvoScreenMap::operator()(const UvoPoint &world) const
     // As UvoAxisLine::at() on each axis, to the same figures: a value
     // inside the axis' limits on its line, one beyond at that end.
     const double u = world.x, v = world.y;
-    if (u >= x.minimum && u <= x.maximum && v >= y.minimum && v <= y.maximum && xSpan != 0 && ySpan != 0) {
+    if (spans && u >= x.minimum && u <= x.maximum && v >= y.minimum && v <= y.maximum) {
 #if defined(__SSE2__) && defined(__x86_64__)
         // Both quotients in one division.
         double st[2];
