@@ -82,8 +82,9 @@ struct MarkPictures
         QRect ink;
         int solidsAt = 0, solidCount = 0, edgesAt = 0, edgeCount = 0;
         // The edges of runs of the last few lengths k, folded, in `laid`
-        // (while `laidRound` is that of the array).
-        std::array<int, 4> laidK{}, laidAt{};
+        // (while `laidRound` is that of the array), those folded solid
+        // first (`laidSolid` of them).
+        std::array<int, 4> laidK{}, laidAt{}, laidSolid{};
         std::array<quint32, 4> laidRound{};
         int nextLaid = 0;
     };
@@ -132,7 +133,7 @@ struct MarkPictures
     std::vector<Solid> solids;
     std::vector<Edge> edges;
     // Folded edges of runs (a page drawn again folds none of its runs).
-    std::vector<QRgb> laid;
+    std::vector<Edge> laid;
     quint32 laidRound = 1;
     // Runs of k marks of a form laid over each other (key: k, form), and
     // the bytes they hold (drawn with the painter where the pixels are
@@ -436,43 +437,49 @@ private:
             for (int i = 0; i < length; ++i)
                 to[i] = pixels[at + i];
         }
-        const QRgb *laid = laidEdges(mark, k);
-        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        // The edge folded: a pixel that k marks make solid is put as it
+        // is (laid over anything, it is itself), each other laid over.
+        int solidEdges = 0;
+        const MarkPictures::Edge *const laid = laidEdges(mark, k, &solidEdges);
         const int count = mark.edgeCount;
         uchar *const origin = bits + top * line + qsizetype(left) * 4;
+        auto at = [&](const MarkPictures::Edge &e) { return reinterpret_cast<QRgb *>(origin + e.y * line) + e.x; };
         if (inside) {
             int i = 0;
+            for (; i < solidEdges; ++i)
+                *at(laid[i]) = laid[i].pixel;
 #if defined(__SSE2__) && defined(__x86_64__)
             for (; i + 1 < count; i += 2) {
-                QRgb *first = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
-                QRgb *second = reinterpret_cast<QRgb *>(origin + edges[i + 1].y * line) + edges[i + 1].x;
-                const quint64 both = laidOverTwo(laid[i], laid[i + 1], *first, *second);
+                QRgb *first = at(laid[i]), *second = at(laid[i + 1]);
+                const quint64 both = laidOverTwo(laid[i].pixel, laid[i + 1].pixel, *first, *second);
                 *first = QRgb(both & 0xffffffffu);
                 *second = QRgb(both >> 32);
             }
 #endif
             for (; i < count; ++i) {
-                QRgb *to = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
-                *to = laidOver(laid[i], *to);
+                QRgb *to = at(laid[i]);
+                *to = laidOver(laid[i].pixel, *to);
             }
             return;
         }
         for (int i = 0; i < count; ++i) {
-            const int x = left + edges[i].x, y = top + edges[i].y;
+            const int x = left + laid[i].x, y = top + laid[i].y;
             if (!clip.contains(x, y))
                 continue;
             QRgb *to = reinterpret_cast<QRgb *>(bits + y * line) + x;
-            *to = laidOver(laid[i], *to);
+            *to = laidOver(laid[i].pixel, *to);
         }
     }
     // The edges of `mark` folded for a run of k, kept for the runs of its
     // last few lengths.
-    const QRgb *laidEdges(MarkPictures::Mark &mark, int k)
+    const MarkPictures::Edge *laidEdges(MarkPictures::Mark &mark, int k, int *solid)
     {
         for (size_t i = 0; i < mark.laidK.size(); ++i)
-            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound)
+            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound) {
+                *solid = mark.laidSolid[i];
                 return kept->laid.data() + mark.laidAt[i];
-        if (kept->laid.size() > (size_t(2) << 20))
+            }
+        if (kept->laid.size() > (size_t(1) << 20))
             kept->forgetLaid();
         const size_t slot = size_t(mark.nextLaid);
         mark.nextLaid = (mark.nextLaid + 1) % int(mark.laidK.size());
@@ -480,9 +487,19 @@ private:
         mark.laidRound[slot] = kept->laidRound;
         mark.laidAt[slot] = int(kept->laid.size());
         const std::array<uint, 256> &fold = folds(k);
-        const MarkPictures::Edge *edge = kept->edges.data() + mark.edgesAt;
-        for (const MarkPictures::Edge *end = edge + mark.edgeCount; edge != end; ++edge)
-            kept->laid.push_back(laidPixel(edge->pixel, fold[edge->pixel >> 24]));
+        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        // Those folded solid first, then the rest, each in its order.
+        for (bool solidOnes : {true, false})
+            for (int i = 0; i < mark.edgeCount; ++i) {
+                const MarkPictures::Edge &edge = edges[i];
+                const uint f = fold[edge.pixel >> 24];
+                if (((f >> 24) == 255) == solidOnes)
+                    kept->laid.push_back({edge.x, edge.y, laidPixel(edge.pixel, f)});
+            }
+        mark.laidSolid[slot] = 0;
+        for (int i = 0; i < mark.edgeCount && (kept->laid[size_t(mark.laidAt[slot] + i)].pixel >> 24) == 255; ++i)
+            ++mark.laidSolid[slot];
+        *solid = mark.laidSolid[slot];
         return kept->laid.data() + mark.laidAt[slot];
     }
     // Draws one mark at (x, y) on the picture about (left, top).
