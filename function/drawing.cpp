@@ -185,9 +185,12 @@ namespace {
 // Maps the samples from i on while they are drawn and go on (no jump and
 // no break), each visible one into `buffer` at m, until it holds
 // `capacity`; gives the first sample it did not take.
-Q_NEVER_INLINE int mapVisible(const UvoCurveSample *all, int i, int count, const UvoScreenMap &map,
+Q_NEVER_INLINE int mapVisible(const UvoCurveSample *all, int i, int count, const UvoScreenMap &screenMap,
                               QPointF *buffer, int &m, int capacity)
 {
+    // (A copy of its own, which no point written can touch, held in
+    // registers.)
+    const UvoScreenMap map = screenMap;
     int at = m;
     for (; i < count && at < capacity; ++i) {
         const UvoCurveSample &s = all[i];
