@@ -82,8 +82,9 @@ struct MarkPictures
         QRect ink;
         int solidsAt = 0, solidCount = 0, edgesAt = 0, edgeCount = 0;
         // The edges of runs of the last few lengths k, folded, in `laid`
-        // (while `laidRound` is that of the array).
-        std::array<int, 4> laidK{}, laidAt{};
+        // (while `laidRound` is that of the array), those folded solid
+        // first (`laidSolid` of them).
+        std::array<int, 4> laidK{}, laidAt{}, laidSolid{};
         std::array<quint32, 4> laidRound{};
         int nextLaid = 0;
     };
@@ -132,7 +133,7 @@ struct MarkPictures
     std::vector<Solid> solids;
     std::vector<Edge> edges;
     // Folded edges of runs (a page drawn again folds none of its runs).
-    std::vector<QRgb> laid;
+    std::vector<Edge> laid;
     quint32 laidRound = 1;
     // Runs of k marks of a form laid over each other (key: k, form), and
     // the bytes they hold (drawn with the painter where the pixels are
@@ -223,6 +224,7 @@ public:
         world = target->worldTransform();
         back = world.inverted();
         translated = world.type() <= QTransform::TxTranslate;
+        scaled = world.type() <= QTransform::TxScale;
         if (kept)
             onPixels = pixelsOf(target, world);
     }
@@ -236,7 +238,7 @@ public:
     // pixels gives its form (0 or more), one that stands where it falls -1.
     template<class Draw> void lay(double x, double y, int k, int form, Draw &&draw)
     {
-        const QPointF at = world.map(QPointF(x, y));
+        const QPointF at = toDevice(x, y);
         if (!kept) {
             left = int(std::floor(at.x())) - margin;
             top = int(std::floor(at.y())) - margin;
@@ -247,14 +249,16 @@ public:
             clearDrawn();
             return;
         }
-        QPointF centre(x, y);
+        // Where a mark that stands where it falls is drawn: the place
+        // across its pixel, taken back to the page (when it is drawn).
+        double fx = 0.0, fy = 0.0;
         if (form < 0) {
-            const double fx = std::floor(at.x() * kPhases + 0.5), fy = std::floor(at.y() * kPhases + 0.5);
+            fx = std::floor(at.x() * kPhases + 0.5);
+            fy = std::floor(at.y() * kPhases + 0.5);
             const double cellX = std::floor(fx / kPhases), cellY = std::floor(fy / kPhases);
             form = -1 - int((fx - kPhases * cellX) * kPhases + (fy - kPhases * cellY));
             left = int(cellX) - margin;
             top = int(cellY) - margin;
-            centre = back.map(QPointF(fx / kPhases, fy / kPhases));
         } else {
             left = int(std::floor(at.x())) - margin;
             top = int(std::floor(at.y())) - margin;
@@ -266,6 +270,7 @@ public:
         if (mark.at < 0) {
             // Each mark is drawn on the one picture about its pixel by the
             // one painter, and its ink kept.
+            const QPointF centre = form < 0 ? back.map(QPointF(fx / kPhases, fy / kPhases)) : QPointF(x, y);
             drawMark(centre.x(), centre.y(), draw);
             keepMark(mark);
             clearDrawn();
@@ -295,6 +300,14 @@ public:
     }
 
 private:
+    // A point of the page on the device, as the world transform maps it:
+    // a scale and a shift take no call, to the same figures.
+    QPointF toDevice(double x, double y) const
+    {
+        if (!scaled)
+            return world.map(QPointF(x, y));
+        return QPointF(world.m11() * x + world.dx(), world.m22() * y + world.dy());
+    }
     // The pixels of an image the painter lays pictures on as raster
     // pictures are laid (source over, fully opaque, on a premultiplied or
     // RGB image of its own pixel size), with nothing that moves them off
@@ -424,43 +437,49 @@ private:
             for (int i = 0; i < length; ++i)
                 to[i] = pixels[at + i];
         }
-        const QRgb *laid = laidEdges(mark, k);
-        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        // The edge folded: a pixel that k marks make solid is put as it
+        // is (laid over anything, it is itself), each other laid over.
+        int solidEdges = 0;
+        const MarkPictures::Edge *const laid = laidEdges(mark, k, &solidEdges);
         const int count = mark.edgeCount;
         uchar *const origin = bits + top * line + qsizetype(left) * 4;
+        auto at = [&](const MarkPictures::Edge &e) { return reinterpret_cast<QRgb *>(origin + e.y * line) + e.x; };
         if (inside) {
             int i = 0;
+            for (; i < solidEdges; ++i)
+                *at(laid[i]) = laid[i].pixel;
 #if defined(__SSE2__) && defined(__x86_64__)
             for (; i + 1 < count; i += 2) {
-                QRgb *first = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
-                QRgb *second = reinterpret_cast<QRgb *>(origin + edges[i + 1].y * line) + edges[i + 1].x;
-                const quint64 both = laidOverTwo(laid[i], laid[i + 1], *first, *second);
+                QRgb *first = at(laid[i]), *second = at(laid[i + 1]);
+                const quint64 both = laidOverTwo(laid[i].pixel, laid[i + 1].pixel, *first, *second);
                 *first = QRgb(both & 0xffffffffu);
                 *second = QRgb(both >> 32);
             }
 #endif
             for (; i < count; ++i) {
-                QRgb *to = reinterpret_cast<QRgb *>(origin + edges[i].y * line) + edges[i].x;
-                *to = laidOver(laid[i], *to);
+                QRgb *to = at(laid[i]);
+                *to = laidOver(laid[i].pixel, *to);
             }
             return;
         }
         for (int i = 0; i < count; ++i) {
-            const int x = left + edges[i].x, y = top + edges[i].y;
+            const int x = left + laid[i].x, y = top + laid[i].y;
             if (!clip.contains(x, y))
                 continue;
             QRgb *to = reinterpret_cast<QRgb *>(bits + y * line) + x;
-            *to = laidOver(laid[i], *to);
+            *to = laidOver(laid[i].pixel, *to);
         }
     }
     // The edges of `mark` folded for a run of k, kept for the runs of its
     // last few lengths.
-    const QRgb *laidEdges(MarkPictures::Mark &mark, int k)
+    const MarkPictures::Edge *laidEdges(MarkPictures::Mark &mark, int k, int *solid)
     {
         for (size_t i = 0; i < mark.laidK.size(); ++i)
-            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound)
+            if (mark.laidK[i] == k && mark.laidRound[i] == kept->laidRound) {
+                *solid = mark.laidSolid[i];
                 return kept->laid.data() + mark.laidAt[i];
-        if (kept->laid.size() > (size_t(2) << 20))
+            }
+        if (kept->laid.size() > (size_t(1) << 20))
             kept->forgetLaid();
         const size_t slot = size_t(mark.nextLaid);
         mark.nextLaid = (mark.nextLaid + 1) % int(mark.laidK.size());
@@ -468,9 +487,19 @@ private:
         mark.laidRound[slot] = kept->laidRound;
         mark.laidAt[slot] = int(kept->laid.size());
         const std::array<uint, 256> &fold = folds(k);
-        const MarkPictures::Edge *edge = kept->edges.data() + mark.edgesAt;
-        for (const MarkPictures::Edge *end = edge + mark.edgeCount; edge != end; ++edge)
-            kept->laid.push_back(laidPixel(edge->pixel, fold[edge->pixel >> 24]));
+        const MarkPictures::Edge *const edges = kept->edges.data() + mark.edgesAt;
+        // Those folded solid first, then the rest, each in its order.
+        for (bool solidOnes : {true, false})
+            for (int i = 0; i < mark.edgeCount; ++i) {
+                const MarkPictures::Edge &edge = edges[i];
+                const uint f = fold[edge.pixel >> 24];
+                if (((f >> 24) == 255) == solidOnes)
+                    kept->laid.push_back({edge.x, edge.y, laidPixel(edge.pixel, f)});
+            }
+        mark.laidSolid[slot] = 0;
+        for (int i = 0; i < mark.edgeCount && (kept->laid[size_t(mark.laidAt[slot] + i)].pixel >> 24) == 255; ++i)
+            ++mark.laidSolid[slot];
+        *solid = mark.laidSolid[slot];
         return kept->laid.data() + mark.laidAt[slot];
     }
     // Draws one mark at (x, y) on the picture about (left, top).
@@ -563,7 +592,7 @@ private:
     QImage drawn, spare;
     QTransform world, back;
     Pixels onPixels;
-    bool translated = false;
+    bool translated = false, scaled = false;
     int margin = 0, left = 0, top = 0, foldsOf = 0;
     std::array<uint, 256> table{};
 };
@@ -654,14 +683,38 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
         }
         run = 0;
     };
+    auto onPage = [](double x, double y) { return x > 0 && x < 50000 && y > 0 && y < 50000; };
+    // Marks that stand where they fall join a run near its first: the
+    // rest of such a run is taken in a loop of its own (a hundred to a
+    // pixel at the most a replot draws).
+    const bool joinsNear = apart > 0.0 && shaded && !whole;
     for (int i = 0; i < count; ++i) {
         const double x = centres[i].x();
         const double y = centres[i].y();
-        if (!(x > 0 && x < 50000 && y > 0 && y < 50000))
+        if (!onPage(x, y))
             continue;
-        if (run > 0 && apart > 0.0 && (shaded || whole)
-            && (whole ? int(x) == int(runX) && int(y) == int(runY) && ends(x, y) == ends(runX, runY)
-                      : std::fabs(x - runX) < apart && std::fabs(y - runY) < apart)) {
+        if (joinsNear && run > 0 && std::fabs(x - runX) < apart && std::fabs(y - runY) < apart) {
+            const double firstX = runX, firstY = runY;
+            int length = run + 1, j = i + 1;
+            double endX = x, endY = y;
+            for (; j < count; ++j) {
+                const double u = centres[j].x(), v = centres[j].y();
+                if (!onPage(u, v))
+                    continue;
+                if (!(std::fabs(u - firstX) < apart && std::fabs(v - firstY) < apart))
+                    break;
+                ++length;
+                endX = u;
+                endY = v;
+            }
+            run = length;
+            lastX = endX;
+            lastY = endY;
+            i = j - 1;
+            continue;
+        }
+        if (run > 0 && apart > 0.0 && whole && int(x) == int(runX) && int(y) == int(runY)
+            && ends(x, y) == ends(runX, runY)) {
             ++run;
             lastX = x;
             lastY = y;

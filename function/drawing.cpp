@@ -180,6 +180,31 @@ void UvoFunction5::drawSection(QPainter *painter, QVector<UvoCurveMark> *marks, 
     }
 }
 
+namespace {
+
+// Maps the samples from i on while they are drawn and go on (no jump and
+// no break), each visible one into `buffer` at m, until it holds
+// `capacity`; gives the first sample it did not take.
+Q_NEVER_INLINE int mapVisible(const UvoCurveSample *all, int i, int count, const UvoScreenMap &screenMap,
+                              QPointF *buffer, int &m, int capacity)
+{
+    // (A copy of its own, which no point written can touch, held in
+    // registers.)
+    const UvoScreenMap map = screenMap;
+    int at = m;
+    for (; i < count && at < capacity; ++i) {
+        const UvoCurveSample &s = all[i];
+        if ((s.jump && i > 0) || s.broken)
+            break;
+        if (s.visible)
+            buffer[at++] = map(s.point).toPointF();
+    }
+    m = at;
+    return i;
+}
+
+} // namespace
+
 void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, UvoPen *pen, int alpha,
                              double widthPoints, double scale)
 {
@@ -364,22 +389,33 @@ void UvoFunction5::drawCurve(QPainter *painter, QVector<UvoCurveMark> *marks, Uv
     auto plainPoints = [&](int i) {
         const UvoCurveSample *const all = samples.constData();
         const int count = int(samples.size());
+        // (The map, the place in the buffer and whether the points are
+        // in a gap held here, where the drawing of a full buffer cannot
+        // touch them.)
+        const UvoScreenMap map = toScreen;
+        QPointF *const buffer = polyline.data();
+        bool gap = inGap;
         int m = n;
         for (; i < count; ++i) {
-            const UvoCurveSample &s = all[i];
-            if ((s.jump && i > 0) || (!inGap && s.broken))
+            if (!gap && m < polylineCapacity)
+                i = mapVisible(all, i, count, map, buffer, m, polylineCapacity);
+            if (i == count)
                 break;
-            if (inGap ? !s.broken && plane->contains(s.point) : s.visible) {
+            const UvoCurveSample &s = all[i];
+            if ((s.jump && i > 0) || (!gap && s.broken))
+                break;
+            if (gap ? !s.broken && plane->contains(s.point) : s.visible) {
                 if (m == polylineCapacity) {
                     drawPolylineBuffer(painter, pen, m, scale);
                     m = 0;
                 }
-                polyline[size_t(m++)] = toScreen(s.point).toPointF();
-                inGap = false;
-            } else if (inGap && s.broken) {
+                buffer[m++] = map(s.point).toPointF();
+                gap = false;
+            } else if (gap && s.broken) {
                 m = 0;
             }
         }
+        inGap = gap;
         n = m;
         return i;
     };

@@ -8,6 +8,10 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/uvopoint.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 class QPointF;
 class UvoPlaneMapping;
 
@@ -71,13 +75,22 @@ class UvoScreenMap
 {
 public:
     explicit UvoScreenMap(const UvoPlaneMapping *plane) : plane(plane) {}
-    UvoScreenMap(const UvoAxisLine &x, const UvoAxisLine &y) : x(x), y(y), yZero(y.at(0.0)), linear(true) {}
+    UvoScreenMap(const UvoAxisLine &x, const UvoAxisLine &y)
+        : x(x), y(y), yZero(y.at(0.0)), xSpan(x.maximum - x.minimum), ySpan(y.maximum - y.minimum),
+          xAlong(x.lineEnd - x.lineStart), yAlong(y.lineEnd - y.lineStart), spans(xSpan != 0 && ySpan != 0),
+          linear(true)
+    {
+    }
     inline UvoPoint operator()(const UvoPoint &world) const;
 
 private:
     const UvoPlaneMapping *plane = nullptr;
     UvoAxisLine x, y;
     UvoPoint yZero;
+    // What UvoAxisLine::at() works out for every value, taken once.
+    double xSpan = 0.0, ySpan = 0.0;
+    UvoPoint xAlong, yAlong;
+    bool spans = false; // neither span 0
     bool linear = false;
 };
 
@@ -148,5 +161,22 @@ UvoPoint UvoScreenMap::operator()(const UvoPoint &world) const
 {
     // As the plane maps a point: its x axis' place of x, moved as its y
     // axis moves y from 0.
-    return linear ? x.at(world.x) + (y.at(world.y) - yZero) : plane->worldToScreen(world);
+    if (!linear)
+        return plane->worldToScreen(world);
+    // As UvoAxisLine::at() on each axis, to the same figures: a value
+    // inside the axis' limits on its line, one beyond at that end.
+    const double u = world.x, v = world.y;
+    if (spans && u >= x.minimum && u <= x.maximum && v >= y.minimum && v <= y.maximum) {
+#if defined(__SSE2__) && defined(__x86_64__)
+        // Both quotients in one division.
+        double st[2];
+        _mm_storeu_pd(st, _mm_div_pd(_mm_set_pd(v - y.minimum, u - x.minimum), _mm_set_pd(ySpan, xSpan)));
+        const double s = st[0], t = st[1];
+#else
+        const double s = (u - x.minimum) / xSpan, t = (v - y.minimum) / ySpan;
+#endif
+        return UvoPoint(x.lineStart.x + xAlong.x * s, x.lineStart.y + xAlong.y * s)
+               + (UvoPoint(y.lineStart.x + yAlong.x * t, y.lineStart.y + yAlong.y * t) - yZero);
+    }
+    return x.at(u) + (y.at(v) - yZero);
 }

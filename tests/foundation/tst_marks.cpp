@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +315,40 @@ private slots:
                  qPrintable(QStringLiteral("%1 of the full colour, one by one %2").arg(solidAtOnce).arg(solidOneByOne)));
         const int apart = largestShadeApart(atOnce, oneByOne);
         QVERIFY2(apart <= ((style == 1 || style == 4 || style == 5 || style == 8) ? 2 : 80), qPrintable(QString::number(apart)));
+    }
+
+    // Under a painter moved and scaled (a page drawn into its place, a
+    // film strip's small picture), dense runs lie where their marks drawn
+    // one by one lie, as deep.
+    void denseRunsFollowThePainter_data()
+    {
+        QTest::addColumn<QTransform>("transform");
+        QTest::newRow("moved") << QTransform::fromTranslate(30.5, -20.25);
+        QTest::newRow("scaled") << QTransform::fromScale(0.5, 0.5);
+        QTest::newRow("scaled and moved") << QTransform::fromScale(0.75, 0.75) * QTransform::fromTranslate(12.5, 8.75);
+    }
+    void denseRunsFollowThePainter()
+    {
+        QFETCH(QTransform, transform);
+        UvoPointMark1 mark = pointMark();
+        mark.brush = QBrush(kPenColour);
+        QList<QPointF> centres;
+        for (int i = 0; i < 15000; ++i)
+            centres << QPointF(20.37 + i * 0.01, 40.61 + 0.0000004 * i * i);
+        auto drawn = [&](bool atOnce) {
+            return paint([&](QPainter &p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setTransform(transform);
+                if (atOnce)
+                    mark.drawAll(&p, centres.constData(), int(centres.size()), 3, 10.0);
+                else
+                    drawOneByOne(p, mark, centres, 3, 10.0);
+            });
+        };
+        const QImage atOnce = drawn(true), oneByOne = drawn(false);
+        QVERIFY(!inkBox(oneByOne).isNull());
+        QCOMPARE(describe(inkBox(atOnce)), describe(inkBox(oneByOne)));
+        QVERIFY2(largestShadeApart(atOnce, oneByOne) <= 80, qPrintable(QString::number(largestShadeApart(atOnce, oneByOne))));
     }
 
     // The pictures a dense run is laid from are those of the mark drawn
