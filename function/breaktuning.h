@@ -1277,4 +1277,19 @@ inline constexpr int jumpCrowdedChanges = 6;
 
 // (end of the jumps section)
 
+// Rounding noise (roundingnoise.h): the values about a place are looked at
+// this many times, noiseLookShare of the pair's (or the sample's) step
+// apart, and are the noise of their rounding where their moves of more
+// than a pixel turn back noiseTurns times or more. A pole turns back twice
+// (up to it, across, down from it) and a jump not at all; the noise of the
+// poles of 28tan(14x+90)+65/cos(65x)-5tan(5x) cancelling at 1350 degrees
+// turns at most looks.
+inline constexpr int noiseLooks = 12;
+inline constexpr double noiseLookShare = 1.0 / 64.0;
+inline constexpr int noiseTurns = 3;
+// A listed point is looked at against this share of a pixel.
+inline constexpr double noisePointPixels = 1.0 / 1024.0;
+// The looks lie this many last digits of the place apart at least.
+inline constexpr double noiseLeastDigits = 12.0;
+
 } // namespace breaktuning

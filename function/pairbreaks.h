@@ -12,6 +12,7 @@
 #include "function/curvebreaks.h"
 #include "function/edgehalving.h"
 #include "function/planemapping.h"
+#include "function/roundingnoise.h"
 #include "function/uvofunction5.h"
 #include "function/uvosamplebuffer.h"
 
@@ -400,6 +401,12 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     }
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
+    // Halving that ended on the swings of the rounding's noise (poles of
+    // several terms cancelling) found no break: the curve runs on there.
+    if (roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width, least)) {
+        r.kind = BreakKind::None;
+        return r;
+    }
     r.kind = poleAt(s, 0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
     if (r.kind == BreakKind::Pole)
         r.place = 0.5 * (r.a + r.c);

@@ -1,0 +1,75 @@
+#pragma once
+// Where the values the doubles give are the noise of their rounding and
+// no curve: where the poles of several terms cancel
+// (28tan(14x+90)+65/cos(65x)-5tan(5x) at 1350 degrees, 3tan(3x)-5tan(5x)
+// at a quarter turn), the rounding of each term's argument is made huge by
+// its pole, and within some 1e-5 of the place the sum the evaluator gives
+// swings up and down by more than the view from one double to the next,
+// though the function itself is smooth there. Halving ends on those swings
+// as on roots, turns and jumps. The rule here tells such a place from a
+// true one by the values alone: about the place, at looks a small share
+// of the step apart, noise turns back again and again by more than a
+// pixel, where a smooth curve does not move by a pixel at all, a jump
+// steps once and a pole turns back twice. The searches for jumps and
+// poles (pairbreaks.h findBreak) and the sieve of the listed points
+// (pointsieve.cpp dropRoundingNoise) ask it, so that nothing is stated
+// there and no riser or circle is drawn; the stroke draws the values as
+// they are. Its numbers are in breaktuning.h.
+
+#include "function/breaktuning.h"
+#include "function/curvebreaks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roundingnoise {
+
+// Whether the values of f about `place`, looked at `step` apart (a few
+// last digits of the place at least; 0 for those alone) over
+// noiseLooks steps, swing by more than `least` (a pixel of the values)
+// and back at least noiseTurns times. A place without value among the
+// looks is no noise.
+template<typename F>
+bool swingsAt(F f, double place, double step, double least)
+{
+    if (!(step >= 0.0) || !(least > 0.0) || !std::isfinite(place))
+        return false;
+    // Looks closer than a few last digits of the place would fall on the
+    // same numbers (a break at a written place is halved from a few of
+    // them), and looks a power of two of last digits apart share their
+    // last bits, which decide the rounding (3x is exact at every fourth
+    // number): each look is moved by one more last digit than the one
+    // before.
+    const double digit = std::nextafter(std::fabs(place), INFINITY) - std::fabs(place);
+    step = std::max(step, breaktuning::noiseLeastDigits * digit) + digit;
+    const auto look = [&](int k) { return f(place + k * step); };
+    // The five nearest looks first: where none moves by more than `least`
+    // from the one before, the place is no noise.
+    constexpr int half = breaktuning::noiseLooks / 2;
+    double near[5];
+    bool moves = false;
+    for (int k = -2; k <= 2; ++k) {
+        near[k + 2] = look(k);
+        if (!curvebreaks::hasValue(near[k + 2]))
+            return false;
+        moves = moves || (k > -2 && std::fabs(near[k + 2] - near[k + 1]) > least);
+    }
+    if (!moves)
+        return false;
+    int turns = 0, way = 0;
+    double last = look(-half);
+    for (int k = -half + 1; k <= half && curvebreaks::hasValue(last); ++k) {
+        const double v = k >= -2 && k <= 2 ? near[k + 2] : look(k);
+        if (!curvebreaks::hasValue(v))
+            return false;
+        if (std::fabs(v - last) > least) {
+            const int w = v > last ? 1 : -1;
+            turns += way != 0 && w != way;
+            way = w;
+        }
+        last = v;
+    }
+    return curvebreaks::hasValue(last) && turns >= breaktuning::noiseTurns;
+}
+
+} // namespace roundingnoise
