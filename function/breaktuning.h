@@ -1283,13 +1283,15 @@ inline constexpr int jumpCrowdedChanges = 6;
 // than a pixel turn back noiseTurns times or more. A pole turns back twice
 // (up to it, across, down from it) and a jump not at all; the noise of the
 // poles of 28tan(14x+90)+65/cos(65x)-5tan(5x) cancelling at 1350 degrees
-// turns at most looks.
-inline constexpr int noiseLooks = 12;
+// turns at most looks (named cases of the block on poles that cancel).
+inline constexpr int noiseLooks = 16;
 inline constexpr double noiseLookShare = 1.0 / 64.0;
 inline constexpr int noiseTurns = 3;
 // A listed point is looked at against this share of a pixel.
 inline constexpr double noisePointPixels = 1.0 / 1024.0;
-// The looks lie this many last digits of the place apart at least.
+// The looks lie this many last digits of the place apart at least,
 inline constexpr double noiseLeastDigits = 12.0;
+// And this many at most (truth cases rationals 95, named case 174).
+inline constexpr double noiseMostDigits = 1024.0;
 
 } // namespace breaktuning

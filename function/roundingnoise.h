@@ -41,7 +41,11 @@ bool swingsAt(F f, double place, double step, double least)
     // number): each look is moved by one more last digit than the one
     // before.
     const double digit = std::nextafter(std::fabs(place), INFINITY) - std::fabs(place);
-    step = std::max(step, breaktuning::noiseLeastDigits * digit) + digit;
+    // Nor farther than a few thousand: the noise changes from one number
+    // to the next, and two poles a thousandth apart (1/(x-0.5)+1/(x-0.501)
+    // in a view 4.5 wide), the steps of a fast wave in a wide view
+    // (gint(x)/(x+3) on 225 000 in degrees) swing on longer steps.
+    step = std::clamp(step, breaktuning::noiseLeastDigits * digit, breaktuning::noiseMostDigits * digit) + digit;
     const auto look = [&](int k) { return f(place + k * step); };
     // The five nearest looks first: where none moves by more than `least`
     // from the one before, the place is no noise.
