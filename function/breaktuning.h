@@ -1284,11 +1284,16 @@ inline constexpr int jumpCrowdedChanges = 6;
 // (up to it, across, down from it) and a jump not at all; the noise of the
 // poles of 28tan(14x+90)+65/cos(65x)-5tan(5x) cancelling at 1350 degrees
 // turns at most looks (named cases of the block on poles that cancel).
-inline constexpr int noiseLooks = 16;
+inline constexpr int noiseLooks = 24;
 inline constexpr double noiseLookShare = 1.0 / 64.0;
 inline constexpr int noiseTurns = 3;
-// A listed point is looked at against this share of a pixel.
-inline constexpr double noisePointPixels = 1.0 / 1024.0;
+// A break is looked at against this share of a pixel: at the edge of the
+// noise, where it swings by about a pixel, halving still ends on its jumps.
+inline constexpr double noiseBreakPixels = 0.25;
+// A listed point is looked at against this share of a pixel (the flat
+// least value of (x-5)^12+0.5 written out, flatPowers 1837, lies in a
+// rounding of some 1e-5 on a view of 6).
+inline constexpr double noisePointPixels = 1.0 / 64.0;
 // The looks lie this many last digits of the place apart at least,
 inline constexpr double noiseLeastDigits = 12.0;
 // And this many at most (truth cases rationals 95, named case 174).

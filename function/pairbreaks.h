@@ -403,7 +403,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // runs off toward them, else a jump.
     // Halving that ended on the swings of the rounding's noise (poles of
     // several terms cancelling) found no break: the curve runs on there.
-    if (roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width, least)) {
+    if (roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width, breaktuning::noiseBreakPixels * least)) {
         r.kind = BreakKind::None;
         return r;
     }

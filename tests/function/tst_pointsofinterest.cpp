@@ -257,6 +257,8 @@ private slots:
     void nothingStatedWherePartsLeaveTheDoubles_data();
     void nothingFalseWherePolesCancel();
     void nothingFalseWherePolesCancel_data();
+    void nothingFromRoundingNoise();
+    void nothingFromRoundingNoise_data();
     void nothingStatedWherePartsLeaveTheDoubles();
     void turningPointsOfCubics_data();
     void turningPointsOfCubics();
@@ -2601,6 +2603,81 @@ void TestPointsOfInterest::nothingFalseWherePolesCancel()
                               ? QString()
                               : QStringLiteral("%1 at (%2, %3)").arg(p->type).arg(p->px, 0, 'g', 14).arg(p->py, 0, 'g', 12);
     QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+void TestPointsOfInterest::nothingFromRoundingNoise_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<double>("halfWidth");
+    // Whether the curve jumps at the place: a true jump keeps its riser.
+    QTest::addColumn<bool>("jumps");
+    // The poles of three terms cancel at 1350 degrees (7.5 pi radians, 1500
+    // gradians): the function rises through 0 by some 14 a degree, but
+    // within some 1e-5 degrees of the place the values the doubles give
+    // swing by more than the view. They were dozens of roots and extremes
+    // and risers with circles (in degrees: 34 maxima, 27 minima and 30
+    // roots on 2e-4, 231 roots on 2e-5, a riser across the view on 2e-3).
+    const struct
+    {
+        int angles;
+        const char *text;
+        double place, unit;
+    } sums[] = {
+        {UvoDegrees, "y=28tan(14x+90)+65/cos(65x)-5tan(5x)", 1350.0, 1.0},
+        {UvoRadians, "y=28tan(14x+pi/2)+65/cos(65x)-5tan(5x)", 7.5 * M_PI, M_PI / 180.0},
+        {UvoGradians, "y=28tan(14x+100)+65/cos(65x)-5tan(5x)", 1500.0, 10.0 / 9.0},
+    };
+    for (const auto &sum : sums)
+        for (const double half : {1e-3, 1e-4, 1e-5})
+            QTest::addRow("%s%s, +-%g", sum.text, qPrintable(unitName(sum.angles)), half)
+                << sum.angles << QString::fromLatin1(sum.text) << sum.place << half * sum.unit << false;
+    // Two poles cancelling at a quarter turn, in a view 3e-6 wide.
+    QTest::newRow("3tan(3x)-5tan(5x) +-1.5e-6 about pi/2, radians")
+        << int(UvoRadians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << M_PI / 2 << 1.5e-6 << false;
+    // True jumps in views a millionth wide keep their risers.
+    QTest::newRow("gint(x) at 1") << int(UvoRadians) << QStringLiteral("y=gint(x)") << 1.0 << 5e-7 << true;
+    QTest::newRow("(x^2-53.29)/abs(x-7.3) at 7.3, gradians")
+        << int(UvoGradians) << QStringLiteral("y=(x^2-53.29)/(abs(x-7.3))") << 7.3 << 5e-7 << true;
+    QTest::newRow("gint(2sin(x)) at 30 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=gint(2sin(x))") << 30.0 << 5e-7 << true;
+}
+
+// Where the values the doubles give are the noise of their rounding, the
+// page states no root, extreme, inflection or asymptote and draws no riser
+// (roundingnoise.h); a true jump in as narrow a view keeps its riser.
+void TestPointsOfInterest::nothingFromRoundingNoise()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, place);
+    QFETCH(double, halfWidth);
+    QFETCH(bool, jumps);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), QSize(480, 360));
+    const double low = place - halfWidth, high = place + halfWidth;
+    const double yMost = jumps ? 20.0 : 10.0;
+    plane.setView(low, high, -yMost, yMost);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> none{UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum,
+                            UvoPoiType::Inflection, UvoPoiType::HorizontalInflection, UvoPoiType::VerticalAsymptote};
+    int stated = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        stated += none.contains(p.type) && p.px >= low && p.px <= high;
+    int risers = 0;
+    for (const UvoBreak &b : f.breaks.all())
+        risers += b.kind == UvoBreakKind::Jump && b.place >= low && b.place <= high;
+    int marked = 0;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples)
+        marked += s.jump && s.point.x >= low && s.point.x <= high;
+    if (jumps) {
+        QVERIFY2(risers >= 1 && marked >= 1, qPrintable(dump(f)));
+    } else {
+        QVERIFY2(stated == 0, qPrintable(QString::number(stated) + " stated: " + dump(f)));
+        QVERIFY2(risers == 0 && marked == 0, qPrintable(QStringLiteral("%1 jumps, %2 marked").arg(risers).arg(marked)));
+    }
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
