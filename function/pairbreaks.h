@@ -401,15 +401,19 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     }
     // The change stays across neighbouring numbers: a pole where the value
     // runs off toward them, else a jump.
-    // Halving that ended on the swings of the rounding's noise (poles of
-    // several terms cancelling) found no break: the curve runs on there.
-    if (roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width, breaktuning::noiseBreakPixels * least)) {
-        r.kind = BreakKind::None;
-        return r;
-    }
     r.kind = poleAt(s, 0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
     if (r.kind == BreakKind::Pole)
         r.place = 0.5 * (r.a + r.c);
+    // A jump that halving ended on among the swings of the rounding's
+    // noise (poles of several terms cancelling) is none: the curve runs on
+    // there. (A pole there runs off no farther than the noise, and is not
+    // listed: pointsieve.cpp dropRoundingNoise.)
+    if (r.kind == BreakKind::Jump
+        && roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width,
+                                   breaktuning::noiseBreakPixels * least)) {
+        r.kind = BreakKind::None;
+        return r;
+    }
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside

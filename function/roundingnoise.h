@@ -48,7 +48,9 @@ bool swingsAt(F f, double place, double step, double least)
     step = std::clamp(step, breaktuning::noiseLeastDigits * digit, breaktuning::noiseMostDigits * digit) + digit;
     const auto look = [&](int k) { return f(place + k * step); };
     // The five nearest looks first: where none moves by more than `least`
-    // from the one before, the place is no noise.
+    // from the one before, the place is no noise (three alone miss the
+    // noise at some places of the sum above in gradians, where it comes
+    // back to one value at many numbers).
     constexpr int half = breaktuning::noiseLooks / 2;
     double near[5];
     bool moves = false;
