@@ -1290,6 +1290,9 @@ inline constexpr int noiseTurns = 3;
 // A break is looked at against this share of a pixel: at the edge of the
 // noise, where it swings by about a pixel, halving still ends on its jumps.
 inline constexpr double noiseBreakPixels = 0.25;
+// A move among the looks counts where it is more than this share of the
+// values too (the turns of e^x sin x in degrees, at 1e75 and beyond).
+inline constexpr double noiseShareOfValues = 1e-9;
 // A listed point is looked at against this share of a pixel (the flat
 // least value of (x-5)^12+0.5 written out, flatPowers 1837, lies in a
 // rounding of some 1e-5 on a view of 6).

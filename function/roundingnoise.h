@@ -47,6 +47,13 @@ bool swingsAt(F f, double place, double step, double least)
     // (gint(x)/(x+3) on 225 000 in degrees) swing on longer steps.
     step = std::clamp(step, breaktuning::noiseLeastDigits * digit, breaktuning::noiseMostDigits * digit) + digit;
     const auto look = [&](int k) { return f(place + k * step); };
+    // A move counts where it is more than `least` and more than the last
+    // digits of the values: a curve of huge values (e^x sin x at 1e75)
+    // moves by far more than a pixel in its own rounding, but not by a
+    // share of its values as the noise does.
+    const auto apart = [&](double u, double v) {
+        return std::fabs(u - v) > std::max(least, breaktuning::noiseShareOfValues * std::max(std::fabs(u), std::fabs(v)));
+    };
     // The five nearest looks first: where none moves by more than `least`
     // from the one before, the place is no noise (three alone miss the
     // noise at some places of the sum above in gradians, where it comes
@@ -58,7 +65,7 @@ bool swingsAt(F f, double place, double step, double least)
         near[k + 2] = look(k);
         if (!curvebreaks::hasValue(near[k + 2]))
             return false;
-        moves = moves || (k > -2 && std::fabs(near[k + 2] - near[k + 1]) > least);
+        moves = moves || (k > -2 && apart(near[k + 2], near[k + 1]));
     }
     if (!moves)
         return false;
@@ -68,7 +75,7 @@ bool swingsAt(F f, double place, double step, double least)
         const double v = k >= -2 && k <= 2 ? near[k + 2] : look(k);
         if (!curvebreaks::hasValue(v))
             return false;
-        if (std::fabs(v - last) > least) {
+        if (apart(v, last)) {
             const int w = v > last ? 1 : -1;
             turns += way != 0 && w != way;
             way = w;
