@@ -1301,5 +1301,10 @@ inline constexpr double noisePointPixels = 1.0 / 64.0;
 inline constexpr double noiseLeastDigits = 12.0;
 // And this many at most (truth cases rationals 95, named case 174).
 inline constexpr double noiseMostDigits = 1024.0;
+// The rule is asked only on samples fewer than this many last digits of
+// the place apart (roundingnoise.h narrowEnough): 1350 degrees in a view a
+// hundredth wide is some 1e8 a pixel; wide views dense with poles are
+// 1e13 and more.
+inline constexpr double noiseSampleDigits = 0x1p40;
 
 } // namespace breaktuning

@@ -410,6 +410,7 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     // listed: pointsieve.cpp dropRoundingNoise.)
     if (r.kind == BreakKind::Jump
         && roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width,
+                                   roundingnoise::sampledStep(valueAt, s.width),
                                    breaktuning::noiseBreakPixels * least)) {
         r.kind = BreakKind::None;
         return r;

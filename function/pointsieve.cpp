@@ -432,6 +432,7 @@ void dropRoundingNoise(UvoFunction5 &fn, int first)
     if (fn.kind() != UvoFunctionKind::Explicit)
         return;
     const double least = breaktuning::noisePointPixels * fn.valuePixel();
+    const double sampled = fn.variablePixel();
     const auto value = [&fn](double x) { return fn.evaluate(x, UvoNoValue).y; };
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
@@ -442,7 +443,7 @@ void dropRoundingNoise(UvoFunction5 &fn, int first)
         case UvoPoiType::HorizontalInflection:
         case UvoPoiType::Inflection:
         case UvoPoiType::VerticalAsymptote:
-            if (roundingnoise::swingsAt(value, p.px, 0.0, least))
+            if (roundingnoise::swingsAt(value, p.px, 0.0, sampled, least))
                 p.type = UvoPoiType::NoneFound;
             break;
         default:

@@ -24,15 +24,55 @@
 
 namespace roundingnoise {
 
+// Whether noise of this kind can swing by a pixel between samples `sampled`
+// apart about `place`. The noise of a term at a pole it cancels grows as
+// the square of nearness, from the place's last digit on (its argument's
+// rounding over its distance to the pole, times the term's value): it
+// stays within a pixel of the values but for some 1e8 last digits about the
+// place in a view of ten. On samples more than noiseSampleDigits last
+// digits apart, its band is narrower than a sample step, and the samples
+// and the searches' steps see the curve about it; then the rule is not
+// asked (wide views dense with poles, whose true poles stand in such a
+// band, and every ordinary view, at no cost). This is the one gate of the
+// rule; both its askers pass their samples' step.
+inline bool narrowEnough(double place, double sampled)
+{
+    const double digit = std::nextafter(std::fabs(place), INFINITY) - std::fabs(place);
+    return sampled < breaktuning::noiseSampleDigits * digit;
+}
+
+// The step of the samples a search's values were taken for: the pixel of
+// the view along the variable where the values know it (the jump search's
+// probe, whose pairs it narrows, and whose stretches about a place the
+// code can break at are a share of a pair), else `width`, the stretch
+// searched.
+template<typename F>
+double sampledStep(const F &f, double width)
+{
+    if constexpr (requires { f.sampled(); })
+        return std::max(f.sampled(), width);
+    return width;
+}
+
+// Values that know the step of the samples they are looked at for.
+template<typename F>
+struct OnSamples
+{
+    F f;
+    double step;
+    double operator()(double p) const { return f(p); }
+    double sampled() const { return step; }
+};
+
 // Whether the values of f about `place`, looked at `step` apart (a few
 // last digits of the place at least; 0 for those alone) over
 // noiseLooks steps, swing by more than `least` (a pixel of the values)
-// and back at least noiseTurns times. A place without value among the
-// looks is no noise.
+// and back at least noiseTurns times, on samples `sampled` apart
+// (narrowEnough). A place without value among the looks is no noise.
 template<typename F>
-bool swingsAt(F f, double place, double step, double least)
+bool swingsAt(F f, double place, double step, double sampled, double least)
 {
-    if (!(step >= 0.0) || !(least > 0.0) || !std::isfinite(place))
+    if (!(step >= 0.0) || !(least > 0.0) || !std::isfinite(place) || !narrowEnough(place, sampled))
         return false;
     // Looks closer than a few last digits of the place would fall on the
     // same numbers (a break at a written place is halved from a few of
