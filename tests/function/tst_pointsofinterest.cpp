@@ -259,6 +259,8 @@ private slots:
     void nothingFalseWherePolesCancel_data();
     void nothingFromRoundingNoise();
     void nothingFromRoundingNoise_data();
+    void polesKeptAmongDensePoles();
+    void polesKeptAmongDensePoles_data();
     void nothingStatedWherePartsLeaveTheDoubles();
     void turningPointsOfCubics_data();
     void turningPointsOfCubics();
@@ -2678,6 +2680,55 @@ void TestPointsOfInterest::nothingFromRoundingNoise()
         QVERIFY2(stated == 0, qPrintable(QString::number(stated) + " stated: " + dump(f)));
         QVERIFY2(risers == 0 && marked == 0, qPrintable(QStringLiteral("%1 jumps, %2 marked").arg(risers).arg(marked)));
     }
+}
+
+void TestPointsOfInterest::polesKeptAmongDensePoles_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("yMost");
+    QTest::addColumn<double>("place");
+    // Poles of two or more terms meet at the place and cancel in part, so
+    // that one is left (1/(24d)-1/(25d) of the first, -1/(16d)+1/(43d)+
+    // 1/(66d)+1/(42d) of the last): a few last digits from the place the
+    // values the doubles give are the noise of the terms' rounding, but in
+    // a view where a pixel is some 1e13 last digits of the place that noise
+    // spans no sample, and the asymptote is the function's.
+    QTest::newRow("1/sin(24x)+1/sin(25x) at -180 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=1/(sin(24x))+1/(sin(25x))") << -200.0 << 1800.0 << 100.0 << -180.0;
+    QTest::newRow("1/sin(24x)+1/sin(25x) at 200 gradians")
+        << int(UvoGradians) << QStringLiteral("y=1/(sin(24x))+1/(sin(25x))") << -200.0 << 1800.0 << 100.0 << 200.0;
+    QTest::newRow("eight terms at -36 degrees")
+        << int(UvoDegrees)
+        << QStringLiteral("y=1/(sin(63x))+tan(56x)-tan(54x)+1/(cos(46x+(pi)/(4)))+1/(cos(74x+(pi)/(2)))+1/(sin(70x))-tan(90x)+1/(sin(75x))")
+        << -500.0 << 500.0 << 1e6 << -36.0;
+    QTest::newRow("seven terms at 53820 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=1/(cos(16x+90))-1/(sin(43x))+tan(67x)+1/(sin(66x))+1/(sin(42x))+tan(x)-tan(31x)")
+        << -30000.0 << 70000.0 << 1e6 << 53820.0;
+}
+
+// A pole of several terms that do not cancel wholly keeps its asymptote in
+// a wide view dense with poles, though the values a few last digits from
+// it are the noise of their rounding (roundingnoise.h narrowEnough).
+void TestPointsOfInterest::polesKeptAmongDensePoles()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, yMost);
+    QFETCH(double, place);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), QSize(600, 600));
+    plane.setView(low, high, -yMost, yMost);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const bool listed = std::any_of(f.pointsOfInterest.begin(), f.pointsOfInterest.end(), [&](const UvoPointOfInterest &p) {
+        return p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - place) <= 1e-9 * std::fabs(place);
+    });
+    QVERIFY2(listed, qPrintable(dump(f)));
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
