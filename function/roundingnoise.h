@@ -14,13 +14,16 @@
 // poles (pairbreaks.h findBreak) and the sieve of the listed points
 // (pointsieve.cpp dropRoundingNoise) ask it, so that nothing is stated
 // there and no riser or circle is drawn; the stroke draws the values as
-// they are. Its numbers are in breaktuning.h.
+// they are. The sieve keeps a flat place the flat rule settles in such
+// swings (flatplaces.h: a power written out, level within its terms'
+// rounding). Its numbers are in breaktuning.h.
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace roundingnoise {
 
@@ -37,8 +40,9 @@ namespace roundingnoise {
 // rule; both its askers pass their samples' step.
 inline bool narrowEnough(double place, double sampled)
 {
-    const double digit = std::nextafter(std::fabs(place), INFINITY) - std::fabs(place);
-    return sampled < breaktuning::noiseSampleDigits * digit;
+    // The last digit of the place within a factor of two, as cheaply as a
+    // gate asked of every listed point should be.
+    return sampled < breaktuning::noiseSampleDigits * std::numeric_limits<double>::epsilon() * std::fabs(place);
 }
 
 // The step of the samples a search's values were taken for: the pixel of

@@ -261,6 +261,8 @@ private slots:
     void nothingFromRoundingNoise_data();
     void polesKeptAmongDensePoles();
     void polesKeptAmongDensePoles_data();
+    void flatPlacesKeptInRoundingNoise();
+    void flatPlacesKeptInRoundingNoise_data();
     void nothingStatedWherePartsLeaveTheDoubles();
     void turningPointsOfCubics_data();
     void turningPointsOfCubics();
@@ -2638,6 +2640,8 @@ void TestPointsOfInterest::nothingFromRoundingNoise_data()
     // Two poles cancelling at a quarter turn, in a view 3e-6 wide.
     QTest::newRow("3tan(3x)-5tan(5x) +-1.5e-6 about pi/2, radians")
         << int(UvoRadians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << M_PI / 2 << 1.5e-6 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) +-9e-5 about 90, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 90.0 << 9e-5 << false;
     // True jumps in views a millionth wide keep their risers.
     QTest::newRow("gint(x) at 1") << int(UvoRadians) << QStringLiteral("y=gint(x)") << 1.0 << 5e-7 << true;
     QTest::newRow("(x^2-53.29)/abs(x-7.3) at 7.3, gradians")
@@ -2729,6 +2733,64 @@ void TestPointsOfInterest::polesKeptAmongDensePoles()
         return p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - place) <= 1e-9 * std::fabs(place);
     });
     QVERIFY2(listed, qPrintable(dump(f)));
+}
+
+void TestPointsOfInterest::flatPlacesKeptInRoundingNoise_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("yLow");
+    QTest::addColumn<double>("yHigh");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("place");
+    // Powers of degree 12 written out, whose terms' rounding (some 1e-5
+    // near -4) swings by many pixels of a view a few thousandths high, on
+    // samples a few 1e11 last digits apart: the flat place is the
+    // function's, stated where the flat rule puts it.
+    QTest::newRow("(x+4)^12-3 written out: least value")
+        << QStringLiteral("y=x^12+48x^11+1056x^10+14080x^9+126720x^8+811008x^7+3784704x^6+12976128x^5+32440320x^4+"
+                          "57671680x^3+69206016x^2+50331648x+16777213")
+        << -4.1 << -3.9 << -3.015 << -2.995 << int(UvoPoiType::LocalMinimum) << -4.0;
+    QTest::newRow("(x+4)^12 written out: root")
+        << QStringLiteral("y=x^12+48x^11+1056x^10+14080x^9+126720x^8+811008x^7+3784704x^6+12976128x^5+32440320x^4+"
+                          "57671680x^3+69206016x^2+50331648x+16777216")
+        << -4.13 << -3.93 << -0.0015 << 0.0005 << int(UvoPoiType::XIntercept) << -4.0;
+    QTest::newRow("(x-5)^12+0.25 written out: least value")
+        << QStringLiteral("y=x^12-60x^11+1650x^10-27500x^9+309375x^8-2475000x^7+14437500x^6-61875000x^5+193359375x^4-"
+                          "429687500x^3+644531250x^2-585937500x+244140625.25")
+        << 4.93 << 5.13 << 0.249 << 0.251 << int(UvoPoiType::LocalMinimum) << 5.0;
+    QTest::newRow("-x(x+4)^11-2 written out: level bend")
+        << QStringLiteral("y=-x^12-44x^11-880x^10-10560x^9-84480x^8-473088x^7-1892352x^6-5406720x^5-10813440x^4-"
+                          "14417920x^3-11534336x^2-4194304x-2")
+        << -4.07 << -3.87 << -2.001 << -1.999 << int(UvoPoiType::HorizontalInflection) << -4.0;
+}
+
+// A flat place whose values lie in the swinging rounding of large terms is
+// still stated (pointsieve.cpp dropRoundingNoise asks the flat rule), and
+// no riser is drawn in that rounding.
+void TestPointsOfInterest::flatPlacesKeptInRoundingNoise()
+{
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, yLow);
+    QFETCH(double, yHigh);
+    QFETCH(int, type);
+    QFETCH(double, place);
+    ViewPlane plane(UvoRadians);
+    plane.rect = QRect(QPoint(0, 0), QSize(600, 600));
+    plane.setView(low, high, yLow, yHigh);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const bool stated = std::any_of(f.pointsOfInterest.begin(), f.pointsOfInterest.end(), [&](const UvoPointOfInterest &p) {
+        return p.type == type && std::fabs(p.px - place) <= 1e-3;
+    });
+    QVERIFY2(stated, qPrintable(dump(f)));
+    int risers = 0;
+    for (const UvoBreak &b : f.breaks.all())
+        risers += b.kind == UvoBreakKind::Jump;
+    QCOMPARE(risers, 0);
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
