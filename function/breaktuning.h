@@ -1286,4 +1286,34 @@ inline constexpr int jumpCrowdedChanges = 6;
 
 // (end of the jumps section)
 
+// Rounding noise (roundingnoise.h): the values about a place are looked at
+// this many times, noiseLookShare of the pair's (or the sample's) step
+// apart, and are the noise of their rounding where their moves of more
+// than a pixel turn back noiseTurns times or more. A pole turns back twice
+// (up to it, across, down from it) and a jump not at all; the noise of the
+// poles of 28tan(14x+90)+65/cos(65x)-5tan(5x) cancelling at 1350 degrees
+// turns at most looks (named cases of the block on poles that cancel).
+inline constexpr int noiseLooks = 24;
+inline constexpr double noiseLookShare = 1.0 / 64.0;
+inline constexpr int noiseTurns = 3;
+// A break is looked at against this share of a pixel: at the edge of the
+// noise, where it swings by about a pixel, halving still ends on its jumps.
+inline constexpr double noiseBreakPixels = 0.25;
+// A move among the looks counts where it is more than this share of the
+// values too (the turns of e^x sin x in degrees, at 1e75 and beyond).
+inline constexpr double noiseShareOfValues = 1e-9;
+// A listed point is looked at against this share of a pixel (the flat
+// least value of (x-5)^12+0.5 written out, flatPowers 1837, lies in a
+// rounding of some 1e-5 on a view of 6).
+inline constexpr double noisePointPixels = 1.0 / 64.0;
+// The looks lie this many last digits of the place apart at least,
+inline constexpr double noiseLeastDigits = 12.0;
+// And this many at most (truth cases rationals 95, named case 174).
+inline constexpr double noiseMostDigits = 1024.0;
+// The rule is asked only on samples fewer than this many last digits of
+// the place apart (roundingnoise.h narrowEnough): 1350 degrees in a view a
+// hundredth wide is some 1e8 a pixel; wide views dense with poles are
+// 1e13 and more.
+inline constexpr double noiseSampleDigits = 0x1p40;
+
 } // namespace breaktuning

@@ -35,6 +35,7 @@
 #include "function/planemapping.h"
 #include "function/edgehalving.h"
 #include "function/pairbreaks.h"
+#include "function/roundingnoise.h"
 #include "function/uvoconstantset.h"
 
 #include <algorithm>
@@ -1389,8 +1390,10 @@ void stepsAtPlacesInView(Scan &s)
     std::erase_if(places, [&](const breakplaces::Place &p) { return p.x == along.minimum || p.x == along.maximum; });
     if (!places.empty())
         stepsAtWrittenPlaces(
-            s.at, s.n, places, s.poles, [&function](double p) { return function.evaluate(p, UvoNoValue).y; }, s.least,
-            s.values, &s.added, s.function.breaks, s.section);
+            s.at, s.n, places, s.poles,
+            roundingnoise::OnSamples{[&function](double p) { return function.evaluate(p, UvoNoValue).y; },
+                                     s.probe.sampledStep},
+            s.least, s.values, &s.added, s.function.breaks, s.section);
 }
 
 } // namespace

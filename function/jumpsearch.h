@@ -28,7 +28,10 @@ namespace jumpsearch {
 class Probe
 {
 public:
-    Probe(const UvoFunction5 &function, long long budget) : budget(budget), function(function) {}
+    Probe(const UvoFunction5 &function, long long budget)
+        : budget(budget), sampledStep(function.variablePixel()), function(function)
+    {
+    }
     Probe(const Probe &) = delete;
     Probe &operator=(const Probe &) = delete;
 
@@ -46,12 +49,15 @@ public:
     {
         Probe *probe;
         double operator()(double p) const { return (*probe)(p); }
+        // The pixel of the view along the variable (roundingnoise.h).
+        double sampled() const { return probe->sampledStep; }
     };
     Value value() { return {this}; }
     bool withinBudget() const { return fruitless < budget; }
 
     long long spent = 0, fruitless = 0;
     const long long budget;
+    const double sampledStep;
 
 private:
     struct Look

@@ -12,6 +12,7 @@
 #include "function/curvebreaks.h"
 #include "function/edgehalving.h"
 #include "function/planemapping.h"
+#include "function/roundingnoise.h"
 #include "function/uvofunction5.h"
 #include "function/uvosamplebuffer.h"
 
@@ -403,6 +404,17 @@ FoundBreak findBreak(double a, double c, Value valueAt, double least, double cen
     r.kind = poleAt(s, 0.5 * (r.a + r.c)) ? BreakKind::Pole : BreakKind::Jump;
     if (r.kind == BreakKind::Pole)
         r.place = 0.5 * (r.a + r.c);
+    // A jump that halving ended on among the swings of the rounding's
+    // noise (poles of several terms cancelling) is none: the curve runs on
+    // there. (A pole there runs off no farther than the noise, and is not
+    // listed: pointsieve.cpp dropRoundingNoise.)
+    if (r.kind == BreakKind::Jump
+        && roundingnoise::swingsAt(valueAt, 0.5 * (r.a + r.c), breaktuning::noiseLookShare * s.width,
+                                   roundingnoise::sampledStep(valueAt, s.width),
+                                   breaktuning::noiseBreakPixels * least)) {
+        r.kind = BreakKind::None;
+        return r;
+    }
     // Only a break beside the view is asked whether its sides meet: far
     // beyond an edge (e^(x-1/x) a hundredth left of 0, 1e14 over a view of
     // ten) the halving's ends stand as before, where the pole scan beside

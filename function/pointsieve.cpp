@@ -11,6 +11,7 @@
 #include "function/overflowsides.h"
 #include "function/planemapping.h"
 #include "function/refinesearch.h"
+#include "function/roundingnoise.h"
 #include "function/uvoconstantset.h"
 #include "function/uvofunction5.h"
 
@@ -416,6 +417,54 @@ void dropUnderflowTurns(UvoFunction5 &fn, int first)
             || listingtools::zeroByUnderflow(fn, p.px, 1.0, fn.featureStep())
             || (p.py == 0.0 && (tinyBeside(fn, p.px, -1.0) || tinyBeside(fn, p.px, 1.0))))
             p.type = UvoPoiType::NoneFound;
+    }
+}
+
+// A point found where the values are the noise of their rounding (poles
+// of several terms cancelling) is a swing of that noise, none of the
+// function's. The place is looked at a few last digits apart, where the
+// noise differs from one number to the next and no curve of the function
+// moves (a wave narrower than a pixel in a wide view, gint(2cos x) on
+// 21 250, swings on any step a share of the pixel), against a share of a
+// pixel of the values, since the searches place
+// points by changes far finer than a pixel (in a view a ten-thousandth of
+// a degree wide about 1350 the noise of the sum above is a fiftieth of a
+// pixel at the view's ends, as large as the function's own values there).
+// A flat place in such noise is the function's (flatplaces.h: the values
+// leave its level as a flat place's do, not as the band of rounding about
+// a slope): the least value of (x+4)^12-3 written out, its terms' rounding
+// some 1e-5 on a view 0.02 high, is stated where the flat rule placed it.
+void dropRoundingNoise(UvoFunction5 &fn, int first)
+{
+    if (fn.kind() != UvoFunctionKind::Explicit)
+        return;
+    const double least = breaktuning::noisePointPixels * fn.valuePixel();
+    const double sampled = fn.variablePixel();
+    const auto value = [&fn](double x) { return fn.evaluate(x, UvoNoValue).y; };
+    const auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
+    const auto flatAt = [&](const UvoPointOfInterest &p) {
+        flatplaces::Stretch s;
+        flatplaces::Place flat;
+        double level = 0.0;
+        return flatplaces::flatStretch(value, rounded, p.px, p.type == UvoPoiType::XIntercept ? 0.0 : NAN,
+                                       fn.featureStep(), &s, &level)
+               && flatplaces::placeOn(value, s, level, p.type == UvoPoiType::XIntercept, &flat);
+    };
+    for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[i];
+        switch (p.type) {
+        case UvoPoiType::XIntercept:
+        case UvoPoiType::LocalMaximum:
+        case UvoPoiType::LocalMinimum:
+        case UvoPoiType::HorizontalInflection:
+        case UvoPoiType::Inflection:
+        case UvoPoiType::VerticalAsymptote:
+            if (roundingnoise::swingsAt(value, p.px, 0.0, sampled, least) && !flatAt(p))
+                p.type = UvoPoiType::NoneFound;
+            break;
+        default:
+            break;
+        }
     }
 }
 

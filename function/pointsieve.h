@@ -30,6 +30,10 @@ QVector<UvoPoint> holesOf(const UvoFunction5 &fn);
 // function has no value there; and roots that are a hole's on the axis.
 void dropTurnsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &holes, double reach);
 void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &holes, double reach);
+// Drops the roots, turning points, inflections and asymptotes of an
+// explicit curve whose place lies in the noise of the values' rounding
+// (roundingnoise.h), where nothing of the function is told.
+void dropRoundingNoise(UvoFunction5 &fn, int first);
 // Adds the roots where the curve touches the axis without crossing it.
 void addTouchingRoots(UvoFunction5 &fn, int first, double step);
 // Adds the roots where the function reaches 0 and stops.

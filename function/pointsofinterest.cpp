@@ -75,6 +75,7 @@ void UvoFunction5::findPointsOfInterest()
     const double step = featureStep();
     pointsieve::addTouchingRoots(*this, first, step);
     pointsieve::addRootsAtEnds(*this, first, step);
+    pointsieve::dropRoundingNoise(*this, first);
     pointsieve::dropRepeats(*this, first, step);
     pointsieve::dropLeftOut(*this, first, rangeTyped);
     curvepoints::addRootsAtClosedEnds(*this, first);

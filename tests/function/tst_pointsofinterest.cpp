@@ -257,6 +257,12 @@ private slots:
     void nothingStatedWherePartsLeaveTheDoubles_data();
     void nothingFalseWherePolesCancel();
     void nothingFalseWherePolesCancel_data();
+    void nothingFromRoundingNoise();
+    void nothingFromRoundingNoise_data();
+    void polesKeptAmongDensePoles();
+    void polesKeptAmongDensePoles_data();
+    void flatPlacesKeptInRoundingNoise();
+    void flatPlacesKeptInRoundingNoise_data();
     void nothingStatedWherePartsLeaveTheDoubles();
     void turningPointsOfCubics_data();
     void turningPointsOfCubics();
@@ -2603,6 +2609,190 @@ void TestPointsOfInterest::nothingFalseWherePolesCancel()
                               ? QString()
                               : QStringLiteral("%1 at (%2, %3)").arg(p->type).arg(p->px, 0, 'g', 14).arg(p->py, 0, 'g', 12);
     QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+void TestPointsOfInterest::nothingFromRoundingNoise_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("place");
+    QTest::addColumn<double>("halfWidth");
+    // Whether the curve jumps at the place: a true jump keeps its riser.
+    QTest::addColumn<bool>("jumps");
+    // The poles of three terms cancel at 1350 degrees (7.5 pi radians, 1500
+    // gradians): the function rises through 0 by some 14 a degree, but
+    // within some 1e-5 degrees of the place the values the doubles give
+    // swing by more than the view. They were dozens of roots and extremes
+    // and risers with circles (in degrees: 34 maxima, 27 minima and 30
+    // roots on 2e-4, 231 roots on 2e-5, a riser across the view on 2e-3).
+    const struct
+    {
+        int angles;
+        const char *text;
+        double place, unit;
+    } sums[] = {
+        {UvoDegrees, "y=28tan(14x+90)+65/cos(65x)-5tan(5x)", 1350.0, 1.0},
+        {UvoRadians, "y=28tan(14x+pi/2)+65/cos(65x)-5tan(5x)", 7.5 * M_PI, M_PI / 180.0},
+        {UvoGradians, "y=28tan(14x+100)+65/cos(65x)-5tan(5x)", 1500.0, 10.0 / 9.0},
+    };
+    for (const auto &sum : sums)
+        for (const double half : {1e-3, 1e-4, 1e-5})
+            QTest::addRow("%s%s, +-%g", sum.text, qPrintable(unitName(sum.angles)), half)
+                << sum.angles << QString::fromLatin1(sum.text) << sum.place << half * sum.unit << false;
+    // Two poles cancelling at a quarter turn, in a view 3e-6 wide.
+    QTest::newRow("3tan(3x)-5tan(5x) +-1.5e-6 about pi/2, radians")
+        << int(UvoRadians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << M_PI / 2 << 1.5e-6 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) +-9e-5 about 90, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 90.0 << 9e-5 << false;
+    // True jumps in views a millionth wide keep their risers.
+    QTest::newRow("gint(x) at 1") << int(UvoRadians) << QStringLiteral("y=gint(x)") << 1.0 << 5e-7 << true;
+    QTest::newRow("(x^2-53.29)/abs(x-7.3) at 7.3, gradians")
+        << int(UvoGradians) << QStringLiteral("y=(x^2-53.29)/(abs(x-7.3))") << 7.3 << 5e-7 << true;
+    QTest::newRow("gint(2sin(x)) at 30 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=gint(2sin(x))") << 30.0 << 5e-7 << true;
+}
+
+// Where the values the doubles give are the noise of their rounding, the
+// page states no root, extreme, inflection or asymptote and draws no riser
+// (roundingnoise.h); a true jump in as narrow a view keeps its riser.
+void TestPointsOfInterest::nothingFromRoundingNoise()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, place);
+    QFETCH(double, halfWidth);
+    QFETCH(bool, jumps);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), QSize(480, 360));
+    const double low = place - halfWidth, high = place + halfWidth;
+    const double yMost = jumps ? 20.0 : 10.0;
+    plane.setView(low, high, -yMost, yMost);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const QVector<int> none{UvoPoiType::XIntercept, UvoPoiType::LocalMaximum, UvoPoiType::LocalMinimum,
+                            UvoPoiType::Inflection, UvoPoiType::HorizontalInflection, UvoPoiType::VerticalAsymptote};
+    int stated = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest)
+        stated += none.contains(p.type) && p.px >= low && p.px <= high;
+    int risers = 0;
+    for (const UvoBreak &b : f.breaks.all())
+        risers += b.kind == UvoBreakKind::Jump && b.place >= low && b.place <= high;
+    int marked = 0;
+    for (const UvoCurveSample &s : f.sampledSections.front().samples)
+        marked += s.jump && s.point.x >= low && s.point.x <= high;
+    if (jumps) {
+        QVERIFY2(risers >= 1 && marked >= 1, qPrintable(dump(f)));
+    } else {
+        QVERIFY2(stated == 0, qPrintable(QString::number(stated) + " stated: " + dump(f)));
+        QVERIFY2(risers == 0 && marked == 0, qPrintable(QStringLiteral("%1 jumps, %2 marked").arg(risers).arg(marked)));
+    }
+}
+
+void TestPointsOfInterest::polesKeptAmongDensePoles_data()
+{
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("yMost");
+    QTest::addColumn<double>("place");
+    // Poles of two or more terms meet at the place and cancel in part, so
+    // that one is left (1/(24d)-1/(25d) of the first, -1/(16d)+1/(43d)+
+    // 1/(66d)+1/(42d) of the last): a few last digits from the place the
+    // values the doubles give are the noise of the terms' rounding, but in
+    // a view where a pixel is some 1e13 last digits of the place that noise
+    // spans no sample, and the asymptote is the function's.
+    QTest::newRow("1/sin(24x)+1/sin(25x) at -180 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=1/(sin(24x))+1/(sin(25x))") << -200.0 << 1800.0 << 100.0 << -180.0;
+    QTest::newRow("1/sin(24x)+1/sin(25x) at 200 gradians")
+        << int(UvoGradians) << QStringLiteral("y=1/(sin(24x))+1/(sin(25x))") << -200.0 << 1800.0 << 100.0 << 200.0;
+    QTest::newRow("eight terms at -36 degrees")
+        << int(UvoDegrees)
+        << QStringLiteral("y=1/(sin(63x))+tan(56x)-tan(54x)+1/(cos(46x+(pi)/(4)))+1/(cos(74x+(pi)/(2)))+1/(sin(70x))-tan(90x)+1/(sin(75x))")
+        << -500.0 << 500.0 << 1e6 << -36.0;
+    QTest::newRow("seven terms at 53820 degrees")
+        << int(UvoDegrees) << QStringLiteral("y=1/(cos(16x+90))-1/(sin(43x))+tan(67x)+1/(sin(66x))+1/(sin(42x))+tan(x)-tan(31x)")
+        << -30000.0 << 70000.0 << 1e6 << 53820.0;
+}
+
+// A pole of several terms that do not cancel wholly keeps its asymptote in
+// a wide view dense with poles, though the values a few last digits from
+// it are the noise of their rounding (roundingnoise.h narrowEnough).
+void TestPointsOfInterest::polesKeptAmongDensePoles()
+{
+    QFETCH(int, angles);
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, yMost);
+    QFETCH(double, place);
+    ViewPlane plane(angles);
+    plane.rect = QRect(QPoint(0, 0), QSize(600, 600));
+    plane.setView(low, high, -yMost, yMost);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const bool listed = std::any_of(f.pointsOfInterest.begin(), f.pointsOfInterest.end(), [&](const UvoPointOfInterest &p) {
+        return p.type == UvoPoiType::VerticalAsymptote && std::fabs(p.px - place) <= 1e-9 * std::fabs(place);
+    });
+    QVERIFY2(listed, qPrintable(dump(f)));
+}
+
+void TestPointsOfInterest::flatPlacesKeptInRoundingNoise_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("yLow");
+    QTest::addColumn<double>("yHigh");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("place");
+    // Powers of degree 12 written out, whose terms' rounding (some 1e-5
+    // near -4) swings by many pixels of a view a few thousandths high, on
+    // samples a few 1e11 last digits apart: the flat place is the
+    // function's, stated where the flat rule puts it.
+    QTest::newRow("(x+4)^12-3 written out: least value")
+        << QStringLiteral("y=x^12+48x^11+1056x^10+14080x^9+126720x^8+811008x^7+3784704x^6+12976128x^5+32440320x^4+"
+                          "57671680x^3+69206016x^2+50331648x+16777213")
+        << -4.1 << -3.9 << -3.015 << -2.995 << int(UvoPoiType::LocalMinimum) << -4.0;
+    QTest::newRow("(x+4)^12 written out: root")
+        << QStringLiteral("y=x^12+48x^11+1056x^10+14080x^9+126720x^8+811008x^7+3784704x^6+12976128x^5+32440320x^4+"
+                          "57671680x^3+69206016x^2+50331648x+16777216")
+        << -4.13 << -3.93 << -0.0015 << 0.0005 << int(UvoPoiType::XIntercept) << -4.0;
+    QTest::newRow("(x-5)^12+0.25 written out: least value")
+        << QStringLiteral("y=x^12-60x^11+1650x^10-27500x^9+309375x^8-2475000x^7+14437500x^6-61875000x^5+193359375x^4-"
+                          "429687500x^3+644531250x^2-585937500x+244140625.25")
+        << 4.93 << 5.13 << 0.249 << 0.251 << int(UvoPoiType::LocalMinimum) << 5.0;
+    QTest::newRow("-x(x+4)^11-2 written out: level bend")
+        << QStringLiteral("y=-x^12-44x^11-880x^10-10560x^9-84480x^8-473088x^7-1892352x^6-5406720x^5-10813440x^4-"
+                          "14417920x^3-11534336x^2-4194304x-2")
+        << -4.07 << -3.87 << -2.001 << -1.999 << int(UvoPoiType::HorizontalInflection) << -4.0;
+}
+
+// A flat place whose values lie in the swinging rounding of large terms is
+// still stated (pointsieve.cpp dropRoundingNoise asks the flat rule), and
+// no riser is drawn in that rounding.
+void TestPointsOfInterest::flatPlacesKeptInRoundingNoise()
+{
+    QFETCH(QString, text);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, yLow);
+    QFETCH(double, yHigh);
+    QFETCH(int, type);
+    QFETCH(double, place);
+    ViewPlane plane(UvoRadians);
+    plane.rect = QRect(QPoint(0, 0), QSize(600, 600));
+    plane.setView(low, high, yLow, yHigh);
+    const UvoFunction5 f = plotted(&plane, text);
+    QVERIFY(f.compiled);
+    const bool stated = std::any_of(f.pointsOfInterest.begin(), f.pointsOfInterest.end(), [&](const UvoPointOfInterest &p) {
+        return p.type == type && std::fabs(p.px - place) <= 1e-3;
+    });
+    QVERIFY2(stated, qPrintable(dump(f)));
+    int risers = 0;
+    for (const UvoBreak &b : f.breaks.all())
+        risers += b.kind == UvoBreakKind::Jump;
+    QCOMPARE(risers, 0);
 }
 
 void TestPointsOfInterest::turningPointsOfCubics_data()
