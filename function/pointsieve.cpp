@@ -576,18 +576,6 @@ void addRootsAtEnds(UvoFunction5 &fn, int first, double step)
 
 namespace {
 
-// Whether a turning point of the other kind is listed between a and b.
-bool otherTurnBetween(const UvoFunction5 &fn, int first, int type, double a, double b)
-{
-    const int other = type == UvoPoiType::LocalMinimum ? UvoPoiType::LocalMaximum : UvoPoiType::LocalMinimum;
-    for (int k = first; k < int(fn.pointsOfInterest.size()); ++k) {
-        const UvoPointOfInterest &t = fn.pointsOfInterest[k];
-        if (t.type == other && std::min(a, b) < t.px && t.px < std::max(a, b))
-            return true;
-    }
-    return false;
-}
-
 // Whether the values between a and b all lie on `level` within their
 // rounding: one band of it, no curve between (poles between two least
 // values of a view dense with them, with no greatest value between).
@@ -601,44 +589,83 @@ bool levelBetween(const UvoFunction5 &fn, double a, double b, double level)
     return true;
 }
 
-} // namespace
+// The indexes of the points of one kind from `first` on, in the order of
+// their places.
+std::vector<int> inOrder(const UvoFunction5 &fn, int first, int type)
+{
+    std::vector<int> found;
+    for (int k = first; k < int(fn.pointsOfInterest.size()); ++k)
+        if (fn.pointsOfInterest[k].type == type)
+            found.push_back(k);
+    std::sort(found.begin(), found.end(),
+              [&fn](int a, int b) { return fn.pointsOfInterest[a].px < fn.pointsOfInterest[b].px; });
+    return found;
+}
 
-// Candidates on either side of one place refine to the same point. So do
-// candidates in one band of rounding, where the values of a flat place
-// swing up and down by their last digits: a turning point whose search
+// Points in one band of rounding, where the values of a flat place swing
+// up and down by their last digits, are one: a turning point whose search
 // may have ended `reach` off the turn is the one turn of its kind within
 // that reach, with none of the other kind listed between and the values
-// between on its level within their rounding ((x-2.5)^11 (x-3)-3
-// written out, whose least value at 2.958 lies in a rounding of its terms
-// as deep as the values' fall over 0.1: the searches end on a dozen of its
-// swings, each 0.016 off the turn); and a level bend in the level stretch
-// of one listed before it (flatplaces::flatStretch) is that bend (the
-// rounding about the level bend at 2.5 of that function bends the values
-// back and forth as far as 2.53).
-void dropRepeats(UvoFunction5 &fn, int first, double step)
+// between on its level within their rounding ((x-2.5)^11 (x-3)-3 written
+// out, whose least value at 2.958 lies in a rounding of its terms as deep
+// as the values' fall over 0.1: the searches end on a dozen of its swings,
+// each 0.016 off the turn); and a level bend in the level stretch of the
+// one left of it (flatplaces::flatStretch) is that bend (the rounding
+// about the level bend at 2.5 of that function bends the values back and
+// forth as far as 2.53). Each is held against the last one kept left of
+// it, in the order of their places.
+void dropRepeatsInBands(UvoFunction5 &fn, int first, double step)
 {
+    const std::vector<int> maxima = inOrder(fn, first, UvoPoiType::LocalMaximum);
+    const std::vector<int> minima = inOrder(fn, first, UvoPoiType::LocalMinimum);
+    const auto &points = fn.pointsOfInterest;
+    auto placeAfter = [&points](const std::vector<int> &kind, double x) {
+        return std::upper_bound(kind.begin(), kind.end(), x,
+                                [&points](double v, int k) { return v < points[k].px; });
+    };
+    auto otherTurnBetween = [&](const std::vector<int> &other, double a, double b) {
+        const auto next = placeAfter(other, a);
+        return next != other.end() && points[*next].px < b;
+    };
+    for (const std::vector<int> *kind : {&maxima, &minima}) {
+        const std::vector<int> &other = kind == &maxima ? minima : maxima;
+        int kept = -1;
+        for (const int k : *kind) {
+            UvoPointOfInterest &p = fn.pointsOfInterest[k];
+            if (kept >= 0) {
+                const UvoPointOfInterest &q = fn.pointsOfInterest[kept];
+                if (p.px - q.px <= std::max(q.reach, p.reach) && !otherTurnBetween(other, q.px, p.px)
+                    && levelBetween(fn, q.px, p.px, q.py)) {
+                    p.type = UvoPoiType::NoneFound;
+                    continue;
+                }
+            }
+            kept = k;
+        }
+    }
+    if (fn.kind() != UvoFunctionKind::Explicit)
+        return;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const auto f = [&fn](double x) { return fn.evaluate(x, UvoNoValue).y; };
-    auto sameTurn = [&](const UvoPointOfInterest &q, const UvoPointOfInterest &p) {
-        return (p.type == UvoPoiType::LocalMinimum || p.type == UvoPoiType::LocalMaximum)
-               && std::fabs(q.px - p.px) <= std::max(q.reach, p.reach)
-               && !otherTurnBetween(fn, first, p.type, q.px, p.px) && levelBetween(fn, q.px, p.px, q.py);
-    };
-    // The level stretch of each level bend, worked out once when a later
-    // one is asked (empty where there is none).
-    std::vector<std::optional<std::pair<double, double>>> stretches(fn.pointsOfInterest.size());
-    auto sameLevelBend = [&](int j, const UvoPointOfInterest &p) {
-        if (p.type != UvoPoiType::HorizontalInflection || fn.kind() != UvoFunctionKind::Explicit)
-            return false;
-        if (!stretches[j]) {
-            flatplaces::Stretch s;
-            double level = 0.0;
-            stretches[j] = flatplaces::flatStretch(f, rounded, fn.pointsOfInterest[j].px, NAN, step, &s, &level)
-                               ? std::make_pair(s.low, s.high)
-                               : std::make_pair(1.0, 0.0);
+    double high = -INFINITY;
+    for (const int k : inOrder(fn, first, UvoPoiType::HorizontalInflection)) {
+        UvoPointOfInterest &p = fn.pointsOfInterest[k];
+        if (p.px <= high) {
+            p.type = UvoPoiType::NoneFound;
+            continue;
         }
-        return stretches[j]->first <= p.px && p.px <= stretches[j]->second;
-    };
+        flatplaces::Stretch s;
+        double level = 0.0;
+        high = flatplaces::flatStretch(f, rounded, p.px, NAN, step, &s, &level) ? s.high : -INFINITY;
+    }
+}
+
+} // namespace
+
+// Candidates on either side of one place refine to the same point, and so
+// do candidates in one band of rounding (dropRepeatsInBands).
+void dropRepeats(UvoFunction5 &fn, int first, double step)
+{
     for (int i = first; i < int(fn.pointsOfInterest.size()); ++i) {
         UvoPointOfInterest &p = fn.pointsOfInterest[i];
         if (p.type != UvoPoiType::XIntercept && p.type != UvoPoiType::LocalMaximum
@@ -647,15 +674,15 @@ void dropRepeats(UvoFunction5 &fn, int first, double step)
             continue;
         for (int j = first; j < i; ++j) {
             const UvoPointOfInterest &q = fn.pointsOfInterest[j];
-            if (q.type == p.type
-                && (std::fabs(q.px - p.px) <= breaktuning::samePointSteps * step || sameTurn(q, p)
-                    || sameLevelBend(j, p))) {
+            if (q.type == p.type && std::fabs(q.px - p.px) <= breaktuning::samePointSteps * step) {
                 p.type = UvoPoiType::NoneFound;
                 break;
             }
         }
     }
+    dropRepeatsInBands(fn, first, step);
 }
+
 
 namespace {
 
