@@ -631,12 +631,13 @@ void dropRepeatsInBands(UvoFunction5 &fn, int first, double step)
         const std::vector<int> &other = kind == &maxima ? minima : maxima;
         int kept = -1;
         for (const int k : *kind) {
-            UvoPointOfInterest &p = fn.pointsOfInterest[k];
             if (kept >= 0) {
-                const UvoPointOfInterest &q = fn.pointsOfInterest[kept];
+                const UvoPointOfInterest &q = fn.pointsOfInterest[kept], &p = fn.pointsOfInterest[k];
                 if (p.px - q.px <= std::max(q.reach, p.reach) && !otherTurnBetween(other, q.px, p.px)
                     && levelBetween(fn, q.px, p.px, q.py)) {
-                    p.type = UvoPoiType::NoneFound;
+                    // The one the search found first stands for the band.
+                    fn.pointsOfInterest[std::max(k, kept)].type = UvoPoiType::NoneFound;
+                    kept = std::min(k, kept);
                     continue;
                 }
             }
