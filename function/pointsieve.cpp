@@ -694,16 +694,28 @@ namespace {
 // there. Where the bend is 0 at the end (-x^3+3x^2+x+1 on [-1, 1], found a
 // few millionths inside 1), the short side bends as the other or too
 // little to tell; a true inflection a hair inside the end (cos x at 137.5
-// pi for x <= 432, in a view 4320 wide) bends both ways.
+// pi for x <= 432, in a view 4320 wide) bends both ways. The rounding is
+// that of the terms and of the places too, not only of the values: near
+// the end the values' own size is no measure of it
+// (0.1 (x+2)^2 x^2 (x+1) for x <= -1, whose inflection at -1 was found
+// 7e-10 inside it, where the bend over that stretch is 1e-29, and the
+// rounding of the places on its slope moves the values by 1e-17).
 bool bendsBothWaysBeforeEnd(const UvoFunction5 &fn, double x, double end)
 {
     const Values f{&fn};
     const double third = (end - x) / 3.0;
     auto bend = [&](double step) {
-        const double a = f(x), b = f(x + step), c = f(x + 2.0 * step);
-        if (!defined(a) || !defined(b) || !defined(c))
+        const UvoEvaluator::Rounded a = fn.evaluateRounded(x), b = fn.evaluateRounded(x + step),
+                                    c = fn.evaluateRounded(x + 2.0 * step);
+        if (!defined(f(x)) || !defined(f(x + step)) || !defined(f(x + 2.0 * step)))
             return 0;
-        return listingtools::signOf(a - 2.0 * b + c, std::fabs(a) + 2.0 * std::fabs(b) + std::fabs(c));
+        // The places themselves round by a last digit: on a slope that
+        // moves the values as much as a bend over so short a step.
+        const double placing = std::fabs(c.value - a.value) / (2.0 * std::fabs(step)) * listingtools::lastDigits(x, 4);
+        const double second = a.value - 2.0 * b.value + c.value;
+        if (!(std::fabs(second) > a.rounding + 2.0 * b.rounding + c.rounding + placing))
+            return 0;
+        return listingtools::signOf(second, std::fabs(a.value) + 2.0 * std::fabs(b.value) + std::fabs(c.value));
     };
     if (!(std::fabs(third) > 0.0))
         return false;

@@ -3407,6 +3407,10 @@ inline std::vector<Case> namedCases()
     // one of each is listed, not each swing of the rounding the searches
     // end on ((x-2.5)^11 (x-3)-3 written out in gradians on 2.1 .. 4.225).
     generated(QStringLiteral("flatProducts"), 6626768);
+    // An inflection at a closed end, found a hair inside it, where the
+    // rounding of the places on the slope hid its bend:
+    // 0.1 (x+2)^2 x^2 (x+1) for x <= -1.
+    generated(QStringLiteral("restricted"), 8314345);
     (void)e;
     return cases;
 }

@@ -3936,6 +3936,10 @@ void TestPointsOfInterest::rootsAndBendsAtRestrictionEnds_data()
         row("bend 0 at a closed end, zoomed", "y=-(3x^3)-2x+2;x<=0", {-0.5625, 0.5625, -0.5625, 0.5625}, bends, {});
         row("bend 0 at an open end", "y=-x^3+3x^2+x+1;-1<x<1", {0.8, 1.2, -10, 100}, bends, {});
         row("bend 0 at a closed start", "y=x^3;[0,2]", {-10, 10, -10, 10}, bends, {});
+        // Its inflection at the end -1, found 7e-10 inside it, where the
+        // rounding of the places on the slope hides the bend.
+        row("a bend at a closed end, found a hair inside", "y=0.1*((x+2)^2*x^2*(x+1));x<=-1",
+            {-5.625, 5.625, -5.625, 5.625}, bends, {{UvoPoiType::Inflection, -1.7745966692, -0.0123935}});
         row("an inflection inside the end", "y=-x^3+3x^2+x+1;[-1,1.01]", {0.8, 1.2, -10, 100}, bends,
             {{UvoPoiType::Inflection, 1, 4}});
         // A thousandth inside an open end, in a view 2000 wide.
