@@ -147,6 +147,16 @@ int largestShadeApart(const QImage &a, const QImage &b)
     return most;
 }
 
+// 15 000 centres a hundredth of a pixel apart along a slow curve: runs of
+// marks far closer than a pixel.
+QList<QPointF> denseCentres()
+{
+    QList<QPointF> centres;
+    for (int i = 0; i < 15000; ++i)
+        centres << QPointF(20.37 + i * 0.01, 40.61 + 0.0000004 * i * i);
+    return centres;
+}
+
 } // namespace
 
 class TestMarks : public QObject
@@ -284,9 +294,7 @@ private slots:
         QFETCH(bool, aa);
         UvoPointMark1 mark = pointMark();
         mark.brush = QBrush(kPenColour);
-        QList<QPointF> centres;
-        for (int i = 0; i < 15000; ++i)
-            centres << QPointF(20.37 + i * 0.01, 40.61 + 0.0000004 * i * i);
+        const QList<QPointF> centres = denseCentres();
         const QImage oneByOne = paint([&](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing, aa);
             drawOneByOne(p, mark, centres, style, 10.0);
@@ -332,9 +340,7 @@ private slots:
         QFETCH(QTransform, transform);
         UvoPointMark1 mark = pointMark();
         mark.brush = QBrush(kPenColour);
-        QList<QPointF> centres;
-        for (int i = 0; i < 15000; ++i)
-            centres << QPointF(20.37 + i * 0.01, 40.61 + 0.0000004 * i * i);
+        const QList<QPointF> centres = denseCentres();
         auto drawn = [&](bool atOnce) {
             return paint([&](QPainter &p) {
                 p.setRenderHint(QPainter::Antialiasing);
