@@ -33,6 +33,15 @@ struct Recorded
         f.draw(&painter, &marks, alpha, f.options.pen.widthPoints(), 1.0, hairline);
     }
     const QList<RecordedPolyline> &polylines() const { return device.engine.polylines; }
+    // The marks of a kind within a pixel of a place on the screen, of its
+    // x alone where `alsoY` is false.
+    int marksNear(int kind, const UvoPoint &at, bool alsoY) const
+    {
+        int n = 0;
+        for (const UvoCurveMark &m : marks)
+            n += m.kind == kind && std::fabs(m.from.x - at.x) < 1.0 && (!alsoY || std::fabs(m.from.y - at.y) < 1.0);
+        return n;
+    }
     RecordingDevice device{1000, 700};
     QVector<UvoCurveMark> marks;
 };
@@ -503,12 +512,7 @@ void TestFunctionDrawing::jumpAtThePlaceLeftOut()
     FunctionPlane fp;
     UvoFunction5 f = fp.function(text);
     Recorded r(f);
-    auto circlesAt = [&](double x, int kind) {
-        int n = 0;
-        for (const auto &m : r.marks)
-            n += m.kind == kind && std::fabs(m.from.x - fp.screen(x, 0).x) < 1.0;
-        return n;
-    };
+    auto circlesAt = [&](double x, int kind) { return r.marksNear(kind, fp.screen(x, 0), false); };
     QCOMPARE(circlesAt(place, UvoCurveMark::OpenCircle), open);
     QCOMPARE(circlesAt(place, UvoCurveMark::FilledCircle), 0);
     QCOMPARE(circlesAt(place, UvoCurveMark::Segment), open == 2 ? 1 : 0); // the riser
@@ -543,13 +547,7 @@ void TestFunctionDrawing::jumpUnderABoundOnValues()
     FunctionPlane fp;
     UvoFunction5 f = fp.function(text);
     Recorded r(f);
-    auto circlesAt = [&](double y, int kind) {
-        int n = 0;
-        const UvoPoint at = fp.screen(place, y);
-        for (const auto &m : r.marks)
-            n += m.kind == kind && std::fabs(m.from.x - at.x) < 1.0 && std::fabs(m.from.y - at.y) < 1.0;
-        return n;
-    };
+    auto circlesAt = [&](double y, int kind) { return r.marksNear(kind, fp.screen(place, y), true); };
     QCOMPARE(circlesAt(openAt, UvoCurveMark::OpenCircle), 1);
     if (std::isnan(filledAt)) {
         QCOMPARE(circlesAt(0.0, UvoCurveMark::FilledCircle) + circlesAt(1.0, UvoCurveMark::FilledCircle), 0);
