@@ -648,16 +648,25 @@ void dropRepeatsInBands(UvoFunction5 &fn, int first, double step)
         return;
     auto rounded = [&fn](double x) { return fn.evaluateRounded(x); };
     const auto f = [&fn](double x) { return fn.evaluate(x, UvoNoValue).y; };
+    // The stretch of the bend kept is worked out only where another
+    // follows it.
+    int kept = -1;
     double high = -INFINITY;
     for (const int k : inOrder(fn, first, UvoPoiType::HorizontalInflection)) {
+        if (kept >= 0) {
+            flatplaces::Stretch s;
+            double level = 0.0;
+            high = flatplaces::flatStretch(f, rounded, fn.pointsOfInterest[kept].px, NAN, step, &s, &level) ? s.high
+                                                                                                             : -INFINITY;
+            kept = -1;
+        }
         UvoPointOfInterest &p = fn.pointsOfInterest[k];
         if (p.px <= high) {
             p.type = UvoPoiType::NoneFound;
             continue;
         }
-        flatplaces::Stretch s;
-        double level = 0.0;
-        high = flatplaces::flatStretch(f, rounded, p.px, NAN, step, &s, &level) ? s.high : -INFINITY;
+        kept = k;
+        high = -INFINITY;
     }
 }
 
