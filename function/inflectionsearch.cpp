@@ -511,6 +511,33 @@ void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, co
         p.type = UvoPoiType::NoneFound;
 }
 
+// Where the bend on the step h lies within the values' rounding at every
+// look about the candidate, it can still be told beyond that bound on the
+// longer steps the samples told it on: the terms of
+// 0.5x^5-8.4x^4+53.305x^3-158.859x^2+217.998x-103.544 written out are some
+// 5000 beside values near 1, and in a view a fifth of a unit wide its bend
+// on h at 32 steps from its inflection at 3.26675 is 1e-12, below their
+// rounding. Halved down on those steps and told to turn there as on a
+// polynomial written out (the look across the place smooth only within
+// that bound); where it is a flat bend, the flat stretch tells first.
+void flatBeyondRoundingOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, const Span &near)
+{
+    const UvoPointOfInterest candidate = p;
+    if (settleFlatBend(fn, b, p, NAN, near))
+        return;
+    p = candidate;
+    double x = p.px, y = b.f(x);
+    const double rounding = fn.evaluateRounded(x).rounding;
+    if (rounding > 0.0 && normalDigits(y) && settleBeyondRounding(b, x, &y, rounding)
+        && bendTurnsBeyondRounding(b, x, breaktuning::reachSteps * b.step, rounding)) {
+        p.px = x;
+        p.py = y;
+        p.type = UvoPoiType::Inflection;
+        return;
+    }
+    p.type = UvoPoiType::NoneFound;
+}
+
 } // namespace
 
 // The change of the bend nearest the candidate at `index`, where the bend
@@ -544,7 +571,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     const ValueAt f = b.f;
     double a = x0, c = x0;
     if (!bracketNear(x0, from, step, breaktuning::reachSteps * step, [&](double x) { return b.bend(x, h); }, &a, &c)) {
-        flatOrNone(*this, b, p, near(true));
+        flatBeyondRoundingOrNone(*this, b, p, near(true));
         return;
     }
     const double fa0 = f(a), fb0 = f(c);

@@ -3411,6 +3411,10 @@ inline std::vector<Case> namedCases()
     // rounding of the places on the slope hid its bend:
     // 0.1 (x+2)^2 x^2 (x+1) for x <= -1.
     generated(QStringLiteral("restricted"), 8314345);
+    // An inflection between a minimum and a maximum in a view a fifth of a
+    // unit wide, its bend on the search's step lost in the rounding of the
+    // terms of a quintic written out.
+    generated(QStringLiteral("flatPolynomials"), 3583685);
     (void)e;
     return cases;
 }

@@ -3578,6 +3578,11 @@ void TestPointsOfInterest::inflectionsInZooms_data()
         // inflection at 3.2116125; the search ended two pixels left of it.
         row("y=x^5-12.1x^4+55.69x^3-118.995x^2+112.365x-32.67", {3.2, 3.4, -1, 1},
             {3.2116125463639222, 0.0054314283468607});
+        // Between a minimum and a maximum a pixel apart in height: written
+        // out, its terms some 5000, its bend lies within their rounding on
+        // the search's step at every look about the samples' find.
+        row("y=0.5x^5-8.4x^4+53.305x^3-158.859x^2+217.998x-103.544", {3.2, 3.4125, 0.9, 1.1125},
+            {3.2667542957114154, 0.99977143833});
     }
 }
 
