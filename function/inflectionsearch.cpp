@@ -106,9 +106,10 @@ struct BendBeside {
 // side (a curve flat at 0 beside the place: x e^(-1/x^2) near 0), where the
 // curve is exactly 0 and the halving ends at the edge of the flat stretch,
 // where the bend does not change sign.
-bool holeOrFlatBeside(const Bend &b, double x, double y)
+// The hole at 0 is looked for within `zeroReach` of the place.
+bool holeOrFlatBeside(const Bend &b, double x, double y, double zeroReach)
 {
-    if (std::fabs(x) <= breaktuning::zeroPlaceShare * b.h && !defined(b.f(0.0)))
+    if (std::fabs(x) <= zeroReach && !defined(b.f(0.0)))
         return true;
     auto flat = [&](double side) { return b.f(x + side * b.h) == 0.0 && b.f(x + side * 2.0 * b.h) == 0.0; };
     if (!(std::fabs(y) >= std::numeric_limits<double>::min()) && (flat(-1.0) || flat(1.0))) {
@@ -519,7 +520,9 @@ void flatOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, co
 // on h at 32 steps from its inflection at 3.26675 is 1e-12, below their
 // rounding. Halved down on those steps and told to turn there as on a
 // polynomial written out (the look across the place smooth only within
-// that bound); where it is a flat bend, the flat stretch tells first.
+// that bound); where it is a flat bend, the flat stretch tells first. On
+// those steps a hole at 0 lies anywhere within a view's step of the place
+// (the inflection of (x^2)/(sin(x)) in degrees, settled 3e-8 off 0).
 void flatBeyondRoundingOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfInterest &p, const Span &near)
 {
     const UvoPointOfInterest candidate = p;
@@ -529,7 +532,8 @@ void flatBeyondRoundingOrNone(const UvoFunction5 &fn, const Bend &b, UvoPointOfI
     double x = p.px, y = b.f(x);
     const double rounding = fn.evaluateRounded(x).rounding;
     if (rounding > 0.0 && normalDigits(y) && settleBeyondRounding(b, x, &y, rounding)
-        && bendTurnsBeyondRounding(b, x, breaktuning::reachSteps * b.step, rounding)) {
+        && bendTurnsBeyondRounding(b, x, breaktuning::reachSteps * b.step, rounding)
+        && !holeOrFlatBeside(b, x, y, b.step)) {
         p.px = x;
         p.py = y;
         p.type = UvoPoiType::Inflection;
@@ -595,7 +599,7 @@ void UvoFunction5::refineInflection(int index, double target, bool fromTurn)
     p.px = x;
     p.py = y;
     p.type = UvoPoiType::Inflection;
-    if (holeOrFlatBeside(b, x, y)) {
+    if (holeOrFlatBeside(b, x, y, breaktuning::zeroPlaceShare * h)) {
         p.type = UvoPoiType::NoneFound;
         return;
     }

@@ -1890,6 +1890,11 @@ void TestPointsOfInterest::pointsOnlyWhereTheFunctionHasAValue_data()
         row("", "y=(x^2)/(sin(x))", 0.1, roots, {});
         // Nor an inflection, where the curve bends the other way beyond it.
         row("", "y=(x^2)/(sin(x))", 3, all, {});
+        // Its bend lost in the rounding on the search's step, beside the
+        // hole in a view off its centre and flat to the pixel.
+        QTest::newRow(qPrintable("y=(x^2)/(sin(x)), x -0.04 to 0.16" + unitName(angles)))
+            << angles << QStringLiteral("y=(x^2)/(sin(x))") << QVector<double>{-0.04, 0.16, -0.001, 0.001} << Places()
+            << all;
         row("", "y=((x-2)*(x+3))/(x-2)", 10, roots, {{root, -3, 0}});
         row("", "y=((x-0.000001)*x)/(x)", 1000, roots, {{root, 1e-6, 0}});
         // A root a few steps from a jump or a hole in a wide view.
