@@ -465,11 +465,11 @@ bool comesFromBothSides(const Turn &t, double x, double v, double near)
 // Where a value a step away lies past the extreme's own the other way by
 // more than its size and the values' rounding, the bracket holds a pole or
 // another turn, and the far side's size says nothing of the extreme's: it
-// is held against the nearer side's alone. Among poles dense in the view a side beside a pole
-// made a minimum of 1/(sin(x)sin(2x)...sin(6x)) in gradians, 5.995 at
-// -1976.13125 bracketed by 1.5e9 and -68.6, next to nothing, and the
-// values' own extreme within the step, one of their rounding 7e-7 off the
-// turn, was taken for it.
+// is held against the nearer side's alone. Among poles dense in the view,
+// a side beside a pole made a minimum of 1/(sin(x)sin(2x)...sin(6x)) in
+// gradians, 5.995 at -1976.13125 bracketed by 1.5e9 and -68.6, next to
+// nothing, and the values' own extreme within the step, one of their
+// rounding 7e-7 off the turn, was taken for it.
 bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
     const bool largest = p.type == UvoPoiType::LocalMaximum;
