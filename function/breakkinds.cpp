@@ -12,6 +12,7 @@
 
 #include "function/breaktuning.h"
 #include "function/curvebreaks.h"
+#include "function/listingtools.h"
 #include "function/planemapping.h"
 #include "function/pointsearch.h"
 #include "function/refinesearch.h"
@@ -219,8 +220,20 @@ void addExcludedValue(UvoFunction5 &fn)
     const double right = curvebreaks::settlesOn(f, place, 1.0, width);
     const double tolerance = breaktuning::holeTolerance * std::max({1.0, std::fabs(left), std::fabs(right)});
     if (std::isfinite(left) && std::isfinite(right) && std::fabs(left - right) <= tolerance) {
+        // The formula's own value there is the hole's where the sides come
+        // to it: within the tolerance of their value drawn out, or, at a
+        // cusp whose sides come in as a power of the distance below 1
+        // ((x-1)^(2/3) for x =/ 1, its value drawn out 4e-6 off 0), at
+        // the nearest looks, where that draw-out still lies off it.
         const double own = fn.curvePoint(place, 0.0, place).y;
-        const double value = defined(own) && std::fabs(own - (left + right) / 2.0) <= tolerance ? own : (left + right) / 2.0;
+        auto comesTo = [&](double side) {
+            const double d = std::max(std::ldexp(width, -breaktuning::settleHalvings), curvebreaks::closestLook(place));
+            const double v = f(place + side * d);
+            return defined(v) && std::fabs(v - own) <= tolerance;
+        };
+        const bool ownValue = defined(own)
+                              && (std::fabs(own - (left + right) / 2.0) <= tolerance || (comesTo(-1.0) && comesTo(1.0)));
+        const double value = ownValue ? own : (left + right) / 2.0;
         fn.addPointOfInterest(place, value, UvoPoiType::PointDiscontinuity);
     }
 }
@@ -425,9 +438,9 @@ void classifyZero(ValueAt f, UvoPointOfInterest &p, double width, QVector<UvoPoi
         // where its value is 0).
         if (!curvebreaks::valueAtPole(f, p.px, width)) {
             if (std::isnan(left))
-                left = settlesAcrossRounding(f, p.px, -1.0, width);
+                left = listingtools::settlesAcrossRounding(*f.fn, p.px, -1.0, width);
             if (std::isnan(right))
-                right = settlesAcrossRounding(f, p.px, 1.0, width);
+                right = listingtools::settlesAcrossRounding(*f.fn, p.px, 1.0, width);
             if (!std::isnan(left))
                 ends.append(UvoPoint(p.px, left));
             if (!std::isnan(right))

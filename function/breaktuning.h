@@ -930,6 +930,10 @@ inline constexpr double sameRootSteps = 1e-6;
 // The last digits of an end of the values over which its value must change
 // by more than the value itself, for the end to be a root.
 inline constexpr int endRoundingLastDigits = 16;
+// The second look inside a closed end for a line 0 along its length, as a
+// part of the first: no simple fraction, so that no period of whole units
+// brings the function back to 0 at both.
+inline constexpr double oddPartOfPixel = 0.3819660112501051;
 // The last digits beside a turning point at 0 where a value below the
 // normal numbers (the size below) shows the 0 is made by underflow.
 inline constexpr int underflowEdgeLastDigits = 16;

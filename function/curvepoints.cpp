@@ -466,8 +466,15 @@ void addRootsAtClosedEnds(UvoFunction5 &fn, int first)
                 || !listingtools::reachesZeroAt(fn, end, inward, inwardLook))
                 return false;
         }
-        const double inside = f(end + inward * inwardLook);
-        if (defined(inside) && inside == 0.0)
+        // Looked at twice, a pixel in and at an odd part of it, so that a
+        // function with a period of whole units in a view of whole units
+        // to the pixel is not taken for 0 along its length (x-gint(x) on
+        // [20, 30] is 0 at 22 and at 21 too, but not at 20.76).
+        auto zeroAt = [&](double d) {
+            const double inside = f(end + inward * d);
+            return defined(inside) && inside == 0.0;
+        };
+        if (zeroAt(inwardLook) && zeroAt(inwardLook * breaktuning::oddPartOfPixel))
             return false;
         if (listingtools::zeroByUnderflow(fn, end, inward, step))
             return false;

@@ -149,8 +149,21 @@ double placeWithoutValue(const UvoFunction5 &fn, double place)
     return pointsearch::placeWithoutValue(valuesOf(fn), place);
 }
 
+// A stretch without value beside the place that a restriction on the
+// values leaves out is none of the rounding's: the side ends at the
+// restriction's bound and settles on no value across it (1/sin(2x) for
+// y < 5 beside a pole at which it runs up past 5, with many poles to a
+// pixel, so that the values resume within the looks' reach past the next
+// pole, all near 5).
 double settlesAcrossRounding(const UvoFunction5 &fn, double place, double side, double width)
 {
+    const double beside = place + side * breaktuning::roundingGapLooks * curvebreaks::closestLook(place);
+    if (fn.restrictionUse == UvoFunction5::RestrictionUse::Values && fn.currentCode) {
+        const double v = UvoEvaluator::evaluate(fn.currentCode, beside, UvoNoValue, fn.options.constants,
+                                                fn.angleUnitsPerRadian());
+        if (!isUndefinedValue(v) && !fn.valueWithinRestriction(beside, v))
+            return std::numeric_limits<double>::quiet_NaN();
+    }
     return pointsearch::settlesAcrossRounding(valuesOf(fn), place, side, width);
 }
 

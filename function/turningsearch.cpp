@@ -462,10 +462,28 @@ bool comesFromBothSides(const Turn &t, double x, double v, double near)
 // where the curve touches 0 ((1-cos x)/x^2 at -2 pi, where the search ends
 // 4e-10 beside the place): there the extreme is looked for on the values
 // themselves, within the step h. True where it was found there.
+// Where a value a step away lies past the extreme's own the other way by
+// more than its size and the values' rounding, the bracket holds a pole or
+// another turn, and the far side's size says nothing of the extreme's: it
+// is held against the nearer side's alone. Among poles dense in the view,
+// a side beside a pole made a minimum of 1/(sin(x)sin(2x)...sin(6x)) in
+// gradians, 5.995 at -1976.13125 bracketed by 1.5e9 and -68.6, next to
+// nothing, and the values' own extreme within the step, one of their
+// rounding 7e-7 off the turn, was taken for it.
 bool closerOnValues(const Turn &t, UvoPointOfInterest &p, const Found &s, double near)
 {
     const bool largest = p.type == UvoPoiType::LocalMaximum;
-    if (std::fabs(p.py) <= breaktuning::touchesZeroShare * (std::fabs(s.fa0) + std::fabs(s.fb0))) {
+    const double way = largest ? 1.0 : -1.0;
+    auto otherWay = [&](double side) {
+        if (!(way * (side - p.py) > std::fabs(p.py)))
+            return false;
+        const double rounding =
+            std::max(t.f.fn->evaluateRounded(s.low).rounding, t.f.fn->evaluateRounded(s.high).rounding);
+        return std::isfinite(rounding) && way * (side - p.py) > std::fabs(p.py) + rounding;
+    };
+    const double sides = otherWay(s.fa0) || otherWay(s.fb0) ? 2.0 * std::min(std::fabs(s.fa0), std::fabs(s.fb0))
+                                                            : std::fabs(s.fa0) + std::fabs(s.fb0);
+    if (std::fabs(p.py) <= breaktuning::touchesZeroShare * sides) {
         double closer = extremeWithin(t.f, p.px - t.h, p.px + t.h, largest), reach = 0.0;
         // Among values below the smallest normal numbers the extreme of
         // the values is their staircase's: the place is the flat one of the

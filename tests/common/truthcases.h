@@ -3411,6 +3411,44 @@ inline std::vector<Case> namedCases()
     // rounding of the places on the slope hid its bend:
     // 0.1 (x+2)^2 x^2 (x+1) for x <= -1.
     generated(QStringLiteral("restricted"), 8314345);
+    // A bound on the values, a closed end in a view of whole units to the
+    // pixel, a cusp left out, a flat least value at a closed end and a turn
+    // among dense poles. 1/sin(2x) for y < 5 on +-100000 in gradians and
+    // radians, many poles to a pixel: the values left out past 5 beside
+    // each pole were read as a gap of rounding, across which the side
+    // settled near 5, a hole. x-gint(x) on [20, 30] in a view two units to
+    // the pixel: its closed ends are roots, though it is 0 again a pixel
+    // in. (x-1)^(2/3) for x <> 1: the hole is at 0, where its sides meet as
+    // the distance to the power 2/3, not at the 4.4e-6 drawn out from looks
+    // a step away. 2x^5+2x^4+1 on [-15, 0]: a least value 1 at 0, level
+    // within rounding over 0.00017 to its left (the check's). And the
+    // minimum 5.995 of 1/(sin(x)...sin(6x)) at -1976.13125 in gradians,
+    // bracketed across a pole by 1.5e9 and -68.6, was moved onto a swing of
+    // its rounding 7e-7 off and labelled -1976.1313.
+    generated(QStringLiteral("restricted"), 5318277);
+    generated(QStringLiteral("restricted"), 4137602);
+    generated(QStringLiteral("restricted"), 8314186);
+    generated(QStringLiteral("restricted"), 2998869);
+    generated(QStringLiteral("densePoles"), 5318046);
+    {
+        const Expr cosecant = n(1) / call(Node::Sin, times(2, x()));
+        for (const int unit : {int(Radians), int(Gradians)}) {
+            Case *k = add(cosecant, unit, "-100000", "100000", "-100000", "100000", false, QSize(500, 700));
+            k->places = anglePlaces({0}, 180, unit, 2);
+            restrict(k, Restriction::ValueBelow, 0, 5, false, false,
+                     unit == Gradians ? QStringLiteral(":y<5") : QStringLiteral(";y<5"));
+            k->swedish = unit == Gradians;
+        }
+        std::vector<real> steps;
+        for (int w = 20; w <= 30; ++w)
+            steps.push_back(w);
+        restrict(add(x() - call(Node::Gint, x()), Radians, "-500", "500", "-10", "1", false, QSize(500, 700), steps),
+                 Restriction::Between, 20, 30, true, true, QStringLiteral(":[20;30]"));
+        cases.back().swedish = true;
+        restrict(add(rationalPower(shifted(1), 2, 3), Gradians, "0", "2", "-1", "2", true, QSize(500, 700), {1}),
+                 Restriction::Not, 1, 1, false, false, QStringLiteral(":x<>1"));
+        cases.back().swedish = true;
+    }
     // An inflection between a minimum and a maximum in a view a fifth of a
     // unit wide, its bend on the search's step lost in the rounding of the
     // terms of a quintic written out.

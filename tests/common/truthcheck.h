@@ -1796,8 +1796,16 @@ private:
             // the function only rises (or falls) through it ((x-3)^5 in a
             // view 0.02 wide about 3, where its values are level within
             // rounding from 2.99 to 3.01, has no largest value at 2.9949).
+            // Where that end of the stretch is where the values end (a
+            // closed end of the domain), the least (or largest) value at
+            // it is the end's own: 2x^5+2x^4+1 for x in [-15, 0] is 1 at
+            // 0 and above it just left of 0, level with 1 within rounding
+            // from -0.00017 on.
             const real edge = 1e-3L * (around.hi - around.lo);
-            if (c - around.lo <= edge || around.hi - c <= edge) {
+            const bool atLo = c - around.lo <= edge, atHi = around.hi - c <= edge;
+            const bool valuesEnd = (atLo && !j.at(around.lo - unit / 16).exists)
+                                   || (atHi && !j.at(around.hi + unit / 16).exists);
+            if ((atLo || atHi) && !valuesEnd) {
                 add(QStringLiteral("%1 %2 (at %3, %4)").arg(poiTypeName(p.type), text).arg(p.px, 0, 'g', 17).arg(p.py, 0, 'g', 17),
                     QStringLiteral("the values are level with %1 within rounding from %2 to %3, and %4 toward its %5 end: "
                                    "no %6 value there")

@@ -376,7 +376,31 @@ void TestRestrictedStatements::holesAndEnds_data()
             << "sv_SE" << unit << "y=sqrt(x^2-9):x<>-1,5" << wide << hole << -1.5 << false << 0.0;
         *row("both sides settle, Swedish") << "sv_SE" << unit << "y=(x^2-2,25)/(x-1,5):x<>1,5" << wide << hole << 1.5
                                            << true << 3.0;
+        // The sides of a cusp meet at its value as the distance to the
+        // power 2/3: slower than a value drawn out from looks a step away
+        // tells.
+        *row("both sides settle at a cusp") << "en" << unit << "y=(x-1)^(2/3);x<>1"
+                                            << QStringList{"0", "2.125", "-0.4125", "1.6125"} << hole << 1.0 << true << 0.0;
+        // x-gint(x) is 0 again at each whole number: in a view two units to
+        // the pixel, also a pixel inside either end.
+        const QStringList twoToAPixel{"-600", "600", "-10", "1"};
+        *row("root at a closed start, 0 again a pixel in")
+            << "en" << unit << "y=x-gint(x);[20,30]" << twoToAPixel << root << 20.0 << true << 0.0;
+        *row("root at a closed end, 0 again a pixel in")
+            << "en" << unit << "y=x-gint(x);[20,30]" << twoToAPixel << root << 30.0 << true << 0.0;
+        *row("root at a closed start, 0 again a pixel in, Swedish")
+            << "sv_SE" << unit << "y=x-gint(x):[20;30]" << twoToAPixel << root << 20.0 << true << 0.0;
     }
+    // 1/sin(2x) for y < 5 with many poles to a pixel: beside each pole one
+    // side runs off below, the other is cut at 5. No hole where the values
+    // past 5 are left out.
+    const QStringList polesToAPixel{"-100000", "100000", "-100000", "100000"};
+    QTest::newRow("no hole where y<5 cuts a pole's side, gradians")
+        << "en" << int(UvoGradians) << "y=1/(sin(2x));y<5" << polesToAPixel << int(UvoPoiType::PointDiscontinuity) << 52700.0
+        << false << 0.0;
+    QTest::newRow("no hole where y<5 cuts a pole's side, radians, Swedish")
+        << "sv_SE" << int(UvoRadians) << "y=1/(sin(2x)):y<5" << polesToAPixel << int(UvoPoiType::PointDiscontinuity)
+        << 600 * M_PI << false << 0.0;
     // 3tan(x/2)-1 for y < 0 comes within a few last digits of 0 where its
     // values end left of each pole (at 2 arctan(1/3) in radians), and has
     // no root there; in gradians on -6716 to -4716 within 2e-14.
