@@ -477,6 +477,34 @@ private slots:
         }
     }
 
+    // Thousands of short runs in one call (two marks each, a run every
+    // seventh of a pixel) are all laid, in their order, byte for byte as
+    // the painter lays them.
+    void manyRunsInOneCall()
+    {
+        UvoPointMark1 mark = pointMark();
+        mark.brush = QBrush(kPenColour);
+        QList<QPointF> centres;
+        for (int i = 0; i < 5000; ++i)
+            centres << QPointF(20.0 + 0.07 * i, 100.0 + 60.0 * std::sin(0.0015 * i));
+        auto laid = [&](QPaintDevice *device) {
+            QPainter p(device);
+            p.setRenderHint(QPainter::Antialiasing);
+            mark.drawAll(&p, centres.constData(), int(centres.size()), 3, 10.0);
+        };
+        QImage image(400, 200, QImage::Format_RGB32);
+        image.fill(QColor(250, 240, 230));
+        QPixmap pixmap = QPixmap::fromImage(image);
+        QCOMPARE(int(pixmap.toImage().format()), int(QImage::Format_RGB32));
+        laid(&image);
+        laid(&pixmap);
+        const QImage byPainter = pixmap.toImage();
+        // The track's ends and heights (x 20 to 370, y 40 to 160), the
+        // radius of 8 pixels and the outline's shade about them.
+        QCOMPARE(describe(inkBox(image, qRgb(250, 240, 230))), describe(QRect(QPoint(20 - 9, 40 - 9), QPoint(370 + 8, 160 + 8))));
+        QCOMPARE(differingPixels(image, byPainter), 0);
+    }
+
     void pointMarkOffScreen_data()
     {
         QTest::addColumn<UvoPoint>("centre");
