@@ -777,6 +777,26 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
             const double firstX = runX, firstY = runY;
             int length = run + 1, j = i + 1;
             double endX = x, endY = y;
+#if defined(__SSE2__) && defined(__x86_64__)
+            // Both coordinates of a centre in one lane each: on the page,
+            // and as near the first as a run takes, each in one compare.
+            static_assert(sizeof(QPointF) == 2 * sizeof(double));
+            const __m128d first = _mm_set_pd(firstY, firstX), near = _mm_set1_pd(apart), zero = _mm_setzero_pd(),
+                          edge = _mm_set1_pd(50000.0),
+                          magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffll));
+            __m128d end = _mm_set_pd(y, x);
+            for (; j < count; ++j) {
+                const __m128d c = _mm_loadu_pd(reinterpret_cast<const double *>(centres + j));
+                if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(c, zero), _mm_cmplt_pd(c, edge))) != 3)
+                    continue;
+                if (_mm_movemask_pd(_mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(c, first), magnitude), near)) != 3)
+                    break;
+                ++length;
+                end = c;
+            }
+            endX = _mm_cvtsd_f64(end);
+            endY = _mm_cvtsd_f64(_mm_unpackhi_pd(end, end));
+#else
             for (; j < count; ++j) {
                 const double u = centres[j].x(), v = centres[j].y();
                 if (!onPage(u, v))
@@ -787,6 +807,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 endX = u;
                 endY = v;
             }
+#endif
             run = length;
             lastX = endX;
             lastY = endY;
