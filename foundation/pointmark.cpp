@@ -236,6 +236,9 @@ public:
     // Lays k marks at (x, y); draw(painter, x, y, fresh) draws one, its pen
     // and brush set first where the painter is fresh. A mark on whole
     // pixels gives its form (0 or more), one that stands where it falls -1.
+    // Runs laid on an image's pixels wait in a queue until flush() (or a
+    // full queue): their pictures are then fetched some runs ahead of the
+    // one laid. Nothing else may be painted on the target before flush().
     template<class Draw> void lay(double x, double y, int k, int form, Draw &&draw)
     {
         const QPointF at = toDevice(x, y);
@@ -251,18 +254,57 @@ public:
         }
         // Where a mark that stands where it falls is drawn: the place
         // across its pixel, taken back to the page (when it is drawn).
-        double fx = 0.0, fy = 0.0;
+        Run run{x, y, 0.0, 0.0, 0, 0, form, k};
         if (form < 0) {
-            fx = std::floor(at.x() * kPhases + 0.5);
-            fy = std::floor(at.y() * kPhases + 0.5);
-            const double cellX = std::floor(fx / kPhases), cellY = std::floor(fy / kPhases);
-            form = -1 - int((fx - kPhases * cellX) * kPhases + (fy - kPhases * cellY));
-            left = int(cellX) - margin;
-            top = int(cellY) - margin;
+            run.fx = std::floor(at.x() * kPhases + 0.5);
+            run.fy = std::floor(at.y() * kPhases + 0.5);
+            const double cellX = std::floor(run.fx / kPhases), cellY = std::floor(run.fy / kPhases);
+            run.form = -1 - int((run.fx - kPhases * cellX) * kPhases + (run.fy - kPhases * cellY));
+            run.left = int(cellX) - margin;
+            run.top = int(cellY) - margin;
         } else {
-            left = int(std::floor(at.x())) - margin;
-            top = int(std::floor(at.y())) - margin;
+            run.left = int(std::floor(at.x())) - margin;
+            run.top = int(std::floor(at.y())) - margin;
         }
+        if (!onPixels) {
+            layRun(run, draw);
+            return;
+        }
+        queue.push_back(run);
+        if (queue.size() == kQueued)
+            flush(draw);
+    }
+    // Lays the runs waiting in the queue, in their order.
+    template<class Draw> void flush(Draw &&draw)
+    {
+        const size_t count = queue.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (i + kAheadMark < count)
+                fetchMark(queue[i + kAheadMark]);
+            if (i + kAheadPixels < count)
+                fetchPictures(queue[i + kAheadPixels]);
+            layRun(queue[i], draw);
+        }
+        queue.clear();
+    }
+
+private:
+    // A run of k marks of `form` about the picture at (left, top), drawn
+    // at (x, y) of the page, or for a mark that stands where it falls at
+    // (fx, fy) 64ths of a device pixel.
+    struct Run
+    {
+        double x, y, fx, fy;
+        int left, top, form, k;
+    };
+    // The runs a queue holds, and how far ahead of the run laid the
+    // record of a mark and then its pixels are fetched.
+    static constexpr size_t kQueued = 512, kAheadMark = 12, kAheadPixels = 6;
+    template<class Draw> void layRun(const Run &run, Draw &draw)
+    {
+        left = run.left;
+        top = run.top;
+        const int form = run.form, k = run.k;
         // Large marks keep fewer pictures: some megabytes at the most.
         if (kept->pixels.size() + 2 * kept->edges.size() > (size_t(3) << 20))
             kept->forget();
@@ -270,7 +312,7 @@ public:
         if (mark.at < 0) {
             // Each mark is drawn on the one picture about its pixel by the
             // one painter, and its ink kept.
-            const QPointF centre = form < 0 ? back.map(QPointF(fx / kPhases, fy / kPhases)) : QPointF(x, y);
+            const QPointF centre = form < 0 ? back.map(QPointF(run.fx / kPhases, run.fy / kPhases)) : QPointF(run.x, run.y);
             drawMark(centre.x(), centre.y(), draw);
             keepMark(mark);
             clearDrawn();
@@ -285,8 +327,8 @@ public:
         // A page's runs of a few lengths at a few thousand places, drawn
         // again on each replot and pan, are each folded once.
         const quint64 key = (quint64(quint32(k)) << 32) | quint64(quint32(form));
-        auto run = kept->runs.constFind(key);
-        if (run == kept->runs.constEnd()) {
+        auto laidRun = kept->runs.constFind(key);
+        if (laidRun == kept->runs.constEnd()) {
             QImage laid;
             folded(ink, mark.ink.width(), mark.ink.size(), k, laid);
             if (kept->runBytes > (qsizetype(8) << 20)) {
@@ -294,12 +336,45 @@ public:
                 kept->runBytes = 0;
             }
             kept->runBytes += laid.sizeInBytes();
-            run = kept->runs.insert(key, laid);
+            laidRun = kept->runs.insert(key, laid);
         }
-        put(*run, mark.ink.topLeft());
+        put(*laidRun, mark.ink.topLeft());
     }
-
-private:
+    // The record of a run's mark (one that stands where it falls; those on
+    // whole pixels are few) fetched towards the cache, and then the
+    // pictures it names: laid one after another, runs go from one place
+    // across a pixel to any other, each picture some lines of its own.
+    static void fetch(const void *from, size_t bytes)
+    {
+        const char *const p = static_cast<const char *>(from);
+        for (size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(p + at);
+    }
+    void fetchMark(const Run &run) const
+    {
+        if (run.form < 0 && !kept->places.empty())
+            fetch(kept->places.data() + (-1 - run.form), sizeof(MarkPictures::Mark));
+    }
+    void fetchPictures(const Run &run) const
+    {
+        if (run.form >= 0 || kept->places.empty())
+            return;
+        const MarkPictures::Mark &mark = kept->places[size_t(-1 - run.form)];
+        if (mark.at < 0)
+            return;
+        fetch(kept->solids.data() + mark.solidsAt, sizeof(MarkPictures::Solid) * size_t(mark.solidCount));
+        fetch(kept->pixels.data() + mark.at, sizeof(QRgb) * size_t(mark.ink.width()) * size_t(mark.ink.height()));
+        for (size_t i = 0; i < mark.laidK.size(); ++i)
+            if (mark.laidK[i] == run.k && mark.laidRound[i] == kept->laidRound)
+                fetch(kept->laid.data() + mark.laidAt[i], sizeof(MarkPictures::Edge) * size_t(mark.edgeCount));
+        // And the image's pixels under it.
+        const QRect box = mark.ink.translated(run.left, run.top) & onPixels.clip;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const uchar *row = onPixels.bits + y * onPixels.line;
+            __builtin_prefetch(row + 4 * box.left(), 1);
+            __builtin_prefetch(row + 4 * box.right(), 1);
+        }
+    }
     // A point of the page on the device, as the world transform maps it:
     // a scale and a shift take no call, to the same figures.
     QPointF toDevice(double x, double y) const
@@ -592,6 +667,7 @@ private:
     QImage drawn, spare;
     QTransform world, back;
     Pixels onPixels;
+    std::vector<Run> queue;
     bool translated = false, scaled = false;
     int margin = 0, left = 0, top = 0, foldsOf = 0;
     std::array<uint, 256> table{};
@@ -637,8 +713,18 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
     double runX = 0.0, runY = 0.0, lastX = 0.0, lastY = 0.0;
     int run = 0;
     const bool shaded = painter->testRenderHint(QPainter::Antialiasing);
+    auto drawOne = [&](QPainter *on, double x, double y, bool fresh) {
+        if (fresh) {
+            on->setPen(runPen);
+            on->setBrush(runBrush);
+        }
+        drawShape(on, x, y, style, size);
+    };
     auto drawRun = [&] {
         if (run == 1) {
+            // (The runs laid before it first.)
+            if (picture)
+                picture->flush(drawOne);
             drawShape(painter, runX, runY, style, size);
         } else if (run > 1) {
             if (!picture) {
@@ -673,13 +759,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
             }
             // A run that stands where it falls is drawn at its middle.
             const double atX = whole ? runX : 0.5 * (runX + lastX), atY = whole ? runY : 0.5 * (runY + lastY);
-            picture->lay(atX, atY, run, form, [&](QPainter *on, double x, double y, bool fresh) {
-                if (fresh) {
-                    on->setPen(runPen);
-                    on->setBrush(runBrush);
-                }
-                drawShape(on, x, y, style, size);
-            });
+            picture->lay(atX, atY, run, form, drawOne);
         }
         run = 0;
     };
@@ -697,6 +777,26 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
             const double firstX = runX, firstY = runY;
             int length = run + 1, j = i + 1;
             double endX = x, endY = y;
+#if defined(__SSE2__) && defined(__x86_64__)
+            // Both coordinates of a centre in one lane each: on the page,
+            // and as near the first as a run takes, each in one compare.
+            static_assert(sizeof(QPointF) == 2 * sizeof(double));
+            const __m128d first = _mm_set_pd(firstY, firstX), near = _mm_set1_pd(apart), zero = _mm_setzero_pd(),
+                          edge = _mm_set1_pd(50000.0),
+                          magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffll));
+            __m128d end = _mm_set_pd(y, x);
+            for (; j < count; ++j) {
+                const __m128d c = _mm_loadu_pd(reinterpret_cast<const double *>(centres + j));
+                if (_mm_movemask_pd(_mm_and_pd(_mm_cmpgt_pd(c, zero), _mm_cmplt_pd(c, edge))) != 3)
+                    continue;
+                if (_mm_movemask_pd(_mm_cmplt_pd(_mm_and_pd(_mm_sub_pd(c, first), magnitude), near)) != 3)
+                    break;
+                ++length;
+                end = c;
+            }
+            endX = _mm_cvtsd_f64(end);
+            endY = _mm_cvtsd_f64(_mm_unpackhi_pd(end, end));
+#else
             for (; j < count; ++j) {
                 const double u = centres[j].x(), v = centres[j].y();
                 if (!onPage(u, v))
@@ -707,6 +807,7 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
                 endX = u;
                 endY = v;
             }
+#endif
             run = length;
             lastX = endX;
             lastY = endY;
@@ -731,6 +832,8 @@ void UvoPointMark1::drawAll(QPainter *painter, const QPointF *centres, int count
         }
     }
     drawRun();
+    if (picture)
+        picture->flush(drawOne);
 }
 
 std::pair<QPen, QBrush> UvoPointMark1::paints(int style) const

@@ -193,6 +193,9 @@ Q_NEVER_INLINE int mapVisible(const UvoCurveSample *all, int i, int count, const
     const UvoScreenMap map = screenMap;
     int at = m;
     for (; i < count && at < capacity; ++i) {
+        // (Samples some lines ahead fetched: a page's 100 000 points are
+        // megabytes, read once.)
+        __builtin_prefetch(all + std::min(i + 32, count - 1));
         const UvoCurveSample &s = all[i];
         if ((s.jump && i > 0) || s.broken)
             break;

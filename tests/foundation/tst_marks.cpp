@@ -477,6 +477,55 @@ private slots:
         }
     }
 
+    // Thousands of short runs in one call (two marks each, a run every
+    // seventh of a pixel along a track across or down the picture) are
+    // all laid, in their order, byte for byte as the painter lays them.
+    void manyRunsInOneCall_data()
+    {
+        QTest::addColumn<bool>("down");
+        QTest::newRow("across") << false;
+        QTest::newRow("down") << true;
+    }
+    void manyRunsInOneCall()
+    {
+        QFETCH(bool, down);
+        UvoPointMark1 mark = pointMark();
+        mark.brush = QBrush(kPenColour);
+        QList<QPointF> centres;
+        for (int i = 0; i < 5000; ++i) {
+            const double along = 20.0 + 0.07 * i, across = 100.0 + 60.0 * std::sin(0.0015 * i);
+            centres << (down ? QPointF(across, along) : QPointF(along, across));
+        }
+        auto laid = [&](QPaintDevice *device) {
+            QPainter p(device);
+            p.setRenderHint(QPainter::Antialiasing);
+            mark.drawAll(&p, centres.constData(), int(centres.size()), 3, 10.0);
+        };
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(QColor(250, 240, 230));
+        QPixmap pixmap = QPixmap::fromImage(image);
+        QCOMPARE(int(pixmap.toImage().format()), int(QImage::Format_RGB32));
+        laid(&image);
+        laid(&pixmap);
+        const QImage byPainter = pixmap.toImage();
+        // The track's ends and sides (20 to 370 along it, 40 to 160
+        // across), the radius of 8 pixels and the outline's shade about
+        // them.
+        const QRect track(QPoint(20 - 9, 40 - 9), QPoint(370 + 8, 160 + 8));
+        const QRect box = down ? QRect(QPoint(track.top(), track.left()), QPoint(track.bottom(), track.right())) : track;
+        QCOMPARE(describe(inkBox(image, qRgb(250, 240, 230))), describe(box));
+        QCOMPARE(differingPixels(image, byPainter), 0);
+        // And each run is where its marks drawn one by one are, as deep.
+        QImage oneByOne(image.size(), QImage::Format_RGB32);
+        oneByOne.fill(QColor(250, 240, 230));
+        {
+            QPainter p(&oneByOne);
+            p.setRenderHint(QPainter::Antialiasing);
+            drawOneByOne(p, mark, centres, 3, 10.0);
+        }
+        QVERIFY2(largestShadeApart(image, oneByOne) <= 80, qPrintable(QString::number(largestShadeApart(image, oneByOne))));
+    }
+
     void pointMarkOffScreen_data()
     {
         QTest::addColumn<UvoPoint>("centre");
