@@ -3411,6 +3411,15 @@ inline std::vector<Case> namedCases()
     // rounding of the places on the slope hid its bend:
     // 0.1 (x+2)^2 x^2 (x+1) for x <= -1.
     generated(QStringLiteral("restricted"), 8314345);
+    // Simple roots of powers of degree 12 written out, a unit beside their
+    // flat place, where the halving ends on the rounding of terms of 1e9:
+    // read off the slope, not at the band's shorter number or lost; and one
+    // root for the band of rounding about a double root written out, in a
+    // view 2e-4 wide.
+    generated(QStringLiteral("flatPowers"), 8314379);
+    generated(QStringLiteral("flatPowers"), 4137129);
+    generated(QStringLiteral("flatProducts"), 4137489);
+    generated(QStringLiteral("flatPolynomials"), 4137385);
     (void)e;
     return cases;
 }
