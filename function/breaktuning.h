@@ -240,6 +240,12 @@ inline constexpr int flatPlainDecimals = 6;
 // on a slope may lie from the root the search settled on
 // (flatplaces::rootInBand): some 1.6e-6 of the view.
 inline constexpr double bandPlaceSteps = 4e-4;
+// The root read off the slope across a band of rounding
+// (flatplaces::rootOnSlope): the line is fitted at this many looks, and the
+// slope tells the root where the line rises across them by this many times
+// the farthest any value strays from it.
+inline constexpr int bandFitLooks = 33;
+inline constexpr double bandFitPlain = 8.0;
 // Labels of this many decimals and more (a turning point's four) show no
 // flat place put on a rounding half of their last decimal.
 inline constexpr int flatHalfDecimals = 4;

@@ -368,30 +368,91 @@ bool flatPlace(F f, R rounded, double place, double level, double step, Place *o
     return flatStretch(f, rounded, place, level, step, &s, &lv) && placeOn(f, s, lv, !std::isnan(level), out);
 }
 
-// A root on a slope whose values lose digits over a band wider than a
-// root label's last decimal (`breaktuning::flatPlainDecimals`): the simple
-// root of -(x+2)^11 (x+2.5) written out, 0 within the rounding of its
-// terms from -2.5011 to -2.4988. The values cross `level` through the band
-// as a slope's do, growing away from it by no power (no flat place,
-// leavesLevel), but any place in the band is the root as much as another:
-// it is the number a teacher means in it (placeIn), shown to no digit the
-// band does not fix. The band is the stretch about the place on `level`
-// (flatStretch), as a flat place's. The values at the band's edges are those of the
-// rounding, and its middle can lie some of it off the root: where the
-// search settled on a root (`settled`), the number stands for it only
-// within `breaktuning::bandPlaceSteps` of a view's step of it (the root
-// 4.2102758 of (x-5)^11 (x-2.25)+0.5 written out, 4.2e-6 from 4.21028 in a
-// view 2 wide, keeps the search's place). False where the band is
-// narrower, the values do not cross the level across it, or jump beside
-// it.
+// The root of a slope across its band of rounding, read off the values
+// themselves: where the line fitted to them (least squares) at
+// `breaktuning::bandFitLooks` places evenly from half the band's width
+// before it to as far beyond it crosses `level`. The band is measured by
+// the bound on the rounding, and the values' own noise is mostly far
+// below it: (x-5)^12-3 written out is 0 within the bound of 1.4e-3 from
+// 6.09583 to 6.09591, where its values stray from the line by 1.4e-4,
+// and the line crosses 0 within 6e-7 of the root 6.0958727. Which places
+// about the root the values still cannot tell apart is what that stray
+// moves the line's crossing by: `*noise` is that stretch about the root
+// (4e-6 to each side there). The slope is plain where the line rises
+// across the looks by `breaktuning::bandFitPlain` times the stray; false
+// where it does not (values that only swing about the level), where a
+// look has no value, or where the crossing lies outside the band.
+template<typename F>
+bool rootOnSlope(F f, const Stretch &s, double level, Stretch *noise)
+{
+    constexpr int looks = breaktuning::bandFitLooks;
+    const double width = s.high - s.low, middle = s.low + width / 2.0;
+    double offsets[looks], values[looks];
+    double sum = 0.0, moment = 0.0, spread = 0.0;
+    for (int i = 0; i < looks; ++i) {
+        offsets[i] = width * (2.0 * i / (looks - 1) - 1.0);
+        values[i] = f(middle + offsets[i]) - level;
+        if (!pointsearch::defined(values[i]))
+            return false;
+        sum += values[i];
+        moment += offsets[i] * values[i];
+        spread += offsets[i] * offsets[i];
+    }
+    const double mean = sum / looks, slope = moment / spread;
+    double stray = 0.0;
+    for (int i = 0; i < looks; ++i)
+        stray = std::max(stray, std::fabs(values[i] - mean - slope * offsets[i]));
+    const double root = middle - mean / slope;
+    if (!(std::fabs(slope) * 2.0 * width > breaktuning::bandFitPlain * stray) || !(root >= s.low && root <= s.high))
+        return false;
+    noise->low = root - stray / std::fabs(slope);
+    noise->high = root + stray / std::fabs(slope);
+    return true;
+}
+
+// A root on a slope whose values lose digits over a band of rounding: the
+// simple root of -(x+2)^11 (x+2.5) written out, 0 within the rounding of
+// its terms from -2.5011 to -2.4988. The values cross `level` through the
+// band as a slope's do, growing away from it by no power (no flat place,
+// leavesLevel), but any place in the band is the root as much as another
+// by the bound: it is the number a teacher means in it (placeIn), shown to
+// no digit the band does not fix. The band is the stretch about the place
+// on `level` (flatStretch), as a flat place's. The values at the band's
+// edges are those of the rounding, and its middle can lie some of it off
+// the root: the number stands for the root only within
+// `breaktuning::bandPlaceSteps` of a view's step of it (the root 4.2102758
+// of (x-5)^11 (x-2.25)+0.5 written out, 4.2e-6 from 4.21028 in a view 2
+// wide, keeps the search's place). That root is the one the search
+// settled on (`settled`), else the one read off the slope (rootOnSlope):
+// where the halving ended on a swing of the rounding the slope still
+// tells it, in a band of any width ((x-5)^12-3 written out, at 5+3^(1/12),
+// not at 6.0959 in its band from 6.09583 to 6.09591; (x+3)^11 (x-2.25)-2
+// written out at -3.902884, in a band a tenth of a millionth wide); where
+// the band's number lies farther off it, the number a teacher means in the
+// stretch the values' own noise leaves about it stands (6.09587). Where the
+// slope does not tell it either, the band's number stands, in a band
+// wider than a root label's last decimal (`breaktuning::flatPlainDecimals`).
+// False where the band is no root's: the values do not cross the level
+// across it, or jump beside it.
 template<typename F>
 bool rootInBand(F f, const Stretch &s, double level, double place, double step, bool settled, Place *out)
 {
-    if (std::isnan(level) || !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals))
-        || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
+    if (std::isnan(level) || (s.belowLow < level) == (s.aboveHigh < level) || !leavesLevel(f, s, level, 0.0))
         return false;
-    const double x = placeIn(s);
-    if (!pointsearch::defined(f(x)) || (settled && !(std::fabs(x - place) <= breaktuning::bandPlaceSteps * step)))
+    Stretch noise;
+    const bool onSlope = !settled && rootOnSlope(f, s, level, &noise);
+    if (!onSlope && !(s.high - s.low > std::pow(10.0, -breaktuning::flatPlainDecimals)))
+        return false;
+    double x = placeIn(s);
+    if (settled || onSlope) {
+        const double read = settled ? place : noise.low + (noise.high - noise.low) / 2.0;
+        if (!(std::fabs(x - read) <= breaktuning::bandPlaceSteps * step)) {
+            if (settled)
+                return false;
+            x = placeIn(noise);
+        }
+    }
+    if (!pointsearch::defined(f(x)))
         return false;
     out->stretch = s;
     out->level = level;

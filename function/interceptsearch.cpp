@@ -386,6 +386,7 @@ bool settleFlatCrossing(const Crossing &c, const UvoFunction5 &fn, UvoPointOfInt
         return false;
     p.px = flat.x;
     p.py = c.target;
+    p.reach = flat.reach;
     return true;
 }
 

@@ -668,6 +668,33 @@ void dropRepeatsInBands(UvoFunction5 &fn, int first, double step)
         kept = k;
         high = -INFINITY;
     }
+    // So is a root in the level stretch of one left of it that was placed
+    // in a band itself (its reach told: the roots of a wave are many, and
+    // their stretches are not worked out): the search can end on a swing
+    // at the edge of the band about a double root written out
+    // (-0.5x^4-6.95x^3-33.45x^2-63.25x-36.25 at -5, 0 within its rounding
+    // from -5.0000005 to -4.9999995 in a view 2e-4 wide). The one the
+    // search found first stands for the band, as for turns.
+    int root = -1;
+    bool told = false;
+    for (const int k : inOrder(fn, first, UvoPoiType::XIntercept)) {
+        const UvoPointOfInterest &p = fn.pointsOfInterest[k];
+        if (root >= 0 && !told) {
+            flatplaces::Stretch s;
+            double level = 0.0;
+            const UvoPointOfInterest &q = fn.pointsOfInterest[root];
+            high = q.reach > 0.0 && flatplaces::flatStretch(f, rounded, q.px, NAN, step, &s, &level) ? s.high
+                                                                                                     : -INFINITY;
+            told = true;
+        }
+        if (root >= 0 && p.px <= high) {
+            fn.pointsOfInterest[std::max(k, root)].type = UvoPoiType::NoneFound;
+            root = std::min(k, root);
+            continue;
+        }
+        root = k;
+        told = false;
+    }
 }
 
 } // namespace

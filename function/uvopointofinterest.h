@@ -71,7 +71,7 @@ struct UvoPointOfInterest
     qint16 role = -1;            // intersection: how many of its functions are boundaries
     double parameter = 0.0;      // slope (kinds 28, 29) or curve parameter (24, 30, 31)
     bool fixed = false;          // refinement leaves the point where it is
-    double reach = 0.0;          // turning point: how far off the turn its search may have ended; 0 not told
+    double reach = 0.0;          // turning point: how far off the turn its search may have ended; root placed in a band of rounding: the band's reach about it; 0 not told
 
     UvoPoint position() const { return UvoPoint(px, py); }
     void setPosition(const UvoPoint &p)

@@ -3453,6 +3453,15 @@ inline std::vector<Case> namedCases()
     // unit wide, its bend on the search's step lost in the rounding of the
     // terms of a quintic written out.
     generated(QStringLiteral("flatPolynomials"), 3583685);
+    // Simple roots of powers of degree 12 written out, a unit beside their
+    // flat place, where the halving ends on the rounding of terms of 1e9:
+    // read off the slope, not at the band's shorter number or lost; and one
+    // root for the band of rounding about a double root written out, in a
+    // view 2e-4 wide.
+    generated(QStringLiteral("flatPowers"), 8314379);
+    generated(QStringLiteral("flatPowers"), 4137129);
+    generated(QStringLiteral("flatProducts"), 4137489);
+    generated(QStringLiteral("flatPolynomials"), 4137385);
     (void)e;
     return cases;
 }

@@ -3032,7 +3032,7 @@ private:
             const Judge::Place *known = knownNear(r, t);
             if (known && (known->pole() || known->jump(j) || known->hole(j) || !known->value.exists))
                 continue;
-            if (!listed(UvoPoiType::XIntercept, r, t, 0, -1) && !otherCrossingNear(r, 3 * j.pixelX))
+            if (!listed(UvoPoiType::XIntercept, r, t, 0, -1) && !listedInBand(r) && !otherCrossingNear(r, 3 * j.pixelX))
                 add(QStringLiteral("no x intercept at x = %1").arg(detail::num(r)),
                     QStringLiteral("the function crosses 0 there"));
         }
@@ -3380,6 +3380,30 @@ private:
             if (changes >= 2)
                 return true;
         }
+        return false;
+    }
+
+    // Whether a root is listed where the values about the crossing r do
+    // not tell it from r: in the inner half of the stretch where they are
+    // 0 within a sixteenth of the bound (checkLabelDigits holds a root's
+    // label to a shorter decimal there). A simple root of a power written
+    // out whose terms round by 1e-4 ((x-5)^12-3 at 6.0958727, on a slope
+    // of 33) is 0 so from 6.095861 to 6.095885, wider than the place
+    // tolerance of a view 2 wide, and is listed at 6.09587.
+    bool listedInBand(real r) const
+    {
+        const Judge &j = *judge;
+        const int decimals = labelDecimals(UvoPoiType::XIntercept);
+        if (decimals < 0)
+            return false;
+        const real unit = std::pow(10.0L, -decimals);
+        const Stretch narrow = levelStretch(r, 0, 1.0L / 16, unit / 64, unit / 64);
+        const real quarter = (narrow.hi - narrow.lo) / 4;
+        if (narrow.capped || !(narrow.hi - narrow.lo > 2 * j.placeTolerance()))
+            return false;
+        for (const UvoPointOfInterest &p : page.function().pointsOfInterest)
+            if (p.type == UvoPoiType::XIntercept && p.px >= narrow.lo + quarter && p.px <= narrow.hi - quarter)
+                return true;
         return false;
     }
 

@@ -59,9 +59,6 @@ const Known knownFindings[] = {
 
     // Powers of degree 8 to 12 (left: the flat-place rule finds these
     // stretches, but the searches end elsewhere or the check cannot tell)
-    {"flatPowers 1065", "no x intercept at x = -3.93",
-     "the simple root of (x+3)^11+0.5 written out, 0.94 beside its level stretch, where the rounding of terms near "
-     "1.8e9 is some 4e-7, goes unstated: not yet looked into"},
     {"flatProducts 1278", "Local Minimum ( -2.54 | no x intercept at x = -2.5",
      "the smooth turn of (x+3)^11 (x+2.5) written out lies in the rounding of terms near 4e6, level over 0.13: "
      "the label shows digits the stretch does not fix, the simple root at -2.5 beside it goes unstated"},

@@ -3451,37 +3451,51 @@ void TestPointsOfInterest::oneTurnAndOneBendInABandOfRounding()
 // level stretch, lies on a slope whose values are 0 within the rounding of
 // terms of 1e5 to 1e9 over a band thousandths wide: its label is the
 // number a teacher means in the band, and shows no digit the band does not
-// fix (the search ends anywhere in it: -2.5000005 read -2.500001).
+// fix (the search ends anywhere in it: -2.5000005 read -2.500001). Where
+// the halving ends on a swing of that rounding, the slope still tells the
+// root, far closer than the band's bound: (x-5)^12-3 written out is 0
+// within it from 6.09583 to 6.09591, and its root 6.0958727 reads 6.09587,
+// not 6.0959; the band of (x+3)^11 (x-2.25)-2 written out is a tenth of a
+// millionth wide, and its root was lost.
 void TestPointsOfInterest::rootsReadInTheirBandOfRounding_data()
 {
     viewColumns();
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("within");
     struct Root
     {
         const char *name, *text;
         double view[4];
         QSize size;
-        double root;
+        double root, within;
     };
+    const char *twelfth = "y=x^12-60x^11+1650x^10-27500x^9+309375x^8-2475000x^7+14437500x^6-61875000x^5+193359375x^4-"
+                          "429687500x^3+644531250x^2-585937500x+244140622";
     const Root roots[] = {
         {"-(x+2)^11 (x+2.5)",
          "y=-x^12-24.5x^11-275x^10-1870x^9-8580x^8-27984x^7-66528x^6-116160x^5-147840x^4-133760x^3-81664x^2-30208x-"
          "5120",
-         {-11.25, 11.25, -11.25, 11.25}, QSize(800, 500), -2.5},
+         {-11.25, 11.25, -11.25, 11.25}, QSize(800, 500), -2.5, 1e-12},
         {"-(x-5)^11 (x-2.25)+0.5",
          "y=-x^12+57.25x^11-1498.75x^10+23718.75x^9-252656.25x^8+1907812.5x^7-10467187.5x^6+42023437.5x^5-122460937."
          "5x^4+252441406.25x^3-349121093.75x^2+290527343.75x-109863280.75",
-         {-11.25, 11.25, -11.25, 11.25}, QSize(600, 600), 5.836},
+         {-11.25, 11.25, -11.25, 11.25}, QSize(600, 600), 5.836, 1e-12},
         {"(x-5)^10 (x+2.5)-0.5",
          "y=x^11-47.5x^10+1000x^9-12187.5x^8+93750x^7-459375x^6+1312500x^5-1171875x^4-5859375x^3+24414062.5x^2-"
          "39062500x+24414062",
-         {2, 12, -3, 7}, QSize(800, 500), 5.75548},
+         {2, 12, -3, 7}, QSize(800, 500), 5.75548, 1e-12},
+        {"(x-5)^12-3 beside its least value", twelfth, {4.4, 6.4, -3.75, -2.75}, QSize(500, 700), 6.09587, 1e-12},
+        {"(x-5)^12-3 in a wider view", twelfth, {2, 8.375, -6.375, 0}, QSize(500, 700), 6.09587, 1e-12},
+        {"(x+3)^11 (x-2.25)-2",
+         "y=x^12+30.75x^11+420.75x^10+3341.25x^9+16706.25x^8+52123.5x^7+84199.5x^6-36085.5x^5-541282.5x^4-"
+         "1353206.25x^3-1786232.25x^2-1284315.75x-398582.75",
+         {-5.25, -1, -4.25, 0}, QSize(900, 640), -3.9028839518140536, 1e-7},
     };
     for (const Root &r : roots)
         for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
             QTest::newRow(qPrintable(QString("%1, unit %2").arg(r.name).arg(angles)))
                 << angles << QString(r.text) << QVector<double>{r.view[0], r.view[1], r.view[2], r.view[3]}
-                << Places{{UvoPoiType::XIntercept, r.root, 0.0}} << r.size;
+                << Places{{UvoPoiType::XIntercept, r.root, 0.0}} << r.size << r.within;
 }
 
 void TestPointsOfInterest::rootsReadInTheirBandOfRounding()
@@ -3491,17 +3505,19 @@ void TestPointsOfInterest::rootsReadInTheirBandOfRounding()
     QFETCH(QVector<double>, view);
     QFETCH(Places, expected);
     QFETCH(QSize, size);
+    QFETCH(double, within);
     ViewPlane plane(angles);
     plane.rect = QRect(QPoint(0, 0), size);
     plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
-    // The root itself, to the last digit of a double; the others in view
-    // are the function's own and are not held here.
+    // The root itself, to the last digit of a double where the label's
+    // number stands for it, else within the band; the others in view are
+    // the function's own and are not held here.
     const Place &e = expected.first();
     bool found = false;
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        found = found || (p.type == UvoPoiType::XIntercept && std::fabs(p.px - e.x) <= 1e-12 && p.py == 0.0);
+        found = found || (p.type == UvoPoiType::XIntercept && std::fabs(p.px - e.x) <= within && p.py == 0.0);
     QVERIFY2(found, qPrintable(dump(f)));
 }
 
