@@ -1128,7 +1128,8 @@ inline constexpr double edgeFlatTolerance = 10.0;
 
 // How far beyond an edge, as a share of the view's height, a sampled value
 // is on the edge all the same: far less than a pixel, and more than the
-// rounding of a level on the edge (held by named case 394).
+// rounding of a level on the edge (held by the named case cornersAndSteps
+// 2998664).
 inline constexpr double viewEdgeHair = 1e-6;
 
 // How near the edge, as a share of the view's height, a sample stands on
