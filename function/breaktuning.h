@@ -1136,6 +1136,12 @@ inline constexpr double edgeFlatLookShare = 1024.0;
 // 125).
 inline constexpr double edgeFlatTolerance = 10.0;
 
+// How far beyond an edge, as a share of the view's height, a sampled value
+// is on the edge all the same: far less than a pixel, and more than the
+// rounding of a level on the edge (held by the named case cornersAndSteps
+// 2998664).
+inline constexpr double viewEdgeHair = 1e-6;
+
 // How near the edge, as a share of the view's height, a sample stands on
 // it: farther off, the edge is still to be reached (a sample on the edge
 // follows the last of a side closed in on, a side beside a listed pole is

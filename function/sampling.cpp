@@ -9,6 +9,7 @@
 #include "foundation/undefinedvalues.h"
 #include "foundation/valuetext.h"
 #include "function/breakplaces.h"
+#include "function/breaktuning.h"
 #include "function/curvebreaks.h"
 #include "function/edgehalving.h"
 #include "function/functiontextcheck.h"
@@ -49,6 +50,38 @@ using edgehalving::curveSampleAt;
 using edgehalving::halveToEdge;
 using edgehalving::insideRange;
 using edgehalving::putIn;
+
+// A level that lies on an edge of the view's values has its last digits
+// to either side of the edge by turns (abs(x-0.001)-x is -0.001 right of
+// 0.001, on a view from -0.001 up): a sample beyond the edge by less than
+// viewEdgeHair of the view's height, beside another as near the same edge,
+// stands on the edge and is shown there, so that the level is drawn along
+// the edge whole, as a level the doubles hold exactly is, not in pieces
+// with an arrow at each. A curve that crosses the edge is left to the
+// halving onto it. `placed` tells whether a sample's place is drawn.
+template<typename Placed>
+void putLevelsOnEdges(UvoCurveSample *grid, int n, const UvoAxisView &values, Placed placed)
+{
+    const double hair = breaktuning::viewEdgeHair * (values.maximum - values.minimum);
+    auto edgeNear = [&](double v) {
+        return std::fabs(v - values.minimum) <= hair   ? values.minimum
+               : std::fabs(v - values.maximum) <= hair ? values.maximum
+                                                       : std::numeric_limits<double>::quiet_NaN();
+    };
+    for (int i = 0; i < n; ++i) {
+        UvoCurveSample &s = grid[i];
+        if (s.visible)
+            continue;
+        const double edge = edgeNear(s.point.y);
+        if (std::isnan(edge) || !((i > 0 && edgeNear(grid[i - 1].point.y) == edge)
+                                  || (i + 1 < n && edgeNear(grid[i + 1].point.y) == edge))
+            || !placed(s.point.x))
+            continue;
+        s.point.y = edge;
+        s.visible = true;
+        s.broken = false;
+    }
+}
 
 // The plane point of a radius and an angle; k turns the angle into radians.
 UvoPoint fromPolar(double radius, double angle, double k)
@@ -484,6 +517,10 @@ void UvoFunction5::sampleExplicit(bool alongX)
             s.visible = false;
         }
     }
+    if (!pointsMode)
+        putLevelsOnEdges(grid, n, values, [&](double p) {
+            return insideRange(p, along.minimum, along.maximum) && insideRange(p, start, end);
+        });
     if (n > 1)
         grid[0].slope = grid[1].slope;
 }

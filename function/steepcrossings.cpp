@@ -230,21 +230,35 @@ void dipOfTwo(CrossingProbe &e, int i)
 
 // A sample alone inside the view: the curve crosses the view around it,
 // from one edge to the other; or the first or last, from the view's end to
-// an edge. The sample itself is kept between its edges.
+// an edge. The sample itself is kept between its edges. A jump's end is
+// alone on its side of the jump too: the curve that goes on from the right
+// end and leaves the view before the next sample is drawn to the edge
+// (e^x/gint(x) right of its step at 7, rising off the top within a step),
+// as is the one that comes into the view and stops at the left end; but
+// only an arm that runs to the edge, not where the halving ends off it,
+// the curve leaving the view by the next step (the steps of gint(2sin(x))
+// many to a sample), and nothing is put across the jump itself.
 void aroundLone(CrossingProbe &e, int i)
 {
     const UvoCurveSample &s = e.samples[i];
+    const bool jumpEnd = s.jump && i > 0, nextJumps = i + 1 < e.n && e.samples[i + 1].jump;
     const bool alone = s.visible && !s.broken && (i == 0 || !e.samples[i - 1].visible)
                        && (i + 1 == e.n || !e.samples[i + 1].visible);
-    if (alone && i > 0 && e.outByValue(e.samples[i - 1])) {
+    const bool besideJump = !alone && s.visible && (!s.broken || jumpEnd)
+                            && (i == 0 || jumpEnd || !e.samples[i - 1].visible)
+                            && (i + 1 == e.n || nextJumps || !e.samples[i + 1].visible);
+    auto reaches = [&](double p, const UvoCurveSample &beyond) {
+        return alone || e.nearEdge(e.valueAt(p), beyond.point.y);
+    };
+    if ((alone || (besideJump && !jumpEnd)) && i > 0 && e.outByValue(e.samples[i - 1])) {
         const double p = edgeToward(e, s.point.x, e.samples[i - 1].point.x);
-        if (p < s.point.x)
+        if (p < s.point.x && reaches(p, e.samples[i - 1]))
             add(e, p);
     }
     keep(e, s);
-    if (alone && i + 1 < e.n && e.outByValue(e.samples[i + 1])) {
+    if ((alone || besideJump) && i + 1 < e.n && e.outByValue(e.samples[i + 1])) {
         const double p = edgeToward(e, s.point.x, e.samples[i + 1].point.x);
-        if (p > s.point.x)
+        if (p > s.point.x && reaches(p, e.samples[i + 1]))
             add(e, p);
     }
 }

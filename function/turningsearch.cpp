@@ -828,6 +828,11 @@ bool leavesRounding(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInter
 // between steps of -2 and 0), or a turn of the rounding beside a flat
 // extreme, whose values run on up to its level ((x-3)^4 (x-5)-1 written
 // out, a turn at 2.9987 in a view 2 wide, below the flat top at 3).
+// Where the level runs on past the first look, the first value off it is
+// the one that tells, not the look that lands past it: a step of a step
+// function ends between two doublings, and the step beside it can lie the
+// other way just past the end and beyond it farther out (gint(x-0.25) x,
+// 0 from 0.25 to 1.25, is -0.25 just left of 0.25 and 0.4 at -0.4).
 double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInterest &p)
 {
     // A smooth turn settled far within the step h (its reach) has values
@@ -840,13 +845,20 @@ double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInt
     const double tolerance = std::isfinite(at.rounding) ? at.rounding : 0.0;
     const double way = p.type == UvoPoiType::LocalMaximum ? 1.0 : -1.0;
     const double reach = breaktuning::turnLevelSteps * t.step;
-    for (const double side : {-1.0, 1.0})
+    auto onLevel = [&](double u) {
+        const double v = t.f(u);
+        return defined(v) && std::fabs(v - p.py) <= tolerance;
+    };
+    for (const double side : {-1.0, 1.0}) {
+        double level = p.px;
         for (double d = t.h; d <= reach; d *= 2.0) {
             const double u = p.px + side * d, v = t.f(u);
             if (!defined(v))
                 break;
-            if (std::fabs(v - p.py) <= tolerance)
+            if (std::fabs(v - p.py) <= tolerance) {
+                level = u;
                 continue;
+            }
             if (way * (p.py - v) < 0.0)
                 return u;
             // A look that lies off the extreme's way by no more than its
@@ -855,8 +867,16 @@ double otherWayBeside(const UvoFunction5 &fn, const Turn &t, const UvoPointOfInt
             // far above the values the curve has there.
             if (std::fabs(v - p.py) <= fn.evaluateRounded(u).rounding)
                 continue;
+            if (level != p.px) {
+                double in = level, off = u;
+                halveToNeighbours(in, off, onLevel);
+                const double w = t.f(off);
+                if (defined(w) && way * (p.py - w) < 0.0 && std::fabs(w - p.py) > fn.evaluateRounded(off).rounding)
+                    return off;
+            }
             break;
         }
+    }
     return std::numeric_limits<double>::quiet_NaN();
 }
 

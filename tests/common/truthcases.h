@@ -3462,6 +3462,17 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("flatPowers"), 4137129);
     generated(QStringLiteral("flatProducts"), 4137489);
     generated(QStringLiteral("flatPolynomials"), 4137385);
+    // Arms drawn to the edge where the curve leaves the view, and a level
+    // on an edge: right of the step of e^x/gint(x) at 7 (gradians, a view
+    // up to 168.75) the arm rising off the top within a sample step, drawn
+    // from the step up to the edge; abs(x-0.001)-x (gradians, a view from
+    // -0.001), -0.001 on the bottom edge within its rounding, drawn along
+    // it whole; gint(x-0.25) x in a view 22 500 wide (radians), its step of
+    // 0 from 0.25 to 1.25 no least value beside the step left of it, which
+    // runs down to -0.25.
+    generated(QStringLiteral("productsAndQuotients"), 8314125);
+    generated(QStringLiteral("cornersAndSteps"), 2998664);
+    generated(QStringLiteral("cornersAndSteps"), 4137787);
     (void)e;
     return cases;
 }

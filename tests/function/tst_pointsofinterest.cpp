@@ -3630,15 +3630,26 @@ void TestPointsOfInterest::inflectionsInZooms()
 }
 
 // An extreme has values beyond it on both sides: a middle step of a step
-// function, between a lower step and a higher one, is none.
+// function, between a lower step and a higher one, is none. The first
+// values off its level out on each side are the ones that tell: a step
+// narrower than a pixel beside a step whose values run on below it is no
+// least value, whatever lies a pixel out.
 void TestPointsOfInterest::noExtremeOnAMiddleStep_data()
 {
     QTest::addColumn<int>("angles");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("width");
+    QTest::addColumn<QVector<double>>("view");
     for (const int angles : {int(UvoDegrees), int(UvoRadians), int(UvoGradians)}) {
+        const double width = 360 * perRadian(angles);
         for (const char *text : {"y=gint(2sin(x))", "y=gint(3cos(x))+x/1000"})
-            QTest::newRow(qPrintable(text + unitName(angles))) << angles << QString(text) << 360 * perRadian(angles);
+            QTest::newRow(qPrintable(text + unitName(angles))) << angles << QString(text)
+                                                               << QVector<double>{-width, width, -10, 10};
+        // gint(x-0.25) x is 0 from 0.25 to 1.25, -x left of it (down to
+        // -0.25 just left of 0.25) and x right of it: in a view 22 500 wide
+        // the step of 0 lies within a pixel, and a look a few units out
+        // on the left lands on the values above 0 left of 0.
+        QTest::newRow(qPrintable("y=gint(x-0.25)*x in a wide view" + unitName(angles)))
+            << angles << QStringLiteral("y=gint(x-0.25)*x") << QVector<double>{-9250, 13250, -16.875, 106.875};
     }
     // A sum of steps: in gradians steps of 0 from -400 to -300 and from 0
     // to 100 lie between -1 and 1, where the steps of both terms meet and
@@ -3646,7 +3657,8 @@ void TestPointsOfInterest::noExtremeOnAMiddleStep_data()
     // radians its lowest steps, -3, are narrower than the look beside).
     for (const int angles : {int(UvoDegrees), int(UvoGradians)}) {
         const char *sum = "y=gint(2sin(x))+gint(cos(3x))";
-        QTest::newRow(qPrintable(sum + unitName(angles) + " on +-360")) << angles << QString(sum) << 360.0;
+        QTest::newRow(qPrintable(sum + unitName(angles) + " on +-360"))
+            << angles << QString(sum) << QVector<double>{-360, 360, -10, 10};
     }
 }
 
@@ -3654,11 +3666,12 @@ void TestPointsOfInterest::noExtremeOnAMiddleStep()
 {
     QFETCH(int, angles);
     QFETCH(QString, text);
-    QFETCH(double, width);
+    QFETCH(QVector<double>, view);
     ViewPlane plane(angles);
-    plane.setView(-width, width, -10, 10);
+    plane.setView(view[0], view[1], view[2], view[3]);
     const UvoFunction5 f = plotted(&plane, text);
     QVERIFY(f.compiled);
+    const double width = (view[1] - view[0]) / 2;
     for (const UvoPointOfInterest &p : f.pointsOfInterest) {
         if (p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum)
             continue;
@@ -3668,6 +3681,17 @@ void TestPointsOfInterest::noExtremeOnAMiddleStep()
         QVERIFY2(way * (p.py - f.evaluate(p.px - away, UvoNoValue).y) > 0
                      && way * (p.py - f.evaluate(p.px + away, UvoNoValue).y) > 0,
                  qPrintable(dump(f)));
+        // And so do the first values off its level, out on each side.
+        for (const double side : {-1.0, 1.0})
+            for (int k = 1; k <= 4096; ++k) {
+                const double v = f.evaluate(p.px + side * away * k / 4096, UvoNoValue).y;
+                if (std::fabs(v - p.py) <= 1e-9 * std::max(1.0, std::fabs(p.py)))
+                    continue;
+                QVERIFY2(way * (p.py - v) > 0, qPrintable(QStringLiteral("%1 at %2 beside %3 at %4\n")
+                                                              .arg(v).arg(p.px + side * away * k / 4096)
+                                                              .arg(p.py).arg(p.px) + dump(f)));
+                break;
+            }
     }
 }
 

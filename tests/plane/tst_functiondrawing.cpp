@@ -122,6 +122,10 @@ private slots:
     void sampleOnAJumpsPlaceBetweenSlopes();
     void jumpOnASteepSideInAWideView_data();
     void jumpOnASteepSideInAWideView();
+    void armAfterAStepReachesTheEdge_data();
+    void armAfterAStepReachesTheEdge();
+    void levelOnTheEdgeDrawnWhole_data();
+    void levelOnTheEdgeDrawnWhole();
     void endCirclesOnlyInTheView_data();
     void endCirclesOnlyInTheView();
     void stepsOfACurvedArgument_data();
@@ -685,6 +689,112 @@ void TestFunctionDrawing::jumpOnASteepSideInAWideView()
         }
     QCOMPARE(lowEnds, 1);
     QCOMPARE(highEnds, 1);
+}
+
+// Right of its step at 7, e^x/gint(x) rises from 156.66 and leaves the
+// top of a view up to 168.75 at 7.0743, three pixels on; in a view from
+// -12 to 8 (with the arrows' margins) the one sample there is the jump's
+// right end, and the next lies above the view. The arm is drawn from the
+// jump's end up to the edge: its pixels reach the plot's top row there.
+// Turned over, the same arm leaves the bottom edge.
+void TestFunctionDrawing::armAfterAStepReachesTheEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<bool>("top");
+    const std::pair<const char *, int> units[] = {
+        {"degrees", int(UvoDegrees)}, {"radians", int(UvoRadians)}, {"gradians", int(UvoGradians)}};
+    for (const auto &[name, unit] : units) {
+        QTest::addRow("rising off the top, %s", name)
+            << "y=(e^x)/(gint(x))" << unit << QStringList{"-12", "8", "-1000", "100"} << true;
+        QTest::addRow("falling off the bottom, %s", name)
+            << "y=-(e^x)/(gint(x))" << unit << QStringList{"-12", "8", "-100", "1000"} << false;
+    }
+}
+
+void TestFunctionDrawing::armAfterAStepReachesTheEdge()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(QStringList, view);
+    QFETCH(bool, top);
+    UvoOptionPlane5 o = viewOptions(view[0], view[1], view[2], view[3], "100");
+    o.AngleSystem = unit;
+    FunctionPlane fp(o, QSize(900, 640));
+    UvoFunction5 f = fp.function(text);
+    f.options.showFunctionArrows = false;
+    // The stroke alone, without the jump's riser and circles.
+    QVector<UvoCurveMark> marks;
+    {
+        QPainter painter(&fp.image);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+    }
+    const double edge = top ? fp.plane.yAxisView().maximum : fp.plane.yAxisView().minimum;
+    const double leaves = std::log(7.0 * std::fabs(edge)); // where e^x/7 meets the edge
+    QVERIFY(leaves > 7.05 && leaves < 7.1);
+    const int row = int(std::floor(fp.screen(7, edge).y)) + (top ? 0 : -1);
+    // Columns right of the jump's place and left of the edge's crossing,
+    // clear of the arm left of the step, which leaves the view at 6.92.
+    const int from = int(std::ceil(fp.screen(7.02, 0).x)), to = int(std::floor(fp.screen(leaves, 0).x));
+    QVERIFY(to >= from);
+    const int reached = fp.countColour(Qt::red, QRect(QPoint(from, row), QPoint(to + 1, row + 1)));
+    QVERIFY2(reached > 0, qPrintable(QStringLiteral("no stroke on rows %1..%2 between columns %3 and %4")
+                                         .arg(row).arg(row + 1).arg(from).arg(to + 1)));
+    // And the arm starts at the jump's end, 5.9 pixels off the edge.
+    const UvoPoint end = fp.screen(7, 156.6618798 * (top ? 1 : -1));
+    QVERIFY(fp.countColour(Qt::red, QRect(int(end.x) - 1, int(end.y) - 1, 3, 3)) > 0);
+}
+
+// abs(x-0.001)-x is -0.001 right of 0.001, its last digits a hair to
+// either side by turns: on a view from -0.001 up, the level lies on the
+// bottom edge and is drawn along it whole, from the corner to the view's
+// end, with no arrow of a curve leaving the view anywhere along it (as a
+// level the doubles hold exactly is). Turned over, on the top edge.
+void TestFunctionDrawing::levelOnTheEdgeDrawnWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("top");
+    const std::pair<const char *, int> units[] = {
+        {"degrees", int(UvoDegrees)}, {"radians", int(UvoRadians)}, {"gradians", int(UvoGradians)}};
+    for (const auto &[name, unit] : units) {
+        QTest::addRow("bottom edge, %s", name) << "y=abs(x-0.001)-x" << unit << false;
+        QTest::addRow("top edge, %s", name) << "y=x-abs(x-0.001)" << unit << true;
+    }
+}
+
+void TestFunctionDrawing::levelOnTheEdgeDrawnWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(bool, top);
+    UvoOptionPlane5 o = viewOptions("-4.999", "5.001", "-0.001", "0.001", "2");
+    o.y.Major = QStringLiteral("0.0005");
+    o.AngleSystem = unit;
+    o.x.ExpandScaleForArrows = o.y.ExpandScaleForArrows = false;
+    FunctionPlane fp(o, QSize(800, 500));
+    UvoFunction5 f = fp.function(text);
+    {
+        QVector<UvoCurveMark> marks;
+        QPainter painter(&fp.image);
+        f.draw(&painter, &marks, 255, f.options.pen.widthPoints(), 1.0, false);
+    }
+    const double edge = top ? 0.001 : -0.001;
+    const int row = int(std::floor(fp.screen(0, edge).y)) + (top ? 0 : -1);
+    const int from = int(std::ceil(fp.screen(0.02, 0).x)), to = int(std::floor(fp.screen(4.98, 0).x));
+    QVERIFY(to - from > 300);
+    QStringList gaps, arrows;
+    for (int c = from; c <= to; ++c) {
+        if (fp.countColour(Qt::red, QRect(c, row, 1, 2)) == 0)
+            gaps.append(QString::number(c));
+        // An arrow's head stands off the edge; the stroke itself is a
+        // pixel or two wide.
+        if (fp.countColour(Qt::red, QRect(c, top ? row + 3 : row - 3, 1, 2)) > 0)
+            arrows.append(QString::number(c));
+    }
+    QVERIFY2(gaps.isEmpty(), qPrintable("no stroke on the edge at columns " + gaps.mid(0, 10).join(' ')));
+    QVERIFY2(arrows.isEmpty(), qPrintable("ink off the edge at columns " + arrows.mid(0, 10).join(' ')));
 }
 
 // The circle of a restriction's end stands at the end, in the view: an end
