@@ -1305,7 +1305,7 @@ inline constexpr double noiseShareOfValues = 1e-9;
 // A listed point is looked at against this share of a pixel (the flat
 // least value of (x-5)^12+0.5 written out, flatPowers 1837, lies in a
 // rounding of some 1e-5 on a view of 6).
-inline constexpr double noisePointPixels = 1.0 / 64.0;
+inline constexpr double noisePointPixels = 1.0 / 1024.0;
 // The looks lie this many last digits of the place apart at least,
 inline constexpr double noiseLeastDigits = 12.0;
 // And this many at most (truth cases rationals 95, named case 174).
