@@ -1320,8 +1320,10 @@ inline constexpr double noiseBreakPixels = 0.25;
 inline constexpr double noiseShareOfValues = 1e-9;
 // A listed point is looked at against this share of a pixel (the flat
 // least value of (x-5)^12+0.5 written out, flatPowers 1837, lies in a
-// rounding of some 1e-5 on a view of 6).
-inline constexpr double noisePointPixels = 1.0 / 64.0;
+// rounding of some 1e-5 on a view of 6; 3tan(3x)-5tan(5x) in gradians on
+// 99.99993 to 100.0001, a pixel 0.06 high, crosses 0 in a noise of 5e-4
+// where the function is 5e-6).
+inline constexpr double noisePointPixels = 1.0 / 1024.0;
 // The looks lie this many last digits of the place apart at least,
 inline constexpr double noiseLeastDigits = 12.0;
 // And this many at most (truth cases rationals 95, named case 174).

@@ -18,6 +18,7 @@
 
 #include "function/breaktuning.h"
 #include "function/pointsearch.h"
+#include "function/roundingnoise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,14 @@ bool levelStretch(F f, R rounded, double place, double level, double levelRoundi
         // it (28tan(14x+90)+65/cos(65x)-5tan(5x) in degrees 1e-4 from 1350,
         // its values 0.0014 within a rounding of 0.01).
         if (!(std::fabs(beyond - level) > breaktuning::flatBeyondRoundings * rounded(place + sign * out).rounding))
+            return false;
+        // Nor where the values beyond swing in the noise of their rounding
+        // by more than the band (roundingnoise.h): the rounding of poles
+        // that cancel outgrew the band there, and the values that left it
+        // are that noise (3tan(3x)-5tan(5x) in gradians, its slope of 0.08
+        // lost in a band of 1e-4 from 99.9989 to 99.9999, beyond which the
+        // values swing by 2e-4 about the hole at 100).
+        if (roundingnoise::swingsAt(f, place + sign * out, 0.0, step, tolerance))
             return false;
         ends[k] = place + sign * in;
         outs[k] = place + sign * out;

@@ -72,7 +72,13 @@ struct OnSamples
 // last digits of the place at least; 0 for those alone) over
 // noiseLooks steps, swing by more than `least` (a pixel of the values)
 // and back at least noiseTurns times, on samples `sampled` apart
-// (narrowEnough). A place without value among the looks is no noise.
+// (narrowEnough). Looks without value are passed over: beside a pole of a
+// term the evaluator gives none within its rounding of the pole (the
+// tangent's divisor within 1e-8 of 0), and the noise about a place where
+// poles cancel runs up to that stretch (3tan(3x)-5tan(5x) in degrees has
+// none within 1.9e-7 of 90 and swings by the view's height beside it). A
+// true jump or pole beside such a stretch turns back no more than twice
+// among the looks that have values.
 template<typename F>
 bool swingsAt(F f, double place, double step, double sampled, double least)
 {
@@ -80,16 +86,19 @@ bool swingsAt(F f, double place, double step, double sampled, double least)
         return false;
     // Looks closer than a few last digits of the place would fall on the
     // same numbers (a break at a written place is halved from a few of
-    // them), and looks a power of two of last digits apart share their
+    // them), and looks an even number of last digits apart share their
     // last bits, which decide the rounding (3x is exact at every fourth
-    // number): each look is moved by one more last digit than the one
-    // before.
+    // number, and in degrees so are 3x and 5x at every fourth number about
+    // 90): the step is a whole and odd number of last digits, so that the
+    // looks fall on numbers of every last bits.
     const double digit = std::nextafter(std::fabs(place), INFINITY) - std::fabs(place);
     // Nor farther than a few thousand: the noise changes from one number
     // to the next, and two poles a thousandth apart (1/(x-0.5)+1/(x-0.501)
     // in a view 4.5 wide), the steps of a fast wave in a wide view
     // (gint(x)/(x+3) on 225 000 in degrees) swing on longer steps.
-    step = std::clamp(step, breaktuning::noiseLeastDigits * digit, breaktuning::noiseMostDigits * digit) + digit;
+    const double digits =
+        std::floor(std::clamp(step, breaktuning::noiseLeastDigits * digit, breaktuning::noiseMostDigits * digit) / digit);
+    step = (digits + (std::fmod(digits, 2.0) == 0.0 ? 1.0 : 0.0)) * digit;
     const auto look = [&](int k) { return f(place + k * step); };
     // A move counts where it is more than `least` and more than the last
     // digits of the values: a curve of huge values (e^x sin x at 1e75)
@@ -98,35 +107,50 @@ bool swingsAt(F f, double place, double step, double sampled, double least)
     const auto apart = [&](double u, double v) {
         return std::fabs(u - v) > std::max(least, breaktuning::noiseShareOfValues * std::max(std::fabs(u), std::fabs(v)));
     };
-    // The five nearest looks first: where none moves by more than `least`
-    // from the one before, the place is no noise (three alone miss the
-    // noise at some places of the sum above in gradians, where it comes
-    // back to one value at many numbers).
+    // The five nearest looks first: where those that have values lie
+    // within `least` of each other, the place is no noise (three alone
+    // miss the noise at some places of the sum above in gradians, where it
+    // comes back to one value at many numbers).
     constexpr int half = breaktuning::noiseLooks / 2;
     double near[5];
-    bool moves = false;
+    double lowest = INFINITY, highest = -INFINITY;
     for (int k = -2; k <= 2; ++k) {
         near[k + 2] = look(k);
-        if (!curvebreaks::hasValue(near[k + 2]))
-            return false;
-        moves = moves || (k > -2 && apart(near[k + 2], near[k + 1]));
+        if (curvebreaks::hasValue(near[k + 2])) {
+            lowest = std::min(lowest, near[k + 2]);
+            highest = std::max(highest, near[k + 2]);
+        }
     }
-    if (!moves)
+    if (!(lowest <= highest) || !apart(lowest, highest))
         return false;
+    // A turn is a move back by more than `least` from the farthest value
+    // since the last turn: the noise can climb in steps finer than `least`
+    // and fall back at once (a saw, where the rounding of each term's
+    // argument runs through its last bits: 3tan(3x)-5tan(5x) 1e-4 gradians
+    // from 100 rises by 3e-5 a look and falls by 1.4e-4 every few).
     int turns = 0, way = 0;
-    double last = look(-half);
-    for (int k = -half + 1; k <= half && curvebreaks::hasValue(last); ++k) {
+    double farthest = std::numeric_limits<double>::quiet_NaN();
+    for (int k = -half; k <= half; ++k) {
         const double v = k >= -2 && k <= 2 ? near[k + 2] : look(k);
         if (!curvebreaks::hasValue(v))
-            return false;
-        if (apart(v, last)) {
-            const int w = v > last ? 1 : -1;
-            turns += way != 0 && w != way;
-            way = w;
+            continue;
+        if (std::isnan(farthest) || (way == 0 && !apart(v, farthest))) {
+            if (std::isnan(farthest))
+                farthest = v;
+            continue;
         }
-        last = v;
+        if (way == 0) {
+            way = v > farthest ? 1 : -1;
+            farthest = v;
+        } else if ((v - farthest) * way > 0.0) {
+            farthest = v;
+        } else if (apart(v, farthest)) {
+            ++turns;
+            way = -way;
+            farthest = v;
+        }
     }
-    return curvebreaks::hasValue(last) && turns >= breaktuning::noiseTurns;
+    return turns >= breaktuning::noiseTurns;
 }
 
 } // namespace roundingnoise

@@ -3473,6 +3473,20 @@ inline std::vector<Case> namedCases()
     generated(QStringLiteral("productsAndQuotients"), 8314125);
     generated(QStringLiteral("cornersAndSteps"), 2998664);
     generated(QStringLiteral("cornersAndSteps"), 4137787);
+    // Where the poles of 3tan(3x) and 5tan(5x) cancel at a quarter turn,
+    // in degrees and gradians in views 2e-4 wide: risers with circles
+    // were drawn in the noise beside the stretch where the tangents have
+    // no value.
+    {
+        auto tans = [] {
+            return times(3, call(Node::Tan, times(3, x()))) - times(5, call(Node::Tan, times(5, x())));
+        };
+        auto poles = [](int unit) {
+            return joinedPlaces(anglePlaces({90}, 180, unit, 3), anglePlaces({90}, 180, unit, 5));
+        };
+        add(tans(), Degrees, "89.99992", "90.0001", "-10", "10", true, QSize(480, 360))->places = poles(Degrees);
+        add(tans(), Gradians, "99.9999", "100.0001", "-10", "10", true, QSize(480, 360))->places = poles(Gradians);
+    }
     (void)e;
     return cases;
 }

@@ -2649,6 +2649,30 @@ void TestPointsOfInterest::nothingFromRoundingNoise_data()
         << int(UvoRadians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << M_PI / 2 << 1.5e-6 << false;
     QTest::newRow("3tan(3x)-5tan(5x) +-9e-5 about 90, degrees")
         << int(UvoDegrees) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 90.0 << 9e-5 << false;
+    // Beside the place the tangents have no value (their divisor within
+    // 1e-8 of 0: 1.9e-7 degrees about 90), and the noise runs up to that
+    // stretch; the rounding of 3x and 5x in degrees and gradians repeats
+    // every fourth number; and the noise climbs in fine steps and falls at
+    // once. Risers with circles were drawn there.
+    QTest::newRow("3tan(3x)-5tan(5x) on 89.99992..90.0001, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 90.00001 << 9e-5 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) +-1e-4 about 100, gradians")
+        << int(UvoGradians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 100.0 << 1e-4 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) +-1e-7 about pi/2, radians")
+        << int(UvoRadians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << M_PI / 2 << 1e-7 << false;
+    // Roots where the function is some 5e-6 and the noise 5e-4, below a
+    // 64th of a pixel.
+    QTest::newRow("3tan(3x)-5tan(5x) on 99.99993..100.0001, gradians")
+        << int(UvoGradians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 100.000015 << 8.5e-5 << false;
+    // A slope of 0.08 a gradian lost in a band of rounding of 1e-4, whose
+    // ends lie in the noise about the place: extremes and roots at 99.999
+    // and 100.001, and beyond the view.
+    QTest::newRow("3tan(3x)-5tan(5x) +-1e-3 about 100, gradians")
+        << int(UvoGradians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 100.0 << 1e-3 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) on 90..90.0002, degrees")
+        << int(UvoDegrees) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 90.0001 << 1e-4 << false;
+    QTest::newRow("3tan(3x)-5tan(5x) on 100..100.0006, gradians")
+        << int(UvoGradians) << QStringLiteral("y=3tan(3x)-5tan(5x)") << 100.0003 << 3e-4 << false;
     // True jumps in views a millionth wide keep their risers.
     QTest::newRow("gint(x) at 1") << int(UvoRadians) << QStringLiteral("y=gint(x)") << 1.0 << 5e-7 << true;
     QTest::newRow("(x^2-53.29)/abs(x-7.3) at 7.3, gradians")
@@ -2658,8 +2682,9 @@ void TestPointsOfInterest::nothingFromRoundingNoise_data()
 }
 
 // Where the values the doubles give are the noise of their rounding, the
-// page states no root, extreme, inflection or asymptote and draws no riser
-// (roundingnoise.h); a true jump in as narrow a view keeps its riser.
+// page states no root, extreme, inflection or asymptote, in the view or
+// beyond it, and draws no riser (roundingnoise.h); a true jump in as
+// narrow a view keeps its riser.
 void TestPointsOfInterest::nothingFromRoundingNoise()
 {
     QFETCH(int, angles);
@@ -2678,7 +2703,7 @@ void TestPointsOfInterest::nothingFromRoundingNoise()
                             UvoPoiType::Inflection, UvoPoiType::HorizontalInflection, UvoPoiType::VerticalAsymptote};
     int stated = 0;
     for (const UvoPointOfInterest &p : f.pointsOfInterest)
-        stated += none.contains(p.type) && p.px >= low && p.px <= high;
+        stated += none.contains(p.type);
     int risers = 0;
     for (const UvoBreak &b : f.breaks.all())
         risers += b.kind == UvoBreakKind::Jump && b.place >= low && b.place <= high;
