@@ -699,6 +699,35 @@ void dropRepeatsInBands(UvoFunction5 &fn, int first, double step)
 
 } // namespace
 
+// A turn beside a level bend, the values between on the bend's level
+// within their rounding, is a swing of that rounding: the search for
+// turns ended on one at -1.5006 beside the level bend -1.5 of (x+1.5)^5
+// written out, level within its rounding from -1.5044 to -1.4956, in a
+// view 22 wide, and a root touching the axis there was read off it. The
+// turns nearest the bend on each side are held against it, out to the
+// first that leaves its level; before the roots touching the axis are
+// read off the turns.
+void dropTurnsBesideLevelBends(UvoFunction5 &fn, int first)
+{
+    const auto &points = fn.pointsOfInterest;
+    std::vector<int> turns = inOrder(fn, first, UvoPoiType::LocalMaximum);
+    const std::vector<int> minima = inOrder(fn, first, UvoPoiType::LocalMinimum);
+    if (turns.empty() && minima.empty())
+        return;
+    turns.insert(turns.end(), minima.begin(), minima.end());
+    std::sort(turns.begin(), turns.end(), [&points](int a, int b) { return points[a].px < points[b].px; });
+    for (const int b : inOrder(fn, first, UvoPoiType::HorizontalInflection)) {
+        const double x = points[b].px, level = points[b].py;
+        const auto right = std::upper_bound(turns.begin(), turns.end(), x,
+                                            [&points](double v, int k) { return v < points[k].px; });
+        for (auto t = right; t != turns.end() && levelBetween(fn, x, points[*t].px, level); ++t)
+            fn.pointsOfInterest[*t].type = UvoPoiType::NoneFound;
+        for (auto t = std::make_reverse_iterator(right); t != turns.rend() && levelBetween(fn, points[*t].px, x, level);
+             ++t)
+            fn.pointsOfInterest[*t].type = UvoPoiType::NoneFound;
+    }
+}
+
 // Candidates on either side of one place refine to the same point, and so
 // do candidates in one band of rounding (dropRepeatsInBands).
 void dropRepeats(UvoFunction5 &fn, int first, double step)

@@ -34,6 +34,8 @@ void dropRootsAtHoles(UvoFunction5 &fn, int first, const QVector<UvoPoint> &hole
 // explicit curve whose place lies in the noise of the values' rounding
 // (roundingnoise.h), where nothing of the function is told.
 void dropRoundingNoise(UvoFunction5 &fn, int first);
+// Drops the turns in the rounding beside a level bend.
+void dropTurnsBesideLevelBends(UvoFunction5 &fn, int first);
 // Adds the roots where the curve touches the axis without crossing it.
 void addTouchingRoots(UvoFunction5 &fn, int first, double step);
 // Adds the roots where the function reaches 0 and stops.

@@ -73,6 +73,7 @@ void UvoFunction5::findPointsOfInterest()
     pointsieve::dropTurnsAtHoles(*this, first, holes, featureStep());
     pointsieve::dropRootsAtHoles(*this, first, holes, featureStep());
     const double step = featureStep();
+    pointsieve::dropTurnsBesideLevelBends(*this, first);
     pointsieve::addTouchingRoots(*this, first, step);
     pointsieve::addRootsAtEnds(*this, first, step);
     pointsieve::dropRoundingNoise(*this, first);

@@ -3487,6 +3487,9 @@ inline std::vector<Case> namedCases()
         add(tans(), Degrees, "89.99992", "90.0001", "-10", "10", true, QSize(480, 360))->places = poles(Degrees);
         add(tans(), Gradians, "99.9999", "100.0001", "-10", "10", true, QSize(480, 360))->places = poles(Gradians);
     }
+    // A maximum read off a swing of the rounding beside the level bend of
+    // (x+1.5)^5 written out, in a view 22 wide, and a root read off it.
+    generated(QStringLiteral("flatPowers"), 7071894);
     (void)e;
     return cases;
 }

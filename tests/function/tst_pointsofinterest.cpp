@@ -288,6 +288,8 @@ private slots:
     void levelBendsBesideAnExtremeLevelToThePixel();
     void oneTurnAndOneBendInABandOfRounding_data();
     void oneTurnAndOneBendInABandOfRounding();
+    void noTurnBesideALevelBend_data();
+    void noTurnBesideALevelBend();
     void rootsReadInTheirBandOfRounding_data();
     void rootsReadInTheirBandOfRounding();
     void inflectionsWhereTheCurveIsLevelToThePixel();
@@ -3470,6 +3472,36 @@ void TestPointsOfInterest::oneTurnAndOneBendInABandOfRounding()
         }
     }
     QVERIFY2(foundMinima == minima && foundBends == bends, qPrintable(dump(f)));
+}
+
+// Beside the level bend of (x+1.5)^5 written out, level within its
+// rounding from -1.5044 to -1.4956, the search for turns ended on a swing
+// of that rounding: no maximum there, nor the root read off it, only the
+// bend and its root.
+void TestPointsOfInterest::noTurnBesideALevelBend_data()
+{
+    QTest::addColumn<int>("angles");
+    for (const int angles : {UvoDegrees, UvoRadians, UvoGradians})
+        QTest::newRow(qPrintable(unitName(angles))) << angles;
+}
+
+void TestPointsOfInterest::noTurnBesideALevelBend()
+{
+    QFETCH(int, angles);
+    ViewPlane plane(angles);
+    plane.rect = QRect(0, 0, 900, 640);
+    plane.setView(-12.75, 9.75, -11.25, 11.25);
+    const UvoFunction5 f = plotted(&plane, "y=x^5+7.5x^4+22.5x^3+33.75x^2+25.3125x+7.59375");
+    QVERIFY(f.compiled);
+    int bends = 0, roots = 0;
+    for (const UvoPointOfInterest &p : f.pointsOfInterest) {
+        QVERIFY2(p.type != UvoPoiType::LocalMaximum && p.type != UvoPoiType::LocalMinimum, qPrintable(dump(f)));
+        if (p.type == UvoPoiType::HorizontalInflection)
+            bends += p.px == -1.5 ? 1 : 100;
+        if (p.type == UvoPoiType::XIntercept)
+            roots += p.px == -1.5 ? 1 : 100;
+    }
+    QVERIFY2(bends == 1 && roots == 1, qPrintable(dump(f)));
 }
 
 // A simple root of a power of degree 11 or 12 written out, beside its
