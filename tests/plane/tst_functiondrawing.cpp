@@ -89,6 +89,10 @@ void verifyWithin(const QVector<QPointF> &drawn, const QVector<QPointF> &origina
 
 using namespace UvoOp;
 
+// The angle units a drawing is tried in, with their names.
+const std::pair<const char *, int> angleUnits[] = {
+    {"degrees", int(UvoDegrees)}, {"radians", int(UvoRadians)}, {"gradians", int(UvoGradians)}};
+
 } // namespace
 
 class TestFunctionDrawing : public QObject
@@ -703,9 +707,7 @@ void TestFunctionDrawing::armAfterAStepReachesTheEdge_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QStringList>("view");
     QTest::addColumn<bool>("top");
-    const std::pair<const char *, int> units[] = {
-        {"degrees", int(UvoDegrees)}, {"radians", int(UvoRadians)}, {"gradians", int(UvoGradians)}};
-    for (const auto &[name, unit] : units) {
+    for (const auto &[name, unit] : angleUnits) {
         QTest::addRow("rising off the top, %s", name)
             << "y=(e^x)/(gint(x))" << unit << QStringList{"-12", "8", "-1000", "100"} << true;
         QTest::addRow("falling off the bottom, %s", name)
@@ -756,9 +758,7 @@ void TestFunctionDrawing::levelOnTheEdgeDrawnWhole_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("unit");
     QTest::addColumn<bool>("top");
-    const std::pair<const char *, int> units[] = {
-        {"degrees", int(UvoDegrees)}, {"radians", int(UvoRadians)}, {"gradians", int(UvoGradians)}};
-    for (const auto &[name, unit] : units) {
+    for (const auto &[name, unit] : angleUnits) {
         QTest::addRow("bottom edge, %s", name) << "y=abs(x-0.001)-x" << unit << false;
         QTest::addRow("top edge, %s", name) << "y=x-abs(x-0.001)" << unit << true;
     }
