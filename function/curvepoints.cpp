@@ -528,10 +528,7 @@ void dropValuesLeftOut(UvoFunction5 &fn, int first)
             // leaves all values out but an island of their rounding (1/sin
             // 3x for y < 1 at a least value 1, where the numbers beside it
             // make 1 - 1e-16).
-            const double units = fn.plane ? fn.plane->angleUnitsPerRadian() : 1.0;
-            auto formula = [&fn, units](double x) {
-                return UvoEvaluator::evaluate(fn.currentCode, x, UvoNoValue, fn.options.constants, units);
-            };
+            auto formula = [&fn](double x) { return fn.formulaValue(x); };
             const double width = fn.featureStep();
             if (!curvebreaks::runsOffToward(formula, p.px, -1.0, width) && !curvebreaks::runsOffToward(formula, p.px, 1.0, width))
                 p.type = UvoPoiType::NoneFound;

@@ -50,9 +50,7 @@ int sideOfJump(const UvoFunction5 &f, const UvoCurveSample &left, const UvoCurve
     // a side's limit holds no place without value beside the jump (x+1 is
     // 1 to the last digit left of 0 on x-gint(x);y<1, whose value at 0 is
     // 0). Whether the place itself has a value is the function's.
-    auto sideAt = [&](double p) {
-        return UvoEvaluator::evaluate(f.currentCode, p, UvoNoValue, f.options.constants, f.angleUnitsPerRadian());
-    };
+    auto sideAt = [&](double p) { return f.formulaValue(p); };
     double a = ofY ? left.point.y : left.point.x, b = ofY ? right.point.y : right.point.x;
     const double leftValue = ofY ? left.point.x : left.point.y, rightValue = ofY ? right.point.x : right.point.y;
     const bool ordered = a < b;

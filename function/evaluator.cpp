@@ -1839,6 +1839,11 @@ UvoPoint UvoFunction5::evaluate(double x, double y) const
     return UvoPoint(x, v);
 }
 
+double UvoFunction5::formulaValue(double x) const
+{
+    return UvoEvaluator::evaluate(currentCode, x, UvoNoValue, options.constants, angleUnitsPerRadian());
+}
+
 void UvoFunction5::evaluateAt(UvoCurveSample *samples, qsizetype count) const
 {
     const double units = plane ? plane->angleUnitsPerRadian() : 1.0;

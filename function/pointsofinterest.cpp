@@ -160,8 +160,7 @@ double settlesAcrossRounding(const UvoFunction5 &fn, double place, double side, 
 {
     const double beside = place + side * breaktuning::roundingGapLooks * curvebreaks::closestLook(place);
     if (fn.restrictionUse == UvoFunction5::RestrictionUse::Values && fn.currentCode) {
-        const double v = UvoEvaluator::evaluate(fn.currentCode, beside, UvoNoValue, fn.options.constants,
-                                                fn.angleUnitsPerRadian());
+        const double v = fn.formulaValue(beside);
         if (!isUndefinedValue(v) && !fn.valueWithinRestriction(beside, v))
             return std::numeric_limits<double>::quiet_NaN();
     }

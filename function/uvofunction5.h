@@ -132,6 +132,9 @@ public:
     // --- Evaluation ------------------------------------------------------
     // (x, value of currentCode); pass UvoNoValue as y for one variable.
     UvoPoint evaluate(double x, double y) const;
+    // The formula's own value at x (one variable), before any restriction
+    // on the line's values leaves it out.
+    double formulaValue(double x) const;
     // evaluate(x, UvoNoValue).y into each sample's y, from its x.
     void evaluateAt(UvoCurveSample *samples, qsizetype count) const;
     // The value of currentCode at x (one variable) with the bound on its
